@@ -1,0 +1,32 @@
+#pragma once
+// JSON for records, settings and web replies (nlohmann/json behind our helpers).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace plat {
+
+using Json = nlohmann::json;
+
+// Largest text json_parse accepts by default, and the deepest nesting.
+inline constexpr std::size_t kJsonMaxBytes = 16u * 1024u * 1024u;
+inline constexpr int kJsonMaxDepth = 256;
+
+// The double whose shortest text equals the float's shortest round-trip text,
+// so a float field dumps as 0.1 (not 0.100000001490116) and reads back to the
+// same float.
+double json_float(float f);
+
+// Compact text; invalid UTF-8 in strings is replaced by U+FFFD, never thrown.
+std::string json_dump(const Json& value);
+
+// nullopt and `error` on malformed text, text over `max_bytes`, or nesting
+// deeper than kJsonMaxDepth. Never throws.
+std::optional<Json> json_parse(std::string_view text, std::string* error = nullptr,
+                               std::size_t max_bytes = kJsonMaxBytes);
+
+}  // namespace plat
