@@ -1,0 +1,362 @@
+#include "data/DataTableManager.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <type_traits>
+
+#include "data/Csv.hpp"
+#include "platform/json.hpp"
+
+DataTableManager* DataTableManager::Instance = nullptr;
+
+TableLoadError::TableLoadError(std::string file, int line, int column, const std::string& what)
+    : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) +
+                         (column >= 0 ? " column " + std::to_string(column) : std::string()) + ": " + what),
+      file_(std::move(file)), line_(line), column_(column) {}
+
+namespace {
+
+constexpr std::array<DataTableManager::TableInfo, 24> kTables{{
+    {"refLanguage", "Language.csv"},
+    {"refInforText", "Language2.csv"},
+    {"refZombie", "Zombie.csv"},
+    {"refZombie_Boss", "Zombie_Boss.csv"},
+    {"refWeapons", "Weapons.csv"},
+    {"refSkin", "Skin.csv"},
+    {"refMonCollect", "Mon_Collect.csv"},
+    {"refMatCollect", "Mat_Collect.csv"},
+    {"refSkinCollect", "Skin_Collect.csv"},
+    {"refWpCollect", "Wp_Collect.csv"},
+    {"refSkinPCollect", "Skin_Piece_Collect.csv"},
+    {"refMaterial", "Material.csv"},
+    {"refRobot", "Robot.csv"},
+    {"refDrone", "Drone.csv"},
+    {"refBase", "Base.csv"},
+    {"refTB", "18_tb.csv"},
+    {"ref19Adv", "19_adv.csv"},
+    {"refFastquest", "Fastquest.csv"},
+    {"refWpPro", "wp_pro.csv"},
+    {"refSkinPro", "skin_pro.csv"},
+    {"refZombiePro", "zombie_pro.csv"},
+    {"refStage", "Stage_M0.csv"},
+    {"refStage_B", "Stage_M1_BOSSRAID.csv"},
+    {"refStage_M4", "Stage_M4.csv"},
+}};
+
+// Counts the columns a visitor reads.
+struct ColumnCounter {
+    int n = 0;
+    template <class T>
+    void operator()(const char*, T&) { ++n; }
+};
+
+// Fills one record's fields from columns 1.. of a row.
+struct ColumnFiller {
+    const std::vector<std::string_view>& fields;
+    const std::string& file;
+    int line;
+    int col = 1;
+
+    template <class T>
+    void operator()(const char* name, T& out) {
+        std::string_view f = fields[static_cast<std::size_t>(col)];
+        if constexpr (std::is_same_v<T, std::string>) {
+            out.assign(f);
+        } else if constexpr (std::is_same_v<T, float>) {
+            auto v = csv::parse_float(f);
+            if (!v) throw TableLoadError(file, line, col, std::string("bad number for ") + name + ": \"" + std::string(f) + "\"");
+            out = *v;
+        } else {
+            static_assert(std::is_same_v<T, int32_t>);
+            auto v = csv::parse_int(f);
+            if (!v) throw TableLoadError(file, line, col, std::string("bad integer for ") + name + ": \"" + std::string(f) + "\"");
+            out = *v;
+        }
+        ++col;
+    }
+};
+
+template <class R, class Visit>
+void parse_into(Table<R>& out, std::string_view text, const std::string& file, Visit visit) {
+    ColumnCounter counter;
+    R probe{};
+    visit(probe, counter);
+    const int needed = counter.n + 1;
+    bool ok = MADUtils::CSVLoad_Text(text, [&](const std::vector<std::string_view>& fields, int line) {
+        auto id = csv::parse_int(fields[0]);
+        if (!id) throw TableLoadError(file, line, 0, "bad id: \"" + std::string(fields[0]) + "\"");
+        if (static_cast<int>(fields.size()) < needed)
+            throw TableLoadError(file, line, static_cast<int>(fields.size()),
+                                 "too few columns: " + std::to_string(fields.size()) + " of " + std::to_string(needed));
+        R record{};
+        ColumnFiller filler{fields, file, line};
+        visit(record, filler);
+        if (!out.insert(*id, std::move(record), line))
+            throw TableLoadError(file, line, 0, "duplicate id " + std::to_string(*id));
+    });
+    if (!ok) throw TableLoadError(file, 0, -1, "file too large");
+}
+
+template <class R>
+struct DefaultVisit {
+    template <class T, class F>
+    void operator()(T& r, F& f) const { R::visit_columns(r, f); }
+};
+struct BossVisit {
+    template <class T, class F>
+    void operator()(T& r, F& f) const { RefZombie::visit_columns_boss(r, f); }
+};
+
+// Calls fn(table, visit) with the table of a dictionary name.
+template <class M, class Fn>
+bool with_table(M& m, std::string_view dict, Fn&& fn) {
+#define IDLE_TABLE(name, Rec)                   \
+    if (dict == #name) {                        \
+        fn(m.name, DefaultVisit<Rec>{});        \
+        return true;                            \
+    }
+    IDLE_TABLE(refLanguage, RefLanguage)
+    IDLE_TABLE(refInforText, RefInforText)
+    IDLE_TABLE(refZombie, RefZombie)
+    if (dict == "refZombie_Boss") {
+        fn(m.refZombie_Boss, BossVisit{});
+        return true;
+    }
+    IDLE_TABLE(refWeapons, RefWeapons)
+    IDLE_TABLE(refSkin, RefSkin)
+    IDLE_TABLE(refMonCollect, RefMonCollect)
+    IDLE_TABLE(refMatCollect, RefMatCollect)
+    IDLE_TABLE(refSkinCollect, RefSkinCollect)
+    IDLE_TABLE(refWpCollect, RefWpCollect)
+    IDLE_TABLE(refSkinPCollect, RefSkinPCollect)
+    IDLE_TABLE(refMaterial, RefMaterial)
+    IDLE_TABLE(refRobot, RefRobot)
+    IDLE_TABLE(refDrone, RefDrone)
+    IDLE_TABLE(refBase, RefBase)
+    IDLE_TABLE(refTB, RefTB)
+    IDLE_TABLE(ref19Adv, Ref19Adv)
+    IDLE_TABLE(refFastquest, RefFastquest)
+    IDLE_TABLE(refWpPro, RefEqPro)
+    IDLE_TABLE(refSkinPro, RefEqPro)
+    IDLE_TABLE(refZombiePro, RefEqPro)
+    IDLE_TABLE(refStage, RefStage)
+    IDLE_TABLE(refStage_B, RefStage_BR)
+    IDLE_TABLE(refStage_M4, RefStage_M4)
+#undef IDLE_TABLE
+    return false;
+}
+
+// Dictionary and file name of a table given by either; nullptr if unknown.
+const DataTableManager::TableInfo* find_info(std::string_view name) {
+    for (const auto& t : kTables)
+        if (name == t.dictionary || name == t.file) return &t;
+    return nullptr;
+}
+
+void swap_all(DataTableManager& a, DataTableManager& b) {
+    for (const auto& t : kTables) {
+        with_table(a, t.dictionary, [&](auto& ta, auto) {
+            with_table(b, t.dictionary, [&](auto& tb, auto) {
+                if constexpr (std::is_same_v<decltype(ta), decltype(tb)>) ta.swap_rows(tb);
+            });
+        });
+    }
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& p, std::string& error) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(p, ec);
+    if (ec) {
+        error = "cannot read: " + ec.message();
+        return std::nullopt;
+    }
+    if (size > MADUtils::kMaxCsvBytes) {
+        error = "file too large";
+        return std::nullopt;
+    }
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        error = "cannot open";
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// JSON of one record through its column visitor.
+struct JsonWriter {
+    plat::Json& j;
+    template <class T>
+    void operator()(const char* name, const T& v) {
+        if constexpr (std::is_same_v<T, float>) j[name] = plat::json_float(v);
+        else j[name] = v;
+    }
+};
+
+}  // namespace
+
+DataTableManager::DataTableManager() = default;
+
+const std::array<DataTableManager::TableInfo, 24>& DataTableManager::table_infos() { return kTables; }
+
+void DataTableManager::set_all_languages(bool on) { KR = JP = CN = CN2 = FR = SP = GE = PO = RU = on; }
+
+namespace {
+std::string lookup_text(const Table<RefLanguage>* lang, const Table<RefInforText>* info, int id, int language,
+                        const DataTableManager& m) {
+    if (language < 0 || language > 9) return {};
+    const RefLanguage& row = lang ? lang->at(id) : static_cast<const RefLanguage&>(info->at(id));
+    const bool switches[10] = {true, m.KR, m.JP, m.CN, m.CN2, m.FR, m.SP, m.GE, m.PO, m.RU};
+    return switches[language] ? *row.by_index(language) : row.EN;
+}
+}  // namespace
+
+std::string DataTableManager::GetLanguageData(int l_num) const {
+    return lookup_text(&refLanguage, nullptr, l_num, language_source ? language_source() : 0, *this);
+}
+
+std::string DataTableManager::GetInfortextData(int l_num) const {
+    return lookup_text(nullptr, &refInforText, l_num, language_source ? language_source() : 0, *this);
+}
+
+void DataTableManager::load_table_text(std::string_view table, std::string_view text) {
+    const TableInfo* info = find_info(table);
+    if (!info) throw std::invalid_argument("unknown table: " + std::string(table));
+    const std::string file = info->file;
+    with_table(*this, info->dictionary, [&](auto& t, auto visit) {
+        std::remove_reference_t<decltype(t)> fresh(t.name());
+        parse_into(fresh, text, file, visit);
+        t.swap_rows(fresh);
+    });
+}
+
+void DataTableManager::load_texts(const std::vector<std::pair<std::string, std::string>>& texts,
+                                  bool check_refs) {
+    DataTableManager fresh;
+    for (const auto& [name, text] : texts) fresh.load_table_text(name, text);
+    if (check_refs) fresh.check_references();
+    swap_all(*this, fresh);
+}
+
+void DataTableManager::load_folder(const std::filesystem::path& dir) {
+    DataTableManager fresh;
+    for (const auto& t : kTables) {
+        std::filesystem::path p = dir / t.file;
+        std::string error;
+        auto text = read_file(p, error);
+        if (!text) throw TableLoadError(p.string(), 0, -1, error);
+        with_table(fresh, t.dictionary, [&](auto& table, auto visit) { parse_into(table, *text, p.string(), visit); });
+    }
+    fresh.check_references();
+    swap_all(*this, fresh);
+}
+
+namespace {
+
+template <class R>
+void need(const Table<R>& target, int id, const char* file, int line, int column, const char* what) {
+    if (!target.contains(id))
+        throw TableLoadError(file, line, column,
+                             std::string(what) + " " + std::to_string(id) + " is not in " + target.name());
+}
+
+const char* file_of(std::string_view dict) { return find_info(dict)->file; }
+
+}  // namespace
+
+void DataTableManager::check_references() const {
+    // Hunting stages: bosses and zombies of each wave that spawns any.
+    const char* f = file_of("refStage");
+    for (int id : refStage.ids()) {
+        const RefStage& s = refStage.at(id);
+        int line = refStage.line_of(id);
+        const int b_idx[3] = {s.STAGE_B1_INDEX, s.STAGE_B2_INDEX, s.STAGE_B3_INDEX};
+        const int b_num[3] = {s.STAGE_B1_NUM, s.STAGE_B2_NUM, s.STAGE_B3_NUM};
+        const int m_idx[3] = {s.STAGE_M1_INDEX, s.STAGE_M2_INDEX, s.STAGE_M3_INDEX};
+        const int m_sp[3] = {s.STAGE_M1_SP_INDEX, s.STAGE_M2_SP_INDEX, s.STAGE_M3_SP_INDEX};
+        const int m_num[3] = {s.STAGE_M1_NUM, s.STAGE_M2_NUM, s.STAGE_M3_NUM};
+        const int m_pct[3] = {s.STAGE_M1_SP_PERSENT, s.STAGE_M2_SP_PERSENT, s.STAGE_M3_SP_PERSENT};
+        for (int w = 0; w < 3; ++w) {
+            if (b_num[w] > 0) need(refZombie_Boss, b_idx[w], f, line, 3 + w, "boss");
+            if (m_num[w] > 0) {
+                need(refZombie, m_idx[w], f, line, 9 + 2 * w, "zombie");
+                if (m_pct[w] > 0) need(refZombie, m_sp[w], f, line, 10 + 2 * w, "special zombie");
+            }
+        }
+    }
+    // Boss-raid and adventure stages: their material and weapon drops.
+    auto check_br = [&](const auto& table) {
+        const char* file = file_of(table.name());
+        for (int id : table.ids()) {
+            const RefStage_BR& s = table.at(id);
+            int line = table.line_of(id);
+            if (s.STAGE_MAT_PERSENT > 0) need(refMaterial, s.STAGE_MAT_INDEX, file, line, 7, "material");
+            if (s.STAGE_WEAPON_PERSENT > 0) need(refWeapons, s.STAGE_WEAPON_INDEX, file, line, 9, "weapon");
+        }
+    };
+    check_br(refStage_B);
+    check_br(refStage_M4);
+    // Zombie drops are materials; a boss's second drop is a weapon's blueprint.
+    f = file_of("refZombie");
+    for (int id : refZombie.ids()) {
+        const RefZombie& z = refZombie.at(id);
+        int line = refZombie.line_of(id);
+        if (z.ITEM_DROP_PERSENT_1 > 0) need(refMaterial, z.ITEM_DROP_ITEM_1, f, line, 13, "drop material");
+        if (z.ITEM_DROP_PERSENT_2 > 0) need(refMaterial, z.ITEM_DROP_ITEM_2, f, line, 15, "drop material");
+    }
+    f = file_of("refZombie_Boss");
+    for (int id : refZombie_Boss.ids()) {
+        const RefZombie& z = refZombie_Boss.at(id);
+        int line = refZombie_Boss.line_of(id);
+        if (z.ITEM_DROP_PERSENT_1 > 0) need(refMaterial, z.ITEM_DROP_ITEM_1, f, line, 12, "drop material");
+        if (z.ITEM_DROP_PERSENT_2 > 0) need(refWeapons, z.ITEM_DROP_ITEM_2, f, line, 14, "drop weapon");
+    }
+    // Collections: the paid item and the material cost.
+    auto check_collect = [&](const auto& table, const auto& items, const char* what) {
+        const char* file = file_of(table.name());
+        for (int id : table.ids()) {
+            const RefMonCollect& c = table.at(id);
+            int line = table.line_of(id);
+            need(items, c.S_SCO_MON_INDEX, file, line, 4, what);
+            if (c.S_SCO_MAT_NUM > 0) need(refMaterial, c.S_SCO_MAT_INDEX, file, line, 6, "material");
+        }
+    };
+    check_collect(refMonCollect, refZombie, "zombie");
+    check_collect(refWpCollect, refWeapons, "weapon");
+    check_collect(refSkinPCollect, refSkin, "skin");
+    f = file_of("refSkinCollect");
+    for (int id : refSkinCollect.ids()) {
+        const RefSkinCollect& c = refSkinCollect.at(id);
+        const int skins[6] = {c.S_SCO_S1, c.S_SCO_S2, c.S_SCO_S3, c.S_SCO_S4, c.S_SCO_S5, c.S_SCO_S6};
+        for (int k = 0; k < 6; ++k)
+            if (skins[k] != 0) need(refSkin, skins[k], f, refSkinCollect.line_of(id), 3 + k, "skin");
+    }
+    f = file_of("refMatCollect");
+    for (int id : refMatCollect.ids()) {
+        const RefMatCollect& c = refMatCollect.at(id);
+        const int mats[5] = {c.S_SCO_M1_INDEX, c.S_SCO_M2_INDEX, c.S_SCO_M3_INDEX, c.S_SCO_M4_INDEX, c.S_SCO_M5_INDEX};
+        for (int k = 0; k < 5; ++k)
+            if (mats[k] != 0) need(refMaterial, mats[k], f, refMatCollect.line_of(id), 4 + k, "material");
+    }
+}
+
+std::string DataTableManager::table_json(std::string_view table, const int* id) const {
+    const TableInfo* info = find_info(table);
+    if (!info) throw std::invalid_argument("unknown table: " + std::string(table));
+    plat::Json out = plat::Json::object();
+    with_table(*this, info->dictionary, [&](const auto& t, auto visit) {
+        auto one = [&](int key) {
+            plat::Json j = plat::Json::object();
+            JsonWriter w{j};
+            visit(t.at(key), w);
+            return j;
+        };
+        if (id) {
+            out = one(*id);
+        } else {
+            for (int key : t.ids()) out[std::to_string(key)] = one(key);
+        }
+    });
+    return plat::json_dump(out);
+}
