@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/vec2.hpp"
+
+namespace eng {
+
+enum class Key { F11, F12, Enter, Backspace, Delete, Tab, Left, Right, Home, End };
+
+// Pointer and keys as seen by one frame. Screen coordinates are virtual units
+// (720 x 1280), origin top-left, y down; world coordinates come from cameras.
+// Events are fed at any time and latched at the start of a frame.
+class Input {
+ public:
+  static constexpr float kScreenWidth = 720.0f;
+  static constexpr float kScreenHeight = 1280.0f;
+
+  bool pointer_down() const { return down_; }   // pressed this frame
+  bool pointer_held() const { return held_; }   // held at the end of this frame's events
+  bool pointer_up() const { return up_; }       // released this frame
+  Vec2 pointer_position() const { return position_; }
+  Vec2 pointer_down_position() const { return down_position_; }
+  bool back_pressed() const { return back_; }
+  const std::string& text() const { return text_; }  // UTF-8 typed this frame
+  bool key_pressed(Key key) const;
+
+  void feed_pointer_down(Vec2 p);
+  void feed_pointer_move(Vec2 p);
+  void feed_pointer_up(Vec2 p);
+  void feed_back();
+  void feed_text(std::string text);
+  void feed_key(Key key);
+
+  // Makes the fed events this frame's state and clears the feed.
+  void latch();
+
+ private:
+  // This frame.
+  bool down_ = false;
+  bool held_ = false;
+  bool up_ = false;
+  bool back_ = false;
+  Vec2 position_{};
+  Vec2 down_position_{};
+  std::string text_;
+  std::uint32_t keys_ = 0;
+
+  // Fed since the last latch.
+  bool fed_down_ = false;
+  bool fed_up_ = false;
+  bool fed_held_ = false;
+  bool fed_back_ = false;
+  Vec2 fed_position_{};
+  Vec2 fed_down_position_{};
+  std::string fed_text_;
+  std::uint32_t fed_keys_ = 0;
+};
+
+}  // namespace eng

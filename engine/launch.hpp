@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace eng {
+
+// How this process was started, for the layers that need it (tables folder,
+// profile folder). Filled by the app before the first scene.
+struct LaunchOptions {
+  std::filesystem::path content_dir;
+  // Empty: the platform's default profile folder.
+  std::filesystem::path profile_dir;
+  bool headless = true;
+  bool debug = false;
+  std::uint64_t seed = 0;
+};
+
+}  // namespace eng
