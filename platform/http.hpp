@@ -1,0 +1,61 @@
+#pragma once
+// Asynchronous HTTP(S) client: requests run on a worker thread, answers are
+// handed to their callbacks on the owner's thread by poll(), once per frame.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+struct HttpResponse {
+    int status = 0;     // HTTP status, 0 when no reply arrived
+    std::string body;   // raw bytes of the reply
+    std::string error;  // empty on success; says what went wrong otherwise
+    bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+using HttpCallback = std::function<void(HttpResponse&&)>;
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpOptions {
+    int connect_timeout_ms = 5000;
+    int total_timeout_ms = 15000;
+    std::size_t max_reply_bytes = 4u * 1024u * 1024u;  // a longer reply is an error
+};
+
+class HttpClient {
+public:
+    explicit HttpClient(HttpOptions options = {});
+    // Cancels every request still running; their callbacks are not called.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Apply to requests made afterwards.
+    void set_options(const HttpOptions& options);
+    const HttpOptions& options() const;
+
+    // Only http:// and https:// addresses are fetched (redirects included);
+    // certificates are verified. A bad address or header is reported through
+    // the callback like any other failure. Returns the request's id.
+    uint64_t get(std::string url, HttpCallback done, HttpHeaders headers = {});
+    uint64_t post_json(std::string url, std::string json_body, HttpCallback done, HttpHeaders headers = {});
+
+    // Runs the callbacks of the requests finished since the last call, on the
+    // calling thread. Returns how many ran.
+    int poll();
+    // Requests made and not yet handed to their callback.
+    std::size_t pending() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat
