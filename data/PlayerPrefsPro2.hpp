@@ -1,0 +1,52 @@
+#pragma once
+// Encrypted record entries in the preference store. The entry name is the
+// MD5 digest of the caller's key, decoded leniently as UTF-8 (so it may hold
+// U+FFFD, control characters and U+0000); the value is Base64 of two-key
+// Triple DES (ECB, PKCS#7) of the record's JSON text, the cipher key being
+// the MD5 digest of the passphrase. Any program that follows that recipe
+// can read and write the save.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/GameData.hpp"
+
+namespace plat {
+class PrefStore;
+}
+
+class PlayerPrefsPro2 {
+public:
+    explicit PlayerPrefsPro2(plat::PrefStore& store) : store_(store) {}
+
+    // Sets the cipher key from the passphrase (never logged or kept in clear).
+    void Init(std::string_view secretKey);
+    bool initialised() const { return !secret_.empty(); }
+
+    // False when the store refused the write (the stored data is unchanged).
+    bool SetClass(std::string_view key, const GameData& value);
+    // nullopt (with `error`) for a missing entry or one that cannot be read.
+    std::optional<GameData> GetClass(std::string_view key, std::string* error = nullptr) const;
+    std::string GetStringData(std::string_view key, const GameData& value) const;
+    std::optional<GameData> GetClass_String(std::string_view key, std::string_view IntoStringData_,
+                                            std::string* error = nullptr) const;
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // The raw stored value text (empty when absent), e.g. to keep a backup.
+    std::string raw_value(std::string_view key) const;
+
+    // Building blocks, exposed for tests and tools.
+    static std::string entry_name(std::string_view key);
+    static std::string lenient_utf8(std::string_view bytes);
+    // Base64(TDES(plain)) under a 16-byte key, and back (nullopt on bad
+    // Base64 or bad padding).
+    static std::string encrypt_text(std::string_view key16, std::string_view plain);
+    static std::optional<std::string> decrypt_text(std::string_view key16, std::string_view value);
+
+private:
+    plat::PrefStore& store_;
+    std::string secret_;
+};

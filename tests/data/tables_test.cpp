@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "data/Csv.hpp"
+#include "data/DataTableManager.hpp"
+
+namespace {
+
+const char* kLanguageHeader = "id,EN,KO,JP,CN,CN2,FR,SP,GE,PO,RU\n";
+
+std::string lang_row(int id, const std::string& stem) {
+    std::string r = std::to_string(id);
+    for (const char* l : {"en", "ko", "jp", "cn", "cn2", "fr", "sp", "ge", "po", "ru"}) r += "," + stem + "_" + l;
+    return r;
+}
+
+TEST(Csv, NumbersAreInvariantWithSpaceAndSign) {
+    EXPECT_EQ(csv::parse_int(" 42 "), 42);
+    EXPECT_EQ(csv::parse_int("+7"), 7);
+    EXPECT_EQ(csv::parse_int("-3"), -3);
+    for (const char* bad : {"", " ", "1.5", "1,5", "x", "+-1", "2147483648", "1 2"})
+        EXPECT_FALSE(csv::parse_int(bad).has_value()) << bad;
+    EXPECT_EQ(csv::parse_float("1.5"), 1.5f);
+    EXPECT_EQ(csv::parse_float(" -0.25\t"), -0.25f);
+    EXPECT_EQ(csv::parse_float("3"), 3.0f);
+    for (const char* bad : {"", "1,5", "inf", "nan", "1e99", "0x10", "."})
+        EXPECT_FALSE(csv::parse_float(bad).has_value()) << bad;
+}
+
+TEST(Csv, SplitsRowsSkipsHeaderAndKeepsEmptyFields) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<int> lines;
+    MADUtils::CSVLoad_Text("h1,h2\r\na,,c\r\n,\r\nlast", [&](const auto& f, int line) {
+        rows.emplace_back(f.begin(), f.end());
+        lines.push_back(line);
+    });
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"a", "", "c"}));  // CR dropped
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"last"}));
+    EXPECT_EQ(lines, (std::vector<int>{2, 3, 4}));
+}
+
+TEST(Tables, WeaponRowFillsFieldsInColumnOrder) {
+    DataTableManager m;
+    m.load_table_text("refWeapons",
+                      "id,...\n"
+                      "7,101,3,2,55,1,1.5,2.25,10,20,150,5,4,6,25,26,27,1,2,3,5000,-0.5,9,extra,columns\n");
+    const RefWeapons& w = m.refWeapons.at(7);
+    EXPECT_EQ(w.W_NAME, 101);
+    EXPECT_EQ(w.W_STAR, 3);
+    EXPECT_EQ(w.W_DAMAGE, 55);
+    EXPECT_EQ(w.W_AT_SPEED, 1.5f);
+    EXPECT_EQ(w.W_RELOADTIME, 2.25f);
+    EXPECT_EQ(w.W_HEAD_DAMAGE, 150);
+    EXPECT_EQ(w.W_M3_INDEX, 27);
+    EXPECT_EQ(w.W_M3_NUMB, 3);
+    EXPECT_EQ(w.W_CRAFT_PRICE, 5000);
+    EXPECT_EQ(w.W_BULLET_X_POS, -0.5f);
+    EXPECT_EQ(w.W_BULLET_EMPTY_INDEX, 9);
+}
+
+TEST(Tables, BossRowUsesItsShorterLayout) {
+    DataTableManager m;
+    m.load_table_text("Zombie_Boss.csv", "h\n3,Big,unlock,10,1.5,0.5,900,1,2,30,4,5,6,70,8,90\n");
+    const RefZombie& b = m.refZombie_Boss.at(3);
+    EXPECT_EQ(b.ITEM_NAME, "Big");
+    EXPECT_EQ(b.ITEM_UNLOCK, "unlock");
+    EXPECT_EQ(b.ITEM_DAMAGE, 10);
+    EXPECT_EQ(b.ITEM_HP, 900);
+    EXPECT_EQ(b.ITEM_DROP_PERSENT_2, 90);
+    EXPECT_EQ(b.Name_Int, 0);
+    EXPECT_EQ(b.ZOMBIE_RARE, 0);
+}
+
+TEST(Tables, HeaderOnlyAndFinalLineBreakAndCrlf) {
+    DataTableManager m;
+    m.load_table_text("refMaterial", "id,a,b,c,d,e,f,g");
+    EXPECT_TRUE(m.refMaterial.empty());
+    m.load_table_text("refMaterial", "h\r\n1,Stone,11,2,0,0,0,1\r\n2,Ore,12,3,1,0,0,0\r\n");
+    ASSERT_EQ(m.refMaterial.size(), 2u);
+    EXPECT_EQ(m.refMaterial.at(2).S_DROP_1, 1);
+    EXPECT_EQ(m.refMaterial.at(1).S_DROP_4, 1);  // numeric last column with CR
+    m.load_table_text("refSkinCollect", "h\r\n1,Set,5,1,2,0,0,0,0,3,4,note\r\n");
+    EXPECT_EQ(m.refSkinCollect.at(1).S_SCO_ETC, "note");  // text last column without CR
+}
+
+TEST(Tables, BadRowsStopWithFileLineAndColumnAndChangeNothing) {
+    struct Case {
+        const char* text;
+        int line;
+        int column;
+    };
+    const Case cases[] = {
+        {"h\n1,a,2,3,0,0,0,0\n2,b,,3,0,0,0,0\n", 3, 2},     // empty int field
+        {"h\n1,a,2,3,0,0,0,0\n1,b,2,3,0,0,0,0\n", 3, 0},    // duplicate id
+        {"h\n1,a,2,3,0,0,0,0\n2,b,2,3\n", 3, 4},            // too few columns
+        {"h\n1,a,2,3,0,0,0,0\n\n2,b,2,3,0,0,0,0\n", 3, 0},  // empty line inside
+        {"h\n1,a,2,3,0,0,0,0\n\n\n", 3, 0},                 // two empty lines at the end
+        {"h\nx,a,2,3,0,0,0,0\n", 2, 0},                     // bad id
+    };
+    for (const Case& c : cases) {
+        DataTableManager m;
+        m.load_table_text("refMaterial", "h\n9,keep,1,1,0,0,0,0");
+        try {
+            m.load_table_text("refMaterial", c.text);
+            ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.file(), "Material.csv") << c.text;
+            EXPECT_EQ(e.line(), c.line) << c.text;
+            EXPECT_EQ(e.column(), c.column) << c.text;
+        }
+        EXPECT_EQ(m.refMaterial.size(), 1u);
+        EXPECT_TRUE(m.refMaterial.contains(9));
+    }
+}
+
+TEST(Tables, MissingIdThrowsTypedErrorAndTryGetGivesNull) {
+    DataTableManager m;
+    m.load_table_text("refMaterial", "h\n1,Stone,11,2,0,0,0,0");
+    EXPECT_EQ(m.refMaterial.try_get(2), nullptr);
+    ASSERT_NE(m.refMaterial.try_get(1), nullptr);
+    try {
+        (void)m.refMaterial.at(2);
+        ADD_FAILURE();
+    } catch (const MissingTableId& e) {
+        EXPECT_EQ(e.table(), "refMaterial");
+        EXPECT_EQ(e.id(), 2);
+    }
+    EXPECT_THROW(m.load_table_text("refNothing", "h"), std::invalid_argument);
+}
+
+TEST(Tables, TextLookupFollowsLanguageSwitchesWithEnglishFallback) {
+    DataTableManager m;
+    m.load_table_text("refLanguage", std::string(kLanguageHeader) + lang_row(5, "hello"));
+    m.load_table_text("refInforText", std::string(kLanguageHeader) + lang_row(5, "name"));
+    int language = 0;
+    m.language_source = [&] { return language; };
+    m.CN2 = false;
+    m.KR = true;
+    struct Case {
+        int language;
+        const char* lang;
+        const char* info;
+    };
+    const Case cases[] = {
+        {0, "hello_en", "name_en"}, {1, "hello_ko", "name_ko"}, {4, "hello_en", "name_en"},
+        {12, "", ""},               {-1, "", ""},
+    };
+    for (const Case& c : cases) {
+        language = c.language;
+        EXPECT_EQ(m.GetLanguageData(5), c.lang) << c.language;
+        EXPECT_EQ(m.GetInfortextData(5), c.info) << c.language;
+        EXPECT_EQ(m.Get_Name_Data(5), c.info) << c.language;
+    }
+    m.set_all_languages(true);
+    language = 9;
+    EXPECT_EQ(m.GetLanguageData(5), "hello_ru");
+    language = 4;
+    EXPECT_EQ(m.GetInfortextData(5), "name_cn2");
+    EXPECT_THROW(m.GetLanguageData(6), MissingTableId);
+}
+
+// Smallest consistent set of tables for the reference checks.
+std::vector<std::pair<std::string, std::string>> consistent_tables() {
+    return {
+        {"refMaterial", "h\n0,M0,1,1,0,0,0,0\n1,M1,1,1,0,0,0,0"},
+        {"refZombie", "h\n1,Z,1,u,1,1.0,1.0,10,1,1,1,0,0,1,500,0,0,1\n2,Z2,1,u,1,1.0,1.0,10,1,1,1,0,0,0,0,0,0,1"},
+        {"refZombie_Boss", "h\n1,B,u,1,1.0,1.0,10,1,1,1,0,0,1,100,3,50"},
+        {"refWeapons", "h\n3,1,1,0,1,1,1.0,1.0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.0,0"},
+        {"refSkin", "h\n1,S,1,1,0,0,0,0,0,0,0,0,0"},
+        {"refStage", "h\n1,St,1,1,0,0,1,0,0,1,2,0,0,0,0,5,10,0,0,0,0,1.5,1,0,0,0,0,0,0,0,0"},
+        {"refStage_B", "h\n1,R,1,1,1,0,0,1,100,3,100,0,0,0"},
+        {"refMonCollect", "h\n1,C,1,1,1,10,1,5,1,1,e"},
+        {"refSkinCollect", "h\n1,SC,1,1,0,0,0,0,0,1,1,e"},
+        {"refMatCollect", "h\n1,MC,1,1,0,1,0,0,0,1,0,1,0,0,0,1,1,e"},
+    };
+}
+
+TEST(Tables, CrossReferencesAreChecked) {
+    DataTableManager ok;
+    ok.load_texts(consistent_tables());
+    EXPECT_EQ(ok.refStage.size(), 1u);
+
+    struct Case {
+        const char* table;
+        const char* text;
+        const char* file;
+        int column;
+    };
+    const Case cases[] = {
+        // wave 1 has a boss count, but boss 9 does not exist
+        {"refStage", "h\n1,St,1,9,0,0,1,0,0,1,2,0,0,0,0,5,10,0,0,0,0,1.5,1,0,0,0,0,0,0,0,0", "Stage_M0.csv", 3},
+        // special zombie 7 with a chance
+        {"refStage", "h\n1,St,1,1,0,0,1,0,0,1,7,0,0,0,0,5,10,0,0,0,0,1.5,1,0,0,0,0,0,0,0,0", "Stage_M0.csv", 10},
+        // zombie drop of a missing material
+        {"refZombie", "h\n1,Z,1,u,1,1.0,1.0,10,1,1,1,0,0,8,500,0,0,1\n2,Z2,1,u,1,1.0,1.0,10,1,1,1,0,0,0,0,0,0,1",
+         "Zombie.csv", 13},
+        // boss blueprint drop of a missing weapon
+        {"refZombie_Boss", "h\n1,B,u,1,1.0,1.0,10,1,1,1,0,0,1,100,4,50", "Zombie_Boss.csv", 14},
+        // collection of a missing zombie
+        {"refMonCollect", "h\n1,C,1,1,5,10,1,5,1,1,e", "Mon_Collect.csv", 4},
+        // skin set naming a missing skin
+        {"refSkinCollect", "h\n1,SC,1,1,4,0,0,0,0,1,1,e", "Skin_Collect.csv", 4},
+        // material collection naming a missing material
+        {"refMatCollect", "h\n1,MC,1,1,0,6,0,0,0,1,0,1,0,0,0,1,1,e", "Mat_Collect.csv", 5},
+    };
+    for (const Case& c : cases) {
+        auto texts = consistent_tables();
+        for (auto& [name, text] : texts)
+            if (name == c.table) text = c.text;
+        DataTableManager m;
+        m.load_table_text("refMaterial", "h\n42,keep,1,1,0,0,0,0");
+        try {
+            m.load_texts(texts);
+            ADD_FAILURE() << c.table;
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_EQ(e.line(), 2) << c.file;
+            EXPECT_EQ(e.column(), c.column) << c.file;
+        }
+        // all or nothing: the earlier tables are untouched
+        EXPECT_TRUE(m.refMaterial.contains(42));
+        EXPECT_TRUE(m.refStage.empty());
+    }
+}
+
+TEST(Tables, TableJsonPrintsRowsAndOneRow) {
+    DataTableManager m;
+    m.load_table_text("refMaterial", "h\n1,Stone,11,2,0,0,0,0\n2,Ore,12,3,1,0,0,0");
+    EXPECT_EQ(m.table_json("refMaterial"),
+              R"({"1":{"S_DROP_1":0,"S_DROP_2":0,"S_DROP_3":0,"S_DROP_4":0,"S_NAME":11,"S_NAME_STRING":"Stone","S_STAR":2},)"
+              R"("2":{"S_DROP_1":1,"S_DROP_2":0,"S_DROP_3":0,"S_DROP_4":0,"S_NAME":12,"S_NAME_STRING":"Ore","S_STAR":3}})");
+    int id = 2;
+    EXPECT_NE(m.table_json("Material.csv", &id).find("\"Ore\""), std::string::npos);
+    id = 3;
+    EXPECT_THROW(m.table_json("refMaterial", &id), MissingTableId);
+}
+
+}  // namespace
