@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -134,7 +135,7 @@ class Behaviour {
 
   struct Handler {
     std::string name;
-    MessageFn fn;
+    std::shared_ptr<const MessageFn> fn;  // shared so a running handler survives changes to the list
   };
 
   Node* node_ = nullptr;

@@ -180,6 +180,7 @@ class World {
   int next_listener_id_ = 1;
   std::vector<std::pair<int, SceneListener>> scene_listeners_;
   bool shutting_down_ = false;
+  int resuming_ = 0;  // routines being resumed right now (nested starts count)
 };
 
 }  // namespace eng

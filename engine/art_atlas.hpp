@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/render_image.hpp"
+
+namespace eng {
+
+// Every sprite name draws something: the art is generated from the name.
+// Families are told apart by their prefix and each has its own silhouette;
+// the colour comes from a hash of the whole name, and numbered names also
+// carry their number as a row of pips, so two items never look alike.
+enum class ArtFamily {
+  Weapon,       // "g" + number
+  Material,     // "m_" + number
+  Zombie,       // "z" + number
+  Skin,         // "c_" + number
+  Shield,       // "eq_18_" ...
+  Helmet,       // "eq_17_" ...
+  Armour,       // "eq_19_" ...
+  Accessory,    // "acc_" ...
+  Gold,         // "Icon_Gold"
+  Gem,          // "Icon_Gem"
+  SkinBox,      // "Icon_Skinbox"
+  Digit,        // "0".."999", "num_" + digits
+  Button,       // names starting "btn" or "button"
+  Frame,        // names holding "frame"
+  Bar,          // names holding "bar" or "gauge"
+  Star,         // names holding "star"
+  Background,   // names starting "bg" or "background"
+  Generic,      // anything else
+};
+
+ArtFamily art_family(std::string_view name);
+std::string_view art_family_name(ArtFamily family);
+
+// The number a numbered name carries (its first run of digits), if any.
+std::optional<std::uint32_t> art_number(std::string_view name);
+
+// 64-bit FNV-1a of the name: the seed of its colours and patterns.
+std::uint64_t art_hash(std::string_view name);
+
+// The picture for a sprite name; never empty.
+Image generate_art(std::string_view name);
+
+}  // namespace eng
