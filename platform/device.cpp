@@ -7,7 +7,7 @@
 #include <sys/utsname.h>
 
 #include "platform/crypto.hpp"
-#include "platform/plat_log.hpp"
+#include "engine/log.hpp"
 #include "platform/prefs.hpp"
 #include "platform/settings.hpp"
 
@@ -130,7 +130,7 @@ std::string install_id(PrefStore& prefs) {
     if (valid_install_id(id)) return id;
     std::array<uint8_t, 16> bytes{};
     if (!random_bytes(bytes)) {
-        detail::log_error("device: no random source for the install id");
+        eng::log_error("device: no random source for the install id");
         return {};
     }
     bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x40);  // UUID version 4
@@ -139,7 +139,7 @@ std::string install_id(PrefStore& prefs) {
     id = hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
          hex.substr(20);
     if (!prefs.set_string(kInstallIdKey, id)) {
-        detail::log_warn("device: the install id could not be stored; it will change next run");
+        eng::log_warn("device: the install id could not be stored; it will change next run");
     }
     return id;
 }
@@ -170,7 +170,7 @@ DeviceInfo read_device_info(PrefStore& prefs, const Settings& settings, const En
         } else if (auto parsed = parse_locale(lang); parsed.language != "Unknown") {
             info.language = parsed.language;
         } else {
-            detail::log_warn("device: setting 'language' is neither a language name nor a locale; ignored");
+            eng::log_warn("device: setting 'language' is neither a language name nor a locale; ignored");
         }
     }
     const std::string country = settings.get_string("country");
@@ -178,7 +178,7 @@ DeviceInfo read_device_info(PrefStore& prefs, const Settings& settings, const En
         if (country.size() == 2 && is_alpha(country)) {
             info.country = country;
         } else {
-            detail::log_warn("device: setting 'country' is not a two-letter code; ignored");
+            eng::log_warn("device: setting 'country' is not a two-letter code; ignored");
         }
     }
     return info;

@@ -8,7 +8,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/plat_log.hpp"
+#include "engine/log.hpp"
 
 namespace plat {
 namespace {
@@ -213,7 +213,7 @@ struct HttpClient::Impl {
 
 HttpClient::HttpClient(HttpOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = options;
-    if (!impl_->multi) detail::log_error("http: cannot create the transfer engine");
+    if (!impl_->multi) eng::log_error("http: cannot create the transfer engine");
 }
 
 HttpClient::~HttpClient() = default;
@@ -238,7 +238,7 @@ uint64_t submit(HttpClient::Impl& impl, std::string url, bool post, std::string 
     std::string why = impl.multi ? validate(job->url, job->headers) : "no transfer engine";
     std::lock_guard lock(impl.mutex);
     if (!why.empty()) {
-        detail::log_warn("http: request refused: " + why);
+        eng::log_warn("http: request refused: " + why);
         impl.finished.push_back({std::move(job->done), HttpResponse{0, {}, std::move(why)}});
         return id;
     }

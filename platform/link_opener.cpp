@@ -6,7 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "platform/plat_log.hpp"
+#include "engine/log.hpp"
 
 extern char** environ;
 
@@ -55,7 +55,7 @@ bool is_openable_link(std::string_view url) {
 
 bool open_link(std::string_view url) {
     if (!is_openable_link(url)) {
-        detail::log_warn("link refused (only http and https addresses are opened)");
+        eng::log_warn("link refused (only http and https addresses are opened)");
         return false;
     }
     LinkSpawner spawner;
@@ -65,7 +65,7 @@ bool open_link(std::string_view url) {
     }
     const std::vector<std::string> argv = {"xdg-open", std::string(url)};
     const bool started = spawner ? spawner(argv) : spawn_detached(argv);
-    if (!started) detail::log_error("cannot start xdg-open to open a link");
+    if (!started) eng::log_error("cannot start xdg-open to open a link");
     return started;
 }
 

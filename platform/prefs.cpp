@@ -10,7 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "platform/plat_log.hpp"
+#include "engine/log.hpp"
 
 namespace plat {
 namespace {
@@ -58,7 +58,7 @@ struct PrefStore::Impl {
         const bool ok = rc == SQLITE_DONE;
         if (!ok) {
             last_error = "preference store: " + std::string(what) + " failed: " + db_error();
-            detail::log_error(last_error);
+            eng::log_error(last_error);
         }
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
@@ -81,7 +81,7 @@ struct PrefStore::Impl {
                 read(sqlite3_column_int(s, 0), s);
             } else if (rc != SQLITE_DONE) {
                 last_error = "preference store: read failed: " + db_error();
-                detail::log_error(last_error);
+                eng::log_error(last_error);
             }
         }
         sqlite3_reset(s);
@@ -278,7 +278,7 @@ bool PrefStore::set_string(std::string_view key, std::string_view value) {
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
         impl_->last_error = "preference store: cannot bind value (too large?)";
-        detail::log_error(impl_->last_error);
+        eng::log_error(impl_->last_error);
         return false;
     }
     return impl_->run_write(s, "write");

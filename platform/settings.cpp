@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "platform/json.hpp"
-#include "platform/plat_log.hpp"
+#include "engine/log.hpp"
 
 namespace plat {
 namespace {
@@ -85,7 +85,7 @@ Settings::Settings(EnvLookup env) : env_(env ? std::move(env) : EnvLookup(proces
 
 bool Settings::register_key(std::string_view key, std::string_view default_value, bool secret) {
     if (!valid_key(key)) {
-        detail::log_error("settings: invalid key name '" + std::string(key) + "'");
+        eng::log_error("settings: invalid key name '" + std::string(key) + "'");
         return false;
     }
     Entry& e = keys_[std::string(key)];
@@ -158,7 +158,7 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
         } else if (v.is_number_float()) {
             text_value = float_text(v.get<double>());
         } else {
-            detail::log_warn("settings file " + file.string() + ": '" + it.key() +
+            eng::log_warn("settings file " + file.string() + ": '" + it.key() +
                              "' is not a string, number or boolean; ignored");
             continue;
         }
@@ -197,7 +197,7 @@ std::string Settings::resolve(std::string_view key, const Entry& entry, const ch
 std::string Settings::get_string(std::string_view key) const {
     const Entry* e = find(key);
     if (!e) {
-        detail::log_warn("settings: unknown key '" + std::string(key) + "'");
+        eng::log_warn("settings: unknown key '" + std::string(key) + "'");
         return {};
     }
     const char* source = nullptr;
@@ -207,12 +207,12 @@ std::string Settings::get_string(std::string_view key) const {
 int Settings::get_int(std::string_view key) const {
     const Entry* e = find(key);
     if (!e) {
-        detail::log_warn("settings: unknown key '" + std::string(key) + "'");
+        eng::log_warn("settings: unknown key '" + std::string(key) + "'");
         return 0;
     }
     const char* source = nullptr;
     if (auto v = parse_number<int>(resolve(key, *e, &source))) return *v;
-    detail::log_warn("settings: '" + std::string(key) + "' from the " + source +
+    eng::log_warn("settings: '" + std::string(key) + "' from the " + source +
                      " is not an integer; using its default");
     return parse_number<int>(e->default_value).value_or(0);
 }
@@ -220,12 +220,12 @@ int Settings::get_int(std::string_view key) const {
 float Settings::get_float(std::string_view key) const {
     const Entry* e = find(key);
     if (!e) {
-        detail::log_warn("settings: unknown key '" + std::string(key) + "'");
+        eng::log_warn("settings: unknown key '" + std::string(key) + "'");
         return 0.0f;
     }
     const char* source = nullptr;
     if (auto v = parse_number<float>(resolve(key, *e, &source))) return *v;
-    detail::log_warn("settings: '" + std::string(key) + "' from the " + source +
+    eng::log_warn("settings: '" + std::string(key) + "' from the " + source +
                      " is not a number; using its default");
     return parse_number<float>(e->default_value).value_or(0.0f);
 }
@@ -233,12 +233,12 @@ float Settings::get_float(std::string_view key) const {
 bool Settings::get_bool(std::string_view key) const {
     const Entry* e = find(key);
     if (!e) {
-        detail::log_warn("settings: unknown key '" + std::string(key) + "'");
+        eng::log_warn("settings: unknown key '" + std::string(key) + "'");
         return false;
     }
     const char* source = nullptr;
     if (auto v = parse_bool(resolve(key, *e, &source))) return *v;
-    detail::log_warn("settings: '" + std::string(key) + "' from the " + source +
+    eng::log_warn("settings: '" + std::string(key) + "' from the " + source +
                      " is not a boolean; using its default");
     return parse_bool(e->default_value).value_or(false);
 }
