@@ -78,9 +78,11 @@ struct RuleEnv {
 };
 
 // Bounds-checked element of a save or fixed array: a bad index throws
-// RuleIndexError naming the array, never reads past the end.
+// RuleIndexError naming the array, never reads past the end. (A temporary
+// array may be passed; its element is then valid to the end of the
+// full expression only.)
 template <class A>
-auto& rule_at(A& arr, long long i, const char* what) {
+decltype(auto) rule_at(A&& arr, long long i, const char* what) {
     if (i < 0 || i >= static_cast<long long>(arr.size())) {
         throw RuleIndexError(std::string(what) + " index " + std::to_string(i) + " out of range");
     }

@@ -1,0 +1,12 @@
+#include "rules/LV_Manager.hpp"
+
+#include <cstdint>
+
+#include "rules/RuleMath.hpp"
+
+LV_Manager* LV_Manager::instance = nullptr;
+
+int LV_Manager::Need_Exp(int lv_now) {
+    const std::int64_t lv = lv_now;
+    return rules::sat_int(10 * lv * lv + 2);
+}
