@@ -81,6 +81,8 @@ Settings::Settings(EnvLookup env) : env_(env ? std::move(env) : EnvLookup(proces
     register_key("sntp_port", 123);
     register_key("http_connect_timeout_ms", 5000);
     register_key("http_total_timeout_ms", 15000);
+    // Key of the encrypted save entry; the shipped value, overridable like any setting.
+    register_key("save_passphrase", "KODRAVELMU", true);
 }
 
 bool Settings::register_key(std::string_view key, std::string_view default_value, bool secret) {

@@ -19,7 +19,8 @@ public:
     using EnvLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
     // Registers the platform's own keys: "language", "country", "sntp_host",
-    // "sntp_port", "http_connect_timeout_ms", "http_total_timeout_ms".
+    // "sntp_port", "http_connect_timeout_ms", "http_total_timeout_ms", and the
+    // secret "save_passphrase" (the save entry's key).
     explicit Settings(EnvLookup env = {});
 
     // Keys are lower-case letters, digits and '_'. Registering a key again

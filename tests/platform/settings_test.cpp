@@ -48,6 +48,8 @@ TEST_F(SettingsFixture, PlatformKeysHaveTheirDefaults) {
     EXPECT_EQ(settings.get_string("language"), "");
     EXPECT_EQ(settings.get_string("country"), "");
     EXPECT_EQ(settings.get_int("http_connect_timeout_ms"), 5000);
+    EXPECT_EQ(settings.get_string("save_passphrase"), "KODRAVELMU");
+    EXPECT_TRUE(settings.is_secret("save_passphrase"));
 }
 
 TEST_F(SettingsFixture, FileThenEnvironmentThenSetOverride) {
