@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/behaviour.hpp"
+#include "engine/render_context.hpp"
+#include "engine/vec2.hpp"
+#include "ui/rect.hpp"
+
+namespace ui {
+
+// Groups the widgets below its node: their alpha is multiplied by the
+// panel's, they sort by the panel's depth first, and with clipping on they
+// show (and take taps) only inside the clip area, centred on the node.
+class Panel : public eng::Behaviour, public eng::ClipRegion {
+ public:
+  float alpha() const { return alpha_; }
+  Panel& set_alpha(float alpha);
+  int depth() const { return depth_; }
+  Panel& set_depth(int depth) { depth_ = depth; return *this; }
+
+  bool clipping() const { return clipping_; }
+  // Clip area of `size`, its centre `offset` from the node (both scaled with it).
+  Panel& set_clipping(eng::Vec2 size, eng::Vec2 offset = {});
+  Panel& clear_clipping() { clipping_ = false; return *this; }
+  eng::Vec2 clip_size() const { return clip_size_; }
+  eng::Vec2 clip_offset() const { return clip_offset_; }
+  // The clip area in ui space (meaningful only with clipping on).
+  Rect clip_rect() const;
+
+  // The clip area for the renderer, in screen units.
+  bool clip_rect(eng::Rect& out) const override;
+
+  // Nearest enabled panel on this node or above it (nullptr if none); a
+  // disabled panel has no effect at all.
+  static Panel* find_for(const eng::Node& node);
+
+ private:
+  float alpha_ = 1.0f;
+  int depth_ = 0;
+  bool clipping_ = false;
+  eng::Vec2 clip_size_{};
+  eng::Vec2 clip_offset_{};
+};
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#include "ui/sprite.hpp"
+
+#include "engine/node.hpp"
+
+namespace ui {
+
+float clamp01(float value) {
+  if (!(value > 0.0f)) return 0.0f;
+  return value > 1.0f ? 1.0f : value;
+}
+
+Sprite& Sprite::set_fill_amount(float amount) {
+  fill_ = clamp01(amount);
+  return *this;
+}
+
+void Sprite::set_look(Color tint, std::string sprite_name) {
+  look_tint_ = tint;
+  look_sprite_ = std::move(sprite_name);
+}
+
+Color Sprite::shown_color() const {
+  Color c = color() * look_tint_;
+  c.a = final_alpha() * look_tint_.a;
+  return c;
+}
+
+Rect Sprite::fill_rect() const {
+  Rect r = rect();
+  if (fill_direction_ == FillDirection::Horizontal) {
+    r.w *= fill_;
+  } else {
+    r.h *= fill_;
+  }
+  return r;
+}
+
+
+void Sprite::draw(eng::RenderContext& context) {
+  Color c = shown_color();
+  eng::SpriteLook look;
+  look.tint = to_rgba({c.r, c.g, c.b, 1.0f});
+  look.alpha = c.a;
+  look.flip_x = flip_x_;
+  look.fill = fill_;
+  look.fill_direction = fill_direction_;
+  look.rotation = node().rotation();
+  context.draw_sprite(shown_sprite_name(), to_screen(rect()), look);
+}
+
+}  // namespace ui
