@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include "engine/log.hpp"
+#include "platform/settings.hpp"
 
 namespace plat {
 namespace {
@@ -211,14 +212,33 @@ struct HttpClient::Impl {
     }
 };
 
+namespace {
+
+HttpOptions sane(HttpOptions o) {
+    const HttpOptions d;
+    if (o.connect_timeout_ms <= 0) o.connect_timeout_ms = d.connect_timeout_ms;
+    if (o.total_timeout_ms <= 0) o.total_timeout_ms = d.total_timeout_ms;
+    if (o.max_reply_bytes == 0) o.max_reply_bytes = d.max_reply_bytes;
+    return o;
+}
+
+}  // namespace
+
+HttpOptions http_options(const Settings& settings) {
+    HttpOptions o;
+    o.connect_timeout_ms = settings.get_int("http_connect_timeout_ms");
+    o.total_timeout_ms = settings.get_int("http_total_timeout_ms");
+    return sane(o);
+}
+
 HttpClient::HttpClient(HttpOptions options) : impl_(std::make_unique<Impl>()) {
-    impl_->options = options;
+    impl_->options = sane(options);
     if (!impl_->multi) eng::log_error("http: cannot create the transfer engine");
 }
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::set_options(const HttpOptions& options) { impl_->options = options; }
+void HttpClient::set_options(const HttpOptions& options) { impl_->options = sane(options); }
 const HttpOptions& HttpClient::options() const { return impl_->options; }
 
 namespace {

@@ -28,6 +28,12 @@ struct HttpOptions {
     std::size_t max_reply_bytes = 4u * 1024u * 1024u;  // a longer reply is an error
 };
 
+class Settings;
+
+// The options from the settings "http_connect_timeout_ms" and
+// "http_total_timeout_ms" (non-positive values keep the defaults).
+HttpOptions http_options(const Settings& settings);
+
 class HttpClient {
 public:
     explicit HttpClient(HttpOptions options = {});
@@ -36,7 +42,8 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Apply to requests made afterwards.
+    // Apply to requests made afterwards; a non-positive timeout or a zero cap
+    // falls back to the default (never "wait forever").
     void set_options(const HttpOptions& options);
     const HttpOptions& options() const;
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/settings.hpp"
 #include "test_http_server.hpp"
 
 namespace {
@@ -174,6 +175,20 @@ TEST_F(HttpClientTest, CallbackMayStartAnotherRequest) {
     client.get(server.url("/text"), [&](plat::HttpResponse&&) { client.get(server.url("/bytes"), into(second)); });
     ASSERT_TRUE(wait_for(client, second));
     EXPECT_EQ(second->body.size(), 512u);
+}
+
+TEST(HttpOptions, FromSettingsAndNeverUnbounded) {
+    plat::Settings settings([](std::string_view) { return std::optional<std::string>(); });
+    EXPECT_EQ(plat::http_options(settings).connect_timeout_ms, 5000);
+    EXPECT_EQ(plat::http_options(settings).total_timeout_ms, 15000);
+    settings.set("http_total_timeout_ms", "2500");
+    settings.set("http_connect_timeout_ms", "0");  // curl would read 0 as "no limit"
+    EXPECT_EQ(plat::http_options(settings).total_timeout_ms, 2500);
+    EXPECT_EQ(plat::http_options(settings).connect_timeout_ms, 5000);
+    plat::HttpClient client({.connect_timeout_ms = -1, .total_timeout_ms = 0, .max_reply_bytes = 0});
+    EXPECT_EQ(client.options().connect_timeout_ms, 5000);
+    EXPECT_EQ(client.options().total_timeout_ms, 15000);
+    EXPECT_EQ(client.options().max_reply_bytes, 4u * 1024u * 1024u);
 }
 
 }  // namespace
