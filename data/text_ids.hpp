@@ -1,0 +1,446 @@
+#pragma once
+// Ids of the texts the game asks for by number, in the language table
+// (lang) and the information table (info). Written by tools/gen_content.py
+// together with the text tables, so the two cannot drift apart: change
+// the script, not this file. Item names are not listed here; each table
+// row carries its own name id.
+
+#include <array>
+
+namespace text_ids {
+
+enum class TextTable { Language, Info };
+
+struct TextRef {
+    TextTable table;
+    int id;
+    const char* name;
+};
+
+namespace lang {
+
+// General words and messages
+inline constexpr int UNKNOWN = 1;
+inline constexpr int DAILY_BONUS = 11;
+inline constexpr int DAMAGE = 15;
+inline constexpr int FREE_REWARD = 23;
+inline constexpr int SHOP = 24;
+inline constexpr int RANK_SUFFIX = 45;
+inline constexpr int BEST_SCORE = 52;
+inline constexpr int EVENT = 103;
+inline constexpr int MERCENARY = 123;
+inline constexpr int SKILL = 137;
+inline constexpr int WEAPON_BREAK = 168;
+inline constexpr int BOSS_RAID = 169;
+inline constexpr int DOUBLE_DROP = 175;
+inline constexpr int INVENTORY_FULL = 214;
+inline constexpr int BOSS = 227;
+inline constexpr int DOUBLE_GOLD = 245;
+inline constexpr int SECONDS = 250;
+inline constexpr int ACTIVATED = 268;
+inline constexpr int ANY_ZOMBIE = 286;
+inline constexpr int HERO = 309;
+inline constexpr int ROBOT = 333;
+inline constexpr int WHITE_PAPER = 338;
+inline constexpr int DUNGEON = 339;
+inline constexpr int COLLECTION = 342;
+inline constexpr int UPGRADE = 347;
+inline constexpr int ZOMBIE_LURE = 349;
+inline constexpr int WALL_HP = 352;
+inline constexpr int REACH_LEVEL = 382;
+inline constexpr int COMPLETED = 383;
+inline constexpr int LEVEL_REWARD = 384;
+inline constexpr int VIP_MEMBERSHIP = 470;
+inline constexpr int PACKAGE = 479;
+inline constexpr int DEFEAT_ZOMBIES = 492;
+inline constexpr int CLEAR_STAGE = 493;
+inline constexpr int POWER = 714;
+inline constexpr int WATCH_VIDEOS = 806;
+inline constexpr int RELIC = 857;
+inline constexpr int PLEASE_WAIT = 912;
+inline constexpr int NEED_SIGN_IN = 923;
+inline constexpr int DRAW = 949;
+inline constexpr int WEAPON = 1111;
+inline constexpr int PERCENT = 1160;
+inline constexpr int MASTERY = 1285;
+
+// Battle mode names (DUNGEON_MODE 0, 2, 4; 1 is BOSS_RAID, 3 is EVENT)
+inline constexpr int MODE_HUNTING = 345;
+inline constexpr int MODE_BASE_DEFENCE = 346;
+inline constexpr int MODE_ADVENTURE = 1019;
+
+// Level-up popup
+inline constexpr int LVUP_ABILITIES = 3;
+inline constexpr int LVUP_LURE_UPGRADE = 4;
+inline constexpr int LVUP_TICKETS = 19;
+inline constexpr int LVUP_NEW_SKILL = 86;
+inline constexpr int LVUP_NEW_ALLY = 310;
+
+// Loading tips: one of TIP_1..TIP_5 is shown
+inline constexpr int TIP_1 = 110;
+inline constexpr int TIP_2 = 111;
+inline constexpr int TIP_3 = 112;
+inline constexpr int TIP_4 = 113;
+inline constexpr int TIP_5 = 114;
+
+// Drone stat names by Drone_Sp_Index
+inline constexpr int DRONE_STAT_DAMAGE = 161;
+inline constexpr int DRONE_STAT_GOLD = 163;
+inline constexpr int DRONE_STAT_ITEM_DROP = 165;
+inline constexpr int DRONE_STAT_UPGRADE = 355;
+inline constexpr int DRONE_STAT_CRIT_DAMAGE = 314;
+inline constexpr int DRONE_STAT_CRIT_CHANCE = 313;
+inline constexpr int DRONE_STAT_EVASION = 401;
+inline constexpr int DRONE_STAT_EVENT_TIME = 402;
+
+// Weapon special options: effect names SP_STUN + (effect - 1), tier names SP_TIER_0 + tier
+inline constexpr int SP_STUN = 365;
+inline constexpr int SP_SLOW = 366;
+inline constexpr int SP_BLEED = 367;
+inline constexpr int SP_KNOCKBACK = 368;
+inline constexpr int SP_FIRE = 369;
+inline constexpr int SP_ICE = 370;
+inline constexpr int SP_ELECTRIC = 371;
+inline constexpr int SP_TIER_0 = 375;
+inline constexpr int SP_TIER_1 = 376;
+inline constexpr int SP_TIER_2 = 377;
+
+// Rarity names of stars 1..7
+inline constexpr int RARE_1 = 420;
+inline constexpr int RARE_2 = 421;
+inline constexpr int RARE_3 = 422;
+inline constexpr int RARE_4 = 423;
+inline constexpr int RARE_5 = 424;
+inline constexpr int RARE_6 = 710;
+inline constexpr int RARE_7 = 709;
+
+// Adventurer ranks
+inline constexpr int ADV_NO_RANK = 41;
+inline constexpr int ADV_GRADE_1 = 1020;
+inline constexpr int ADV_GRADE_2 = 1021;
+inline constexpr int ADV_GRADE_3 = 1022;
+inline constexpr int ADV_GRADE_4 = 1023;
+inline constexpr int ADV_GRADE_5 = 1024;
+inline constexpr int ADV_GRADE_6 = 1025;
+inline constexpr int ADV_GRADE_7 = 1026;
+inline constexpr int ADV_GRADE_8 = 1027;
+inline constexpr int ADV_SUFFIX_ELITE = 99;
+inline constexpr int ADV_SUFFIX_MASTER = 116;
+
+// Drop-rate words
+inline constexpr int DROP_RATE_1 = 1290;
+inline constexpr int DROP_RATE_2 = 1291;
+inline constexpr int DROP_RATE_3 = 1292;
+inline constexpr int DROP_RATE_4 = 1293;
+inline constexpr int DROP_RATE_5 = 1294;
+inline constexpr int DROP_RATE_6 = 1295;
+
+}  // namespace lang
+
+namespace info {
+
+// Stat, ability and message texts of the information table
+inline constexpr int ABILITY_ATTACK = 1;
+inline constexpr int ABILITY_CRIT_CHANCE = 2;
+inline constexpr int ABILITY_CRIT_DAMAGE = 3;
+inline constexpr int ABILITY_DOUBLE_SHOT = 4;
+inline constexpr int QUEST_UNKNOWN = 15;
+inline constexpr int STAT_RELOAD_SPEED = 16;
+inline constexpr int LVUP_WEAPON_UPGRADE = 22;
+inline constexpr int EVENT_STAGE_1 = 40;
+inline constexpr int EVENT_STAGE_2 = 41;
+inline constexpr int NONE = 70;
+inline constexpr int STAT_GOLD = 72;
+inline constexpr int STAT_ITEM_DROP = 73;
+inline constexpr int STAT_DAMAGE = 74;
+inline constexpr int STAT_CRIT_CHANCE = 75;
+inline constexpr int STAT_CHEST_DROP = 78;
+inline constexpr int STAT_EXPERIENCE = 79;
+inline constexpr int STAT_UPGRADE_SUCCESS = 80;
+inline constexpr int STAT_ATTACK_SPEED = 83;
+inline constexpr int STAT_CRIT_DAMAGE = 84;
+inline constexpr int STAT_DOUBLE_SHOT = 85;
+inline constexpr int STAT_PIERCE = 86;
+inline constexpr int STAT_SPECIAL_OPTION = 87;
+inline constexpr int STAT_BULLETS = 88;
+inline constexpr int LEVEL_UP = 110;
+inline constexpr int NEED_TICKET = 195;
+inline constexpr int WEAPON_PICKUP_FULL = 196;
+inline constexpr int BASE_BONUS = 210;
+inline constexpr int STAT_SKILL_COOLDOWN = 230;
+inline constexpr int STAT_SKILL_DURATION = 231;
+inline constexpr int STAT_DIVISION_DAMAGE = 233;
+
+// Achievement quest names
+inline constexpr int QUEST_KILLS = 163;
+inline constexpr int QUEST_CRAFTS = 164;
+inline constexpr int QUEST_UPGRADES = 165;
+inline constexpr int QUEST_SKIN_BOOK = 166;
+inline constexpr int QUEST_ZOMBIE_BOOK = 167;
+inline constexpr int QUEST_WEAPON_BOOK = 168;
+inline constexpr int QUEST_LURES = 169;
+inline constexpr int QUEST_VIDEOS = 170;
+
+// Hero skill names (skills 0..3)
+inline constexpr int SKILL_0 = 271;
+inline constexpr int SKILL_1 = 272;
+inline constexpr int SKILL_2 = 273;
+inline constexpr int SKILL_3 = 274;
+
+// Buff tooltips 1..6
+inline constexpr int BUFF_GOLD_NAME = 280;
+inline constexpr int BUFF_GOLD_TEXT = 290;
+inline constexpr int BUFF_AUTO_SKILL_NAME = 281;
+inline constexpr int BUFF_AUTO_SKILL_TEXT = 292;
+inline constexpr int BUFF_BONUS_NAME = 282;
+inline constexpr int BUFF_BONUS_TEXT = 289;
+inline constexpr int BUFF_TWIN_FIRE_NAME = 283;
+inline constexpr int BUFF_TWIN_FIRE_TEXT = 293;
+inline constexpr int BUFF_DEADEYE_NAME = 284;
+inline constexpr int BUFF_DEADEYE_TEXT = 294;
+inline constexpr int BUFF_ENDLESS_AMMO_NAME = 285;
+inline constexpr int BUFF_ENDLESS_AMMO_TEXT = 295;
+
+// Accessories 1..14, jewels 50..63, soulstones 70..82
+inline constexpr int ACCESSORY_1 = 211;
+inline constexpr int ACCESSORY_2 = 212;
+inline constexpr int ACCESSORY_3 = 213;
+inline constexpr int ACCESSORY_4 = 214;
+inline constexpr int ACCESSORY_5 = 215;
+inline constexpr int ACCESSORY_6 = 216;
+inline constexpr int ACCESSORY_7 = 217;
+inline constexpr int ACCESSORY_8 = 218;
+inline constexpr int ACCESSORY_9 = 219;
+inline constexpr int ACCESSORY_10 = 220;
+inline constexpr int ACCESSORY_11 = 221;
+inline constexpr int ACCESSORY_12 = 222;
+inline constexpr int ACCESSORY_13 = 223;
+inline constexpr int ACCESSORY_14 = 224;
+inline constexpr int JEWEL_50 = 245;
+inline constexpr int JEWEL_51 = 246;
+inline constexpr int JEWEL_52 = 247;
+inline constexpr int JEWEL_53 = 248;
+inline constexpr int JEWEL_54 = 249;
+inline constexpr int JEWEL_55 = 250;
+inline constexpr int JEWEL_56 = 251;
+inline constexpr int JEWEL_57 = 252;
+inline constexpr int JEWEL_58 = 253;
+inline constexpr int JEWEL_59 = 254;
+inline constexpr int JEWEL_60 = 255;
+inline constexpr int JEWEL_61 = 256;
+inline constexpr int JEWEL_62 = 257;
+inline constexpr int JEWEL_63 = 258;
+inline constexpr int SOULSTONE_70 = 180;
+inline constexpr int SOULSTONE_71 = 181;
+inline constexpr int SOULSTONE_72 = 182;
+inline constexpr int SOULSTONE_73 = 183;
+inline constexpr int SOULSTONE_74 = 184;
+inline constexpr int SOULSTONE_75 = 185;
+inline constexpr int SOULSTONE_76 = 186;
+inline constexpr int SOULSTONE_77 = 187;
+inline constexpr int SOULSTONE_78 = 188;
+inline constexpr int SOULSTONE_79 = 189;
+inline constexpr int SOULSTONE_80 = 190;
+inline constexpr int SOULSTONE_81 = 191;
+inline constexpr int SOULSTONE_82 = 192;
+
+}  // namespace info
+
+// Every id above, for checks that walk them all.
+inline constexpr std::array<TextRef, 193> ALL = {{
+    {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
+    {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
+    {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
+    {TextTable::Language, lang::FREE_REWARD, "lang::FREE_REWARD"},
+    {TextTable::Language, lang::SHOP, "lang::SHOP"},
+    {TextTable::Language, lang::RANK_SUFFIX, "lang::RANK_SUFFIX"},
+    {TextTable::Language, lang::BEST_SCORE, "lang::BEST_SCORE"},
+    {TextTable::Language, lang::EVENT, "lang::EVENT"},
+    {TextTable::Language, lang::MERCENARY, "lang::MERCENARY"},
+    {TextTable::Language, lang::SKILL, "lang::SKILL"},
+    {TextTable::Language, lang::WEAPON_BREAK, "lang::WEAPON_BREAK"},
+    {TextTable::Language, lang::BOSS_RAID, "lang::BOSS_RAID"},
+    {TextTable::Language, lang::DOUBLE_DROP, "lang::DOUBLE_DROP"},
+    {TextTable::Language, lang::INVENTORY_FULL, "lang::INVENTORY_FULL"},
+    {TextTable::Language, lang::BOSS, "lang::BOSS"},
+    {TextTable::Language, lang::DOUBLE_GOLD, "lang::DOUBLE_GOLD"},
+    {TextTable::Language, lang::SECONDS, "lang::SECONDS"},
+    {TextTable::Language, lang::ACTIVATED, "lang::ACTIVATED"},
+    {TextTable::Language, lang::ANY_ZOMBIE, "lang::ANY_ZOMBIE"},
+    {TextTable::Language, lang::HERO, "lang::HERO"},
+    {TextTable::Language, lang::ROBOT, "lang::ROBOT"},
+    {TextTable::Language, lang::WHITE_PAPER, "lang::WHITE_PAPER"},
+    {TextTable::Language, lang::DUNGEON, "lang::DUNGEON"},
+    {TextTable::Language, lang::COLLECTION, "lang::COLLECTION"},
+    {TextTable::Language, lang::UPGRADE, "lang::UPGRADE"},
+    {TextTable::Language, lang::ZOMBIE_LURE, "lang::ZOMBIE_LURE"},
+    {TextTable::Language, lang::WALL_HP, "lang::WALL_HP"},
+    {TextTable::Language, lang::REACH_LEVEL, "lang::REACH_LEVEL"},
+    {TextTable::Language, lang::COMPLETED, "lang::COMPLETED"},
+    {TextTable::Language, lang::LEVEL_REWARD, "lang::LEVEL_REWARD"},
+    {TextTable::Language, lang::VIP_MEMBERSHIP, "lang::VIP_MEMBERSHIP"},
+    {TextTable::Language, lang::PACKAGE, "lang::PACKAGE"},
+    {TextTable::Language, lang::DEFEAT_ZOMBIES, "lang::DEFEAT_ZOMBIES"},
+    {TextTable::Language, lang::CLEAR_STAGE, "lang::CLEAR_STAGE"},
+    {TextTable::Language, lang::POWER, "lang::POWER"},
+    {TextTable::Language, lang::WATCH_VIDEOS, "lang::WATCH_VIDEOS"},
+    {TextTable::Language, lang::RELIC, "lang::RELIC"},
+    {TextTable::Language, lang::PLEASE_WAIT, "lang::PLEASE_WAIT"},
+    {TextTable::Language, lang::NEED_SIGN_IN, "lang::NEED_SIGN_IN"},
+    {TextTable::Language, lang::DRAW, "lang::DRAW"},
+    {TextTable::Language, lang::WEAPON, "lang::WEAPON"},
+    {TextTable::Language, lang::PERCENT, "lang::PERCENT"},
+    {TextTable::Language, lang::MASTERY, "lang::MASTERY"},
+    {TextTable::Language, lang::MODE_HUNTING, "lang::MODE_HUNTING"},
+    {TextTable::Language, lang::MODE_BASE_DEFENCE, "lang::MODE_BASE_DEFENCE"},
+    {TextTable::Language, lang::MODE_ADVENTURE, "lang::MODE_ADVENTURE"},
+    {TextTable::Language, lang::LVUP_ABILITIES, "lang::LVUP_ABILITIES"},
+    {TextTable::Language, lang::LVUP_LURE_UPGRADE, "lang::LVUP_LURE_UPGRADE"},
+    {TextTable::Language, lang::LVUP_TICKETS, "lang::LVUP_TICKETS"},
+    {TextTable::Language, lang::LVUP_NEW_SKILL, "lang::LVUP_NEW_SKILL"},
+    {TextTable::Language, lang::LVUP_NEW_ALLY, "lang::LVUP_NEW_ALLY"},
+    {TextTable::Language, lang::TIP_1, "lang::TIP_1"},
+    {TextTable::Language, lang::TIP_2, "lang::TIP_2"},
+    {TextTable::Language, lang::TIP_3, "lang::TIP_3"},
+    {TextTable::Language, lang::TIP_4, "lang::TIP_4"},
+    {TextTable::Language, lang::TIP_5, "lang::TIP_5"},
+    {TextTable::Language, lang::DRONE_STAT_DAMAGE, "lang::DRONE_STAT_DAMAGE"},
+    {TextTable::Language, lang::DRONE_STAT_GOLD, "lang::DRONE_STAT_GOLD"},
+    {TextTable::Language, lang::DRONE_STAT_ITEM_DROP, "lang::DRONE_STAT_ITEM_DROP"},
+    {TextTable::Language, lang::DRONE_STAT_UPGRADE, "lang::DRONE_STAT_UPGRADE"},
+    {TextTable::Language, lang::DRONE_STAT_CRIT_DAMAGE, "lang::DRONE_STAT_CRIT_DAMAGE"},
+    {TextTable::Language, lang::DRONE_STAT_CRIT_CHANCE, "lang::DRONE_STAT_CRIT_CHANCE"},
+    {TextTable::Language, lang::DRONE_STAT_EVASION, "lang::DRONE_STAT_EVASION"},
+    {TextTable::Language, lang::DRONE_STAT_EVENT_TIME, "lang::DRONE_STAT_EVENT_TIME"},
+    {TextTable::Language, lang::SP_STUN, "lang::SP_STUN"},
+    {TextTable::Language, lang::SP_SLOW, "lang::SP_SLOW"},
+    {TextTable::Language, lang::SP_BLEED, "lang::SP_BLEED"},
+    {TextTable::Language, lang::SP_KNOCKBACK, "lang::SP_KNOCKBACK"},
+    {TextTable::Language, lang::SP_FIRE, "lang::SP_FIRE"},
+    {TextTable::Language, lang::SP_ICE, "lang::SP_ICE"},
+    {TextTable::Language, lang::SP_ELECTRIC, "lang::SP_ELECTRIC"},
+    {TextTable::Language, lang::SP_TIER_0, "lang::SP_TIER_0"},
+    {TextTable::Language, lang::SP_TIER_1, "lang::SP_TIER_1"},
+    {TextTable::Language, lang::SP_TIER_2, "lang::SP_TIER_2"},
+    {TextTable::Language, lang::RARE_1, "lang::RARE_1"},
+    {TextTable::Language, lang::RARE_2, "lang::RARE_2"},
+    {TextTable::Language, lang::RARE_3, "lang::RARE_3"},
+    {TextTable::Language, lang::RARE_4, "lang::RARE_4"},
+    {TextTable::Language, lang::RARE_5, "lang::RARE_5"},
+    {TextTable::Language, lang::RARE_6, "lang::RARE_6"},
+    {TextTable::Language, lang::RARE_7, "lang::RARE_7"},
+    {TextTable::Language, lang::ADV_NO_RANK, "lang::ADV_NO_RANK"},
+    {TextTable::Language, lang::ADV_GRADE_1, "lang::ADV_GRADE_1"},
+    {TextTable::Language, lang::ADV_GRADE_2, "lang::ADV_GRADE_2"},
+    {TextTable::Language, lang::ADV_GRADE_3, "lang::ADV_GRADE_3"},
+    {TextTable::Language, lang::ADV_GRADE_4, "lang::ADV_GRADE_4"},
+    {TextTable::Language, lang::ADV_GRADE_5, "lang::ADV_GRADE_5"},
+    {TextTable::Language, lang::ADV_GRADE_6, "lang::ADV_GRADE_6"},
+    {TextTable::Language, lang::ADV_GRADE_7, "lang::ADV_GRADE_7"},
+    {TextTable::Language, lang::ADV_GRADE_8, "lang::ADV_GRADE_8"},
+    {TextTable::Language, lang::ADV_SUFFIX_ELITE, "lang::ADV_SUFFIX_ELITE"},
+    {TextTable::Language, lang::ADV_SUFFIX_MASTER, "lang::ADV_SUFFIX_MASTER"},
+    {TextTable::Language, lang::DROP_RATE_1, "lang::DROP_RATE_1"},
+    {TextTable::Language, lang::DROP_RATE_2, "lang::DROP_RATE_2"},
+    {TextTable::Language, lang::DROP_RATE_3, "lang::DROP_RATE_3"},
+    {TextTable::Language, lang::DROP_RATE_4, "lang::DROP_RATE_4"},
+    {TextTable::Language, lang::DROP_RATE_5, "lang::DROP_RATE_5"},
+    {TextTable::Language, lang::DROP_RATE_6, "lang::DROP_RATE_6"},
+    {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
+    {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
+    {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},
+    {TextTable::Info, info::ABILITY_DOUBLE_SHOT, "info::ABILITY_DOUBLE_SHOT"},
+    {TextTable::Info, info::QUEST_UNKNOWN, "info::QUEST_UNKNOWN"},
+    {TextTable::Info, info::STAT_RELOAD_SPEED, "info::STAT_RELOAD_SPEED"},
+    {TextTable::Info, info::LVUP_WEAPON_UPGRADE, "info::LVUP_WEAPON_UPGRADE"},
+    {TextTable::Info, info::EVENT_STAGE_1, "info::EVENT_STAGE_1"},
+    {TextTable::Info, info::EVENT_STAGE_2, "info::EVENT_STAGE_2"},
+    {TextTable::Info, info::NONE, "info::NONE"},
+    {TextTable::Info, info::STAT_GOLD, "info::STAT_GOLD"},
+    {TextTable::Info, info::STAT_ITEM_DROP, "info::STAT_ITEM_DROP"},
+    {TextTable::Info, info::STAT_DAMAGE, "info::STAT_DAMAGE"},
+    {TextTable::Info, info::STAT_CRIT_CHANCE, "info::STAT_CRIT_CHANCE"},
+    {TextTable::Info, info::STAT_CHEST_DROP, "info::STAT_CHEST_DROP"},
+    {TextTable::Info, info::STAT_EXPERIENCE, "info::STAT_EXPERIENCE"},
+    {TextTable::Info, info::STAT_UPGRADE_SUCCESS, "info::STAT_UPGRADE_SUCCESS"},
+    {TextTable::Info, info::STAT_ATTACK_SPEED, "info::STAT_ATTACK_SPEED"},
+    {TextTable::Info, info::STAT_CRIT_DAMAGE, "info::STAT_CRIT_DAMAGE"},
+    {TextTable::Info, info::STAT_DOUBLE_SHOT, "info::STAT_DOUBLE_SHOT"},
+    {TextTable::Info, info::STAT_PIERCE, "info::STAT_PIERCE"},
+    {TextTable::Info, info::STAT_SPECIAL_OPTION, "info::STAT_SPECIAL_OPTION"},
+    {TextTable::Info, info::STAT_BULLETS, "info::STAT_BULLETS"},
+    {TextTable::Info, info::LEVEL_UP, "info::LEVEL_UP"},
+    {TextTable::Info, info::NEED_TICKET, "info::NEED_TICKET"},
+    {TextTable::Info, info::WEAPON_PICKUP_FULL, "info::WEAPON_PICKUP_FULL"},
+    {TextTable::Info, info::BASE_BONUS, "info::BASE_BONUS"},
+    {TextTable::Info, info::STAT_SKILL_COOLDOWN, "info::STAT_SKILL_COOLDOWN"},
+    {TextTable::Info, info::STAT_SKILL_DURATION, "info::STAT_SKILL_DURATION"},
+    {TextTable::Info, info::STAT_DIVISION_DAMAGE, "info::STAT_DIVISION_DAMAGE"},
+    {TextTable::Info, info::QUEST_KILLS, "info::QUEST_KILLS"},
+    {TextTable::Info, info::QUEST_CRAFTS, "info::QUEST_CRAFTS"},
+    {TextTable::Info, info::QUEST_UPGRADES, "info::QUEST_UPGRADES"},
+    {TextTable::Info, info::QUEST_SKIN_BOOK, "info::QUEST_SKIN_BOOK"},
+    {TextTable::Info, info::QUEST_ZOMBIE_BOOK, "info::QUEST_ZOMBIE_BOOK"},
+    {TextTable::Info, info::QUEST_WEAPON_BOOK, "info::QUEST_WEAPON_BOOK"},
+    {TextTable::Info, info::QUEST_LURES, "info::QUEST_LURES"},
+    {TextTable::Info, info::QUEST_VIDEOS, "info::QUEST_VIDEOS"},
+    {TextTable::Info, info::SKILL_0, "info::SKILL_0"},
+    {TextTable::Info, info::SKILL_1, "info::SKILL_1"},
+    {TextTable::Info, info::SKILL_2, "info::SKILL_2"},
+    {TextTable::Info, info::SKILL_3, "info::SKILL_3"},
+    {TextTable::Info, info::BUFF_GOLD_NAME, "info::BUFF_GOLD_NAME"},
+    {TextTable::Info, info::BUFF_GOLD_TEXT, "info::BUFF_GOLD_TEXT"},
+    {TextTable::Info, info::BUFF_AUTO_SKILL_NAME, "info::BUFF_AUTO_SKILL_NAME"},
+    {TextTable::Info, info::BUFF_AUTO_SKILL_TEXT, "info::BUFF_AUTO_SKILL_TEXT"},
+    {TextTable::Info, info::BUFF_BONUS_NAME, "info::BUFF_BONUS_NAME"},
+    {TextTable::Info, info::BUFF_BONUS_TEXT, "info::BUFF_BONUS_TEXT"},
+    {TextTable::Info, info::BUFF_TWIN_FIRE_NAME, "info::BUFF_TWIN_FIRE_NAME"},
+    {TextTable::Info, info::BUFF_TWIN_FIRE_TEXT, "info::BUFF_TWIN_FIRE_TEXT"},
+    {TextTable::Info, info::BUFF_DEADEYE_NAME, "info::BUFF_DEADEYE_NAME"},
+    {TextTable::Info, info::BUFF_DEADEYE_TEXT, "info::BUFF_DEADEYE_TEXT"},
+    {TextTable::Info, info::BUFF_ENDLESS_AMMO_NAME, "info::BUFF_ENDLESS_AMMO_NAME"},
+    {TextTable::Info, info::BUFF_ENDLESS_AMMO_TEXT, "info::BUFF_ENDLESS_AMMO_TEXT"},
+    {TextTable::Info, info::ACCESSORY_1, "info::ACCESSORY_1"},
+    {TextTable::Info, info::ACCESSORY_2, "info::ACCESSORY_2"},
+    {TextTable::Info, info::ACCESSORY_3, "info::ACCESSORY_3"},
+    {TextTable::Info, info::ACCESSORY_4, "info::ACCESSORY_4"},
+    {TextTable::Info, info::ACCESSORY_5, "info::ACCESSORY_5"},
+    {TextTable::Info, info::ACCESSORY_6, "info::ACCESSORY_6"},
+    {TextTable::Info, info::ACCESSORY_7, "info::ACCESSORY_7"},
+    {TextTable::Info, info::ACCESSORY_8, "info::ACCESSORY_8"},
+    {TextTable::Info, info::ACCESSORY_9, "info::ACCESSORY_9"},
+    {TextTable::Info, info::ACCESSORY_10, "info::ACCESSORY_10"},
+    {TextTable::Info, info::ACCESSORY_11, "info::ACCESSORY_11"},
+    {TextTable::Info, info::ACCESSORY_12, "info::ACCESSORY_12"},
+    {TextTable::Info, info::ACCESSORY_13, "info::ACCESSORY_13"},
+    {TextTable::Info, info::ACCESSORY_14, "info::ACCESSORY_14"},
+    {TextTable::Info, info::JEWEL_50, "info::JEWEL_50"},
+    {TextTable::Info, info::JEWEL_51, "info::JEWEL_51"},
+    {TextTable::Info, info::JEWEL_52, "info::JEWEL_52"},
+    {TextTable::Info, info::JEWEL_53, "info::JEWEL_53"},
+    {TextTable::Info, info::JEWEL_54, "info::JEWEL_54"},
+    {TextTable::Info, info::JEWEL_55, "info::JEWEL_55"},
+    {TextTable::Info, info::JEWEL_56, "info::JEWEL_56"},
+    {TextTable::Info, info::JEWEL_57, "info::JEWEL_57"},
+    {TextTable::Info, info::JEWEL_58, "info::JEWEL_58"},
+    {TextTable::Info, info::JEWEL_59, "info::JEWEL_59"},
+    {TextTable::Info, info::JEWEL_60, "info::JEWEL_60"},
+    {TextTable::Info, info::JEWEL_61, "info::JEWEL_61"},
+    {TextTable::Info, info::JEWEL_62, "info::JEWEL_62"},
+    {TextTable::Info, info::JEWEL_63, "info::JEWEL_63"},
+    {TextTable::Info, info::SOULSTONE_70, "info::SOULSTONE_70"},
+    {TextTable::Info, info::SOULSTONE_71, "info::SOULSTONE_71"},
+    {TextTable::Info, info::SOULSTONE_72, "info::SOULSTONE_72"},
+    {TextTable::Info, info::SOULSTONE_73, "info::SOULSTONE_73"},
+    {TextTable::Info, info::SOULSTONE_74, "info::SOULSTONE_74"},
+    {TextTable::Info, info::SOULSTONE_75, "info::SOULSTONE_75"},
+    {TextTable::Info, info::SOULSTONE_76, "info::SOULSTONE_76"},
+    {TextTable::Info, info::SOULSTONE_77, "info::SOULSTONE_77"},
+    {TextTable::Info, info::SOULSTONE_78, "info::SOULSTONE_78"},
+    {TextTable::Info, info::SOULSTONE_79, "info::SOULSTONE_79"},
+    {TextTable::Info, info::SOULSTONE_80, "info::SOULSTONE_80"},
+    {TextTable::Info, info::SOULSTONE_81, "info::SOULSTONE_81"},
+    {TextTable::Info, info::SOULSTONE_82, "info::SOULSTONE_82"},
+}};
+
+}  // namespace text_ids

@@ -1,0 +1,1222 @@
+#!/usr/bin/env python3
+"""Writes the game's shipped content tables (content/*.csv) and the list of
+text ids the code uses (data/text_ids.hpp).
+
+The tables are the output of this script: edit the numbers and texts here,
+run `python3 tools/gen_content.py`, commit both the script and its output.
+`--check` regenerates into memory and fails when the files on disk differ.
+
+Every text is given in the ten languages in this order:
+English, Korean, Japanese, simplified Chinese, traditional Chinese, French,
+Spanish, German, Portuguese, Russian (the column order of the text tables).
+Texts never hold a comma or a line break: the CSV form has no quoting.
+"""
+
+import argparse
+import math
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LANGS = 10
+
+
+def T(s):
+    """A text in ten languages, written as 'en|ko|ja|zh|tw|fr|es|de|pt|ru'."""
+    parts = s.split("|")
+    if len(parts) != LANGS:
+        raise ValueError("need %d languages: %r" % (LANGS, s))
+    return [p.strip() for p in parts]
+
+
+def fmt(pattern, *args):
+    """Fills a ten-language pattern ({0}, {1}) with ten-language arguments or
+    plain values (the same in every language)."""
+    out = []
+    for i in range(LANGS):
+        vals = [a[i] if isinstance(a, list) else str(a) for a in args]
+        out.append(pattern[i].format(*vals))
+    return out
+
+
+# ---------------------------------------------------------------------------
+# Texts with a fixed id, named: these ids are what the game's rules and
+# screens ask for. (table, id, name, text)
+# ---------------------------------------------------------------------------
+
+FIXED = []
+GROUP = [""]
+
+
+def group(title):
+    """Starts a group of ids (a comment block in data/text_ids.hpp)."""
+    GROUP[0] = title
+
+
+def add_fixed(table, i, name, text):
+    FIXED.append((table, i, name, text, GROUP[0]))
+
+
+def lang(i, name, s):
+    add_fixed("lang", i, name, T(s))
+
+
+def info(i, name, s):
+    add_fixed("info", i, name, T(s))
+
+
+group("General words and messages")
+# --- language table: general words and messages -----------------------------
+lang(1, "UNKNOWN", "Unknown|알 수 없음|不明|未知|未知|Inconnu|Desconocido|Unbekannt|Desconhecido|Неизвестно")
+lang(11, "DAILY_BONUS", "Daily Bonus|일일 보너스|デイリーボーナス|每日奖励|每日獎勵|Bonus quotidien|Bono diario|Tagesbonus|Bônus diário|Ежедневный бонус")
+lang(15, "DAMAGE", "Damage|데미지|ダメージ|伤害|傷害|Dégâts|Daño|Schaden|Dano|Урон")
+lang(23, "FREE_REWARD", "Free Reward|무료 보상|無料報酬|免费奖励|免費獎勵|Récompense gratuite|Recompensa gratis|Gratis-Belohnung|Recompensa grátis|Бесплатная награда")
+lang(24, "SHOP", "Shop|상점|ショップ|商店|商店|Boutique|Tienda|Shop|Loja|Магазин")
+lang(45, "RANK_SUFFIX", " Rank|위|位|名|名|e|º|. Platz|º lugar|-е место")
+lang(52, "BEST_SCORE", "Best Score|최고 점수|ベストスコア|最高分|最高分|Meilleur score|Mejor puntuación|Bestwert|Melhor pontuação|Лучший счёт")
+lang(103, "EVENT", "Event|이벤트|イベント|活动|活動|Événement|Evento|Event|Evento|Событие")
+lang(123, "MERCENARY", "Mercenary|용병|傭兵|佣兵|傭兵|Mercenaire|Mercenario|Söldner|Mercenário|Наёмник")
+lang(137, "SKILL", "Skill|스킬|スキル|技能|技能|Compétence|Habilidad|Fertigkeit|Habilidade|Навык")
+lang(168, "WEAPON_BREAK", "Weapon Break|무기 분해|武器分解|武器分解|武器分解|Démontage d'arme|Desmontar arma|Waffe zerlegen|Desmontar arma|Разбор оружия")
+lang(169, "BOSS_RAID", "Boss Raid|보스 레이드|ボスレイド|首领突袭|首領突襲|Raid de boss|Incursión de jefe|Bossangriff|Ataque ao chefe|Рейд на босса")
+lang(175, "DOUBLE_DROP", "Double Drops|드롭 2배|ドロップ2倍|掉落翻倍|掉落翻倍|Butin doublé|Botín doble|Doppelte Beute|Drop em dobro|Двойная добыча")
+lang(214, "INVENTORY_FULL", "Your weapon inventory is full.|무기 가방이 가득 찼습니다.|武器インベントリがいっぱいです。|武器背包已满。|武器背包已滿。|Votre inventaire d'armes est plein.|Tu inventario de armas está lleno.|Dein Waffeninventar ist voll.|Seu inventário de armas está cheio.|Инвентарь оружия заполнен.")
+lang(227, "BOSS", "Boss|보스|ボス|首领|首領|Boss|Jefe|Boss|Chefe|Босс")
+lang(245, "DOUBLE_GOLD", "Double Gold|골드 2배|ゴールド2倍|金币翻倍|金幣翻倍|Or doublé|Oro doble|Doppeltes Gold|Ouro em dobro|Двойное золото")
+lang(250, "SECONDS", "sec|초|秒|秒|秒|s|s|Sek.|s|сек")
+lang(268, "ACTIVATED", "Activated|활성화됨|有効になりました|已激活|已啟用|Activé|Activado|Aktiviert|Ativado|Активировано")
+lang(286, "ANY_ZOMBIE", "Any Zombie|모든 좀비|すべてのゾンビ|任意僵尸|任意殭屍|Tout zombie|Cualquier zombi|Beliebige Zombies|Qualquer zumbi|Любые зомби")
+lang(309, "HERO", "Hero|영웅|ヒーロー|英雄|英雄|Héros|Héroe|Held|Herói|Герой")
+lang(333, "ROBOT", "Robot|로봇|ロボット|机器人|機器人|Robot|Robot|Roboter|Robô|Робот")
+lang(338, "WHITE_PAPER", "White Paper|백지 도면|白紙の設計図|空白图纸|空白圖紙|Plan vierge|Plano en blanco|Leere Blaupause|Planta em branco|Чистый чертёж")
+lang(339, "DUNGEON", "Dungeon|던전|ダンジョン|副本|副本|Donjon|Mazmorra|Dungeon|Masmorra|Подземелье")
+lang(342, "COLLECTION", "Collection|컬렉션|コレクション|收藏|收藏|Collection|Colección|Sammlung|Coleção|Коллекция")
+lang(347, "UPGRADE", "Upgrade|강화|強化|强化|強化|Amélioration|Mejora|Verbesserung|Melhoria|Улучшение")
+lang(349, "ZOMBIE_LURE", "Zombie Lure|좀비 유인|ゾンビ誘引|僵尸诱饵|殭屍誘餌|Appât à zombies|Cebo de zombis|Zombieköder|Isca de zumbis|Приманка зомби")
+lang(352, "WALL_HP", "Wall HP|방벽 체력|防壁HP|城墙生命|城牆生命|PV du mur|PV del muro|Mauer-LP|PV do muro|Прочность стены")
+lang(382, "REACH_LEVEL", "Reach Level|레벨 달성|レベル到達|达到等级|達到等級|Atteindre le niveau|Alcanza el nivel|Level erreichen|Alcançar nível|Достичь уровня")
+lang(383, "COMPLETED", "Completed|완료|達成|已完成|已完成|Terminé|Completado|Abgeschlossen|Concluído|Выполнено")
+lang(384, "LEVEL_REWARD", "Level Reward|레벨 보상|レベル報酬|等级奖励|等級獎勵|Récompense de niveau|Recompensa de nivel|Levelbelohnung|Recompensa de nível|Награда за уровень")
+lang(470, "VIP_MEMBERSHIP", "VIP Membership|VIP 멤버십|VIPメンバーシップ|VIP会员|VIP會員|Abonnement VIP|Membresía VIP|VIP-Mitgliedschaft|Assinatura VIP|VIP-статус")
+lang(479, "PACKAGE", "Package|패키지|パッケージ|礼包|禮包|Pack|Paquete|Paket|Pacote|Набор")
+lang(492, "DEFEAT_ZOMBIES", "Defeat Zombies|좀비 처치|ゾンビを倒す|击败僵尸|擊敗殭屍|Vaincre des zombies|Derrota zombis|Zombies besiegen|Derrote zumbis|Победить зомби")
+lang(493, "CLEAR_STAGE", "Clear Stage|스테이지 클리어|ステージクリア|通关关卡|通關關卡|Terminer le niveau|Supera la fase|Stufe abschließen|Concluir fase|Пройти этап")
+lang(714, "POWER", "Power|전투력|戦闘力|战斗力|戰鬥力|Puissance|Poder|Kampfkraft|Poder|Мощь")
+lang(806, "WATCH_VIDEOS", "Watch Videos|영상 시청|動画視聴|观看视频|觀看影片|Regarder des vidéos|Ver vídeos|Videos ansehen|Assistir vídeos|Смотреть видео")
+lang(857, "RELIC", "Relic|유물|遺物|遗物|遺物|Relique|Reliquia|Relikt|Relíquia|Реликвия")
+lang(912, "PLEASE_WAIT", "Please wait a moment.|잠시만 기다려 주세요.|少々お待ちください。|请稍候。|請稍候。|Veuillez patienter.|Espera un momento.|Bitte einen Moment warten.|Aguarde um momento.|Подождите немного.")
+lang(923, "NEED_SIGN_IN", "Please sign in first.|먼저 로그인해 주세요.|先にサインインしてください。|请先登录。|請先登入。|Connectez-vous d'abord.|Inicia sesión primero.|Bitte zuerst anmelden.|Faça login primeiro.|Сначала войдите в аккаунт.")
+lang(949, "DRAW", "Draw|뽑기|ガチャ|抽取|抽取|Tirage|Sorteo|Ziehung|Sorteio|Призыв")
+lang(1111, "WEAPON", "Weapon|무기|武器|武器|武器|Arme|Arma|Waffe|Arma|Оружие")
+lang(1160, "PERCENT", "Chance|확률|確率|概率|機率|Probabilité|Probabilidad|Chance|Chance|Шанс")
+lang(1285, "MASTERY", "Mastery|숙련도|熟練度|熟练度|熟練度|Maîtrise|Maestría|Meisterschaft|Maestria|Мастерство")
+
+group("Battle mode names (DUNGEON_MODE 0, 2, 4; 1 is BOSS_RAID, 3 is EVENT)")
+# --- battle mode names (by DUNGEON_MODE 0..4) --------------------------------
+lang(345, "MODE_HUNTING", "Hunting|사냥|ハンティング|狩猎|狩獵|Chasse|Cacería|Jagd|Caçada|Охота")
+lang(346, "MODE_BASE_DEFENCE", "Base Defence|기지 방어|拠点防衛|基地防御|基地防禦|Défense de base|Defensa de base|Basisverteidigung|Defesa da base|Оборона базы")
+lang(1019, "MODE_ADVENTURE", "Adventure|모험|アドベンチャー|冒险|冒險|Aventure|Aventura|Abenteuer|Aventura|Приключение")
+
+group("Level-up popup")
+# --- level-up popup features ------------------------------------------------
+lang(3, "LVUP_ABILITIES", "Abilities|능력치|アビリティ|能力|能力|Capacités|Habilidades|Fähigkeiten|Habilidades|Способности")
+lang(4, "LVUP_LURE_UPGRADE", "Lure Upgrade|유인 강화|誘引強化|诱饵升级|誘餌升級|Amélioration d'appât|Mejora de cebo|Köder-Upgrade|Melhoria de isca|Улучшение приманки")
+lang(19, "LVUP_TICKETS", "Tickets refill over time|티켓은 시간이 지나면 충전됩니다|チケットは時間で回復します|门票会随时间恢复|門票會隨時間恢復|Les tickets se rechargent avec le temps|Los tickets se recargan con el tiempo|Tickets laden sich mit der Zeit auf|Os tickets recarregam com o tempo|Билеты восстанавливаются со временем")
+lang(86, "LVUP_NEW_SKILL", "New Skill|새 스킬|新スキル|新技能|新技能|Nouvelle compétence|Nueva habilidad|Neue Fertigkeit|Nova habilidade|Новый навык")
+lang(310, "LVUP_NEW_ALLY", "New Ally|새 동료|新しい仲間|新伙伴|新夥伴|Nouvel allié|Nuevo aliado|Neuer Verbündeter|Novo aliado|Новый союзник")
+
+group("Loading tips: one of TIP_1..TIP_5 is shown")
+# --- loading tips (the tip label picks one of 110..114) ---------------------
+lang(110, "TIP_1", "Tap the field to fire faster!|필드를 터치하면 더 빨리 쏩니다!|画面をタップすると速く撃てます！|点击战场可以更快射击！|點擊戰場可以更快射擊！|Touchez le terrain pour tirer plus vite !|¡Toca el campo para disparar más rápido!|Tippe aufs Feld für schnelleres Feuer!|Toque no campo para atirar mais rápido!|Нажимайте на поле чтобы стрелять быстрее!")
+lang(111, "TIP_2", "Raise your lure for tougher zombies and more gold.|유인 레벨을 올리면 강한 좀비와 더 많은 골드가 나옵니다.|誘引を強化すると強いゾンビと多くのゴールドが出ます。|升级诱饵会出现更强的僵尸和更多金币。|升級誘餌會出現更強的殭屍和更多金幣。|Améliorez l'appât : zombies plus coriaces et plus d'or.|Mejora el cebo: zombis más duros y más oro.|Verbessere den Köder: stärkere Zombies und mehr Gold.|Melhore a isca: zumbis mais fortes e mais ouro.|Улучшайте приманку: зомби сильнее и золота больше.")
+lang(112, "TIP_3", "Break spare weapons to get upgrade stones.|남는 무기를 분해하면 강화석을 얻습니다.|余った武器を分解すると強化石が手に入ります。|分解多余的武器可获得强化石。|分解多餘的武器可獲得強化石。|Démontez vos armes en trop pour obtenir des pierres.|Desmonta armas sobrantes para obtener piedras.|Zerlege überzählige Waffen für Verbesserungssteine.|Desmonte armas extras para obter pedras.|Разбирайте лишнее оружие ради камней улучшения.")
+lang(113, "TIP_4", "Tickets refill even while the game is closed.|게임을 꺼도 티켓은 충전됩니다.|ゲームを閉じていてもチケットは回復します。|即使关闭游戏门票也会恢复。|即使關閉遊戲門票也會恢復。|Les tickets se rechargent même jeu fermé.|Los tickets se recargan aunque cierres el juego.|Tickets laden sich auch bei geschlossenem Spiel auf.|Os tickets recarregam mesmo com o jogo fechado.|Билеты восстанавливаются даже когда игра закрыта.")
+lang(114, "TIP_5", "Complete collections for permanent bonuses.|컬렉션을 완성하면 영구 보너스를 얻습니다.|コレクションを完成させて永久ボーナスを得よう。|完成收藏可获得永久加成。|完成收藏可獲得永久加成。|Complétez les collections pour des bonus permanents.|Completa colecciones para obtener bonos permanentes.|Vervollständige Sammlungen für dauerhafte Boni.|Complete coleções para bônus permanentes.|Собирайте коллекции ради постоянных бонусов.")
+
+group("Drone stat names by Drone_Sp_Index")
+# --- drone stat names (Drone_Sp_Index 1..8) ---------------------------------
+lang(161, "DRONE_STAT_DAMAGE", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")
+lang(163, "DRONE_STAT_GOLD", "Gold Gain|골드 획득|ゴールド獲得|金币获取|金幣獲取|Gain d'or|Oro obtenido|Goldertrag|Ganho de ouro|Добыча золота")
+lang(165, "DRONE_STAT_ITEM_DROP", "Item Drop|아이템 드롭|アイテムドロップ|物品掉落|物品掉落|Butin|Botín|Beute|Drop de itens|Выпадение предметов")
+lang(355, "DRONE_STAT_UPGRADE", "Upgrade Success|강화 성공률|強化成功率|强化成功率|強化成功率|Réussite d'amélioration|Éxito de mejora|Verbesserungschance|Sucesso de melhoria|Успех улучшения")
+lang(314, "DRONE_STAT_CRIT_DAMAGE", "Critical Damage|치명타 피해|クリティカルダメージ|暴击伤害|暴擊傷害|Dégâts critiques|Daño crítico|Krit-Schaden|Dano crítico|Крит. урон")
+lang(313, "DRONE_STAT_CRIT_CHANCE", "Critical Chance|치명타 확률|クリティカル率|暴击率|暴擊率|Chance critique|Prob. crítica|Krit-Chance|Chance crítica|Шанс крита")
+lang(401, "DRONE_STAT_EVASION", "Evasion|회피|回避|闪避|閃避|Esquive|Evasión|Ausweichen|Esquiva|Уклонение")
+lang(402, "DRONE_STAT_EVENT_TIME", "Event Time|이벤트 시간|イベント時間|活动时间|活動時間|Durée d'événement|Tiempo de evento|Eventzeit|Tempo de evento|Время события")
+
+group("Weapon special options: effect names SP_STUN + (effect - 1), tier names SP_TIER_0 + tier")
+# --- special options: effects 1..7 (365..371) and tiers 0..2 (375..377) ------
+lang(365, "SP_STUN", "Stun|기절|スタン|眩晕|暈眩|Étourdissement|Aturdir|Betäubung|Atordoar|Оглушение")
+lang(366, "SP_SLOW", "Slow|둔화|スロー|减速|減速|Ralentissement|Ralentizar|Verlangsamung|Lentidão|Замедление")
+lang(367, "SP_BLEED", "Bleed|출혈|出血|流血|流血|Saignement|Sangrado|Blutung|Sangramento|Кровотечение")
+lang(368, "SP_KNOCKBACK", "Knock-back|넉백|ノックバック|击退|擊退|Recul|Retroceso|Rückstoß|Repulsão|Отбрасывание")
+lang(369, "SP_FIRE", "Fire|화염|炎上|燃烧|燃燒|Feu|Fuego|Feuer|Fogo|Огонь")
+lang(370, "SP_ICE", "Ice|빙결|氷結|冰冻|冰凍|Glace|Hielo|Eis|Gelo|Лёд")
+lang(371, "SP_ELECTRIC", "Electric|감전|感電|电击|電擊|Électrique|Eléctrico|Elektro|Elétrico|Электричество")
+lang(375, "SP_TIER_0", "Normal|일반|ノーマル|普通|普通|Normal|Normal|Normal|Normal|Обычный")
+lang(376, "SP_TIER_1", "Advanced|고급|上級|高级|高級|Avancé|Avanzado|Fortgeschritten|Avançado|Улучшенный")
+lang(377, "SP_TIER_2", "Supreme|최상급|最上級|至尊|至尊|Suprême|Supremo|Überlegen|Supremo|Высший")
+
+group("Rarity names of stars 1..7")
+# --- rarity names of stars 1..7 ---------------------------------------------
+lang(420, "RARE_1", "Common|일반|コモン|普通|普通|Commun|Común|Gewöhnlich|Comum|Обычный")
+lang(421, "RARE_2", "Uncommon|고급|アンコモン|优秀|優秀|Peu commun|Poco común|Ungewöhnlich|Incomum|Необычный")
+lang(422, "RARE_3", "Rare|희귀|レア|稀有|稀有|Rare|Raro|Selten|Raro|Редкий")
+lang(423, "RARE_4", "Epic|영웅|エピック|史诗|史詩|Épique|Épico|Episch|Épico|Эпический")
+lang(424, "RARE_5", "Legendary|전설|レジェンド|传说|傳說|Légendaire|Legendario|Legendär|Lendário|Легендарный")
+lang(710, "RARE_6", "Mythic|신화|ミシック|神话|神話|Mythique|Mítico|Mythisch|Mítico|Мифический")
+lang(709, "RARE_7", "Immortal|불멸|イモータル|不朽|不朽|Immortel|Inmortal|Unsterblich|Imortal|Бессмертный")
+
+group("Adventurer ranks")
+# --- adventurer grades 1..8, rank words -------------------------------------
+lang(41, "ADV_NO_RANK", "No Rank|등급 없음|ランクなし|无等级|無等級|Sans rang|Sin rango|Kein Rang|Sem patente|Без ранга")
+lang(1020, "ADV_GRADE_1", "Copper|구리|カッパー|铜|銅|Cuivre|Cobre|Kupfer|Cobre|Медь")
+lang(1021, "ADV_GRADE_2", "Iron|철|アイアン|铁|鐵|Fer|Hierro|Eisen|Ferro|Железо")
+lang(1022, "ADV_GRADE_3", "Steel|강철|スチール|钢|鋼|Acier|Acero|Stahl|Aço|Сталь")
+lang(1023, "ADV_GRADE_4", "Bronze|브론즈|ブロンズ|青铜|青銅|Bronze|Bronce|Bronze|Bronze|Бронза")
+lang(1024, "ADV_GRADE_5", "Silver|실버|シルバー|白银|白銀|Argent|Plata|Silber|Prata|Серебро")
+lang(1025, "ADV_GRADE_6", "Jade|비취|ヒスイ|翡翠|翡翠|Jade|Jade|Jade|Jade|Нефрит")
+lang(1026, "ADV_GRADE_7", "Platinum|플래티넘|プラチナ|铂金|鉑金|Platine|Platino|Platin|Platina|Платина")
+lang(1027, "ADV_GRADE_8", "Sapphire|사파이어|サファイア|蓝宝石|藍寶石|Saphir|Zafiro|Saphir|Safira|Сапфир")
+lang(99, "ADV_SUFFIX_ELITE", "Elite|엘리트|エリート|精英|精英|Élite|Élite|Elite|Elite|Элита")
+lang(116, "ADV_SUFFIX_MASTER", "Master|마스터|マスター|大师|大師|Maître|Maestro|Meister|Mestre|Мастер")
+
+group("Drop-rate words")
+# --- drop-rate words (p > 50 .. p <= 0.1) -----------------------------------
+lang(1290, "DROP_RATE_1", "Very High|매우 높음|非常に高い|很高|很高|Très élevé|Muy alto|Sehr hoch|Muito alto|Очень высокий")
+lang(1291, "DROP_RATE_2", "High|높음|高い|高|高|Élevé|Alto|Hoch|Alto|Высокий")
+lang(1292, "DROP_RATE_3", "Normal|보통|普通|普通|普通|Normal|Normal|Normal|Normal|Средний")
+lang(1293, "DROP_RATE_4", "Low|낮음|低い|低|低|Faible|Bajo|Niedrig|Baixo|Низкий")
+lang(1294, "DROP_RATE_5", "Very Low|매우 낮음|非常に低い|很低|很低|Très faible|Muy bajo|Sehr niedrig|Muito baixo|Очень низкий")
+lang(1295, "DROP_RATE_6", "Extremely Low|극히 낮음|極めて低い|极低|極低|Extrêmement faible|Extremadamente bajo|Extrem niedrig|Extremamente baixo|Крайне низкий")
+
+group("Stat, ability and message texts of the information table")
+# --- information table: stat and ability names ------------------------------
+info(1, "ABILITY_ATTACK", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")
+info(2, "ABILITY_CRIT_CHANCE", "Critical Chance|치명타 확률|クリティカル率|暴击率|暴擊率|Chance critique|Prob. crítica|Krit-Chance|Chance crítica|Шанс крита")
+info(3, "ABILITY_CRIT_DAMAGE", "Critical Damage|치명타 피해|クリティカルダメージ|暴击伤害|暴擊傷害|Dégâts critiques|Daño crítico|Krit-Schaden|Dano crítico|Крит. урон")
+info(4, "ABILITY_DOUBLE_SHOT", "Double Shot|더블 샷|ダブルショット|双重射击|雙重射擊|Tir double|Disparo doble|Doppelschuss|Tiro duplo|Двойной выстрел")
+info(15, "QUEST_UNKNOWN", "Secret Quest|비밀 퀘스트|秘密のクエスト|秘密任务|秘密任務|Quête secrète|Misión secreta|Geheime Quest|Missão secreta|Тайное задание")
+info(16, "STAT_RELOAD_SPEED", "Reload Speed|재장전 속도|リロード速度|装填速度|裝填速度|Vitesse de rechargement|Velocidad de recarga|Nachladetempo|Velocidade de recarga|Скорость перезарядки")
+info(22, "LVUP_WEAPON_UPGRADE", "Weapon Upgrades|무기 강화|武器強化|武器强化|武器強化|Amélioration d'armes|Mejora de armas|Waffenverbesserung|Melhoria de armas|Улучшение оружия")
+info(40, "EVENT_STAGE_1", "Egg Hunt|알 사냥|エッグハント|猎蛋行动|獵蛋行動|Chasse aux œufs|Caza de huevos|Eierjagd|Caça aos ovos|Охота за яйцами")
+info(41, "EVENT_STAGE_2", "Orb Breaker|오브 파괴|オーブブレイカー|碎球者|碎球者|Briseur d'orbes|Rompeorbes|Kugelbrecher|Quebra-orbes|Разрушитель сфер")
+info(70, "NONE", "None|없음|なし|无|無|Aucun|Ninguno|Keine|Nenhum|Нет")
+info(72, "STAT_GOLD", "Gold Gain|골드 획득|ゴールド獲得|金币获取|金幣獲取|Gain d'or|Oro obtenido|Goldertrag|Ganho de ouro|Добыча золота")
+info(73, "STAT_ITEM_DROP", "Item Drop|아이템 드롭|アイテムドロップ|物品掉落|物品掉落|Butin|Botín|Beute|Drop de itens|Выпадение предметов")
+info(74, "STAT_DAMAGE", "Damage|데미지|ダメージ|伤害|傷害|Dégâts|Daño|Schaden|Dano|Урон")
+info(75, "STAT_CRIT_CHANCE", "Critical Chance|치명타 확률|クリティカル率|暴击率|暴擊率|Chance critique|Prob. crítica|Krit-Chance|Chance crítica|Шанс крита")
+info(78, "STAT_CHEST_DROP", "Chest Drop|상자 드롭|宝箱ドロップ|宝箱掉落|寶箱掉落|Coffres trouvés|Cofres obtenidos|Truhenfund|Drop de baús|Выпадение сундуков")
+info(79, "STAT_EXPERIENCE", "Experience|경험치|経験値|经验值|經驗值|Expérience|Experiencia|Erfahrung|Experiência|Опыт")
+info(80, "STAT_UPGRADE_SUCCESS", "Upgrade Success|강화 성공률|強化成功率|强化成功率|強化成功率|Réussite d'amélioration|Éxito de mejora|Verbesserungschance|Sucesso de melhoria|Успех улучшения")
+info(83, "STAT_ATTACK_SPEED", "Attack Speed|공격 속도|攻撃速度|攻击速度|攻擊速度|Vitesse d'attaque|Velocidad de ataque|Angriffstempo|Velocidade de ataque|Скорость атаки")
+info(84, "STAT_CRIT_DAMAGE", "Critical Damage|치명타 피해|クリティカルダメージ|暴击伤害|暴擊傷害|Dégâts critiques|Daño crítico|Krit-Schaden|Dano crítico|Крит. урон")
+info(85, "STAT_DOUBLE_SHOT", "Double Shot Chance|더블 샷 확률|ダブルショット率|双重射击概率|雙重射擊機率|Chance de tir double|Prob. de disparo doble|Doppelschuss-Chance|Chance de tiro duplo|Шанс двойного выстрела")
+info(86, "STAT_PIERCE", "Pierce|관통|貫通|穿透|穿透|Perforation|Perforación|Durchschlag|Perfuração|Пробивание")
+info(87, "STAT_SPECIAL_OPTION", "Special Option Chance|특수 옵션 확률|特殊効果発動率|特殊效果概率|特殊效果機率|Chance d'effet spécial|Prob. de efecto especial|Spezialeffekt-Chance|Chance de efeito especial|Шанс особого эффекта")
+info(88, "STAT_BULLETS", "Bullets|탄환|弾数|子弹数|子彈數|Balles|Balas|Kugeln|Balas|Патроны")
+info(110, "LEVEL_UP", "Level Up!|레벨 업!|レベルアップ！|升级了！|升級了！|Niveau supérieur !|¡Subiste de nivel!|Level-Up!|Subiu de nível!|Новый уровень!")
+info(195, "NEED_TICKET", "Not enough tickets.|티켓이 부족합니다.|チケットが足りません。|门票不足。|門票不足。|Pas assez de tickets.|No tienes suficientes tickets.|Nicht genug Tickets.|Tickets insuficientes.|Недостаточно билетов.")
+info(196, "WEAPON_PICKUP_FULL", "Inventory full! Make room to take this weapon.|가방이 가득 찼습니다! 공간을 비우고 무기를 주우세요.|インベントリがいっぱい！空きを作ってから拾ってください。|背包已满！请腾出空间再拾取武器。|背包已滿！請騰出空間再拾取武器。|Inventaire plein ! Libérez de la place pour cette arme.|¡Inventario lleno! Haz espacio para esta arma.|Inventar voll! Schaffe Platz für diese Waffe.|Inventário cheio! Libere espaço para esta arma.|Инвентарь полон! Освободите место для оружия.")
+info(210, "BASE_BONUS", "Base Bonus|기지 보너스|拠点ボーナス|基地加成|基地加成|Bonus de base|Bono de base|Basisbonus|Bônus da base|Бонус базы")
+info(230, "STAT_SKILL_COOLDOWN", "Skill Cool-time|스킬 쿨타임|スキルクールタイム|技能冷却|技能冷卻|Recharge de compétence|Enfriamiento de habilidad|Fertigkeit-Abklingzeit|Recarga de habilidade|Перезарядка навыка")
+info(231, "STAT_SKILL_DURATION", "Skill Duration|스킬 지속시간|スキル持続時間|技能持续时间|技能持續時間|Durée de compétence|Duración de habilidad|Fertigkeitsdauer|Duração da habilidade|Длительность навыка")
+info(233, "STAT_DIVISION_DAMAGE", "Division Damage|분열 데미지|分裂ダメージ|分裂伤害|分裂傷害|Dégâts de division|Daño de división|Teilungsschaden|Dano de divisão|Урон разделения")
+
+group("Achievement quest names")
+# --- achievement quest names (quests 3..10) ---------------------------------
+info(163, "QUEST_KILLS", "Zombie Slayer|좀비 학살자|ゾンビスレイヤー|僵尸杀手|殭屍殺手|Tueur de zombies|Cazazombis|Zombiejäger|Matador de zumbis|Истребитель зомби")
+info(164, "QUEST_CRAFTS", "Weapon Smith|무기 장인|武器職人|武器工匠|武器工匠|Armurier|Armero|Waffenschmied|Armeiro|Оружейник")
+info(165, "QUEST_UPGRADES", "Upgrade Master|강화의 달인|強化の達人|强化大师|強化大師|Maître de l'amélioration|Maestro de mejoras|Verbesserungsmeister|Mestre da melhoria|Мастер улучшений")
+info(166, "QUEST_SKIN_BOOK", "Hero Collector|영웅 수집가|ヒーローコレクター|英雄收藏家|英雄收藏家|Collectionneur de héros|Coleccionista de héroes|Heldensammler|Colecionador de heróis|Собиратель героев")
+info(167, "QUEST_ZOMBIE_BOOK", "Zombie Scholar|좀비 연구가|ゾンビ研究家|僵尸学者|殭屍學者|Zombiologue|Zombiólogo|Zombieforscher|Zumbiólogo|Зомбиолог")
+info(168, "QUEST_WEAPON_BOOK", "Arms Collector|무기 수집가|武器コレクター|武器收藏家|武器收藏家|Collectionneur d'armes|Coleccionista de armas|Waffensammler|Colecionador de armas|Коллекционер оружия")
+info(169, "QUEST_LURES", "Lure Master|유인의 달인|誘引の達人|诱饵大师|誘餌大師|Maître appâteur|Maestro de cebos|Ködermeister|Mestre das iscas|Мастер приманок")
+info(170, "QUEST_VIDEOS", "Movie Fan|영상 애호가|動画ファン|视频爱好者|影片愛好者|Cinéphile|Cinéfilo|Filmfan|Cinéfilo|Киноман")
+
+group("Hero skill names (skills 0..3)")
+# --- hero skills 0..3 ---------------------------------------------------------
+SKILL_NAMES = [
+    T("Twin Fire|트윈 파이어|ツインファイア|双发射击|雙發射擊|Tir jumelé|Fuego gemelo|Zwillingsfeuer|Fogo duplo|Двойной огонь"),
+    T("Deadeye|명사수|デッドアイ|神射手|神射手|Œil de lynx|Ojo certero|Todesauge|Olho certeiro|Меткий глаз"),
+    T("Endless Ammo|무한 탄창|無限弾倉|无限弹药|無限彈藥|Munitions infinies|Munición infinita|Endlose Munition|Munição infinita|Бесконечные патроны"),
+    T("Grenade|수류탄|グレネード|手榴弹|手榴彈|Grenade|Granada|Granate|Granada|Граната"),
+]
+for k, t in enumerate(SKILL_NAMES):
+    add_fixed("info", 271 + k, "SKILL_%d" % k, t)
+
+group("Buff tooltips 1..6")
+# --- buff tooltips 1..6: names 280..285, texts ------------------------------
+BUFFS = [
+    ("GOLD", "Gold Rush|골드 러시|ゴールドラッシュ|淘金热|淘金熱|Ruée vers l'or|Fiebre del oro|Goldrausch|Corrida do ouro|Золотая лихорадка",
+     290, "Gold from kills +50%|처치 골드 +50%|撃破ゴールド+50%|击杀金币+50%|擊殺金幣+50%|Or des zombies +50%|Oro por bajas +50%|Gold pro Abschuss +50%|Ouro por abate +50%|Золото за убийства +50%"),
+    ("AUTO_SKILL", "Auto Skill|자동 스킬|オートスキル|自动技能|自動技能|Compétence auto|Habilidad automática|Auto-Fertigkeit|Habilidade automática|Автонавык",
+     292, "Skills fire as soon as they are charged|충전되면 스킬이 자동 발동됩니다|チャージ完了でスキルが自動発動|技能充能后自动释放|技能充能後自動施放|Les compétences partent dès qu'elles sont chargées|Las habilidades se lanzan al cargarse|Fertigkeiten lösen aus sobald sie geladen sind|As habilidades disparam ao carregar|Навыки срабатывают сразу после зарядки"),
+    ("BONUS", "Lucky Boost|행운 부스트|ラッキーブースト|幸运加成|幸運加成|Coup de chance|Impulso de suerte|Glücksschub|Impulso da sorte|Удачный бонус",
+     289, "A bonus boost is active|보너스 효과가 적용 중입니다|ボーナス効果が発動中|奖励效果生效中|獎勵效果生效中|Un bonus est actif|Un bono está activo|Ein Bonus ist aktiv|Um bônus está ativo|Действует бонус"),
+    ("TWIN_FIRE", None, 293, "Every shot fires a second bullet|모든 사격이 두 발 발사됩니다|すべての射撃で2発目を発射|每次射击额外发射一发|每次射擊額外發射一發|Chaque tir lance une seconde balle|Cada disparo lanza una segunda bala|Jeder Schuss feuert eine zweite Kugel|Cada tiro dispara uma segunda bala|Каждый выстрел выпускает вторую пулю"),
+    ("DEADEYE", None, 294, "Every shot is a critical hit|모든 사격이 치명타가 됩니다|すべての射撃がクリティカル|每次射击都是暴击|每次射擊都是暴擊|Chaque tir est critique|Cada disparo es crítico|Jeder Schuss ist kritisch|Cada tiro é crítico|Каждый выстрел критический"),
+    ("ENDLESS_AMMO", None, 295, "No ammunition is used|탄약을 소모하지 않습니다|弾薬を消費しません|不消耗弹药|不消耗彈藥|Aucune munition n'est utilisée|No se gasta munición|Es wird keine Munition verbraucht|Nenhuma munição é gasta|Патроны не расходуются"),
+]
+for n, (nm, title, text_id, text) in enumerate(BUFFS, start=1):
+    add_fixed("info", 279 + n, "BUFF_%s_NAME" % nm, T(title) if title else SKILL_NAMES[n - 4])
+    add_fixed("info", text_id, "BUFF_%s_TEXT" % nm, T(text))
+
+group("Accessories 1..14, jewels 50..63, soulstones 70..82")
+# --- accessories 1..14 (211..224), jewels 50..63 (245..258), soulstones ------
+ACCESSORIES = [
+    "Power Ring|파워 링|パワーリング|力量戒指|力量戒指|Anneau de force|Anillo de poder|Kraftring|Anel de poder|Кольцо силы",
+    "Brass Knuckles|너클|ナックル|铜指虎|銅指虎|Poing américain|Nudillos de latón|Schlagring|Soco inglês|Кастет",
+    "Hawk Lens|매의 렌즈|ホークレンズ|鹰眼镜片|鷹眼鏡片|Lentille de faucon|Lente de halcón|Falkenlinse|Lente de falcão|Ястребиная линза",
+    "Skull Pendant|해골 펜던트|スカルペンダント|骷髅吊坠|骷髏吊墜|Pendentif crâne|Colgante de calavera|Schädelanhänger|Pingente de caveira|Кулон с черепом",
+    "Twin Trigger|트윈 트리거|ツイントリガー|双扳机|雙扳機|Double détente|Gatillo doble|Doppelabzug|Gatilho duplo|Двойной спуск",
+    "Piercing Charm|관통 부적|貫通のお守り|穿透护符|穿透護符|Talisman perçant|Amuleto perforante|Durchschlagsamulett|Amuleto perfurante|Пробивной амулет",
+    "Lucky Clover|행운의 클로버|幸運のクローバー|幸运四叶草|幸運四葉草|Trèfle porte-bonheur|Trébol de la suerte|Glücksklee|Trevo da sorte|Счастливый клевер",
+    "Gold Magnet|골드 자석|ゴールドマグネット|金币磁铁|金幣磁鐵|Aimant à or|Imán de oro|Goldmagnet|Ímã de ouro|Золотой магнит",
+    "Scavenger Bag|수집가의 가방|スカベンジャーバッグ|拾荒者背包|拾荒者背包|Sac de pillard|Bolsa de carroñero|Plündererbeutel|Bolsa de catador|Сумка мародёра",
+    "Veteran Badge|베테랑 배지|ベテランバッジ|老兵徽章|老兵徽章|Insigne de vétéran|Insignia de veterano|Veteranenabzeichen|Insígnia de veterano|Знак ветерана",
+    "Quick Watch|퀵 워치|クイックウォッチ|迅捷手表|迅捷手錶|Montre rapide|Reloj rápido|Schnelluhr|Relógio rápido|Быстрые часы",
+    "Endurance Band|지구력 밴드|持久バンド|耐力腕带|耐力腕帶|Bracelet d'endurance|Banda de resistencia|Ausdauerband|Pulseira de resistência|Браслет выносливости",
+    "Rune Bullet|룬 탄환|ルーン弾|符文子弹|符文子彈|Balle runique|Bala rúnica|Runenkugel|Bala rúnica|Рунная пуля",
+    "Split Core|분열 코어|スプリットコア|分裂核心|分裂核心|Noyau divisé|Núcleo divisor|Spaltkern|Núcleo divisor|Ядро разделения",
+]
+for k, s in enumerate(ACCESSORIES, start=1):
+    add_fixed("info", 210 + k, "ACCESSORY_%d" % k, T(s))
+
+GEMS = [T(s) for s in [
+    "Ruby|루비|ルビー|红宝石|紅寶石|Rubis|Rubí|Rubin|Rubi|Рубин",
+    "Garnet|가넷|ガーネット|石榴石|石榴石|Grenat|Granate|Granat|Granada|Гранат",
+    "Topaz|토파즈|トパーズ|黄玉|黃玉|Topaze|Topacio|Topas|Topázio|Топаз",
+    "Amber|호박|琥珀|琥珀|琥珀|Ambre|Ámbar|Bernstein|Âmbar|Янтарь",
+    "Citrine|시트린|シトリン|黄水晶|黃水晶|Citrine|Citrino|Citrin|Citrino|Цитрин",
+    "Emerald|에메랄드|エメラルド|祖母绿|祖母綠|Émeraude|Esmeralda|Smaragd|Esmeralda|Изумруд",
+    "Jade|비취|ヒスイ|翡翠|翡翠|Jade|Jade|Jade|Jade|Нефрит",
+    "Aquamarine|아쿠아마린|アクアマリン|海蓝宝石|海藍寶石|Aigue-marine|Aguamarina|Aquamarin|Água-marinha|Аквамарин",
+    "Sapphire|사파이어|サファイア|蓝宝石|藍寶石|Saphir|Zafiro|Saphir|Safira|Сапфир",
+    "Amethyst|자수정|アメジスト|紫水晶|紫水晶|Améthyste|Amatista|Amethyst|Ametista|Аметист",
+    "Opal|오팔|オパール|蛋白石|蛋白石|Opale|Ópalo|Opal|Opala|Опал",
+    "Onyx|오닉스|オニキス|缟玛瑙|縞瑪瑙|Onyx|Ónix|Onyx|Ônix|Оникс",
+    "Pearl|진주|真珠|珍珠|珍珠|Perle|Perla|Perle|Pérola|Жемчуг",
+    "Diamond|다이아몬드|ダイヤモンド|钻石|鑽石|Diamant|Diamante|Diamant|Diamante|Алмаз",
+]]
+for k, g in enumerate(GEMS):  # jewels 50..63
+    add_fixed("info", 245 + k, "JEWEL_%d" % (50 + k), g)
+SOULSTONE_PAT = T("{0} Soulstone|{0} 영혼석|{0}の魂石|{0}魂石|{0}魂石|Pierre d'âme ({0})|Piedra de alma ({0})|Seelenstein ({0})|Pedra da alma ({0})|Камень души ({0})")
+SOUL_TWINS = [50, 51, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63]
+for k, twin in enumerate(SOUL_TWINS):  # soulstones 70..82 carry their twin's gem
+    add_fixed("info", 180 + k, "SOULSTONE_%d" % (70 + k), fmt(SOULSTONE_PAT, GEMS[twin - 50]))
+
+
+# ---------------------------------------------------------------------------
+# Words that item names are built from
+# ---------------------------------------------------------------------------
+
+WEAPON_FAMILIES = [  # (code prefix, name, magazine, seconds per shot, reload, pierce %, crit %, crit dmg %, double %, damage factor, status type)
+    ("P", "Pistol|권총|ピストル|手枪|手槍|Pistolet|Pistola|Pistole|Pistola|Пистолет", 12, 0.30, 1.2, 0, 5, 20, 5, 1.00, 0),
+    ("R", "Revolver|리볼버|リボルバー|左轮手枪|左輪手槍|Revolver|Revólver|Revolver|Revólver|Револьвер", 6, 0.45, 1.5, 10, 15, 50, 0, 1.05, 3),
+    ("S", "SMG|기관단총|サブマシンガン|冲锋枪|衝鋒槍|Mitraillette|Subfusil|MP|Submetralhadora|Пистолет-пулемёт", 30, 0.12, 1.8, 0, 3, 10, 10, 0.95, 0),
+    ("SG", "Shotgun|샷건|ショットガン|霰弹枪|霰彈槍|Fusil à pompe|Escopeta|Schrotflinte|Espingarda|Дробовик", 8, 0.70, 2.0, 30, 5, 30, 0, 1.05, 4),
+    ("AR", "Assault Rifle|돌격소총|アサルトライフル|突击步枪|突擊步槍|Fusil d'assaut|Fusil de asalto|Sturmgewehr|Fuzil de assalto|Автомат", 30, 0.18, 2.0, 5, 5, 30, 5, 1.00, 0),
+    ("SR", "Sniper Rifle|저격총|スナイパーライフル|狙击枪|狙擊槍|Fusil de précision|Rifle de francotirador|Scharfschützengewehr|Rifle de precisão|Снайперская винтовка", 5, 1.00, 2.5, 50, 25, 100, 0, 1.10, 1),
+    ("MG", "Machine Gun|기관총|マシンガン|机枪|機槍|Mitrailleuse|Ametralladora|Maschinengewehr|Metralhadora|Пулемёт", 100, 0.10, 4.0, 5, 3, 20, 5, 1.00, 2),
+    ("GL", "Grenade Launcher|유탄발사기|グレネードランチャー|榴弹发射器|榴彈發射器|Lance-grenades|Lanzagranadas|Granatwerfer|Lança-granadas|Гранатомёт", 6, 1.20, 3.0, 80, 5, 50, 0, 1.15, 4),
+    ("LR", "Laser Rifle|레이저 소총|レーザーライフル|激光步枪|雷射步槍|Fusil laser|Rifle láser|Lasergewehr|Rifle laser|Лазерная винтовка", 40, 0.15, 2.2, 30, 8, 40, 5, 1.05, 7),
+    ("PC", "Plasma Cannon|플라스마 캐논|プラズマキャノン|等离子炮|電漿砲|Canon à plasma|Cañón de plasma|Plasmakanone|Canhão de plasma|Плазменная пушка", 10, 0.80, 3.0, 60, 10, 80, 10, 1.15, 6),
+    ("RG", "Railgun|레일건|レールガン|轨道炮|軌道砲|Canon électrique|Cañón de riel|Railgun|Canhão elétrico|Рельсотрон", 4, 1.30, 3.0, 100, 20, 120, 0, 1.20, 1),
+    ("FT", "Flamethrower|화염방사기|火炎放射器|火焰喷射器|火焰噴射器|Lance-flammes|Lanzallamas|Flammenwerfer|Lança-chamas|Огнемёт", 80, 0.08, 3.5, 20, 2, 10, 5, 1.00, 5),
+]
+WEAPON_NAME_PAT = T("{0} {1}|{0} {1}|{0} {1}|{0} {1}|{0} {1}|{0} {1}|{0} {1}|{0} {1}|{0} {1}|{0} {1}")
+
+ZOMBIE_KINDS = [T(s) for s in [
+    "Walker|워커|ウォーカー|行尸|行屍|Marcheur|Caminante|Wanderer|Andarilho|Ходок",
+    "Runner|러너|ランナー|疾跑者|疾跑者|Coureur|Corredor|Läufer|Corredor|Бегун",
+    "Crawler|크롤러|クローラー|爬行者|爬行者|Rampant|Reptante|Kriecher|Rastejante|Ползун",
+    "Brute|브루트|ブルート|蛮兵|蠻兵|Cogneur|Bruto|Schläger|Bruto|Громила",
+    "Spitter|스피터|スピッター|喷吐者|噴吐者|Cracheur|Escupidor|Spucker|Cuspidor|Плевун",
+    "Screamer|스크리머|スクリーマー|尖啸者|尖嘯者|Hurleur|Aullador|Schreier|Gritador|Крикун",
+    "Bomber|봄버|ボマー|自爆者|自爆者|Kamikaze|Bombardero|Bomber|Bombardeiro|Подрывник",
+    "Soldier|솔저|ソルジャー|士兵|士兵|Soldat|Soldado|Soldat|Soldado|Солдат",
+    "Doctor|닥터|ドクター|医生|醫生|Docteur|Doctor|Arzt|Doutor|Доктор",
+    "Butcher|부처|ブッチャー|屠夫|屠夫|Boucher|Carnicero|Metzger|Açougueiro|Мясник",
+    "Giant|자이언트|ジャイアント|巨人|巨人|Géant|Gigante|Riese|Gigante|Гигант",
+]]
+ZOMBIE_TIERS = [T(s) for s in [
+    "{0}|{0}|{0}|{0}|{0}|{0}|{0}|{0}|{0}|{0}",
+    "Mutant {0}|변종 {0}|変異{0}|变异{0}|變異{0}|{0} mutant|{0} mutante|Mutierter {0}|{0} mutante|{0}-мутант",
+    "Alpha {0}|알파 {0}|アルファ{0}|阿尔法{0}|阿爾法{0}|{0} alpha|{0} alfa|Alpha-{0}|{0} alfa|Альфа-{0}",
+    "Omega {0}|오메가 {0}|オメガ{0}|欧米茄{0}|歐米茄{0}|{0} oméga|{0} omega|Omega-{0}|{0} ômega|Омега-{0}",
+]]
+
+SKIN_NAMES = [T(s) for s in [
+    "Rookie|신병|新兵|新兵|新兵|Recrue|Recluta|Rekrut|Recruta|Новобранец",
+    "Rifleman|소총수|ライフルマン|步枪手|步槍手|Fusilier|Fusilero|Schütze|Fuzileiro|Стрелок",
+    "Gunner|사수|ガンナー|炮手|砲手|Mitrailleur|Artillero|Kanonier|Artilheiro|Пулемётчик",
+    "Police Officer|경찰관|警察官|警察|警察|Policier|Policía|Polizist|Policial|Полицейский",
+    "Firefighter|소방관|消防士|消防员|消防員|Pompier|Bombero|Feuerwehrmann|Bombeiro|Пожарный",
+    "Mechanic|정비공|整備士|机械师|機械師|Mécano|Mecánico|Mechaniker|Mecânico|Механик",
+    "Survivor|생존자|サバイバー|幸存者|倖存者|Survivant|Superviviente|Überlebender|Sobrevivente|Выживший",
+    "Cowboy|카우보이|カウボーイ|牛仔|牛仔|Cowboy|Vaquero|Cowboy|Caubói|Ковбой",
+    "Biker|바이커|バイカー|机车手|機車手|Motard|Motero|Biker|Motoqueiro|Байкер",
+    "Hunter|사냥꾼|ハンター|猎人|獵人|Chasseur|Cazador|Jäger|Caçador|Охотник",
+    "Medic|의무병|衛生兵|医疗兵|醫療兵|Infirmier|Médico|Sanitäter|Médico|Медик",
+    "Pilot|파일럿|パイロット|飞行员|飛行員|Pilote|Piloto|Pilot|Piloto|Пилот",
+    "Commando|특공대원|コマンドー|突击队员|突擊隊員|Commando|Comando|Kommando|Comando|Коммандос",
+    "Ninja|닌자|忍者|忍者|忍者|Ninja|Ninja|Ninja|Ninja|Ниндзя",
+    "Samurai|사무라이|侍|武士|武士|Samouraï|Samurái|Samurai|Samurai|Самурай",
+    "Pirate|해적|海賊|海盗|海盜|Pirate|Pirata|Pirat|Pirata|Пират",
+    "Sheriff|보안관|保安官|警长|警長|Shérif|Sheriff|Sheriff|Xerife|Шериф",
+    "Agent|요원|エージェント|特工|特工|Agent|Agente|Agent|Agente|Агент",
+    "Cyborg|사이보그|サイボーグ|赛博格|賽博格|Cyborg|Cíborg|Cyborg|Ciborgue|Киборг",
+    "Astronaut|우주비행사|宇宙飛行士|宇航员|太空人|Astronaute|Astronauta|Astronaut|Astronauta|Космонавт",
+    "Gladiator|검투사|剣闘士|角斗士|角鬥士|Gladiateur|Gladiador|Gladiator|Gladiador|Гладиатор",
+    "Dragon Knight|용기사|竜騎士|龙骑士|龍騎士|Chevalier dragon|Caballero dragón|Drachenritter|Cavaleiro dragão|Рыцарь дракона",
+    "Archangel|대천사|大天使|大天使|大天使|Archange|Arcángel|Erzengel|Arcanjo|Архангел",
+    "Scout|정찰병|斥候|侦察兵|偵察兵|Éclaireur|Explorador|Späher|Batedor|Разведчик",
+    "Sniper|저격수|スナイパー|狙击手|狙擊手|Tireur d'élite|Francotirador|Scharfschütze|Atirador|Снайпер",
+    "Demolisher|폭파 전문가|爆破兵|爆破专家|爆破專家|Artificier|Dinamitero|Sprengmeister|Demolidor|Сапёр",
+    "Ghost|고스트|ゴースト|幽灵|幽靈|Fantôme|Fantasma|Geist|Fantasma|Призрак",
+    "Storm Trooper|돌격병|突撃兵|突击兵|突擊兵|Soldat d'assaut|Soldado de asalto|Sturmsoldat|Soldado de assalto|Штурмовик",
+    "Warlord|군주|覇王|霸主|霸主|Seigneur de guerre|Señor de la guerra|Kriegsherr|Senhor da guerra|Полководец",
+]]
+
+ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"]
+
+MATERIAL_WORDS = {  # material number -> name
+    0: "Scrap Metal|고철|スクラップ|废铁|廢鐵|Ferraille|Chatarra|Altmetall|Sucata|Металлолом",
+    1: "Gunpowder|화약|火薬|火药|火藥|Poudre à canon|Pólvora|Schießpulver|Pólvora|Порох",
+    2: "Circuit Board|회로 기판|回路基板|电路板|電路板|Circuit imprimé|Placa de circuito|Platine|Placa de circuito|Плата",
+    3: "Battery|배터리|バッテリー|电池|電池|Batterie|Batería|Batterie|Bateria|Батарея",
+    4: "Gear|톱니바퀴|歯車|齿轮|齒輪|Engrenage|Engranaje|Zahnrad|Engrenagem|Шестерня",
+    5: "Spring|스프링|バネ|弹簧|彈簧|Ressort|Resorte|Feder|Mola|Пружина",
+    6: "Copper Wire|구리선|銅線|铜线|銅線|Fil de cuivre|Cable de cobre|Kupferdraht|Fio de cobre|Медный провод",
+    7: "Rubber|고무|ゴム|橡胶|橡膠|Caoutchouc|Caucho|Gummi|Borracha|Резина",
+    8: "Lens|렌즈|レンズ|镜片|鏡片|Lentille|Lente|Linse|Lente|Линза",
+    9: "Fuel Can|연료통|燃料缶|燃料罐|燃料罐|Bidon d'essence|Bidón de gasolina|Benzinkanister|Galão de combustível|Канистра",
+    10: "Alloy Plate|합금판|合金板|合金板|合金板|Plaque d'alliage|Placa de aleación|Legierungsplatte|Placa de liga|Сплавная пластина",
+    11: "Nano Fiber|나노 섬유|ナノファイバー|纳米纤维|奈米纖維|Nanofibre|Nanofibra|Nanofaser|Nanofibra|Нановолокно",
+    12: "Titanium Bar|티타늄 바|チタンバー|钛锭|鈦錠|Barre de titane|Barra de titanio|Titanbarren|Barra de titânio|Титановый слиток",
+    13: "Power Cell|파워 셀|パワーセル|能量电池|能量電池|Cellule d'énergie|Célula de energía|Energiezelle|Célula de energia|Энергоячейка",
+    14: "Quantum Chip|퀀텀 칩|量子チップ|量子芯片|量子晶片|Puce quantique|Chip cuántico|Quantenchip|Chip quântico|Квантовый чип",
+    15: "Mutant Blood|변종의 피|変異の血|变异血液|變異血液|Sang mutant|Sangre mutante|Mutantenblut|Sangue mutante|Кровь мутанта",
+    16: "Zombie Bone|좀비 뼈|ゾンビの骨|僵尸骨头|殭屍骨頭|Os de zombie|Hueso de zombi|Zombieknochen|Osso de zumbi|Кость зомби",
+    17: "Virus Sample|바이러스 샘플|ウイルスサンプル|病毒样本|病毒樣本|Échantillon viral|Muestra de virus|Virusprobe|Amostra de vírus|Образец вируса",
+    18: "Toxic Gland|독샘|毒腺|毒腺|毒腺|Glande toxique|Glándula tóxica|Giftdrüse|Glândula tóxica|Ядовитая железа",
+    19: "Brain Core|뇌핵|脳核|脑核|腦核|Noyau cérébral|Núcleo cerebral|Hirnkern|Núcleo cerebral|Мозговое ядро",
+    20: "Antidote Serum|해독 혈청|解毒血清|解毒血清|解毒血清|Sérum antidote|Suero antídoto|Gegengift-Serum|Soro antídoto|Сыворотка-антидот",
+    21: "Bone Armor|뼈 갑옷|骨の鎧|骨甲|骨甲|Armure d'os|Armadura de hueso|Knochenrüstung|Armadura de osso|Костяная броня",
+    22: "Vaccine|백신|ワクチン|疫苗|疫苗|Vaccin|Vacuna|Impfstoff|Vacina|Вакцина",
+    23: "Toxin Crystal|독소 결정|毒素結晶|毒素结晶|毒素結晶|Cristal de toxine|Cristal de toxina|Toxinkristall|Cristal de toxina|Кристалл токсина",
+    24: "Neural Core|신경 코어|ニューラルコア|神经核心|神經核心|Noyau neural|Núcleo neural|Neuralkern|Núcleo neural|Нейроядро",
+    35: "Silver Coin|은화|銀貨|银币|銀幣|Pièce d'argent|Moneda de plata|Silbermünze|Moeda de prata|Серебряная монета",
+    36: "Bronze Medal|동메달|銅メダル|铜牌|銅牌|Médaille de bronze|Medalla de bronce|Bronzemedaille|Medalha de bronze|Бронзовая медаль",
+    37: "Silver Medal|은메달|銀メダル|银牌|銀牌|Médaille d'argent|Medalla de plata|Silbermedaille|Medalha de prata|Серебряная медаль",
+    38: "Gold Medal|금메달|金メダル|金牌|金牌|Médaille d'or|Medalla de oro|Goldmedaille|Medalha de ouro|Золотая медаль",
+    39: "Purple Crystal|보라 수정|紫水晶の欠片|紫晶|紫晶|Cristal violet|Cristal morado|Violetter Kristall|Cristal roxo|Фиолетовый кристалл",
+    40: "Star Fragment|별의 조각|星のかけら|星之碎片|星之碎片|Fragment d'étoile|Fragmento estelar|Sternsplitter|Fragmento estelar|Осколок звезды",
+    41: "Moon Fragment|달의 조각|月のかけら|月之碎片|月之碎片|Fragment de lune|Fragmento lunar|Mondsplitter|Fragmento lunar|Осколок луны",
+    42: "Sun Fragment|태양의 조각|太陽のかけら|日之碎片|日之碎片|Fragment de soleil|Fragmento solar|Sonnensplitter|Fragmento solar|Осколок солнца",
+    43: "Comet Fragment|혜성의 조각|彗星のかけら|彗星碎片|彗星碎片|Fragment de comète|Fragmento de cometa|Kometensplitter|Fragmento de cometa|Осколок кометы",
+    53: "Snowflake|눈송이|雪の結晶|雪花|雪花|Flocon|Copo de nieve|Schneeflocke|Floco de neve|Снежинка",
+    54: "Heart Candy|하트 사탕|ハートキャンディ|爱心糖果|愛心糖果|Bonbon cœur|Caramelo corazón|Herzbonbon|Bala de coração|Конфета-сердце",
+    55: "Clover|클로버|クローバー|三叶草|三葉草|Trèfle|Trébol|Klee|Trevo|Клевер",
+    56: "Easter Egg|부활절 달걀|イースターエッグ|复活节彩蛋|復活節彩蛋|Œuf de Pâques|Huevo de Pascua|Osterei|Ovo de Páscoa|Пасхальное яйцо",
+    57: "Blossom|꽃잎|花びら|花瓣|花瓣|Pétale|Pétalo|Blüte|Pétala|Лепесток",
+    58: "Sunflower|해바라기|ひまわり|向日葵|向日葵|Tournesol|Girasol|Sonnenblume|Girassol|Подсолнух",
+    59: "Seashell|조개껍데기|貝殻|贝壳|貝殼|Coquillage|Concha|Muschel|Concha|Ракушка",
+    60: "Firework|불꽃놀이|花火|烟花|煙火|Feu d'artifice|Fuego artificial|Feuerwerk|Fogos de artifício|Фейерверк",
+    61: "Maple Leaf|단풍잎|もみじ|枫叶|楓葉|Feuille d'érable|Hoja de arce|Ahornblatt|Folha de bordo|Кленовый лист",
+    62: "Pumpkin|호박등|カボチャ|南瓜|南瓜|Citrouille|Calabaza|Kürbis|Abóbora|Тыква",
+    63: "Acorn|도토리|どんぐり|橡果|橡果|Gland|Bellota|Eichel|Bolota|Жёлудь",
+    64: "Gift Box|선물 상자|ギフトボックス|礼盒|禮盒|Boîte cadeau|Caja de regalo|Geschenkbox|Caixa de presente|Подарочная коробка",
+    98: "Ancient Coin|고대 주화|古代の硬貨|古代硬币|古代硬幣|Pièce antique|Moneda antigua|Antike Münze|Moeda antiga|Древняя монета",
+    99: "Golden Skull|황금 해골|黄金のドクロ|黄金骷髅|黃金骷髏|Crâne doré|Calavera dorada|Goldener Schädel|Caveira dourada|Золотой череп",
+}
+STONE_PAT = T("Upgrade Stone {0}|강화석 {0}|強化石 {0}|强化石 {0}|強化石 {0}|Pierre d'amélioration {0}|Piedra de mejora {0}|Verbesserungsstein {0}|Pedra de melhoria {0}|Камень улучшения {0}")
+BLUEPRINT_PAT = T("Blueprint {0}|설계도 {0}|設計図 {0}|图纸 {0}|圖紙 {0}|Plan {0}|Plano {0}|Bauplan {0}|Planta {0}|Чертёж {0}")
+SHARD_PAT = T("{0} Shard|{0} 조각|{0}のかけら|{0}碎片|{0}碎片|Éclat ({0})|Fragmento ({0})|{0}-Splitter|Fragmento ({0})|Осколок ({0})")
+TROPHY_PARTS = [T(s) for s in [
+    "{0} Fang|{0}의 송곳니|{0}の牙|{0}之牙|{0}之牙|Croc de {0}|Colmillo de {0}|{0}-Reißzahn|Presa de {0}|Клык ({0})",
+    "{0} Claw|{0}의 발톱|{0}の爪|{0}之爪|{0}之爪|Griffe de {0}|Garra de {0}|{0}-Klaue|Garra de {0}|Коготь ({0})",
+    "{0} Heart|{0}의 심장|{0}の心臓|{0}之心|{0}之心|Cœur de {0}|Corazón de {0}|{0}-Herz|Coração de {0}|Сердце ({0})",
+]]
+
+DRONE_ROLES = {  # Drone_Sp_Index -> name
+    1: "Assault Drone|공격 드론|アサルトドローン|突击无人机|突擊無人機|Drone d'assaut|Dron de asalto|Angriffsdrohne|Drone de assalto|Штурмовой дрон",
+    2: "Treasure Drone|보물 드론|トレジャードローン|寻宝无人机|尋寶無人機|Drone trésor|Dron del tesoro|Schatzdrohne|Drone do tesouro|Дрон-кладоискатель",
+    3: "Salvage Drone|수거 드론|回収ドローン|回收无人机|回收無人機|Drone de récupération|Dron recolector|Bergungsdrohne|Drone coletor|Дрон-сборщик",
+    4: "Forge Drone|제련 드론|鍛冶ドローン|锻造无人机|鍛造無人機|Drone forgeron|Dron herrero|Schmiededrohne|Drone ferreiro|Дрон-кузнец",
+    5: "Havoc Drone|파괴 드론|ハボックドローン|破坏无人机|破壞無人機|Drone ravageur|Dron devastador|Verwüstungsdrohne|Drone devastador|Дрон-разрушитель",
+    6: "Precision Drone|정밀 드론|精密ドローン|精准无人机|精準無人機|Drone de précision|Dron de precisión|Präzisionsdrohne|Drone de precisão|Точный дрон",
+    7: "Shield Drone|방패 드론|シールドドローン|护盾无人机|護盾無人機|Drone bouclier|Dron escudo|Schilddrohne|Drone escudo|Дрон-щит",
+    8: "Chrono Drone|시간 드론|クロノドローン|时间无人机|時間無人機|Drone chrono|Dron crono|Chronodrohne|Drone crono|Хронодрон",
+}
+
+ROBOT_NAMES = [T(s) for s in [
+    "Sentry Turret|경비 포탑|センチネル砲台|哨戒炮塔|哨戒砲塔|Tourelle sentinelle|Torreta centinela|Wachgeschütz|Torre sentinela|Сторожевая турель",
+    "Gatling Turret|개틀링 포탑|ガトリング砲台|加特林炮塔|加特林砲塔|Tourelle Gatling|Torreta Gatling|Gatling-Geschütz|Torre Gatling|Турель Гатлинга",
+    "Rocket Turret|로켓 포탑|ロケット砲台|火箭炮塔|火箭砲塔|Tourelle lance-roquettes|Torreta de cohetes|Raketengeschütz|Torre de foguetes|Ракетная турель",
+    "Laser Turret|레이저 포탑|レーザー砲台|激光炮塔|雷射砲塔|Tourelle laser|Torreta láser|Lasergeschütz|Torre laser|Лазерная турель",
+]]
+
+BASE_NAMES = [T(s) for s in [
+    "Survivor Camp|생존자 캠프|サバイバーキャンプ|幸存者营地|倖存者營地|Camp de survivants|Campamento|Überlebendenlager|Acampamento|Лагерь выживших",
+    "Gas Station|주유소|ガソリンスタンド|加油站|加油站|Station-service|Gasolinera|Tankstelle|Posto de gasolina|Заправка",
+    "Farm|농장|農場|农场|農場|Ferme|Granja|Bauernhof|Fazenda|Ферма",
+    "Police Station|경찰서|警察署|警察局|警察局|Commissariat|Comisaría|Polizeiwache|Delegacia|Полицейский участок",
+    "Shopping Mall|쇼핑몰|ショッピングモール|购物中心|購物中心|Centre commercial|Centro comercial|Einkaufszentrum|Shopping|Торговый центр",
+    "Military Base|군사 기지|軍事基地|军事基地|軍事基地|Base militaire|Base militar|Militärbasis|Base militar|Военная база",
+    "Laboratory|연구소|研究所|实验室|實驗室|Laboratoire|Laboratorio|Labor|Laboratório|Лаборатория",
+    "Space Port|우주 기지|宇宙港|太空港|太空港|Spatioport|Puerto espacial|Raumhafen|Espaçoporto|Космопорт",
+]]
+
+RELIC_PAT = T("Ancient Relic {0}|고대 유물 {0}|古代の遺物 {0}|远古遗物 {0}|遠古遺物 {0}|Relique antique {0}|Reliquia antigua {0}|Uraltes Relikt {0}|Relíquia antiga {0}|Древняя реликвия {0}")
+ADV_RANK_PAT = T("{0} Adventurer|{0} 모험가|{0}冒険者|{0}冒险家|{0}冒險家|Aventurier ({0})|Aventurero ({0})|Abenteurer ({0})|Aventureiro ({0})|Искатель ({0})")
+
+QUEST_PATS = {
+    "kill": T("Defeat {0} zombies|좀비 {0}마리 처치|ゾンビを{0}体倒す|击败{0}只僵尸|擊敗{0}隻殭屍|Vaincre {0} zombies|Derrota {0} zombis|Besiege {0} Zombies|Derrote {0} zumbis|Победить зомби: {0}"),
+    "boss": T("Defeat {0} bosses|보스 {0}마리 처치|ボスを{0}体倒す|击败{0}个首领|擊敗{0}個首領|Vaincre {0} boss|Derrota {0} jefes|Besiege {0} Bosse|Derrote {0} chefes|Победить боссов: {0}"),
+    "draw": T("Draw {0} heroes|영웅 {0}회 뽑기|ヒーローを{0}回ガチャ|抽取{0}次英雄|抽取{0}次英雄|Invoquer {0} héros|Consigue {0} héroes|Ziehe {0} Helden|Sorteie {0} heróis|Призвать героев: {0}"),
+    "video": T("Watch {0} videos|영상 {0}회 시청|動画を{0}回視聴|观看{0}次视频|觀看{0}次影片|Regarder {0} vidéos|Mira {0} vídeos|Sieh {0} Videos an|Assista {0} vídeos|Посмотреть видео: {0}"),
+    "hunt": T("Clear hunting stage {0}|사냥 {0}단계 클리어|ハンティング{0}をクリア|通关狩猎第{0}关|通關狩獵第{0}關|Terminer la chasse {0}|Supera la cacería {0}|Jagdstufe {0} schaffen|Conclua a caçada {0}|Пройти охоту {0}"),
+    "raid": T("Clear boss raid stage {0}|보스 레이드 {0}단계 클리어|ボスレイド{0}をクリア|通关首领突袭第{0}关|通關首領突襲第{0}關|Terminer le raid {0}|Supera la incursión {0}|Bossangriff {0} schaffen|Conclua o ataque {0}|Пройти рейд {0}"),
+    "level": T("Reach level {0}|레벨 {0} 달성|レベル{0}に到達|达到{0}级|達到{0}級|Atteindre le niveau {0}|Alcanza el nivel {0}|Erreiche Level {0}|Alcance o nível {0}|Достичь уровня {0}"),
+    "ability": T("{0} to Lv.{1}|{0} Lv.{1} 달성|{0}をLv.{1}に|{0}提升到Lv.{1}|{0}提升到Lv.{1}|{0} au niv. {1}|{0} a Nv. {1}|{0} auf Lv. {1}|{0} ao Nv. {1}|{0}: ур. {1}"),
+}
+
+COLLECTION_PATS = {
+    "mon": T("{0} Bounty|{0} 현상금|{0}の懸賞|{0}悬赏|{0}懸賞|Prime : {0}|Recompensa: {0}|Kopfgeld: {0}|Recompensa: {0}|Награда: {0}"),
+    "mat": T("{0} Stockpile|{0} 비축|{0}の備蓄|{0}储备|{0}儲備|Réserve : {0}|Reserva: {0}|Vorrat: {0}|Reserva: {0}|Запас: {0}"),
+    "wp": T("{0} Salvage|{0} 분해 기록|{0}の分解記録|{0}分解记录|{0}分解記錄|Démontage : {0}|Desguace: {0}|Zerlegung: {0}|Desmonte: {0}|Разбор: {0}"),
+    "skinp": T("{0} Memories|{0}의 추억|{0}の思い出|{0}的回忆|{0}的回憶|Souvenirs : {0}|Recuerdos: {0}|Erinnerungen: {0}|Memórias: {0}|Воспоминания: {0}"),
+    "set": T("{0} Squad|{0} 분대|{0}小隊|{0}小队|{0}小隊|Escouade : {0}|Escuadrón: {0}|Trupp: {0}|Esquadrão: {0}|Отряд: {0}"),
+    "pro": T("{0} Mastery|{0} 숙련|{0}の熟練|{0}熟练|{0}熟練|Maîtrise : {0}|Maestría: {0}|Meisterschaft: {0}|Maestria: {0}|Мастерство: {0}"),
+}
+
+
+# ---------------------------------------------------------------------------
+# Information-table ids of item names: base + item number
+# ---------------------------------------------------------------------------
+
+NAME_BASE = {
+    "weapon": 1000, "robot": 1090, "zombie": 1100, "skin": 1200, "material": 1300,
+    "drone": 1400, "base": 1450, "tb": 1500, "adv": 1550, "fastquest": 1600,
+    "mon_collect": 1700, "mat_collect": 1730, "wp_collect": 1760, "skinp_collect": 1790,
+    "skin_set": 1820, "wp_pro": 1900, "skin_pro": 1950, "zombie_pro": 2000,
+}
+NAMES = {}  # info id -> ten texts
+
+
+def name_id(kind, n, text):
+    i = NAME_BASE[kind] + n
+    if i in NAMES:
+        raise ValueError("name id %d used twice" % i)
+    NAMES[i] = text
+    return i
+
+
+# ---------------------------------------------------------------------------
+# The game's rules that the balance below leans on (mirrors of the rule book)
+# ---------------------------------------------------------------------------
+
+def gold_by_hp(hp):
+    steps = [(12000, 0, 12, 0), (108000, 12000, 30, 1000), (456000, 108000, 60, 4200),
+             (1456000, 456000, 100, 10000), (3456000, 1456000, 200, 20000),
+             (8456000, 3456000, 500, 30000), (18456000, 8456000, 1000, 40000),
+             (38456000, 18456000, 2000, 50000), (88456000, 38456000, 5000, 60000),
+             (188456000, 88456000, 10000, 70000)]
+    for top, base, div, add in steps:
+        if hp <= top:
+            return (hp - base) // div + add
+    return (hp - 188456000) // 100000 + 80000
+
+
+def kill_gold(hp):
+    g = gold_by_hp(hp)
+    return g + g // 10
+
+
+def nice(x):
+    """Rounds to two significant digits, as prices are shown."""
+    if x < 100:
+        return int(round(x))
+    e = 10 ** (int(math.log10(x)) - 1)
+    return int(round(x / e)) * e
+
+
+INT_MAX = 2 ** 31 - 1
+
+# ---------------------------------------------------------------------------
+# Weapons 1..61
+# ---------------------------------------------------------------------------
+
+MAX_WEAPON = 61
+FAMILY_OF = [None,
+             0, 1, 2, 3, 4, 0, 2, 3, 4, 1,      # 1..10 star 1
+             2, 4, 3, 1, 5, 0, 6, 4, 2, 3,      # 11..20 star 2
+             4, 5, 6, 7, 3, 2, 1, 8, 4, 6,      # 21..30 star 3
+             5, 7, 8, 6, 9, 4, 3, 10, 2, 11,    # 31..40 star 4
+             8, 9, 10, 11, 5, 7,                # 41..46 star 5
+             9, 10,                             # 47..48 star 6
+             8, 11,                             # 49..50 star 7
+             4, 8, 9, 5, 10, 7, 6, 11, 9, 10, 8]  # 51..61 granted by passes and packs
+PASS_STAR = {51: 3, 52: 4, 53: 4, 54: 5, 55: 5, 56: 4, 57: 5, 58: 6, 59: 6, 60: 6, 61: 7}
+STAR_EQUIV = {2: 18, 3: 28, 4: 38, 5: 45, 6: 48, 7: 50}  # weapon power of a pass weapon
+
+
+def weapon_star(i):
+    if i <= 10: return 1
+    if i <= 20: return 2
+    if i <= 30: return 3
+    if i <= 40: return 4
+    if i <= 46: return 5
+    if i <= 48: return 6
+    if i <= 50: return 7
+    return PASS_STAR[i]
+
+
+def weapon_dps(i):
+    """Damage per second of a weapon at plus 0 without bonuses: 40 at the
+    starter, 19 % more per weapon number."""
+    e = i if i <= 50 else STAR_EQUIV[weapon_star(i)] + (i - 50) * 0.2
+    return 40.0 * 1.19 ** (e - 1)
+
+
+LOOK_OF_FAMILY = [0, 0, 0, 1, 2, 3, 2, 4, 5, 4, 3, 5]  # bullet and muzzle look (0..5)
+SHELL_OF_FAMILY = [0, 0, 0, 1, 0, 1, 0, 1, 2, 2, 2, 2]  # spent-shell look (0..2)
+CRAFT_PRICE = [0, 1000, 10000, 100000, 1000000, 10000000, 100000000, 500000000]
+
+
+def weapon_craft(i, s):
+    if s == 1:
+        return (i % 5, 25, 5 + i % 5, 10, 2, 5)
+    if s == 2:
+        return (i % 5, 26, 5 + i % 5, 20, 2, 10)
+    if s == 3:
+        return (10 + i % 5, 27, 15 + i % 5, 10, 3, 5)
+    if s == 4:
+        return (10 + i % 5, 28, 15 + i % 5, 20, 3, 10)
+    if s == 5:
+        return (15 + i % 5, 29, 39, 20, 3, 20)
+    if s == 6:
+        return (20 + i % 5, 29, 39, 5, 10, 100)
+    return (20 + i % 5, 29, 39, 10, 20, 200)
+
+
+WEAPONS = {}
+for i in range(1, MAX_WEAPON + 1):
+    f = WEAPON_FAMILIES[FAMILY_OF[i]]
+    prefix, fam_name, mag, spd, reload, pierce, crit, critdmg, double, factor, status = f
+    s = weapon_star(i)
+    code = "%s-%d" % (prefix, i)
+    nid = name_id("weapon", i, fmt(WEAPON_NAME_PAT, T(fam_name), code))
+    dmg = max(1, int(round(weapon_dps(i) * spd * factor)))
+    m1, m2, m3, n1, n2, n3 = weapon_craft(i, s)
+    look = LOOK_OF_FAMILY[FAMILY_OF[i]]
+    WEAPONS[i] = dict(
+        W_NAME=nid, W_STAR=s, W_TYPE=status if s >= 3 else 0, W_DAMAGE=dmg,
+        W_BULLET=mag + (s - 1) * max(1, mag // 10), W_AT_SPEED=spd, W_RELOADTIME=reload,
+        W_PASS_PERSENT=pierce, W_HEAD_PERSENT=crit + s - 1, W_HEAD_DAMAGE=critdmg + 5 * (s - 1),
+        W_DOUBLE_PERSENT=double, W_BULLET_INDEX=look, W_GUNFIRE_INDEX=look,
+        W_M1_INDEX=m1, W_M2_INDEX=m2, W_M3_INDEX=m3, W_M1_NUMB=n1, W_M2_NUMB=n2, W_M3_NUMB=n3,
+        W_CRAFT_PRICE=CRAFT_PRICE[s], W_BULLET_X_POS=round(0.6 + 0.05 * FAMILY_OF[i], 2),
+        W_BULLET_EMPTY_INDEX=SHELL_OF_FAMILY[FAMILY_OF[i]], _name_en=NAMES[nid][0])
+
+# ---------------------------------------------------------------------------
+# Robots 0..3: damage in percent of the hero's damage
+# ---------------------------------------------------------------------------
+
+ROBOTS = {}
+for n, (pct, spd, price, look) in enumerate([(30, 0.50, 10000, 0), (40, 0.20, 200000, 2),
+                                            (60, 1.50, 2000000, 4), (80, 0.30, 20000000, 5)]):
+    nid = name_id("robot", n, ROBOT_NAMES[n])
+    ROBOTS[n] = dict(
+        W_NAME=nid, W_STAR=n + 2, W_TYPE=0, W_DAMAGE=pct, W_BULLET=999, W_AT_SPEED=spd,
+        W_RELOADTIME=0.5, W_PASS_PERSENT=0, W_HEAD_PERSENT=5, W_HEAD_DAMAGE=50,
+        W_DOUBLE_PERSENT=0, W_BULLET_INDEX=look, W_GUNFIRE_INDEX=look,
+        W_M1_INDEX=10 + n, W_M2_INDEX=25 + n, W_M3_INDEX=35, W_M1_NUMB=10 * (n + 1),
+        W_M2_NUMB=20, W_M3_NUMB=50 * (n + 1), W_CRAFT_PRICE=price, W_GUNFIRE_HEAD_INDEX=look,
+        W_BULLET_EMPTY_INDEX=0, NEED_UPGRADE_MAT_INDEX=25 + n if n >= 1 else 25)
+
+# ---------------------------------------------------------------------------
+# Zombies and lures 0..44 (0 is a guard row)
+# ---------------------------------------------------------------------------
+
+MAX_ZOMBIE = 44
+LURE_MAX_LV = 10
+
+
+def zombie_hp(z):
+    """Hit points at lure level 0; each level adds this much again."""
+    return int(round(100 * 1.25 ** (z - 1)))
+
+
+def zombie_rare(z):
+    return 1 + (z - 1) * 7 // MAX_ZOMBIE
+
+
+def stone_of_tier(z):
+    return 25 + min(4, (z - 1) // 9)
+
+
+ZOMBIES = {0: dict(ITEM_NAME="None", Name_Int=70, ITEM_UNLOCK="None", ITEM_DAMAGE=0, ITEM_ATSPEED=0.0,
+                   ITEM_MOVESPEED=0.0, ITEM_HP=0, ITEM_BUY_PRICE=0, ITEM_UPGRADE_PRICE=0,
+                   ITEM_DROP_GOLD=0, ITEM_UNLOCK_NEED_NUMB=0, ITEM_UNLOCK_NEED_LV=0,
+                   ITEM_DROP_ITEM_1=0, ITEM_DROP_PERSENT_1=0, ITEM_DROP_ITEM_2=0,
+                   ITEM_DROP_PERSENT_2=0, ZOMBIE_RARE=1)}
+for z in range(1, MAX_ZOMBIE + 1):
+    kind = ZOMBIE_KINDS[(z - 1) % 11]
+    tier = ZOMBIE_TIERS[(z - 1) // 11]
+    nid = name_id("zombie", z, fmt(tier, kind))
+    hp = zombie_hp(z)
+    if z == 1:
+        buy, up, need_numb, need_lv = 0, 100, 0, 0
+    else:
+        kills = 30 + 25 * (z - 2)  # kills of the previous lure at its top level
+        buy = nice(kill_gold(zombie_hp(z - 1) * (1 + LURE_MAX_LV)) * kills)
+        up = nice(buy / 10)
+        need_numb, need_lv = z - 1, min(LURE_MAX_LV, 5 + (z - 2) // 8)
+    stone_chance = [800, 600, 450, 300, 200][stone_of_tier(z) - 25]
+    ZOMBIES[z] = dict(
+        ITEM_NAME=NAMES[nid][0], Name_Int=nid,
+        ITEM_UNLOCK=("Start" if z == 1 else "Lure %d Lv.%d" % (need_numb, need_lv)),
+        ITEM_DAMAGE=1 + z // 15, ITEM_ATSPEED=round(2.0 - 0.02 * (z % 10), 2),
+        ITEM_MOVESPEED=round(0.6 + 0.1 * ((z - 1) % 11 == 1) + 0.02 * (z % 5), 2),
+        ITEM_HP=hp, ITEM_BUY_PRICE=buy, ITEM_UPGRADE_PRICE=up, ITEM_DROP_GOLD=kill_gold(hp),
+        ITEM_UNLOCK_NEED_NUMB=need_numb, ITEM_UNLOCK_NEED_LV=need_lv,
+        ITEM_DROP_ITEM_1=stone_of_tier(z), ITEM_DROP_PERSENT_1=stone_chance,
+        ITEM_DROP_ITEM_2=(z - 1) % 20, ITEM_DROP_PERSENT_2=1000 if z <= 20 else 600,
+        ZOMBIE_RARE=zombie_rare(z))
+
+# ---------------------------------------------------------------------------
+# Bosses 1..15 of the hunting stages
+# ---------------------------------------------------------------------------
+
+BOSS_NAMES = ["Tank", "Abomination", "Plague Bearer", "Ravager", "Behemoth", "Stitched Horror",
+              "Acid Queen", "Bone Colossus", "Hive Mother", "Iron Juggernaut", "Blood Baron",
+              "Frost Wraith", "Storm Titan", "Necro Lord", "Apocalypse"]
+WEAPON_GROUP_START = {1: 1, 2: 11, 3: 21, 4: 31, 5: 41}
+BOSSES = {}
+for b in range(1, 16):
+    hp = 25 * zombie_hp(2 * b - 1)
+    star = min(5, 1 + (b - 1) // 3)
+    BOSSES[b] = dict(
+        ITEM_NAME=BOSS_NAMES[b - 1], ITEM_UNLOCK="Hunting", ITEM_DAMAGE=3 + b // 5,
+        ITEM_ATSPEED=2.5, ITEM_MOVESPEED=0.4, ITEM_HP=hp, ITEM_BUY_PRICE=0,
+        ITEM_UPGRADE_PRICE=0, ITEM_DROP_GOLD=kill_gold(hp), ITEM_UNLOCK_NEED_NUMB=0,
+        ITEM_UNLOCK_NEED_LV=0, ITEM_DROP_ITEM_1=25 + (b - 1) // 3, ITEM_DROP_PERSENT_1=3000,
+        ITEM_DROP_ITEM_2=WEAPON_GROUP_START[star] + (b - 1) % 3, ITEM_DROP_PERSENT_2=1500)
+
+# ---------------------------------------------------------------------------
+# Stages: hunting 1..30, boss raid 1..20, adventure 1..11
+# ---------------------------------------------------------------------------
+
+MAX_STAGE = {0: 30, 1: 20, 2: 1, 3: 2, 4: 11}  # last stage per battle mode
+RAID_BOSSES, ADVENTURE_BOSSES = 5, 6      # boss templates the battle scene needs
+MAPS, OBSTACLES = 21, 4                   # map and obstacle objects the stage rows show
+
+STAGES = {}
+for s in range(1, MAX_STAGE[0] + 1):
+    b3 = (s + 1) // 2
+    STAGES[s] = dict(
+        STAGE_NAME="Hunting %d" % s, STAGE_LV=(s - 1) // 3,
+        STAGE_B1_INDEX=max(1, b3 - 2), STAGE_B2_INDEX=max(1, b3 - 1), STAGE_B3_INDEX=b3,
+        STAGE_B1_NUM=0 if s < 10 else 1, STAGE_B2_NUM=0 if s < 5 else 1, STAGE_B3_NUM=1 + s // 15,
+        STAGE_M1_INDEX=min(44, s), STAGE_M1_SP_INDEX=min(44, s + 5),
+        STAGE_M2_INDEX=min(44, s + 1), STAGE_M2_SP_INDEX=min(44, s + 6),
+        STAGE_M3_INDEX=min(44, s + 2), STAGE_M3_SP_INDEX=min(44, s + 7),
+        STAGE_M1_NUM=10 + s, STAGE_M1_SP_PERSENT=5 + s // 3,
+        STAGE_M2_NUM=12 + s, STAGE_M2_SP_PERSENT=5 + s // 3,
+        STAGE_M3_NUM=14 + s, STAGE_M3_SP_PERSENT=5 + s // 3,
+        STAGE_TERM=round(1.5 - 0.02 * s, 2), STAGE_BG_MAP=1 + (s - 1) // 3,
+        STAGE_OBSTACLE=1 + (s - 1) % OBSTACLES, STAGE_BGM=1,
+        STAGE_ITEM_INDEX=25 + (s - 1) // 6, STAGE_ITEM_PERSENT=10,
+        STAGE_GET_GOLD=10 * BOSSES[b3]["ITEM_DROP_GOLD"], STAGE_GET_EXP=10 * s,
+        STAGE_SP_INDEX=0, STAGE_SP_PERSENT=0)
+
+STAGES_BR = {}
+for s in range(1, MAX_STAGE[1] + 1):
+    star = 2 + (s - 1) // 5
+    STAGES_BR[s] = dict(
+        STAGE_NAME="Boss Raid %d" % s, STAGE_LV=2 * (s - 1), STAGE_BOSS_INDEX=1 + (s - 1) % RAID_BOSSES,
+        STAGE_BG_MAP=11 + (s - 1) // 4, STAGE_OBSTACLE=1 + (s - 1) % OBSTACLES, STAGE_BGM=2,
+        STAGE_MAT_INDEX=26 + (s - 1) // 5, STAGE_MAT_PERSENT=5000,
+        STAGE_WEAPON_INDEX=WEAPON_GROUP_START[star] + (s - 1) % 5, STAGE_WEAPON_PERSENT=1000,
+        STAGE_GET_ALIEN=3 + s, STAGE_ETC_INDEX=0, STAGE_ETC_PERSENT=0)
+
+STAGES_M4 = {}
+for s in range(1, MAX_STAGE[4] + 1):
+    STAGES_M4[s] = dict(
+        STAGE_NAME="Adventure %d" % s, STAGE_LV=10 + 6 * (s - 1),
+        STAGE_BOSS_INDEX=1 + (s - 1) % ADVENTURE_BOSSES, STAGE_BG_MAP=16 + (s - 1) // 2,
+        STAGE_OBSTACLE=1 + (s - 1) % OBSTACLES, STAGE_BGM=3, STAGE_MAT_INDEX=0,
+        STAGE_MAT_PERSENT=0, STAGE_WEAPON_INDEX=0, STAGE_WEAPON_PERSENT=0, STAGE_GET_ALIEN=0,
+        STAGE_ETC_INDEX=0, STAGE_ETC_PERSENT=0)
+
+# ---------------------------------------------------------------------------
+# Materials 0..99
+# ---------------------------------------------------------------------------
+
+LURE, HUNT, DEFENCE, RAID, EVENT, BREAK, SHOP, EVENT_CRAFT = 1, 2, 3, 4, 5, 6, 7, 8
+
+
+def material(m):
+    """(ten-language name, star, four drop places)."""
+    if m in MATERIAL_WORDS and not 25 <= m <= 34:
+        name = T(MATERIAL_WORDS[m])
+    elif 25 <= m <= 29:
+        name = fmt(STONE_PAT, ROMAN[m - 25])
+    elif 30 <= m <= 34:
+        name = fmt(BLUEPRINT_PAT, ROMAN[m - 30])
+    elif 44 <= m <= 52:
+        name = fmt(SHARD_PAT, GEMS[m - 44])
+    else:  # 65..97: trophies of the zombie kinds
+        k = m - 65
+        name = fmt(TROPHY_PARTS[k // 11], ZOMBIE_KINDS[k % 11])
+    if m <= 4:
+        star, drops = 1, (LURE, HUNT, DEFENCE, 0)
+    elif m <= 9:
+        star, drops = 2, (LURE, 0, 0, 0)
+    elif m <= 19:
+        star, drops = 3, (LURE, 0, 0, 0)
+    elif m <= 24:
+        star, drops = 5, (0, 0, 0, 0)
+    elif m <= 29:
+        star = m - 24
+        drops = {25: (LURE, BREAK, SHOP, EVENT), 26: (LURE, BREAK, RAID, SHOP),
+                 27: (LURE, BREAK, SHOP, EVENT), 28: (LURE, BREAK, SHOP, EVENT),
+                 29: (LURE, BREAK, SHOP, 0)}[m]
+    elif m <= 34:
+        star, drops = m - 29, (HUNT, SHOP, 0, 0)
+    elif m == 35:
+        star, drops = 3, (DEFENCE, 0, 0, 0)
+    elif m <= 38:
+        star, drops = m - 34, (0, 0, 0, 0)
+    elif m == 39:
+        star, drops = 4, (RAID, 0, 0, 0)
+    elif m <= 43:
+        star, drops = 3 + (m - 40) // 2, (EVENT, 0, 0, 0)
+    elif m <= 52:
+        star, drops = 2 + (m - 44) // 3, (0, 0, 0, 0)
+    elif m <= 64:
+        star, drops = 4, (EVENT_CRAFT, SHOP, 0, 0)
+    elif m <= 97:
+        star, drops = 2 + (m - 65) // 11, (0, 0, 0, 0)
+    else:
+        star, drops = (3 if m == 98 else 5), (0, 0, 0, 0)
+    return name, star, drops
+
+
+MATERIALS = {}
+for m in range(100):
+    name, star, drops = material(m)
+    nid = name_id("material", m, name)
+    MATERIALS[m] = dict(S_NAME_STRING=name[0], S_NAME=nid, S_STAR=star, S_DROP_1=drops[0],
+                        S_DROP_2=drops[1], S_DROP_3=drops[2], S_DROP_4=drops[3])
+
+# ---------------------------------------------------------------------------
+# Skins 1..29 (1 the hero's, 2 and 3 the mercenaries'; 24..29 granted by passes)
+# ---------------------------------------------------------------------------
+
+MAX_SKIN, SKIN_ROWS = 23, 29
+SKIN_STAR = {**{s: 1 for s in range(1, 8)}, **{s: 2 for s in range(8, 14)},
+             **{s: 3 for s in range(14, 19)}, 19: 4, 20: 4, 21: 4, 22: 5, 23: 6,
+             24: 2, 25: 3, 26: 4, 27: 5, 28: 4, 29: 5}
+SKIN_SP_KINDS = [1, 6, 7, 8, 9, 14, 16, 17]
+SKINS = {}
+for s in range(1, SKIN_ROWS + 1):
+    st = SKIN_STAR[s]
+    nid = name_id("skin", s, SKIN_NAMES[s - 1])
+    SKINS[s] = dict(
+        S_NAME_STRING=NAMES[nid][0], S_NAME=nid, S_STAR=st,
+        S_ATTACK_SPEED=[0, 2, 5, 10, 15, 25, 35, 50][st] + (s % 3) - (1 if s == 1 else 0) * 2,
+        S_BULLET=[0, 0, 0, 1, 2, 3, 5, 8][st], S_RELOAD=[0, 0, 5, 10, 15, 20, 25, 30][st],
+        S_DROPITEM=2 * st, S_DROPGOLD=3 * st, S_GETEXP=2 * st,
+        S_SP_INDEX=SKIN_SP_KINDS[s % len(SKIN_SP_KINDS)], S_SP_VALUE=2 * st,
+        S_PASSIVE_DAM=[0, 10, 20, 35, 50, 80, 120, 200][st])
+SKINS[1]["S_ATTACK_SPEED"] = 0
+
+SKIN_SETS = [[1, 2, 3], [4, 5, 6], [7, 8, 9], [10, 11, 12], [13, 14, 15], [16, 17, 18],
+             [19, 20, 21], [1, 4, 7, 10], [2, 5, 8, 11], [3, 6, 9, 12], [14, 16, 18, 20],
+             [15, 17, 19, 21], [8, 9, 10, 11, 12, 13], [19, 20, 21, 22], [14, 15, 16, 17, 22, 23]]
+SET_BONUS = [(1, 3), (14, 5), (17, 5), (16, 5), (2, 50), (6, 2), (7, 10), (1, 5), (4, 5),
+             (5, 5), (9, 5), (8, 3), (15, 5), (23, 200), (1, 15)]
+
+# ---------------------------------------------------------------------------
+# Collections and proficiency
+# ---------------------------------------------------------------------------
+
+STAT_VALUE = {1: 2, 2: 20, 3: 1, 4: 2, 5: 2, 6: 1, 7: 5, 8: 1, 9: 2, 10: 1, 11: 1, 12: 1,
+              13: 2, 14: 3, 15: 2, 16: 2, 17: 3, 18: 1, 23: 30}
+COLLECTION_KINDS = [1, 2, 14, 16, 17, 6, 7, 9, 3, 4, 5, 8, 13, 15, 23, 10, 11, 12, 18]
+
+
+def collection_stat(k, shift):
+    kind = COLLECTION_KINDS[(k - 1 + shift) % len(COLLECTION_KINDS)]
+    return kind, STAT_VALUE[kind] * (1 + (k - 1) // 10)
+
+
+COLLECTION_ROWS = 30
+MON_COLLECT, MAT_COLLECT, WP_COLLECT, SKINP_COLLECT = {}, {}, {}, {}
+for k in range(1, COLLECTION_ROWS + 1):
+    z = k
+    kind, val = collection_stat(k, 0)
+    nid = name_id("mon_collect", k, fmt(COLLECTION_PATS["mon"], NAMES[ZOMBIES[z]["Name_Int"]]))
+    MON_COLLECT[k] = dict(S_SCO_NAME_STRING=NAMES[nid][0], S_SCO_NAME_INT=nid, S_SCO_RARE=zombie_rare(z),
+                          S_SCO_MON_INDEX=z, S_SCO_MON_NUM=20 * k, S_SCO_MAT_INDEX=(k - 1) % 10,
+                          S_SCO_MAT_NUM=5 + k // 3, S_SCO_SP_INDEX=kind, S_SCO_SP_VALUE=val, S_SCO_ETC="-")
+
+    mats = [(k - 1) % 20, k % 20, (k + 1) % 20, 25 + (k - 1) // 6, 35 if k % 2 else 39]
+    scale = 1 + (k - 1) // 10
+    counts = [10 * scale, 10 * scale, 10 * scale, 3 * scale, 20 * scale]
+    kind, val = collection_stat(k, 3)
+    nid = name_id("mat_collect", k, fmt(COLLECTION_PATS["mat"], NAMES[MATERIALS[mats[0]]["S_NAME"]]))
+    row = dict(S_SCO_NAME_STRING=NAMES[nid][0], S_SCO_NAME_INT=nid, S_SCO_RARE=1 + (k - 1) // 5)
+    for j in range(5):
+        row["S_SCO_M%d_INDEX" % (j + 1)] = mats[j]
+    for j in range(5):
+        row["S_SCO_M%d_NUM" % (j + 1)] = counts[j]
+    row.update(S_SCO_SP_INDEX=kind, S_SCO_SP_VALUE=val, S_SCO_ETC="-")
+    MAT_COLLECT[k] = row
+
+    w = k
+    wst = weapon_star(w)
+    kind, val = collection_stat(k, 6)
+    nid = name_id("wp_collect", k, fmt(COLLECTION_PATS["wp"], NAMES[WEAPONS[w]["W_NAME"]]))
+    WP_COLLECT[k] = dict(S_SCO_NAME_STRING=NAMES[nid][0], S_SCO_NAME_INT=nid, S_SCO_RARE=wst,
+                         S_SCO_MON_INDEX=w, S_SCO_MON_NUM=2 + k // 10,
+                         S_SCO_MAT_INDEX=25 if wst == 1 else 24 + min(5, wst), S_SCO_MAT_NUM=2 * wst,
+                         S_SCO_SP_INDEX=kind, S_SCO_SP_VALUE=val, S_SCO_ETC="-")
+
+    sk = (k - 1) % MAX_SKIN + 1
+    sst = SKIN_STAR[sk]
+    kind, val = collection_stat(k, 9)
+    nid = name_id("skinp_collect", k, fmt(COLLECTION_PATS["skinp"], NAMES[SKINS[sk]["S_NAME"]]))
+    SKINP_COLLECT[k] = dict(S_SCO_NAME_STRING=NAMES[nid][0], S_SCO_NAME_INT=nid, S_SCO_RARE=sst,
+                            S_SCO_MON_INDEX=sk, S_SCO_MON_NUM=1 + (k - 1) // MAX_SKIN * 2,
+                            S_SCO_MAT_INDEX=25 + min(4, sst - 1), S_SCO_MAT_NUM=2 * sst,
+                            S_SCO_SP_INDEX=kind, S_SCO_SP_VALUE=val, S_SCO_ETC="-")
+
+SKIN_COLLECT = {}
+for k, skins in enumerate(SKIN_SETS, start=1):
+    places = skins + [0] * (6 - len(skins))
+    nid = name_id("skin_set", k, fmt(COLLECTION_PATS["set"], NAMES[SKINS[skins[0]]["S_NAME"]]))
+    row = dict(S_SCO_NAME_STRING=NAMES[nid][0], S_SCO_NAME_INT=nid)
+    for j in range(6):
+        row["S_SCO_S%d" % (j + 1)] = places[j]
+    row.update(S_SCO_SP_INDEX=SET_BONUS[k - 1][0], S_SCO_SP_VALUE=SET_BONUS[k - 1][1], S_SCO_ETC="-")
+    SKIN_COLLECT[k] = row
+
+
+def pro_row(kind, n, name, rare, exp_base, mat, mat_num, sp, val):
+    nid = name_id(kind, n, fmt(COLLECTION_PATS["pro"], name))
+    return dict(S_SCO_NAME_STRING=NAMES[nid][0], S_SCO_NAME_INT=nid, S_SCO_RARE=rare,
+                S_SCO_MON_INDEX=n, S_SCO_MON_NUM=exp_base, S_SCO_MAT_INDEX=mat, S_SCO_MAT_NUM=mat_num,
+                S_SCO_SP_INDEX=sp, S_SCO_SP_VALUE=val, S_SCO_ETC="-")
+
+
+WP_PRO = {i: pro_row("wp_pro", i, NAMES[WEAPONS[i]["W_NAME"]], weapon_star(i), 200,
+                     25 if weapon_star(i) == 1 else 24 + min(5, weapon_star(i)), 2 * weapon_star(i),
+                     1, weapon_star(i)) for i in range(1, 51)}
+SKIN_PRO = {s: pro_row("skin_pro", s, NAMES[SKINS[s]["S_NAME"]], SKIN_STAR[s], 1,
+                       25 + min(4, SKIN_STAR[s] - 1), SKIN_STAR[s], [1, 14, 17][s % 3], SKIN_STAR[s])
+            for s in range(1, MAX_SKIN + 1)}
+ZOMBIE_PRO = {z: pro_row("zombie_pro", z, NAMES[ZOMBIES[z]["Name_Int"]], zombie_rare(z), 30,
+                         (z - 1) % 10, 5, [1, 14, 16, 17][z % 4], 1 + zombie_rare(z) // 2)
+              for z in range(1, MAX_ZOMBIE + 1)}
+
+# ---------------------------------------------------------------------------
+# Drones 1..13, bases 1..8, kind-18 relics 1..31, adventurer ranks 1..11
+# ---------------------------------------------------------------------------
+
+DRONE_DATA = [  # role (Drone_Sp_Index), mark, buy price, currency (0 gold, 1 gems), upgrade price, upgrade material, value, max level, passive
+    (1, "", 5000, 0, 2, 25, 10, 30, 0), (2, "", 20000, 0, 2, 25, 10, 30, 1),
+    (3, "", 50000, 0, 2, 26, 10, 30, 1), (4, "", 300, 1, 2, 26, 3, 20, 1),
+    (5, "", 200000, 0, 2, 27, 20, 30, 0), (6, "", 500, 1, 2, 27, 3, 20, 0),
+    (7, "", 1000000, 0, 2, 28, 3, 20, 1), (8, "", 800, 1, 2, 28, 10, 20, 1),
+    (1, " Mk II", 5000000, 0, 3, 28, 25, 40, 0), (2, " Mk II", 1500, 1, 3, 29, 25, 40, 1),
+    (5, " Mk II", 20000000, 0, 3, 29, 50, 40, 0), (1, " Mk III", 3000, 1, 4, 29, 40, 50, 0),
+    (2, " Mk III", 3000, 1, 4, 29, 40, 50, 1)]
+DRONES = {}
+for d, (role, mark, price, cur, up, mat, val, maxlv, passive) in enumerate(DRONE_DATA, start=1):
+    nid = name_id("drone", d, [t + mark for t in T(DRONE_ROLES[role])])
+    DRONES[d] = dict(DR_NAME=NAMES[nid][0], DR_NAME_INT=nid, DR_BUY_PRICE=price, DR_BUY_TYPE=cur,
+                     DR_UPGRADE_PRICE=up, DR_UPGRADE_TYPE=mat, DR_SP_INDEX=role, DR_SP_VALUE=val,
+                     MAX_LV=maxlv, BOOL_PASSIVE_SP=passive,
+                     DR_SHOT_DAMAGE_PERSENT=float(100 + 25 * (d - 1)), DR_SHOT_NUMB=10 + d // 2,
+                     DR_SHOT_COLDTIME=round(8.0 - 0.25 * (d - 1), 2))
+
+BASE_DATA = [  # ability (0 none, 1 gold, 2 chest, 3 item drop, 4 experience), value, unlock mode, stage, currency, price
+    (0, 0, 0, 0, 0, 0), (1, 10, 0, 3, 0, 20000), (4, 10, 0, 6, 0, 100000), (3, 15, 1, 3, 0, 500000),
+    (1, 25, 0, 12, 1, 500), (2, 30, 1, 8, 0, 5000000), (4, 30, 0, 20, 1, 1500), (1, 50, 1, 15, 1, 3000)]
+ABILITY_EN = ["None", "Gold Gain", "Chest Drop", "Item Drop", "Experience"]
+BASES = {}
+for b, (ab, val, ui, uv, bi, bv) in enumerate(BASE_DATA, start=1):
+    nid = name_id("base", b, BASE_NAMES[b - 1])
+    BASES[b] = dict(S_BASE_NAME=NAMES[nid][0], INT_BASE_NAME=nid,
+                    S_BASE_ABILITY=ABILITY_EN[ab] + ("" if ab == 0 else " +%d%%" % val),
+                    BASE_ABILITY_INDEX=ab, BASE_ABILITY_VALUE=val, BASE_UNLOCK_INDEX=ui,
+                    BASE_UNLOCK_VALUE=uv, BASE_BUY_INDEX=bi, BASE_BUY_VALUE=bv)
+
+TB_ROWS = 31
+TBS = {}
+for k in range(1, TB_ROWS + 1):
+    nid = name_id("tb", k, fmt(RELIC_PAT, k))
+    rare = min(6, 1 + (k - 1) // 5)
+    TBS[k] = dict(ITEM_NAME=NAMES[nid][0], ITEM_NAME_INT=nid, ITEM_RARE=rare, ITME_DAM_UP=2 * k,
+                  ITME_ATK=5 * k, ITME_DEF=k, ITME_HP=10 * k, ITME_HP_UP=k)
+
+ADV_GRADE_IDS = [1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 424, 710, 709]
+ADVS = {}
+for r in range(1, 12):
+    grade = next(t for (tb, i, _, t, _) in FIXED if tb == "lang" and i == ADV_GRADE_IDS[r - 1])
+    nid = name_id("adv", r, fmt(ADV_RANK_PAT, grade))
+    ADVS[r] = dict(EQ_NAME=NAMES[nid][0], EQ_NAME_INT=nid, EQ_RARE=min(7, 1 + (r - 1) * 7 // 11),
+                   EQ_DAM_UP=5 * r, EQ_DIV_DAM_UP=20 * r, EQ_BULLET_UP=r // 3, EQ_ETC="-")
+
+# ---------------------------------------------------------------------------
+# Guide quests 1..99: (type, sub-type, goal, reward type 1 gold or 2 gems, amount)
+# ---------------------------------------------------------------------------
+
+ABILITY_NAME = {k: next(t for (tb, i, _, t, _) in FIXED if tb == "info" and i == k + 1) for k in range(4)}
+
+
+def guide_quests():
+    out = []
+    r = 0
+    while len(out) < 99:
+        gold = 200 * (r + 1) ** 3
+        gems = 10 + 5 * r
+        round_ = [
+            (1, 0, 10 * (r + 1) ** 2, 1, gold),          # kills
+            (6, 0, 2 + 4 * r, 1, gold),                  # player level
+            (7, r % 4, min(30, 1 + 3 * r), 2, gems),     # one of the first four abilities
+            (1, 0, 20 * (r + 1) ** 2, 1, gold),
+            (4, 0, 1 + r // 2, 2, gems),                 # rewarded videos
+        ]
+        if r >= 2:  # the battle modes open after the first levels
+            round_ += [
+                (5, 0, min(MAX_STAGE[0], 1 + 3 * (r - 2)), 2, gems * 2),   # hunting stage
+                (2, 0, 3 + 2 * r, 2, gems),                                 # boss kills
+                (3, 0, 1 + r, 2, gems),                                     # skin draws
+                (5, 1, min(MAX_STAGE[1], 1 + 2 * (r - 2)), 2, gems * 2),   # boss-raid stage
+            ]
+        else:
+            round_ += [(6, 0, 4 + 4 * r, 1, gold), (1, 0, 30 * (r + 1) ** 2, 1, gold)]
+        out.extend(round_)
+        r += 1
+    return out[:99]
+
+
+def quest_text(qtype, sub, goal):
+    if qtype == 1: return fmt(QUEST_PATS["kill"], goal)
+    if qtype == 2: return fmt(QUEST_PATS["boss"], goal)
+    if qtype == 3: return fmt(QUEST_PATS["draw"], goal)
+    if qtype == 4: return fmt(QUEST_PATS["video"], goal)
+    if qtype == 5: return fmt(QUEST_PATS["hunt" if sub == 0 else "raid"], goal)
+    if qtype == 6: return fmt(QUEST_PATS["level"], goal)
+    return fmt(QUEST_PATS["ability"], ABILITY_NAME[sub], goal)
+
+
+FASTQUESTS = {}
+for q, (qt, sub, goal, rt, amount) in enumerate(guide_quests(), start=1):
+    nid = name_id("fastquest", q, quest_text(qt, sub, goal))
+    FASTQUESTS[q] = dict(Q_NAME_STRING=NAMES[nid][0], Q_NAME=nid, Q_QUEST_TYPE_1=qt, Q_QUEST_TYPE_2=sub,
+                         Q_QUEST_VALUE=goal, Q_REWARD_TYPE_1=rt, Q_REWARD_TYPE_2=0 if rt == 1 else 1,
+                         Q_REWARD_VALUE=amount, Q_ETC="-")
+
+MAX_STAGE[2] = 30  # base defence has no stage table; its waves are counted to 30
+
+# ---------------------------------------------------------------------------
+# Column layouts (the order of the record fields) and output files
+# ---------------------------------------------------------------------------
+
+ZOMBIE_COMMON = ["ITEM_DAMAGE", "ITEM_ATSPEED", "ITEM_MOVESPEED", "ITEM_HP", "ITEM_BUY_PRICE",
+                 "ITEM_UPGRADE_PRICE", "ITEM_DROP_GOLD", "ITEM_UNLOCK_NEED_NUMB", "ITEM_UNLOCK_NEED_LV",
+                 "ITEM_DROP_ITEM_1", "ITEM_DROP_PERSENT_1", "ITEM_DROP_ITEM_2", "ITEM_DROP_PERSENT_2"]
+WEAPON_COMMON = ["W_NAME", "W_STAR", "W_TYPE", "W_DAMAGE", "W_BULLET", "W_AT_SPEED", "W_RELOADTIME",
+                 "W_PASS_PERSENT", "W_HEAD_PERSENT", "W_HEAD_DAMAGE", "W_DOUBLE_PERSENT",
+                 "W_BULLET_INDEX", "W_GUNFIRE_INDEX", "W_M1_INDEX", "W_M2_INDEX", "W_M3_INDEX",
+                 "W_M1_NUMB", "W_M2_NUMB", "W_M3_NUMB", "W_CRAFT_PRICE"]
+COLLECT = ["S_SCO_NAME_STRING", "S_SCO_NAME_INT", "S_SCO_RARE", "S_SCO_MON_INDEX", "S_SCO_MON_NUM",
+           "S_SCO_MAT_INDEX", "S_SCO_MAT_NUM", "S_SCO_SP_INDEX", "S_SCO_SP_VALUE", "S_SCO_ETC"]
+STAGE_BR = ["STAGE_NAME", "STAGE_LV", "STAGE_BOSS_INDEX", "STAGE_BG_MAP", "STAGE_OBSTACLE", "STAGE_BGM",
+            "STAGE_MAT_INDEX", "STAGE_MAT_PERSENT", "STAGE_WEAPON_INDEX", "STAGE_WEAPON_PERSENT",
+            "STAGE_GET_ALIEN", "STAGE_ETC_INDEX", "STAGE_ETC_PERSENT"]
+LANG_COLUMNS = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
+
+# float columns (written with a point); every other non-text column is an int
+FLOATS = {"ITEM_ATSPEED", "ITEM_MOVESPEED", "W_AT_SPEED", "W_RELOADTIME", "W_BULLET_X_POS",
+          "DR_SHOT_DAMAGE_PERSENT", "DR_SHOT_COLDTIME", "STAGE_TERM"}
+
+TABLES = [  # (file, columns, rows)
+    ("Zombie.csv", ["ITEM_NAME", "Name_Int", "ITEM_UNLOCK"] + ZOMBIE_COMMON + ["ZOMBIE_RARE"], ZOMBIES),
+    ("Zombie_Boss.csv", ["ITEM_NAME", "ITEM_UNLOCK"] + ZOMBIE_COMMON, BOSSES),
+    ("Weapons.csv", WEAPON_COMMON + ["W_BULLET_X_POS", "W_BULLET_EMPTY_INDEX"], WEAPONS),
+    ("Robot.csv", WEAPON_COMMON + ["W_GUNFIRE_HEAD_INDEX", "W_BULLET_EMPTY_INDEX", "NEED_UPGRADE_MAT_INDEX"], ROBOTS),
+    ("Skin.csv", ["S_NAME_STRING", "S_NAME", "S_STAR", "S_ATTACK_SPEED", "S_BULLET", "S_RELOAD", "S_DROPITEM",
+                  "S_DROPGOLD", "S_GETEXP", "S_SP_INDEX", "S_SP_VALUE", "S_PASSIVE_DAM"], SKINS),
+    ("Skin_Collect.csv", ["S_SCO_NAME_STRING", "S_SCO_NAME_INT"] + ["S_SCO_S%d" % i for i in range(1, 7)]
+     + ["S_SCO_SP_INDEX", "S_SCO_SP_VALUE", "S_SCO_ETC"], SKIN_COLLECT),
+    ("Material.csv", ["S_NAME_STRING", "S_NAME", "S_STAR", "S_DROP_1", "S_DROP_2", "S_DROP_3", "S_DROP_4"], MATERIALS),
+    ("Drone.csv", ["DR_NAME", "DR_NAME_INT", "DR_BUY_PRICE", "DR_BUY_TYPE", "DR_UPGRADE_PRICE", "DR_UPGRADE_TYPE",
+                   "DR_SP_INDEX", "DR_SP_VALUE", "MAX_LV", "BOOL_PASSIVE_SP", "DR_SHOT_DAMAGE_PERSENT",
+                   "DR_SHOT_NUMB", "DR_SHOT_COLDTIME"], DRONES),
+    ("Base.csv", ["S_BASE_NAME", "INT_BASE_NAME", "S_BASE_ABILITY", "BASE_ABILITY_INDEX", "BASE_ABILITY_VALUE",
+                  "BASE_UNLOCK_INDEX", "BASE_UNLOCK_VALUE", "BASE_BUY_INDEX", "BASE_BUY_VALUE"], BASES),
+    ("Stage_M0.csv", ["STAGE_NAME", "STAGE_LV", "STAGE_B1_INDEX", "STAGE_B2_INDEX", "STAGE_B3_INDEX",
+                      "STAGE_B1_NUM", "STAGE_B2_NUM", "STAGE_B3_NUM", "STAGE_M1_INDEX", "STAGE_M1_SP_INDEX",
+                      "STAGE_M2_INDEX", "STAGE_M2_SP_INDEX", "STAGE_M3_INDEX", "STAGE_M3_SP_INDEX",
+                      "STAGE_M1_NUM", "STAGE_M1_SP_PERSENT", "STAGE_M2_NUM", "STAGE_M2_SP_PERSENT",
+                      "STAGE_M3_NUM", "STAGE_M3_SP_PERSENT", "STAGE_TERM", "STAGE_BG_MAP", "STAGE_OBSTACLE",
+                      "STAGE_BGM", "STAGE_ITEM_INDEX", "STAGE_ITEM_PERSENT", "STAGE_GET_GOLD", "STAGE_GET_EXP",
+                      "STAGE_SP_INDEX", "STAGE_SP_PERSENT"], STAGES),
+    ("Stage_M1_BOSSRAID.csv", STAGE_BR, STAGES_BR),
+    ("Stage_M4.csv", STAGE_BR, STAGES_M4),
+    ("18_tb.csv", ["ITEM_NAME", "ITEM_NAME_INT", "ITEM_RARE", "ITME_DAM_UP", "ITME_ATK", "ITME_DEF", "ITME_HP",
+                   "ITME_HP_UP"], TBS),
+    ("19_adv.csv", ["EQ_NAME", "EQ_NAME_INT", "EQ_RARE", "EQ_DAM_UP", "EQ_DIV_DAM_UP", "EQ_BULLET_UP", "EQ_ETC"], ADVS),
+    ("Fastquest.csv", ["Q_NAME_STRING", "Q_NAME", "Q_QUEST_TYPE_1", "Q_QUEST_TYPE_2", "Q_QUEST_VALUE",
+                       "Q_REWARD_TYPE_1", "Q_REWARD_TYPE_2", "Q_REWARD_VALUE", "Q_ETC"], FASTQUESTS),
+    ("Mon_Collect.csv", COLLECT, MON_COLLECT),
+    ("Mat_Collect.csv", ["S_SCO_NAME_STRING", "S_SCO_NAME_INT", "S_SCO_RARE"]
+     + ["S_SCO_M%d_INDEX" % i for i in range(1, 6)] + ["S_SCO_M%d_NUM" % i for i in range(1, 6)]
+     + ["S_SCO_SP_INDEX", "S_SCO_SP_VALUE", "S_SCO_ETC"], MAT_COLLECT),
+    ("Wp_Collect.csv", COLLECT, WP_COLLECT),
+    ("Skin_Piece_Collect.csv", COLLECT, SKINP_COLLECT),
+    ("wp_pro.csv", COLLECT, WP_PRO),
+    ("skin_pro.csv", COLLECT, SKIN_PRO),
+    ("zombie_pro.csv", COLLECT, ZOMBIE_PRO),
+]
+TEXT_COLUMNS = {"ITEM_NAME", "ITEM_UNLOCK", "S_NAME_STRING", "S_SCO_NAME_STRING", "S_SCO_ETC", "DR_NAME",
+                "S_BASE_NAME", "S_BASE_ABILITY", "STAGE_NAME", "EQ_NAME", "EQ_ETC", "Q_NAME_STRING", "Q_ETC"}
+
+
+def cell(col, v):
+    if col in TEXT_COLUMNS:
+        s = str(v)
+    elif col in FLOATS:
+        s = repr(float(v))
+    else:
+        if not isinstance(v, int) or not -2 ** 31 <= v <= INT_MAX:
+            raise ValueError("%s: %r is not a 32-bit integer" % (col, v))
+        s = str(v)
+    check_text(col, s)
+    return s
+
+
+def check_text(where, s):
+    if s == "" or "," in s or "\n" in s or "\r" in s:
+        raise ValueError("%s: text %r is empty or holds a comma or line break" % (where, s))
+
+
+def csv_text(columns, rows):
+    lines = [",".join(["ID"] + columns)]
+    for key in sorted(rows):
+        row = rows[key]
+        lines.append(",".join([str(key)] + [cell(c, row[c]) for c in columns]))
+    return "\n".join(lines)  # no line break after the last row: the reader would take it as a row
+
+
+def text_table(entries):
+    lines = [",".join(["ID"] + LANG_COLUMNS)]
+    for key in sorted(entries):
+        texts = entries[key]
+        for t in texts:
+            check_text("text %d" % key, t)
+        lines.append(",".join([str(key)] + texts))
+    return "\n".join(lines)
+
+
+def texts_by_table():
+    out = {"lang": {}, "info": {}}
+    for table, i, name, text, _ in FIXED:
+        if i in out[table]:
+            raise ValueError("%s id %d given twice" % (table, i))
+        out[table][i] = text
+    for i, text in NAMES.items():
+        if i in out["info"]:
+            raise ValueError("name id %d collides with a fixed info id" % i)
+        out["info"][i] = text
+    return out
+
+
+def header_text():
+    lines = [
+        "#pragma once",
+        "// Ids of the texts the game asks for by number, in the language table",
+        "// (lang) and the information table (info). Written by tools/gen_content.py",
+        "// together with the text tables, so the two cannot drift apart: change",
+        "// the script, not this file. Item names are not listed here; each table",
+        "// row carries its own name id.",
+        "",
+        "#include <array>",
+        "",
+        "namespace text_ids {",
+        "",
+        "enum class TextTable { Language, Info };",
+        "",
+        "struct TextRef {",
+        "    TextTable table;",
+        "    int id;",
+        "    const char* name;",
+        "};",
+        "",
+    ]
+    for table, ns in (("lang", "lang"), ("info", "info")):
+        lines.append("namespace %s {" % ns)
+        last = None
+        for tb, i, name, _, grp in FIXED:
+            if tb != table:
+                continue
+            if grp != last:
+                lines.append("")
+                lines.append("// %s" % grp)
+                last = grp
+            lines.append("inline constexpr int %s = %d;" % (name, i))
+        lines.append("")
+        lines.append("}  // namespace %s" % ns)
+        lines.append("")
+    lines.append("// Every id above, for checks that walk them all.")
+    lines.append("inline constexpr std::array<TextRef, %d> ALL = {{" % len(FIXED))
+    for tb, i, name, _, _ in FIXED:
+        lines.append("    {TextTable::%s, %s::%s, \"%s::%s\"}," % ("Language" if tb == "lang" else "Info", tb, name, tb, name))
+    lines.append("}};")
+    lines.append("")
+    lines.append("}  // namespace text_ids")
+    return "\n".join(lines) + "\n"
+
+
+def outputs():
+    texts = texts_by_table()
+    files = {os.path.join("content", "Language.csv"): text_table(texts["lang"]),
+             os.path.join("content", "Language2.csv"): text_table(texts["info"])}
+    for fname, columns, rows in TABLES:
+        files[os.path.join("content", fname)] = csv_text(columns, rows)
+    files[os.path.join("data", "text_ids.hpp")] = header_text()
+    return files
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when the files on disk differ")
+    args = ap.parse_args()
+    files = outputs()
+    stale = []
+    for rel, text in sorted(files.items()):
+        path = os.path.join(ROOT, rel)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old != text:
+            stale.append(rel)
+            if not args.check:
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8", newline="") as f:
+                    f.write(text)
+    if args.check and stale:
+        print("out of date: " + ", ".join(stale), file=sys.stderr)
+        return 1
+    print("%d files, %d written" % (len(files), 0 if args.check else len(stale)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
