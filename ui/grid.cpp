@@ -33,8 +33,10 @@ void Grid::reposition() {
   dirty_ = false;
 }
 
-void Grid::late_update() {
+void Grid::refresh() {
   if (dirty_ || children_signature() != signature_) reposition();
 }
+
+void Grid::late_update() { refresh(); }
 
 }  // namespace ui

@@ -15,6 +15,8 @@ class Grid : public eng::Behaviour {
   Grid& set_layout(const GridLayout& layout);
   // Lays out now (else it happens at the end of the frame the children change).
   void reposition();
+  // Lays out only if the children changed since the last layout.
+  void refresh();
   // Active children at the last layout.
   int cell_count() const { return cell_count_; }
   // Width and height the laid-out cells cover.

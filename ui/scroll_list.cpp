@@ -50,6 +50,10 @@ void ScrollList::apply() {
 }
 
 void ScrollList::late_update() {
+  // The content's grid may not have had its turn yet this frame.
+  if (eng::Node* c = content()) {
+    if (Grid* grid = c->get<Grid>()) grid->refresh();
+  }
   float clamped = clamp_scroll(offset_, content_length(), view_length());
   if (clamped != offset_) set_offset(clamped);
 }
