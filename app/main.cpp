@@ -1,12 +1,41 @@
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/commands.hpp"
+#include "app/options.hpp"
+#include "app/runner.hpp"
+#include "engine/script.hpp"
+#include "engine/world.hpp"
+
+namespace {
+
+std::string script_command_help() {
+  eng::World world;
+  std::ostringstream sink;
+  eng::ScriptRunner runner(world, sink);
+  app::add_app_commands(runner, nullptr);
+  return runner.help();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("idle_shooter %s\n", IDLE_VERSION);
-      return 0;
-    }
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  app::Options options;
+  std::string error;
+  if (!app::parse_options(args, options, error)) {
+    std::cerr << "idle_shooter: " << error << '\n';
+    return 2;
   }
-  return 0;
+  if (options.help) {
+    std::cout << app::help_text(script_command_help());
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "idle_shooter " << IDLE_VERSION << '\n';
+    return 0;
+  }
+  return app::run_game(options, std::cout, std::cerr);
 }

@@ -104,6 +104,9 @@ class World {
   FramePhase phase() const { return phase_; }
   bool in_frame() const { return phase_ != FramePhase::Idle; }
   void app_pause(bool paused);
+  // The game asks to end the process (the main loop stops after this frame).
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
 
   void set_physics(std::unique_ptr<PhysicsSystem> physics);
   PhysicsSystem* physics() const { return physics_.get(); }
@@ -180,7 +183,8 @@ class World {
   int next_listener_id_ = 1;
   std::vector<std::pair<int, SceneListener>> scene_listeners_;
   bool shutting_down_ = false;
-  int resuming_ = 0;  // routines being resumed right now (nested starts count)
+  int resuming_ = 0;
+  bool quit_requested_ = false;  // routines being resumed right now (nested starts count)
 };
 
 }  // namespace eng

@@ -1,0 +1,154 @@
+#include "app/runner.hpp"
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <system_error>
+
+#include "app/commands.hpp"
+#include "app/frontend.hpp"
+#include "app/scenes.hpp"
+#include "engine/log.hpp"
+#include "engine/script.hpp"
+#include "engine/world.hpp"
+#include "platform/prefs.hpp"
+
+namespace app {
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+extern "C" void on_stop_signal(int) { g_stop = true; }
+
+// Next to the binary when installed, else the source tree's when run from the build.
+std::filesystem::path default_content_dir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path beside = exe.parent_path() / "content";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+  }
+  return std::filesystem::path(IDLE_SOURCE_DIR) / "content";
+}
+
+constexpr double kTimeTolerance = 1e-6;
+
+}  // namespace
+
+int run_game(const Options& options, std::ostream& out, std::ostream& err) {
+  // Declared before the world: objects may still write preferences while the world goes.
+  std::unique_ptr<plat::PrefStore> prefs;
+  eng::World world;
+  std::uint64_t seed = 1;
+  if (options.seed) {
+    seed = *options.seed;
+  } else if (!options.headless) {
+    seed = std::random_device{}();
+  }
+  world.random().seed(seed);
+
+  std::string error;
+  const auto profile = plat::profile_dir(
+      options.profile_dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.profile_dir), &error);
+  if (!profile) {
+    err << "idle_shooter: no profile folder: " << error << '\n';
+    return 2;
+  }
+  prefs = plat::PrefStore::open(*profile / "prefs.sqlite", error);
+  if (!prefs) {
+    err << "idle_shooter: cannot open the preference store: " << error << '\n';
+    return 1;
+  }
+  world.services().set<plat::PrefStore>(prefs.get());
+
+  eng::LaunchOptions& launch = world.launch();
+  launch.content_dir = options.content_dir.empty() ? default_content_dir() : std::filesystem::path(options.content_dir);
+  launch.profile_dir = *profile;
+  launch.debug = options.debug;
+  launch.seed = seed;
+
+  register_scenes(world);
+
+  eng::ScriptRunner script(world, out);
+  add_app_commands(script, prefs.get());
+  const bool scripted = !options.script.empty();
+  if (scripted) {
+    bool loaded = false;
+    if (options.script == "-") {
+      loaded = script.load(std::cin, "stdin");
+    } else {
+      std::ifstream file(options.script);
+      if (!file) {
+        err << "idle_shooter: cannot read script '" << options.script << "'\n";
+        return 2;
+      }
+      loaded = script.load(file, options.script);
+    }
+    if (!loaded) {
+      err << "idle_shooter: " << script.error() << '\n';
+      return 1;
+    }
+  }
+
+  const std::string start = options.scene.empty() ? default_start_scene() : options.scene;
+  if (!world.has_scene(start) && !options.scene.empty()) {
+    err << "idle_shooter: unknown scene '" << start << "'\n";
+    return 2;
+  }
+
+  std::unique_ptr<Frontend> frontend;
+  if (!options.headless) {
+    frontend = make_window_frontend(world, options, error);
+    if (!frontend) {
+      if (!error.empty()) err << "idle_shooter: no window: " << error << '\n';
+      out << "No window back end yet: running headless." << std::endl;
+    }
+  }
+  launch.headless = frontend == nullptr;
+  if (!frontend) frontend = make_headless_frontend(options.dt);
+
+  if (options.debug) {
+    eng::log_info("seed " + std::to_string(seed) + ", content " + launch.content_dir.string() + ", profile " +
+                  launch.profile_dir.string());
+  }
+
+  world.build(create_long_lived_managers);
+  if (world.has_scene(start)) {
+    world.load_scene_now(start);
+  } else {
+    eng::log_warn("start scene '" + start + "' is not registered; running an empty world");
+  }
+
+  g_stop = false;
+  std::signal(SIGINT, on_stop_signal);
+  std::signal(SIGTERM, on_stop_signal);
+
+  long long frames = 0;
+  int status = 0;
+  for (;;) {
+    if (scripted) {
+      const auto s = script.advance();
+      if (s == eng::ScriptRunner::Status::Failed) {
+        err << "idle_shooter: " << script.error() << '\n';
+        status = 1;
+        break;
+      }
+      if (s != eng::ScriptRunner::Status::Running) break;
+    }
+    if (options.frames && frames >= *options.frames) break;
+    if (options.seconds && world.clock().real_time() + kTimeTolerance >= *options.seconds) break;
+    if (world.quit_requested() || g_stop) break;
+    if (!frontend->pump(world)) break;
+    world.step(frontend->frame_seconds());
+    ++frames;
+  }
+  out.flush();
+  if (options.debug) eng::log_info("ran " + std::to_string(frames) + " frames");
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#include "app/scenes.hpp"
+
+#include "app/demo_scene.hpp"
+#include "engine/world.hpp"
+
+namespace app {
+
+void register_scenes(eng::World& world) {
+  register_demo_scene(world);
+}
+
+void create_long_lived_managers(eng::World& /*world*/) {}
+
+std::string default_start_scene() { return "0_Logo"; }
+
+}  // namespace app

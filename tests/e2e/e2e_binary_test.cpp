@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "run_binary.hpp"
+
+using e2e::run_game;
+using e2e::TempDir;
+
+namespace {
+
+const char* const kButtonScript =
+    "# press, let the button settle, then talk to the board\n"
+    "press Canvas/ButtonA\n"
+    "wait 1\n"
+    "send Canvas/Board Say \"hello there\"\n"
+    "send Canvas/Board Count 3\n"
+    "scene\n"
+    "gate\n";
+
+e2e::RunResult run_buttons(const TempDir& profile, const std::string& seed) {
+  return run_game({"--headless", "--scene", "Test_Buttons", "--seed", seed, "--profile", profile.path().string(),
+                   "--script", profile.write("buttons.txt", kButtonScript).string()});
+}
+
+// The roll printed by the button, e.g. "... roll 557".
+std::string roll_of(const std::string& out) {
+  const auto at = out.find(" roll ");
+  return at == std::string::npos ? std::string() : out.substr(at + 6, out.find('\n', at) - at - 6);
+}
+
+}  // namespace
+
+TEST(E2eBinary, HeadlessRunForSixtyFramesExitsCleanly) {
+  TempDir profile;
+  const auto r = run_game({"--headless", "--frames", "60", "--profile", profile.path().string()});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
+TEST(E2eBinary, ScriptedButtonRunPrintsTheSameLinesForTheSameSeed) {
+  TempDir profile;
+  const auto first = run_buttons(profile, "7");
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  const std::string roll = roll_of(first.out);
+  ASSERT_FALSE(roll.empty()) << first.out;
+  EXPECT_EQ(first.out,
+            "ButtonA pressed 1 at frame 0\n"
+            "ButtonA done at frame 30 roll " + roll + "\n"
+            "Board says hello there\n"
+            "Board counts 3\n"
+            "scene Test_Buttons\n"
+            "gate unknown\n");
+  const auto again = run_buttons(profile, "7");
+  EXPECT_EQ(again.out, first.out);
+  // Another seed draws another roll (these two seeds are known to differ).
+  const auto other = run_buttons(profile, "8");
+  EXPECT_NE(roll_of(other.out), roll);
+}
+
+TEST(E2eBinary, PreferencesWrittenByAScriptAreReadBackInTheNextRun) {
+  TempDir profile;
+  const auto set = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
+                            "pref set Tutorial 1\npref set Name \"a b\"\n");
+  ASSERT_EQ(set.exit_code, 0) << set.err;
+  const auto get = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
+                            "pref get Tutorial\npref get Name\npref get Missing\n");
+  EXPECT_EQ(get.exit_code, 0) << get.err;
+  EXPECT_EQ(get.out, "pref Tutorial = 1 (int)\npref Name = a b (string)\npref Missing unset\n");
+}
+
+TEST(E2eBinary, BadScriptLinesExitNonZeroNamingTheLine) {
+  TempDir profile;
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"log fine\nfly away\n", "stdin line 2: unknown command 'fly'"},
+      {"frames 2\npress Canvas/Nothing\nlog never\n", "stdin line 2: press: no active node 'Canvas/Nothing'"},
+      {"press Canvas/Board\n", "stdin line 1: press: 'Canvas/Board' has no button"},
+  };
+  for (const auto& c : cases) {
+    const auto r = run_game(
+        {"--headless", "--scene", "Test_Buttons", "--profile", profile.path().string(), "--script", "-"}, c.script);
+    EXPECT_EQ(r.exit_code, 1) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("never"), std::string::npos);
+  }
+}
+
+TEST(E2eBinary, BadCommandLinesExitWithUsageErrors) {
+  TempDir profile;
+  const std::vector<std::vector<std::string>> cases = {
+      {"--no-such-option"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--dt", "0"},
+      {"--headless", "--profile", profile.path().string(), "--scene", "No_Such_Scene"},
+      {"--headless", "--profile", profile.path().string(), "--script", (profile.path() / "missing.txt").string()},
+  };
+  for (const auto& args : cases) {
+    const auto r = run_game(args);
+    EXPECT_EQ(r.exit_code, 2) << args[0];
+    EXPECT_FALSE(r.err.empty());
+  }
+}
+
+TEST(E2eBinary, HelpListsTheOptionsAndScriptCommands) {
+  const auto r = run_game({"--help"});
+  EXPECT_EQ(r.exit_code, 0);
+  for (const char* word : {"--headless", "--frames N", "--seconds S", "--dt SECONDS", "--seed N", "--profile DIR",
+                           "--content DIR", "--scene NAME", "--script FILE", "--version", "--debug", "wait SECONDS",
+                           "press NODE/PATH", "pref set|get", "gate", "send NODE/PATH MESSAGE"}) {
+    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  }
+  const auto v = run_game({"--version"});
+  EXPECT_EQ(v.out.rfind("idle_shooter ", 0), 0u);
+}
+
+TEST(E2eBinary, WithoutHeadlessItSaysSoAndStillRuns) {
+  TempDir profile;
+  const auto r = run_game({"--frames", "3", "--profile", profile.path().string()});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("No window back end yet: running headless."), std::string::npos);
+}
