@@ -1,0 +1,120 @@
+#pragma once
+// The save keeper: owns the one live save record for the life of the
+// process; loads it (or builds a new game), saves it as the encrypted entry,
+// sends it to and takes it from the cloud slot, counts play time, clears the
+// daily counters. Plain logic; data/DataManagerBehaviour.hpp is its engine
+// shell and sets the instance.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/GameData.hpp"
+#include "data/PlayerPrefsPro2.hpp"
+
+namespace plat {
+class PrefStore;
+}
+class DataStreamManager;
+class GPC_SaveLoad;
+
+// Calls into the engine and higher subsystems; each is a no-op when empty.
+struct DataManagerHooks {
+    std::function<std::string()> scene_name;                 // the loaded scene
+    std::function<void(const std::string&)> load_scene;      // request a scene load
+    std::function<void()> set_ready_flag;                    // State_Manager::ON_DataManager
+    std::function<void()> clear_event_switches;              // Event_Main::ON_Event_Drop2x/Gold2x = false
+    std::function<bool()> screen_is_narrow;                  // Global_GameData::Check_Norch
+    std::function<int(int lo, int hi_inclusive)> random_int; // for CheckID
+};
+
+struct DataManagerConfig {
+    std::string ThisScene;        // the only scene where a missing save becomes a new game
+    bool TestMode = false;        // --debug: the Delete and Save test buttons
+    std::string passphrase;       // the store passphrase (a secret setting)
+    std::string device_id;        // the stored random install id
+    std::string system_language;  // e.g. "Korean"
+};
+
+enum class CloudLoadResult { Empty, Unreadable, Loaded };
+
+class DataManager {
+public:
+    using GameData = ::GameData;
+
+    static constexpr const char* kSaveKey = "gameData";
+    static constexpr double kEventRunSeconds = 172800.0;
+
+    DataManager(plat::PrefStore& prefs, DataManagerConfig config, DataManagerHooks hooks = {});
+    ~DataManager();
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
+
+    // The keeper that the running game uses (Singleton<DataManager>::Instance).
+    static DataManager* Instance();
+    static void set_instance(DataManager* keeper);
+
+    GameData gameData;
+
+    void set_stream(DataStreamManager* stream) { stream_ = stream; }
+    void set_cloud(GPC_SaveLoad* cloud) { cloud_ = cloud; }
+    DataManagerHooks& hooks() { return hooks_; }
+    const DataManagerConfig& config() const { return config_; }
+    PlayerPrefsPro2& store() { return store_; }
+
+    // Creation step: the cipher key from the passphrase.
+    void creation();
+    // Start step: load, or a new game; see the .cpp for the unreadable case.
+    void start();
+    // Each frame: dt in game seconds (0 while the time scale is 0).
+    void update(float dt);
+    // The frame after a resume carries no paused time.
+    void on_app_resumed() { skip_next_dt_ = true; }
+
+    void SaveData();
+    void SaveData_Cloud(int index_);
+    void SaveData_Cloud_Draw();
+    CloudLoadResult LoadData_Cloud(const std::string& intostringd_);
+    void LoadData();
+    void CheckLanguage();
+    std::string GetQuenvale12UUID() const;
+    std::string CheckID();
+    void Check_Delete_Event();
+    bool Check_Can_Get_7day() const;
+    void Reset_All_Daily_Quest();
+    void DeleteAllData_Debug();
+    void SaveAllData_Debug();
+
+    double Infor_PlayTime_Ins = 0;
+
+    // The message the player must see once the lobby shows (an unreadable
+    // save was kept as a backup); empty once taken.
+    std::string take_pending_notice();
+    bool has_pending_notice() const { return !pending_notice_.empty(); }
+    // The backup entry name used by the last unreadable start, if any.
+    const std::string& backup_key() const { return backup_key_; }
+
+    static int language_index(const std::string& system_language);
+    static const char* cloud_load_message(CloudLoadResult r);
+
+private:
+    void build_new_game();
+
+    plat::PrefStore& prefs_;
+    PlayerPrefsPro2 store_;
+    DataManagerConfig config_;
+    DataManagerHooks hooks_;
+    DataStreamManager* stream_ = nullptr;
+    GPC_SaveLoad* cloud_ = nullptr;
+    std::string UserID;
+    std::string pending_notice_;
+    std::string backup_key_;
+    bool skip_next_dt_ = false;
+};
+
+// The find-or-create access of the game's long-lived managers; only the
+// save keeper uses it.
+template <class T>
+struct Singleton {
+    static T* Instance() { return T::Instance(); }
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The game's door to the game-services platform: sign-in, leaderboards,
+// achievements, and the one cloud saved-game slot holding the save's Base64
+// text. Results of the slot go to the options screen through the hooks.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/game_services.hpp"
+
+struct GpcHooks {
+    std::function<void()> saveend;                        // Game_Option::saveend
+    std::function<void()> saveend_error;                  // Game_Option::saveend_error
+    std::function<void(const std::string&)> loadend;      // Game_Option::loadend
+    std::function<void()> loadend_error;                  // Game_Option::loadend_error
+    std::function<void(const std::string&)> debug;        // DebugManager::GetData
+    std::function<std::string()> rank_board;             // SocialManager::A_Rank entry 1
+    std::function<void(int rank)> on_local_rank;          // SocialManager::Get_OnLocalUserScoreLoaded
+};
+
+class GPC_SaveLoad {
+public:
+    GPC_SaveLoad(plat::GameServices& services, std::string slot_name = "My_Saved_Game", GpcHooks hooks = {});
+
+    static GPC_SaveLoad* instance;
+
+    std::optional<plat::SavedGameSlot> selectedSavedGame;
+    std::string String_Name;
+    bool Bool_Loaded_Time = false;
+    int64_t Loaded_Time = 0;  // Unix seconds
+
+    GpcHooks& hooks() { return hooks_; }
+
+    bool IsLogined() const;
+    void Init();
+    std::string Get_User_Name() const;
+    void SignOut();
+    void ShowLeaderboardUI();
+    void ShowSelectedLeaderboardUI(const std::string& name);
+    void ShowAchievementUI();
+    void ReportScore(const std::string& name, int64_t score);
+    void UnlockAchievement(const std::string& name);
+    void Get_Score_Player();
+    void Check_Data_Opened();
+    bool Check_Bool_Opend() const;
+    void Check_Opened_And_OpenSave();
+    void OpenSavedGame_Auto();
+    // `show_result`: the copy was asked for by the options screen, so its
+    // result is shown; it travels with this request.
+    void Save_Cloud(std::string data, bool show_result);
+    void Load_Cloud();
+    std::string Get_String_Saved_Time() const;
+    void toLoaded_Time() { Bool_Loaded_Time = true; }
+
+private:
+    void debug(const std::string& line) const;
+
+    plat::GameServices& services_;
+    GpcHooks hooks_;
+};

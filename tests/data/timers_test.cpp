@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "data/DataStreamManager.hpp"
+#include "data/TimeStamp.hpp"
+#include "prefs_fixture.hpp"
+
+namespace {
+
+// The game's regeneration figures: caps 4, 3, 3, 3 and 300, 900, 300, 900 s.
+constexpr int kCaps[4] = {4, 3, 3, 3};
+constexpr int kTimes[4] = {300, 900, 300, 900};
+
+struct Timers : PrefsFixture {
+    GameData record;
+    int64_t now = 1'700'000'000;
+    int saves = 0;
+    bool lobby = false;
+    int refreshes = 0;
+    std::vector<std::pair<int, int>> lobby_tickets;
+    std::unique_ptr<DataStreamManager> dsm;
+
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        DataStreamHooks h;
+        h.Get_Max_Ticket = [](int m) { return m >= 0 && m < 4 ? kCaps[m] : 9999; };
+        h.Get_Max_Dungeon_Time = [](int m) { return m >= 0 && m < 4 ? kTimes[m] : 0; };
+        h.now_unix = [this] { return now; };
+        h.save = [this] { ++saves; };
+        h.in_lobby = [this] { return lobby; };
+        h.Check_Video_Btn = [this] { ++refreshes; };
+        h.lobby_plus_ticket = [this](int m, int n) { lobby_tickets.emplace_back(m, n); };
+        dsm = std::make_unique<DataStreamManager>(record, *prefs, h);
+    }
+};
+
+TEST_F(Timers, NewGameGainsOneTicketPerModeOnFirstFrameAndRestartsCountdown) {
+    dsm->start();
+    dsm->StreamTime(0.02f);
+    EXPECT_EQ(record.OccupationTicket, 1);
+    EXPECT_EQ(record.RaidTicket, 1);
+    EXPECT_EQ(record.DefenseTicket, 1);
+    EXPECT_EQ(record.EventTicket, 1);
+    EXPECT_EQ(dsm->Time_Dungeon_T[0], 300.0f);
+    EXPECT_EQ(dsm->Time_Dungeon_T[1], 900.0f);
+    dsm->StreamTime(0.5f);
+    EXPECT_EQ(dsm->Time_Dungeon_T[0], 299.5f);
+    EXPECT_EQ(record.OccupationTicket, 1);
+    // In the lobby the tickets go to the wallet instead.
+    lobby = true;
+    dsm->Time_Dungeon_T[2] = 0.0f;
+    dsm->StreamTime(0.02f);
+    ASSERT_EQ(lobby_tickets.size(), 1u);
+    EXPECT_EQ(lobby_tickets[0], std::make_pair(2, 1));
+    EXPECT_EQ(record.DefenseTicket, 1);
+}
+
+TEST_F(Timers, CappedModeKeepsItsCountdownFrozen) {
+    record.OccupationTicket = 4;
+    record.OccupationTime = 123.0f;
+    dsm->start();
+    dsm->StreamTime(1.0f);
+    EXPECT_EQ(dsm->Time_Dungeon_T[0], 123.0f);
+    record.OccupationTicket = 3;  // one spent
+    dsm->StreamTime(1.0f);
+    EXPECT_EQ(dsm->Time_Dungeon_T[0], 122.0f);
+}
+
+TEST_F(Timers, BuffSlotEndsOneFrameAfterCrossingZero) {
+    record.LastTime_Buff[5] = 0.01f;
+    dsm->start();
+    EXPECT_TRUE(dsm->BuffBool[5]);
+    dsm->StreamTime(0.02f);
+    EXPECT_TRUE(dsm->BuffBool[5]);
+    EXPECT_LT(dsm->TimeBuff[5], 0.0f);
+    dsm->StreamTime(0.02f);
+    EXPECT_FALSE(dsm->BuffBool[5]);
+    EXPECT_EQ(dsm->TimeBuff[5], 0.0f);
+    EXPECT_EQ(refreshes, 0);  // outside the lobby no refresh
+    lobby = true;
+    dsm->TimeBuff[6] = 0.0f;
+    dsm->BuffBool[6] = true;
+    dsm->StreamTime(0.02f);
+    EXPECT_EQ(refreshes, 1);
+    // Paused battle: nothing advances.
+    dsm->TimeBuff[7] = 10.0f;
+    dsm->BuffBool[7] = true;
+    float t0 = dsm->Time_Dungeon_T[0];
+    dsm->StreamTime(0.0f);
+    EXPECT_EQ(dsm->TimeBuff[7], 10.0f);
+    EXPECT_EQ(dsm->Time_Dungeon_T[0], t0);
+}
+
+TEST_F(Timers, CatchUpCases) {
+    struct Case {
+        int T, countdown, s, now, cap;
+        int gained;
+        float after;
+    };
+    const Case cases[] = {
+        {600, 100, 1000, 0, 3, 2, 300.0f},  // two tickets, the cap not reached
+        {600, 100, 1000, 1, 3, 2, 600.0f},  // two tickets reach the cap: full countdown
+        {600, 100, 1000, 2, 3, 1, 600.0f},  // room for one: clamped to 0, then full at the cap
+        {600, 100, 40, 0, 3, 0, 60.0f},     // shorter than the countdown
+        {600, 100, 100, 0, 3, 1, 600.0f},   // exactly the countdown: one ticket
+        {600, 100, 5000, 3, 3, 0, 600.0f},  // already at the cap
+        {0, 100, 5000, 0, 3, 0, 0.0f},      // no regeneration time
+    };
+    for (const Case& c : cases) {
+        GameData r;
+        r.OccupationTicket = c.now;
+        DataStreamHooks h;
+        h.Get_Max_Ticket = [&](int) { return c.cap; };
+        h.Get_Max_Dungeon_Time = [&](int m) { return m == 0 ? c.T : 0; };
+        DataStreamManager d(r, *prefs, h);
+        d.Time_Dungeon_T[0] = static_cast<float>(c.countdown) + 0.75f;  // the fraction is cut off
+        d.Plus_Ticket_Time_Added(c.s);
+        EXPECT_EQ(r.OccupationTicket, c.now + c.gained) << c.T << " " << c.s << " " << c.now;
+        EXPECT_EQ(d.Time_Dungeon_T[0], c.after) << c.T << " " << c.s << " " << c.now;
+    }
+}
+
+TEST_F(Timers, PauseStampsAndResumeAppliesTimeAwayOnce) {
+    record.LastTime_Buff[0] = 100.0f;
+    record.OccupationTicket = 0;
+    record.OccupationTime = 50.0f;
+    dsm->start();
+    dsm->on_app_pause(true);
+    EXPECT_EQ(prefs->get_string("TIME_SAVE"), timestamp::format_utc(now));
+    now += 400;
+    dsm->on_app_pause(false);
+    EXPECT_EQ(dsm->Time_Diffence, 400);
+    EXPECT_EQ(dsm->TimeBuff[0], -300.0f);  // ends on the next frame
+    EXPECT_EQ(record.OccupationTicket, 2);  // 50 - 400 = -350: 350 / 300 + 1
+    EXPECT_EQ(dsm->Time_Dungeon_T[0], 250.0f);
+    EXPECT_EQ(prefs->get_string("TIME_SAVE"), "");
+    // The first frame after the resume does not carry the paused time.
+    float before = dsm->Time_Dungeon_T[0];
+    dsm->StreamTime(0.3f);
+    EXPECT_EQ(dsm->Time_Dungeon_T[0], before);
+    dsm->StreamTime(0.25f);
+    EXPECT_EQ(dsm->Time_Dungeon_T[0], before - 0.25f);
+}
+
+TEST_F(Timers, ClockSetBackCountsAsNoTimeAway) {
+    record.LastTime_Buff[1] = 100.0f;
+    dsm->start();
+    dsm->Save_Time_BR_Added();
+    now -= 5000;
+    dsm->GetTimeDiff();
+    EXPECT_EQ(dsm->TimeBuff[1], 100.0f);
+    EXPECT_EQ(dsm->Time_Diffence, 0);
+    EXPECT_EQ(prefs->get_string("TIME_SAVE"), "");
+}
+
+TEST_F(Timers, UnreadableStampChangesNothing) {
+    record.LastTime_Buff[1] = 100.0f;
+    dsm->start();
+    prefs->set_string("TIME_SAVE", "yesterday-ish");
+    dsm->GetTimeDiff();
+    EXPECT_EQ(dsm->TimeBuff[1], 100.0f);
+    EXPECT_EQ(prefs->get_string("TIME_SAVE"), "yesterday-ish");
+}
+
+TEST_F(Timers, LegacyGoldMergeSavesButDoesNotSwallowTheCatchUp) {
+    record.gold = 500;
+    record.Added_Gold = 1.5e9;
+    record.Gold_New = 10;
+    record.LastTime_Buff[2] = 1000.0f;
+    prefs->set_string("TIME_SAVE", timestamp::format_utc(now - 600));
+    // The merge's save stamps the present time, as the keeper's save does.
+    dsm->hooks().save = [this] {
+        ++saves;
+        dsm->Save_Time_BR_Added();
+    };
+    dsm->start();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(record.Gold_New, 10 + 1.5e9 + 500);
+    EXPECT_EQ(record.gold, 0);
+    EXPECT_EQ(record.Added_Gold, 0);
+    dsm->apply_start_catch_up();
+    EXPECT_EQ(dsm->TimeBuff[2], 400.0f);
+    // A second start with nothing to merge saves nothing.
+    dsm->start();
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(Timers, SaveCopiesTheOwnedArraysIntoTheRecord) {
+    dsm->start();
+    dsm->TimeBuff[3] = 42.5f;
+    dsm->Time_Dungeon_T[1] = 7.25f;
+    // A cloud load replaces the record; the running timers stay.
+    record = GameData{};
+    dsm->Save_Time_Data_no_Save();
+    EXPECT_EQ(record.LastTime_Buff[3], 42.5f);
+    EXPECT_EQ(record.RaidTime, 7.25f);
+}
+
+TEST(TimeStamp, InvariantAndOlderForms) {
+    EXPECT_EQ(timestamp::format_utc(1709622489), "2024-03-05T07:08:09Z");
+    EXPECT_EQ(timestamp::parse("2024-03-05T07:08:09Z"), 1709622489);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(timestamp::parse("3/5/2024 7:08:09 AM"), 1709622489);
+    EXPECT_EQ(timestamp::parse("3/5/2024 7:08:09 PM"), 1709622489 + 12 * 3600);
+    EXPECT_EQ(timestamp::parse("3/5/2024 12:08:09 AM"), 1709622489 - 7 * 3600);
+    EXPECT_EQ(timestamp::parse("2024-03-05 07:08:09"), 1709622489);
+    EXPECT_EQ(timestamp::parse("05.03.2024 07:08:09"), 1709622489);
+    for (const char* bad : {"", "2024-13-05T07:08:09Z", "soon", "2024-03-05T07:08:09", "3/5/2024 13:08:09 PM"})
+        EXPECT_FALSE(timestamp::parse(bad).has_value()) << bad;
+}
+
+}  // namespace
