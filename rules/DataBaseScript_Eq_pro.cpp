@@ -1,0 +1,134 @@
+// Proficiency of weapons (kind 1), skins (2) and zombies (3): level and
+// experience per item in the save, one table row per item, and the
+// collection display lines that the item-kind half answers as well.
+
+#include <array>
+#include <cmath>
+
+#include "data/DataTableManager.hpp"
+#include "data/GameData.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_Eq.hpp"
+#include "rules/NumberFormat.hpp"
+#include "rules/RuleMath.hpp"
+
+using rules::sat_int;
+
+namespace {
+
+constexpr int kStatKinds = 50;
+
+struct ProArrays {
+    std::array<int32_t, 200>* level;
+    std::array<float, 200>* exp;
+    const Table<RefEqPro>* table;
+};
+
+// The save arrays and table of a kind; level null for kinds other than 1..3.
+ProArrays pro_arrays(const DataBaseScript& db, int eq_type) {
+    GameData& gd = db.env().gd();
+    const DataTableManager& tb = db.env().tb();
+    switch (eq_type) {
+        case 1: return {&gd.Pro_Level_Wp, &gd.Pro_Exp_Wp, &tb.refWpPro};
+        case 2: return {&gd.Pro_Level_Skin, &gd.Pro_Exp_Skin, &tb.refSkinPro};
+        case 3: return {&gd.Pro_Level_Zombie, &gd.Pro_Exp_Zombie, &tb.refZombiePro};
+        default: return {nullptr, nullptr, nullptr};
+    }
+}
+
+}  // namespace
+
+int DataBaseScript_Eq::Get_Max_Lv_WpSd_Pro(int /*eq_type*/, int /*index*/) const { return 10; }
+
+std::vector<float> DataBaseScript_Eq::Get_Now_Pro_Data(int eq_type, int pro_index) const {
+    std::vector<float> out(10, 0.0f);
+    const ProArrays a = pro_arrays(book(), eq_type);
+    if (a.level == nullptr) return out;
+    out[0] = static_cast<float>(rule_at(*a.level, pro_index, "proficiency level"));
+    out[1] = rule_at(*a.exp, pro_index, "proficiency experience");
+    return out;
+}
+
+std::vector<int> DataBaseScript_Eq::Get_Pro_Csv_Data(int eq_type, int pro_index) const {
+    const ProArrays a = pro_arrays(book(), eq_type);
+    if (a.table == nullptr) return {1, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    const RefEqPro& r = a.table->at(pro_index);
+    return {r.S_SCO_RARE,     r.S_SCO_MON_INDEX, r.S_SCO_MON_NUM, r.S_SCO_MAT_INDEX, r.S_SCO_MAT_NUM,
+            r.S_SCO_SP_INDEX, r.S_SCO_SP_VALUE,  0,               0,                 0};
+}
+
+int DataBaseScript_Eq::Get_Data_Need_Exp_WpSd_Pro_upgrade(int default_data, int lv) const {
+    long long L = lv;
+    if (L > 100000) L = 100000;
+    if (L < -100000) L = -100000;
+    return sat_int(default_data + default_data * (L * L * L));
+}
+
+int DataBaseScript_Eq::Get_Data_Need_Material_WpSd_Pro_upgrade(int default_data, int lv) const {
+    return sat_int(static_cast<long long>(default_data) * (lv + 1LL));
+}
+
+int DataBaseScript_Eq::Get_Data_WpSd_Pro_Plus_By_Lv(int default_sp, int plus_lv) const {
+    return sat_int(static_cast<long long>(default_sp) * plus_lv);
+}
+
+void DataBaseScript_Eq::toGetExp_Pro(int eq_type, int pro_index, int exp) {
+    if (pro_index <= 0) return;
+    const ProArrays a = pro_arrays(book(), eq_type);
+    if (a.exp == nullptr) return;
+    float& e = rule_at(*a.exp, pro_index, "proficiency experience");
+    e = e + static_cast<float>(exp);
+}
+
+void DataBaseScript_Eq::toLvup_Pro(int eq_type, int pro_index) {
+    const ProArrays a = pro_arrays(book(), eq_type);
+    if (a.level == nullptr) return;
+    int32_t& level = rule_at(*a.level, pro_index, "proficiency level");
+    float& exp = rule_at(*a.exp, pro_index, "proficiency experience");
+    level = sat_int(static_cast<long long>(level) + 1);
+    exp = 0.0f;
+}
+
+std::vector<int> DataBaseScript_Eq::Get_Data_Eq_Pro_Data_All(int eq_type) const {
+    std::vector<long long> acc(kStatKinds, 0);
+    const ProArrays a = pro_arrays(book(), eq_type);
+    if (a.level != nullptr) {
+        const int last = Get_Max_Index_Eq(eq_type);
+        for (int i = 1; i <= last; ++i) {
+            const int level = static_cast<int>(Get_Now_Pro_Data(eq_type, i)[0]);
+            if (level <= 0) continue;
+            const RefEqPro& r = a.table->at(i);
+            rule_at(acc, r.S_SCO_SP_INDEX, "stat kind") += static_cast<long long>(level) * r.S_SCO_SP_VALUE;
+        }
+    }
+    std::vector<int> out(kStatKinds, 0);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = sat_int(acc[i]);
+    return out;
+}
+
+bool DataBaseScript_Eq::Check_Red_On_Eq_Pro(int eq_type, int star) const {
+    const int last = Get_Max_Index_Eq(eq_type);
+    const ProArrays a = pro_arrays(book(), eq_type);
+    if (last <= 0 || a.level == nullptr) return false;
+    for (int i = 1; i <= last; ++i) {
+        const std::vector<float> now = Get_Now_Pro_Data(eq_type, i);
+        const int level = static_cast<int>(now[0]);
+        if (level > 9) continue;
+        if (Get_Rare_Equipment(eq_type, i) != star) continue;
+        const double cube = static_cast<double>(level) * level * level;
+        const double need = static_cast<double>(a.table->at(i).S_SCO_MON_NUM) * (cube + 1.0);
+        if (static_cast<double>(now[1]) >= need) return true;
+    }
+    return false;
+}
+
+std::string DataBaseScript_Eq::Get_String_Collection_Data(int ab_numb, int ab_value, int ab_plus_value) const {
+    return book().Get_String_Collection_Data(ab_numb, ab_value, ab_plus_value);
+}
+
+std::string DataBaseScript_Eq::Get_String_Collection_Data_One(int ab_numb, int ab_value, int bool_color_green) const {
+    const std::vector<std::string> t = book().Get_String_Collection_Text(ab_numb);
+    std::string value = std::to_string(ab_value);
+    if (bool_color_green != 0) value = std::string(rules::kTagEnough) + value + std::string(rules::kTagEnd);
+    return t[0] + " " + t[1] + value + t[2];
+}
