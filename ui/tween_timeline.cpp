@@ -45,6 +45,7 @@ bool TweenTimeline::advance(float dt) {
     if (delay_left_ > 0.0f) return false;
     dt = -delay_left_;  // the part of the frame after the delay
     delay_left_ = 0.0f;
+    if (!(dt > 0.0f)) return false;
   }
   // A zero (or broken) duration jumps to the end; a loop of no length would
   // otherwise spin forever.
@@ -56,8 +57,9 @@ bool TweenTimeline::advance(float dt) {
   factor_ += dt / duration * static_cast<float>(direction_);
   switch (style) {
     case TweenStyle::Once:
-      if (factor_ >= 1.0f || factor_ <= 0.0f) {
-        factor_ = factor_ >= 1.0f ? 1.0f : 0.0f;
+      // Only the end it heads for finishes it.
+      if (direction_ > 0 ? factor_ >= 1.0f : factor_ <= 0.0f) {
+        factor_ = direction_ > 0 ? 1.0f : 0.0f;
         running_ = false;
         return true;
       }

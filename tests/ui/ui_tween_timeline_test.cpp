@@ -59,6 +59,13 @@ TEST(TweenTimeline, DelayHoldsThenTheRestOfTheFrameCounts) {
   EXPECT_FLOAT_EQ(t.factor(), 0.0f);
   t.advance(0.3f);  // 0.2 s past the delay
   EXPECT_NEAR(t.factor(), 0.1f, 1e-6f);
+
+  // A frame ending right on the delay leaves it at the start, still running.
+  TweenTimeline exact = timeline(1.0f, TweenStyle::Once, 0.25f);
+  exact.play(true);
+  EXPECT_FALSE(exact.advance(0.25f));
+  EXPECT_TRUE(exact.running());
+  EXPECT_FLOAT_EQ(exact.factor(), 0.0f);
 }
 
 TEST(TweenTimeline, LoopWrapsAndPingPongTurnsBack) {
