@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/font_library.hpp"
 #include "engine/world.hpp"
 #include "ui/ui_space.hpp"
 #include "ui/ui_system.hpp"
@@ -52,9 +53,16 @@ const std::vector<TextLine>& Label::lines() const {
   const UiSystem* system = UiSystem::of(world());
   unsigned generation = system != nullptr ? system->text_generation() : 0;
   if (dirty_ || generation != generation_) {
-    static const TextMeasure estimate(estimate_text_width);
-    const TextMeasure& measure =
-        system != nullptr && system->text_measure() ? system->text_measure() : estimate;
+    TextMeasure measure;
+    if (system != nullptr && system->text_measure()) {
+      measure = system->text_measure();
+    } else if (eng::FontLibrary* fonts = world().services().get<eng::FontLibrary>(); fonts != nullptr) {
+      // The fonts the renderer draws with, so a headless layout matches the picture.
+      int language = font_language();
+      measure = [fonts, language](std::string_view text, int size) { return fonts->measure(text, size, language); };
+    } else {
+      measure = estimate_text_width;
+    }
     lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
     dirty_ = false;
     generation_ = generation;

@@ -39,7 +39,11 @@ class Label : public Widget, public eng::Drawable {
   float line_spacing() const { return line_spacing_; }
   Label& set_line_spacing(float factor) { line_spacing_ = factor > 0.0f ? factor : 1.0f; return *this; }
   int language() const { return language_; }
-  Label& set_language(int language) { language_ = language; return *this; }
+  Label& set_language(int language) {
+    if (language != language_) mark_dirty();
+    language_ = language;
+    return *this;
+  }
   // The language whose font draws this label (the ui system's when unset).
   int font_language() const;
 

@@ -55,8 +55,8 @@ class UiSystem : public eng::Behaviour {
   // Language index (0..9) whose font labels use unless they name their own.
   int language() const { return language_; }
   void set_language(int language);
-  // Text widths for wrapping: the renderer's font metrics once installed,
-  // else (empty) a per-glyph estimate.
+  // Text widths for wrapping. Empty: the world's FontLibrary when there is
+  // one, else a per-glyph estimate.
   const TextMeasure& text_measure() const { return measure_; }
   void set_text_measure(TextMeasure measure);
   // Changes whenever language or measure do, so labels know to lay out again.
