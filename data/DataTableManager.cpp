@@ -231,6 +231,22 @@ void DataTableManager::load_table_text(std::string_view table, std::string_view 
     });
 }
 
+void DataTableManager::replace_table_checked(std::string_view table, std::string_view text) {
+    const TableInfo* info = find_info(table);
+    if (!info) throw std::invalid_argument("unknown table: " + std::string(table));
+    with_table(*this, info->dictionary, [&](auto& t, auto visit) {
+        std::remove_reference_t<decltype(t)> fresh(t.name());
+        parse_into(fresh, text, info->file, visit);
+        t.swap_rows(fresh);
+        try {
+            check_references();
+        } catch (...) {
+            t.swap_rows(fresh);
+            throw;
+        }
+    });
+}
+
 void DataTableManager::load_texts(const std::vector<std::pair<std::string, std::string>>& texts,
                                   bool check_refs) {
     DataTableManager fresh;

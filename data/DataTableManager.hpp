@@ -108,6 +108,10 @@ public:
     // std::invalid_argument for an unknown table name.
     void load_table_text(std::string_view table, std::string_view text);
 
+    // Replaces one table from CSV text and re-checks cross-references; on any
+    // error (TableLoadError) the previous rows are restored.
+    void replace_table_checked(std::string_view table, std::string_view text);
+
     // Throws TableLoadError naming the first broken reference: stage bosses
     // and zombies, drops to materials and weapons, collections to their items.
     void check_references() const;
