@@ -26,21 +26,11 @@ void Painter::blend(int x, int y, Rgba color, float coverage) {
   image_.set_pixel(x, y, {mix(color.r, dst.r), mix(color.g, dst.g), mix(color.b, dst.b), clamp_byte(out_a * 255.0f)});
 }
 
-void Painter::fill(const Inside& inside, Rgba color, float x0, float y0, float x1, float y1) {
-  int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
-  int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-  int ix1 = std::min(image_.width, static_cast<int>(std::ceil(x1)));
-  int iy1 = std::min(image_.height, static_cast<int>(std::ceil(y1)));
-  static constexpr float kOffsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-  for (int y = iy0; y < iy1; ++y) {
-    for (int x = ix0; x < ix1; ++x) {
-      int hits = 0;
-      for (const auto& o : kOffsets) {
-        if (inside(static_cast<float>(x) + o[0], static_cast<float>(y) + o[1])) ++hits;
-      }
-      blend(x, y, color, static_cast<float>(hits) / 4.0f);
-    }
-  }
+void Painter::clip_box(float x0, float y0, float x1, float y1, int& ix0, int& iy0, int& ix1, int& iy1) const {
+  ix0 = std::max(0, static_cast<int>(std::floor(x0)));
+  iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+  ix1 = std::min(image_.width, static_cast<int>(std::ceil(x1)));
+  iy1 = std::min(image_.height, static_cast<int>(std::ceil(y1)));
 }
 
 void Painter::circle(Vec2 c, float r, Rgba color) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/render_image.hpp"
@@ -14,9 +13,22 @@ class Painter {
  public:
   explicit Painter(Image& image) : image_(image) {}
 
-  using Inside = std::function<bool(float x, float y)>;
-  // Paints colour wherever `inside` holds, within the bounding box given.
-  void fill(const Inside& inside, Rgba color, float x0, float y0, float x1, float y1);
+  // Paints colour wherever `inside(x, y)` holds, within the bounding box given.
+  template <class Inside>
+  void fill(const Inside& inside, Rgba color, float x0, float y0, float x1, float y1) {
+    int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
+    clip_box(x0, y0, x1, y1, ix0, iy0, ix1, iy1);
+    for (int y = iy0; y < iy1; ++y) {
+      float fy = static_cast<float>(y);
+      for (int x = ix0; x < ix1; ++x) {
+        float fx = static_cast<float>(x);
+        int hits = (inside(fx + 0.25f, fy + 0.25f) ? 1 : 0) + (inside(fx + 0.75f, fy + 0.25f) ? 1 : 0) +
+                   (inside(fx + 0.25f, fy + 0.75f) ? 1 : 0) + (inside(fx + 0.75f, fy + 0.75f) ? 1 : 0);
+        if (hits > 0) blend(x, y, color, static_cast<float>(hits) * 0.25f);
+      }
+    }
+  }
+  template <class Inside>
   void fill(const Inside& inside, Rgba color) {
     fill(inside, color, 0.0f, 0.0f, static_cast<float>(image_.width), static_cast<float>(image_.height));
   }
@@ -36,6 +48,7 @@ class Painter {
 
  private:
   void blend(int x, int y, Rgba color, float coverage);
+  void clip_box(float x0, float y0, float x1, float y1, int& ix0, int& iy0, int& ix1, int& iy1) const;
   Image& image_;
 };
 
