@@ -135,6 +135,48 @@ inline constexpr int DROP_RATE_4 = 1293;
 inline constexpr int DROP_RATE_5 = 1294;
 inline constexpr int DROP_RATE_6 = 1295;
 
+// Screen labels: buttons and headings of the lobby and battle screens
+inline constexpr int UI_EQUIP = 3001;
+inline constexpr int UI_EQUIPPED = 3002;
+inline constexpr int UI_BUY = 3003;
+inline constexpr int UI_CLAIM = 3004;
+inline constexpr int UI_CLOSE = 3005;
+inline constexpr int UI_OK = 3006;
+inline constexpr int UI_CANCEL = 3007;
+inline constexpr int UI_LOCKED = 3008;
+inline constexpr int UI_MAX = 3009;
+inline constexpr int UI_LEVEL = 3010;
+inline constexpr int UI_GOLD = 3011;
+inline constexpr int UI_GEMS = 3012;
+inline constexpr int UI_START = 3013;
+inline constexpr int UI_RETRY = 3014;
+inline constexpr int UI_NEXT = 3015;
+inline constexpr int UI_EXIT = 3016;
+inline constexpr int UI_SWEEP = 3017;
+inline constexpr int UI_VICTORY = 3018;
+inline constexpr int UI_DEFEAT = 3019;
+inline constexpr int UI_WAVE = 3020;
+inline constexpr int UI_PAUSE = 3021;
+inline constexpr int UI_RESUME = 3022;
+inline constexpr int UI_CRAFT = 3023;
+inline constexpr int UI_BREAK = 3024;
+inline constexpr int UI_MERGE = 3025;
+inline constexpr int UI_OPTIONS = 3026;
+inline constexpr int UI_QUESTS = 3027;
+inline constexpr int UI_BOOKS = 3028;
+inline constexpr int UI_SKINS = 3029;
+inline constexpr int UI_BATTLE = 3030;
+inline constexpr int UI_BASE = 3031;
+inline constexpr int UI_ABILITIES = 3032;
+inline constexpr int UI_SELECT = 3033;
+inline constexpr int UI_FREE = 3034;
+inline constexpr int UI_SAVE = 3035;
+inline constexpr int UI_LOAD = 3036;
+inline constexpr int UI_LANGUAGE = 3037;
+inline constexpr int UI_MUSIC = 3038;
+inline constexpr int UI_SOUND = 3039;
+inline constexpr int UI_AUTO_FIRE = 3040;
+
 }  // namespace lang
 
 namespace info {
@@ -247,7 +289,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 193> ALL = {{
+inline constexpr std::array<TextRef, 233> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -346,6 +388,46 @@ inline constexpr std::array<TextRef, 193> ALL = {{
     {TextTable::Language, lang::DROP_RATE_4, "lang::DROP_RATE_4"},
     {TextTable::Language, lang::DROP_RATE_5, "lang::DROP_RATE_5"},
     {TextTable::Language, lang::DROP_RATE_6, "lang::DROP_RATE_6"},
+    {TextTable::Language, lang::UI_EQUIP, "lang::UI_EQUIP"},
+    {TextTable::Language, lang::UI_EQUIPPED, "lang::UI_EQUIPPED"},
+    {TextTable::Language, lang::UI_BUY, "lang::UI_BUY"},
+    {TextTable::Language, lang::UI_CLAIM, "lang::UI_CLAIM"},
+    {TextTable::Language, lang::UI_CLOSE, "lang::UI_CLOSE"},
+    {TextTable::Language, lang::UI_OK, "lang::UI_OK"},
+    {TextTable::Language, lang::UI_CANCEL, "lang::UI_CANCEL"},
+    {TextTable::Language, lang::UI_LOCKED, "lang::UI_LOCKED"},
+    {TextTable::Language, lang::UI_MAX, "lang::UI_MAX"},
+    {TextTable::Language, lang::UI_LEVEL, "lang::UI_LEVEL"},
+    {TextTable::Language, lang::UI_GOLD, "lang::UI_GOLD"},
+    {TextTable::Language, lang::UI_GEMS, "lang::UI_GEMS"},
+    {TextTable::Language, lang::UI_START, "lang::UI_START"},
+    {TextTable::Language, lang::UI_RETRY, "lang::UI_RETRY"},
+    {TextTable::Language, lang::UI_NEXT, "lang::UI_NEXT"},
+    {TextTable::Language, lang::UI_EXIT, "lang::UI_EXIT"},
+    {TextTable::Language, lang::UI_SWEEP, "lang::UI_SWEEP"},
+    {TextTable::Language, lang::UI_VICTORY, "lang::UI_VICTORY"},
+    {TextTable::Language, lang::UI_DEFEAT, "lang::UI_DEFEAT"},
+    {TextTable::Language, lang::UI_WAVE, "lang::UI_WAVE"},
+    {TextTable::Language, lang::UI_PAUSE, "lang::UI_PAUSE"},
+    {TextTable::Language, lang::UI_RESUME, "lang::UI_RESUME"},
+    {TextTable::Language, lang::UI_CRAFT, "lang::UI_CRAFT"},
+    {TextTable::Language, lang::UI_BREAK, "lang::UI_BREAK"},
+    {TextTable::Language, lang::UI_MERGE, "lang::UI_MERGE"},
+    {TextTable::Language, lang::UI_OPTIONS, "lang::UI_OPTIONS"},
+    {TextTable::Language, lang::UI_QUESTS, "lang::UI_QUESTS"},
+    {TextTable::Language, lang::UI_BOOKS, "lang::UI_BOOKS"},
+    {TextTable::Language, lang::UI_SKINS, "lang::UI_SKINS"},
+    {TextTable::Language, lang::UI_BATTLE, "lang::UI_BATTLE"},
+    {TextTable::Language, lang::UI_BASE, "lang::UI_BASE"},
+    {TextTable::Language, lang::UI_ABILITIES, "lang::UI_ABILITIES"},
+    {TextTable::Language, lang::UI_SELECT, "lang::UI_SELECT"},
+    {TextTable::Language, lang::UI_FREE, "lang::UI_FREE"},
+    {TextTable::Language, lang::UI_SAVE, "lang::UI_SAVE"},
+    {TextTable::Language, lang::UI_LOAD, "lang::UI_LOAD"},
+    {TextTable::Language, lang::UI_LANGUAGE, "lang::UI_LANGUAGE"},
+    {TextTable::Language, lang::UI_MUSIC, "lang::UI_MUSIC"},
+    {TextTable::Language, lang::UI_SOUND, "lang::UI_SOUND"},
+    {TextTable::Language, lang::UI_AUTO_FIRE, "lang::UI_AUTO_FIRE"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},
