@@ -241,3 +241,31 @@ TEST(CoreLifecycle, WorldTeardownRunsDisableAndDestroyForEverything) {
   }
   EXPECT_EQ(j, (Journal{"a:disable", "a:destroy"}));
 }
+
+TEST(CoreLifecycle, ObjectsMadeDuringUpdateWaitForTheNextFrameWithoutBreakingTheLoop) {
+  struct Spawner : eng::Behaviour {
+    Journal& j;
+    int spawned = 0;
+    explicit Spawner(Journal& journal) : j(journal) {}
+    void update() override {
+      if (++spawned != 2) return;  // the second frame, with everything started
+      // Enough new behaviours to force the world's lists to grow mid-loop.
+      for (int i = 0; i < 64; ++i) world().create("spawn")->add<Probe>(j, "s" + std::to_string(i));
+      world().find("doomed")->destroy();
+    }
+  };
+  Journal j;
+  eng::World world;
+  world.create("spawner")->add<Spawner>(j);
+  world.create("doomed")->add<Probe>(j, "d");
+  world.step(kFrame);
+  j.clear();
+  world.step(kFrame);
+  // No start, update or late update in the frame that made them.
+  EXPECT_EQ(Probe::of(j, "s0"), (Steps{"awake", "enable"}));
+  EXPECT_EQ(Probe::of(j, "s63"), (Steps{"awake", "enable"}));
+  EXPECT_EQ(Probe::of(j, "d"), (Steps{"disable", "destroy"}));
+  j.clear();
+  world.step(kFrame);
+  EXPECT_EQ(Probe::of(j, "s63"), (Steps{"start", "update", "late"}));
+}
