@@ -289,13 +289,14 @@ void paint_generic(Painter& p, const Palette& pal, std::uint64_t h) {
   }
 }
 
+// The item number: the last run of digits ("eq_18_4" is item 4 of its kind).
 std::string_view digits_of(std::string_view name) {
   if (all_digits(name)) return name;
-  std::size_t i = name.find_first_of("0123456789");
-  if (i == std::string_view::npos) return {};
-  std::size_t j = i;
-  while (j < name.size() && is_digit(name[j])) ++j;
-  return name.substr(i, j - i);
+  std::size_t end = name.find_last_of("0123456789");
+  if (end == std::string_view::npos) return {};
+  std::size_t begin = end;
+  while (begin > 0 && is_digit(name[begin - 1])) --begin;
+  return name.substr(begin, end + 1 - begin);
 }
 
 }  // namespace

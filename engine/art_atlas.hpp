@@ -36,7 +36,7 @@ enum class ArtFamily {
 ArtFamily art_family(std::string_view name);
 std::string_view art_family_name(ArtFamily family);
 
-// The number a numbered name carries (its first run of digits), if any.
+// The item number a name carries (its last run of digits), if any.
 std::optional<std::uint32_t> art_number(std::string_view name);
 
 // 64-bit FNV-1a of the name: the seed of its colours and patterns.

@@ -49,7 +49,7 @@ TEST(RenderArt, FamiliesByPrefix) {
 
 TEST(RenderArt, NumberOfAName) {
   EXPECT_EQ(eng::art_number("g12"), 12u);
-  EXPECT_EQ(eng::art_number("eq_18_4"), 18u);  // first run of digits
+  EXPECT_EQ(eng::art_number("eq_18_4"), 4u);  // the item, not the kind
   EXPECT_EQ(eng::art_number("Icon_Gold"), std::nullopt);
   EXPECT_EQ(eng::art_number("z99999999999999"), 0xFFFFFFFFu);  // saturates instead of wrapping
 }
