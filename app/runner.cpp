@@ -14,6 +14,7 @@
 #include "engine/script.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
+#include "ui/ui_system.hpp"
 
 namespace app {
 namespace {
@@ -62,6 +63,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     return 1;
   }
   world.services().set<plat::PrefStore>(prefs.get());
+  ui::UiSystem::install(world);  // pointer routing to widgets, every frame
 
   eng::LaunchOptions& launch = world.launch();
   launch.content_dir = options.content_dir.empty() ? default_content_dir() : std::filesystem::path(options.content_dir);
