@@ -26,6 +26,8 @@ struct DataManagerHooks {
     std::function<void()> clear_event_switches;              // Event_Main::ON_Event_Drop2x/Gold2x = false
     std::function<bool()> screen_is_narrow;                  // Global_GameData::Check_Norch
     std::function<int(int lo, int hi_inclusive)> random_int; // for CheckID
+    // EffectManager::SystemMessage: shows the pending notice once the lobby shows.
+    std::function<void(const std::string&)> show_system_message;
 };
 
 struct DataManagerConfig {

@@ -1,0 +1,244 @@
+#include "data/DataBoot.hpp"
+
+#include <cstdlib>
+
+#include "data/DataManager.hpp"
+#include "data/DataSettings.hpp"
+#include "data/DataStreamManager.hpp"
+#include "data/DataTableManager.hpp"
+#include "data/GPC_SaveLoad.hpp"
+#include "data/StageDownload.hpp"
+#include "engine/behaviour.hpp"
+#include "engine/launch.hpp"
+#include "engine/log.hpp"
+#include "engine/node.hpp"
+#include "engine/routine.hpp"
+#include "engine/world.hpp"
+#include "platform/device.hpp"
+#include "platform/game_services.hpp"
+#include "platform/http.hpp"
+#include "platform/prefs.hpp"
+#include "platform/settings.hpp"
+
+namespace data_boot {
+namespace {
+
+// Owns the settings when nobody else provides them.
+struct SettingsHolder {
+    plat::Settings settings;
+};
+
+class DataTableBehaviour : public eng::Behaviour {
+public:
+    DataTableBehaviour(plat::PrefStore& prefs, plat::Settings& settings) : prefs_(prefs), settings_(settings) {}
+
+    DataTableManager tables;
+
+    void awake() override {
+        DataTableManager::Instance = &tables;
+        world().services().set<DataTableManager>(&tables);
+        tables.set_all_languages(true);
+        tables.language_source = [this] { return prefs_.get_int("Language"); };
+        const auto dir = world().launch().content_dir;
+        try {
+            tables.load_folder(dir);
+            eng::log_info("csv...LOAD done");
+        } catch (const std::exception& e) {
+            eng::log_error(std::string("the content tables do not load: ") + e.what());
+            world().request_quit();
+            return;
+        }
+        // The shipped stage tables stay until a whole, valid sheet replaces them.
+        if (prefs_.get_int("serverdown") != 0) {
+            http_ = std::make_unique<plat::HttpClient>();
+            download_ = std::make_unique<StageDownload>(tables, *http_);
+            download_->Set_Download_Stage({settings_.get_string(data_settings::kSheetBaseUrl),
+                                           settings_.get_string(data_settings::kSheetDocStage),
+                                           settings_.get_string(data_settings::kSheetDocStageBr)});
+        }
+    }
+    void update() override {
+        if (http_) http_->poll();
+    }
+    void on_destroy() override {
+        if (DataTableManager::Instance == &tables) DataTableManager::Instance = nullptr;
+        world().services().remove_if_same<DataTableManager>(&tables);
+        download_.reset();
+        http_.reset();
+    }
+
+private:
+    plat::PrefStore& prefs_;
+    plat::Settings& settings_;
+    std::unique_ptr<plat::HttpClient> http_;
+    std::unique_ptr<StageDownload> download_;
+};
+
+class GameServicesBehaviour : public eng::Behaviour {
+public:
+    GameServicesBehaviour(plat::Settings& settings, const eng::LaunchOptions& launch) {
+        plat::LocalGameServices::Options o;
+        o.profile_dir = launch.profile_dir;
+        std::string shared = settings.get_string(data_settings::kSharedDir);
+        o.shared_dir = shared.empty() ? launch.profile_dir.parent_path() / "idle_shooter_cloud"
+                                      : std::filesystem::path(shared);
+        o.player_name = settings.get_string(data_settings::kPlayerName);
+        o.sign_in_fails = settings.get_int(data_settings::kSignInFails) != 0;
+        services = std::make_unique<plat::LocalGameServices>(o);
+        cloud = std::make_unique<GPC_SaveLoad>(*services, settings.get_string(data_settings::kCloudSlotName));
+    }
+    std::unique_ptr<plat::LocalGameServices> services;
+    std::unique_ptr<GPC_SaveLoad> cloud;
+
+    void awake() override {
+        GPC_SaveLoad::instance = cloud.get();
+        world().services().set<GPC_SaveLoad>(cloud.get());
+        world().services().set<plat::GameServices>(services.get());
+    }
+    void update() override { services->poll(); }
+    void on_destroy() override {
+        if (GPC_SaveLoad::instance == cloud.get()) GPC_SaveLoad::instance = nullptr;
+        world().services().remove_if_same<GPC_SaveLoad>(cloud.get());
+        world().services().remove_if_same<plat::GameServices>(services.get());
+    }
+};
+
+class DataManagerBehaviour : public eng::Behaviour {
+public:
+    DataManagerBehaviour(plat::PrefStore& prefs, DataManagerConfig config) : keeper(prefs, std::move(config)) {}
+    DataManager keeper;
+
+    void awake() override {
+        DataManager::set_instance(&keeper);
+        world().services().set<DataManager>(&keeper);
+        auto& h = keeper.hooks();
+        if (!h.scene_name) h.scene_name = [this] { return world().scene_name(); };
+        if (!h.load_scene) h.load_scene = [this](const std::string& s) { world().load_scene(s); };
+        if (!h.random_int) h.random_int = [this](int lo, int hi) { return world().random().range(lo, hi + 1); };
+        keeper.creation();
+    }
+
+private:
+    void run_keeper_start() {
+        if (keeper_started_) return;
+        keeper_started_ = true;
+        keeper.start();
+        auto fns = std::move(after_start_);
+        for (auto& fn : fns) fn();
+    }
+    bool keeper_started_ = false;
+    int listener_ = -1;
+    std::vector<std::function<void()>> after_start_;
+
+public:
+    // The keeper's start needs the first scene's name (the new game is made
+    // only there): when the managers start before any scene is loaded, it
+    // runs as that scene loads, before the scene's own start steps.
+    void start() override {
+        if (!world().scene_name().empty()) {
+            run_keeper_start();
+            return;
+        }
+        listener_ = world().add_scene_loaded_listener([this](const std::string&) { run_keeper_start(); });
+    }
+    // Runs fn once the keeper's start has run (at once if it has).
+    void when_started(std::function<void()> fn) {
+        if (keeper_started_) fn();
+        else after_start_.push_back(std::move(fn));
+    }
+    void update() override {
+        keeper.update(world().clock().dt());
+        // Told once, when the lobby shows and someone can show it.
+        if (keeper.has_pending_notice() && world().scene_name() == "GamePlay" && keeper.hooks().show_system_message)
+            keeper.hooks().show_system_message(keeper.take_pending_notice());
+    }
+    void on_app_pause(bool paused) override {
+        if (!paused) keeper.on_app_resumed();
+    }
+    void on_destroy() override {
+        if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
+        if (DataManager::Instance() == &keeper) DataManager::set_instance(nullptr);
+        world().services().remove_if_same<DataManager>(&keeper);
+    }
+};
+
+class DataStreamBehaviour : public eng::Behaviour {
+public:
+    DataStreamBehaviour(DataManagerBehaviour& keeper, plat::PrefStore& prefs)
+        : owner_(keeper), keeper_(keeper.keeper), timers(keeper.keeper.gameData, prefs) {}
+    DataManagerBehaviour& owner_;
+    DataManager& keeper_;
+    DataStreamManager timers;
+
+    void awake() override {
+        world().services().set<DataStreamManager>(&timers);
+        // The keeper copies the timers into the record at each save from now on.
+        keeper_.set_stream(&timers);
+        auto& h = timers.hooks();
+        if (!h.save) h.save = [this] { keeper_.SaveData(); };
+        if (!h.in_lobby) h.in_lobby = [this] { return world().scene_name() == "GamePlay"; };
+    }
+    void start() override {
+        owner_.when_started([this] {
+            timers.start();
+            timers_started_ = true;
+            start_routine(catch_up(), "catch_up");
+        });
+    }
+    void update() override {
+        if (timers_started_) timers.StreamTime(world().clock().dt());
+    }
+    void on_app_pause(bool paused) override { timers.on_app_pause(paused); }
+    void on_destroy() override {
+        keeper_.set_stream(nullptr);
+        world().services().remove_if_same<DataStreamManager>(&timers);
+    }
+
+private:
+    bool timers_started_ = false;
+    eng::Routine catch_up() {
+        co_await eng::wait_seconds(0.5f);
+        timers.apply_start_catch_up();
+    }
+};
+
+}  // namespace
+
+void create_data_managers(eng::World& world) {
+    plat::PrefStore* prefs = world.services().get<plat::PrefStore>();
+    if (!prefs) {
+        eng::log_error("game data: no preference store; the data managers are not created");
+        world.request_quit();
+        return;
+    }
+    eng::Node* node = world.create("_DataManager");
+    node->set_persistent();
+
+    plat::Settings* settings = world.services().get<plat::Settings>();
+    if (!settings) {
+        auto* holder = new SettingsHolder;  // lives as long as the process
+        settings = &holder->settings;
+        std::string error;
+        if (!world.launch().profile_dir.empty() &&
+            !settings->load_file(world.launch().profile_dir / "settings.json", &error))
+            eng::log_warn("settings.json: " + error);
+        world.services().set<plat::Settings>(settings);
+    }
+    data_settings::register_keys(*settings);
+
+    const plat::DeviceInfo device = plat::read_device_info(*prefs, *settings);
+    DataManagerConfig config;
+    config.ThisScene = kNewGameScene;
+    config.TestMode = world.launch().debug;
+    config.passphrase = settings->get_string(data_settings::kPassphrase);
+    config.device_id = device.install_id;
+    config.system_language = device.language;
+
+    node->add<DataTableBehaviour>(*prefs, *settings);
+    auto* keeper = node->add<DataManagerBehaviour>(*prefs, std::move(config));
+    node->add<DataStreamBehaviour>(*keeper, *prefs);
+    auto* gs = node->add<GameServicesBehaviour>(*settings, world.launch());
+    keeper->keeper.set_cloud(gs->cloud.get());
+}
+
+}  // namespace data_boot

@@ -1,0 +1,40 @@
+#include "data/ScriptCommands.hpp"
+
+#include <ostream>
+
+#include "data/Csv.hpp"
+#include "data/DataManager.hpp"
+#include "data/DataTableManager.hpp"
+#include "data/GameDataJson.hpp"
+#include "engine/script.hpp"
+#include "engine/world.hpp"
+
+namespace data_commands {
+
+void register_data_commands(eng::ScriptRunner& runner) {
+    runner.add_command("dump-save", 0, 0, "dump-save  print the save record as JSON",
+                       [](eng::ScriptContext& ctx, const std::vector<std::string>&) {
+                           DataManager* keeper = ctx.world.services().get<DataManager>();
+                           if (!keeper) return eng::ScriptResult::error("dump-save: no save keeper is running");
+                           ctx.out << gamedata::to_json_text(keeper->gameData) << '\n';
+                           return eng::ScriptResult::ok();
+                       });
+    runner.add_command("table", 1, 2, "table NAME [ID]  print a content table (or one row) as JSON",
+                       [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {
+                           DataTableManager* tables = ctx.world.services().get<DataTableManager>();
+                           if (!tables) return eng::ScriptResult::error("table: no tables are loaded");
+                           std::optional<int> id;
+                           if (args.size() > 1) {
+                               id = csv::parse_int(args[1]);
+                               if (!id) return eng::ScriptResult::error("table: ID must be an integer: " + args[1]);
+                           }
+                           try {
+                               ctx.out << tables->table_json(args[0], id ? &*id : nullptr) << '\n';
+                           } catch (const std::exception& e) {
+                               return eng::ScriptResult::error(std::string("table: ") + e.what());
+                           }
+                           return eng::ScriptResult::ok();
+                       });
+}
+
+}  // namespace data_commands

@@ -1,0 +1,96 @@
+// The data managers on a real engine world with the shipped tables: a new
+// game on the first run, the same record plus play time on the second, and
+// the two script commands.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "data/DataBoot.hpp"
+#include "data/DataManager.hpp"
+#include "data/DataStreamManager.hpp"
+#include "data/DataTableManager.hpp"
+#include "data/GameDataJson.hpp"
+#include "data/ScriptCommands.hpp"
+#include "engine/script.hpp"
+#include "engine/world.hpp"
+#include "prefs_fixture.hpp"
+
+namespace {
+
+struct Boot : PrefsFixture {
+    // Runs one process' worth: boot, `frames` frames of 0.02 s, then the script.
+    std::string run(const std::string& script_text, int frames, std::filesystem::path content = {}) {
+        eng::World world;
+        world.services().set<plat::PrefStore>(prefs.get());
+        world.launch().content_dir = content.empty() ? std::filesystem::path(IDLE_SOURCE_DIR) / "content" : content;
+        world.launch().profile_dir = dir;
+        world.register_scene("0_Logo", [](eng::World&) {});
+        world.build(data_boot::create_data_managers);
+        world.load_scene_now("0_Logo");
+        for (int i = 0; i < frames; ++i) world.step(0.02f);
+        std::ostringstream out;
+        eng::ScriptRunner runner(world, out);
+        data_commands::register_data_commands(runner);
+        EXPECT_TRUE(runner.load_text(script_text)) << runner.error();
+        while (runner.advance() == eng::ScriptRunner::Status::Running) world.step(0.02f);
+        EXPECT_NE(runner.status(), eng::ScriptRunner::Status::Failed) << runner.error();
+        quit = world.quit_requested();
+        return out.str();
+    }
+    bool quit = false;
+};
+
+TEST_F(Boot, NewGameThenSameRecordWithItsPlayTime) {
+    std::string first = run("dump-save\n", 50);
+    auto r1 = gamedata::from_json_text(first);
+    ASSERT_TRUE(r1) << first;
+    GameData expected;
+    expected.apply_new_game_values();
+    EXPECT_EQ(r1->Item_Material, expected.Item_Material);
+    EXPECT_EQ(r1->Skin_Ticket, 1);
+    ASSERT_TRUE(r1->playerName.has_value());
+    EXPECT_EQ(r1->playerName->size(), 12u);
+    EXPECT_NEAR(r1->Infor_Total_Playtime, 1.0, 1e-4);
+    EXPECT_FALSE(quit);
+
+    // Save what the first run holds, as the lobby's autosave would.
+    {
+        PlayerPrefsPro2 store(*prefs);
+        store.Init("KODRAVELMU");
+        ASSERT_TRUE(store.SetClass("gameData", *r1));
+    }
+    std::string second = run("dump-save\n", 25);
+    auto r2 = gamedata::from_json_text(second);
+    ASSERT_TRUE(r2) << second;
+    EXPECT_EQ(r2->playerName, r1->playerName);
+    EXPECT_EQ(r2->Item_Material, r1->Item_Material);
+    EXPECT_NEAR(r2->Infor_Total_Playtime, 1.5, 1e-4);
+}
+
+TEST_F(Boot, TableCommandPrintsShippedRows) {
+    std::string out = run("table refWeapons 1\ntable Material.csv\n", 1);
+    std::istringstream lines(out);
+    std::string weapon, materials;
+    std::getline(lines, weapon);
+    std::getline(lines, materials);
+    auto w = plat::json_parse(weapon);
+    ASSERT_TRUE(w && w->is_object()) << weapon;
+    EXPECT_TRUE(w->contains("W_STAR"));
+    auto m = plat::json_parse(materials);
+    ASSERT_TRUE(m && m->is_object());
+    EXPECT_TRUE(m->contains("1"));
+}
+
+TEST_F(Boot, BrokenTablesStopTheGame) {
+    auto broken = dir / "content";
+    std::filesystem::create_directories(broken);
+    for (const auto& t : DataTableManager::table_infos())
+        std::filesystem::copy_file(std::filesystem::path(IDLE_SOURCE_DIR) / "content" / t.file, broken / t.file);
+    { std::ofstream(broken / "Skin.csv", std::ios::app) << "\n\n"; }  // an empty row inside
+    run("", 1, broken);
+    EXPECT_TRUE(quit);
+}
+
+}  // namespace
