@@ -1,0 +1,64 @@
+#include "lobby/State_Manager.hpp"
+
+#include "data/DataManager.hpp"
+#include "data/DataStreamManager.hpp"
+#include "engine/world.hpp"
+#include "platform/prefs.hpp"
+#include "rules/DataBaseScript.hpp"
+
+State_Manager* State_Manager::instance = nullptr;
+
+const char* state_scene_name(STATE_SCENE s) {
+  switch (s) {
+    case STATE_SCENE::LOADING: return "LOADING";
+    case STATE_SCENE::LOBBY: return "LOBBY";
+    case STATE_SCENE::GAME_BATTLE: return "GAME_BATTLE";
+    case STATE_SCENE::GAME_SURVIVAL: return "GAME_SURVIVAL";
+  }
+  return "UNKNOWN";
+}
+
+void State_Manager::awake() {
+  instance = this;
+  UI_ACTIVE = true;
+  ON_DataManager = false;
+  ON_DataStreamManager = false;
+  ON_DataBase = false;
+  State_Scene_This = STATE_SCENE::LOBBY;
+  if (auto* prefs = world().services().get<plat::PrefStore>()) {
+    prefs->set_int("play10x", 0);
+    prefs->set_int("LOBBY_INVEN", 0);
+  }
+  world().debug_hooks().input_gate = [this] { return describe(); };
+  take_ready_flags();
+}
+
+void State_Manager::start() { take_ready_flags(); }
+
+void State_Manager::take_ready_flags() {
+  // The timer manager and the rule book set their flags in their creation
+  // steps; seeing them registered means those steps ran.
+  if (world().services().get<DataStreamManager>() != nullptr) ON_DataStreamManager = true;
+  if (DataBaseScript::instance != nullptr) ON_DataBase = true;
+  if (auto* stream = world().services().get<DataStreamManager>()) {
+    auto& h = stream->hooks();
+    if (!h.in_battle) h.in_battle = [] { return instance != nullptr && instance->State_Scene_This == STATE_SCENE::GAME_BATTLE; };
+  }
+  if (auto* keeper = world().services().get<DataManager>()) {
+    auto& h = keeper->hooks();
+    if (!h.set_ready_flag) h.set_ready_flag = [] {
+      if (instance != nullptr) instance->ON_DataManager = true;
+    };
+  }
+}
+
+void State_Manager::on_destroy() {
+  if (instance == this) {
+    instance = nullptr;
+    world().debug_hooks().input_gate = nullptr;
+  }
+}
+
+std::string State_Manager::describe() const {
+  return std::string(UI_ACTIVE ? "open " : "closed ") + state_scene_name(State_Scene_This);
+}
