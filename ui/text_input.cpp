@@ -1,11 +1,14 @@
 #include "ui/text_input.hpp"
 
+#include <cmath>
+
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "ui/label.hpp"
 #include "ui/text_layout.hpp"
+#include "ui/ui_space.hpp"
 #include "ui/ui_system.hpp"
 
 namespace ui {
@@ -127,8 +130,14 @@ void TextInput::submit() {
   focused_ = false;
 }
 
+Label* TextInput::label() const {
+  if (label_ == nullptr) return nullptr;
+  eng::Node* n = world().by_id(label_node_);
+  return n != nullptr && !n->is_destroyed() ? label_ : nullptr;
+}
+
 void TextInput::changed() {
-  if (label_ != nullptr && world().by_id(label_node_) != nullptr) label_->set_text(value_);
+  if (Label* l = label()) l->set_text(value_);
   for (std::size_t i = 0, n = listeners_.size(); i < n; ++i) listeners_[i](value_);
 }
 
@@ -143,6 +152,36 @@ void TextInput::update() {
   if (in.key_pressed(eng::Key::Home)) caret_home();
   if (in.key_pressed(eng::Key::End)) caret_end();
   if (in.key_pressed(eng::Key::Enter)) submit();
+}
+
+eng::DrawKey TextInput::draw_key() const {
+  const Label* l = label();
+  float order = l != nullptr ? l->sort_order() : sort_order();
+  return {eng::DrawKey::kUiLayer, order + 0.5f};
+}
+
+bool TextInput::draw_visible() const {
+  const Label* l = label();
+  if (!focused_ || l == nullptr || !l->shown() || !draw_shown()) return false;
+  return std::fmod(world().clock().real_time(), 1.0) < 0.5;
+}
+
+void TextInput::draw(eng::RenderContext& context) {
+  const Label* l = label();
+  if (l == nullptr) return;
+  int language = l->font_language();
+  std::string_view text = value_;
+  float before = context.measure_text(text.substr(0, byte_at(caret_)), l->font_size(), language);
+  float width = context.measure_text(text, l->font_size(), language);
+  Rect box = l->rect();
+  float start = l->alignment() == Align::Left    ? box.x
+                : l->alignment() == Align::Right ? box.right() - width
+                                                 : box.x + (box.w - width) * 0.5f;
+  float h = static_cast<float>(l->font_size());
+  Rect caret{start + before, box.y + (box.h - h) * 0.5f, 2.0f, h};
+  Color c = l->color();
+  c.a = l->final_alpha();
+  context.fill_rect(to_screen(caret), to_rgba(c));
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render_context.hpp"
 #include "ui/widget.hpp"
 
 namespace eng {
@@ -22,7 +23,7 @@ class Label;
 // End edit, Enter submits: the message with the text as a string goes to the
 // target and the keyboard is let go. The text shows on its label, with
 // markup off since it is the player's own.
-class TextInput : public Widget {
+class TextInput : public Widget, public eng::Drawable {
  public:
   TextInput() : Widget(true) {}
 
@@ -55,11 +56,17 @@ class TextInput : public Widget {
   void on_focus(bool focused) override { focused_ = focused; }
   void update() override;
 
+  // A blinking caret over the label while it has the keyboard.
+  eng::DrawKey draw_key() const override;
+  bool draw_visible() const override;
+  void draw(eng::RenderContext& context) override;
+
  private:
   // Inserts at the caret without telling anyone; false if nothing went in.
   bool put(std::string_view text);
   std::size_t length() const;
   std::size_t byte_at(std::size_t chars) const;
+  Label* label() const;
   void changed();
 
   std::string value_;

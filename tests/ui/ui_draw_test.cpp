@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ui/panel.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
+#include "ui/text_input.hpp"
 #include "ui_fixture.hpp"
 
 namespace {
@@ -122,6 +124,28 @@ TEST(Draw, ClippingPanelGivesTheRendererItsScreenRect) {
   ASSERT_EQ(list.items().size(), 1u);
   EXPECT_TRUE(list.items()[0].clipped);
   EXPECT_EQ(list.items()[0].clip, (eng::Rect{160, 440, 400, 200}));
+}
+
+TEST(Draw, FocusedInputShowsItsCaretAfterTheTypedText) {
+  uitest::UiWorld w;
+  ui::Builder b(w.world);
+  ui::TextInput& input = b.input("Input", "frame", {0, 0}, {400, 60}, 20);
+  w.frame();
+  RecordingContext ctx;
+  eng::DrawList list;
+  draw_frame(w.world, ctx, list);
+  for (const auto& call : ctx.calls) EXPECT_NE(call.what, "fill");  // no caret without the keyboard
+  w.tap({0, 0});
+  w.world.input().feed_text("abc");
+  w.frame();
+  input.move_caret(-1);
+  ctx.calls.clear();
+  draw_frame(w.world, ctx, list);
+  // The label's box starts 8 units in, at ui x = -192; two characters before the caret.
+  auto caret = std::find_if(ctx.calls.begin(), ctx.calls.end(), [](const auto& c) { return c.what == "fill"; });
+  ASSERT_NE(caret, ctx.calls.end());
+  EXPECT_FLOAT_EQ(caret->rect.x, 360.0f - 192.0f + 20.0f);
+  EXPECT_FLOAT_EQ(caret->rect.h, 20.0f);
 }
 
 }  // namespace
