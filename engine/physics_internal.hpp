@@ -1,0 +1,93 @@
+#pragma once
+// Solver-side records shared by the physics sources only (never included
+// outside engine/physics_*.cpp: it pulls in Box2D).
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/physics_world.hpp"
+#include "engine/vec2.hpp"
+
+namespace eng {
+namespace detail {
+
+struct PhysShape;
+
+// One solver body: a RigidBody's, or the static body of one collider
+// standing without a RigidBody.
+struct PhysBody {
+  PhysicsWorld* owner = nullptr;
+  b2Body* body = nullptr;
+  RigidBody* rigid = nullptr;  // nullptr for a standalone collider body
+  Node* node = nullptr;
+  float units_per_meter = 1.0f;
+  // The node transform as last written or followed, to tell when code moved it.
+  bool synced = false;
+  Vec2 synced_position{};
+  float synced_rotation = 0.0f;
+};
+
+struct PhysShape {
+  PhysicsWorld* owner = nullptr;
+  Collider* collider = nullptr;
+  std::uint64_t serial = 0;
+  Node* node = nullptr;
+  std::uint64_t node_id = 0;
+  PhysBody* body = nullptr;         // the body holding the fixture
+  std::unique_ptr<PhysBody> own;    // when standalone
+  b2Fixture* fixture = nullptr;
+  bool dirty = true;
+  Vec2 built_scale{1.0f, 1.0f};
+};
+
+}  // namespace detail
+
+struct PhysicsWorld::Impl {
+  explicit Impl(const PhysicsSettings& s);
+
+  PhysicsSettings settings;
+  b2World solver;
+  std::vector<std::unique_ptr<detail::PhysBody>> bodies;    // RigidBody bodies
+  std::vector<std::unique_ptr<detail::PhysShape>> shapes;   // registered colliders
+
+  // Current trigger overlaps by (smaller serial, larger serial).
+  struct Pair {
+    std::uint64_t node_a = 0;
+    std::uint64_t node_b = 0;
+    bool enter_sent = false;  // an exit follows only an enter that was sent
+  };
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+  std::map<Key, Pair> pairs;
+
+  struct Event {
+    bool enter = true;
+    Key key{};
+    std::uint64_t node_a = 0;
+    std::uint64_t node_b = 0;
+  };
+  std::vector<Event> events;
+  std::vector<Event> dispatching;  // reused buffer
+  std::map<Key, Pair> scratch_pairs;
+  std::vector<b2Fixture*> query_hits;
+
+  detail::PhysShape* shape_of(b2Fixture* f) const {
+    return reinterpret_cast<detail::PhysShape*>(f->GetUserData().pointer);
+  }
+};
+
+// Solver conversions (the solver works in metres and radians).
+inline b2Vec2 to_solver(Vec2 v, float units_per_meter) { return {v.x / units_per_meter, v.y / units_per_meter}; }
+inline Vec2 from_solver(const b2Vec2& v, float units_per_meter) { return {v.x * units_per_meter, v.y * units_per_meter}; }
+inline float deg_to_rad(float degrees) { return degrees * (b2_pi / 180.0f); }
+inline float rad_to_deg(float radians) { return radians * (180.0f / b2_pi); }
+
+// Mass of a dynamic body set to its RigidBody's, whatever the fixture sizes.
+void update_mass(detail::PhysBody& body);
+
+}  // namespace eng
