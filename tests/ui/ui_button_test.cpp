@@ -134,4 +134,25 @@ TEST_F(ButtonTest, ClickSoundAndListenersAndAGoneTarget) {
   EXPECT_EQ(heard, 2);
 }
 
+// Screens are built inside scene builders, before any creation step runs.
+TEST(ButtonInScene, BuiltByASceneAndTappedOnItsFirstFrame) {
+  uitest::UiWorld w;
+  uitest::Receiver* receiver = nullptr;
+  w.world.register_scene("Test_Screen", [&](eng::World& world) {
+    eng::Node* screen = world.create("Screen");
+    receiver = screen->add<uitest::Receiver>();
+    receiver->listen("selectbot");
+    ui::Builder b(world, screen);
+    for (int i = 0; i < 4; ++i) {
+      b.button("Btn_Bot_" + std::to_string(i), "btn_bot", {-270.0f + 180.0f * i, -580}, {170, 100}, screen,
+               "selectbot", i);
+      b.caption("Menu " + std::to_string(i));
+    }
+  });
+  ASSERT_TRUE(w.world.load_scene_now("Test_Screen"));
+  w.tap({-270.0f + 180.0f * 2, -580});
+  EXPECT_EQ(receiver->got, (Got{{"selectbot", 2}}));
+  EXPECT_NE(ui::UiSystem::of(w.world), nullptr);  // the system survives the load
+}
+
 }  // namespace
