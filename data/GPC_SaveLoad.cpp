@@ -118,5 +118,8 @@ void GPC_SaveLoad::Load_Cloud() {
 
 std::string GPC_SaveLoad::Get_String_Saved_Time() const {
     if (!Bool_Loaded_Time) return {};
-    return "[" + timestamp::format_local(Loaded_Time) + "]";
+    std::string text(1, '[');
+    text.append(timestamp::format_local(Loaded_Time));
+    text.push_back(']');
+    return text;
 }
