@@ -24,8 +24,10 @@ namespace data_boot {
 namespace {
 
 // Owns the settings when nobody else provides them.
-struct SettingsHolder {
+class SettingsHolder : public eng::Behaviour {
+public:
     plat::Settings settings;
+    void on_destroy() override { world().services().remove_if_same<plat::Settings>(&settings); }
 };
 
 class DataTableBehaviour : public eng::Behaviour {
@@ -216,8 +218,7 @@ void create_data_managers(eng::World& world) {
 
     plat::Settings* settings = world.services().get<plat::Settings>();
     if (!settings) {
-        auto* holder = new SettingsHolder;  // lives as long as the process
-        settings = &holder->settings;
+        settings = &node->add<SettingsHolder>()->settings;
         std::string error;
         if (!world.launch().profile_dir.empty() &&
             !settings->load_file(world.launch().profile_dir / "settings.json", &error))
