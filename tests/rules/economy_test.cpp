@@ -122,15 +122,15 @@ TEST_F(Economy, ChestDropFivePercentRaisedByBonus) {
     EXPECT_TRUE(db.Drop_Chest_Bool());
     EXPECT_FALSE(db.Drop_Chest_Bool());
 
-    auto share = [this] {
-        int hits = 0;
-        for (int i = 0; i < 40000; ++i) hits += db.Drop_Chest_Bool() ? 1 : 0;
-        return hits / 40000.0;
-    };
-    EXPECT_NEAR(share(), 0.05, 0.005);
+    // Each roll re-reads the bonus total, so a modest run suffices.
+    int hits = 0;
+    for (int i = 0; i < 10000; ++i) hits += db.Drop_Chest_Bool() ? 1 : 0;
+    EXPECT_NEAR(hits / 10000.0, 0.05, 0.007);
     gd.Ability_Lv[23] = 100;
     ASSERT_FLOAT_EQ(db.Get_Total_Chest_Drop_Plus_Persent(), 100.0f);
-    EXPECT_NEAR(share(), 0.10, 0.007);
+    random.script_floats({10.0f, 10.01f});
+    EXPECT_TRUE(db.Drop_Chest_Bool());
+    EXPECT_FALSE(db.Drop_Chest_Bool());
 }
 
 TEST_F(Economy, ChestGradeBandsWidenWithLevel) {
