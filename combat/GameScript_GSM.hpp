@@ -1,0 +1,192 @@
+#pragma once
+// The lobby's battle and wallet controller (scene "GamePlay"): the working
+// copy of the wallet and progression, loaded from the save record when the
+// lobby opens and copied back on every save; spending and granting for every
+// lobby screen; the next target zombie after each kill, kills, experience and
+// level-ups; taps routed to pickups and drones; the four ticket labels; the
+// 15 s autosave.
+//
+// Wallet operations never check balances and never fail: callers test with
+// Now_Gold / Now_Gem / Now_Material first. Indices that come from callers or
+// data (materials, modes, zombie and map numbers, weapon and skin indices) are
+// checked; a bad one changes nothing and is logged.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "combat/GameScript_GSM_Hooks.hpp"
+#include "combat/NodeRef.hpp"
+#include "engine/behaviour.hpp"
+#include "ui/widget_ref.hpp"
+
+namespace ui {
+class Label;
+}  // namespace ui
+class UI_Lobby_Header;
+
+class GameScript_GSM : public eng::Behaviour {
+public:
+    static GameScript_GSM* instance;
+
+    static constexpr int kMaterials = 100;
+    static constexpr const char* kTagItem = "ITEM_LOBBY";
+    static constexpr const char* kTagDrone = "DRONE";
+
+    explicit GameScript_GSM(GSM_Env env = {}, GSM_Hooks hooks = {});
+    ~GameScript_GSM() override;
+
+    GSM_Env& env() { return env_; }
+    GSM_Hooks& hooks() { return hooks_; }
+
+    // ---- scene settings (set by the scene builder, never by the game code) ----
+    NodeRef BLACK_UI;
+    NodeRef PlayerOb;
+    NodeRef Friend_1_Ob;
+    NodeRef Friend_2_Ob;
+    NodeRef DroneOb;
+    std::vector<std::string> EnemyOb;  // target-zombie template names by zombie number
+    std::vector<NodeRef> MapOb;        // background objects by base number
+    NodeRef Enemy_Pos;                 // spawn point
+    ui::WidgetRef<ui::Label> Label_Gold, Label_Gem, Label_Sp, Label_Sliver, Label_Pupple;
+    ui::WidgetRef<ui::Label> Label_Damage_Plus_Zombie_Lvup, Label_Div_Damage_Plus_Shell;
+    std::vector<ui::WidgetRef<ui::Label>> Label_Pro_Damup;  // by proficiency kind from 1
+    ui::WidgetRef<ui::Label> Label_Ticket_Occupation, Label_Ticket_Boss, Label_Ticket_Defense, Label_Ticket_Event;
+    ui::WidgetRef<ui::Label> Label_Ticket_Occupation_inshop, Label_Ticket_Boss_inshop, Label_Ticket_Defense_inshop,
+        Label_Ticket_Event_inshop;
+    ui::WidgetRef<ui::Label> Label_Gold_ADDED;  // exists, never written
+    NodeRef Script_TA_SP;                       // blinking badge: its behaviours run only while SP != 0
+    ui::WidgetRef<UI_Lobby_Header> Header;      // the lobby header drawn by SetUI_Power_Bot (may be empty)
+
+    // ---- wallet fields read directly by other code ----
+    int LV = 0;
+    int EXP = 0;
+    double KILL_ENEMY = 0;
+    double USED_GOLD = 0;
+    double USED_GEM = 0;
+    int RAIDTICKET = 0;
+    int OCCUPATION_TICKET = 0;
+    int DEFENSE_TICKET = 0;
+    int EVENT_TICKET = 0;
+    int Map_Numb = 0;
+    double POWER = 0;
+    int MonsterNumb = 0;
+    int Monster_Lv = 0;
+
+    // ---- engine steps ----
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_disable() override;
+    void on_destroy() override;
+
+    // ---- reads ----
+    double Now_Gold() const { return GOLD; }
+    int Now_Gem() const { return GEM; }
+    double Now_HVIRUS() const { return HVIRUS; }
+    int Now_Sp() const { return SP; }
+    int Now_Material(int matnumb_) const;  // 0 for a number outside 0..99
+
+    // ---- spending and granting ----
+    void Minus_Gold(double m_gold);
+    void Minus_Gem(int m_gem);
+    void Minus_Material(int mat_index_, int mat_minus_numb);
+    void Minus_Sp(int m_sp);
+    void Plus_Material(int mat_index_, int mat_plus_numb);
+    void GetMaterial(int gm_);
+    void Get_Materials(int index_, int numb_);
+    void GetGold(int gg_);
+    void GetGold_Double(double plus_);
+    void GetGem(int gg_);
+    void GetGem_no_Save(int gg_);
+    void Plus_Sp();
+    void Reset_Sp();
+    void Plus_HVIRUS(int plus_hv);
+    void Plus_HVIRUS_Gold(double used_gold_);
+    void Plus_Ticket(int mode_, int plus_numb_);
+    void Get_Skin_Ticket(int numb_);
+    void Get_Exp_Pro(int type_, int eq_index_, int plus_numb_);
+    void withdraw_gold();
+
+    // ---- item grants ----
+    void Get_Item_Lobby(int eq_type_, int eq_index_, int eq_numb_, bool bool_with_popup_);
+    // True when the weapon was new to the weapon book. A full inventory
+    // writes nothing, shows the full-inventory message and gives false.
+    bool Get_Wp(int index_);
+    void GetWeapon_Scroll(int snumb_);
+
+    // ---- saving ----
+    void PlayerData_Load();
+    void PlayerData_Save(bool Bool_With_Power_Popup_);
+    void PlayerData_Save_and_Player_Data_Chanage(bool Bool_With_Power_Popup_);
+
+    // ---- battle and scene ----
+    // One zombie after the wait; a call while a spawn is already waiting is
+    // the same spawn (a lure change and a kill in one frame bring one zombie).
+    void Make_Monster();
+    void Die_Monster();
+    void Die_Enemy_by_index(int index_);
+    void GetExp(int ge_);
+    void Charge_All_Ticket();
+    void Shake_Cam(int index_);
+    void SetMap();
+    void Change_Player_Data_Gun(int type_);
+    void SetUI_Material();
+    void SetUI_Power_Bot();
+    void SetUI_Update();  // the ticket labels (every frame)
+
+    // The zombie on the field (nullptr when none).
+    eng::Node* current_monster() const;
+
+    // ---- developer grants (registered only with --debug) ----
+    void ToTestGet();
+    void ToTestGet_Skin();
+
+    // ---- state readable by tests and tools ----
+    double Saved_Power = 0;
+    int up_power = 0;
+    float AutoSaveTime = 15.0f;
+    float AutoSaveTime_Stream = 0.0f;
+    float WaitTime_NextMonster_1 = 0.1f;
+    float WaitTime_NextMonster_2 = 0.05f;
+    float WaitTime_NextMonster = 0.1f;
+    bool spawn_pending() const { return spawn_pending_; }
+
+private:
+    eng::Routine WaitBlack();
+    eng::Routine Wait_Make_Enemy();
+    void CheckRay();
+    void Update_AutoSave_Stream(float dt);
+    void level_reward(int old_level);
+    void fill_env_from_game();
+    GameData* record() const;
+    bool valid_material(int i, const char* what) const;
+    int free_weapon_slot() const;  // 0 when the inventory is full
+    bool grant_weapon(int index_, bool* was_new);
+    void grant_skin(int index_);
+    void run(const std::function<void()>& hook) const {
+        if (hook) hook();
+    }
+
+    GSM_Env env_;
+    GSM_Hooks hooks_;
+
+    double GOLD = 0;
+    int GEM = 0;
+    double HVIRUS = 0;
+    int SP = 0;
+    std::array<int, kMaterials> MATERIAL_HAVE{};
+
+    struct TicketShown {
+        int count = -1, cap = -1, seconds = -1;
+        const ui::Label* label = nullptr;
+        const ui::Label* shop = nullptr;
+        bool operator==(const TicketShown&) const = default;
+    };
+    std::array<TicketShown, 4> ticket_shown_{};
+
+    bool spawn_pending_ = false;
+    NodeRef monster_;
+    bool loaded_ = false;
+};

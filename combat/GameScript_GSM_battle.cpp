@@ -1,0 +1,242 @@
+// The lobby's idle battle: the next target zombie, kills, experience and
+// level-ups with their rewards, tickets, camera, map, guns and the wallet
+// labels; the developer grants.
+
+#include <climits>
+#include <string>
+
+#include "combat/GSM_Safe.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "combat/TrackingManager.hpp"
+#include "data/DataStreamManager.hpp"
+#include "data/GameData.hpp"
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_Eq.hpp"
+#include "rules/LV_Manager.hpp"
+#include "ui/label.hpp"
+#include "ui/tween.hpp"
+
+namespace {
+
+int sat_add(int a, long long b) {
+    const long long s = static_cast<long long>(a) + b;
+    return static_cast<int>(s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : s));
+}
+
+// Rewards by the level the player leaves: a weapon by supply drone, or
+// `count` of `material` by supply drone.
+struct LevelReward {
+    int level;
+    int weapon;
+    int material;
+    int count;
+};
+constexpr LevelReward kLevelRewards[] = {
+    {3, 2, 0, 0},   {4, 3, 0, 0},   {5, 4, 0, 0},    {6, 5, 0, 0},    {7, 6, 0, 0},    {8, 7, 0, 0},
+    {9, 0, 25, 5},  {10, 10, 0, 0}, {12, 11, 0, 0},  {14, 0, 26, 3},  {17, 0, 26, 4},  {19, 16, 0, 0},
+    {21, 0, 26, 5}, {24, 21, 0, 0}, {26, 0, 27, 3},  {29, 26, 0, 0},  {31, 0, 27, 4},  {34, 27, 0, 0},
+    {36, 0, 27, 5}, {39, 31, 0, 0}, {41, 0, 28, 3},  {44, 37, 0, 0},  {46, 0, 28, 4},  {49, 46, 0, 0},
+    {51, 0, 28, 5}, {59, 0, 29, 10}, {69, 0, 29, 20},
+};
+
+}  // namespace
+
+void GameScript_GSM::on_disable() {
+    // Ending with the node, a waiting spawn is gone; the next call starts anew.
+    spawn_pending_ = false;
+}
+
+eng::Node* GameScript_GSM::current_monster() const { return monster_.get(world()); }
+
+void GameScript_GSM::Make_Monster() {
+    if (spawn_pending_) return;
+    spawn_pending_ = true;
+    start_routine(Wait_Make_Enemy(), "Wait_Make_Enemy");
+    if (!is_routine_running("Wait_Make_Enemy")) spawn_pending_ = false;
+}
+
+eng::Routine GameScript_GSM::Wait_Make_Enemy() {
+    const bool unlimited = hooks_.hero_unlimited_ammo && hooks_.hero_unlimited_ammo();
+    WaitTime_NextMonster = unlimited ? WaitTime_NextMonster_2 : WaitTime_NextMonster_1;
+    co_await eng::wait_seconds(WaitTime_NextMonster);
+    spawn_pending_ = false;
+
+    GameData* gd = record();
+    if (gd == nullptr) co_return;
+    const int numb = gd->Selected_Zombie_Attract;
+    if (numb < 0 || numb >= static_cast<int>(gd->Zombie_Attract_Lv.size()) ||
+        numb >= static_cast<int>(EnemyOb.size()) || EnemyOb[static_cast<std::size_t>(numb)].empty()) {
+        eng::log_error("lobby: no target-zombie template for lure " + std::to_string(numb));
+        co_return;
+    }
+    MonsterNumb = numb;
+    Monster_Lv = gd->Zombie_Attract_Lv[static_cast<std::size_t>(numb)];
+
+    // One target at a time: a zombie still on the field gives way to the new one.
+    if (eng::Node* old = monster_.get(world())) old->destroy();
+    eng::Node* pos = Enemy_Pos.get(world());
+    eng::Node* z = world().instantiate(EnemyOb[static_cast<std::size_t>(numb)], pos != nullptr ? pos->position() : eng::Vec2{});
+    if (z == nullptr) co_return;
+    z->set_rotation(node().rotation());
+    monster_ = z;
+    world().send(z, "SET_NUMB", MonsterNumb);
+    world().send(z, "SET_LV", Monster_Lv);
+}
+
+void GameScript_GSM::Die_Monster() {
+    KILL_ENEMY += 1;
+    if (TrackingManager::instance != nullptr) {
+        TrackingManager::instance->TRK_KILL_ENEMY(1);
+    } else if (GameData* gd = record()) {
+        tracking::kill_enemy(*gd, 1);  // the counters live in the record either way
+    }
+    run(hooks_.fast_quest_enemy_kill);
+}
+
+void GameScript_GSM::Die_Enemy_by_index(int index_) {
+    if (index_ <= 0) return;
+    if (index_ <= 40) {
+        if (GameData* gd = record()) gd->KILL_MONSTER[static_cast<std::size_t>(index_)] += 1;
+    }
+    Get_Exp_Pro(3, index_, 1);
+}
+
+void GameScript_GSM::GetExp(int ge_) {
+    // Experience earned while a modal popup holds the gate is lost.
+    if (hooks_.input_gate_open && !hooks_.input_gate_open()) return;
+    EXP = sat_add(EXP, ge_);
+    // With a menu open the experience waits; the next kill outside tests it.
+    if (hooks_.menu_layer_open && hooks_.menu_layer_open()) return;
+    if (EXP < LV_Manager::Need_Exp(LV)) {
+        SetUI_Material();
+        SetUI_Power_Bot();
+        return;
+    }
+    const int old = LV;
+    EXP = 0;
+    LV = sat_add(old, 1);
+    SP = sat_add(SP, 1);
+    level_reward(old);
+    Charge_All_Ticket();
+    PlayerData_Save(false);
+    run(hooks_.ui_toclose);
+    if (hooks_.system_message_lvup) hooks_.system_message_lvup(old);
+    SetUI_Material();
+    SetUI_Power_Bot();
+    if (hooks_.level_up_event) hooks_.level_up_event(LV);
+}
+
+void GameScript_GSM::level_reward(int old_level) {
+    if (old_level == 0) {
+        if (GameData* gd = record()) {
+            for (std::size_t i = 0; i <= 7; ++i) gd->Unlock_Weapon[i] = true;
+        }
+        return;
+    }
+    for (const LevelReward& r : kLevelRewards) {
+        if (r.level != old_level) continue;
+        if (r.weapon > 0) {
+            if (hooks_.make_weapon_lobby) hooks_.make_weapon_lobby(r.weapon);
+        } else if (hooks_.make_material_lobby) {
+            hooks_.make_material_lobby(r.material, r.count);
+        }
+        return;
+    }
+}
+
+void GameScript_GSM::Charge_All_Ticket() {
+    if (env_.book == nullptr) return;
+    int* counts[4] = {&OCCUPATION_TICKET, &RAIDTICKET, &DEFENSE_TICKET, &EVENT_TICKET};
+    for (int mode = 0; mode < 4; ++mode) {
+        const int cap = gsm_safe::call([&] { return env_.book->Get_Max_Ticket(mode); }, 0, "ticket cap");
+        if (*counts[mode] >= cap) continue;
+        *counts[mode] = cap;
+        if (env_.stream != nullptr) {
+            const int t = gsm_safe::call([&] { return env_.book->Get_Max_Dungeon_Time(mode); }, 0, "ticket time");
+            env_.stream->Time_Dungeon_T[static_cast<std::size_t>(mode)] = static_cast<float>(t);
+        }
+    }
+}
+
+void GameScript_GSM::Shake_Cam(int index_) {
+    static constexpr const char* kTriggers[3] = {"CAM_0", "CAM_1", "CAM_2"};
+    if (index_ < 0 || index_ > 2 || !hooks_.cam_trigger) return;
+    hooks_.cam_trigger(kTriggers[index_]);
+}
+
+void GameScript_GSM::SetMap() {
+    for (const NodeRef& ref : MapOb) {
+        if (eng::Node* n = ref.get(world())) n->set_active(false);
+    }
+    if (Map_Numb < 0 || Map_Numb >= static_cast<int>(MapOb.size())) {
+        if (!MapOb.empty()) eng::log_error("lobby: no background for base " + std::to_string(Map_Numb));
+        return;
+    }
+    if (eng::Node* n = MapOb[static_cast<std::size_t>(Map_Numb)].get(world())) n->set_active(true);
+}
+
+void GameScript_GSM::Change_Player_Data_Gun(int type_) {
+    if (type_ == 0) {
+        run(hooks_.hero_set_gun);
+    } else if ((type_ == 1 || type_ == 2) && hooks_.friend_set_gun) {
+        hooks_.friend_set_gun(type_);
+    }
+}
+
+void GameScript_GSM::SetUI_Material() {
+    const auto gold_text = [&](double v) {
+        return env_.book != nullptr ? env_.book->Get_String_Number_Gold(v) : std::to_string(static_cast<long long>(v));
+    };
+    if (ui::Label* l = Label_Gold.get(world())) l->set_text(gold_text(GOLD));
+    if (ui::Label* l = Label_Gem.get(world())) l->set_text(gold_text(GEM));
+    if (ui::Label* l = Label_Sp.get(world())) l->set_text(std::to_string(SP));
+    if (eng::Node* badge = Script_TA_SP.get(world())) {
+        for (ui::Tween* t : badge->get_all<ui::Tween>()) t->set_enabled(SP != 0);
+    }
+    if (ui::Label* l = Label_Sliver.get(world())) l->set_text(gold_text(MATERIAL_HAVE[35]));
+    if (ui::Label* l = Label_Pupple.get(world())) l->set_text(gold_text(MATERIAL_HAVE[39]));
+    if (env_.book == nullptr) return;
+    if (ui::Label* l = Label_Damage_Plus_Zombie_Lvup.get(world())) {
+        const int v = gsm_safe::call([&] { return env_.book->Get_Total_Zombie_Lv_Damage_Plus(); }, 0, "lure damage");
+        l->set_text("+" + gold_text(v));
+    }
+    if (ui::Label* l = Label_Div_Damage_Plus_Shell.get(world())) {
+        const int v = gsm_safe::call([&] { return env_.book->Get_Total_Divival_Damage_Now(); }, 0, "divide damage");
+        l->set_text("+" + gold_text(v));
+    }
+    if (env_.eq == nullptr) return;
+    for (std::size_t k = 1; k < Label_Pro_Damup.size(); ++k) {
+        ui::Label* l = Label_Pro_Damup[k].get(world());
+        if (l == nullptr) continue;
+        const int v = gsm_safe::call(
+            [&] {
+                const std::vector<int> all = env_.eq->Get_Data_Eq_Pro_Data_All(static_cast<int>(k));
+                return all.size() > 1 ? all[1] : 0;
+            },
+            0, "proficiency damage");
+        l->set_text("+" + std::to_string(v) + "%");
+        l->set_color(v > 0 ? env_.book->Get_Color_Green() : env_.book->Get_Color_Gray());
+    }
+}
+
+// ---- developer grants: only in a --debug run ----
+
+void GameScript_GSM::ToTestGet() {
+    if (!world().launch().debug) return;
+    GOLD += 5000000.0;
+    for (int& m : MATERIAL_HAVE) m = sat_add(m, 10000);
+    if (GameData* gd = record()) {
+        for (std::size_t i = 0; i <= 2; ++i) gd->Maxstageclear[i] = 100;
+    }
+    PlayerData_Save(false);
+}
+
+void GameScript_GSM::ToTestGet_Skin() {
+    if (!world().launch().debug) return;
+    if (GameData* gd = record()) {
+        for (std::size_t i = 0; i <= 27; ++i) gd->Skin_Bool[i] = true;
+    }
+    PlayerData_Save(false);
+}

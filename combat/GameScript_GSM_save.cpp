@@ -1,0 +1,133 @@
+// The wallet loaded from the save record and the save road back into it.
+
+#include <climits>
+#include <cmath>
+
+#include "combat/GSM_Safe.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "combat/UI_Lobby_Header.hpp"
+#include "data/DataStreamManager.hpp"
+#include "data/GameData.hpp"
+#include "engine/log.hpp"
+#include "platform/prefs.hpp"
+#include "rules/DataBaseScript.hpp"
+
+namespace {
+
+int whole_part(double v) {
+    const double t = std::trunc(v);
+    if (!(t == t)) return 0;  // NaN
+    if (t > static_cast<double>(INT_MAX)) return INT_MAX;
+    if (t < static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(t);
+}
+
+}  // namespace
+
+void GameScript_GSM::PlayerData_Load() {
+    GameData* gd = record();
+    if (gd == nullptr) {
+        eng::log_error("lobby: no save record to load the wallet from");
+        return;
+    }
+    GOLD = gd->Gold_New;
+    GEM = gd->gem;
+    HVIRUS = gd->HVIRUS;
+    KILL_ENEMY = gd->Infor_KillMonster;
+    USED_GOLD = gd->Infor_Used_Gold;
+    USED_GEM = gd->Infor_Used_Gem;
+    if (env_.book != nullptr) {
+        POWER = gsm_safe::call([&] { return env_.book->Get_Total_Power(); }, gd->Power, "total power");
+        gd->Power = POWER;
+    } else {
+        POWER = gd->Power;
+    }
+    OCCUPATION_TICKET = gd->OccupationTicket;
+    RAIDTICKET = gd->RaidTicket;
+    DEFENSE_TICKET = gd->DefenseTicket;
+    EVENT_TICKET = gd->EventTicket;
+    LV = gd->playerLevel;
+    EXP = gd->playerExp;
+    SP = gd->sp;
+    Map_Numb = gd->Selected_Map_Number;
+    for (std::size_t i = 0; i < MATERIAL_HAVE.size() && i < gd->Item_Material.size(); ++i)
+        MATERIAL_HAVE[i] = gd->Item_Material[i];
+    loaded_ = true;
+}
+
+void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
+    GameData* gd = record();
+    if (gd == nullptr || !loaded_) {
+        // Without a loaded wallet a save would write zeros over the record.
+        AutoSaveTime_Stream = 0.0f;
+        eng::log_error("lobby: save skipped, the wallet was never loaded");
+        return;
+    }
+    // 1-2. Power before and after, with the toast when it changed.
+    up_power = 0;
+    Saved_Power = gd->Power;
+    if (env_.book != nullptr)
+        POWER = gsm_safe::call([&] { return env_.book->Get_Total_Power(); }, POWER, "total power");
+    up_power = whole_part(POWER - Saved_Power);
+    if (up_power != 0 && Bool_With_Power_Popup_ && hooks_.power_change_popup) hooks_.power_change_popup(POWER, up_power);
+
+    // 3. The wallet into the record.
+    gd->Gold_New = GOLD;
+    gd->gem = GEM;
+    gd->HVIRUS = HVIRUS;
+    gd->Infor_Used_Gold = USED_GOLD;
+    gd->Infor_Used_Gem = USED_GEM;
+    gd->RaidTicket = RAIDTICKET;
+    gd->OccupationTicket = OCCUPATION_TICKET;
+    gd->EventTicket = EVENT_TICKET;
+    gd->DefenseTicket = DEFENSE_TICKET;
+    gd->Selected_Map_Number = Map_Numb;
+    gd->playerLevel = LV;
+    gd->playerExp = EXP;
+    gd->sp = SP;
+    gd->Power = POWER;
+    gd->Infor_KillMonster = KILL_ENEMY;
+
+    // 4. The hero's skill charges.
+    if (hooks_.hero_skill_charges && env_.prefs != nullptr) {
+        const std::array<float, 4> ct = hooks_.hero_skill_charges();
+        static constexpr const char* kKeys[4] = {"SKILL_CT_1", "SKILL_CT_2", "SKILL_CT_3", "SKILL_CT_4"};
+        for (std::size_t i = 0; i < 4; ++i) env_.prefs->set_float(kKeys[i], ct[i]);
+    }
+
+    // 5. Materials.
+    for (std::size_t i = 0; i < MATERIAL_HAVE.size() && i < gd->Item_Material.size(); ++i)
+        gd->Item_Material[i] = MATERIAL_HAVE[i];
+
+    // 6-7. Buff timers and ticket countdowns.
+    if (env_.stream != nullptr) {
+        gd->LastTime_Buff = env_.stream->TimeBuff;
+        env_.stream->Save_Time_Stream();
+    }
+
+    // 8. The encrypted save entry.
+    run(env_.save_data);
+
+    // 9-18. Refreshes.
+    SetUI_Material();
+    run(hooks_.red_dots);
+    AutoSaveTime_Stream = 0.0f;
+    run(hooks_.fast_quest_clear);
+    SetUI_Power_Bot();
+    run(hooks_.shop_draw_ui);
+    run(hooks_.quest_rows);
+    run(hooks_.option_saved_time);
+    run(hooks_.option_login);
+    run(hooks_.accessories_ui);
+    run(hooks_.dungeon_ui);
+}
+
+void GameScript_GSM::PlayerData_Save_and_Player_Data_Chanage(bool Bool_With_Power_Popup_) {
+    PlayerData_Save(Bool_With_Power_Popup_);
+    run(hooks_.hero_set_player_data);
+}
+
+void GameScript_GSM::SetUI_Power_Bot() {
+    if (UI_Lobby_Header* h = Header.get(world())) h->SetUI_Lv(LV, EXP, POWER);
+    run(hooks_.ui_setui_lv);
+}

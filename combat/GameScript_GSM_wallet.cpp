@@ -1,0 +1,232 @@
+// Spending and granting on behalf of every lobby screen, and the item grants.
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "combat/GSM_Safe.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "data/DataTableManager.hpp"
+#include "data/GameData.hpp"
+#include "engine/log.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_Eq.hpp"
+
+namespace {
+
+// 0.01 held in single precision and widened: exactly 100 gold spent adds 0.
+constexpr double kHvirusPerGold = static_cast<double>(0.01f);
+
+int sat_add(int a, long long b) {
+    const long long s = static_cast<long long>(a) + b;
+    return static_cast<int>(s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : s));
+}
+
+double hvirus_of_gold(double g) { return std::trunc(g * kHvirusPerGold); }
+
+}  // namespace
+
+int GameScript_GSM::Now_Material(int matnumb_) const {
+    if (matnumb_ < 0 || matnumb_ >= kMaterials) return 0;
+    return MATERIAL_HAVE[static_cast<std::size_t>(matnumb_)];
+}
+
+bool GameScript_GSM::valid_material(int i, const char* what) const {
+    if (i >= 0 && i < kMaterials) return true;
+    eng::log_error(std::string(what) + ": material number " + std::to_string(i) + " is outside 0..99");
+    return false;
+}
+
+void GameScript_GSM::Minus_Gold(double m_gold) {
+    GOLD -= m_gold;
+    HVIRUS += hvirus_of_gold(m_gold);
+    USED_GOLD += m_gold;
+}
+
+void GameScript_GSM::Minus_Gem(int m_gem) {
+    GEM = sat_add(GEM, -static_cast<long long>(m_gem));
+    HVIRUS += m_gem;
+    USED_GEM += m_gem;
+}
+
+void GameScript_GSM::Minus_Material(int mat_index_, int mat_minus_numb) {
+    if (!valid_material(mat_index_, "Minus_Material")) return;
+    int& m = MATERIAL_HAVE[static_cast<std::size_t>(mat_index_)];
+    m = sat_add(m, -static_cast<long long>(mat_minus_numb));
+}
+
+void GameScript_GSM::Minus_Sp(int m_sp) { SP = sat_add(SP, -static_cast<long long>(m_sp)); }
+
+void GameScript_GSM::Plus_Material(int mat_index_, int mat_plus_numb) {
+    if (!valid_material(mat_index_, "Plus_Material")) return;
+    int& m = MATERIAL_HAVE[static_cast<std::size_t>(mat_index_)];
+    m = sat_add(m, mat_plus_numb);
+}
+
+// Materials numbered 15 and above are rare enough to save at once.
+void GameScript_GSM::GetMaterial(int gm_) { Get_Materials(gm_, 1); }
+
+void GameScript_GSM::Get_Materials(int index_, int numb_) {
+    if (!valid_material(index_, "Get_Materials")) return;
+    int& m = MATERIAL_HAVE[static_cast<std::size_t>(index_)];
+    m = sat_add(m, numb_);
+    if (index_ > 14) PlayerData_Save(false);
+}
+
+void GameScript_GSM::GetGold(int gg_) { GetGold_Double(static_cast<double>(gg_)); }
+
+void GameScript_GSM::GetGold_Double(double plus_) {
+    GOLD += plus_;
+    SetUI_Material();
+    run(hooks_.ani_gold);
+}
+
+void GameScript_GSM::GetGem(int gg_) {
+    GEM = sat_add(GEM, gg_);
+    PlayerData_Save(false);
+    SetUI_Material();
+    run(hooks_.ani_gem);
+}
+
+void GameScript_GSM::GetGem_no_Save(int gg_) {
+    GEM = sat_add(GEM, gg_);
+    SetUI_Material();
+    run(hooks_.ani_gem);
+}
+
+void GameScript_GSM::Plus_Sp() { SP = sat_add(SP, 1); }
+
+void GameScript_GSM::Reset_Sp() {
+    if (env_.book == nullptr) return;
+    SP = gsm_safe::call([&] { return env_.book->Get_Total_Stat_Point(); }, SP, "Reset_Sp");
+}
+
+void GameScript_GSM::Plus_HVIRUS(int plus_hv) { HVIRUS += plus_hv; }
+
+void GameScript_GSM::Plus_HVIRUS_Gold(double used_gold_) { HVIRUS += hvirus_of_gold(used_gold_); }
+
+void GameScript_GSM::Plus_Ticket(int mode_, int plus_numb_) {
+    switch (mode_) {
+        case 0: OCCUPATION_TICKET = sat_add(OCCUPATION_TICKET, plus_numb_); break;
+        case 1: RAIDTICKET = sat_add(RAIDTICKET, plus_numb_); break;
+        case 2: DEFENSE_TICKET = sat_add(DEFENSE_TICKET, plus_numb_); break;
+        case 3: EVENT_TICKET = sat_add(EVENT_TICKET, plus_numb_); break;
+        default: break;
+    }
+}
+
+void GameScript_GSM::Get_Skin_Ticket(int numb_) {
+    if (GameData* gd = record()) gd->Skin_Ticket = sat_add(gd->Skin_Ticket, numb_);
+}
+
+void GameScript_GSM::Get_Exp_Pro(int type_, int eq_index_, int plus_numb_) {
+    if (env_.eq == nullptr) return;
+    gsm_safe::run([&] { env_.eq->toGetExp_Pro(type_, eq_index_, plus_numb_); }, "Get_Exp_Pro");
+}
+
+void GameScript_GSM::withdraw_gold() {
+    GameData* gd = record();
+    if (gd == nullptr) return;
+    const double legacy = static_cast<double>(gd->gold) + gd->Added_Gold;
+    if (!(legacy > 0.0)) return;
+    GetGold_Double(legacy);
+    gd->gold = 0;
+    gd->Added_Gold = 0.0;
+    PlayerData_Save(false);
+    if (hooks_.audio_success) hooks_.audio_success(0);
+}
+
+// ---- item grants ----
+
+// The first empty slot of the inventory (slots 1 to the inventory size); 0
+// when it is full. The slot rule looks past the inventory's last slot into
+// the spare entries of the save array, so a slot above the size is full too.
+int GameScript_GSM::free_weapon_slot() const {
+    if (env_.book == nullptr) return 0;
+    const int slot = gsm_safe::call([&] { return env_.book->Check_Weapon_Inven_Gloval(); }, 0, "weapon slot");
+    const int size = env_.book->Max_Weapon_Inven();
+    return slot >= 1 && slot <= size ? slot : 0;
+}
+
+bool GameScript_GSM::grant_weapon(int index_, bool* was_new) {
+    GameData* gd = record();
+    if (gd == nullptr) return false;
+    const bool known = env_.tables == nullptr || env_.tables->refWeapons.contains(index_);
+    if (index_ <= 0 || index_ >= static_cast<int>(gd->Weapon_Book.size()) || !known) {
+        eng::log_error("weapon grant: no weapon " + std::to_string(index_));
+        return false;
+    }
+    const int slot = free_weapon_slot();
+    if (slot == 0) {
+        run(hooks_.popup_full_inventory);
+        return false;
+    }
+    const auto s = static_cast<std::size_t>(slot);
+    gd->Weapon_Inven[s] = index_;
+    gd->Weapon_Inven_Plus[s] = 0;
+    gd->Weapon_Inven_Sp[s] = 0;
+    auto book = gd->Weapon_Book[static_cast<std::size_t>(index_)];
+    if (was_new != nullptr) *was_new = !book;
+    gd->Weapon_Book[static_cast<std::size_t>(index_)] = true;
+    return true;
+}
+
+void GameScript_GSM::grant_skin(int index_) {
+    GameData* gd = record();
+    if (gd == nullptr) return;
+    if (index_ <= 0 || index_ >= static_cast<int>(gd->Skin_Bool.size())) {
+        eng::log_error("skin grant: no skin " + std::to_string(index_));
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index_);
+    if (gd->Skin_Bool[i]) {
+        gd->Skin_Have[i] = sat_add(gd->Skin_Have[i], 1);
+    } else {
+        gd->Skin_Bool[i] = true;
+        gd->Skin_Book[i] = true;
+    }
+}
+
+void GameScript_GSM::Get_Item_Lobby(int eq_type_, int eq_index_, int eq_numb_, bool bool_with_popup_) {
+    bool granted = true;
+    switch (eq_type_) {
+        case 0: Plus_Material(eq_index_, eq_numb_); break;
+        case 1: granted = grant_weapon(eq_index_, nullptr); break;
+        case 2: grant_skin(eq_index_); break;
+        case 99:
+            if (eq_index_ == 0) GetGold(eq_numb_);
+            else if (eq_index_ == 1) GetGem_no_Save(eq_numb_);
+            else if (eq_index_ == 2) Get_Skin_Ticket(eq_numb_);
+            break;
+        default: break;
+    }
+    // A weapon that found no room was not granted: its popup would lie.
+    if (bool_with_popup_ && granted && hooks_.popup_eq_draw_1x) hooks_.popup_eq_draw_1x(eq_type_, eq_index_, eq_numb_);
+}
+
+bool GameScript_GSM::Get_Wp(int index_) {
+    bool was_new = false;
+    if (!grant_weapon(index_, &was_new)) return false;
+    return was_new;
+}
+
+void GameScript_GSM::GetWeapon_Scroll(int snumb_) {
+    GameData* gd = record();
+    if (gd == nullptr) return;
+    if (snumb_ <= 0 || snumb_ >= static_cast<int>(gd->Unlock_Weapon.size())) {
+        eng::log_error("weapon scroll: no weapon " + std::to_string(snumb_));
+        return;
+    }
+    const auto w = static_cast<std::size_t>(snumb_);
+    if (!gd->Unlock_Weapon[w]) {
+        gd->Unlock_Weapon[w] = true;
+        if (hooks_.blueprint_message) hooks_.blueprint_message(snumb_);
+    } else if (env_.tables != nullptr && env_.book != nullptr) {
+        const int mat = gsm_safe::call(
+            [&] { return env_.book->Get_Material_Index_Blueprint_Star(env_.tables->refWeapons.at(snumb_).W_STAR); }, -1,
+            "weapon scroll");
+        if (mat >= 0 && valid_material(mat, "weapon scroll")) Plus_Material(mat, 1);
+    }
+    run(hooks_.ui_toclose);
+    PlayerData_Save(false);
+}

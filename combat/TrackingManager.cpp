@@ -1,0 +1,76 @@
+#include "combat/TrackingManager.hpp"
+
+#include <climits>
+#include <cstdint>
+
+#include "data/DataManager.hpp"
+#include "data/GameData.hpp"
+
+namespace tracking {
+namespace {
+// Counters saturate rather than wrap: a counter that overflowed would read as
+// a negative quest progress.
+void add(int32_t& counter, int n) {
+    const long long sum = static_cast<long long>(counter) + n;
+    counter = static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : sum));
+}
+}  // namespace
+
+void kill_enemy(GameData& gd, int n) {
+    add(gd.Fast_Quest_Now_Value[1], n);
+    add(gd.Quest_Daily_Value[1], n);
+}
+void kill_enemy_boss(GameData& gd, int n) {
+    add(gd.Fast_Quest_Now_Value[2], n);
+    add(gd.Quest_Daily_Value[2], n);
+}
+void upgrade(GameData& gd) { add(gd.Quest_Daily_Value[3], 1); }
+void draw_equipment(GameData& gd, int n) {
+    add(gd.Fast_Quest_Now_Value[3], n);
+    add(gd.Quest_Daily_Value[4], n);
+}
+void ads_view(GameData& gd) {
+    add(gd.Infor_ViewVideo, 1);
+    add(gd.Fast_Quest_Now_Value[4], 1);
+    add(gd.Quest_Daily_Value[7], 1);
+}
+void clear_mode(GameData& gd, int mode) {
+    if (mode == 0) add(gd.Quest_Daily_Value[5], 1);
+    else if (mode == 1) add(gd.Quest_Daily_Value[6], 1);
+}
+}  // namespace tracking
+
+TrackingManager* TrackingManager::instance = nullptr;
+
+TrackingManager::TrackingManager(std::function<GameData*()> record) : record_(std::move(record)) {}
+
+void TrackingManager::start() { instance = this; }
+
+void TrackingManager::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+GameData* TrackingManager::record() const {
+    if (record_) return record_();
+    DataManager* keeper = DataManager::Instance();
+    return keeper != nullptr ? &keeper->gameData : nullptr;
+}
+
+void TrackingManager::TRK_KILL_ENEMY(int n) {
+    if (GameData* gd = record()) tracking::kill_enemy(*gd, n);
+}
+void TrackingManager::TRK_KILL_ENEMY_BOSS(int n) {
+    if (GameData* gd = record()) tracking::kill_enemy_boss(*gd, n);
+}
+void TrackingManager::TRK_UPGRADE() {
+    if (GameData* gd = record()) tracking::upgrade(*gd);
+}
+void TrackingManager::TRK_DRAW_EQUIPMENT(int n) {
+    if (GameData* gd = record()) tracking::draw_equipment(*gd, n);
+}
+void TrackingManager::TRK_ADS_VIEW() {
+    if (GameData* gd = record()) tracking::ads_view(*gd);
+}
+void TrackingManager::TRK_CLEAR_MODE(int mode) {
+    if (GameData* gd = record()) tracking::clear_mode(*gd, mode);
+}

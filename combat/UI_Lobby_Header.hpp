@@ -1,0 +1,37 @@
+#pragma once
+// The lobby header: gold, gems, level with power, the experience bar and the
+// four ticket labels, laid out with the toolkit at the top of the screen.
+// The wallet controller writes gold, gems and tickets into the labels it is
+// given (see attach); SetUI_Lv draws level, power and experience.
+
+#include "engine/behaviour.hpp"
+#include "ui/widget_ref.hpp"
+
+namespace ui {
+class Label;
+class ProgressBar;
+}  // namespace ui
+class GameScript_GSM;
+
+class UI_Lobby_Header : public eng::Behaviour {
+public:
+    // Builds the header's widgets under this behaviour's node.
+    void awake() override;
+
+    // Points the controller's gold, gem and ticket label settings at this
+    // header's labels and makes this the header it redraws.
+    void attach(GameScript_GSM& gsm);
+
+    // Level text "LV.<level> - <text 714>:<power>", experience percent and bar.
+    void SetUI_Lv(int level, int exp, double power);
+
+    ui::WidgetRef<ui::Label> Label_Gold, Label_Gem, Label_LV, Label_Exp;
+    ui::WidgetRef<ui::ProgressBar> Bar_Exp;
+    ui::WidgetRef<ui::Label> Label_Ticket_Occupation, Label_Ticket_Boss, Label_Ticket_Defense, Label_Ticket_Event;
+
+    int Now_Lv = 0;
+    int Now_Exp = 0;
+    int Need_Exp = 0;
+    float Float_Exp = 0.0f;
+    double Power_Ins = 0;
+};
