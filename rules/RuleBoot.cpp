@@ -1,0 +1,79 @@
+#include "rules/RuleBoot.hpp"
+
+#include "data/DataManager.hpp"
+#include "data/DataStreamManager.hpp"
+#include "data/DataTableManager.hpp"
+#include "engine/node.hpp"
+#include "engine/world.hpp"
+#include "platform/prefs.hpp"
+#include "rules/DataBaseScript_Behaviour.hpp"
+
+namespace {
+
+// The rule book's component in a game: wires its environment from the
+// world's services in its creation step, before it registers.
+class RuleBookBehaviour : public DataBaseScript_Behaviour {
+ public:
+    explicit RuleBookBehaviour(const RuleLimits& limits) : DataBaseScript_Behaviour(RuleEnv{}, limits) {}
+
+    void awake() override {
+        eng::World& w = world();
+        RuleEnv& env = book().env();
+        eng::World* wp = &w;
+        env.record = [wp]() -> GameData* {
+            DataManager* dm = wp->services().get<DataManager>();
+            return dm != nullptr ? &dm->gameData : nullptr;
+        };
+        env.tables = w.services().get<DataTableManager>();
+        env.random = &w.random();
+        env.save_game = [wp] {
+            if (DataManager* dm = wp->services().get<DataManager>()) dm->SaveData();
+        };
+        env.gold_buff_active = [wp] {
+            const DataStreamManager* timers = wp->services().get<DataStreamManager>();
+            return timers != nullptr && timers->BuffBool[0];
+        };
+        env.pref_int = [wp](std::string_view key) {
+            plat::PrefStore* prefs = wp->services().get<plat::PrefStore>();
+            return prefs != nullptr ? prefs->get_int(key, 0) : 0;
+        };
+        if (DataStreamManager* timers = w.services().get<DataStreamManager>()) {
+            DataBaseScript* db = &book();
+            DataStreamHooks& h = timers->hooks();
+            h.Get_Max_Ticket = [db](int mode) { return db->Get_Max_Ticket(mode); };
+            h.Get_Max_Dungeon_Time = [db](int mode) { return db->Get_Max_Dungeon_Time(mode); };
+            h.Get_Now_Ticket = [db](int mode) { return db->Get_Now_Ticket(mode); };
+            h.Get_Ticket_Plus = [db](int mode, int n) { db->Get_Ticket_Plus(mode, n); };
+            timers_ = timers;
+        }
+        w.services().set<DataBaseScript>(&book());
+        DataBaseScript_Behaviour::awake();
+    }
+
+    void on_destroy() override {
+        if (timers_ != nullptr && world().services().get<DataStreamManager>() == timers_) {
+            DataStreamHooks& h = timers_->hooks();
+            h.Get_Max_Ticket = nullptr;
+            h.Get_Max_Dungeon_Time = nullptr;
+            h.Get_Now_Ticket = nullptr;
+            h.Get_Ticket_Plus = nullptr;
+        }
+        world().services().remove_if_same<DataBaseScript>(&book());
+        DataBaseScript_Behaviour::on_destroy();
+    }
+
+ private:
+    DataStreamManager* timers_ = nullptr;
+};
+
+}  // namespace
+
+namespace rules_boot {
+
+DataBaseScript_Behaviour* create_rule_book(eng::World& world, const RuleSettings& settings) {
+    eng::Node* node = world.create("_DataBase");
+    node->set_persistent();
+    return node->add<RuleBookBehaviour>(settings.limits);
+}
+
+}  // namespace rules_boot

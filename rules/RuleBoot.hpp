@@ -1,0 +1,27 @@
+#pragma once
+
+// Puts the rule book into a running game: one persistent object
+// ("_DataBase") holding the rule book, wired to the data managers that
+// world.services() holds (save record, tables, timers, preference store, the
+// world's random source), and filling the timers' rule hooks (ticket caps,
+// refill times, ticket counts). Create it in the first scene's builder, after
+// the data managers.
+//
+// Left for the subsystems above to fill on the book's environment when they
+// register (DataBaseScript::instance->env()): wallet_gold (lobby wallet),
+// event_gold2x / event_drop2x (live events) and, before the book's creation
+// step, on_ready (the scene state's ready flag).
+
+#include "rules/RuleSettings.hpp"
+
+class DataBaseScript_Behaviour;
+namespace eng {
+class World;
+}
+
+namespace rules_boot {
+
+DataBaseScript_Behaviour* create_rule_book(eng::World& world,
+                                           const RuleSettings& settings = shipped_rule_settings());
+
+}  // namespace rules_boot
