@@ -10,6 +10,7 @@
 #include "app/commands.hpp"
 #include "app/frontend.hpp"
 #include "app/scenes.hpp"
+#include "data/ScriptCommands.hpp"
 #include "engine/log.hpp"
 #include "engine/script.hpp"
 #include "engine/world.hpp"
@@ -75,6 +76,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
 
   eng::ScriptRunner script(world, out);
   add_app_commands(script, prefs.get());
+  data_commands::register_data_commands(script);
   const bool scripted = !options.script.empty();
   if (scripted) {
     bool loaded = false;

@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "app/demo_scene.hpp"
+#include "data/DataBoot.hpp"
 #include "engine/world.hpp"
 
 namespace app {
@@ -9,7 +10,9 @@ void register_scenes(eng::World& world) {
   register_demo_scene(world);
 }
 
-void create_long_lived_managers(eng::World& /*world*/) {}
+void create_long_lived_managers(eng::World& world) {
+  data_boot::create_data_managers(world);
+}
 
 std::string default_start_scene() { return "0_Logo"; }
 

@@ -40,11 +40,13 @@ void Input::latch() {
   text_.swap(fed_text_);
   fed_text_.clear();
   keys_ = fed_keys_;
+  wheel_ = fed_wheel_;
 
   fed_down_ = false;
   fed_up_ = false;
   fed_back_ = false;
   fed_keys_ = 0;
+  fed_wheel_ = 0.0f;
   // held and position carry over: the pointer stays where it was.
 }
 

@@ -26,6 +26,7 @@ class Input {
   bool back_pressed() const { return back_; }
   const std::string& text() const { return text_; }  // UTF-8 typed this frame
   bool key_pressed(Key key) const;
+  float wheel() const { return wheel_; }  // wheel steps this frame, positive away from the user
 
   void feed_pointer_down(Vec2 p);
   void feed_pointer_move(Vec2 p);
@@ -33,6 +34,7 @@ class Input {
   void feed_back();
   void feed_text(std::string text);
   void feed_key(Key key);
+  void feed_wheel(float steps) { fed_wheel_ += steps; }
 
   // Makes the fed events this frame's state and clears the feed.
   void latch();
@@ -47,6 +49,7 @@ class Input {
   Vec2 down_position_{};
   std::string text_;
   std::uint32_t keys_ = 0;
+  float wheel_ = 0.0f;
 
   // Fed since the last latch.
   bool fed_down_ = false;
@@ -57,6 +60,7 @@ class Input {
   Vec2 fed_down_position_{};
   std::string fed_text_;
   std::uint32_t fed_keys_ = 0;
+  float fed_wheel_ = 0.0f;
 };
 
 }  // namespace eng

@@ -131,6 +131,7 @@ void UiSystem::update() {
 
   if (in.pointer_up()) release(p);
 
+  wheel_ += in.wheel();
   if (wheel_ != 0.0f) {
     if (ScrollList* list = scroll_list_of(hit_test(world(), p))) list->scroll_by(-wheel_ * wheel_step);
     wheel_ = 0.0f;
