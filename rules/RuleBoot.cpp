@@ -1,5 +1,7 @@
 #include "rules/RuleBoot.hpp"
 
+#include <utility>
+
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -14,7 +16,10 @@ namespace {
 // world's services in its creation step, before it registers.
 class RuleBookBehaviour : public DataBaseScript_Behaviour {
  public:
-    explicit RuleBookBehaviour(const RuleLimits& limits) : DataBaseScript_Behaviour(RuleEnv{}, limits) {}
+    RuleBookBehaviour(const RuleLimits& limits, std::function<void()> on_ready)
+        : DataBaseScript_Behaviour(RuleEnv{}, limits) {
+        book().env().on_ready = std::move(on_ready);
+    }
 
     void awake() override {
         eng::World& w = world();
@@ -70,10 +75,11 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
 
 namespace rules_boot {
 
-DataBaseScript_Behaviour* create_rule_book(eng::World& world, const RuleSettings& settings) {
+DataBaseScript_Behaviour* create_rule_book(eng::World& world, const RuleSettings& settings,
+                                           std::function<void()> on_ready) {
     eng::Node* node = world.create("_DataBase");
     node->set_persistent();
-    return node->add<RuleBookBehaviour>(settings.limits);
+    return node->add<RuleBookBehaviour>(settings.limits, std::move(on_ready));
 }
 
 }  // namespace rules_boot

@@ -9,8 +9,10 @@
 //
 // Left for the subsystems above to fill on the book's environment when they
 // register (DataBaseScript::instance->env()): wallet_gold (lobby wallet),
-// event_gold2x / event_drop2x (live events) and, before the book's creation
-// step, on_ready (the scene state's ready flag).
+// event_gold2x / event_drop2x (live events). on_ready runs in the book's
+// creation step (the scene state's ready flag ON_DataBase).
+
+#include <functional>
 
 #include "rules/RuleSettings.hpp"
 
@@ -22,6 +24,7 @@ class World;
 namespace rules_boot {
 
 DataBaseScript_Behaviour* create_rule_book(eng::World& world,
-                                           const RuleSettings& settings = shipped_rule_settings());
+                                           const RuleSettings& settings = shipped_rule_settings(),
+                                           std::function<void()> on_ready = {});
 
 }  // namespace rules_boot

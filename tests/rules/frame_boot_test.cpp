@@ -39,8 +39,11 @@ TEST(RulesBoot, RuleBookReadsTheDataManagersOfItsWorld) {
         world.services().set<DataStreamManager>(&timers);
         world.services().set<DataTableManager>(&tables);
 
-        DataBaseScript_Behaviour* rules = rules_boot::create_rule_book(world);
+        int ready = 0;
+        DataBaseScript_Behaviour* rules =
+            rules_boot::create_rule_book(world, shipped_rule_settings(), [&] { ++ready; });
         ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(ready, 1);
         ASSERT_EQ(DataBaseScript::instance, &rules->book());
         EXPECT_EQ(world.services().get<DataBaseScript>(), &rules->book());
         DataBaseScript& db = rules->book();
