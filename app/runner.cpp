@@ -11,7 +11,9 @@
 #include "app/frontend.hpp"
 #include "app/scenes.hpp"
 #include "data/ScriptCommands.hpp"
+#include "engine/audio.hpp"
 #include "engine/log.hpp"
+#include "engine/physics_world.hpp"
 #include "engine/script.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -64,7 +66,8 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     return 1;
   }
   world.services().set<plat::PrefStore>(prefs.get());
-  ui::UiSystem::install(world);  // pointer routing to widgets, every frame
+  ui::UiSystem& ui_system = ui::UiSystem::install(world);  // pointer routing to widgets, every frame
+  eng::install_physics(world);
 
   eng::LaunchOptions& launch = world.launch();
   launch.content_dir = options.content_dir.empty() ? default_content_dir() : std::filesystem::path(options.content_dir);
@@ -112,6 +115,9 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
   }
   launch.headless = frontend == nullptr;
   if (!frontend) frontend = make_headless_frontend(options.dt);
+  // Declared after the world, so it goes first; headless runs use the silent back end.
+  std::unique_ptr<eng::Audio> audio = eng::make_audio(world, {.silent = launch.headless});
+  ui_system.play_sound = [&audio](std::string_view clip) { audio->play(clip); };
 
   if (options.debug) {
     eng::log_info("seed " + std::to_string(seed) + ", content " + launch.content_dir.string() + ", profile " +

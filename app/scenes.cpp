@@ -2,6 +2,7 @@
 
 #include "app/demo_scene.hpp"
 #include "data/DataBoot.hpp"
+#include "rules/RuleBoot.hpp"
 #include "engine/world.hpp"
 
 namespace app {
@@ -12,6 +13,7 @@ void register_scenes(eng::World& world) {
 
 void create_long_lived_managers(eng::World& world) {
   data_boot::create_data_managers(world);
+  rules_boot::create_rule_book(world);
 }
 
 std::string default_start_scene() { return "0_Logo"; }
