@@ -1,0 +1,137 @@
+// Spending and granting: the HVIRUS rule, which grants save at once, and
+// balances that are never checked.
+
+#include "wallet_fixture.hpp"
+
+namespace {
+
+using wallet_fixture::Lobby;
+using WalletSpend = Lobby;
+
+TEST_F(WalletSpend, MinusGoldAddsTheWholePartOfOnePercentInSinglePrecision) {
+    struct Case {
+        double gold;
+        double hvirus;
+    };
+    // 0.01 as a float is slightly below 0.01, so whole hundreds fall short.
+    const Case cases[] = {{100, 0}, {101, 1}, {150, 1}, {200, 1}, {1000, 9}, {99, 0}, {100000, 999}};
+    for (const Case& c : cases) {
+        new_game();
+        gd.Gold_New = 5000;
+        GameScript_GSM& g = make_gsm();
+        g.Minus_Gold(c.gold);
+        EXPECT_EQ(g.Now_HVIRUS(), c.hvirus) << c.gold;
+        EXPECT_EQ(g.USED_GOLD, c.gold);
+        EXPECT_EQ(g.Now_Gold(), 5000 - c.gold);
+        g.Plus_HVIRUS_Gold(c.gold);
+        EXPECT_EQ(g.Now_HVIRUS(), 2 * c.hvirus) << c.gold;
+        g.node().destroy();
+        world.step(0.0f);
+    }
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(WalletSpend, GemsCountOneToOneAndNothingIsRefusedOrSaved) {
+    gd.gem = 10;
+    GameScript_GSM& g = make_gsm();
+    g.Minus_Gem(25);  // no balance check: the caller tests first
+    EXPECT_EQ(g.Now_Gem(), -15);
+    EXPECT_EQ(g.Now_HVIRUS(), 25);
+    EXPECT_EQ(g.USED_GEM, 25);
+    g.Minus_Gold(300);
+    EXPECT_EQ(g.Now_Gold(), -300);
+    EXPECT_EQ(saves, 0);
+    // A negative balance is saved as it is.
+    g.PlayerData_Save(false);
+    EXPECT_EQ(gd.gem, -15);
+    EXPECT_EQ(gd.Gold_New, -300);
+}
+
+TEST_F(WalletSpend, MaterialsSaveAtOnceOnlyAboveFourteen) {
+    GameScript_GSM& g = make_gsm();
+    g.Get_Materials(14, 3);
+    g.GetMaterial(14);
+    EXPECT_EQ(g.Now_Material(14), 4);
+    EXPECT_EQ(saves, 0);
+    g.Get_Materials(15, 2);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(gd.Item_Material[15], 2);
+    g.GetMaterial(99);
+    EXPECT_EQ(saves, 2);
+    // Plus and Minus never save; the save copies the counts element by element.
+    g.Plus_Material(7, 7);
+    g.Minus_Material(7, 2);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(gd.Item_Material[7], 0);
+    g.PlayerData_Save(false);
+    EXPECT_EQ(gd.Item_Material[7], 5);
+    EXPECT_EQ(gd.Item_Material[14], 4);
+}
+
+TEST_F(WalletSpend, MaterialNumbersOutsideTheArrayChangeNothing) {
+    GameScript_GSM& g = make_gsm();
+    const auto before = gd.Item_Material;
+    for (int bad : {-1, 100, 1000}) {
+        g.Get_Materials(bad, 5);
+        g.GetMaterial(bad);
+        g.Plus_Material(bad, 5);
+        g.Minus_Material(bad, 5);
+        EXPECT_EQ(g.Now_Material(bad), 0);
+    }
+    EXPECT_EQ(saves, 0);
+    for (int i = 0; i < GameScript_GSM::kMaterials; ++i)
+        EXPECT_EQ(g.Now_Material(i), before[static_cast<std::size_t>(i)]);
+}
+
+TEST_F(WalletSpend, OnlyTheGemGrantSavesAtOnce) {
+    GameScript_GSM& g = make_gsm();
+    g.GetGold(40);
+    g.GetGold_Double(2.5);
+    g.GetGem_no_Save(3);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(g.Now_Gold(), 42.5);
+    g.GetGem(2);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(at_save.gem, 5);
+    EXPECT_EQ(at_save.Gold_New, 42.5);
+}
+
+TEST_F(WalletSpend, TicketsBySkinTicketsAndLegacyGold) {
+    GameScript_GSM& g = make_gsm();
+    g.Plus_Ticket(0, 2);
+    g.Plus_Ticket(1, 3);
+    g.Plus_Ticket(2, 4);
+    g.Plus_Ticket(3, 5);
+    g.Plus_Ticket(4, 9);
+    g.Plus_Ticket(-1, 9);
+    EXPECT_EQ(g.OCCUPATION_TICKET, 2);
+    EXPECT_EQ(g.RAIDTICKET, 3);
+    EXPECT_EQ(g.DEFENSE_TICKET, 4);
+    EXPECT_EQ(g.EVENT_TICKET, 5);
+    const int skin_tickets = gd.Skin_Ticket;
+    g.Get_Skin_Ticket(6);
+    EXPECT_EQ(gd.Skin_Ticket, skin_tickets + 6);
+
+    g.withdraw_gold();  // nothing held in the old stores: nothing happens
+    EXPECT_EQ(saves, 0);
+    gd.gold = 100;
+    gd.Added_Gold = 50;
+    g.withdraw_gold();
+    EXPECT_EQ(g.Now_Gold(), 150);
+    EXPECT_EQ(gd.gold, 0);
+    EXPECT_EQ(gd.Added_Gold, 0);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(at_save.Gold_New, 150);
+}
+
+TEST_F(WalletSpend, StatPointsResetToTheRuleBooksTotal) {
+    GameScript_GSM& g = make_gsm();
+    g.Plus_Sp();
+    g.Plus_Sp();
+    g.Minus_Sp(5);
+    EXPECT_EQ(g.Now_Sp(), -3);
+    g.Reset_Sp();
+    EXPECT_EQ(g.Now_Sp(), db->Get_Total_Stat_Point());
+}
+
+}  // namespace
