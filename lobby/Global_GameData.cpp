@@ -100,15 +100,23 @@ bool Global_GameData::Check_TallerThanZFlip3() const {
 
 int Global_GameData::Check_Api_Level() const { return api_level(os_text); }
 
-// The three characters after the first "-" as a decimal number; 0 when there
-// is no "-", fewer than three characters follow, or they are not a number.
+// The three characters after the first "-" read as a decimal number, white
+// space around it allowed ("API-31 (" gives 31); 0 when there is no "-",
+// fewer than three characters follow, or they are not a number.
 int Global_GameData::api_level(const std::string& text) {
   const auto dash = text.find('-');
   if (dash == std::string::npos || text.size() - dash - 1 < 3) return 0;
-  const std::string digits = text.substr(dash + 1, 3);
-  for (char c : digits)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-  return std::stoi(digits);
+  std::string digits = text.substr(dash + 1, 3);
+  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!digits.empty() && space(digits.back())) digits.pop_back();
+  std::size_t from = 0;
+  while (from < digits.size() && space(digits[from])) ++from;
+  digits = digits.substr(from);
+  if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
+  int v = 0;
+  auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec != std::errc() || p != digits.data() + digits.size() || digits.empty()) return 0;
+  return v;
 }
 
 std::string Global_GameData::Get_String_Model() const {

@@ -1,0 +1,34 @@
+#include "lobby/GetCountryCode.hpp"
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "platform/prefs.hpp"
+#include "platform/settings.hpp"
+
+GetCountryCode* GetCountryCode::instance = nullptr;
+
+plat::LocaleInfo device_locale(eng::World& world) {
+  plat::Settings* settings = world.services().get<plat::Settings>();
+  plat::Settings fallback;  // environment only
+  if (settings == nullptr) settings = &fallback;
+  if (auto* prefs = world.services().get<plat::PrefStore>()) {
+    const plat::DeviceInfo d = plat::read_device_info(*prefs, *settings);
+    return {d.language, d.country};
+  }
+  return plat::parse_locale(plat::environment_locale());
+}
+
+void GetCountryCode::awake() {
+  instance = this;
+  STRING_LANG = device_locale(world()).country;
+}
+
+void GetCountryCode::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+std::string GetCountryCode::GetGDPRCoumtryCode() {
+  STRING_LANG = device_locale(world()).country;
+  eng::log_info("COUNTRY NAME :::: " + STRING_LANG);
+  return STRING_LANG;
+}
