@@ -1,0 +1,31 @@
+#pragma once
+// The scene's template lists for the hero's shots: bullets by the weapon
+// table's bullet look, casings by its casing look, special bullets by status
+// number (entry 0 unused) and muzzle flashes by its flash look. Settings of
+// the scene builder; a look index outside a list names no template.
+
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.hpp"
+
+class ObManager : public eng::Behaviour {
+public:
+    static ObManager* instance;
+
+    std::vector<std::string> OB_Bullet;
+    std::vector<std::string> OB_Bullet_Empty;
+    std::vector<std::string> OB_Bullet_Sp;
+    std::vector<std::string> OB_Gunfire;
+
+    void awake() override { instance = this; }
+    void on_destroy() override {
+        if (instance == this) instance = nullptr;
+    }
+    ~ObManager() override {
+        if (instance == this) instance = nullptr;
+    }
+
+    // The entry, or the empty name for an index outside the list.
+    static const std::string& pick(const std::vector<std::string>& list, int index);
+};
