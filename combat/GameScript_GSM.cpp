@@ -24,6 +24,53 @@ GameScript_GSM* GameScript_GSM::instance = nullptr;
 
 GameScript_GSM::GameScript_GSM(GSM_Env env, GSM_Hooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
 
+GSM_Hooks& GameScript_GSM::shared_hooks() {
+    static GSM_Hooks hooks;
+    return hooks;
+}
+
+namespace {
+template <class F>
+void take(F& mine, const F& shared) {
+    if (!mine && shared) mine = shared;
+}
+
+void take_shared(GSM_Hooks& h, const GSM_Hooks& s) {
+    take(h.input_gate_open, s.input_gate_open);
+    take(h.menu_layer_open, s.menu_layer_open);
+    take(h.set_scene_lobby, s.set_scene_lobby);
+    take(h.ui_toclose, s.ui_toclose);
+    take(h.ui_setui_lv, s.ui_setui_lv);
+    take(h.bgm_set, s.bgm_set);
+    take(h.hero_skill_charges, s.hero_skill_charges);
+    take(h.hero_unlimited_ammo, s.hero_unlimited_ammo);
+    take(h.hero_set_gun, s.hero_set_gun);
+    take(h.hero_set_player_data, s.hero_set_player_data);
+    take(h.friend_set_gun, s.friend_set_gun);
+    take(h.power_change_popup, s.power_change_popup);
+    take(h.popup_eq_draw_1x, s.popup_eq_draw_1x);
+    take(h.popup_full_inventory, s.popup_full_inventory);
+    take(h.system_message_lvup, s.system_message_lvup);
+    take(h.audio_success, s.audio_success);
+    take(h.blueprint_message, s.blueprint_message);
+    take(h.make_weapon_lobby, s.make_weapon_lobby);
+    take(h.make_material_lobby, s.make_material_lobby);
+    take(h.cam_trigger, s.cam_trigger);
+    take(h.ani_gold, s.ani_gold);
+    take(h.ani_gem, s.ani_gem);
+    take(h.red_dots, s.red_dots);
+    take(h.fast_quest_clear, s.fast_quest_clear);
+    take(h.shop_draw_ui, s.shop_draw_ui);
+    take(h.quest_rows, s.quest_rows);
+    take(h.option_saved_time, s.option_saved_time);
+    take(h.option_login, s.option_login);
+    take(h.accessories_ui, s.accessories_ui);
+    take(h.dungeon_ui, s.dungeon_ui);
+    take(h.fast_quest_enemy_kill, s.fast_quest_enemy_kill);
+    take(h.level_up_event, s.level_up_event);
+}
+}  // namespace
+
 GameScript_GSM::~GameScript_GSM() {
     if (instance == this) instance = nullptr;
 }
@@ -53,6 +100,7 @@ GameData* GameScript_GSM::record() const { return env_.record ? env_.record() : 
 void GameScript_GSM::awake() {
     instance = this;
     fill_env_from_game();
+    take_shared(hooks_, shared_hooks());
     run(hooks_.set_scene_lobby);
     if (env_.prefs != nullptr && env_.prefs->get_int("bgm") == 1) {
         env_.prefs->set_int("bgm", 0);

@@ -40,6 +40,12 @@ public:
     GSM_Env& env() { return env_; }
     GSM_Hooks& hooks() { return hooks_; }
 
+    // Slots that long-lived managers of higher layers fill once (the input
+    // gate, the scene state, the music): each controller takes, in its
+    // creation step, every slot of these that it was not given itself. The
+    // lobby's own screens fill hooks() of the instance instead.
+    static GSM_Hooks& shared_hooks();
+
     // ---- scene settings (set by the scene builder, never by the game code) ----
     NodeRef BLACK_UI;
     NodeRef PlayerOb;

@@ -1,0 +1,87 @@
+// The lobby header: wallet labels through the controller, level, power and
+// experience through SetUI_Lv; and the hooks long-lived managers share.
+
+#include "combat/UI_Lobby_Header.hpp"
+#include "rules/LV_Manager.hpp"
+#include "ui/label.hpp"
+#include "ui/progress_bar.hpp"
+#include "wallet_fixture.hpp"
+
+namespace {
+
+using wallet_fixture::Lobby;
+
+class WalletHeader : public Lobby {
+protected:
+    DataBaseScript* saved_book = nullptr;
+    DataBaseScript_Etc* saved_etc = nullptr;
+    DataTableManager* saved_tables = nullptr;
+    void SetUp() override {
+        Lobby::SetUp();
+        saved_book = DataBaseScript::instance;
+        saved_etc = DataBaseScript_Etc::instance;
+        saved_tables = DataTableManager::Instance;
+        DataBaseScript::instance = db.get();
+        DataBaseScript_Etc::instance = etc.get();
+        DataTableManager::Instance = &wallet_fixture::shipped_tables();
+    }
+    void TearDown() override {
+        DataBaseScript::instance = saved_book;
+        DataBaseScript_Etc::instance = saved_etc;
+        DataTableManager::Instance = saved_tables;
+        Lobby::TearDown();
+    }
+};
+
+TEST_F(WalletHeader, ShowsTheWalletLevelPowerAndExperience) {
+    gd.playerLevel = 3;  // needs 92
+    gd.playerExp = 23;
+    auto* header = world.create("Header")->add<UI_Lobby_Header>();
+    GameScript_GSM& g = make_gsm();
+    header->attach(g);
+    g.GetGold(1234567);
+    g.GetGem_no_Save(4321);
+    EXPECT_EQ(header->Label_Gold.get(world)->text(), db->Get_String_Number_Gold(1234567));
+    EXPECT_EQ(header->Label_Gold.get(world)->text(), "1,234,567");
+    EXPECT_EQ(header->Label_Gem.get(world)->text(), "4,321");
+
+    g.SetUI_Power_Bot();
+    const std::string power_word = wallet_fixture::shipped_tables().GetLanguageData(714);
+    EXPECT_EQ(header->Label_LV.get(world)->text(),
+              "LV.3 - " + power_word + ":" + db->Get_String_Number_Gold(g.POWER));
+    EXPECT_EQ(header->Need_Exp, LV_Manager::Need_Exp(3));
+    EXPECT_FLOAT_EQ(header->Bar_Exp.get(world)->value(), 23.0f / 92.0f);
+    EXPECT_EQ(header->Label_Exp.get(world)->text(), etc->View_Persent_Exp_String(23.0f / 92.0f) + "%");
+
+    // A kill's experience redraws the header; the tickets run through it too.
+    g.GetExp(23);
+    EXPECT_FLOAT_EQ(header->Bar_Exp.get(world)->value(), 0.5f);
+    EXPECT_EQ(header->Label_Exp.get(world)->text(), "50%");
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(header->Label_Ticket_Boss.get(world)->text().rfind(std::to_string(g.RAIDTICKET) + " / ", 0), 0u);
+}
+
+TEST_F(WalletHeader, SharedHooksFillOnlyTheSlotsAControllerWasNotGiven) {
+    bool shared_gate = false;
+    int shared_scene = 0;
+    GameScript_GSM::shared_hooks().input_gate_open = [&] { return shared_gate; };
+    GameScript_GSM::shared_hooks().set_scene_lobby = [&] { ++shared_scene; };
+    GSM_Hooks own = make_hooks();
+    own.input_gate_open = nullptr;  // this one comes from the shared slots
+    auto* g = world.create("GSM")->add<GameScript_GSM>(make_env(), own);
+    EXPECT_EQ(shared_scene, 1);  // the creation step marks the lobby scene
+    g->GetExp(1);
+    EXPECT_EQ(g->EXP, 0);  // the shared gate is closed
+    shared_gate = true;
+    g->GetExp(1);
+    EXPECT_EQ(g->EXP, 1);
+
+    // A controller given its own gate keeps it.
+    auto* h = world.create("GSM2")->add<GameScript_GSM>(make_env(), make_hooks());
+    shared_gate = false;
+    h->GetExp(1);
+    EXPECT_EQ(h->EXP, 1);
+    GameScript_GSM::shared_hooks() = GSM_Hooks{};
+}
+
+}  // namespace
