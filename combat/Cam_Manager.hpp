@@ -1,0 +1,30 @@
+#pragma once
+// The two-camera position converter: the battle is seen by the world camera,
+// the interface layer lives in ui space; a widget placed at the converted
+// point sits over the battle object.
+
+#include <array>
+
+#include "engine/behaviour.hpp"
+#include "combat/NodeRef.hpp"
+
+namespace eng {
+class Camera;
+}
+
+class Cam_Manager : public eng::Behaviour {
+public:
+    static Cam_Manager* instance;
+
+    NodeRef Worldcam;  // node carrying the battle camera
+    NodeRef UIcam;     // node carrying the interface camera; empty: ui space itself
+
+    ~Cam_Manager() override;
+    void awake() override;
+    void on_destroy() override;
+
+    std::array<float, 3> GetPOS_UI(float Pos_x, float Pos_y, float Pos_z) const;
+
+    // Through the scene's Cam_Manager, else the main camera and ui space.
+    static std::array<float, 3> to_ui(eng::World& world, float x, float y, float z);
+};

@@ -1,0 +1,250 @@
+#include "combat/ItemManager.hpp"
+
+#include <string>
+
+#include "combat/GSM_Safe.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "combat/Img_Text.hpp"
+#include "combat/Items.hpp"
+#include "engine/log.hpp"
+#include "engine/node.hpp"
+#include "engine/world.hpp"
+#include "platform/prefs.hpp"
+#include "rules/DataBaseScript_Eq.hpp"
+
+ItemManager* ItemManager::instance = nullptr;
+
+ItemManager::ItemManager(Item_Hooks hooks) : hooks_(std::move(hooks)) {}
+
+ItemManager::~ItemManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void ItemManager::start() {
+    instance = this;
+    Pos_Up_Dam = {0.0f, 2.5f};
+    world().services().set<IShotFeedback>(this);
+    register_hooks();
+}
+
+void ItemManager::register_hooks() {
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm == nullptr || &gsm->world() != &world()) return;
+    gsm->hooks().make_weapon_lobby = [this](int w) { Make_Weapon_Lobby(w); };
+    gsm->hooks().make_material_lobby = [this](int m, int n) { Make_Material_Lobby({m, n}); };
+    registered_ = true;
+}
+
+void ItemManager::on_destroy() {
+    world().services().remove_if_same<IShotFeedback>(this);
+    if (registered_ && GameScript_GSM::instance != nullptr) {
+        GameScript_GSM::instance->hooks().make_weapon_lobby = nullptr;
+        GameScript_GSM::instance->hooks().make_material_lobby = nullptr;
+    }
+    if (instance == this) instance = nullptr;
+}
+
+int ItemManager::pref(const char* key) const {
+    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
+    return prefs != nullptr ? prefs->get_int(key, 0) : 0;
+}
+
+bool ItemManager::numbers_off() const { return pref("texton1") != 0; }
+
+bool ItemManager::Check_Effect_2D() const { return pref("effect2d_on") != 1; }
+
+const std::string& ItemManager::entry(const std::vector<std::string>& list, int index, const char* what) {
+    static const std::string none;
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        eng::log_error(std::string("ItemManager: no ") + what + " template for index " + std::to_string(index));
+        return none;
+    }
+    return list[static_cast<std::size_t>(index)];
+}
+
+std::string ItemManager::Sprite_Number(int index) const {
+    if (index < 0 || index >= static_cast<int>(Sprite_Number_T.size())) return {};
+    return Sprite_Number_T[static_cast<std::size_t>(index)];
+}
+
+eng::Node* ItemManager::spawn_rot(const std::string& name, eng::Vec2 pos, float rotation) {
+    if (name.empty()) return nullptr;
+    eng::Node* n = world().instantiate(name, pos);
+    if (n != nullptr) n->set_rotation(rotation);
+    return n;
+}
+
+eng::Node* ItemManager::spawn(const std::string& name, eng::Vec2 pos) { return spawn_rot(name, pos, node().rotation()); }
+
+void ItemManager::show_number(const std::string& tmpl, int value, eng::Vec2 pos) {
+    // Number templates keep their own rotation.
+    if (tmpl.empty()) return;
+    eng::Node* n = world().instantiate(tmpl, pos);
+    if (n == nullptr) return;
+    if (Img_Text* t = n->get<Img_Text>()) t->SetTextData(value);
+}
+
+// ---------------------------------------------------------------- numbers
+
+void ItemManager::Make_DamTxt_LastHit(int damage, eng::Vec2 pos) {
+    if (numbers_off()) return;
+    show_number(Sprite_DamTxt_LastHit, damage, pos + Pos_Up_Dam);
+}
+
+void ItemManager::Make_Txt_Damage(int type, int amount, eng::Vec2 pos) {
+    if (numbers_off()) return;
+    show_number(entry(Sprite_Number_T, type, "number"), amount, pos);
+}
+
+void ItemManager::Make_Txt_Damage_Condition(int status, int damage, eng::Vec2 pos) {
+    if (numbers_off()) return;
+    show_number(entry(Sprite_DamTxt_Sp, status, "status number"), damage, pos);
+}
+
+void ItemManager::Make_Txt_Miss(eng::Vec2 pos) {
+    if (numbers_off() || Sprite_Txt_Miss.empty()) return;
+    world().instantiate(Sprite_Txt_Miss, pos);
+}
+
+void ItemManager::Make_Txt_Block(eng::Vec2 pos) {
+    if (numbers_off() || Sprite_Txt_Block.empty()) return;
+    world().instantiate(Sprite_Txt_Block, pos);
+}
+
+void ItemManager::Make_Txt_Get_Gold(int gold, eng::Vec2 pos) {
+    if (numbers_off()) {
+        if (!FX_GOLD_DUST.empty()) world().instantiate(FX_GOLD_DUST, pos);
+        return;
+    }
+    show_number(Sprite_Txt_Gold, gold, pos);
+}
+
+void ItemManager::Make_Txt_Get_Material(int material, int count, eng::Vec2 pos) {
+    if (numbers_off()) {
+        if (!FX_GOLD_DUST.empty()) world().instantiate(FX_GOLD_DUST, pos);
+        return;
+    }
+    show_number(entry(Sprite_Txt_Material, material, "material number"), count, pos);
+}
+
+void ItemManager::Make_Txt_Get_Scroll(int /*weapon*/, eng::Vec2 pos) {
+    if (numbers_off()) {
+        if (!FX_GOLD_DUST.empty()) world().instantiate(FX_GOLD_DUST, pos);
+        return;
+    }
+    show_number(entry(Sprite_Txt_Material, 0, "blueprint number"), 1, pos);
+}
+
+// ---------------------------------------------------------------- loot
+
+int ItemManager::gold_band(int g) {
+    if (g < 50) return 0;
+    if (g < 500) return 1;
+    if (g < 5000) return 2;
+    if (g < 25000) return 3;
+    if (g <= 99999) return 4;
+    return 5;
+}
+
+void ItemManager::Make_Gold_Lobby_Drop(int gold, eng::Vec2 pos) {
+    if (Item_Golds.empty()) {
+        eng::log_error("ItemManager: no coin templates");
+        return;
+    }
+    int band = gold_band(gold);
+    if (band >= static_cast<int>(Item_Golds.size())) band = static_cast<int>(Item_Golds.size()) - 1;
+    eng::Node* n = spawn(Item_Golds[static_cast<std::size_t>(band)], pos);
+    if (n == nullptr) return;
+    if (::Item_Gold* c = n->get<::Item_Gold>()) c->GETGOLD = gold;
+}
+
+void ItemManager::Make_Gold_Drop(int gold, eng::Vec2 pos, bool lobby) {
+    if (lobby) {
+        Make_Gold_Lobby_Drop(gold, pos);
+        return;
+    }
+    eng::Node* n = spawn(entry(Item_Gold_Hunting, 0, "battle coin"), pos);
+    if (n == nullptr) return;
+    if (::Item_Gold* c = n->get<::Item_Gold>()) c->GETGOLD = gold;
+}
+
+void ItemManager::Make_Drop_Item_Material(int material, int count, eng::Vec2 pos, bool lobby) {
+    eng::Node* n = spawn(entry(lobby ? Item_Material : Item_Material_Hunting, material, "material"), pos);
+    if (n == nullptr) return;
+    if (::Item_Material* m = n->get<::Item_Material>()) {
+        m->MATERIAL_INDEX = material;
+        m->MATERIAL_NUMB = count;
+    }
+}
+
+void ItemManager::Make_Drop_Item_Chest(int chest_kind, int material, eng::Vec2 pos, bool lobby) {
+    if (!lobby) return;
+    eng::Node* n = spawn(entry(Item_Chest, chest_kind, "chest"), pos);
+    if (n == nullptr) return;
+    if (::Item_Mat_Chest* c = n->get<::Item_Mat_Chest>()) c->MATERIAL_INDEX = material;
+}
+
+namespace {
+
+int weapon_rarity(int weapon) {
+    const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
+    if (eq == nullptr) return 1;
+    return gsm_safe::call([&] { return eq->Get_Rare_Weapon(weapon); }, 1, "blueprint rarity");
+}
+
+}  // namespace
+
+void ItemManager::Make_Drop_Item_Scroll(int weapon, eng::Vec2 pos, bool lobby) {
+    eng::Node* n = spawn(entry(lobby ? Item_Scroll : Item_Scroll_Hunting, weapon_rarity(weapon), "blueprint"), pos);
+    if (n == nullptr) return;
+    if (::Item_Scroll* s = n->get<::Item_Scroll>()) s->WEAPON_INDEX = weapon;
+}
+
+void ItemManager::Make_Scroll_Lobby(int weapon) {
+    const std::string& t = entry(Item_Scroll, weapon_rarity(weapon), "blueprint");
+    if (t.empty()) return;
+    eng::Node* n = world().instantiate(t, Scroll_Home);
+    if (n != nullptr) world().send(n, "Set_Material", weapon);
+}
+
+void ItemManager::Make_Weapon_Lobby(int weapon) {
+    if (Drone_Item_Weapon.empty()) return;
+    eng::Node* n = world().instantiate(Drone_Item_Weapon, Drone_Home);
+    if (n != nullptr) world().send(n, "Set_Material", weapon);
+}
+
+void ItemManager::Make_Material_Lobby(const std::vector<int>& mat_and_count) {
+    if (mat_and_count.size() < 2) {
+        eng::log_error("ItemManager: a material drone needs {material, count}");
+        return;
+    }
+    if (Drone_Item_Material.empty()) return;
+    eng::Node* n = world().instantiate(Drone_Item_Material, Drone_Home);
+    if (n == nullptr) return;
+    world().send(n, "Set_Mat_Index", mat_and_count[0]);
+    world().send(n, "Set_Mat_Number", mat_and_count[1]);
+}
+
+// ---------------------------------------------------------------- effects
+
+void ItemManager::Make_Fx_Hit_Condition(int status, eng::Vec2 pos) {
+    if (status <= 0) return;
+    spawn(entry(FX_HIT_CONDITION, status, "status hit effect"), pos);
+}
+
+void ItemManager::Make_Fx_Hit_Desbox(eng::Vec2 pos) { spawn(FX_HIT_DESBOX, pos); }
+
+void ItemManager::Make_Fx_Hit_Critical(eng::Vec2 pos) { spawn(entry(FX_HIT_CRI, 0, "critical hit effect"), pos); }
+
+void ItemManager::Make_Fx_Hit_Shield(eng::Vec2 pos) {
+    if (Check_Effect_2D()) spawn(FX_HIT_SD_NORMAL, pos);
+}
+void ItemManager::Make_Fx_Hit_Shield_Critical(eng::Vec2 pos) {
+    if (Check_Effect_2D()) spawn(FX_HIT_SD_CRITICAL, pos);
+}
+void ItemManager::Make_Fx_Hit_Shield_Dam1(eng::Vec2 pos) {
+    if (Check_Effect_2D()) spawn(FX_HIT_SD_DAM_1, pos);
+}
+void ItemManager::Make_Fx_Hit_Shield_DivDam(eng::Vec2 pos) {
+    if (Check_Effect_2D()) spawn(FX_HIT_SD_DIVDAM, pos);
+}

@@ -1,0 +1,289 @@
+#include "combat/Items.hpp"
+
+#include <string>
+
+#include "combat/EffectManager.hpp"
+#include "combat/GSM_Safe.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "combat/Img_Text.hpp"
+#include "combat/ItemManager.hpp"
+#include "engine/node.hpp"
+#include "engine/physics_body.hpp"
+#include "engine/random.hpp"
+#include "engine/sprite.hpp"
+#include "engine/world.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_Eq.hpp"
+
+void push_body(eng::Node& node, eng::Vec2 force) {
+    if (auto* body = node.get<eng::RigidBody>()) body->add_force(force);
+}
+
+// ---------------------------------------------------------------- base
+
+Item_Pickup::Item_Pickup() { on_message("GetItem", &Item_Pickup::GetItem); }
+
+ItemManager* Item_Pickup::items() const {
+    ItemManager* m = ItemManager::instance;
+    return m != nullptr && &m->world() == &world() ? m : nullptr;
+}
+
+void Item_Pickup::start() {
+    Push p{};
+    if (push(p)) {
+        eng::Random& r = world().random();
+        const int x = r.range(p.x0, p.x1 + 1);
+        const int y = r.range(p.y0, p.y1 + 1);
+        push_body(node(), {static_cast<float>(x), static_cast<float>(y)});
+    }
+    if (auto_delay() >= 0.0f) start_routine(Wait_Auto(), "Wait_Auto");
+    if (life() >= 0.0f) start_routine(Wait_Life(), "Wait_Life");
+}
+
+eng::Routine Item_Pickup::Wait_Auto() {
+    co_await eng::wait_seconds(auto_delay());
+    GetItem();
+}
+
+eng::Routine Item_Pickup::Wait_Life() {
+    co_await eng::wait_seconds(life());
+    node().destroy();
+}
+
+void Item_Pickup::GetItem() {
+    // Tap and timer in one frame, or two taps: credited once.
+    if (done_ || node().is_destroyed()) return;
+    if (!collect()) return;
+    collected_ = true;
+    finish();
+}
+
+void Item_Pickup::finish() {
+    done_ = true;
+    node().destroy();
+}
+
+void Item_Pickup::credit_sound_get_item() const {
+    if (ItemManager* m = items(); m != nullptr && m->hooks().audio_get_item) m->hooks().audio_get_item();
+}
+
+void Item_Pickup::credit_sound(int clip) const {
+    if (ItemManager* m = items(); m != nullptr && m->hooks().audio_play) m->hooks().audio_play(clip);
+}
+
+namespace {
+
+GameScript_GSM* wallet(const eng::World& world) {
+    GameScript_GSM* g = GameScript_GSM::instance;
+    return g != nullptr && &g->world() == &world ? g : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- gold
+
+Item_Gold::Item_Gold() { on_message("Set_Gold", &Item_Gold::Set_Gold); }
+
+bool Item_Gold::push(Push& p) const {
+    p = {-220, -101, 100, 399};
+    return true;
+}
+
+bool Item_Gold::collect() {
+    ItemManager* m = items();
+    if (MODE_HUNTING) {
+        if (m != nullptr && m->hooks().hunting_gold) m->hooks().hunting_gold(GETGOLD);
+    } else if (GameScript_GSM* g = wallet(world())) {
+        g->GetGold(GETGOLD);
+    }
+    if (m != nullptr) m->Make_Txt_Get_Gold(GETGOLD, node().position());
+    return true;
+}
+
+// ---------------------------------------------------------------- gem
+
+Item_Gem::Item_Gem() { on_message("Set_Gem", &Item_Gem::Set_Gem); }
+
+bool Item_Gem::push(Push& p) const {
+    p = {-100, 99, 0, 199};
+    return true;
+}
+
+bool Item_Gem::collect() {
+    ItemManager* m = items();
+    // The gem's number shows whatever "texton1" says.
+    if (m != nullptr) {
+        const std::string tmpl = m->Sprite_Number(7);
+        if (!tmpl.empty()) {
+            // Number templates are drawn upright, as the number template 2 is.
+            if (eng::Node* n = world().instantiate(tmpl, node().position())) {
+                world().send(n, "SetTextData", GETGEM, true);
+            }
+        }
+    }
+    if (!MODE_HUNTING) {
+        if (GameScript_GSM* g = wallet(world())) g->GetGem(GETGEM);
+    }
+    credit_sound(0);
+    return true;
+}
+
+// ---------------------------------------------------------------- material
+
+Item_Material::Item_Material() {
+    on_message("Set_Material", &Item_Material::Set_Material);
+    on_message("Set_Numb", &Item_Material::Set_Numb);
+}
+
+bool Item_Material::push(Push& p) const {
+    if (NotMove) return false;
+    p = {-250, -151, 0, 299};
+    return true;
+}
+
+bool Item_Material::collect() {
+    ItemManager* m = items();
+    if (MODE_HUNTING) {
+        if (m != nullptr && m->hooks().hunting_materials) m->hooks().hunting_materials(MATERIAL_INDEX, MATERIAL_NUMB);
+    } else if (GameScript_GSM* g = wallet(world())) {
+        g->Get_Materials(MATERIAL_INDEX, MATERIAL_NUMB);
+    }
+    if (m != nullptr) m->Make_Txt_Get_Material(MATERIAL_INDEX, MATERIAL_NUMB, node().position());
+    credit_sound_get_item();
+    return true;
+}
+
+// ---------------------------------------------------------------- chest
+
+Item_Mat_Chest::Item_Mat_Chest() { on_message("Set_Material", &Item_Mat_Chest::Set_Material); }
+
+bool Item_Mat_Chest::push(Push& p) const {
+    p = {-150, -101, 0, 399};
+    return true;
+}
+
+bool Item_Mat_Chest::collect() {
+    ItemManager* m = items();
+    const eng::Vec2 pos = node().position();
+    const float rot = node().rotation();
+    if (m != nullptr && !m->FX_ITEM.empty()) m->spawn_rot(m->FX_ITEM[0], pos, rot);
+    eng::Random& r = world().random();
+    const int lo = MIN;
+    const int hi = MAX < MIN ? MIN : MAX;  // a template with MAX below MIN opens with MIN
+    const int k = r.range(lo, hi + 1);
+    if (m != nullptr) {
+        for (int i = 0; i < k; ++i) m->Make_Drop_Item_Material(MATERIAL_INDEX, 1, pos, true);
+    }
+    const DataBaseScript* book = DataBaseScript::instance;
+    const int gem_odds = book != nullptr ? book->Persent_Chest_Gem_Drop() : 500;
+    const int roll = r.range(0, 10001);
+    if (roll <= gem_odds && m != nullptr) {
+        const int gems = r.range(1, (GemDrop_Max < 1 ? 1 : GemDrop_Max) + 1);
+        const std::string& gem = ItemManager::entry(m->Item, 1, "gem");
+        for (int i = 0; i < gems && !gem.empty(); ++i) {
+            if (eng::Node* g = m->spawn_rot(gem, pos, rot)) world().send(g, "Set_Gem", 1);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- blueprint
+
+Item_Scroll::Item_Scroll() { on_message("Set_Material", &Item_Scroll::Set_Material); }
+
+void Item_Scroll::start() {
+    Auto_Time = MODE_HUNTING ? 1.0f : 4.0f;
+    Item_Pickup::start();
+}
+
+bool Item_Scroll::push(Push& p) const {
+    if (!MODE_HUNTING) return false;
+    p = {-250, -151, 0, 299};
+    return true;
+}
+
+bool Item_Scroll::collect() {
+    ItemManager* m = items();
+    if (MODE_HUNTING) {
+        if (m != nullptr && m->hooks().hunting_scroll) m->hooks().hunting_scroll(WEAPON_INDEX);
+    } else if (GameScript_GSM* g = wallet(world())) {
+        g->GetWeapon_Scroll(WEAPON_INDEX);
+    }
+    if (m != nullptr) m->Make_Txt_Get_Scroll(WEAPON_INDEX, node().position());
+    credit_sound_get_item();
+    return true;
+}
+
+// ---------------------------------------------------------------- weapon
+
+Item_Weapon::Item_Weapon() { on_message("Set_Material", &Item_Weapon::Set_Material); }
+
+void Item_Weapon::Set_Material(int w) {
+    MATERIAL_INDEX = w;
+    const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
+    star_ = eq != nullptr ? gsm_safe::call([&] { return eq->Get_Rare_Weapon(w); }, 1, "weapon pickup star") : 1;
+    // The picture and the star row are children named "Gun" and "Star".
+    if (eng::Node* gun = node().find_child("Gun")) {
+        if (auto* s = gun->get<eng::Sprite>()) s->set_sprite_name("g" + std::to_string(w));
+    }
+    if (eng::Node* star = node().find_child("Star")) {
+        if (auto* s = star->get<eng::Sprite>()) s->set_sprite_name("star_" + std::to_string(star_));
+    }
+}
+
+bool Item_Weapon::collect() {
+    ItemManager* m = items();
+    const DataBaseScript* book = DataBaseScript::instance;
+    const bool room =
+        book != nullptr && gsm_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
+    if (!room) {
+        // No room: the refusal, and the pickup stays for another tap.
+        if (EffectManager* fx = EffectManager::instance; fx != nullptr && &fx->world() == &world()) {
+            fx->SystemMessage(book != nullptr ? book->info(196) : std::string{}, 10);
+        }
+        return false;
+    }
+    if (MODE_HUNTING) {
+        if (m != nullptr && m->hooks().hunting_weapon) m->hooks().hunting_weapon(MATERIAL_INDEX);
+    } else if (m != nullptr && m->hooks().tocraft_free) {
+        m->hooks().tocraft_free(MATERIAL_INDEX);
+    } else if (GameScript_GSM* g = wallet(world())) {
+        // Until the weapon screen is there, the wallet stores the weapon.
+        g->Get_Wp(MATERIAL_INDEX);
+        g->PlayerData_Save(false);
+    }
+    credit_sound(1);
+    return true;
+}
+
+// ---------------------------------------------------------------- debris
+
+void Item_Bullet_Empty::start() {
+    push_body(node(), {-Speed, Speed});
+    start_routine(Wait_Destroy(), "Wait_Destroy");
+}
+
+eng::Routine Item_Bullet_Empty::Wait_Destroy() {
+    co_await eng::wait_seconds(3.0f);
+    node().destroy();
+}
+
+void Item_Chest::start() {
+    eng::Random& r = world().random();
+    const int x = r.range(-200, -100);
+    const int y = r.range(0, 250);
+    push_body(node(), {static_cast<float>(x), static_cast<float>(y)});
+}
+
+void Item_Zombie_Bone::start() {
+    eng::Random& r = world().random();
+    const float x = r.range(0.0f, Speed);
+    const float y = r.range(0.0f, Speed);
+    push_body(node(), {x, y});
+    if (!OB_FX_DUST.empty()) start_routine(Wait_Fx(), "Wait_Fx");
+}
+
+eng::Routine Item_Zombie_Bone::Wait_Fx() {
+    co_await eng::wait_seconds(WaitMake_Fx);
+    if (eng::Node* dust = world().instantiate(OB_FX_DUST, node().position())) dust->set_rotation(node().rotation());
+}

@@ -1,0 +1,82 @@
+#include "combat/SceneKit.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.hpp"
+#include "engine/node.hpp"
+#include "engine/window_frontend.hpp"
+#include "engine/world.hpp"
+#include "platform/prefs.hpp"
+
+FrameManager* FrameManager::instance = nullptr;
+
+FrameManager::~FrameManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void FrameManager::awake() {
+    instance = this;
+    SetFrame();
+}
+
+void FrameManager::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void apply_frame_rate(eng::World& world, int fps) {
+    if (auto* window = world.services().get<eng::WindowFrontend>()) window->set_target_fps(fps);
+}
+
+void FrameManager::SetFrame() {
+    vsync = false;
+    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
+    const int set = prefs != nullptr ? prefs->get_int("FrameSet", 0) : 0;
+    if (set == 0 || set == 1) {
+        target_fps = 60;
+    } else if (set == 2) {
+        target_fps = 30;
+    } else {
+        return;
+    }
+    apply_frame_rate(world(), target_fps);
+}
+
+void FPS60::start() { apply_frame_rate(world(), FrameRate); }
+
+void fps60::start() { apply_frame_rate(world(), 60); }
+
+void Des_Second::start() { start_routine(Wait_Destroy(), "Wait_Destroy"); }
+
+eng::Routine Des_Second::Wait_Destroy() {
+    co_await eng::wait_seconds(DesTime);
+    node().destroy();
+}
+
+void Billboard::start() { node().set_rotation(0.0f); }
+
+void Billboard::update() {
+    if (!ONCE_BILL) node().set_rotation(0.0f);
+}
+
+void RotateObject::start() { rotate = true; }
+
+void RotateObject::update() {
+    if (!rotate) return;
+    angle += 7.0f * world().clock().dt();
+    eng::Vec2 s = node().local_scale();
+    s.x = std::cos(angle * 3.14159265f / 180.0f);
+    node().set_local_scale(s);
+}
+
+void Slash::update() {
+    const float dt = world().clock().dt();
+    Vec3_Scale[0] += speed[0] * dt;
+    Vec3_Scale[1] = std::max(0.0f, Vec3_Scale[1] + speed[1] * dt);
+    Vec3_Scale[2] = 1.0f;
+    node().set_local_scale({Vec3_Scale[0], Vec3_Scale[1]});
+}
+
+void BackGroundManager::on_app_pause(bool paused) {
+    eng::log_info(paused ? "go to Background" : "go to Foreground");
+}
