@@ -41,9 +41,19 @@ void UI_Lobby_Header::awake() {
         b.sprite(std::string("Icon_") + (names[i] + 6), icons[i], {x - 60.0f, kTop - 68.0f}, {28.0f, 28.0f});
         *refs[i] = &b.label(names[i], "", {x - 42.0f, kTop - 68.0f}, 16).set_alignment(ui::Align::Left);
     }
+    built_ = true;
+    link();
 }
 
 void UI_Lobby_Header::attach(GameScript_GSM& gsm) {
+    gsm_ = &gsm;
+    if (built_) link();
+}
+
+void UI_Lobby_Header::link() {
+    GameScript_GSM* g = gsm_.get(world());
+    if (g == nullptr) return;
+    GameScript_GSM& gsm = *g;
     gsm.Label_Gold = Label_Gold;
     gsm.Label_Gem = Label_Gem;
     gsm.Label_Ticket_Occupation = Label_Ticket_Occupation;

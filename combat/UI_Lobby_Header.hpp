@@ -19,7 +19,9 @@ public:
     void awake() override;
 
     // Points the controller's gold, gem and ticket label settings at this
-    // header's labels and makes this the header it redraws.
+    // header's labels and makes this the header it redraws. May be called by
+    // a scene builder before the header's creation step: the link is then
+    // made once the widgets exist.
     void attach(GameScript_GSM& gsm);
 
     // Level text "LV.<level> - <text 714>:<power>", experience percent and bar.
@@ -34,4 +36,9 @@ public:
     int Need_Exp = 0;
     float Float_Exp = 0.0f;
     double Power_Ins = 0;
+
+private:
+    void link();
+    ui::WidgetRef<GameScript_GSM> gsm_;
+    bool built_ = false;
 };

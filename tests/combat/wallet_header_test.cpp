@@ -61,6 +61,20 @@ TEST_F(WalletHeader, ShowsTheWalletLevelPowerAndExperience) {
     EXPECT_EQ(header->Label_Ticket_Boss.get(world)->text().rfind(std::to_string(g.RAIDTICKET) + " / ", 0), 0u);
 }
 
+TEST_F(WalletHeader, ASceneBuilderMayAttachBeforeTheWidgetsExist) {
+    gd.Gold_New = 2500;
+    UI_Lobby_Header* header = nullptr;
+    world.build([&](eng::World& w) {
+        header = w.create("Header")->add<UI_Lobby_Header>();
+        gsm = w.create("GSM")->add<GameScript_GSM>(make_env(), make_hooks());
+        header->attach(*gsm);
+    });
+    world.step(1.0f / 60.0f);
+    ASSERT_NE(header->Label_Gold.get(world), nullptr);
+    EXPECT_TRUE(gsm->Label_Gold.is(header->Label_Gold.get(world)));
+    EXPECT_EQ(header->Label_Gold.get(world)->text(), "2,500");  // the start step's redraw
+}
+
 TEST_F(WalletHeader, SharedHooksFillOnlyTheSlotsAControllerWasNotGiven) {
     bool shared_gate = false;
     int shared_scene = 0;
