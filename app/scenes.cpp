@@ -4,16 +4,19 @@
 #include "data/DataBoot.hpp"
 #include "rules/RuleBoot.hpp"
 #include "engine/world.hpp"
+#include "lobby/StartupScenes.hpp"
 
 namespace app {
 
 void register_scenes(eng::World& world) {
   register_demo_scene(world);
+  lobby::register_startup_scenes(world);
 }
 
 void create_long_lived_managers(eng::World& world) {
   data_boot::create_data_managers(world);
   rules_boot::create_rule_book(world);
+  lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
 }
 
 std::string default_start_scene() { return "0_Logo"; }

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "run_binary.hpp"
+
+namespace {
+
+// The "[info] scene NAME at T s" lines of a run, in order.
+std::vector<std::pair<std::string, double>> scene_lines(const std::string& err) {
+  std::vector<std::pair<std::string, double>> out;
+  std::istringstream in(err);
+  std::string line;
+  const std::string head = "[info] scene ";
+  while (std::getline(in, line)) {
+    if (line.rfind(head, 0) != 0) continue;
+    const auto at = line.find(" at ", head.size());
+    if (at == std::string::npos) continue;
+    out.emplace_back(line.substr(head.size(), at - head.size()), std::stod(line.substr(at + 4)));
+  }
+  return out;
+}
+
+e2e::RunResult run_startup(const e2e::TempDir& profile, const std::string& prefs) {
+  return e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
+                        profile.write("startup.txt", prefs + "wait 8\nscene\ngate\n").string()});
+}
+
+TEST(E2eStartup, AgreedPlayerReachesTheComicOnTheFirstRunAndTheLobbyLater) {
+  for (int tutorial : {0, 1}) {
+    e2e::TempDir profile;
+    const auto r = run_startup(profile, "pref set GDPR_COUNTY_AGREE 1\npref set Tutorial " +
+                                            std::to_string(tutorial) + "\n");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto scenes = scene_lines(r.err);
+    ASSERT_GE(scenes.size(), 3u) << r.err;
+    EXPECT_EQ(scenes.front().first, "0_Logo");
+    EXPECT_EQ(scenes[1].first, "1_AD");
+    // Fade 2.5 s and wait 1.5 s: asked for 4 s in, loaded at the end of that frame.
+    EXPECT_NEAR(scenes[1].second, 4.0, 0.05);
+    const std::string last = tutorial == 0 ? "4_Comic" : "GamePlay";
+    EXPECT_EQ(scenes.back().first, last) << r.err;
+    EXPECT_NE(r.out.find("scene " + last + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gate open LOBBY\n"), std::string::npos) << r.out;
+    // The long-lived managers are made once: the first scene is entered once.
+    int logos = 0;
+    for (const auto& s : scenes) logos += s.first == "0_Logo";
+    EXPECT_EQ(logos, 1);
+  }
+}
+
+TEST(E2eStartup, WithoutStoredConsentTheLogoAsksForTheConsentScene) {
+  e2e::TempDir profile;
+  const auto r = run_startup(profile, "");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  // Whether the consent screen then lets this player through depends on the
+  // player's group; the logo's part is to ask for it, 4 s in.
+  const auto scenes = scene_lines(r.err);
+  bool asked = r.err.find("GDPR_MORNBROOK") != std::string::npos;
+  EXPECT_TRUE(asked) << r.err;
+  ASSERT_FALSE(scenes.empty());
+  EXPECT_EQ(scenes.front().first, "0_Logo");
+  if (scenes.size() > 1) {
+    EXPECT_EQ(scenes[1].first, "GDPR_MORNBROOK");
+    EXPECT_NEAR(scenes[1].second, 4.0, 0.05);
+  }
+}
+
+}  // namespace
