@@ -257,7 +257,7 @@ SDL_Surface* FontLibrary::Impl::render(std::string_view utf8, int size, int lang
   }
   height = std::max(height, ascent - descent);
   SDL_Surface* out = nullptr;
-  if (width > 0 && height > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (width > 0 && height > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out) {
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     int x = 0;
@@ -307,7 +307,10 @@ bool FontLibrary::has_glyph(char32_t code_point, int language) {
 
 bool FontLibrary::rasterize(std::string_view utf8, int font_size, int language, Image& out) {
   out = Image();
-  SDL_Surface* s = impl_->render(utf8, font_size, language);
+  SDL_Surface* argb = impl_->render(utf8, font_size, language);
+  if (!argb) return false;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(argb);
   if (!s) return false;
   Image image(s->w, s->h);
   SDL_LockSurface(s);

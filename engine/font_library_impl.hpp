@@ -48,7 +48,7 @@ struct FontLibrary::Impl {
   void segments(std::string_view utf8, int language, int size, std::vector<Segment>& out);
   float measure(std::string_view utf8, int size, int language);
   float line_height(int size, int language);
-  // White text on transparent (RGBA32), or nullptr. Caller frees.
+  // White text on transparent (ARGB8888, the software blitters' fast format), or nullptr. Caller frees.
   SDL_Surface* render(std::string_view utf8, int size, int language);
 
   std::vector<Segment> scratch;  // reused between calls

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/art_atlas.hpp"
 #include "engine/camera.hpp"
@@ -128,10 +129,15 @@ SDL_Texture* SdlCanvas::art_texture(std::string_view name) {
   auto it = art_.find(name);
   if (it != art_.end()) return it->second;
   Image image = generate_art(name);
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+  // ARGB8888 textures onto an ARGB8888 target take SDL's fast blitters; the
+  // art is converted once here.
+  std::vector<std::uint8_t> argb(image.rgba.size());
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                        image.height);
   if (tex) {
-    SDL_UpdateTexture(tex, nullptr, image.rgba.data(), image.width * 4);
+    SDL_UpdateTexture(tex, nullptr, argb.data(), image.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   } else {
@@ -158,19 +164,12 @@ void SdlCanvas::draw_sprite(std::string_view name, const Rect& rect, const Sprit
     if (look.fill_direction == FillDirection::Horizontal) {
       src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill)));
       dst.w = rect.w * fill;
-      if (look.flip_x) {
-        src.x = tw - src.w;
-        dst.x = rect.x + rect.w - dst.w;
-      }
+      if (look.flip_x) dst.x = rect.x + rect.w - dst.w;  // the same part, mirrored
     } else {
       src.h = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * fill)));
       src.y = th - src.h;
       dst.h = rect.h * fill;
-      dst.y = rect.y + rect.h - dst.h;
-      if (look.flip_y) {
-        src.y = 0;
-        dst.y = rect.y;
-      }
+      dst.y = look.flip_y ? rect.y : rect.y + rect.h - dst.h;
     }
   }
   SDL_SetTextureColorMod(tex, look.tint.r, look.tint.g, look.tint.b);
@@ -182,7 +181,12 @@ void SdlCanvas::draw_sprite(std::string_view name, const Rect& rect, const Sprit
   SDL_FPoint centre{rect.x + rect.w * 0.5f - dst.x, rect.y + rect.h * 0.5f - dst.y};
   // SDL turns clockwise in screen space; ours is counter-clockwise.
   double angle = std::isfinite(look.rotation) ? -static_cast<double>(look.rotation) : 0.0;
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  // The plain copy is much the faster path in the software renderer.
+  if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 const SdlCanvas::TextEntry& SdlCanvas::text_entry(std::string_view utf8, int font_size, int language) {

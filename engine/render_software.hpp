@@ -9,10 +9,11 @@ namespace eng {
 
 class FontLibrary;
 
-// Off-screen back end: draws every frame into a 720 x 1280 memory surface
-// with SDL's software renderer. Needs no display and no video driver, so
-// screenshots and benchmarks run anywhere. Text uses the world's
-// FontLibrary service, or fonts of its own when there is none.
+// Off-screen back end: draws every frame into a 720 x 1280 image in memory
+// with its own rasteriser (nearest-pixel sampling, tint, alpha, flips,
+// rotation, clipping). Needs no display and no video driver, so screenshots
+// and benchmarks run anywhere. Text uses the world's FontLibrary service, or
+// fonts of its own when there is none.
 class SoftwareRenderer : public Renderer, public FrameSource {
  public:
   SoftwareRenderer();
@@ -20,7 +21,7 @@ class SoftwareRenderer : public Renderer, public FrameSource {
   SoftwareRenderer(const SoftwareRenderer&) = delete;
   SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
-  // False when the surface could not be made (then render draws nothing).
+  // False when the frame could not be made (then render draws nothing).
   bool ok() const;
   void render(World& world) override;
   bool capture_frame(Image& out) override;

@@ -137,8 +137,10 @@ std::unique_ptr<WindowFrontend> WindowFrontend::create(World& world, const Windo
   SDL_SetWindowMinimumSize(state->window, 90, 160);
   // Accelerated with vsync if asked, then without, then in software.
   std::vector<Uint32> tries;
-  if (options.vsync) tries.push_back(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  tries.push_back(SDL_RENDERER_ACCELERATED);
+  if (!options.software_renderer) {
+    if (options.vsync) tries.push_back(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    tries.push_back(SDL_RENDERER_ACCELERATED);
+  }
   tries.push_back(SDL_RENDERER_SOFTWARE);
   for (Uint32 f : tries) {
     state->renderer = SDL_CreateRenderer(state->window, -1, f);

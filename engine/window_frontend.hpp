@@ -21,8 +21,10 @@ struct WindowOptions {
   int target_fps = 60;
   // Where F12 writes its screenshots.
   std::filesystem::path screenshot_dir = ".";
-  // SDL video driver to ask for ("offscreen" in tests); empty: SDL's choice.
+  // SDL video driver to ask for ("dummy" in tests); empty: SDL's choice.
   std::string video_driver;
+  // Draw without the graphics card (no GL driver loaded).
+  bool software_renderer = false;
 };
 
 // One window event, in the front end's own terms (SDL's are translated).

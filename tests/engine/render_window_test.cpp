@@ -64,7 +64,8 @@ class Square : public eng::Behaviour, public eng::Drawable {
 
 struct RenderWindowLive : ::testing::Test {
   void SetUp() override {
-    options.video_driver = "offscreen";  // a real SDL window that needs no display
+    options.video_driver = "dummy";      // a real SDL window that needs no display
+    options.software_renderer = true;     // and no GL driver
     options.width = 360;
     options.height = 1280;  // half scale, bars above and below
     options.screenshot_dir = std::filesystem::temp_directory_path() / "idle_render_window";
