@@ -285,3 +285,23 @@ TEST(StartupFlow, BackKeyAsksForItsSceneAndUpgradeButtonHandsItsChoiceOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartupFlow, ReloadingTheLogoKeepsTheOneSetOfLongLivedObjects) {
+  FlowWorld f;
+  f.world->load_scene_now(scenes::kLogo);
+  State_Manager* first = State_Manager::instance;
+  ASSERT_NE(first, nullptr);
+  first->UI_ACTIVE = false;  // state the holder carries across loads
+  f.world->load_scene_now(scenes::kLogo);  // as a full reset does
+  f.world->step(kDt);
+  EXPECT_EQ(State_Manager::instance, first);
+  EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);  // its creation step did not run again
+  std::vector<eng::Node*> holders;
+  for (eng::Node* root : f.world->roots())
+    if (root->name() == "_StartupManagers") holders.push_back(root);
+  EXPECT_EQ(holders.size(), 1u);
+}
+
+}  // namespace
