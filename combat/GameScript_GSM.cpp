@@ -3,6 +3,8 @@
 
 #include "combat/GameScript_GSM.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "combat/GSM_Safe.hpp"
@@ -106,6 +108,28 @@ void GameScript_GSM::awake() {
         env_.prefs->set_int("bgm", 0);
         run(hooks_.bgm_set);
     }
+    // Tickets regenerated while the lobby is open go through the wallet (the
+    // record's fields would be overwritten by the next save), and the rules
+    // read gold from the wallet. The slots reach the wallet through the
+    // instance, so they never outlive it whichever object goes first.
+    if (env_.stream != nullptr) {
+        env_.stream->hooks().lobby_plus_ticket = [rec = env_.record](int mode, int n) {
+            if (GameScript_GSM* g = GameScript_GSM::instance) {
+                g->Plus_Ticket(mode, n);
+                g->PlayerData_Save(false);
+            } else if (GameData* gd = rec ? rec() : nullptr) {
+                int* fields[4] = {&gd->OccupationTicket, &gd->RaidTicket, &gd->DefenseTicket, &gd->EventTicket};
+                if (mode >= 0 && mode < 4) {
+                    const long long sum = static_cast<long long>(*fields[mode]) + n;
+                    *fields[mode] = static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+                }
+            }
+        };
+    }
+    if (env_.book != nullptr) {
+        env_.book->env().wallet_gold = [] { return GameScript_GSM::instance != nullptr ? GameScript_GSM::instance->GOLD : 0.0; };
+    }
+    on_message("PlayerData_Save", &GameScript_GSM::PlayerData_Save);
     start_routine(WaitBlack(), "WaitBlack");
     PlayerData_Load();
     SetMap();

@@ -141,3 +141,28 @@ TEST_F(WalletSave, ASaveWithoutALoadedWalletNeverWritesZerosOverTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+using WalletSaveLinks = wallet_fixture::Lobby;
+
+TEST_F(WalletSaveLinks, RegeneratedTicketsGoThroughTheWalletWhileTheLobbyIsOpen) {
+    stream->hooks().in_lobby = [] { return true; };
+    GameScript_GSM& g = make_gsm();
+    g.RAIDTICKET = 1;
+    stream->Plus_Ticket(1, 2);
+    EXPECT_EQ(g.RAIDTICKET, 3);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(gd.RaidTicket, 3);  // and the save that followed kept them
+    // The rules read gold from the wallet, not from the record.
+    g.GetGold(900);
+    EXPECT_EQ(db->env().now_gold(), 900);
+    g.node().destroy();
+    world.step(0.0f);
+    // With the lobby gone the tickets land in the record; the rules see no wallet.
+    stream->Plus_Ticket(1, 2);
+    EXPECT_EQ(gd.RaidTicket, 5);
+    EXPECT_EQ(db->env().now_gold(), 0);
+}
+
+}  // namespace
