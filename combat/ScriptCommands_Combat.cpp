@@ -28,10 +28,14 @@ std::string shown(const eng::World& world, const ui::WidgetRef<ui::Label>& ref) 
 }  // namespace
 
 void register_combat_commands(eng::ScriptRunner& runner) {
-    runner.add_command("wallet", 0, 0, "wallet                  print the lobby wallet and the header",
-                       [](eng::ScriptContext& ctx, const std::vector<std::string>&) {
+    runner.add_command("wallet", 0, 1, "wallet [save]           print the lobby wallet and the header (save first)",
+                       [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {
                            GameScript_GSM* g = GameScript_GSM::instance;
                            if (g == nullptr) return eng::ScriptResult::error("wallet: the lobby is not open");
+                           if (!args.empty()) {
+                               if (args[0] != "save") return eng::ScriptResult::error("wallet: unknown word " + args[0]);
+                               g->PlayerData_Save(false);
+                           }
                            ctx.out << "wallet gold " << number(g->Now_Gold()) << " gem " << g->Now_Gem() << " level "
                                    << g->LV << " exp " << g->EXP << " kills " << number(g->KILL_ENEMY) << '\n';
                            ctx.out << "header gold " << shown(ctx.world, g->Label_Gold) << " gem "

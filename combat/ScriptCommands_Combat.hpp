@@ -1,7 +1,8 @@
 #pragma once
 // Script commands of the lobby battle:
-//   wallet   prints the lobby wallet (gold, gems, level, experience, kills)
-//            and what the lobby header shows, on one line each
+//   wallet [save]   prints the lobby wallet (gold, gems, level, experience,
+//                   kills) and what the lobby header shows, one line each;
+//                   with "save" the wallet is saved first, as the exit button does
 
 namespace eng {
 class ScriptRunner;
