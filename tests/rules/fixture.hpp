@@ -3,10 +3,12 @@
 // A rule book over a fixture record and small tables built in code. Every
 // text id 0..1300 reads "L<id>" (language table) and "I<id>" (information
 // table), so a test sees which text a rule picked. Live values are plain
-// members the test sets.
+// members the test sets; the preference reader answers "gold_many" and
+// "BREAK_MIN_RARE" from members too.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,19 +25,21 @@ class Rules : public ::testing::Test {
  protected:
     DataTableManager tables;
     GameData gd;
-    eng::Random random{2024};
+    eng::Random random;
     UnlockLevels unlock;
     double wallet = 0.0;
     bool gold_buff = false;
     bool gold2x = false;
     bool drop2x = false;
     int gold_many = 0;
+    int break_min_rare = 0;
     int saves = 0;
     DataBaseScript db{make_env()};
     DataBaseScript_Eq eq{db};
     DataBaseScript_Etc etc{db};
 
-    Rules() {
+    Rules() : Rules(2024) {}
+    explicit Rules(std::uint64_t seed) : random{seed} {
         for (int id = 0; id <= 1300; ++id) {
             RefLanguage l;
             l.EN = "L" + std::to_string(id);
@@ -56,7 +60,11 @@ class Rules : public ::testing::Test {
         env.gold_buff_active = [this] { return gold_buff; };
         env.event_gold2x = [this] { return gold2x; };
         env.event_drop2x = [this] { return drop2x; };
-        env.pref_int = [this](std::string_view key) { return key == "gold_many" ? gold_many : 0; };
+        env.pref_int = [this](std::string_view key) {
+            if (key == "gold_many") return gold_many;
+            if (key == "BREAK_MIN_RARE") return break_min_rare;
+            return 0;
+        };
         env.save_game = [this] { ++saves; };
         return env;
     }
@@ -90,6 +98,17 @@ class Rules : public ::testing::Test {
         RefZombie z;
         z.ITEM_HP = hp;
         tables.refZombie_Boss.insert(id, z);
+    }
+
+    // Replaces a table row (fixture tables are rebuilt freely).
+    template <class T, class R>
+    static void put(T& table, int id, const R& row) {
+        T fresh{table.name()};
+        for (int k : table.ids()) {
+            if (k != id) fresh.insert(k, table.at(k));
+        }
+        fresh.insert(id, row);
+        table.swap_rows(fresh);
     }
 };
 

@@ -1,18 +1,10 @@
 #pragma once
 
-// A rule book over a fixture record and small fixture tables built in code.
-// Text rows 0..1300 read "L<id>" (language table) and "I<id>" (information
-// table), so a test can see which text a rule picked.
+// The rule book fixture with a new game's loadout in place: the rows every
+// stat total reads exist and collection families are empty until a test
+// sets their count. Also small row builders.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "data/DataTableManager.hpp"
-#include "data/GameData.hpp"
-#include "engine/random.hpp"
-#include "rules/DataBaseScript.hpp"
-#include "rules/DataBaseScript_Eq.hpp"
+#include "tests/rules/fixture.hpp"
 
 namespace fixture_b {
 
@@ -36,27 +28,9 @@ inline RefZombie zombie(int rare = 1) {
     return z;
 }
 
-class RulesB : public ::testing::Test {
+class RulesB : public fixture::Rules {
  protected:
-    DataTableManager tables;
-    GameData gd;
-    eng::Random random{12345};
-    UnlockLevels unlock;
-    bool drop2x = false;
-    double gold = 0.0;
-    int break_min_rare = 0;
-    DataBaseScript db{make_env()};
-    DataBaseScript_Eq eq{db};
-
-    RulesB() {
-        for (int id = 0; id <= 1300; ++id) {
-            RefLanguage l;
-            l.EN = "L" + std::to_string(id);
-            tables.refLanguage.insert(id, l);
-            RefInforText t;
-            t.EN = "I" + std::to_string(id);
-            tables.refInforText.insert(id, t);
-        }
+    RulesB() : Rules(12345) {
         // Every skin slot the totals read must exist: the hero's skin 1 and
         // the mercenaries' skins 2 and 3 (a new game's slots).
         for (int s = 1; s <= 3; ++s) tables.refSkin.insert(s, skin(1));
@@ -74,29 +48,6 @@ class RulesB : public ::testing::Test {
         gd.Weapon_Equiped = {1, 1, 1};
         gd.Weapon_Friend_Equiped = {1, 1, 1};
         gd.Selected_Map_Number = 1;
-    }
-
-    RuleEnv make_env() {
-        RuleEnv env;
-        env.use_record(gd);
-        env.tables = &tables;
-        env.random = &random;
-        env.unlock = &unlock;
-        env.event_drop2x = [this] { return drop2x; };
-        env.wallet_gold = [this] { return gold; };
-        env.pref_int = [this](std::string_view key) { return key == "BREAK_MIN_RARE" ? break_min_rare : 0; };
-        return env;
-    }
-
-    // Replaces a table row (fixture tables are rebuilt freely).
-    template <class T, class R>
-    static void put(T& table, int id, const R& row) {
-        T fresh{table.name()};
-        for (int k : table.ids()) {
-            if (k != id) fresh.insert(k, table.at(k));
-        }
-        fresh.insert(id, row);
-        table.swap_rows(fresh);
     }
 };
 

@@ -231,20 +231,20 @@ TEST_F(GearRules, LurePricesLocksAndRedDot) {
     gd.Zombie_Attract_Lv[1] = 0;
     unlock.LV_ZOMBIEATTRACT_TAP = 4;
     gd.playerLevel = 3;
-    gold = 0;
+    wallet = 0;
     EXPECT_FALSE(db.Check_Zombie_Unlock_Red(2));
     gd.playerLevel = 4;
     EXPECT_TRUE(db.Check_Zombie_Unlock_Red(2));
 
     gd.Zombie_Attract_Lv[1] = 3;  // unlocks lure 2
-    gold = 199;
+    wallet = 199;
     EXPECT_FALSE(db.Check_Zombie_Unlock_Red(2));
-    gold = 200;  // lure 1's upgrade is affordable
+    wallet = 200;  // lure 1's upgrade is affordable
     EXPECT_TRUE(db.Check_Zombie_Unlock_Red(2));
     gd.Zombie_Attract_Lv[1] = 10;  // at its cap: only the buy of lure 2 is left
-    gold = 999;
+    wallet = 999;
     EXPECT_FALSE(db.Check_Zombie_Unlock_Red(2));
-    gold = 1000;
+    wallet = 1000;
     EXPECT_TRUE(db.Check_Zombie_Unlock_Red(2));
 }
 
