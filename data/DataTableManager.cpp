@@ -1,10 +1,9 @@
 #include "data/DataTableManager.hpp"
 
-#include <fstream>
-#include <sstream>
 #include <type_traits>
 
 #include "data/Csv.hpp"
+#include "platform/file_io.hpp"
 #include "platform/json.hpp"
 
 DataTableManager* DataTableManager::Instance = nullptr;
@@ -163,27 +162,6 @@ void swap_all(DataTableManager& a, DataTableManager& b) {
     }
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& p, std::string& error) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(p, ec);
-    if (ec) {
-        error = "cannot read: " + ec.message();
-        return std::nullopt;
-    }
-    if (size > MADUtils::kMaxCsvBytes) {
-        error = "file too large";
-        return std::nullopt;
-    }
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        error = "cannot open";
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // JSON of one record through its column visitor.
 struct JsonWriter {
     plat::Json& j;
@@ -260,7 +238,7 @@ void DataTableManager::load_folder(const std::filesystem::path& dir) {
     for (const auto& t : kTables) {
         std::filesystem::path p = dir / t.file;
         std::string error;
-        auto text = read_file(p, error);
+        auto text = plat::read_file_capped(p, MADUtils::kMaxCsvBytes, error);
         if (!text) throw TableLoadError(p.string(), 0, -1, error);
         with_table(fresh, t.dictionary, [&](auto& table, auto visit) { parse_into(table, *text, p.string(), visit); });
     }

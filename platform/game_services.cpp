@@ -1,12 +1,11 @@
 #include "platform/game_services.hpp"
 
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
+#include "platform/file_io.hpp"
 #include "platform/json.hpp"
 #include "engine/log.hpp"
 
@@ -16,58 +15,6 @@ struct LocalGameServices::State {
     std::map<std::string, int64_t> scores;
     std::set<std::string> achievements;
 };
-
-namespace {
-
-std::optional<std::string> read_all(const std::filesystem::path& p, std::size_t max_bytes, std::string& error) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(p, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
-    }
-    if (size > max_bytes) {
-        error = "file too large";
-        return std::nullopt;
-    }
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        error = "cannot open";
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Writes through a temporary file and a rename, so a reader never sees half a file.
-bool write_atomic(const std::filesystem::path& p, const std::string& bytes, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(p.parent_path(), ec);
-    std::filesystem::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "cannot write " + tmp.string();
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + tmp.string();
-            return false;
-        }
-    }
-    std::filesystem::rename(tmp, p, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 LocalGameServices::LocalGameServices(Options options)
     : options_(std::move(options)), state_(std::make_shared<State>()) {
@@ -137,7 +84,7 @@ void LocalGameServices::open_saved_game(const std::string& name, SlotDone done) 
         std::filesystem::create_directories(options_.shared_dir, ec);
         if (ec) return done(slot, "cannot use the shared folder: " + ec.message());
         std::string error;
-        if (auto meta = read_all(slot_file(name).string() + ".json", 4096, error)) {
+        if (auto meta = read_file_capped(slot_file(name).string() + ".json", 4096, error)) {
             if (auto j = json_parse(*meta); j && j->is_object() && j->contains("modified") &&
                                             (*j)["modified"].is_number_integer())
                 slot.modified_unix = (*j)["modified"].get<int64_t>();
@@ -154,10 +101,10 @@ void LocalGameServices::write_saved_game(const SavedGameSlot& slot, std::string 
         if (!slot.open || !valid_slot_name(slot.name)) return done(out, "the slot is not open");
         if (bytes.size() > kMaxSlotBytes) return done(out, "data too large");
         std::string error;
-        if (!write_atomic(slot_file(slot.name), bytes, error)) return done(out, error);
+        if (!write_file_atomic(slot_file(slot.name), bytes, error)) return done(out, error);
         int64_t t = now();
         Json meta = {{"modified", t}};
-        if (!write_atomic(slot_file(slot.name).string() + ".json", json_dump(meta), error)) return done(out, error);
+        if (!write_file_atomic(slot_file(slot.name).string() + ".json", json_dump(meta), error)) return done(out, error);
         out.modified_unix = t;
         done(out, {});
     });
@@ -171,7 +118,7 @@ void LocalGameServices::read_saved_game(const SavedGameSlot& slot, ReadDone done
         std::error_code ec;
         if (!std::filesystem::exists(p, ec)) return done(slot, {}, {});  // an empty slot
         std::string error;
-        auto bytes = read_all(p, kMaxSlotBytes, error);
+        auto bytes = read_file_capped(p, kMaxSlotBytes, error);
         if (!bytes) return done(slot, {}, error);
         done(slot, std::move(*bytes), {});
     });
@@ -205,7 +152,7 @@ void LocalGameServices::save_local_state() const {
     for (const auto& [k, v] : state_->scores) j["scores"][k] = v;
     for (const auto& a : state_->achievements) j["achievements"].push_back(a);
     std::string error;
-    if (!write_atomic(options_.profile_dir / "game_services.json", json_dump(j), error))
+    if (!write_file_atomic(options_.profile_dir / "game_services.json", json_dump(j), error))
         eng::log_error("game services: cannot store leaderboards: " + error);
 }
 
@@ -215,7 +162,7 @@ void LocalGameServices::load_local_state() {
     std::error_code ec;
     if (!std::filesystem::exists(p, ec)) return;
     std::string error;
-    auto text = read_all(p, 1u << 20, error);
+    auto text = read_file_capped(p, 1u << 20, error);
     auto j = text ? json_parse(*text, &error) : std::nullopt;
     if (!j || !j->is_object()) {
         eng::log_error("game services: " + p.string() + " is unreadable; starting empty");

@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/file_io.hpp"
 #include "platform/json.hpp"
 #include "engine/log.hpp"
 
@@ -120,24 +119,13 @@ bool Settings::is_secret(std::string_view key) const {
 bool Settings::load_file(const std::filesystem::path& file, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return true;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        set_error(error, "cannot read settings file " + file.string() + ": " + ec.message());
-        return false;
-    }
-    if (size > kMaxSettingsFileBytes) {
-        set_error(error, "settings file " + file.string() + " is too large");
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        set_error(error, "cannot read settings file " + file.string());
-        return false;
-    }
     std::string why;
-    const auto json = json_parse(text.str(), &why, kMaxSettingsFileBytes);
+    const auto text = read_file_capped(file, kMaxSettingsFileBytes, why);
+    if (!text) {
+        set_error(error, "settings file " + file.string() + ": " + why);
+        return false;
+    }
+    const auto json = json_parse(*text, &why, kMaxSettingsFileBytes);
     if (!json) {
         set_error(error, "settings file " + file.string() + ": " + why);
         return false;

@@ -1,0 +1,61 @@
+#include "platform/file_io.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace plat {
+
+std::optional<std::string> read_file_capped(const std::filesystem::path& p, std::size_t max_bytes,
+                                            std::string& error) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(p, ec);
+    if (ec) {
+        error = "cannot read: " + ec.message();
+        return std::nullopt;
+    }
+    if (size > max_bytes) {
+        error = "file too large";
+        return std::nullopt;
+    }
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        error = "cannot open";
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read";
+        return std::nullopt;
+    }
+    return std::move(ss).str();
+}
+
+bool write_file_atomic(const std::filesystem::path& p, const std::string& bytes, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);
+    std::filesystem::path tmp = p;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = "cannot write " + tmp.string();
+            return false;
+        }
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            error = "cannot write " + tmp.string();
+            return false;
+        }
+    }
+    std::filesystem::rename(tmp, p, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat
