@@ -199,6 +199,17 @@ struct Cloud : Keeper {
     void frames(int n = 3) {
         for (int i = 0; i < n; ++i) services->poll();
     }
+    // A started keeper, signed in, with the cloud slot open.
+    std::unique_ptr<DataManager> keeper_with_open_slot() {
+        auto k = keeper();
+        k->set_cloud(gpc.get());
+        k->start();
+        gpc->Init();
+        frames(1);
+        gpc->OpenSavedGame_Auto();
+        frames(1);
+        return k;
+    }
 };
 
 TEST_F(Cloud, SaveThenAnotherProfileLoadsTheSameRecord) {
@@ -267,13 +278,7 @@ TEST_F(Cloud, SaveThenAnotherProfileLoadsTheSameRecord) {
 }
 
 TEST_F(Cloud, SilentCopyFailureCallsNothingAndShownOneReportsError) {
-    auto k = keeper();
-    k->set_cloud(gpc.get());
-    k->start();
-    gpc->Init();
-    frames(1);
-    gpc->OpenSavedGame_Auto();
-    frames(1);
+    auto k = keeper_with_open_slot();
     ASSERT_TRUE(gpc->Check_Bool_Opend());
     // Make writes fail: the shared folder becomes a file.
     std::filesystem::remove_all(shared);
@@ -290,13 +295,7 @@ TEST_F(Cloud, SilentCopyFailureCallsNothingAndShownOneReportsError) {
 }
 
 TEST_F(Cloud, DrawCopyOnlyAboveLevelNine) {
-    auto k = keeper();
-    k->set_cloud(gpc.get());
-    k->start();
-    gpc->Init();
-    frames(1);
-    gpc->OpenSavedGame_Auto();
-    frames(1);
+    auto k = keeper_with_open_slot();
     k->gameData.playerLevel = 9;
     prefs->set_int("SAVE_INDEX", 5);
     k->SaveData_Cloud_Draw();
