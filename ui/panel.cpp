@@ -11,6 +11,10 @@ Panel& Panel::set_alpha(float alpha) {
   return *this;
 }
 
+void Panel::anim_set_alpha(float alpha) {
+  if (node().get<Widget>() == nullptr) set_alpha(alpha);
+}
+
 Panel& Panel::set_clipping(eng::Vec2 size, eng::Vec2 offset) {
   clipping_ = true;
   clip_size_ = size;

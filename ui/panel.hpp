@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/anim_target.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/render_context.hpp"
 #include "engine/vec2.hpp"
@@ -10,7 +13,9 @@ namespace ui {
 // Groups the widgets below its node: their alpha is multiplied by the
 // panel's, they sort by the panel's depth first, and with clipping on they
 // show (and take taps) only inside the clip area, centred on the node.
-class Panel : public eng::Behaviour, public eng::ClipRegion {
+// An animation's alpha key sets the panel's alpha when its node has no
+// widget (as the alpha tween does), so a node's alpha is not applied twice.
+class Panel : public eng::Behaviour, public eng::ClipRegion, public eng::Animatable {
  public:
   float alpha() const { return alpha_; }
   Panel& set_alpha(float alpha);
@@ -32,6 +37,9 @@ class Panel : public eng::Behaviour, public eng::ClipRegion {
   // Nearest enabled panel on this node or above it (nullptr if none); a
   // disabled panel has no effect at all.
   static Panel* find_for(const eng::Node& node);
+
+  void anim_set_alpha(float alpha) override;
+  void anim_set_sprite(std::string_view /*name*/) override {}
 
  private:
   float alpha_ = 1.0f;

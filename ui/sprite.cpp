@@ -9,6 +9,11 @@ float clamp01(float value) {
   return value > 1.0f ? 1.0f : value;
 }
 
+void Sprite::anim_set_sprite(std::string_view name) {
+  // Keys hold one name for a stretch of frames: assign only on a change.
+  if (name_ != name) name_.assign(name);
+}
+
 Sprite& Sprite::set_fill_amount(float amount) {
   fill_ = clamp01(amount);
   return *this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render_context.hpp"
 #include "engine/render_types.hpp"
@@ -38,6 +39,9 @@ class Sprite : public Widget, public eng::Drawable {
   Color shown_color() const;
   // The filled part of the box, in ui space (before clipping).
   Rect fill_rect() const;
+
+  // An animation's sprite key names the sprite shown.
+  void anim_set_sprite(std::string_view name) override;
 
   eng::DrawKey draw_key() const override { return ui_draw_key(); }
   bool draw_visible() const override { return draw_shown(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/anim_target.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/render_context.hpp"
 #include "engine/render_types.hpp"
@@ -14,8 +17,9 @@ class Panel;
 // Base of every widget: a box of `size` around the node's position (placed
 // by `pivot`, 0..1 per axis), a depth for sorting within its panel, and a
 // colour whose alpha is the widget's alpha. Everything is readable without
-// drawing.
-class Widget : public eng::Behaviour {
+// drawing. An animation clip's alpha key sets the widget's alpha; its
+// sprite key reaches widgets that show a sprite.
+class Widget : public eng::Behaviour, public eng::Animatable {
  public:
   eng::Vec2 size() const { return size_; }
   Widget& set_size(eng::Vec2 size);
@@ -64,6 +68,9 @@ class Widget : public eng::Behaviour {
   // Keyboard focus, for widgets that want it (text input).
   virtual bool wants_focus() const { return false; }
   virtual void on_focus(bool /*focused*/) {}
+
+  void anim_set_alpha(float alpha) override { set_alpha(alpha); }
+  void anim_set_sprite(std::string_view /*name*/) override {}
 
  protected:
   explicit Widget(bool hit_target = false) : hit_target_(hit_target) {}
