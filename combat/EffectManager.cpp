@@ -55,10 +55,8 @@ void EffectManager::on_destroy() {
 }
 
 eng::Node* EffectManager::make(const std::string& name) {
-    if (name.empty()) {
-        eng::log_error("EffectManager: template not set");
-        return nullptr;
-    }
+    // Popups of screens not in this scene have no template: nothing shows.
+    if (name.empty()) return nullptr;
     // Interface templates place themselves (their factory sets the position).
     return world().instantiate(name, {});
 }

@@ -8,6 +8,7 @@
 #include "combat/Items.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
+#include "engine/random.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
@@ -207,9 +208,12 @@ void ItemManager::Make_Scroll_Lobby(int weapon) {
     if (n != nullptr) world().send(n, "Set_Material", weapon);
 }
 
+// Without a supply drone template the drone's drop lands at once at the
+// drone's drop point, so a level reward is never lost.
 void ItemManager::Make_Weapon_Lobby(int weapon) {
-    if (Drone_Item_Weapon.empty()) return;
-    eng::Node* n = world().instantiate(Drone_Item_Weapon, Drone_Home);
+    const std::string& t = Drone_Item_Weapon.empty() ? Item_Weapon : Drone_Item_Weapon;
+    if (t.empty()) return;
+    eng::Node* n = world().instantiate(t, Drone_Home);
     if (n != nullptr) world().send(n, "Set_Material", weapon);
 }
 
@@ -218,7 +222,16 @@ void ItemManager::Make_Material_Lobby(const std::vector<int>& mat_and_count) {
         eng::log_error("ItemManager: a material drone needs {material, count}");
         return;
     }
-    if (Drone_Item_Material.empty()) return;
+    if (Drone_Item_Material.empty()) {
+        eng::Random& r = world().random();
+        for (int i = 0; i < mat_and_count[1]; ++i) {
+            const eng::Vec2 at = Drone_Home + eng::Vec2{r.range(-1.5f, 1.5f), 0.0f};
+            if (eng::Node* p = spawn(entry(Item_Material, mat_and_count[0], "material"), at)) {
+                world().send(p, "Set_Material", mat_and_count[0]);
+            }
+        }
+        return;
+    }
     eng::Node* n = world().instantiate(Drone_Item_Material, Drone_Home);
     if (n == nullptr) return;
     world().send(n, "Set_Mat_Index", mat_and_count[0]);

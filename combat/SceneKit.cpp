@@ -5,6 +5,7 @@
 
 #include "engine/log.hpp"
 #include "engine/node.hpp"
+#include "engine/random.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -79,4 +80,31 @@ void Slash::update() {
 
 void BackGroundManager::on_app_pause(bool paused) {
     eng::log_info(paused ? "go to Background" : "go to Foreground");
+}
+
+void Cam_Shake::trigger(const std::string& name) {
+    float s = 0.0f;
+    if (name == "CAM_0") s = 0.04f;
+    else if (name == "CAM_1") s = 0.07f;
+    else if (name == "CAM_2") s = 0.1f;
+    else return;
+    if (resting_) {
+        rest_x_ = node().position().x;
+        rest_y_ = node().position().y;
+        resting_ = false;
+    }
+    strength_ = s;
+    left_ = 0.25f;
+}
+
+void Cam_Shake::update() {
+    if (resting_) return;
+    left_ -= world().clock().dt();
+    if (left_ <= 0.0f) {
+        node().set_position({rest_x_, rest_y_});
+        resting_ = true;
+        return;
+    }
+    eng::Random& r = world().random();
+    node().set_position({rest_x_ + r.range(-strength_, strength_), rest_y_ + r.range(-strength_, strength_)});
 }

@@ -4,6 +4,7 @@
 // stretching slash and a pause logger.
 
 #include <array>
+#include <string>
 
 #include "engine/behaviour.hpp"
 
@@ -85,4 +86,19 @@ private:
 class BackGroundManager : public eng::Behaviour {
 public:
     void on_app_pause(bool paused) override;
+};
+
+// The battle camera's shake on a kill ("CAM_0".."CAM_2", growing strength):
+// the camera node jitters around its rest position for a moment.
+class Cam_Shake : public eng::Behaviour {
+public:
+    void trigger(const std::string& name);
+    float shaking_left() const { return left_; }
+    void update() override;
+
+private:
+    float left_ = 0.0f;
+    float strength_ = 0.0f;
+    float rest_x_ = 0.0f, rest_y_ = 0.0f;
+    bool resting_ = true;
 };

@@ -1,0 +1,42 @@
+#pragma once
+// The battlefield's object templates, registered by name from tables of
+// settings: bullets, pellet sets, special bullets, casings, muzzle flashes,
+// the skill bomb and its explosion, hit and status effects, coins, chests,
+// material, gem, blueprint and weapon pickups, floating numbers, the target
+// zombies (one per zombie number), and the hub's messages and toasts.
+// The scene builder hands the names to the controllers' template lists.
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class World;
+}
+class EffectManager;
+class ItemManager;
+class ObManager;
+
+namespace combat_templates {
+
+// World units of the battle camera (a half-height of 6.4: 100 screen units each).
+inline constexpr float kWorldHalfHeight = 6.4f;
+
+// Registers every template below in the world (again on each call: the
+// factories replace the ones registered before).
+void register_all(eng::World& world, int material_count, int zombie_count);
+
+// Name lists for the controllers.
+std::string zombie(int n);
+std::string material(int n);
+void fill_item_manager(ItemManager& items, int material_count);
+void fill_effect_manager(EffectManager& fx);
+void fill_ob_manager(ObManager& ob);
+
+// Templates of the hero's effects and skills.
+inline constexpr const char* kSkillBomb = "Bomb_Skill";
+inline constexpr const char* kSkillText = "Txt_Skill";
+inline constexpr const char* kPing = "FX_Ping";
+inline constexpr const char* kSlashHead = "FX_Slash_Head";
+inline constexpr const char* kSlashSp = "FX_Slash_Sp";
+
+}  // namespace combat_templates

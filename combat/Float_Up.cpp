@@ -1,0 +1,16 @@
+#include "combat/Float_Up.hpp"
+
+#include "engine/node.hpp"
+#include "engine/sprite.hpp"
+#include "engine/world.hpp"
+
+void Float_Up::update() {
+    const float dt = world().clock().dt();
+    age_ += dt;
+    node().set_position(node().position() + eng::Vec2{0.0f, Speed * dt});
+    const float a = Life > 0.0f ? 1.0f - age_ / Life : 0.0f;
+    for (eng::Node* c : node().children()) {
+        if (auto* s = c->get<eng::Sprite>()) s->set_alpha(a < 0.0f ? 0.0f : a);
+    }
+    if (age_ >= Life) node().destroy();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Floating-number motion of the number and text templates: rises and fades
+// out over its life, then removes its object.
+
+#include "engine/behaviour.hpp"
+
+class Float_Up : public eng::Behaviour {
+public:
+    float Speed = 1.2f;  // world units per second upwards
+    float Life = 0.8f;
+    void update() override;
+    float age() const { return age_; }
+
+private:
+    float age_ = 0.0f;
+};

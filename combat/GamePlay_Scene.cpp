@@ -1,0 +1,164 @@
+#include "combat/GamePlay_Scene.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/Cam_Manager.hpp"
+#include "combat/CombatTemplates.hpp"
+#include "combat/EffectManager.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "combat/Hero_HUD.hpp"
+#include "combat/ItemManager.hpp"
+#include "combat/ObManager.hpp"
+#include "combat/Player_Hero_Lobby.hpp"
+#include "combat/SceneKit.hpp"
+#include "combat/UI_Lobby_Header.hpp"
+#include "data/DataTableManager.hpp"
+#include "engine/audio.hpp"
+#include "engine/camera.hpp"
+#include "engine/node.hpp"
+#include "engine/physics_collider.hpp"
+#include "engine/physics_world.hpp"
+#include "engine/sprite.hpp"
+#include "engine/world.hpp"
+#include "platform/prefs.hpp"
+
+namespace combat_scene {
+namespace {
+
+// Zombie templates for every zombie number of the table (at least the
+// shipped 45, so a run without tables still has its lure 0..44).
+int zombie_count() {
+    int n = 45;
+    if (const DataTableManager* t = DataTableManager::Instance) {
+        for (int id : t->refZombie.ids()) n = std::max(n, id + 1);
+    }
+    return std::min(n, 1000);
+}
+
+eng::Node* sprite_node(eng::World& w, const std::string& name, eng::Node* parent, eng::Vec2 pos,
+                       const std::string& sprite, eng::Vec2 size, int order) {
+    eng::Node* n = w.create(name, parent);
+    n->set_local_position(pos);
+    n->add<eng::Sprite>(sprite, size)->set_sorting_order(order);
+    return n;
+}
+
+void play_clip(eng::World& w, const char* clip) {
+    plat::PrefStore* prefs = w.services().get<plat::PrefStore>();
+    if (prefs != nullptr && prefs->get_int("effectoff", 0) != 0) return;
+    if (eng::Audio* a = eng::Audio::of(w)) a->play(clip);
+}
+
+}  // namespace
+
+void build_gameplay(eng::World& world) {
+    if (eng::PhysicsWorld::of(world) == nullptr) eng::install_physics(world);
+    const int zombies = zombie_count();
+    combat_templates::register_all(world, GameScript_GSM::kMaterials, zombies);
+
+    // Battle camera: 100 screen units per world unit.
+    eng::Node* cam = world.create("Main Camera");
+    cam->add<eng::Camera>()->set_orthographic_size(combat_templates::kWorldHalfHeight);
+    Cam_Shake* shake = cam->add<Cam_Shake>();
+
+    eng::Node* kit = world.create("SceneKit");
+    kit->add<Cam_Manager>()->Worldcam = cam;
+    kit->add<FrameManager>();
+    kit->add<BackGroundManager>();
+
+    // Backgrounds by base; the controller shows the one of the current base.
+    eng::Node* maps = world.create("Maps");
+    std::vector<NodeRef> map_refs;
+    for (int b = 0; b < kBases; ++b) {
+        eng::Node* m = sprite_node(world, "Map_" + std::to_string(b), maps, {0.0f, 0.0f},
+                                   "bg_base_" + std::to_string(b), {7.2f, 12.8f}, -100);
+        sprite_node(world, "Floor", m, {0.0f, kGroundY - 2.3f}, "bg_floor_" + std::to_string(b), {7.2f, 4.6f}, -99);
+        map_refs.emplace_back(m);
+    }
+
+    // Ground and side walls keep the pickups on the field.
+    eng::Node* ground = world.create("Ground");
+    ground->set_position({0.0f, kGroundY - 0.25f});
+    ground->add<eng::BoxCollider>(eng::Vec2{12.0f, 0.5f}, false);
+    for (float x : {-3.85f, 3.85f}) {
+        eng::Node* wall = world.create("Wall");
+        wall->set_position({x, 0.0f});
+        wall->add<eng::BoxCollider>(eng::Vec2{0.5f, 14.0f}, false);
+    }
+    eng::Node* spawn = world.create("Enemy_Pos");
+    spawn->set_position(kEnemyPos);
+
+    eng::Node* ob_node = world.create("ObManager");
+    combat_templates::fill_ob_manager(*ob_node->add<ObManager>());
+
+    eng::Node* items_node = world.create("ItemManager");
+    ItemManager* items = items_node->add<ItemManager>();
+    combat_templates::fill_item_manager(*items, GameScript_GSM::kMaterials);
+    items->Drone_Home = {0.0f, 3.0f};
+    items->Scroll_Home = {0.0f, 3.0f};
+    items->hooks().audio_play = [&world](int clip) { play_clip(world, clip == 0 ? "gem" : "weapon"); };
+    items->hooks().audio_get_item = [&world] { play_clip(world, "item"); };
+
+    eng::Node* fx_node = world.create("EffectManager");
+    combat_templates::fill_effect_manager(*fx_node->add<EffectManager>());
+    EffectManager_GetItem* get_item = fx_node->add<EffectManager_GetItem>();
+    get_item->UI_GET_GEM = {"Toast_GetGem"};
+    get_item->UI_GET_Material = {"Toast_GetMat"};
+    fx_node->add<EffectManager_Game>();
+
+    // The hero is built before the controller, so its steps come first.
+    eng::Node* hero_node = world.create("Player");
+    hero_node->set_position(kHeroPos);
+    eng::Node* look = sprite_node(world, "Look", hero_node, {}, "c_1", {1.4f, 1.8f}, 5);
+    eng::Node* slash = world.create("Pos_Slash", hero_node);
+    slash->set_local_position({0.55f, 0.15f});
+    eng::Node* casing = world.create("Pos_Bullet_Empty", hero_node);
+    casing->set_local_position({0.15f, 0.1f});
+    eng::Node* ping = world.create("Pos_Skill_Ping", hero_node);
+    ping->set_local_position({0.0f, 1.2f});
+    Player_Hero_Lobby* hero = hero_node->add<Player_Hero_Lobby>();
+    hero->Player_Animator = look;
+    hero->Pos_Slash = slash;
+    hero->Pos_Bullet_Empty = casing;
+    hero->Pos_Skill_Ping = ping;
+    hero->Bomb_Ob = {combat_templates::kSkillBomb};
+    hero->Skill_Text_Pop = combat_templates::kSkillText;
+    hero->EF_Ping = combat_templates::kPing;
+    hero->EF_Ping_SP = combat_templates::kPing;
+    hero->EF_Slash_Head_Shot = combat_templates::kSlashHead;
+    hero->EF_Slash_Sp_Shot = combat_templates::kSlashSp;
+    const NodeRef look_ref = look;
+    hero->hooks().set_skin = [&world, look_ref](int skin) {
+        if (eng::Node* n = look_ref.get(world)) {
+            if (auto* s = n->get<eng::Sprite>()) s->set_sprite_name("c_" + std::to_string(skin));
+        }
+    };
+    hero->hooks().world_to_ui = [&world](eng::Vec2 p) {
+        const auto ui = Cam_Manager::to_ui(world, p.x, p.y, 0.0f);
+        return eng::Vec2{ui[0], ui[1]};
+    };
+
+    // Interface: the hero's HUD and the lobby header.
+    eng::Node* ui_root = world.create("UI Root");
+    build_hero_hud(world, ui_root, *hero);
+    eng::Node* header_node = world.create("Lobby_Header", ui_root);
+    UI_Lobby_Header* header = header_node->add<UI_Lobby_Header>();
+
+    eng::Node* gsm_node = world.create("GameScript_GSM");
+    GameScript_GSM* gsm = gsm_node->add<GameScript_GSM>();
+    gsm->PlayerOb = hero_node;
+    gsm->Enemy_Pos = spawn;
+    gsm->MapOb = map_refs;
+    gsm->EnemyOb.clear();
+    for (int z = 0; z < zombies; ++z) gsm->EnemyOb.push_back(combat_templates::zombie(z));
+    const NodeRef cam_ref = cam;
+    gsm->hooks().cam_trigger = [&world, cam_ref, shake](const std::string& trigger) {
+        if (cam_ref.get(world) != nullptr) shake->trigger(trigger);
+    };
+    header->attach(*gsm);
+}
+
+void register_gameplay_scene(eng::World& world) { world.register_scene(kSceneName, build_gameplay); }
+
+}  // namespace combat_scene

@@ -1,0 +1,31 @@
+#pragma once
+// The lobby battlefield, scene "GamePlay": the battle camera, the background
+// of each base, the ground, the spawn point of the target zombie, the hero
+// with its interface, the lobby header, the drop spawner, the feedback hub,
+// the shot templates and the wallet controller, wired together. The lobby's
+// menu frame plugs in beside them later.
+
+#include "engine/vec2.hpp"
+
+namespace eng {
+class Node;
+class World;
+}  // namespace eng
+
+namespace combat_scene {
+
+inline constexpr const char* kSceneName = "GamePlay";
+
+// Battlefield layout in world units of the battle camera.
+inline constexpr eng::Vec2 kHeroPos{-2.0f, -1.05f};
+inline constexpr eng::Vec2 kEnemyPos{1.8f, -1.05f};
+inline constexpr float kGroundY = -1.95f;
+inline constexpr int kBases = 8;
+
+// Builds the scene into the world (the scene builder of "GamePlay").
+void build_gameplay(eng::World& world);
+
+// Registers the scene under its name.
+void register_gameplay_scene(eng::World& world);
+
+}  // namespace combat_scene
