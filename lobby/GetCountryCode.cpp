@@ -4,6 +4,7 @@
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "platform/settings.hpp"
+#include "ui/label.hpp"
 
 GetCountryCode* GetCountryCode::instance = nullptr;
 
@@ -21,6 +22,11 @@ plat::LocaleInfo device_locale(eng::World& world) {
 void GetCountryCode::awake() {
   instance = this;
   STRING_LANG = device_locale(world()).country;
+  show_code();
+}
+
+void GetCountryCode::show_code() {
+  if (TestMode && Label_Test != nullptr) Label_Test->set_text(STRING_LANG);
 }
 
 void GetCountryCode::on_destroy() {
@@ -30,5 +36,6 @@ void GetCountryCode::on_destroy() {
 std::string GetCountryCode::GetGDPRCoumtryCode() {
   STRING_LANG = device_locale(world()).country;
   eng::log_info("COUNTRY NAME :::: " + STRING_LANG);
+  show_code();
   return STRING_LANG;
 }

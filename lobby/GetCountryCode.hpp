@@ -11,6 +11,9 @@
 namespace eng {
 class World;
 }
+namespace ui {
+class Label;
+}
 
 class GetCountryCode : public eng::Behaviour {
  public:
@@ -18,6 +21,7 @@ class GetCountryCode : public eng::Behaviour {
 
   std::string STRING_LANG;  // the code last read; empty when none
   bool TestMode = false;    // shows STRING_LANG on a small button (developer aid)
+  ui::Label* Label_Test = nullptr;  // that button's text
 
   // Creation step: registers and reads the code.
   void awake() override;
@@ -25,6 +29,9 @@ class GetCountryCode : public eng::Behaviour {
 
   // Logs "COUNTRY NAME :::: " + code and returns it (empty when none).
   std::string GetGDPRCoumtryCode();
+
+ private:
+  void show_code();
 };
 
 // The system language's name and the country code as the device bridge
