@@ -24,6 +24,11 @@ int sat_add(int a, long long b) {
 
 double hvirus_of_gold(double g) { return std::trunc(g * kHvirusPerGold); }
 
+// A grant never takes away: a negative amount from data or a caller counts as
+// nothing (spending goes through the Minus operations).
+long long grant(long long n) { return n > 0 ? n : 0; }
+double grant(double n) { return n > 0.0 ? n : 0.0; }
+
 }  // namespace
 
 int GameScript_GSM::Now_Material(int matnumb_) const {
@@ -60,7 +65,7 @@ void GameScript_GSM::Minus_Sp(int m_sp) { SP = sat_add(SP, -static_cast<long lon
 void GameScript_GSM::Plus_Material(int mat_index_, int mat_plus_numb) {
     if (!valid_material(mat_index_, "Plus_Material")) return;
     int& m = MATERIAL_HAVE[static_cast<std::size_t>(mat_index_)];
-    m = sat_add(m, mat_plus_numb);
+    m = sat_add(m, grant(static_cast<long long>(mat_plus_numb)));
 }
 
 // Materials numbered 15 and above are rare enough to save at once.
@@ -69,27 +74,27 @@ void GameScript_GSM::GetMaterial(int gm_) { Get_Materials(gm_, 1); }
 void GameScript_GSM::Get_Materials(int index_, int numb_) {
     if (!valid_material(index_, "Get_Materials")) return;
     int& m = MATERIAL_HAVE[static_cast<std::size_t>(index_)];
-    m = sat_add(m, numb_);
+    m = sat_add(m, grant(static_cast<long long>(numb_)));
     if (index_ > 14) PlayerData_Save(false);
 }
 
 void GameScript_GSM::GetGold(int gg_) { GetGold_Double(static_cast<double>(gg_)); }
 
 void GameScript_GSM::GetGold_Double(double plus_) {
-    GOLD += plus_;
+    GOLD += grant(plus_);
     SetUI_Material();
     run(hooks_.ani_gold);
 }
 
 void GameScript_GSM::GetGem(int gg_) {
-    GEM = sat_add(GEM, gg_);
+    GEM = sat_add(GEM, grant(static_cast<long long>(gg_)));
     PlayerData_Save(false);
     SetUI_Material();
     run(hooks_.ani_gem);
 }
 
 void GameScript_GSM::GetGem_no_Save(int gg_) {
-    GEM = sat_add(GEM, gg_);
+    GEM = sat_add(GEM, grant(static_cast<long long>(gg_)));
     SetUI_Material();
     run(hooks_.ani_gem);
 }

@@ -96,6 +96,26 @@ TEST_F(WalletSpend, OnlyTheGemGrantSavesAtOnce) {
     EXPECT_EQ(at_save.Gold_New, 42.5);
 }
 
+TEST_F(WalletSpend, NegativeGrantsTakeNothingAway) {
+    gd.Gold_New = 100;
+    gd.gem = 10;
+    gd.playerExp = 5;
+    gd.playerLevel = 3;
+    GameScript_GSM& g = make_gsm();
+    g.GetGold(-50);
+    g.GetGold_Double(-1e300);
+    g.GetGem_no_Save(-4);
+    g.GetGem(-4);
+    g.Get_Materials(20, -3);
+    g.Plus_Material(7, -3);
+    g.GetExp(-9);
+    EXPECT_EQ(g.Now_Gold(), 100);
+    EXPECT_EQ(g.Now_Gem(), 10);
+    EXPECT_EQ(g.Now_Material(20), 0);
+    EXPECT_EQ(g.Now_Material(7), 0);
+    EXPECT_EQ(g.EXP, 5);
+}
+
 TEST_F(WalletSpend, TicketsBySkinTicketsAndLegacyGold) {
     GameScript_GSM& g = make_gsm();
     g.Plus_Ticket(0, 2);
