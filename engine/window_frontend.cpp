@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -214,6 +215,9 @@ bool WindowFrontend::handle(const WindowEvent& e) {
     case K::PointerDown: input.feed_pointer_down(letterbox().window_to_screen(e.position)); break;
     case K::PointerMove: input.feed_pointer_move(letterbox().window_to_screen(e.position)); break;
     case K::PointerUp: input.feed_pointer_up(letterbox().window_to_screen(e.position)); break;
+    case K::Wheel:
+      if (std::isfinite(e.wheel)) input.feed_wheel(e.wheel);
+      break;
     case K::Back:
       if (!e.repeat) input.feed_back();
       break;
@@ -255,6 +259,10 @@ bool WindowFrontend::pump() {
       case SDL_MOUSEMOTION:
         e.kind = WindowEvent::Kind::PointerMove;
         e.position = {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)};
+        break;
+      case SDL_MOUSEWHEEL:
+        e.kind = WindowEvent::Kind::Wheel;
+        e.wheel = ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
         break;
       case SDL_TEXTINPUT:
         e.kind = WindowEvent::Kind::Text;

@@ -30,13 +30,14 @@ struct WindowOptions {
 // One window event, in the front end's own terms (SDL's are translated).
 struct WindowEvent {
   enum class Kind {
-    Quit, PointerDown, PointerMove, PointerUp, Back, Key, Text, Minimised, Restored, FocusLost, FocusGained, Resized
+    Quit, PointerDown, PointerMove, PointerUp, Wheel, Back, Key, Text, Minimised, Restored, FocusLost, FocusGained, Resized
   };
   WindowEvent() = default;
   explicit WindowEvent(Kind k, Vec2 p = {}) : kind(k), position(p) {}
 
   Kind kind = Kind::Quit;
   Vec2 position{};  // window units, for pointer events
+  float wheel = 0.0f;  // steps, positive away from the user
   Key key = Key::Enter;
   bool repeat = false;
   std::string text;
@@ -44,7 +45,7 @@ struct WindowEvent {
 
 // The desktop window: an SDL window showing the virtual 720 x 1280 screen
 // letter-boxed at any size (resizable, F11 full screen), vsync and a target
-// frame rate, the mouse as the finger, Escape as the back key, Ctrl+V as
+// frame rate, the mouse as the finger (its wheel for scrolling), Escape as the back key, Ctrl+V as
 // paste, minimise and focus loss as the app pause, F12 as a screenshot.
 // It installs its renderer into the world and registers itself as a
 // service so the game can set the frame rate.

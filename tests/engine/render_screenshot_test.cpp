@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/font_utf8.hpp"
 #include "engine/render_context.hpp"
 #include "engine/screenshot.hpp"
+#include "engine/screenshot_command.hpp"
+#include "engine/script.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 
@@ -128,6 +131,32 @@ TEST(RenderScreenshot, HeadlessScreenShowsEveryScriptAsGlyphs) {
   // The bar is filled to 65%: the foreground covers its left part only.
   EXPECT_NE(png.pixel(200, 1214), png.pixel(600, 1214));
   EXPECT_EQ(png.pixel(200, 1214), png.pixel(400, 1214));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderScreenshot, ScriptCommandWritesThePng) {
+  eng::World world;
+  std::ostringstream out;
+  eng::ScriptRunner runner(world, out);
+  eng::add_screenshot_command(runner);
+  auto path = std::filesystem::path(IDLE_BINARY_DIR) / "screenshots" / "script shot.png";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(runner.load_text("frames 1\nscreenshot \"" + path.string() + "\"\n"));
+  while (runner.advance() == eng::ScriptRunner::Status::Running) world.step(1.0f / 60.0f);
+  EXPECT_EQ(runner.status(), eng::ScriptRunner::Status::Finished) << runner.error();
+  eng::Image png;
+  ASSERT_TRUE(eng::load_png(path, png));
+  EXPECT_EQ(png.width, 720);
+
+  eng::ScriptRunner failing(world, out);
+  eng::add_screenshot_command(failing);
+  ASSERT_TRUE(failing.load_text("screenshot /proc/none/x.png\n"));
+  while (failing.advance() == eng::ScriptRunner::Status::Running) world.step(1.0f / 60.0f);
+  EXPECT_EQ(failing.status(), eng::ScriptRunner::Status::Failed);
+  EXPECT_NE(failing.error().find("line 1"), std::string::npos);
 }
 
 }  // namespace

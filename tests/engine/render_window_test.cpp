@@ -89,7 +89,11 @@ TEST_F(RenderWindowLive, MouseIsTheFingerAndEscapeTheBackKey) {
   WindowEvent text{K::Text};
   text.text = "가a";
   frontend->handle(text);
+  WindowEvent wheel{K::Wheel};
+  wheel.wheel = 2.0f;
+  frontend->handle(wheel);
   world.step(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(world.input().wheel(), 2.0f);
   EXPECT_TRUE(world.input().pointer_down());
   EXPECT_NEAR(world.input().pointer_position().x, 360.0f, 0.5f);
   EXPECT_NEAR(world.input().pointer_position().y, 640.0f, 0.5f);
