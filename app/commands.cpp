@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/pressable.hpp"
+#include "engine/screenshot_command.hpp"
 #include "engine/script.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -64,6 +65,7 @@ void add_app_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs) {
         if (!ok) return eng::ScriptResult::error("pref: could not write '" + key + "': " + prefs->last_error());
         return eng::ScriptResult::ok();
       });
+  eng::add_screenshot_command(runner);
   runner.add_command("gate", 0, 0, "gate                    print the input gate",
                      [](eng::ScriptContext& c, const std::vector<std::string>&) {
                        const auto& probe = c.world.debug_hooks().input_gate;

@@ -1,5 +1,6 @@
 #include "app/frontend.hpp"
 
+#include "engine/window_frontend.hpp"
 #include "engine/world.hpp"
 
 namespace app {
@@ -19,6 +20,25 @@ class HeadlessFrontend : public Frontend {
 
 std::unique_ptr<Frontend> make_headless_frontend(float dt) { return std::make_unique<HeadlessFrontend>(dt); }
 
-std::unique_ptr<Frontend> make_window_frontend(eng::World&, const Options&, std::string&) { return nullptr; }
+namespace {
+// The SDL window (engine/window_frontend.hpp) behind the main loop's interface.
+class WindowFrontendAdapter : public Frontend {
+ public:
+  explicit WindowFrontendAdapter(std::unique_ptr<eng::WindowFrontend> window) : window_(std::move(window)) {}
+  bool pump(eng::World&) override { return window_->pump(); }
+  float frame_seconds() override { return window_->frame_seconds(); }
+
+ private:
+  std::unique_ptr<eng::WindowFrontend> window_;
+};
+}  // namespace
+
+std::unique_ptr<Frontend> make_window_frontend(eng::World& world, const Options&, std::string& error) {
+  eng::WindowOptions window;
+  window.screenshot_dir = world.launch().profile_dir.empty() ? std::filesystem::path(".") : world.launch().profile_dir;
+  auto w = eng::WindowFrontend::create(world, window, error);
+  if (!w) return nullptr;
+  return std::make_unique<WindowFrontendAdapter>(std::move(w));
+}
 
 }  // namespace app
