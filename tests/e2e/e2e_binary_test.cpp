@@ -47,7 +47,7 @@ TEST(E2eBinary, ScriptedButtonRunPrintsTheSameLinesForTheSameSeed) {
             "Board says hello there\n"
             "Board counts 3\n"
             "scene Test_Buttons\n"
-            "gate unknown\n");
+            "gate open LOBBY\n");
   const auto again = run_buttons(profile, "7");
   EXPECT_EQ(again.out, first.out);
   // Another seed draws another roll (these two seeds are known to differ).
