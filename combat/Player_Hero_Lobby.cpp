@@ -49,6 +49,13 @@ Player_Hero_Lobby::Player_Hero_Lobby(Hero_Env env, Hero_Hooks hooks) : env_(std:
     on_message("Death_Player", [this](const eng::MsgArg&) { animator_trigger("death"); });
     on_message("SetPlayerSkinData", [this](const eng::MsgArg&) { SetPlayerSkinData(); });
     on_message("SetPlayer_Gun", [this](const eng::MsgArg&) { SetPlayer_Gun(); });
+    // Scene bindings: the HUD's buttons and the touch field.
+    on_message("toskill_ult", &Player_Hero_Lobby::toskill_ult);
+    on_message("toclick_attack", &Player_Hero_Lobby::toclick_attack);
+    on_message("toclick_attack_on", &Player_Hero_Lobby::toclick_attack_on);
+    on_message("toclick_attack_off", &Player_Hero_Lobby::toclick_attack_off);
+    on_message("toreload", &Player_Hero_Lobby::toreload);
+    on_message("toreload_reducetime", &Player_Hero_Lobby::toreload_reducetime);
 }
 
 Player_Hero_Lobby::~Player_Hero_Lobby() {
