@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "app/demo_scene.hpp"
+#include "combat/GamePlay_Scene.hpp"
 #include "data/DataBoot.hpp"
 #include "rules/RuleBoot.hpp"
 #include "engine/world.hpp"
@@ -11,6 +12,7 @@ namespace app {
 void register_scenes(eng::World& world) {
   register_demo_scene(world);
   lobby::register_startup_scenes(world);
+  combat_scene::register_gameplay_scene(world);  // the lobby battlefield replaces the placeholder
 }
 
 void create_long_lived_managers(eng::World& world) {
