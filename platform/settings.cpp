@@ -194,44 +194,29 @@ std::string Settings::get_string(std::string_view key) const {
     return resolve(key, *e, &source);
 }
 
-int Settings::get_int(std::string_view key) const {
+template <class T, class Parse>
+T Settings::get_parsed(std::string_view key, Parse parse, const char* kind) const {
     const Entry* e = find(key);
     if (!e) {
         eng::log_warn("settings: unknown key '" + std::string(key) + "'");
-        return 0;
+        return T{};
     }
     const char* source = nullptr;
-    if (auto v = parse_number<int>(resolve(key, *e, &source))) return *v;
-    eng::log_warn("settings: '" + std::string(key) + "' from the " + source +
-                     " is not an integer; using its default");
-    return parse_number<int>(e->default_value).value_or(0);
+    if (auto v = parse(resolve(key, *e, &source))) return *v;
+    eng::log_warn("settings: '" + std::string(key) + "' from the " + source + " is not " + kind +
+                  "; using its default");
+    return parse(e->default_value).value_or(T{});
+}
+
+int Settings::get_int(std::string_view key) const {
+    return get_parsed<int>(key, parse_number<int>, "an integer");
 }
 
 float Settings::get_float(std::string_view key) const {
-    const Entry* e = find(key);
-    if (!e) {
-        eng::log_warn("settings: unknown key '" + std::string(key) + "'");
-        return 0.0f;
-    }
-    const char* source = nullptr;
-    if (auto v = parse_number<float>(resolve(key, *e, &source))) return *v;
-    eng::log_warn("settings: '" + std::string(key) + "' from the " + source +
-                     " is not a number; using its default");
-    return parse_number<float>(e->default_value).value_or(0.0f);
+    return get_parsed<float>(key, parse_number<float>, "a number");
 }
 
-bool Settings::get_bool(std::string_view key) const {
-    const Entry* e = find(key);
-    if (!e) {
-        eng::log_warn("settings: unknown key '" + std::string(key) + "'");
-        return false;
-    }
-    const char* source = nullptr;
-    if (auto v = parse_bool(resolve(key, *e, &source))) return *v;
-    eng::log_warn("settings: '" + std::string(key) + "' from the " + source +
-                     " is not a boolean; using its default");
-    return parse_bool(e->default_value).value_or(false);
-}
+bool Settings::get_bool(std::string_view key) const { return get_parsed<bool>(key, parse_bool, "a boolean"); }
 
 std::string Settings::describe() const {
     std::string out;

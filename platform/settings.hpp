@@ -60,6 +60,9 @@ private:
     };
     const Entry* find(std::string_view key) const;
     std::string resolve(std::string_view key, const Entry& entry, const char** source) const;
+    // A typed read: the resolved text parsed, else the default's, else T{}.
+    template <class T, class Parse>
+    T get_parsed(std::string_view key, Parse parse, const char* kind) const;
 
     EnvLookup env_;
     std::map<std::string, Entry, std::less<>> keys_;
