@@ -8,16 +8,7 @@ ProgressBar& ProgressBar::set_sprites(std::string background, std::string foregr
   return *this;
 }
 
-Rect ProgressBar::fill_rect() const {
-  Rect r = rect();
-  if (direction_ == FillDirection::Horizontal) {
-    r.w *= value_;
-  } else {
-    r.h *= value_;
-  }
-  return r;
-}
-
+Rect ProgressBar::fill_rect() const { return filled_part(rect(), value_, direction_); }
 
 void ProgressBar::draw(eng::RenderContext& context) {
   eng::Rect box = to_screen(rect());

@@ -30,16 +30,16 @@ Color Sprite::shown_color() const {
   return c;
 }
 
-Rect Sprite::fill_rect() const {
-  Rect r = rect();
-  if (fill_direction_ == FillDirection::Horizontal) {
-    r.w *= fill_;
-  } else {
-    r.h *= fill_;
-  }
-  return r;
-}
+Rect Sprite::fill_rect() const { return filled_part(rect(), fill_, fill_direction_); }
 
+Rect filled_part(Rect box, float amount, FillDirection direction) {
+  if (direction == FillDirection::Horizontal) {
+    box.w *= amount;
+  } else {
+    box.h *= amount;
+  }
+  return box;
+}
 
 void Sprite::draw(eng::RenderContext& context) {
   Color c = shown_color();

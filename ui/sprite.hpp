@@ -59,4 +59,8 @@ class Sprite : public Widget, public eng::Drawable {
 // Keeps a fraction in 0..1 (NaN gives 0), as fills and bars take it.
 float clamp01(float value);
 
+// The part of `box` a fill of `amount` (0..1) covers: from the left, or from
+// the bottom.
+Rect filled_part(Rect box, float amount, FillDirection direction);
+
 }  // namespace ui
