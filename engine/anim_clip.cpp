@@ -65,17 +65,24 @@ float AnimClip::clip_time(float play_time) const {
   return std::min(t, length_);
 }
 
+const AnimClip::Key& AnimClip::held_key(const Track& track, float time) {
+  const std::vector<Key>& keys = track.keys;
+  // First key later than `time`.
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+  return next == keys.begin() ? keys.front() : *(next - 1);
+}
+
 AnimClip::Key AnimClip::sample(const Track& track, float time) {
   const std::vector<Key>& keys = track.keys;
   if (keys.empty()) return {};
+  const bool stepped = track.property == AnimProperty::Sprite || track.property == AnimProperty::Visible;
+  if (stepped) return held_key(track, time);
   // First key later than `time`.
   auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
   if (next == keys.begin()) return keys.front();
   if (next == keys.end()) return keys.back();
   const Key& a = *(next - 1);
   const Key& b = *next;
-  const bool stepped = track.property == AnimProperty::Sprite || track.property == AnimProperty::Visible;
-  if (stepped) return a;
   const float span = b.time - a.time;
   const float f = span > 0.0f ? (time - a.time) / span : 1.0f;
   Key out;
@@ -109,6 +116,14 @@ void AnimClip::apply(World& world, const std::vector<Target>& targets, float tim
     Node* n = world.by_id(target.node_id);
     if (n == nullptr || n->is_destroyed()) continue;
     const Track& track = tracks_[i];
+    if (track.property == AnimProperty::Sprite) {
+      if (track.keys.empty()) continue;
+      // By reference: a sprite track runs every frame and its names need not be copied.
+      const std::string& name = held_key(track, time).text;
+      if (target.sprite != nullptr && target.sprite->sprite_name() != name) target.sprite->set_sprite_name(name);
+      for (Animatable* a : target.animatables) a->anim_set_sprite(name);
+      continue;
+    }
     const Key k = sample(track, time);
     switch (track.property) {
       case AnimProperty::Position: n->set_local_position(k.value); break;
@@ -118,10 +133,7 @@ void AnimClip::apply(World& world, const std::vector<Target>& targets, float tim
         if (target.sprite != nullptr) target.sprite->set_alpha(k.value.x);
         for (Animatable* a : target.animatables) a->anim_set_alpha(k.value.x);
         break;
-      case AnimProperty::Sprite:
-        if (target.sprite != nullptr && target.sprite->sprite_name() != k.text) target.sprite->set_sprite_name(k.text);
-        for (Animatable* a : target.animatables) a->anim_set_sprite(k.text);
-        break;
+      case AnimProperty::Sprite: break;  // above
       case AnimProperty::Visible: {
         const bool shown = k.value.x > 0.5f;
         if (n->active_self() != shown) n->set_active(shown);

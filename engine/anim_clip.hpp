@@ -65,6 +65,9 @@ class AnimClip {
 
   // Sample of one track at a clip time.
   static Key sample(const Track& track, float time);
+  // The key in effect at a clip time for held tracks (sprite, visible): the
+  // last at or before it, the first before any. The track has keys.
+  static const Key& held_key(const Track& track, float time);
 
   // The nodes a clip's tracks act on, found once when it starts playing.
   struct Target {
