@@ -10,7 +10,18 @@ namespace eng {
 
 namespace {
 const std::string kNoState;
+
+// Game code sets parameters every frame: a known name is found without
+// building a key string.
+template <class V>
+void put(std::map<std::string, V, std::less<>>& map, std::string_view name, V value) {
+  if (auto it = map.find(name); it != map.end()) {
+    it->second = value;
+  } else {
+    map.emplace(std::string(name), value);
+  }
 }
+}  // namespace
 
 // ---------------------------------------------------------------- controller
 
@@ -82,7 +93,7 @@ void Animator::late_update() {
   advance(unscaled_ ? clock.unscaled_dt() : clock.dt());
 }
 
-void Animator::set_trigger(std::string_view name) { triggers_[std::string(name)] = true; }
+void Animator::set_trigger(std::string_view name) { put(triggers_, name, true); }
 
 void Animator::reset_trigger(std::string_view name) {
   auto it = triggers_.find(name);
@@ -94,14 +105,14 @@ bool Animator::trigger_set(std::string_view name) const {
   return it != triggers_.end() && it->second;
 }
 
-void Animator::set_bool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+void Animator::set_bool(std::string_view name, bool value) { put(bools_, name, value); }
 
 bool Animator::get_bool(std::string_view name) const {
   auto it = bools_.find(name);
   return it != bools_.end() && it->second;
 }
 
-void Animator::set_int(std::string_view name, int value) { ints_[std::string(name)] = value; }
+void Animator::set_int(std::string_view name, int value) { put(ints_, name, value); }
 
 int Animator::get_int(std::string_view name) const {
   auto it = ints_.find(name);
