@@ -5,8 +5,8 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -63,7 +63,38 @@ struct PhysicsWorld::Impl {
     bool enter_sent = false;  // an exit follows only an enter that was sent
   };
   using Key = std::pair<std::uint64_t, std::uint64_t>;
-  std::map<Key, Pair> pairs;
+  // Overlaps sorted by key in a vector: the set is rebuilt every fixed step,
+  // and reused storage spares a tree node per overlap per step.
+  struct PairTable {
+    using Row = std::pair<Key, Pair>;
+    using iterator = std::vector<Row>::iterator;
+    using const_iterator = std::vector<Row>::const_iterator;
+    std::vector<Row> rows;  // sorted, keys unique (after settle())
+
+    iterator begin() { return rows.begin(); }
+    iterator end() { return rows.end(); }
+    const_iterator begin() const { return rows.begin(); }
+    const_iterator end() const { return rows.end(); }
+    std::size_t size() const { return rows.size(); }
+    void clear() { rows.clear(); }
+    void swap(PairTable& other) { rows.swap(other.rows); }
+    iterator erase(iterator it) { return rows.erase(it); }
+    const_iterator find(const Key& key) const {
+      auto it = std::lower_bound(rows.begin(), rows.end(), key, [](const Row& r, const Key& k) { return r.first < k; });
+      return it != rows.end() && it->first == key ? it : rows.end();
+    }
+    iterator find(const Key& key) { return rows.begin() + (std::as_const(*this).find(key) - rows.cbegin()); }
+    std::size_t count(const Key& key) const { return find(key) != rows.end() ? 1 : 0; }
+    // While collecting: append freely, then settle() sorts and drops repeats
+    // (a pair found from both of its shapes carries the same values).
+    void append(const Key& key, const Pair& pair) { rows.emplace_back(key, pair); }
+    void settle() {
+      std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.first < b.first; });
+      rows.erase(std::unique(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.first == b.first; }),
+                 rows.end());
+    }
+  };
+  PairTable pairs;
 
   struct Event {
     bool enter = true;
@@ -73,7 +104,7 @@ struct PhysicsWorld::Impl {
   };
   std::vector<Event> events;
   std::vector<Event> dispatching;  // reused buffer
-  std::map<Key, Pair> scratch_pairs;
+  PairTable scratch_pairs;
   std::vector<b2Fixture*> query_hits;
 
   detail::PhysShape* shape_of(b2Fixture* f) const {

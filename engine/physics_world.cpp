@@ -412,7 +412,7 @@ void PhysicsWorld::fixed_step(float dt) {
   }
 
   // Trigger overlaps now.
-  std::map<Impl::Key, Impl::Pair>& now = impl.scratch_pairs;
+  Impl::PairTable& now = impl.scratch_pairs;
   now.clear();
   for (auto& s : impl.shapes) {
     if (s->fixture == nullptr || !s->collider->is_trigger() || s->node->is_destroyed()) continue;
@@ -427,9 +427,10 @@ void PhysicsWorld::fixed_step(float dt) {
       Impl::Pair pair;
       pair.node_a = s_first ? s->node_id : o->node_id;
       pair.node_b = s_first ? o->node_id : s->node_id;
-      now.emplace(key, pair);
+      now.append(key, pair);
     }
   }
+  now.settle();
   // Ended overlaps, then new ones, each in pair order.
   for (const auto& [key, pair] : impl.pairs) {
     if (now.count(key) != 0 || !pair.enter_sent) continue;
