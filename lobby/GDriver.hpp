@@ -63,6 +63,7 @@ class GDriver : public eng::Behaviour {
 
   int randnum_value() const { return randnum; }
   int move_number() const { return MoveNumber; }
+  bool moving_on() const { return going_; }  // the event switches are written, the load follows
   bool leaving() const { return leaving_; }
   bool image_shown() const { return image_shown_; }
 

@@ -2,7 +2,10 @@
 // A world with the consent, notice and promotion scenes, settings that ignore
 // the process environment, and a record of scene loads with their times.
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,6 +51,18 @@ struct WebWorld : startup_test::Fixture {
       if (world->scene_name() == scene) return loads.back().second;
     }
     return -1.0;
+  }
+  // Steps frames of no game time, in real time, until `done` holds or
+  // `real_seconds` pass: web answers arrive without the screens' timers
+  // running on.
+  bool settle(const std::function<bool()>& done, double real_seconds = 5.0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      world->step(0.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   eng::Node* node(const std::string& path) { return world->find_path(path); }
   bool shown(const std::string& path) { return node(path) != nullptr; }
