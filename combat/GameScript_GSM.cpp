@@ -133,6 +133,18 @@ void GameScript_GSM::awake() {
     start_routine(WaitBlack(), "WaitBlack");
     PlayerData_Load();
     SetMap();
+    // When the lobby is the first scene of the process, the save keeper loads
+    // the record as the scene finishes loading, after this creation step: the
+    // wallet is read again then (before any start step), so it never holds
+    // the blank record that the first save would write over the real one.
+    // (Removed only when the controller goes: removing a listener while the
+    // world calls them would skip the next one.)
+    scene_listener_ = world().add_scene_loaded_listener([this](const std::string&) {
+        if (reloaded_) return;
+        reloaded_ = true;
+        PlayerData_Load();
+        SetMap();
+    });
     if (world().launch().debug) {
         on_message("ToTestGet", &GameScript_GSM::ToTestGet);
         on_message("ToTestGet_Skin", &GameScript_GSM::ToTestGet_Skin);
@@ -147,7 +159,14 @@ void GameScript_GSM::start() {
     SetUI_Material();
 }
 
+void GameScript_GSM::drop_scene_listener() {
+    if (scene_listener_ < 0) return;
+    world().remove_scene_loaded_listener(scene_listener_);
+    scene_listener_ = -1;
+}
+
 void GameScript_GSM::on_destroy() {
+    drop_scene_listener();
     if (instance == this) instance = nullptr;
 }
 

@@ -166,6 +166,7 @@ private:
     void Update_AutoSave_Stream(float dt);
     void level_reward(int old_level);
     void fill_env_from_game();
+    void drop_scene_listener();
     GameData* record() const;
     bool valid_material(int i, const char* what) const;
     int free_weapon_slot() const;  // 0 when the inventory is full
@@ -195,4 +196,6 @@ private:
     bool spawn_pending_ = false;
     NodeRef monster_;
     bool loaded_ = false;
+    int scene_listener_ = -1;
+    bool reloaded_ = false;
 };

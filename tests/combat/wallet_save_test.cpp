@@ -166,3 +166,29 @@ TEST_F(WalletSaveLinks, RegeneratedTicketsGoThroughTheWalletWhileTheLobbyIsOpen)
 }
 
 }  // namespace
+
+namespace {
+
+using WalletSaveOrder = wallet_fixture::Lobby;
+
+// The lobby as the first scene: the keeper loads the record only as the
+// scene finishes loading, after the controller's creation step.
+TEST_F(WalletSaveOrder, AWalletReadBeforeTheSaveWasLoadedIsReadAgainBeforeStart) {
+    GameData saved = gd;
+    saved.Gold_New = 777;
+    saved.playerLevel = 9;
+    saved.Infor_KillMonster = 40;
+    gd = GameData{};  // what the keeper holds before its start step
+    world.add_scene_loaded_listener([&](const std::string&) { gd = saved; });
+    world.register_scene("GamePlay", [this](eng::World& w) {
+        gsm = w.create("GameScript_GSM")->add<GameScript_GSM>(make_env(), make_hooks());
+    });
+    ASSERT_TRUE(world.load_scene_now("GamePlay"));
+    EXPECT_EQ(gsm->Now_Gold(), 777);
+    EXPECT_EQ(gsm->LV, 9);
+    gsm->PlayerData_Save(false);
+    EXPECT_EQ(gd.Gold_New, 777);
+    EXPECT_EQ(gd.Infor_KillMonster, 40);
+}
+
+}  // namespace
