@@ -5,6 +5,8 @@
 #include "data/DataBoot.hpp"
 #include "rules/RuleBoot.hpp"
 #include "engine/world.hpp"
+#include "lobby/ConsentScene.hpp"
+#include "lobby/NoticeScenes.hpp"
 #include "lobby/StartupScenes.hpp"
 
 namespace app {
@@ -12,6 +14,8 @@ namespace app {
 void register_scenes(eng::World& world) {
   register_demo_scene(world);
   lobby::register_startup_scenes(world);
+  lobby::register_consent_scene(world);
+  lobby::register_notice_scenes(world);
   combat_scene::register_gameplay_scene(world);  // the lobby battlefield replaces the placeholder
 }
 
