@@ -1,0 +1,179 @@
+// Drops and pickups: coin bands, self-collection and taps credited once, the
+// battle credit path, chests, gems, the weapon pickup without room, the
+// "texton1" switch and bad template indices.
+
+#include <gtest/gtest.h>
+
+#include "combat/Img_Text.hpp"
+#include "tests/combat/field_fixture.hpp"
+
+namespace {
+
+using field_fixture::Field;
+
+class Drop : public Field {
+protected:
+    void SetUp() override {
+        Field::SetUp();
+        make_field_gsm();
+        step_seconds(0.05f);
+    }
+    // Far from the field's zombie, on nothing: pickups fall freely.
+    static constexpr eng::Vec2 kAt{-50.0f, 50.0f};
+
+    std::string shown(const std::string& tmpl) {
+        auto n = live(tmpl);
+        return n.empty() ? "<none>" : n.front()->get<Img_Text>()->shown_text();
+    }
+    void clear(const std::string& tmpl) {
+        for (eng::Node* n : live(tmpl)) n->destroy();
+        world.step(1.0f / 60.0f);
+    }
+};
+
+TEST_F(Drop, CoinBandsByValueAndTheLastTemplateForHigherBands) {
+    struct Case {
+        int gold, band;
+    };
+    for (const Case c : {Case{1, 0}, Case{49, 0}, Case{50, 1}, Case{499, 1}, Case{500, 2}, Case{24999, 3},
+                         Case{99999, 4}, Case{100000, 5}}) {
+        EXPECT_EQ(ItemManager::gold_band(c.gold), c.band) << c.gold;
+    }
+    items->Item_Golds.resize(4);
+    items->Make_Gold_Lobby_Drop(100000, kAt);
+    auto last = live("Coin_3");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0]->get<Item_Gold>()->GETGOLD, 100000);
+}
+
+TEST_F(Drop, ACoinCollectsItselfAfterOneSecondAndATapCreditsItOnce) {
+    const double gold = gsm->Now_Gold();
+    items->Make_Gold_Lobby_Drop(40, kAt);
+    step_seconds(0.9f);
+    EXPECT_EQ(gsm->Now_Gold(), gold);
+    step_seconds(0.2f);
+    EXPECT_EQ(gsm->Now_Gold(), gold + 40);
+    EXPECT_EQ(count_prefix("Coin_"), 0);
+    EXPECT_EQ(shown("Num_Gold"), "40");
+
+    // Tapped before its timer, twice in one frame: once.
+    items->Make_Gold_Lobby_Drop(7, kAt);
+    world.step(1.0f / 60.0f);
+    eng::Node* coin = live("Coin_0").front();
+    world.send(coin, "GetItem");
+    coin->get<Item_Gold>()->GetItem();
+    step_seconds(1.5f);
+    EXPECT_EQ(gsm->Now_Gold(), gold + 47);
+
+    // The battle's coin credits the battle's result keeper, not the wallet.
+    int hunting = 0;
+    items->hooks().hunting_gold = [&](int g) { hunting += g; };
+    items->Make_Gold_Drop(9, kAt, false);
+    step_seconds(1.2f);
+    EXPECT_EQ(hunting, 9);
+    EXPECT_EQ(gsm->Now_Gold(), gold + 47);
+}
+
+TEST_F(Drop, WithNumbersOffAPickupShowsDustAndIsStillCredited) {
+    prefs->set_int("texton1", 1);
+    const int mat = 3;
+    const int have = gsm->Now_Material(mat);
+    items->Make_Drop_Item_Material(mat, 2, kAt, true);
+    items->Make_Txt_Damage(0, 50, kAt);
+    step_seconds(9.9f);
+    EXPECT_EQ(gsm->Now_Material(mat), have);
+    step_seconds(0.2f);  // a lobby material collects itself after 10 s
+    EXPECT_EQ(gsm->Now_Material(mat), have + 2);
+    EXPECT_EQ(count_live("Num_Material"), 0);
+    EXPECT_EQ(count_live("Num_Damage"), 0);
+    EXPECT_EQ(count_live("FX_Gold_Dust"), 1);
+    EXPECT_EQ(count_live(combat_templates::material(mat)), 0);
+}
+
+TEST_F(Drop, AChestOpensIntoItsMaterialsAndSometimesGems) {
+    items->Make_Drop_Item_Chest(3, 26, kAt, true);
+    world.step(1.0f / 60.0f);
+    eng::Node* chest = live("Chest_3").front();
+    world.random().script_ints({6, 500, 3});  // six materials, the gem roll at its edge, three gems
+    world.send(chest, "GetItem");
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(count_live(combat_templates::material(26)), 6);
+    auto gems = live("Gem");
+    ASSERT_EQ(gems.size(), 3u);
+    for (eng::Node* g : gems) EXPECT_EQ(g->get<Item_Gem>()->GETGEM, 1);
+    EXPECT_EQ(count_live("FX_Item_Open"), 1);
+    EXPECT_EQ(count_live("Chest_3"), 0);
+
+    // Left alone, a chest opens after 180 s; a gem roll above 500 gives none.
+    items->Make_Drop_Item_Chest(0, 27, kAt, true);
+    world.step(1.0f / 60.0f);
+    step_seconds(179.5f, 0.25f);
+    EXPECT_EQ(count_live("Chest_0"), 1);
+    world.random().script_ints({1, 501});
+    step_seconds(1.0f, 0.25f);
+    EXPECT_EQ(count_live("Chest_0"), 0);
+    EXPECT_EQ(count_live(combat_templates::material(27)), 1);
+
+    // Only the lobby has chests.
+    items->Make_Drop_Item_Chest(1, 27, kAt, false);
+    EXPECT_EQ(count_prefix("Chest_"), 0);
+}
+
+TEST_F(Drop, AGemIsCreditedAndSavedWithItsNumberWhateverTheSwitch) {
+    prefs->set_int("texton1", 1);
+    const int gems = gsm->Now_Gem();
+    const int saves_before = saves;
+    eng::Node* g = items->spawn(items->Item[1], kAt);
+    world.send(g, "Set_Gem", 6);
+    world.send(g, "GetItem");
+    EXPECT_EQ(gsm->Now_Gem(), gems + 6);
+    EXPECT_GT(saves, saves_before);
+    EXPECT_EQ(shown("Num_Gem"), "6");
+}
+
+TEST_F(Drop, AWeaponPickupWithoutRoomWarnsAndStays) {
+    gd.Weapon_Inven[99] = 1;  // the inventory's last slot is taken
+    eng::Node* w = world.instantiate("Weapon_Pickup", kAt);
+    world.send(w, "Set_Material", 5);
+    EXPECT_EQ(w->get<Item_Weapon>()->star(), eq->Get_Rare_Weapon(5));
+    step_seconds(20.2f, 0.1f);
+    EXPECT_EQ(count_live("SysMsg_10"), 1);
+    EXPECT_FALSE(w->is_destroyed());
+    step_seconds(25.0f, 0.25f);  // its timer does not run again; the message has gone by itself
+    EXPECT_EQ(count_live("SysMsg_10"), 0);
+    world.send(w, "GetItem");
+    EXPECT_EQ(count_live("SysMsg_10"), 1);
+    EXPECT_FALSE(w->is_destroyed());
+
+    // With room the tap stores the weapon.
+    gd.Weapon_Inven[99] = 0;
+    world.send(w, "GetItem");
+    EXPECT_TRUE(w->is_destroyed());
+    bool stored = false;
+    for (int slot = 1; slot < 100; ++slot) stored = stored || gd.Weapon_Inven[static_cast<std::size_t>(slot)] == 5;
+    EXPECT_TRUE(stored);
+}
+
+TEST_F(Drop, IndicesOutsideTheTemplateListsSpawnNothing) {
+    const std::size_t before = world.node_count();
+    items->Make_Drop_Item_Material(100, 1, kAt, true);
+    items->Make_Drop_Item_Material(-1, 1, kAt, true);
+    items->Make_Drop_Item_Chest(4, 1, kAt, true);
+    items->Make_Txt_Damage(13, 5, kAt);
+    items->Make_Txt_Damage_Condition(8, 5, kAt);
+    items->Make_Fx_Hit_Condition(0, kAt);
+    items->Make_Material_Lobby({1});
+    EXPECT_EQ(world.node_count(), before);
+}
+
+TEST_F(Drop, LevelRewardsWithoutSupplyDronesLandAtTheDropPoint) {
+    items->Drone_Home = kAt;
+    gsm->hooks().make_material_lobby(26, 3);
+    EXPECT_EQ(count_live(combat_templates::material(26)), 3);
+    gsm->hooks().make_weapon_lobby(4);
+    auto w = live("Weapon_Pickup");
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0]->get<Item_Weapon>()->MATERIAL_INDEX, 4);
+}
+
+}  // namespace
