@@ -64,7 +64,7 @@ void build_korean_page(ui::Builder page, Policy_Main& policy, eng::Node* target)
     tick.set_color(ui::Color::from_bytes(60, 200, 90, 255));
     tick.set_depth(row.last()->get<ui::Sprite>()->depth() + 1);
     policy.OB_CHECK_BTN_KOR[static_cast<std::size_t>(i)] = box.last();
-    text(row, "Label_Item", items[i], {60.0f, 0.0f}, 28, 460.0f).set_alignment(ui::Align::Left);
+    text(row, "Label_Item", items[i], {60.0f, 0.0f}, 28, 440.0f);
   }
 }
 
