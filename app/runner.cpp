@@ -10,8 +10,10 @@
 #include "app/commands.hpp"
 #include "app/frontend.hpp"
 #include "app/scenes.hpp"
+#include "combat/ScriptCommands_Combat.hpp"
 #include "data/ScriptCommands.hpp"
 #include "engine/audio.hpp"
+#include "engine/font_library.hpp"
 #include "engine/log.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/script.hpp"
@@ -44,7 +46,11 @@ constexpr double kTimeTolerance = 1e-6;
 int run_game(const Options& options, std::ostream& out, std::ostream& err) {
   // Declared before the world: objects may still write preferences while the world goes.
   std::unique_ptr<plat::PrefStore> prefs;
+  // One set of fonts for the renderers and for label layout, also headless,
+  // so text wraps the same with and without a picture.
+  eng::FontLibrary fonts;
   eng::World world;
+  world.services().set<eng::FontLibrary>(&fonts);
   std::uint64_t seed = 1;
   if (options.seed) {
     seed = *options.seed;
@@ -80,6 +86,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
   eng::ScriptRunner script(world, out);
   add_app_commands(script, prefs.get());
   data_commands::register_data_commands(script);
+  combat_commands::register_combat_commands(script);
   const bool scripted = !options.script.empty();
   if (scripted) {
     bool loaded = false;
@@ -110,7 +117,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     frontend = make_window_frontend(world, options, error);
     if (!frontend) {
       if (!error.empty()) err << "idle_shooter: no window: " << error << '\n';
-      out << "No window back end yet: running headless." << std::endl;
+      out << "No window: running headless." << std::endl;
     }
   }
   launch.headless = frontend == nullptr;

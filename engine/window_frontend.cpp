@@ -124,6 +124,17 @@ std::unique_ptr<WindowFrontend> WindowFrontend::create(World& world, const Windo
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that show nothing; unless one
+  // was asked for by name, that is no window at all and the game runs headless.
+  if (options.video_driver.empty()) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name == "offscreen" || name == "dummy") {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      error = "no display (video driver " + std::string(name) + ")";
+      return nullptr;
+    }
+  }
   auto state = std::make_shared<State>();
   state->video_owned = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -119,5 +119,5 @@ TEST(E2eBinary, WithoutHeadlessItSaysSoAndStillRuns) {
   TempDir profile;
   const auto r = run_game({"--frames", "3", "--profile", profile.path().string()});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.out.find("No window back end yet: running headless."), std::string::npos);
+  EXPECT_NE(r.out.find("No window: running headless."), std::string::npos);
 }
