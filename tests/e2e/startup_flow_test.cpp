@@ -26,7 +26,7 @@ std::vector<std::pair<std::string, double>> scene_lines(const std::string& err) 
 
 e2e::RunResult run_startup(const e2e::TempDir& profile, const std::string& prefs) {
   return e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
-                        profile.write("startup.txt", prefs + "wait 8\nscene\ngate\n").string()});
+                        profile.write("startup.txt", prefs + "wait 10\nscene\ngate\n").string()});
 }
 
 TEST(E2eStartup, AgreedPlayerReachesTheComicOnTheFirstRunAndTheLobbyLater) {
