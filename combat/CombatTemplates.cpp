@@ -169,7 +169,7 @@ constexpr EffectSpec kEffects[] = {
     {"FX_Hit_Desbox", "fx_hit_box", 0.5f, 0.2f, {200, 150, 90, 255}},
     {"FX_Item_Open", "fx_item_open", 1.0f, 0.5f, {255, 240, 150, 255}},
     {"FX_Gold_Dust", "fx_gold_dust", 0.5f, 0.4f, {255, 215, 0, 255}},
-    {"FX_Die", "fx_die", 1.4f, 0.5f, {150, 150, 150, 200}},
+    {"FX_Die", "fx_die_smoke", 1.2f, 0.4f, {220, 220, 220, 110}},
     {kPing, "fx_ping", 1.0f, 0.4f, {120, 220, 255, 255}},
     {kSlashHead, "fx_slash_head", 0.5f, 0.1f, {255, 90, 40, 255}},
     {kSlashSp, "fx_slash_sp", 0.5f, 0.1f, {150, 255, 150, 255}},
@@ -207,12 +207,12 @@ struct NumberSpec {
     eng::Rgba tint;
 };
 constexpr NumberSpec kNumbers[] = {
-    {"Num_Damage", 0.30f, {255, 255, 255, 255}},  {"Num_Critical", 0.42f, {255, 140, 20, 255}},
-    {"Num_Div", 0.30f, {200, 120, 255, 255}},     {"Num_Gem", 0.34f, {255, 110, 220, 255}},
-    {"Num_Status_3", 0.26f, {70, 230, 70, 255}},  {"Num_Status_5", 0.26f, {60, 60, 60, 255}},
-    {"Num_Status_6", 0.26f, {110, 240, 255, 255}}, {"Num_Status_7", 0.26f, {255, 235, 4, 255}},
-    {"Num_LastHit", 0.46f, {255, 50, 50, 255}},   {"Num_Gold", 0.28f, {255, 215, 0, 255}},
-    {"Num_Material", 0.28f, {140, 210, 255, 255}},
+    {"Num_Damage", 0.42f, {255, 255, 255, 255}},  {"Num_Critical", 0.56f, {255, 140, 20, 255}},
+    {"Num_Div", 0.42f, {200, 120, 255, 255}},     {"Num_Gem", 0.44f, {255, 110, 220, 255}},
+    {"Num_Status_3", 0.36f, {70, 230, 70, 255}},  {"Num_Status_5", 0.36f, {60, 60, 60, 255}},
+    {"Num_Status_6", 0.36f, {110, 240, 255, 255}}, {"Num_Status_7", 0.36f, {255, 235, 4, 255}},
+    {"Num_LastHit", 0.62f, {255, 50, 50, 255}},   {"Num_Gold", 0.40f, {255, 215, 0, 255}},
+    {"Num_Material", 0.40f, {140, 210, 255, 255}},
 };
 
 void register_numbers(eng::World& world) {

@@ -8,7 +8,9 @@ void Float_Up::update() {
     const float dt = world().clock().dt();
     age_ += dt;
     node().set_position(node().position() + eng::Vec2{0.0f, Speed * dt});
-    const float a = Life > 0.0f ? 1.0f - age_ / Life : 0.0f;
+    // Fully shown for the first half of its life, then fading out.
+    const float rest = Life > 0.0f ? 1.0f - age_ / Life : 0.0f;
+    const float a = rest * 2.0f > 1.0f ? 1.0f : rest * 2.0f;
     for (eng::Node* c : node().children()) {
         if (auto* s = c->get<eng::Sprite>()) s->set_alpha(a < 0.0f ? 0.0f : a);
     }
