@@ -5,6 +5,7 @@
 #include "data/DataBoot.hpp"
 #include "rules/RuleBoot.hpp"
 #include "engine/world.hpp"
+#include "lobby/CombatHooks.hpp"
 #include "lobby/ConsentScene.hpp"
 #include "lobby/NoticeScenes.hpp"
 #include "lobby/StartupScenes.hpp"
@@ -23,6 +24,7 @@ void create_long_lived_managers(eng::World& world) {
   data_boot::create_data_managers(world);
   rules_boot::create_rule_book(world);
   lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
+  lobby::connect_combat_hooks();
 }
 
 std::string default_start_scene() { return "0_Logo"; }

@@ -1,0 +1,14 @@
+#include "lobby/CombatHooks.hpp"
+
+#include "combat/GameScript_GSM.hpp"
+#include "lobby/State_Manager.hpp"
+
+namespace lobby {
+
+void connect_combat_hooks() {
+  GSM_Hooks& hooks = GameScript_GSM::shared_hooks();
+  hooks.input_gate_open = [] { return State_Manager::gate_open(); };
+  hooks.set_scene_lobby = [] { State_Manager::set_scene_state(STATE_SCENE::LOBBY); };
+}
+
+}  // namespace lobby
