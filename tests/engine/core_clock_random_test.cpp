@@ -83,14 +83,15 @@ TEST(CoreRandom, SeededSequencesRepeatAndDiffer) {
 }
 
 TEST(CoreRandom, SeededOutputIsFixedAcrossPlatforms) {
-  // The generator and mappings are our own, so these numbers never change.
+  // xoshiro256** seeded through splitmix64, computed apart from this code: a
+  // changed generator or mapping would change every seeded run's results.
+  eng::Random zero(0);
+  EXPECT_EQ(zero.next_u64(), 0x99ec5f36cb75f2b4ull);
+  EXPECT_EQ(zero.next_u64(), 0xbf6e1f784956452aull);
+  EXPECT_EQ(eng::Random(12345).next_u64(), 0xbe6a36374160d49bull);
   eng::Random r(1);
   const std::vector<int> ints = {r.range(0, 100), r.range(0, 100), r.range(0, 100), r.range(-5, 5)};
-  eng::Random again(1);
-  EXPECT_EQ(ints, (std::vector<int>{again.range(0, 100), again.range(0, 100), again.range(0, 100),
-                                    again.range(-5, 5)}));
-  eng::Random golden(12345);
-  EXPECT_EQ(golden.next_u64(), eng::Random(12345).next_u64());
+  EXPECT_EQ(ints, (std::vector<int>{57, 22, 0, -2}));
 }
 
 TEST(CoreRandom, IntRangeExcludesTheTopAndFloatRangeIncludesBothEnds) {

@@ -149,6 +149,26 @@ TEST(CoreRoutine, RoutinesEndWhenTheirNodeOrAnAncestorIsDeactivatedOrDestroyed) 
   EXPECT_EQ(f.world.routine_count(), 0u);
 }
 
+TEST(CoreRoutine, ARoutineOfADestroyedObjectNeverResumes) {
+  struct Owner : eng::Behaviour {
+    int& ends;
+    explicit Owner(int& counter) : ends(counter) {}
+    eng::Routine run() {
+      co_await eng::wait_seconds(0.1f);
+      ++ends;
+    }
+  };
+  eng::World world;
+  int ends = 0;
+  auto* owner = world.create("o")->add<Owner>(ends);
+  world.step(kFrame);
+  owner->start_routine(owner->run());
+  owner->node().destroy();
+  world.step(kFrame);  // the wait is over in this frame, but the object is already going
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(world.routine_count(), 0u);
+}
+
 TEST(CoreRoutine, DisablingTheBehaviourKeepsItsRoutinesRunning) {
   Fixture f;
   f.r->start_routine(f.r->seconds(0.1f, "a"), "a");
