@@ -9,6 +9,7 @@
 #include "data/GPC_SaveLoad.hpp"
 #include "data/StageDownload.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/input.hpp"
 #include "engine/launch.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -19,6 +20,9 @@
 #include "platform/http.hpp"
 #include "platform/prefs.hpp"
 #include "platform/settings.hpp"
+#include "ui/builder.hpp"
+#include "ui/button.hpp"
+#include "ui/ui_space.hpp"
 
 namespace data_boot {
 namespace {
@@ -137,12 +141,28 @@ public:
     // only there): when the managers start before any scene is loaded, it
     // runs as that scene loads, before the scene's own start steps.
     void start() override {
+        if (keeper.config().TestMode) make_test_buttons();
         if (!world().scene_name().empty()) {
             run_keeper_start();
             return;
         }
         listener_ = world().add_scene_loaded_listener([this](const std::string&) { run_keeper_start(); });
     }
+    // The --debug run's two test buttons, kept with the managers across
+    // scenes: "Delete" (100 x 50, left edge at half the screen width, top
+    // edge at 0) and "Save" (100 x 100 at the top left corner).
+    void make_test_buttons() {
+        using eng::Input;
+        ui::Builder overlay = ui::Builder(world(), &node()).panel("DataTestButtons", 1001);
+        ui::Button& del = overlay.button("Btn_Test_Delete", "btn_test",
+                                         ui::screen_to_ui({Input::kScreenWidth * 0.5f + 50.0f, 25.0f}), {100.0f, 50.0f});
+        overlay.caption("Delete", 20);
+        del.add_click_listener([this] { keeper.DeleteAllData_Debug(); });
+        ui::Button& save = overlay.button("Btn_Test_Save", "btn_test", ui::screen_to_ui({50.0f, 50.0f}), {100.0f, 100.0f});
+        overlay.caption("Save", 20);
+        save.add_click_listener([this] { keeper.SaveAllData_Debug(); });
+    }
+
     // Runs fn once the keeper's start has run (at once if it has).
     void when_started(std::function<void()> fn) {
         if (keeper_started_) fn();

@@ -13,16 +13,20 @@
 #include "data/DataTableManager.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/ScriptCommands.hpp"
+#include "engine/node.hpp"
 #include "engine/script.hpp"
 #include "engine/world.hpp"
 #include "prefs_fixture.hpp"
+#include "ui/button.hpp"
 
 namespace {
 
 struct Boot : PrefsFixture {
     // Runs one process' worth: boot, `frames` frames of 0.02 s, then the script.
-    std::string run(const std::string& script_text, int frames, std::filesystem::path content = {}) {
+    std::string run(const std::string& script_text, int frames, std::filesystem::path content = {},
+                    const std::function<void(eng::World&)>& before_script = {}) {
         eng::World world;
+        world.launch().debug = debug;
         world.services().set<plat::PrefStore>(prefs.get());
         world.launch().content_dir = content.empty() ? std::filesystem::path(IDLE_SOURCE_DIR) / "content" : content;
         world.launch().profile_dir = dir;
@@ -30,6 +34,7 @@ struct Boot : PrefsFixture {
         world.build(data_boot::create_data_managers);
         world.load_scene_now("0_Logo");
         for (int i = 0; i < frames; ++i) world.step(0.02f);
+        if (before_script) before_script(world);
         std::ostringstream out;
         eng::ScriptRunner runner(world, out);
         data_commands::register_data_commands(runner);
@@ -40,6 +45,7 @@ struct Boot : PrefsFixture {
         return out.str();
     }
     bool quit = false;
+    bool debug = false;
 };
 
 TEST_F(Boot, NewGameThenSameRecordWithItsPlayTime) {
@@ -67,6 +73,41 @@ TEST_F(Boot, NewGameThenSameRecordWithItsPlayTime) {
     EXPECT_EQ(r2->playerName, r1->playerName);
     EXPECT_EQ(r2->Item_Material, r1->Item_Material);
     EXPECT_NEAR(r2->Infor_Total_Playtime, 1.5, 1e-4);
+}
+
+TEST_F(Boot, TestButtonsOnlyWithDebugDeleteToAFreshGameAndSave) {
+    bool any = true;
+    run("", 1, {}, [&](eng::World& w) { any = w.find("Btn_Test_Delete") || w.find("Btn_Test_Save"); });
+    EXPECT_FALSE(any);
+
+    debug = true;
+    run("", 1, {}, [&](eng::World& w) {
+        eng::Node* del = w.find("Btn_Test_Delete");
+        eng::Node* save = w.find("Btn_Test_Save");
+        ASSERT_TRUE(del && save && del->get<ui::Button>() && save->get<ui::Button>());
+        DataManager* keeper = w.services().get<DataManager>();
+        ASSERT_TRUE(keeper);
+        PlayerPrefsPro2 store(*prefs);
+        store.Init("KODRAVELMU");
+
+        keeper->gameData.gem = 321;
+        save->get<ui::Button>()->click();
+        auto saved = store.GetClass("gameData");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->gem, 321);
+
+        keeper->gameData.playerLevel = 33;
+        keeper->SaveData();
+        prefs->set_int("autooff", 1);
+        del->get<ui::Button>()->click();
+        EXPECT_FALSE(prefs->has("autooff"));
+        auto fresh = store.GetClass("gameData");
+        ASSERT_TRUE(fresh);  // a new game in place, never an empty record
+        EXPECT_EQ(fresh->playerLevel, 0);
+        EXPECT_TRUE(*fresh == keeper->gameData);
+        EXPECT_EQ(fresh->Skin_Ticket, 1);
+        EXPECT_TRUE(fresh->playerName.has_value());
+    });
 }
 
 TEST_F(Boot, TableCommandPrintsShippedRows) {
