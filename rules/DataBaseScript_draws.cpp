@@ -48,6 +48,9 @@ int DataBaseScript::Get_Star_Draw_Skin_Rare() {
 }
 
 int DataBaseScript::Get_Skin_Draw_End(int type) {
+    // Every skin row is looked up before the draw counts, takes a pool number
+    // or spends the first-draw guarantee, so a missing row changes nothing.
+    for (int s = 1; s <= MAX_SKIN_INDEX; ++s) skin_row(s);
     int star = 1;
     if (type == 1) {
         star = Get_Star_Draw_Skin_Rare();

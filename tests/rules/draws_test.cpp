@@ -187,6 +187,16 @@ TEST_F(Draws, SkinOfAStarNobodyHasIsTheLastDrawn) {
     // The table must hold every number up to MAX_SKIN_INDEX.
     db.MAX_SKIN_INDEX = 30;
     EXPECT_THROW(db.Get_Skin_Draw_End_by_rare(6), MissingTableId);
+
+    // A draw that meets a missing row fails before it counts, takes a pool
+    // number or spends the first-draw guarantee.
+    set_pool({10.0f});
+    random.script_ints({24});
+    EXPECT_THROW(db.Get_Skin_Draw_End(1), MissingTableId);
+    EXPECT_FALSE(gd.First_Draw_Skin_Rare);
+    EXPECT_EQ(gd.Infor_Draw, 0);
+    EXPECT_EQ(gd.Random_Numb_Num, 0);
+    EXPECT_EQ(random.range(0, 100), 24);
 }
 
 TEST_F(Draws, SkinOfAStarPrefersNewOnesFiveTimes) {
@@ -216,6 +226,13 @@ TEST_F(Draws, SkinMergeOddsAndPoolForHighStars) {
     EXPECT_EQ(db.Get_Skin_Mix_Success(6), 0);
     EXPECT_EQ(db.Get_Skin_Mix_Success(0), 0);
     EXPECT_EQ(gd.MERGE_NUM, 10);
+
+    // Seeded odds: fresh rolls for stars 1 to 3, pool numbers for 4 and 5.
+    const std::vector<std::pair<int, double>> odds = {{1, 0.40}, {2, 0.30}, {3, 0.07}, {4, 0.03}, {5, 0.03}};
+    for (const auto& [star, p] : odds) {
+        const auto s = shares(40000, [this, star = star] { return db.Get_Skin_Mix_Success(star); });
+        EXPECT_NEAR(s.count(1) ? s.at(1) : 0.0, p, 0.01) << star;
+    }
 }
 
 TEST_F(Draws, StoneDrawsBoundsAndShares) {

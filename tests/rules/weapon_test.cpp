@@ -207,6 +207,15 @@ TEST_F(AccessoryRules, DrawPicksTheFirstOpenNumberAndAlwaysMakes5000Tries) {
     for (int i = 0; i < 5000; ++i) twin.range(1, 16);
     EXPECT_EQ(random.range(0, 1000000), twin.range(0, 1000000));
 
+    // Scripted: capped 3, then open 9 and 2; the first open one stands.
+    gd.Accessories_Lv[3] = 30;
+    gd.Accessories_Lv[9] = 0;
+    gd.Accessories_Lv[2] = 0;
+    random.script_ints({3, 9, 2});
+    EXPECT_EQ(db.Draw_Accessories(), 9);
+    gd.Accessories_Lv[9] = 30;
+    gd.Accessories_Lv[2] = 30;
+
     gd.Accessories_Lv[6] = 30;
     EXPECT_EQ(db.Draw_Accessories(), 1);  // everything capped: the fallback
     for (int n = 50; n <= 59; ++n) gd.Accessories_Lv[static_cast<std::size_t>(n)] = 50;
