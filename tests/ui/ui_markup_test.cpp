@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,28 @@ struct TagCase {
   std::vector<TextRun> runs;
 };
 
+// ctest shows the printed parameter after the test's name: the phrase, not bytes.
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
+
 class ColorTagTable : public ::testing::TestWithParam<TagCase> {};
+
+// "nested colours return" -> "NestedColoursReturn", so ctest lists each case
+// by what it checks.
+std::string case_name(const ::testing::TestParamInfo<TagCase>& info) {
+  std::string out;
+  bool upper = true;
+  for (const char* p = info.param.name; *p; ++p) {
+    const char c = *p;
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) {
+      upper = true;
+      continue;
+    }
+    out.push_back(upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    upper = false;
+  }
+  return out;
+}
 
 TEST_P(ColorTagTable, SplitsIntoRuns) {
   const TagCase& c = GetParam();
@@ -59,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"markup off keeps tags as text", "[FF0000]Bob[-]", false,
                 {plain("[FF0000]Bob[-]")}},
         TagCase{"multibyte text kept whole", "[FF0000]골드[-]金", true,
-                {colored("골드", 255, 0, 0), plain("金")}}));
+                {colored("골드", 255, 0, 0), plain("金")}}),
+    case_name);
 
 }  // namespace
