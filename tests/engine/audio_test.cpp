@@ -160,6 +160,26 @@ TEST(AudioSource, PlaysThroughTheWorldsAudioAndStopsWhenDisabled) {
   EXPECT_EQ(Audio::of(world), nullptr);
 }
 
+// No sound device: the game gets the silent back end and plays on.
+TEST(AudioDevice, NoDeviceFallsBackToSilence) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  EXPECT_EQ(eng::make_sdl_audio_backend(4), nullptr);
+  eng::World world;
+  std::unique_ptr<Audio> audio = eng::make_audio(world, {.voices = 4});
+  if (before) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  ASSERT_NE(audio, nullptr);
+  EXPECT_STREQ(audio->backend_name(), "silent");
+  EXPECT_TRUE(audio->is_playing(audio->play("shot_0")));
+  EXPECT_TRUE(audio->play_music("bgm_1"));
+  world.step(1.0f / 60.0f);
+}
+
 TEST(AudioDevice, SdlMixerRunsOnTheDummyDriver) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::unique_ptr<eng::AudioBackend> backend = eng::make_sdl_audio_backend(4);
