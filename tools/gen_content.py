@@ -623,6 +623,14 @@ def weapon_dps(i):
     return 40.0 * 1.19 ** (e - 1)
 
 
+def top_star_premium(s):
+    """The rule book gives stars 6 and 7 no upgrade chance from plus 4 (the
+    others go on to plus 10, three times the base), so their base damage
+    carries the 3 / 1.8 their plus 4 lacks: at their cap they match the
+    curve at plus 10 instead of falling behind a star 5 weapon."""
+    return 5.0 / 3.0 if s >= 6 else 1.0
+
+
 LOOK_OF_FAMILY = [0, 0, 0, 1, 2, 3, 2, 4, 5, 4, 3, 5]  # bullet and muzzle look (0..5)
 SHELL_OF_FAMILY = [0, 0, 0, 1, 0, 1, 0, 1, 2, 2, 2, 2]  # spent-shell look (0..2)
 CRAFT_PRICE = [0, 1000, 10000, 100000, 1000000, 10000000, 100000000, 500000000]
@@ -651,7 +659,7 @@ for i in range(1, MAX_WEAPON + 1):
     s = weapon_star(i)
     code = "%s-%d" % (prefix, i)
     nid = name_id("weapon", i, fmt(WEAPON_NAME_PAT, T(fam_name), code))
-    dmg = max(1, int(round(weapon_dps(i) * spd * factor)))
+    dmg = max(1, int(round(weapon_dps(i) * spd * factor * top_star_premium(s))))
     m1, m2, m3, n1, n2, n3 = weapon_craft(i, s)
     look = LOOK_OF_FAMILY[FAMILY_OF[i]]
     WEAPONS[i] = dict(

@@ -238,6 +238,26 @@ TEST_F(ContentTables, StagesNameOnlyWhatTheBattleSceneProvides) {
     for (int id : tables->refStage_B.ids()) EXPECT_GT(tables->refStage_B.at(id).STAGE_GET_ALIEN, 0) << id;
 }
 
+// The upgrade odds stop stars 6 and 7 at plus 4 (1.8 times the base damage)
+// while stars 1..5 go on to plus 10 (3 times): a top star weapon at its cap
+// must still outgun every star 5 weapon at plus 10.
+TEST_F(ContentTables, TopStarsAtTheirUpgradeCapOutgunStarFive) {
+    auto dps = [](const RefWeapons& w, double plus_factor) {
+        const double mag = w.W_BULLET;
+        return w.W_DAMAGE * plus_factor * mag / (mag * w.W_AT_SPEED + w.W_RELOADTIME);
+    };
+    double best_star5 = 0;
+    for (int id : tables->refWeapons.ids())
+        if (tables->refWeapons.at(id).W_STAR == 5) best_star5 = std::max(best_star5, dps(tables->refWeapons.at(id), 3.0));
+    ASSERT_GT(best_star5, 0);
+    for (int id : tables->refWeapons.ids()) {
+        const RefWeapons& w = tables->refWeapons.at(id);
+        if (w.W_STAR >= 6) {
+            EXPECT_GE(dps(w, 1.8), best_star5) << "weapon " << id << " of star " << w.W_STAR;
+        }
+    }
+}
+
 // HP x (1 + level) and the prices are formed in 32 bits by the rules.
 TEST_F(ContentTables, NumbersStayWithin32Bits) {
     const int64_t max = std::numeric_limits<int32_t>::max();
