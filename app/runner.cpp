@@ -59,6 +59,15 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
   }
   world.random().seed(seed);
 
+  // Checked before the profile is touched: without its tables the game cannot start.
+  const std::filesystem::path content_dir =
+      options.content_dir.empty() ? default_content_dir() : std::filesystem::path(options.content_dir);
+  std::error_code content_ec;
+  if (!std::filesystem::is_directory(content_dir, content_ec)) {
+    err << "idle_shooter: no content folder at '" << content_dir.string() << "'\n";
+    return 2;
+  }
+
   std::string error;
   const auto profile = plat::profile_dir(
       options.profile_dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.profile_dir), &error);
@@ -76,7 +85,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
   eng::install_physics(world);
 
   eng::LaunchOptions& launch = world.launch();
-  launch.content_dir = options.content_dir.empty() ? default_content_dir() : std::filesystem::path(options.content_dir);
+  launch.content_dir = content_dir;
   launch.profile_dir = *profile;
   launch.debug = options.debug;
   launch.seed = seed;
@@ -161,6 +170,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     world.step(frontend->frame_seconds());
     ++frames;
   }
+  if (status == 0) status = world.quit_status();
   out.flush();
   if (options.debug) eng::log_info("ran " + std::to_string(frames) + " frames");
   std::signal(SIGINT, SIG_DFL);

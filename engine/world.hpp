@@ -105,8 +105,13 @@ class World {
   bool in_frame() const { return phase_ != FramePhase::Idle; }
   void app_pause(bool paused);
   // The game asks to end the process (the main loop stops after this frame).
-  void request_quit() { quit_requested_ = true; }
+  // A non-zero status marks the run as failed; the highest one asked for is kept.
+  void request_quit(int exit_status = 0) {
+    quit_requested_ = true;
+    if (exit_status > quit_status_) quit_status_ = exit_status;
+  }
   bool quit_requested() const { return quit_requested_; }
+  int quit_status() const { return quit_status_; }
 
   void set_physics(std::unique_ptr<PhysicsSystem> physics);
   PhysicsSystem* physics() const { return physics_.get(); }
@@ -183,8 +188,9 @@ class World {
   int next_listener_id_ = 1;
   std::vector<std::pair<int, SceneListener>> scene_listeners_;
   bool shutting_down_ = false;
-  int resuming_ = 0;
-  bool quit_requested_ = false;  // routines being resumed right now (nested starts count)
+  int resuming_ = 0;  // routines being resumed right now (nested starts count)
+  bool quit_requested_ = false;
+  int quit_status_ = 0;
 };
 
 }  // namespace eng

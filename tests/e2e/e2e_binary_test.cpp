@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "run_binary.hpp"
 
 using e2e::run_game;
@@ -25,6 +33,13 @@ e2e::RunResult run_buttons(const TempDir& profile, const std::string& seed) {
 std::string roll_of(const std::string& out) {
   const auto at = out.find(" roll ");
   return at == std::string::npos ? std::string() : out.substr(at + 6, out.find('\n', at) - at - 6);
+}
+
+std::string read_bytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace
@@ -120,4 +135,40 @@ TEST(E2eBinary, WithoutHeadlessItSaysSoAndStillRuns) {
   const auto r = run_game({"--frames", "3", "--profile", profile.path().string()});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("No window: running headless."), std::string::npos);
+}
+
+TEST(E2eBinary, MissingContentFolderFailsBeforeTheProfileIsTouched) {
+  TempDir profile;
+  const auto r = run_game({"--headless", "--frames", "5", "--profile", (profile.path() / "p").string(), "--content",
+                           (profile.path() / "no_content").string()});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("no content folder at"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(profile.path() / "p"));
+}
+
+TEST(E2eBinary, CorruptOrLockedPreferenceStoreIsRefusedAndLeftAsItWas) {
+  TempDir profile;
+  const auto first = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
+                              "pref set Tutorial 1\n");
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  const auto db = profile.path() / "prefs.sqlite";
+  const std::string saved = read_bytes(db);
+
+  // Another running copy holds the profile.
+  const int fd = ::open((db.string() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  const auto locked = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+  ::close(fd);
+  EXPECT_EQ(locked.exit_code, 1);
+  EXPECT_NE(locked.err.find("in use by another running copy"), std::string::npos) << locked.err;
+  EXPECT_EQ(read_bytes(db), saved);
+
+  std::string garbage(4096, '\0');
+  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 131 + 17);
+  profile.write("prefs.sqlite", garbage);
+  const auto corrupt = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+  EXPECT_EQ(corrupt.exit_code, 1);
+  EXPECT_NE(corrupt.err.find("cannot open the preference store"), std::string::npos) << corrupt.err;
+  EXPECT_EQ(read_bytes(db), garbage);
 }
