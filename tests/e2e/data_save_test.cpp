@@ -1,0 +1,106 @@
+// The save record through the game binary: a new profile's first run shows
+// a new game, and later runs on the profile show the same record with its
+// play time. Play time reaches the stored entry only with a save: nothing
+// saves on quit, and the lobby's wallet saves every 15 s.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "run_binary.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+// The counters that grow with play time; every other field must carry over.
+bool is_play_time_counter(const std::string& key) {
+  return key == "Infor_Total_Playtime" || key == "Delay_Stream_Cloud" || key == "Delay_Stream_7Day";
+}
+
+// The last JSON object printed by dump-save.
+json dumped_record(const e2e::RunResult& r) {
+  std::istringstream in(r.out);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty() && line.front() == '{') last = line;
+  return json::parse(last, nullptr, false);
+}
+
+e2e::RunResult run_script(const e2e::TempDir& profile, const std::string& script,
+                          const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> args = {"--headless", "--profile", profile.path().string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.push_back("--script");
+  args.push_back(profile.write("script.txt", script).string());
+  return e2e::run_game(args);
+}
+
+// Same record: every member equal except the play-time counters.
+void expect_same_record(const json& a, const json& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (auto it = a.begin(); it != a.end(); ++it) {
+    if (is_play_time_counter(it.key())) continue;
+    ASSERT_TRUE(b.contains(it.key())) << it.key();
+    EXPECT_EQ(b[it.key()], it.value()) << it.key();
+  }
+}
+
+TEST(E2eSave, NewGameOnTheFirstRunThenTheSameRecordWithItsPlayTime) {
+  e2e::TempDir profile;
+  const auto first = run_script(profile, "wait 2\ndump-save\n");
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_NE(first.err.find("Data Create"), std::string::npos) << first.err;
+  const json r1 = dumped_record(first);
+  ASSERT_TRUE(r1.is_object()) << first.out;
+  EXPECT_EQ(r1.size(), 169u);
+  EXPECT_EQ(r1["playerLevel"], 0);
+  EXPECT_EQ(r1["Skin_Equiped"], 1);
+  EXPECT_EQ(r1["Skin_Ticket"], 1);
+  EXPECT_EQ(r1["Friend_Equiped"], json::array({2, 3, 0}));
+  EXPECT_EQ(r1["Weapon_Equiped"], json::array({1, 1, 1}));
+  const std::vector<int> first_materials(r1["Item_Material"].begin(), r1["Item_Material"].begin() + 5);
+  EXPECT_EQ(first_materials, (std::vector<int>{9, 0, 10, 16, 0}));
+  ASSERT_TRUE(r1["playerName"].is_string());
+  const std::string name = r1["playerName"];
+  EXPECT_EQ(name.size(), 12u);
+  for (char c : name) EXPECT_FALSE(c >= 'a' && c <= 'z') << name;
+  EXPECT_NEAR(r1["Infor_Total_Playtime"].get<double>(), 2.0, 0.05);
+
+  const auto second = run_script(profile, "wait 3\ndump-save\n");
+  ASSERT_EQ(second.exit_code, 0) << second.err;
+  EXPECT_NE(second.err.find("Data Load"), std::string::npos) << second.err;
+  const json r2 = dumped_record(second);
+  ASSERT_TRUE(r2.is_object()) << second.out;
+  expect_same_record(r1, r2);
+  // The first run's 2 s were never saved (nothing saves on quit outside the
+  // lobby): the stored play time was the new game's 0, plus this run's 3 s.
+  EXPECT_NEAR(r2["Infor_Total_Playtime"].get<double>(), 3.0, 0.05);
+  EXPECT_NEAR(r2["Delay_Stream_7Day"].get<double>(), 3.0, 0.05);
+}
+
+TEST(E2eSave, TheLobbysAutosaveCarriesPlayTimeIntoTheNextRun) {
+  e2e::TempDir profile;
+  const auto boot = run_script(profile, "frames 5\n");  // the new game is made in the first scene
+  ASSERT_EQ(boot.exit_code, 0) << boot.err;
+
+  const auto lobby = run_script(profile, "wait 20\ndump-save\n", {"--scene", "GamePlay"});
+  ASSERT_EQ(lobby.exit_code, 0) << lobby.err;
+  const json in_lobby = dumped_record(lobby);
+  ASSERT_TRUE(in_lobby.is_object()) << lobby.out;
+  EXPECT_NEAR(in_lobby["Infor_Total_Playtime"].get<double>(), 20.0, 0.2);
+
+  const auto next = run_script(profile, "dump-save\n");
+  ASSERT_EQ(next.exit_code, 0) << next.err;
+  const json stored = dumped_record(next);
+  ASSERT_TRUE(stored.is_object()) << next.out;
+  expect_same_record(in_lobby, stored);
+  // The save 15 s into the lobby holds its play time; the last 5 s are lost.
+  const double t = stored["Infor_Total_Playtime"].get<double>();
+  EXPECT_GE(t, 15.0);
+  EXPECT_LT(t, 16.0);
+}
+
+}  // namespace
