@@ -9,6 +9,7 @@
 
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
+#include "data/DataSettings.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameDataJson.hpp"
@@ -16,6 +17,7 @@
 #include "engine/node.hpp"
 #include "engine/script.hpp"
 #include "engine/world.hpp"
+#include "platform/settings.hpp"
 #include "prefs_fixture.hpp"
 #include "ui/button.hpp"
 
@@ -28,6 +30,7 @@ struct Boot : PrefsFixture {
         eng::World world;
         world.launch().debug = debug;
         world.services().set<plat::PrefStore>(prefs.get());
+        if (settings) world.services().set<plat::Settings>(settings);
         world.launch().content_dir = content.empty() ? std::filesystem::path(IDLE_SOURCE_DIR) / "content" : content;
         world.launch().profile_dir = dir;
         world.register_scene("0_Logo", [](eng::World&) {});
@@ -46,6 +49,7 @@ struct Boot : PrefsFixture {
     }
     bool quit = false;
     bool debug = false;
+    plat::Settings* settings = nullptr;
 };
 
 TEST_F(Boot, NewGameThenSameRecordWithItsPlayTime) {
@@ -108,6 +112,26 @@ TEST_F(Boot, TestButtonsOnlyWithDebugDeleteToAFreshGameAndSave) {
         EXPECT_EQ(fresh->Skin_Ticket, 1);
         EXPECT_TRUE(fresh->playerName.has_value());
     });
+}
+
+TEST_F(Boot, PassphraseIsASecretSettingThatTheSaveUses) {
+    plat::Settings s;
+    settings = &s;
+    run("", 1);
+    EXPECT_TRUE(s.is_secret(data_settings::kPassphrase));
+    EXPECT_EQ(s.get_string(data_settings::kPassphrase), "KODRAVELMU");
+    PlayerPrefsPro2 shipped(*prefs);
+    shipped.Init("KODRAVELMU");
+    EXPECT_TRUE(shipped.GetClass("gameData").has_value());
+
+    prefs->remove_all();
+    s.set(data_settings::kPassphrase, "ANOTHERPASS");
+    run("", 1);
+    EXPECT_EQ(s.describe().find("ANOTHERPASS"), std::string::npos);
+    EXPECT_FALSE(shipped.GetClass("gameData").has_value());
+    PlayerPrefsPro2 other(*prefs);
+    other.Init("ANOTHERPASS");
+    EXPECT_TRUE(other.GetClass("gameData").has_value());
 }
 
 TEST_F(Boot, TableCommandPrintsShippedRows) {
