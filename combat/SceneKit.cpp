@@ -108,3 +108,23 @@ void Cam_Shake::update() {
     eng::Random& r = world().random();
     node().set_position({rest_x_ + r.range(-strength_, strength_), rest_y_ + r.range(-strength_, strength_)});
 }
+
+void mag::start() {
+    eng::Node* target = world().find("PlayerPos");
+    playerob = target != nullptr ? target->id() : 0;
+    magnet = EVERY_MAG;
+}
+
+void mag::on_trigger_enter(eng::Node& other) {
+    if (other.tag() == "Mag") magnet = true;
+}
+
+void mag::update() {
+    if (!magnet) return;
+    eng::Node* target = playerob != 0 ? world().by_id(playerob) : nullptr;
+    if (target == nullptr || target->is_destroyed()) return;
+    const eng::Vec2 t = target->position();
+    pos = {t.x, t.y, 0.0f};
+    const eng::Vec2 p = node().position();
+    node().set_position(p + (t - p) * timer);
+}

@@ -4,6 +4,7 @@
 // stretching slash and a pause logger.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/behaviour.hpp"
@@ -101,4 +102,22 @@ private:
     float strength_ = 0.0f;
     float rest_x_ = 0.0f, rest_y_ = 0.0f;
     bool resting_ = true;
+};
+
+// Pulls its object towards the scene object named "PlayerPos": always with
+// EVERY_MAG, else from its first trigger contact with an object tagged "Mag".
+// Each frame it covers `timer` of the remaining way.
+class mag : public eng::Behaviour {
+public:
+    float timer = 0.1f;
+    bool EVERY_MAG = false;
+    std::array<float, 3> pos{};
+    void start() override;
+    void update() override;
+    void on_trigger_enter(eng::Node& other) override;
+    bool pulling() const { return magnet; }
+
+private:
+    std::uint64_t playerob = 0;  // the target's node id
+    bool magnet = false;
 };

@@ -185,3 +185,35 @@ TEST_F(Kit, EveryTemplateTheControllersNameExists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Kit, TheMagnetPullsOnlyAfterTouchingAMagnetUnlessAlwaysOn) {
+    eng::Node* target = world.create("PlayerPos");
+    target->set_position({10.0f, 0.0f});
+    eng::Node* a = world.create("Pulled");
+    auto* m = a->add<mag>();
+    m->timer = 0.5f;
+    world.step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(a->position().x, 0.0f);
+    m->on_trigger_enter(*target);  // not tagged "Mag"
+    world.step(1.0f / 60.0f);
+    EXPECT_FALSE(m->pulling());
+    eng::Node* field = world.create("Field");
+    field->set_tag("Mag");
+    m->on_trigger_enter(*field);
+    world.step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(a->position().x, 5.0f);
+    world.step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(a->position().x, 7.5f);
+
+    eng::Node* b = world.create("Always");
+    auto* always = b->add<mag>();
+    always->EVERY_MAG = true;
+    always->timer = 1.0f;
+    world.step(1.0f / 60.0f);
+    world.step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(b->position().x, 10.0f);
+}
+
+}  // namespace
