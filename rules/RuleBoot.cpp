@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Behaviour.hpp"
+#include "rules/Unlock_Lv_Manager.hpp"
 
 namespace {
 
@@ -79,6 +80,9 @@ DataBaseScript_Behaviour* create_rule_book(eng::World& world, const RuleSettings
                                            std::function<void()> on_ready) {
     eng::Node* node = world.create("_DataBase");
     node->set_persistent();
+    // The unlock levels the game plays with, before the book so its creation
+    // step finds them; a scene's own Unlock_Lv_Manager takes over while it lives.
+    node->add<Unlock_Lv_Manager>(settings.unlock);
     return node->add<RuleBookBehaviour>(settings.limits, std::move(on_ready));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Behaviour.hpp"
 #include "rules/RuleBoot.hpp"
+#include "rules/Unlock_Lv_Manager.hpp"
 
 namespace {
 
@@ -49,6 +50,11 @@ TEST(RulesBoot, RuleBookReadsTheDataManagersOfItsWorld) {
         DataBaseScript& db = rules->book();
         EXPECT_EQ(&db.env().gd(), &keeper.gameData);
         EXPECT_EQ(db.MAX_ACCESSORIES_NUMB, 14);  // the shipped profile
+        // The shipped unlock levels are what the book reads, not the zero defaults.
+        ASSERT_NE(Unlock_Lv_Manager::instance, nullptr);
+        EXPECT_EQ(db.env().unlock, Unlock_Lv_Manager::instance);
+        EXPECT_EQ(Unlock_Lv_Manager::instance->LV_SKILL_TAP, shipped_rule_settings().unlock.LV_SKILL_TAP);
+        EXPECT_GT(Unlock_Lv_Manager::instance->LV_SKILL_TAP, 0);
 
         // The timers ask the rule book for caps and refill times.
         keeper.gameData.Ability_Lv[25] = 1;
