@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
@@ -19,6 +23,7 @@
 #include "engine/world.hpp"
 #include "platform/settings.hpp"
 #include "prefs_fixture.hpp"
+#include "tests/platform/test_http_server.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -132,6 +137,57 @@ TEST_F(Boot, PassphraseIsASecretSettingThatTheSaveUses) {
     PlayerPrefsPro2 other(*prefs);
     other.Init("ANOTHERPASS");
     EXPECT_TRUE(other.GetClass("gameData").has_value());
+}
+
+// The first lines of a shipped table: header and `rows` rows.
+std::string head_of(const std::string& file, int rows) {
+    std::ifstream in(std::filesystem::path(IDLE_SOURCE_DIR) / "content" / file);
+    std::string out, line;
+    for (int i = 0; i <= rows && std::getline(in, line); ++i) out += (i ? "\n" : "") + line;
+    return out;
+}
+
+TEST_F(Boot, ServerDownTakesTheStageSheetsFromTheConfiguredAddress) {
+    std::vector<std::string> paths;
+    std::mutex mu;
+    plat_test::TestHttpServer server([&](const plat_test::HttpRequest& req) {
+        std::lock_guard<std::mutex> lock(mu);
+        paths.push_back(req.path);
+        plat_test::HttpReply reply;
+        if (req.path.find("gid=790451019") != std::string::npos) reply.body = head_of("Stage_M0.csv", 2);
+        else if (req.path.find("gid=1775396860") != std::string::npos) reply.body = head_of("Stage_M1_BOSSRAID.csv", 3);
+        else reply.status = 404;
+        return reply;
+    });
+    plat::Settings s;
+    settings = &s;
+    data_settings::register_keys(s);
+    s.set(data_settings::kSheetBaseUrl, server.url(""));
+    s.set(data_settings::kSheetDocStage, "DOC_STAGE");
+    s.set(data_settings::kSheetDocStageBr, "DOC_RAID");
+    prefs->set_int("serverdown", 1);
+    std::size_t stages = 0, raids = 0, adventure = 0;
+    run("", 0, {}, [&](eng::World& w) {
+        DataTableManager* t = w.services().get<DataTableManager>();
+        ASSERT_TRUE(t);
+        EXPECT_GT(t->refStage.size(), 2u);  // the shipped tables until the sheets arrive
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((t->refStage.size() != 2 || t->refStage_B.size() != 3) && std::chrono::steady_clock::now() < until) {
+            w.step(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        stages = t->refStage.size();
+        raids = t->refStage_B.size();
+        adventure = t->refStage_M4.size();
+    });
+    EXPECT_EQ(stages, 2u);
+    EXPECT_EQ(raids, 3u);
+    EXPECT_GT(adventure, 3u);  // never downloaded
+    std::lock_guard<std::mutex> lock(mu);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{
+                         "/spreadsheets/u/0/d/DOC_RAID/export?format=csv&id=DOC_RAID&gid=1775396860",
+                         "/spreadsheets/u/0/d/DOC_STAGE/export?format=csv&id=DOC_STAGE&gid=790451019"}));
 }
 
 TEST_F(Boot, TableCommandPrintsShippedRows) {
