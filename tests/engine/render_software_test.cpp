@@ -130,6 +130,42 @@ TEST_F(RenderSoftware, SpritesFollowTheCameraWithTintFillAndOrder) {
   EXPECT_EQ(renderer.art_texture_count(), 2u) << "each name's art is made once";
 }
 
+TEST_F(RenderSoftware, FlipMirrorsTheArtAndNodeScaleGrowsIt) {
+  eng::Node* n = world.create("gun");
+  auto* sprite = n->add<eng::Sprite>("g3", eng::Vec2{128.0f, 128.0f});  // a weapon: not symmetric
+  const Rect box{296, 576, 128, 128};  // centred on the screen's middle column pair 359 | 360
+  const eng::Image plain = frame();
+  sprite->set_flip_x(true);
+  const eng::Image mirrored = frame();
+  int differ = 0;
+  for (int y = 576; y < 704; ++y) {
+    for (int x = 296; x < 424; ++x) {
+      ASSERT_EQ(mirrored.pixel(x, y), plain.pixel(719 - x, y)) << x << "," << y;
+      if (mirrored.pixel(x, y) != plain.pixel(x, y)) ++differ;
+    }
+  }
+  EXPECT_GT(differ, 1000);
+  sprite->set_flip_x(false);
+  sprite->set_flip_y(true);
+  const eng::Image upside_down = frame();
+  differ = 0;
+  for (int y = 576; y < 704; ++y) {
+    for (int x = 296; x < 424; ++x) {
+      ASSERT_EQ(upside_down.pixel(x, y), plain.pixel(x, 1279 - y)) << x << "," << y;
+      if (upside_down.pixel(x, y) != plain.pixel(x, y)) ++differ;
+    }
+  }
+  EXPECT_GT(differ, 1000);
+
+  const int covered = static_cast<int>(box.w * box.h) - count_near(plain, box, kBackground, 2);
+  sprite->set_flip_y(false);
+  n->set_local_scale({2.0f, 2.0f});
+  const eng::Image big = frame();
+  const Rect big_box{232, 512, 256, 256};
+  const int big_covered = static_cast<int>(big_box.w * big_box.h) - count_near(big, big_box, kBackground, 2);
+  EXPECT_NEAR(static_cast<float>(big_covered) / static_cast<float>(covered), 4.0f, 0.2f);
+}
+
 TEST_F(RenderSoftware, PartialFillShowsOnlyTheFilledPart) {
   world.create("bar")->add<Painter>(0.0f, [](eng::RenderContext& c) {
     eng::SpriteLook look;
