@@ -172,3 +172,15 @@ TEST(E2eBinary, CorruptOrLockedPreferenceStoreIsRefusedAndLeftAsItWas) {
   EXPECT_NE(corrupt.err.find("cannot open the preference store"), std::string::npos) << corrupt.err;
   EXPECT_EQ(read_bytes(db), garbage);
 }
+
+TEST(E2eBinary, FrameTimeAndSecondsLimitShapeTheRun) {
+  TempDir profile;
+  // 0.1 s frames: the button's half-second wait ends at frame 5; the run stops
+  // after 2 s of frame time although the script would wait longer.
+  const auto r = run_game({"--headless", "--scene", "Test_Buttons", "--dt", "0.1", "--seconds", "2", "--profile",
+                           profile.path().string(), "--script", "-"},
+                          "press Canvas/ButtonA\nframes 1000\nlog never\n");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("ButtonA pressed 1 at frame 0\nButtonA done at frame 5 roll ", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.find("never"), std::string::npos);
+}
