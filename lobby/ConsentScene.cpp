@@ -50,7 +50,7 @@ void build_korean_page(ui::Builder page, Policy_Main& policy, eng::Node* target)
   text(page, "Label_Title", {"Terms of use", "약관 동의"}, {0.0f, 370.0f}, 44);
   text(page, "Label_Info",
        {"Please agree to both items below to start the game.", "게임을 시작하려면 아래 두 항목에 모두 동의해 주세요."},
-       {0.0f, 260.0f}, 28);
+       {0.0f, 260.0f}, 28, 520.0f);
   const Texts items[2] = {
       {"I agree to the terms of service. (required)", "이용약관에 동의합니다. (필수)"},
       {"I agree to the collection and use of personal data. (required)", "개인정보 수집 및 이용에 동의합니다. (필수)"}};
@@ -64,7 +64,8 @@ void build_korean_page(ui::Builder page, Policy_Main& policy, eng::Node* target)
     tick.set_color(ui::Color::from_bytes(60, 200, 90, 255));
     tick.set_depth(row.last()->get<ui::Sprite>()->depth() + 1);
     policy.OB_CHECK_BTN_KOR[static_cast<std::size_t>(i)] = box.last();
-    text(row, "Label_Item", items[i], {60.0f, 0.0f}, 28, 440.0f);
+    // Kept inside the frame's inner border, right of the box.
+    text(row, "Label_Item", items[i], {50.0f, 0.0f}, 28, 400.0f);
   }
 }
 
@@ -76,22 +77,22 @@ void build_gdpr_page(ui::Builder page, eng::Node* target) {
         "You can read how your data is handled in our privacy policy. Tap OK to continue.",
         "게임 진행 정보는 이 기기에 저장되며 게임 운영에만 사용됩니다. "
         "개인정보 처리 방침에서 자세한 내용을 확인할 수 있습니다. 계속하려면 확인을 누르세요."},
-       {0.0f, 120.0f}, 28, 580.0f);
-  page.button("BTN_POLICY", "btn_policy", {0.0f, -170.0f}, {420.0f, 90.0f}, target, "togdpr_site");
+       {0.0f, 120.0f}, 28, 520.0f);
+  page.button("BTN_POLICY", "btn_policy", {0.0f, -150.0f}, {420.0f, 90.0f}, target, "togdpr_site");
   page.caption("Privacy policy", 30);
   auto* caption = page.last()->find_child("Label")->add<Language_Set>();
   caption->ENG = "Privacy policy";
   caption->KOR = "개인정보 처리 방침";
-  button(page, "OK", {0.0f, -330.0f}, {300.0f, 100.0f}, target, "tonext", text_ids::lang::UI_OK);
+  button(page, "OK", {0.0f, -290.0f}, {300.0f, 100.0f}, target, "tonext", text_ids::lang::UI_OK);
 }
 
 void build_exit_dialog(ui::Builder dialog, eng::Node* target) {
   dialog.sprite("Dim", "bg_dim", {}, kScreen).set_color({0.0f, 0.0f, 0.0f, 0.6f});
-  dialog.sprite("Frame", "frame_exit", {}, {560.0f, 420.0f});
-  text(dialog, "Label_Quit", {"Quit the game?", "게임을 종료하시겠습니까?"}, {0.0f, 110.0f}, 34, 500.0f);
-  button(dialog, "EXIT", {-130.0f, -40.0f}, {220.0f, 90.0f}, target, "toquit", text_ids::lang::UI_EXIT);
-  button(dialog, "CLOSE", {130.0f, -40.0f}, {220.0f, 90.0f}, target, "tox", text_ids::lang::UI_CLOSE);
-  dialog.button("BTN_MOREGAMES", "btn_moregames", {0.0f, -150.0f}, {300.0f, 70.0f}, target, "tomoregames");
+  dialog.sprite("Frame", "frame_exit", {}, {600.0f, 500.0f});
+  text(dialog, "Label_Quit", {"Quit the game?", "게임을 종료하시겠습니까?"}, {0.0f, 130.0f}, 34, 460.0f);
+  button(dialog, "EXIT", {-110.0f, 10.0f}, {190.0f, 90.0f}, target, "toquit", text_ids::lang::UI_EXIT);
+  button(dialog, "CLOSE", {110.0f, 10.0f}, {190.0f, 90.0f}, target, "tox", text_ids::lang::UI_CLOSE);
+  dialog.button("BTN_MOREGAMES", "btn_moregames", {0.0f, -115.0f}, {300.0f, 70.0f}, target, "tomoregames");
   dialog.caption("More games", 26);
   auto* caption = dialog.last()->find_child("Label")->add<Language_Set>();
   caption->ENG = "More games";
@@ -128,8 +129,9 @@ void build_consent_scene(eng::World& w) {
   exit.parent()->set_active(false);
 
   if (country->TestMode) {
-    // Developer aid: the country code as read, at the top-left corner.
-    b.button("BTN_COUNTRY_TEST", "btn_test", {-310.0f, 590.0f}, {100.0f, 100.0f});
+    // Developer aid: the country code as read, at the top-left corner, just
+    // under the save test button that --debug puts in the very corner.
+    b.button("BTN_COUNTRY_TEST", "btn_test", {-310.0f, 480.0f}, {100.0f, 100.0f});
     country->Label_Test = &b.caption("", 22);
   }
 }
