@@ -99,6 +99,17 @@ void build_start_loading(eng::World& w) {
   b.sprite("BG", "bg_loading", {}, kScreen);
   b.sprite("Art", "z3", {0.0f, 180.0f}, {360.0f, 360.0f});
   b.label("Label_Loading", "Loading", {0.0f, -280.0f}, 36);
+  auto* loading_text = b.last()->add<Language_Set>();
+  loading_text->ENG = "Loading";
+  loading_text->KOR = "로딩 중";
+  loading_text->JAP = "ロード中";
+  loading_text->CHA = "加载中";
+  loading_text->CN2 = "載入中";
+  loading_text->FR = "Chargement";
+  loading_text->SP = "Cargando";
+  loading_text->GE = "Wird geladen";
+  loading_text->PO = "Carregando";
+  loading_text->RU = "Загрузка";
   tip_label(b, {0.0f, -420.0f});
   auto* next = canvas->add<loading_main>();
   next->Time_Next = 2;
@@ -119,8 +130,10 @@ void build_comic(eng::World& w) {
     comic->UI_INVEN_TUTORIAL.push_back(page.parent());
   }
   b.button("BTN_RIGHT", "btn_arrow_right", {300.0f, -480.0f}, {100.0f, 100.0f}, comic_node, "toright");
+  b.caption(">", 48);
   comic->BTN_RIGHT = b.last();
   b.button("BTN_LEFT", "btn_arrow_left", {-300.0f, -480.0f}, {100.0f, 100.0f}, comic_node, "toleft");
+  b.caption("<", 48);
   comic->BTN_LEFT = b.last();
   b.button("BTN_END", "btn_end", {0.0f, -560.0f}, {260.0f, 90.0f}, comic_node, "toend");
   comic->BTN_END = b.last();
