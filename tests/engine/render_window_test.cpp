@@ -145,6 +145,19 @@ TEST_F(RenderWindowLive, DrawsTheFrameAndF12SavesIt) {
   EXPECT_TRUE(world.input().key_pressed(eng::Key::F12));
 }
 
+TEST_F(RenderWindowLive, F11TogglesFullScreen) {
+  WindowEvent f11{K::Key};
+  f11.key = eng::Key::F11;
+  frontend->handle(f11);
+  EXPECT_TRUE(frontend->fullscreen());
+  f11.repeat = true;  // held down: no flicker
+  frontend->handle(f11);
+  EXPECT_TRUE(frontend->fullscreen());
+  f11.repeat = false;
+  frontend->handle(f11);
+  EXPECT_FALSE(frontend->fullscreen());
+}
+
 TEST_F(RenderWindowLive, FrameRateIsTheGamesChoice) {
   EXPECT_EQ(frontend->target_fps(), 60);
   frontend->set_target_fps(30);
