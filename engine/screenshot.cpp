@@ -1,6 +1,8 @@
 #include "engine/screenshot.hpp"
 
 #include <ctime>
+#include <string>
+#include <system_error>
 
 #include "engine/log.hpp"
 #include "engine/render_software.hpp"
@@ -46,8 +48,14 @@ std::filesystem::path default_screenshot_path(const std::filesystem::path& dir) 
   std::tm tm{};
   localtime_r(&now, &tm);
   char name[64];
-  std::strftime(name, sizeof name, "screenshot_%Y%m%d_%H%M%S.png", &tm);
-  return dir / name;
+  std::strftime(name, sizeof name, "screenshot_%Y%m%d_%H%M%S", &tm);
+  // Two presses within one second keep both pictures.
+  std::filesystem::path path = dir / (std::string(name) + ".png");
+  std::error_code ec;
+  for (int n = 2; n < 1000 && std::filesystem::exists(path, ec); ++n) {
+    path = dir / (std::string(name) + "_" + std::to_string(n) + ".png");
+  }
+  return path;
 }
 
 }  // namespace eng

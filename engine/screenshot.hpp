@@ -26,7 +26,8 @@ bool capture_world(World& world, Image& out, std::string* error = nullptr);
 // capture_world, written as a PNG. Logs and returns false on failure.
 bool save_screenshot(World& world, const std::filesystem::path& path, std::string* error = nullptr);
 
-// "screenshot_YYYYMMDD_HHMMSS.png" in `dir` (F12 in the window).
+// "screenshot_YYYYMMDD_HHMMSS.png" in `dir` (F12 in the window); a name
+// already taken gets "_2", "_3", ... before ".png".
 std::filesystem::path default_screenshot_path(const std::filesystem::path& dir);
 
 }  // namespace eng

@@ -143,6 +143,11 @@ TEST_F(RenderWindowLive, DrawsTheFrameAndF12SavesIt) {
   EXPECT_EQ(png.pixel(50, 50), (eng::Rgba{250, 10, 10, 255}));
   world.step(1.0f / 60.0f);
   EXPECT_TRUE(world.input().key_pressed(eng::Key::F12));
+  const auto first = frontend->last_screenshot();
+  frontend->handle(f12);  // again within the second: a second file
+  EXPECT_NE(frontend->last_screenshot(), first);
+  EXPECT_TRUE(std::filesystem::exists(first));
+  EXPECT_TRUE(std::filesystem::exists(frontend->last_screenshot()));
 }
 
 TEST_F(RenderWindowLive, F11TogglesFullScreen) {
