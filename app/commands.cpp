@@ -1,5 +1,6 @@
 #include "app/commands.hpp"
 
+#include <charconv>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -23,7 +24,9 @@ void print_pref(std::ostream& out, const std::string& key, const std::optional<p
   if (const int* i = std::get_if<int>(&*v)) {
     out << *i << " (int)\n";
   } else if (const float* f = std::get_if<float>(&*v)) {
-    out << *f << " (float)\n";
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, *f).ptr;  // shortest text that reads back the same
+    out << std::string_view(text, static_cast<std::size_t>(end - text)) << " (float)\n";
   } else {
     out << std::get<std::string>(*v) << " (string)\n";
   }

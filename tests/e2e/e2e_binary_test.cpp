@@ -73,12 +73,13 @@ TEST(E2eBinary, ScriptedButtonRunPrintsTheSameLinesForTheSameSeed) {
 TEST(E2eBinary, PreferencesWrittenByAScriptAreReadBackInTheNextRun) {
   TempDir profile;
   const auto set = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
-                            "pref set Tutorial 1\npref set Name \"a b\"\n");
+                            "pref set Tutorial 1\npref set Name \"a b\"\npref set Speed 0.123456789\n");
   ASSERT_EQ(set.exit_code, 0) << set.err;
   const auto get = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
-                            "pref get Tutorial\npref get Name\npref get Missing\n");
+                            "pref get Tutorial\npref get Name\npref get Speed\npref get Missing\n");
   EXPECT_EQ(get.exit_code, 0) << get.err;
-  EXPECT_EQ(get.out, "pref Tutorial = 1 (int)\npref Name = a b (string)\npref Missing unset\n");
+  EXPECT_EQ(get.out,
+            "pref Tutorial = 1 (int)\npref Name = a b (string)\npref Speed = 0.12345679 (float)\npref Missing unset\n");
 }
 
 TEST(E2eBinary, BadScriptLinesExitNonZeroNamingTheLine) {
