@@ -103,4 +103,29 @@ TEST(E2eSave, TheLobbysAutosaveCarriesPlayTimeIntoTheNextRun) {
   EXPECT_LT(t, 16.0);
 }
 
+int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(E2eSave, OnlyADebugRunHasTheDeleteButtonAndItLeavesAFreshNewGame) {
+  for (bool debug : {false, true}) {
+    e2e::TempDir profile;
+    // Delete: 100 x 50 with its left edge at half the screen width, top edge 0.
+    std::vector<std::string> extra;
+    if (debug) extra.push_back("--debug");
+    const auto r = run_script(profile, "wait 1\ntap 410 25\nwait 1\ndump-save\n", extra);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(count_of(r.err, "Data Create"), debug ? 2 : 1) << r.err;
+    EXPECT_EQ(count_of(r.err, "scene 0_Logo at"), debug ? 2 : 1) << r.err;
+    const json record = dumped_record(r);
+    ASSERT_TRUE(record.is_object()) << r.out;
+    EXPECT_EQ(record["Skin_Ticket"], 1);
+    if (debug) {
+      EXPECT_NEAR(record["Infor_Total_Playtime"].get<double>(), 1.0, 0.05);  // counted from the reset
+    }
+  }
+}
+
 }  // namespace
