@@ -151,6 +151,8 @@ TEST(NoticeScreen, FailedOrUnsafeRepliesMoveOnWithoutUsingThem) {
   };
   const std::string unsafe = R"({"entities":[{"UUID_IMG_1":"../../admin","URL_1":"https://example.org"}]})";
   const std::string query = R"({"entities":[{"UUID_IMG_1":"a?b=c","URL_1":"https://example.org"}]})";
+  // A valid entity past the reply cap (64 KB) is not read.
+  const std::string oversized = entity_json().insert(1, "\"pad\":\"" + std::string(70 * 1024, 'x') + "\",");
   const Case cases[] = {
       {"server error", "down", 500, 1},
       {"not JSON", "<html>", 200, 1},
@@ -158,6 +160,7 @@ TEST(NoticeScreen, FailedOrUnsafeRepliesMoveOnWithoutUsingThem) {
       {"path in the id", unsafe, 200, 1},
       {"query in the id", query, 200, 1},
       {"image missing", entity_json(), 200, 2},
+      {"over the size cap", oversized, 200, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
