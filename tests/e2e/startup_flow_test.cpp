@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -53,20 +54,20 @@ TEST(E2eStartup, AgreedPlayerReachesTheComicOnTheFirstRunAndTheLobbyLater) {
 }
 
 TEST(E2eStartup, WithoutStoredConsentTheLogoAsksForTheConsentScene) {
+  // A Korean player stays on the consent page, so the run ends there.
+  ::setenv("IDLE_SHOOTER_LANGUAGE", "Korean", 1);
+  ::setenv("IDLE_SHOOTER_COUNTRY", "KR", 1);
   e2e::TempDir profile;
   const auto r = run_startup(profile, "");
+  ::unsetenv("IDLE_SHOOTER_LANGUAGE");
+  ::unsetenv("IDLE_SHOOTER_COUNTRY");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  // Whether the consent screen then lets this player through depends on the
-  // player's group; the logo's part is to ask for it, 4 s in.
   const auto scenes = scene_lines(r.err);
-  bool asked = r.err.find("GDPR_MORNBROOK") != std::string::npos;
-  EXPECT_TRUE(asked) << r.err;
-  ASSERT_FALSE(scenes.empty());
-  EXPECT_EQ(scenes.front().first, "0_Logo");
-  if (scenes.size() > 1) {
-    EXPECT_EQ(scenes[1].first, "GDPR_MORNBROOK");
-    EXPECT_NEAR(scenes[1].second, 4.0, 0.05);
-  }
+  ASSERT_EQ(scenes.size(), 2u) << r.err;
+  EXPECT_EQ(scenes[0].first, "0_Logo");
+  EXPECT_EQ(scenes[1].first, "GDPR_MORNBROOK");
+  EXPECT_NEAR(scenes[1].second, 4.0, 0.05);
+  EXPECT_NE(r.out.find("scene GDPR_MORNBROOK\n"), std::string::npos) << r.out;
 }
 
 }  // namespace
