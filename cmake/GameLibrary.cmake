@@ -23,5 +23,5 @@ function(idle_test_folder name)
   target_compile_definitions(${name} PRIVATE
     IDLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     IDLE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()
