@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "combat/ScriptCommands_Combat.hpp"
+#include "data/ScriptCommands.hpp"
 #include "engine/pressable.hpp"
 #include "engine/screenshot_command.hpp"
 #include "engine/script.hpp"
@@ -75,6 +77,12 @@ void add_app_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs) {
                        c.out << "gate " << (probe ? probe() : std::string("unknown")) << '\n';
                        return eng::ScriptResult::ok();
                      });
+}
+
+void add_all_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs) {
+  add_app_commands(runner, prefs);
+  data_commands::register_data_commands(runner);
+  combat_commands::register_combat_commands(runner);
 }
 
 }  // namespace app

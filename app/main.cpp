@@ -15,7 +15,7 @@ std::string script_command_help() {
   eng::World world;
   std::ostringstream sink;
   eng::ScriptRunner runner(world, sink);
-  app::add_app_commands(runner, nullptr);
+  app::add_all_commands(runner, nullptr);
   return runner.help();
 }
 

@@ -10,8 +10,6 @@
 #include "app/commands.hpp"
 #include "app/frontend.hpp"
 #include "app/scenes.hpp"
-#include "combat/ScriptCommands_Combat.hpp"
-#include "data/ScriptCommands.hpp"
 #include "engine/audio.hpp"
 #include "engine/font_library.hpp"
 #include "engine/log.hpp"
@@ -93,9 +91,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
   register_scenes(world);
 
   eng::ScriptRunner script(world, out);
-  add_app_commands(script, prefs.get());
-  data_commands::register_data_commands(script);
-  combat_commands::register_combat_commands(script);
+  add_all_commands(script, prefs.get());
   const bool scripted = !options.script.empty();
   if (scripted) {
     bool loaded = false;

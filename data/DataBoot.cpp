@@ -51,7 +51,7 @@ public:
             eng::log_info("csv...LOAD done");
         } catch (const std::exception& e) {
             eng::log_error(std::string("the content tables do not load: ") + e.what());
-            world().request_quit();
+            world().request_quit(1);
             return;
         }
         // The shipped stage tables stay until a whole, valid sheet replaces them.
@@ -230,7 +230,7 @@ void create_data_managers(eng::World& world) {
     plat::PrefStore* prefs = world.services().get<plat::PrefStore>();
     if (!prefs) {
         eng::log_error("game data: no preference store; the data managers are not created");
-        world.request_quit();
+        world.request_quit(1);
         return;
     }
     eng::Node* node = world.create("_DataManager");

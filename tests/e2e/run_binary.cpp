@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 extern char** environ;
 
@@ -60,9 +63,19 @@ RunResult run_game(const std::vector<std::string>& args, const std::string& stdi
   for (auto& a : argv_store) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  // The game never sees the developer's display: runs without --headless
+  // must fall back to headless here, not open windows on the desktop.
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view var(*e);
+    if (var.starts_with("DISPLAY=") || var.starts_with("WAYLAND_DISPLAY=")) continue;
+    envp.push_back(*e);
+  }
+  envp.push_back(nullptr);
+
   RunResult result;
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, IDLE_SHOOTER_BINARY, &actions, nullptr, argv.data(), environ);
+  const int rc = posix_spawn(&pid, IDLE_SHOOTER_BINARY, &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     result.err = "posix_spawn failed";
