@@ -19,14 +19,15 @@ constexpr float kTop = 600.0f;  // the header's centre line in ui space (screen 
 
 void UI_Lobby_Header::awake() {
     ui::Builder b(world(), &node());
-    b.sprite("Header_Back", "ui_header_bg", {0.0f, kTop - 20.0f}, {720.0f, 120.0f});
+    b.sprite("Header_Back", "ui_header_frame", {0.0f, kTop - 20.0f}, {720.0f, 130.0f})
+        .set_color(ui::Color::from_bytes(70, 60, 80));
 
-    b.sprite("Icon_Gold", "icon_gold", {-320.0f, kTop + 10.0f}, {40.0f, 40.0f});
+    b.sprite("Icon_Gold", "Icon_Gold", {-320.0f, kTop + 10.0f}, {40.0f, 40.0f});
     Label_Gold = &b.label("Label_Gold", "0", {-295.0f, kTop + 10.0f}, 26).set_alignment(ui::Align::Left);
-    b.sprite("Icon_Gem", "icon_gem", {-120.0f, kTop + 10.0f}, {40.0f, 40.0f});
+    b.sprite("Icon_Gem", "Icon_Gem", {-120.0f, kTop + 10.0f}, {40.0f, 40.0f});
     Label_Gem = &b.label("Label_Gem", "0", {-95.0f, kTop + 10.0f}, 26).set_alignment(ui::Align::Left);
 
-    Label_LV = &b.label("Label_LV", "LV.0", {-340.0f, kTop - 30.0f}, 22).set_alignment(ui::Align::Left);
+    Label_LV = &b.label("Label_LV", "LV.0", {-330.0f, kTop - 30.0f}, 22).set_alignment(ui::Align::Left);
     Bar_Exp = &b.bar("Bar_Exp", {150.0f, kTop - 30.0f}, {300.0f, 22.0f});
     Label_Exp = &b.label("Label_Exp", "0%", {150.0f, kTop - 30.0f}, 18);
 
