@@ -111,7 +111,12 @@ std::optional<Key> key_of(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
-    default: return std::nullopt;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
+    default:
+      if (code >= SDLK_a && code <= SDLK_z) return letter_key(static_cast<char>(code));
+      return std::nullopt;
   }
 }
 
@@ -196,6 +201,12 @@ WindowFrontend::~WindowFrontend() {
 
 bool WindowFrontend::vsync() const { return state_->vsync; }
 
+bool WindowFrontend::set_vsync(bool on) {
+  if (SDL_RenderSetVSync(state_->renderer, on ? 1 : 0) != 0) return false;
+  state_->vsync = on;
+  return true;
+}
+
 void WindowFrontend::set_target_fps(int fps) { target_fps_ = std::clamp(fps, 10, 240); }
 
 void WindowFrontend::set_fullscreen(bool on) {
@@ -241,12 +252,18 @@ bool WindowFrontend::handle(const WindowEvent& e) {
           if (save_screenshot(world_, path)) last_screenshot_ = path;
         }
       }
+      if (!e.repeat) input.feed_key_down(e.key);
       input.feed_key(e.key);
       break;
+    case K::KeyUp: input.feed_key_up(e.key); break;
     case K::Text: input.feed_text(e.text); break;
     case K::Minimised: minimised_ = true; set_paused(true); break;
     case K::Restored: minimised_ = false; set_paused(!focused_); break;
-    case K::FocusLost: focused_ = false; set_paused(true); break;
+    case K::FocusLost:
+      focused_ = false;
+      input.release_keys();  // its key-up goes to another window
+      set_paused(true);
+      break;
     case K::FocusGained: focused_ = true; set_paused(minimised_); break;
     case K::Resized: break;  // the letterbox is worked out from the size each time
   }
@@ -303,6 +320,14 @@ bool WindowFrontend::pump() {
         }
         break;
       }
+      case SDL_KEYUP:
+        if (auto key = key_of(ev.key.keysym.sym)) {
+          e.kind = WindowEvent::Kind::KeyUp;
+          e.key = *key;
+        } else {
+          ours = false;
+        }
+        break;
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED: e.kind = WindowEvent::Kind::Minimised; break;

@@ -30,7 +30,7 @@ struct WindowOptions {
 // One window event, in the front end's own terms (SDL's are translated).
 struct WindowEvent {
   enum class Kind {
-    Quit, PointerDown, PointerMove, PointerUp, Wheel, Back, Key, Text, Minimised, Restored, FocusLost, FocusGained, Resized
+    Quit, PointerDown, PointerMove, PointerUp, Wheel, Back, Key, KeyUp, Text, Minimised, Restored, FocusLost, FocusGained, Resized
   };
   WindowEvent() = default;
   explicit WindowEvent(Kind k, Vec2 p = {}) : kind(k), position(p) {}
@@ -71,6 +71,9 @@ class WindowFrontend {
   void set_target_fps(int fps);
   int target_fps() const { return target_fps_; }
   bool vsync() const;
+  // Switches waiting for the display's refresh; false (and vsync() as it
+  // was) when the renderer cannot.
+  bool set_vsync(bool on);
   void set_fullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   bool paused() const { return paused_; }
