@@ -29,8 +29,16 @@ void apply_frame_rate(eng::World& world, int fps) {
     if (auto* window = world.services().get<eng::WindowFrontend>()) window->set_target_fps(fps);
 }
 
+namespace {
+void apply_vsync_off(eng::World& world) {
+    auto* window = world.services().get<eng::WindowFrontend>();
+    if (window != nullptr && !window->set_vsync(false)) eng::log_warn("vertical sync cannot be switched off");
+}
+}  // namespace
+
 void FrameManager::SetFrame() {
     vsync = false;
+    apply_vsync_off(world());
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     const int set = prefs != nullptr ? prefs->get_int("FrameSet", 0) : 0;
     if (set == 0 || set == 1) {
@@ -43,7 +51,10 @@ void FrameManager::SetFrame() {
     apply_frame_rate(world(), target_fps);
 }
 
-void FPS60::start() { apply_frame_rate(world(), FrameRate); }
+void FPS60::start() {
+    apply_vsync_off(world());
+    apply_frame_rate(world(), FrameRate);
+}
 
 void fps60::start() { apply_frame_rate(world(), 60); }
 

@@ -105,9 +105,10 @@ void UI_EQ::toDeactive_This() {
     if (eng::Node* n = OB_ACTIVE.get(world())) n->set_active(false);
 }
 
-void play_ui_clip(eng::Node& node, const std::string& clip) {
+void play_ui_clip(eng::Node& node, const std::string& clip, float speed) {
     if (auto* anim = node.get<eng::LegacyAnimation>()) {
         anim->stop();
+        anim->set_speed(speed);
         if (anim->has_clip(clip)) anim->play(clip);
     }
 }
@@ -119,7 +120,7 @@ void UI_MOVE::on_enable() {
 void UI_MOVE::StarAnimation() {
     if (Animation_Speed == 0.0f) Animation_Speed = 1.0f;
     Animation_Name = Animation_Move;
-    play_ui_clip(node(), Animation_Name);
+    play_ui_clip(node(), Animation_Name, Animation_Speed);
 }
 
 void UI_MOVE_Wait::on_enable() { start_routine(Wait_Play(), "Wait_Play"); }
@@ -130,5 +131,5 @@ eng::Routine UI_MOVE_Wait::Wait_Play() {
     if (eng::Node* n = OB_ACTIVE.get(world())) n->set_active(true);
     if (Animation_Speed == 0.0f) Animation_Speed = 1.0f;
     Animation_Name = Animation_Move;
-    play_ui_clip(node(), Animation_Name);
+    play_ui_clip(node(), Animation_Name, Animation_Speed);
 }

@@ -76,5 +76,6 @@ private:
     std::string Animation_Name;
 };
 
-// Plays a clip of the node's LegacyAnimation (shared by both components).
-void play_ui_clip(eng::Node& node, const std::string& clip);
+// Plays a clip of the node's LegacyAnimation at a speed, stopping any other
+// (shared by both components).
+void play_ui_clip(eng::Node& node, const std::string& clip, float speed);

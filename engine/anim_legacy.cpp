@@ -59,6 +59,8 @@ bool LegacyAnimation::play(std::string_view name) {
 
 void LegacyAnimation::stop() { playing_ = false; }
 
+void LegacyAnimation::set_speed(float speed) { speed_ = std::isfinite(speed) && speed > 0.0f ? speed : 0.0f; }
+
 const std::string& LegacyAnimation::current_name() const {
   return current_ < 0 ? kNone : clips_[static_cast<std::size_t>(current_)]->name();
 }
@@ -74,7 +76,7 @@ void LegacyAnimation::late_update() {
 
 void LegacyAnimation::advance(float dt) {
   if (!playing_ || current_ < 0) return;
-  if (std::isfinite(dt) && dt > 0.0f) time_ += dt;
+  if (std::isfinite(dt) && dt > 0.0f) time_ += dt * speed_;
   const AnimClip& clip = *clips_[static_cast<std::size_t>(current_)];
   clip.apply(world(), targets_, clip.clip_time(time_));
   if (clip.finished(time_)) playing_ = false;

@@ -29,6 +29,10 @@ class LegacyAnimation : public Behaviour {
   const std::string& current_name() const;
   float time() const { return time_; }
   void set_unscaled_time(bool unscaled) { unscaled_ = unscaled; }
+  // Clip time per second of frame time (1 by default); a negative or
+  // non-finite speed counts as 0 (the clip holds where it is).
+  void set_speed(float speed);
+  float speed() const { return speed_; }
 
   void advance(float dt);
 
@@ -39,6 +43,7 @@ class LegacyAnimation : public Behaviour {
   std::vector<AnimClipPtr> clips_;
   bool play_automatically_;
   bool unscaled_ = false;
+  float speed_ = 1.0f;
   int current_ = -1;
   bool playing_ = false;
   float time_ = 0.0f;

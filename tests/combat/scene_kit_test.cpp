@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "combat/CombatTemplates.hpp"
 #include "combat/Img_Text.hpp"
 #include "combat/SceneKit.hpp"
 #include "combat/UI_EQ.hpp"
+#include "engine/anim_clip.hpp"
+#include "engine/anim_legacy.hpp"
 #include "engine/sprite.hpp"
+#include "engine/window_frontend.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "tests/combat/field_fixture.hpp"
 #include "ui/builder.hpp"
@@ -149,6 +156,71 @@ TEST_F(Kit, FrameRateFollowsThePreference) {
         EXPECT_EQ(fm->target_fps, c.fps) << c.set;  // 5 keeps the 30 set before
         EXPECT_FALSE(fm->vsync);
     }
+}
+
+TEST_F(Kit, TheFrameSettingSwitchesTheWindowsVsyncOffAndSetsItsRate) {
+    eng::WindowOptions options;
+    options.video_driver = "dummy";
+    options.software_renderer = true;
+    options.target_fps = 45;
+    std::string error;
+    auto window = eng::WindowFrontend::create(world, options, error);
+    if (!window) GTEST_SKIP() << "no offscreen video driver: " << error;
+    struct Case {
+        int set, fps;
+    };
+    FrameManager* fm = world.create("Frame")->add<FrameManager>();
+    for (const Case c : {Case{2, 30}, Case{1, 60}, Case{7, 60}, Case{2, 30}, Case{5, 30}}) {
+        window->set_vsync(true);
+        prefs->set_int("FrameSet", c.set);
+        fm->SetFrame();
+        EXPECT_FALSE(window->vsync()) << c.set;
+        EXPECT_EQ(window->target_fps(), c.fps) << c.set;
+    }
+    window->set_vsync(true);
+    world.create("Fps")->add<FPS60>()->FrameRate = 50;
+    world.step(0.0f);
+    EXPECT_FALSE(window->vsync());
+    EXPECT_EQ(window->target_fps(), 50);
+    window.reset();
+}
+
+TEST_F(Kit, UiMovePlaysItsClipAtItsSpeedAndAZeroSpeedBecomesOne) {
+    auto clip = std::make_shared<eng::AnimClip>("Move_In");
+    clip->scale(0.0f, {0.0f, 0.0f}).scale(1.0f, {1.0f, 1.0f});
+    auto other = std::make_shared<eng::AnimClip>("Idle", true);
+    other->rotation(0.0f, 0.0f).rotation(1.0f, 90.0f);
+    eng::Node* n = world.create("Panel");
+    n->set_active(false);
+    auto* anim = n->add<eng::LegacyAnimation>(std::vector<eng::AnimClipPtr>{other, clip}, false);
+    auto* move = n->add<UI_MOVE>();
+    move->Animation_Move = "Move_In";
+    move->Animation_Speed = 4.0f;
+    n->set_active(true);
+    EXPECT_TRUE(anim->is_playing("Move_In"));
+    world.step(0.125f);
+    EXPECT_NEAR(n->local_scale().x, 0.5f, 1e-5f);
+    move->Animation_Speed = 0.0f;
+    move->StarAnimation();
+    EXPECT_EQ(move->Animation_Speed, 1.0f);
+    world.step(0.25f);
+    EXPECT_NEAR(n->local_scale().x, 0.25f, 1e-5f);
+
+    eng::Node* w = world.create("Waiting");
+    eng::Node* shown = world.create("Shown");
+    auto* wanim = w->add<eng::LegacyAnimation>(std::vector<eng::AnimClipPtr>{clip}, false);
+    w->set_active(false);
+    auto* wait = w->add<UI_MOVE_Wait>();
+    wait->WaitTime = 0.5f;
+    wait->Animation_Move = "Move_In";
+    wait->Animation_Speed = 2.0f;
+    wait->OB_ACTIVE = shown;
+    w->set_active(true);
+    EXPECT_FALSE(shown->active_self());
+    step_seconds(0.55f);
+    EXPECT_TRUE(shown->active_self());
+    EXPECT_TRUE(wanim->is_playing("Move_In"));
+    EXPECT_EQ(wanim->speed(), 2.0f);
 }
 
 TEST_F(Kit, DesSecondRemovesItsObjectAfterItsTime) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,6 +218,28 @@ TEST(LegacyAnimation, PlaysNamedClipsAndStopsAtTheEnd) {
   anim->stop();
   w.step(0.1f);
   EXPECT_NEAR(n->local_rotation(), 180.0f, 1e-3f);
+}
+
+TEST(LegacyAnimation, SpeedScalesClipTimeAndABadSpeedHolds) {
+  eng::World w;
+  Node* n = w.create("panel");
+  auto slide = std::make_shared<AnimClip>("slide");
+  slide->scale(0.0f, {0.0f, 0.0f}).scale(1.0f, {1.0f, 1.0f});
+  auto* anim = n->add<eng::LegacyAnimation>(std::vector<eng::AnimClipPtr>{slide});
+  EXPECT_EQ(anim->speed(), 1.0f);
+  anim->set_speed(2.0f);
+  w.step(0.25f);
+  EXPECT_NEAR(n->local_scale().x, 0.5f, 1e-5f);
+  for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    anim->set_speed(bad);
+    EXPECT_EQ(anim->speed(), 0.0f);
+    w.step(0.25f);
+    EXPECT_NEAR(n->local_scale().x, 0.5f, 1e-5f);
+  }
+  anim->set_speed(0.5f);
+  w.step(0.25f);
+  w.step(0.25f);
+  EXPECT_NEAR(n->local_scale().x, 0.75f, 1e-5f);
 }
 
 }  // namespace
