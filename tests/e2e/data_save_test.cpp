@@ -29,15 +29,6 @@ json dumped_record(const e2e::RunResult& r) {
   return json::parse(last, nullptr, false);
 }
 
-e2e::RunResult run_script(const e2e::TempDir& profile, const std::string& script,
-                          const std::vector<std::string>& extra = {}) {
-  std::vector<std::string> args = {"--headless", "--profile", profile.path().string()};
-  args.insert(args.end(), extra.begin(), extra.end());
-  args.push_back("--script");
-  args.push_back(profile.write("script.txt", script).string());
-  return e2e::run_game(args);
-}
-
 // Same record: every member equal except the play-time counters.
 void expect_same_record(const json& a, const json& b) {
   ASSERT_EQ(a.size(), b.size());
@@ -50,7 +41,7 @@ void expect_same_record(const json& a, const json& b) {
 
 TEST(E2eSave, NewGameOnTheFirstRunThenTheSameRecordWithItsPlayTime) {
   e2e::TempDir profile;
-  const auto first = run_script(profile, "wait 2\ndump-save\n");
+  const auto first = e2e::run_script(profile, "wait 2\ndump-save\n");
   ASSERT_EQ(first.exit_code, 0) << first.err;
   EXPECT_NE(first.err.find("Data Create"), std::string::npos) << first.err;
   const json r1 = dumped_record(first);
@@ -69,7 +60,7 @@ TEST(E2eSave, NewGameOnTheFirstRunThenTheSameRecordWithItsPlayTime) {
   for (char c : name) EXPECT_FALSE(c >= 'a' && c <= 'z') << name;
   EXPECT_NEAR(r1["Infor_Total_Playtime"].get<double>(), 2.0, 0.05);
 
-  const auto second = run_script(profile, "wait 3\ndump-save\n");
+  const auto second = e2e::run_script(profile, "wait 3\ndump-save\n");
   ASSERT_EQ(second.exit_code, 0) << second.err;
   EXPECT_NE(second.err.find("Data Load"), std::string::npos) << second.err;
   const json r2 = dumped_record(second);
@@ -83,16 +74,16 @@ TEST(E2eSave, NewGameOnTheFirstRunThenTheSameRecordWithItsPlayTime) {
 
 TEST(E2eSave, TheLobbysAutosaveCarriesPlayTimeIntoTheNextRun) {
   e2e::TempDir profile;
-  const auto boot = run_script(profile, "frames 5\n");  // the new game is made in the first scene
+  const auto boot = e2e::run_script(profile, "frames 5\n");  // the new game is made in the first scene
   ASSERT_EQ(boot.exit_code, 0) << boot.err;
 
-  const auto lobby = run_script(profile, "wait 20\ndump-save\n", {"--scene", "GamePlay"});
+  const auto lobby = e2e::run_script(profile, "wait 20\ndump-save\n", {"--scene", "GamePlay"});
   ASSERT_EQ(lobby.exit_code, 0) << lobby.err;
   const json in_lobby = dumped_record(lobby);
   ASSERT_TRUE(in_lobby.is_object()) << lobby.out;
   EXPECT_NEAR(in_lobby["Infor_Total_Playtime"].get<double>(), 20.0, 0.2);
 
-  const auto next = run_script(profile, "dump-save\n");
+  const auto next = e2e::run_script(profile, "dump-save\n");
   ASSERT_EQ(next.exit_code, 0) << next.err;
   const json stored = dumped_record(next);
   ASSERT_TRUE(stored.is_object()) << next.out;
@@ -115,7 +106,7 @@ TEST(E2eSave, OnlyADebugRunHasTheDeleteButtonAndItLeavesAFreshNewGame) {
     // Delete: 100 x 50 with its left edge at half the screen width, top edge 0.
     std::vector<std::string> extra;
     if (debug) extra.push_back("--debug");
-    const auto r = run_script(profile, "wait 1\ntap 410 25\nwait 1\ndump-save\n", extra);
+    const auto r = e2e::run_script(profile, "wait 1\ntap 410 25\nwait 1\ndump-save\n", extra);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(count_of(r.err, "Data Create"), debug ? 2 : 1) << r.err;
     EXPECT_EQ(count_of(r.err, "scene 0_Logo at"), debug ? 2 : 1) << r.err;

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -88,6 +91,80 @@ RunResult run_game(const std::vector<std::string>& args, const std::string& stdi
   result.out = slurp(out_path);
   result.err = slurp(err_path);
   return result;
+}
+
+RunResult run_script(const TempDir& profile, const std::string& script, const std::vector<std::string>& extra) {
+  std::vector<std::string> args = {"--headless", "--profile", profile.path().string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.push_back("--script");
+  args.push_back(profile.write("run.txt", script).string());
+  return run_game(args);
+}
+
+ScopedEnv::ScopedEnv(std::initializer_list<std::pair<const char*, std::string>> vars) {
+  for (const auto& [name, value] : vars) {
+    ::setenv(name, value.c_str(), 1);
+    names_.emplace_back(name);
+  }
+}
+
+ScopedEnv::~ScopedEnv() {
+  for (const auto& n : names_) ::unsetenv(n.c_str());
+}
+
+std::vector<SceneLine> scene_lines(const std::string& err) {
+  std::vector<SceneLine> out;
+  std::istringstream in(err);
+  const std::string head = "[info] scene ";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(head, 0) != 0) continue;
+    const auto at = line.find(" at ", head.size());
+    if (at != std::string::npos) out.emplace_back(line.substr(head.size(), at - head.size()), std::stod(line.substr(at + 4)));
+  }
+  return out;
+}
+
+std::vector<std::string> scene_names(const std::vector<SceneLine>& scenes) {
+  std::vector<std::string> n;
+  for (const auto& s : scenes) n.push_back(s.first);
+  return n;
+}
+
+double scene_time(const std::vector<SceneLine>& scenes, const std::string& name) {
+  for (const auto& s : scenes)
+    if (s.first == name) return s.second;
+  return -1.0;
+}
+
+std::vector<std::string> printed_scenes(const std::string& out) {
+  std::istringstream in(out);
+  std::vector<std::string> printed;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("scene ", 0) == 0) printed.push_back(line);
+  return printed;
+}
+
+std::size_t png_data_size(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto be32 = [&b](std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
+           static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3];
+  };
+  const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (b.size() < 33 || !std::equal(std::begin(sig), std::end(sig), b.begin())) return 0;
+  if (be32(16) != 720u || be32(20) != 1280u) return 0;
+  std::size_t at = 8, idat = 0;
+  bool ended = false;
+  while (at + 12 <= b.size()) {
+    const std::uint32_t len = be32(at);
+    const std::string type(b.begin() + static_cast<std::ptrdiff_t>(at + 4), b.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    if (at + 12 + len > b.size()) return 0;
+    if (type == "IDAT") idat += len;
+    ended = ended || type == "IEND";
+    at += 12 + len;
+  }
+  return ended ? idat : 0;
 }
 
 }  // namespace e2e

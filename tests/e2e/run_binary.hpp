@@ -1,8 +1,12 @@
 #pragma once
-// Runs the game binary with arguments (no shell), capturing its output.
+// Runs the game binary with arguments (no shell), capturing its output, and
+// reads back what the runs leave behind (scene log lines, screenshots).
 
+#include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -28,5 +32,36 @@ class TempDir {
 };
 
 RunResult run_game(const std::vector<std::string>& args, const std::string& stdin_text = {});
+
+// A headless run on `profile` playing `script` (written into the profile);
+// `extra` arguments go before the script.
+RunResult run_script(const TempDir& profile, const std::string& script, const std::vector<std::string>& extra = {});
+
+// Sets environment variables for the child runs of one test, and clears them again.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::initializer_list<std::pair<const char*, std::string>> vars);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::vector<std::string> names_;
+};
+
+// One "[info] scene NAME at T s" line of a run's log: the name and T.
+using SceneLine = std::pair<std::string, double>;
+
+// The scene lines of a run's log, in order.
+std::vector<SceneLine> scene_lines(const std::string& err);
+// Their names, in order.
+std::vector<std::string> scene_names(const std::vector<SceneLine>& scenes);
+// When the first scene called `name` was entered; -1 when it never was.
+double scene_time(const std::vector<SceneLine>& scenes, const std::string& name);
+// The "scene NAME" lines the script's `scene` command printed, in order.
+std::vector<std::string> printed_scenes(const std::string& out);
+
+// Size of the picture data of a whole 720 x 1280 PNG (0 when it is not one).
+std::size_t png_data_size(const std::filesystem::path& path);
 
 }  // namespace e2e

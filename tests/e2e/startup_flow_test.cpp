@@ -1,33 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "run_binary.hpp"
 
 namespace {
 
-// The "[info] scene NAME at T s" lines of a run, in order.
-std::vector<std::pair<std::string, double>> scene_lines(const std::string& err) {
-  std::vector<std::pair<std::string, double>> out;
-  std::istringstream in(err);
-  std::string line;
-  const std::string head = "[info] scene ";
-  while (std::getline(in, line)) {
-    if (line.rfind(head, 0) != 0) continue;
-    const auto at = line.find(" at ", head.size());
-    if (at == std::string::npos) continue;
-    out.emplace_back(line.substr(head.size(), at - head.size()), std::stod(line.substr(at + 4)));
-  }
-  return out;
-}
-
 e2e::RunResult run_startup(const e2e::TempDir& profile, const std::string& prefs) {
-  return e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
-                        profile.write("startup.txt", prefs + "wait 10\nscene\ngate\n").string()});
+  return e2e::run_script(profile, prefs + "wait 10\nscene\ngate\n");
 }
 
 TEST(E2eStartup, AgreedPlayerReachesTheComicOnTheFirstRunAndTheLobbyLater) {
@@ -36,7 +16,7 @@ TEST(E2eStartup, AgreedPlayerReachesTheComicOnTheFirstRunAndTheLobbyLater) {
     const auto r = run_startup(profile, "pref set GDPR_COUNTY_AGREE 1\npref set Tutorial " +
                                             std::to_string(tutorial) + "\n");
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    const auto scenes = scene_lines(r.err);
+    const auto scenes = e2e::scene_lines(r.err);
     ASSERT_GE(scenes.size(), 3u) << r.err;
     EXPECT_EQ(scenes.front().first, "0_Logo");
     EXPECT_EQ(scenes[1].first, "1_AD");
@@ -55,14 +35,13 @@ TEST(E2eStartup, AgreedPlayerReachesTheComicOnTheFirstRunAndTheLobbyLater) {
 
 TEST(E2eStartup, WithoutStoredConsentTheLogoAsksForTheConsentScene) {
   // A Korean player stays on the consent page, so the run ends there.
-  ::setenv("IDLE_SHOOTER_LANGUAGE", "Korean", 1);
-  ::setenv("IDLE_SHOOTER_COUNTRY", "KR", 1);
   e2e::TempDir profile;
-  const auto r = run_startup(profile, "");
-  ::unsetenv("IDLE_SHOOTER_LANGUAGE");
-  ::unsetenv("IDLE_SHOOTER_COUNTRY");
+  const auto r = [&profile] {
+    const e2e::ScopedEnv env{{"IDLE_SHOOTER_LANGUAGE", "Korean"}, {"IDLE_SHOOTER_COUNTRY", "KR"}};
+    return run_startup(profile, "");
+  }();
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  const auto scenes = scene_lines(r.err);
+  const auto scenes = e2e::scene_lines(r.err);
   ASSERT_EQ(scenes.size(), 2u) << r.err;
   EXPECT_EQ(scenes[0].first, "0_Logo");
   EXPECT_EQ(scenes[1].first, "GDPR_MORNBROOK");

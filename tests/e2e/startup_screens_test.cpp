@@ -1,70 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "run_binary.hpp"
 
 namespace {
-
-// "[info] scene NAME at T s" lines of a run, in order.
-std::vector<std::pair<std::string, double>> scenes_of(const std::string& err) {
-  std::vector<std::pair<std::string, double>> out;
-  std::istringstream in(err);
-  const std::string head = "[info] scene ";
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(head, 0) != 0) continue;
-    const auto at = line.find(" at ", head.size());
-    if (at != std::string::npos) out.emplace_back(line.substr(head.size(), at - head.size()), std::stod(line.substr(at + 4)));
-  }
-  return out;
-}
-
-// Size of the picture data of a whole 720 x 1280 PNG (0 when it is not one).
-std::size_t png_data_size(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto be32 = [&b](std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
-           static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3];
-  };
-  const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (b.size() < 33 || !std::equal(std::begin(sig), std::end(sig), b.begin())) return 0;
-  if (be32(16) != 720u || be32(20) != 1280u) return 0;
-  std::size_t at = 8, idat = 0;
-  bool ended = false;
-  while (at + 12 <= b.size()) {
-    const std::uint32_t len = be32(at);
-    const std::string type(b.begin() + static_cast<std::ptrdiff_t>(at + 4), b.begin() + static_cast<std::ptrdiff_t>(at + 8));
-    if (at + 12 + len > b.size()) return 0;
-    if (type == "IDAT") idat += len;
-    ended = ended || type == "IEND";
-    at += 12 + len;
-  }
-  return ended ? idat : 0;
-}
-
-// Sets the environment for the child runs of one test, and clears it again.
-struct Env {
-  std::vector<std::string> names;
-  Env(std::initializer_list<std::pair<const char*, std::string>> vars) {
-    for (const auto& [name, value] : vars) {
-      ::setenv(name, value.c_str(), 1);
-      names.emplace_back(name);
-    }
-  }
-  ~Env() {
-    for (const auto& n : names) ::unsetenv(n.c_str());
-  }
-};
 
 // A Korean first run from a new profile, photographed on the logo (mid-fade,
 // the game name shows), the start-up loading screen and two comic pages.
@@ -76,7 +19,7 @@ TEST(E2eStartupScreens, LogoLoadingAndComicPagesArePictures) {
                                           "e2e_flat.png"};
   for (const auto& f : files) std::filesystem::remove(shots / f);
   auto at = [&shots](const std::string& f) { return "\"" + (shots / f).string() + "\""; };
-  Env env{{"IDLE_SHOOTER_LANGUAGE", "Korean"}, {"IDLE_SHOOTER_COUNTRY", "KR"}};
+  const e2e::ScopedEnv env{{"IDLE_SHOOTER_LANGUAGE", "Korean"}, {"IDLE_SHOOTER_COUNTRY", "KR"}};
   e2e::TempDir profile;
   // Logo 0 - 4 s, notice at once, promotion 2 s (first start), loading 2 s.
   const std::string script = "pref set Language 1\npref set GDPR_COUNTY_AGREE 1\n"
@@ -86,23 +29,20 @@ TEST(E2eStartupScreens, LogoLoadingAndComicPagesArePictures) {
                              "press Canvas/BTN_RIGHT\npress Canvas/BTN_RIGHT\npress Canvas/BTN_RIGHT\n"
                              "press Canvas/BTN_RIGHT\nframes 1\nscreenshot " + at(files[3]) + "\n"
                              "press Canvas/BTN_END\nwait 1\nscene\n";
-  const auto r = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
-                                profile.write("run.txt", script).string()});
+  const auto r = e2e::run_script(profile, script);
   ASSERT_EQ(r.exit_code, 0) << r.err << r.out;
-  std::istringstream out(r.out);
-  std::vector<std::string> printed;
-  for (std::string line; std::getline(out, line);)
-    if (line.rfind("scene ", 0) == 0) printed.push_back(line);
-  EXPECT_EQ(printed, (std::vector<std::string>{"scene 3_Loading", "scene 4_Comic", "scene GamePlay"})) << r.out;
+  EXPECT_EQ(e2e::printed_scenes(r.out),
+            (std::vector<std::string>{"scene 3_Loading", "scene 4_Comic", "scene GamePlay"}))
+      << r.out;
 
   // A scene of one flat colour, for scale: each picture holds far more.
   const auto flat = e2e::run_game({"--headless", "--profile", profile.path().string(), "--scene", "Test_Buttons",
                                    "--script", "-"},
                                   "frames 2\nscreenshot " + at(files[4]) + "\n");
   ASSERT_EQ(flat.exit_code, 0) << flat.err;
-  const std::size_t empty = png_data_size(shots / files[4]);
+  const std::size_t empty = e2e::png_data_size(shots / files[4]);
   ASSERT_GT(empty, 0u);
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_GT(png_data_size(shots / files[i]), 2 * empty) << files[i];
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_GT(e2e::png_data_size(shots / files[i]), 2 * empty) << files[i];
 }
 
 // Every scene the start-up chain and the battle road load by name exists in
@@ -122,7 +62,7 @@ TEST(E2eStartupScreens, EveryNamedSceneIsRegistered) {
 // set but unreachable: the notice and the promotion screen move on well
 // before their own timers (15 s, 6 s + 1 s) and the run reaches the lobby.
 TEST(E2eStartupScreens, WithoutNetworkTheNoticeAndPromotionMoveOnToTheLobby) {
-  Env env{{"IDLE_SHOOTER_LANGUAGE", "English"},
+  const e2e::ScopedEnv env{{"IDLE_SHOOTER_LANGUAGE", "English"},
           {"IDLE_SHOOTER_COUNTRY", "US"},
           {"IDLE_SHOOTER_NOTICE_BASE_URL", "http://127.0.0.1:1/file/"},
           {"IDLE_SHOOTER_NOTICE_ENTITY", "notice_main"},
@@ -130,17 +70,14 @@ TEST(E2eStartupScreens, WithoutNetworkTheNoticeAndPromotionMoveOnToTheLobby) {
           {"IDLE_SHOOTER_PROMO_SHEET_DOC_ID", "DOC_1"},
           {"IDLE_SHOOTER_PROMO_APP_ID", "org.test.app"}};
   e2e::TempDir profile;
-  const auto r = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
-                                profile.write("run.txt",
-                                              "pref set GDPR_COUNTY_AGREE 1\npref set FIRST_PLAY 1\n"
-                                              "pref set Tutorial 1\npref set EVENT1 2\nwait 12\nscene\n"
-                                              "pref get EVENT1\n")
-                                    .string()});
+  const auto r = e2e::run_script(profile,
+                                 "pref set GDPR_COUNTY_AGREE 1\npref set FIRST_PLAY 1\n"
+                                 "pref set Tutorial 1\npref set EVENT1 2\nwait 12\nscene\n"
+                                 "pref get EVENT1\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  const auto scenes = scenes_of(r.err);
-  std::vector<std::string> names;
-  for (const auto& s : scenes) names.push_back(s.first);
-  ASSERT_EQ(names, (std::vector<std::string>{"0_Logo", "1_AD", "2_Notice", "2_Promotion", "3_Loading", "GamePlay"}))
+  const auto scenes = e2e::scene_lines(r.err);
+  ASSERT_EQ(e2e::scene_names(scenes),
+            (std::vector<std::string>{"0_Logo", "1_AD", "2_Notice", "2_Promotion", "3_Loading", "GamePlay"}))
       << r.err;
   EXPECT_LT(scenes[3].second - scenes[2].second, 1.0) << r.err;
   EXPECT_LT(scenes[4].second - scenes[3].second, 5.0) << r.err;
