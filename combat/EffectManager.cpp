@@ -6,6 +6,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Labels.hpp"
 #include "combat/UI_EQ.hpp"
+#include "data/DataManager.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -24,6 +25,12 @@ EffectManager::~EffectManager() {
 void EffectManager::start() {
     instance = this;
     register_hooks();
+    // The save keeper's pending notice (an unreadable save kept as a backup)
+    // is shown as a failure message once the lobby shows.
+    if (DataManager* keeper = world().services().get<DataManager>()) {
+        keeper->hooks().show_system_message = [this](const std::string& text) { SystemMessage(text, kFailureColour); };
+        data_hook_ = true;
+    }
 }
 
 void EffectManager::register_hooks() {
@@ -50,6 +57,10 @@ void EffectManager::on_destroy() {
         h.system_message_lvup = nullptr;
         h.audio_success = nullptr;
         h.blueprint_message = nullptr;
+    }
+    if (data_hook_) {
+        if (DataManager* keeper = world().services().get<DataManager>()) keeper->hooks().show_system_message = nullptr;
+        data_hook_ = false;
     }
     if (instance == this) instance = nullptr;
 }

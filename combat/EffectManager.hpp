@@ -17,6 +17,7 @@
 class EffectManager : public eng::Behaviour {
 public:
     static EffectManager* instance;
+    static constexpr int kFailureColour = 10;  // the colour of refusals and failures
 
     ~EffectManager() override;
 
@@ -104,6 +105,7 @@ private:
     NodeRef OB_INS_BREAK_WP;
     NodeRef INS_OB_LOBBYPOPUP;
     bool registered_ = false;
+    bool data_hook_ = false;  // filled the save keeper's message hook
 };
 
 // The small item-got toasts of quests, books and equipment breaks; one
