@@ -243,3 +243,30 @@ TEST_F(WalletBattle, DeveloperGrantsWorkOnlyInADebugRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lobby built without a hero: the controller's start step and the save
+// road treat the missing hero as inactive instead of reaching for it.
+TEST_F(WalletBattle, WithoutAHeroTheLobbyStartsSpawnsAndSavesAsIfItWereInactive) {
+    GSM_Hooks h = make_hooks();
+    h.hero_skill_charges = nullptr;
+    h.hero_unlimited_ammo = nullptr;
+    h.hero_set_gun = nullptr;
+    h.hero_set_player_data = nullptr;
+    prefs->set_float("SKILL_CT_1", 2.5f);
+    eng::Node* n = world.create("GameScript_GSM");
+    GameScript_GSM& g = *n->add<GameScript_GSM>(make_env(), h);
+    g.EnemyOb = {"Zombie_T"};
+    gd.Selected_Zombie_Attract = 0;
+    world.step(0.05f);
+    EXPECT_FLOAT_EQ(g.WaitTime_NextMonster, 0.1f);  // no unlimited ammunition without a hero
+    step_seconds(0.1f, 0.01f);
+    EXPECT_EQ(zombies(), 1);
+    g.PlayerData_Save_and_Player_Data_Chanage(false);
+    g.Change_Player_Data_Gun(0);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(prefs->get_float("SKILL_CT_1"), 2.5f);  // the charges stay as stored
+}
+
+}  // namespace
