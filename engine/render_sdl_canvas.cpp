@@ -20,16 +20,9 @@ std::uint8_t alpha_byte(std::uint8_t base, float alpha) {
   float a = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
   return static_cast<std::uint8_t>(static_cast<float>(base) * a + 0.5f);
 }
-
-bool finite_rect(const Rect& r) {
-  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
-}
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
-  clips_.reserve(16);
-  key_.reserve(256);
-}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) { clips_.reserve(16); }
 
 SdlCanvas::~SdlCanvas() { clear_caches(); }
 
@@ -38,20 +31,17 @@ void SdlCanvas::clear_caches() {
     if (tex) SDL_DestroyTexture(tex);
   }
   art_.clear();
-  for (auto& [key, entry] : text_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  }
-  text_.clear();
+  text_.clear(destroy_text);
+}
+
+void SdlCanvas::destroy_text(TextEntry& entry) {
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
 void SdlCanvas::draw_world(World& world, FontLibrary* fonts) {
   ++frame_;
   if (fonts != fonts_) {
-    // Cached text belongs to the fonts that drew it.
-    for (auto& [key, entry] : text_) {
-      if (entry.texture) SDL_DestroyTexture(entry.texture);
-    }
-    text_.clear();
+    text_.clear(destroy_text);  // cached text belongs to the fonts that drew it
     fonts_ = fonts;
   }
   camera_ = Camera::main(world);
@@ -73,17 +63,7 @@ void SdlCanvas::draw_world(World& world, FontLibrary* fonts) {
   if (text_.size() > kMaxTextEntries) evict_text();
 }
 
-void SdlCanvas::evict_text() {
-  // Keep what this frame and the last few used; drop the rest.
-  for (auto it = text_.begin(); it != text_.end();) {
-    if (it->second.last_frame + 2 < frame_) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = text_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void SdlCanvas::evict_text() { text_.evict_older_than(frame_, destroy_text); }
 
 void SdlCanvas::apply_clip() {
   if (clips_.empty()) {
@@ -191,19 +171,8 @@ void SdlCanvas::draw_sprite(std::string_view name, const Rect& rect, const Sprit
 
 const SdlCanvas::TextEntry& SdlCanvas::text_entry(std::string_view utf8, int font_size, int language) {
   font_size = clamp_font_size(font_size);
-  key_.clear();
-  key_.push_back(static_cast<char>('0' + std::clamp(language, 0, 60)));
-  key_.push_back(static_cast<char>(font_size & 0xFF));
-  key_.push_back(static_cast<char>((font_size >> 8) & 0xFF));
-  key_.append(utf8);
-  auto it = text_.find(key_);
-  if (it != text_.end()) {
-    it->second.last_frame = frame_;
-    return it->second;
-  }
-  TextEntry entry;
-  entry.last_frame = frame_;
-  if (fonts_) {
+  return text_.get(utf8, font_size, language, frame_, [&](TextEntry& entry) {
+    if (!fonts_) return;
     if (SDL_Surface* s = fonts_->impl_->render(utf8, font_size, language)) {
       entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
       entry.width = s->w;
@@ -211,8 +180,7 @@ const SdlCanvas::TextEntry& SdlCanvas::text_entry(std::string_view utf8, int fon
       SDL_FreeSurface(s);
       if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
-  }
-  return text_.emplace(key_, entry).first->second;
+  });
 }
 
 float SdlCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) {
@@ -220,9 +188,7 @@ float SdlCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle
   const TextEntry& e = text_entry(utf8, style.font_size, style.language);
   float w = static_cast<float>(e.width);
   if (!e.texture || clip_empty() || style.color.a == 0) return w;
-  float x = position.x;
-  if (style.align == TextAlign::Center) x -= w * 0.5f;
-  if (style.align == TextAlign::Right) x -= w;
+  const float x = aligned_text_x(position.x, w, style.align);
   SDL_SetTextureColorMod(e.texture, style.color.r, style.color.g, style.color.b);
   SDL_SetTextureAlphaMod(e.texture, style.color.a);
   // Whole pixels keep glyphs crisp.
@@ -232,13 +198,9 @@ float SdlCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle
 }
 
 float SdlCanvas::measure_text(std::string_view utf8, int font_size, int language) {
-  if (!fonts_) return static_cast<float>(utf8.size()) * static_cast<float>(clamp_font_size(font_size)) * 0.55f;
-  return fonts_->measure(utf8, font_size, language);
+  return text_width(fonts_, utf8, font_size, language);
 }
 
-float SdlCanvas::line_height(int font_size, int language) {
-  if (!fonts_) return static_cast<float>(clamp_font_size(font_size)) * 1.2f;
-  return fonts_->line_height(font_size, language);
-}
+float SdlCanvas::line_height(int font_size, int language) { return text_line_height(fonts_, font_size, language); }
 
 }  // namespace eng::detail

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render_canvas_shared.hpp"
 #include "engine/render_collect.hpp"
 #include "engine/render_context.hpp"
 
@@ -22,11 +23,6 @@ class FontLibrary;
 class World;
 
 namespace detail {
-
-struct StringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
 
 // Draws a frame's drawables onto an SDL renderer whose target is the
 // virtual 720 x 1280 screen. Generated art and rasterised text are kept as
@@ -65,6 +61,7 @@ class SdlCanvas : public RenderContext {
     int height = 0;
     std::uint64_t last_frame = 0;
   };
+  static void destroy_text(TextEntry& entry);
   SDL_Texture* art_texture(std::string_view name);
   const TextEntry& text_entry(std::string_view utf8, int font_size, int language);
   void apply_clip();
@@ -77,8 +74,7 @@ class SdlCanvas : public RenderContext {
   DrawList list_;
   std::vector<Rect> clips_;
   std::unordered_map<std::string, SDL_Texture*, StringHash, std::equal_to<>> art_;
-  std::unordered_map<std::string, TextEntry, StringHash, std::equal_to<>> text_;
-  std::string key_;  // reused text cache key
+  TextCache<TextEntry> text_;
   std::uint64_t frame_ = 0;
 };
 

@@ -13,10 +13,6 @@ namespace eng::detail {
 
 namespace {
 
-bool finite_rect(const Rect& r) {
-  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
-}
-
 inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
   std::uint32_t t = a * b + 128u;
   return (t + (t >> 8)) >> 8;
@@ -41,10 +37,7 @@ int floor_to_int(float v) { return static_cast<int>(std::floor(v)); }
 
 }  // namespace
 
-SoftCanvas::SoftCanvas() : frame_(kVirtualWidth, kVirtualHeight) {
-  clips_.reserve(16);
-  key_.reserve(256);
-}
+SoftCanvas::SoftCanvas() : frame_(kVirtualWidth, kVirtualHeight) { clips_.reserve(16); }
 
 void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
   ++frame_number_;
@@ -69,15 +62,7 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
   if (text_.size() > kMaxTextEntries) evict_text();
 }
 
-void SoftCanvas::evict_text() {
-  for (auto it = text_.begin(); it != text_.end();) {
-    if (it->second.last_frame + 2 < frame_number_) {
-      it = text_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void SoftCanvas::evict_text() { text_.evict_older_than(frame_number_); }
 
 SoftCanvas::IRect SoftCanvas::clip_of(const Rect& r) const {
   // Pixels whose centres lie inside.
@@ -232,21 +217,10 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
 }
 
 const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language) {
-  font_size = std::clamp(font_size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
-  key_.clear();
-  key_.push_back(static_cast<char>('0' + std::clamp(language, 0, 60)));
-  key_.push_back(static_cast<char>(font_size & 0xFF));
-  key_.push_back(static_cast<char>((font_size >> 8) & 0xFF));
-  key_.append(utf8);
-  auto it = text_.find(key_);
-  if (it != text_.end()) {
-    it->second.last_frame = frame_number_;
-    return it->second;
-  }
-  TextEntry entry;
-  entry.last_frame = frame_number_;
-  if (fonts_) fonts_->rasterize(utf8, font_size, language, entry.image);
-  return text_.emplace(key_, std::move(entry)).first->second;
+  font_size = clamped_font_size(font_size);
+  return text_.get(utf8, font_size, language, frame_number_, [&](TextEntry& entry) {
+    if (fonts_) fonts_->rasterize(utf8, font_size, language, entry.image);
+  });
 }
 
 float SoftCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) {
@@ -254,9 +228,7 @@ float SoftCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyl
   const TextEntry& e = text(utf8, style.font_size, style.language);
   float w = static_cast<float>(e.image.width);
   if (!e.image.valid() || style.color.a == 0) return w;
-  float x = position.x;
-  if (style.align == TextAlign::Center) x -= w * 0.5f;
-  if (style.align == TextAlign::Right) x -= w;
+  const float x = aligned_text_x(position.x, w, style.align);
   int ox = static_cast<int>(std::lround(x));
   int oy = static_cast<int>(std::lround(position.y));
   IRect box = clip_of({static_cast<float>(ox), static_cast<float>(oy), w, static_cast<float>(e.image.height)});
@@ -274,15 +246,9 @@ float SoftCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyl
 }
 
 float SoftCanvas::measure_text(std::string_view utf8, int font_size, int language) {
-  int size = std::clamp(font_size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
-  if (!fonts_) return static_cast<float>(utf8.size()) * static_cast<float>(size) * 0.55f;
-  return fonts_->measure(utf8, size, language);
+  return text_width(fonts_, utf8, font_size, language);
 }
 
-float SoftCanvas::line_height(int font_size, int language) {
-  int size = std::clamp(font_size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
-  if (!fonts_) return static_cast<float>(size) * 1.2f;
-  return fonts_->line_height(size, language);
-}
+float SoftCanvas::line_height(int font_size, int language) { return text_line_height(fonts_, font_size, language); }
 
 }  // namespace eng::detail

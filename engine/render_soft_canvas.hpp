@@ -10,10 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render_canvas_shared.hpp"
 #include "engine/render_collect.hpp"
 #include "engine/render_context.hpp"
 #include "engine/render_image.hpp"
-#include "engine/render_sdl_canvas.hpp"  // StringHash
+#include "engine/render_sdl_canvas.hpp"  // the colour and limits both back ends share
 
 namespace eng {
 
@@ -64,8 +65,7 @@ class SoftCanvas : public RenderContext {
   std::vector<Rect> clips_;
   std::vector<int> columns_;  // reused source-column table
   std::unordered_map<std::string, Image, StringHash, std::equal_to<>> art_;
-  std::unordered_map<std::string, TextEntry, StringHash, std::equal_to<>> text_;
-  std::string key_;
+  TextCache<TextEntry> text_;
   std::uint64_t frame_number_ = 0;
 };
 
