@@ -46,6 +46,10 @@ void UI_Lobby_Header::awake() {
     link();
 }
 
+void UI_Lobby_Header::start() {
+    if (GameScript_GSM* g = gsm_.get(world())) SetUI_Lv(g->LV, g->EXP, g->POWER);
+}
+
 void UI_Lobby_Header::attach(GameScript_GSM& gsm) {
     gsm_ = &gsm;
     if (built_) link();

@@ -17,6 +17,9 @@ class UI_Lobby_Header : public eng::Behaviour {
 public:
     // Builds the header's widgets under this behaviour's node.
     void awake() override;
+    // Shows the level and experience of the wallet as the lobby opens (the
+    // wallet is loaded, or read again, before any start step).
+    void start() override;
 
     // Points the controller's gold, gem and ticket label settings at this
     // header's labels and makes this the header it redraws. May be called by

@@ -61,6 +61,18 @@ TEST_F(WalletHeader, ShowsTheWalletLevelPowerAndExperience) {
     EXPECT_EQ(header->Label_Ticket_Boss.get(world)->text().rfind(std::to_string(g.RAIDTICKET) + " / ", 0), 0u);
 }
 
+TEST_F(WalletHeader, OpeningTheLobbyShowsTheStoredLevelAndExperienceBeforeAnyKill) {
+    gd.playerLevel = 3;  // needs 92
+    gd.playerExp = 46;
+    auto* header = world.create("Header")->add<UI_Lobby_Header>();
+    GameScript_GSM& g = make_gsm();
+    header->attach(g);
+    world.step(0.0f);  // start steps only: no experience gained yet
+    EXPECT_EQ(header->Label_LV.get(world)->text().rfind("LV.3 - ", 0), 0u) << header->Label_LV.get(world)->text();
+    EXPECT_FLOAT_EQ(header->Bar_Exp.get(world)->value(), 0.5f);
+    EXPECT_EQ(header->Label_Exp.get(world)->text(), "50%");
+}
+
 TEST_F(WalletHeader, ASceneBuilderMayAttachBeforeTheWidgetsExist) {
     gd.Gold_New = 2500;
     UI_Lobby_Header* header = nullptr;
