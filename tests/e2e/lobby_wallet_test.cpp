@@ -22,6 +22,35 @@ struct Progress {
     int level, exp;
 };
 
+// The header line of the `wallet` command: gold (thousands groups dropped)
+// and the level label's number.
+struct Header {
+    double gold = -1;
+    int level = -1;
+};
+
+Header header(const std::string& out) {
+    Header h;
+    const auto line = out.find("header gold \"");
+    if (line == std::string::npos) return h;
+    std::string digits;
+    for (std::size_t i = line + 13; i < out.size() && out[i] != '"'; ++i)
+        if (out[i] != ',') digits += out[i];
+    if (!digits.empty()) h.gold = std::stod(digits);
+    const auto lv = out.find("\"LV.", line);
+    if (lv != std::string::npos) h.level = std::stoi(out.substr(lv + 4));
+    return h;
+}
+
+// The wallet line of the `wallet` command: a number after its word.
+double wallet_number(const std::string& out, const std::string& word) {
+    const auto line = out.find("wallet gold ");
+    if (line == std::string::npos) return -1;
+    const auto at = out.find(" " + word + " ", line);
+    if (at == std::string::npos) return -1;
+    return std::stod(out.substr(at + word.size() + 2));
+}
+
 Progress progress(const std::string& dump) {
     return {json_number(dump, "Gold_New"), json_number(dump, "Infor_KillMonster"),
             static_cast<int>(json_number(dump, "playerLevel")), static_cast<int>(json_number(dump, "playerExp"))};
@@ -40,6 +69,7 @@ TEST(LobbyWallet, SixtySecondsOfAutoFireAreSavedAndTheNextRunContinues) {
                                                    "pref set autooff 1\n"
                                                    "wait 60\n"
                                                    "send GameScript_GSM PlayerData_Save false\n"
+                                                   "wallet\n"
                                                    "dump-save\n")
                                          .string()});
     ASSERT_EQ(play.exit_code, 0) << play.err;
@@ -48,15 +78,24 @@ TEST(LobbyWallet, SixtySecondsOfAutoFireAreSavedAndTheNextRunContinues) {
     EXPECT_GT(first.gold, 0);
     EXPECT_GT(first.level, 0);  // a new game leaves level 0 with its first kill
     EXPECT_GE(first.exp, 0);
+    // The saved record is the wallet the header shows.
+    const Header shown = header(play.out);
+    EXPECT_EQ(shown.gold, first.gold) << play.out;
+    EXPECT_EQ(shown.level, first.level) << play.out;
+    EXPECT_EQ(wallet_number(play.out, "gold"), first.gold);
+    EXPECT_EQ(wallet_number(play.out, "kills"), first.kills);
+    EXPECT_EQ(wallet_number(play.out, "exp"), first.exp);
 
     const auto again = e2e::run_game({"--headless", "--scene", "GamePlay", "--profile", p, "--script",
-                                      profile.write("again.txt", "frames 1\ndump-save\n").string()});
+                                      profile.write("again.txt", "frames 1\nwallet\ndump-save\n").string()});
     ASSERT_EQ(again.exit_code, 0) << again.err;
     const Progress next = progress(again.out);
     EXPECT_EQ(next.gold, first.gold);
     EXPECT_EQ(next.kills, first.kills);
     EXPECT_EQ(next.level, first.level);
     EXPECT_EQ(next.exp, first.exp);
+    EXPECT_EQ(header(again.out).gold, first.gold) << again.out;
+    EXPECT_EQ(header(again.out).level, first.level) << again.out;
 }
 
 }  // namespace
