@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -23,7 +21,7 @@
 #include "engine/world.hpp"
 #include "platform/settings.hpp"
 #include "prefs_fixture.hpp"
-#include "tests/platform/test_http_server.hpp"
+#include "tests/data/sheet_server.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -148,21 +146,11 @@ std::string head_of(const std::string& file, int rows) {
 }
 
 TEST_F(Boot, ServerDownTakesTheStageSheetsFromTheConfiguredAddress) {
-    std::vector<std::string> paths;
-    std::mutex mu;
-    plat_test::TestHttpServer server([&](const plat_test::HttpRequest& req) {
-        std::lock_guard<std::mutex> lock(mu);
-        paths.push_back(req.path);
-        plat_test::HttpReply reply;
-        if (req.path.find("gid=790451019") != std::string::npos) reply.body = head_of("Stage_M0.csv", 2);
-        else if (req.path.find("gid=1775396860") != std::string::npos) reply.body = head_of("Stage_M1_BOSSRAID.csv", 3);
-        else reply.status = 404;
-        return reply;
-    });
+    SheetServer server(head_of("Stage_M0.csv", 2), head_of("Stage_M1_BOSSRAID.csv", 3));
     plat::Settings s;
     settings = &s;
     data_settings::register_keys(s);
-    s.set(data_settings::kSheetBaseUrl, server.url(""));
+    s.set(data_settings::kSheetBaseUrl, server.url());
     s.set(data_settings::kSheetDocStage, "DOC_STAGE");
     s.set(data_settings::kSheetDocStageBr, "DOC_RAID");
     prefs->set_int("serverdown", 1);
@@ -183,9 +171,7 @@ TEST_F(Boot, ServerDownTakesTheStageSheetsFromTheConfiguredAddress) {
     EXPECT_EQ(stages, 2u);
     EXPECT_EQ(raids, 3u);
     EXPECT_GT(adventure, 3u);  // never downloaded
-    std::lock_guard<std::mutex> lock(mu);
-    std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths, (std::vector<std::string>{
+    EXPECT_EQ(server.sorted_paths(), (std::vector<std::string>{
                          "/spreadsheets/u/0/d/DOC_RAID/export?format=csv&id=DOC_RAID&gid=1775396860",
                          "/spreadsheets/u/0/d/DOC_STAGE/export?format=csv&id=DOC_STAGE&gid=790451019"}));
 }

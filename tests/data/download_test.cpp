@@ -6,6 +6,7 @@
 #include "data/DataTableManager.hpp"
 #include "data/StageDownload.hpp"
 #include "platform/http.hpp"
+#include "tests/data/sheet_server.hpp"
 #include "tests/platform/test_http_server.hpp"
 
 namespace {
@@ -48,29 +49,17 @@ TEST(StageDownload, AddressHoldsTheDocumentIdTwiceAndTheSheetNumber) {
 }
 
 TEST(StageDownload, BothSheetsReplaceTheShippedTablesAndAdventureStays) {
-    std::vector<std::string> paths;
-    std::mutex mu;
-    plat_test::TestHttpServer server([&](const plat_test::HttpRequest& req) {
-        std::lock_guard<std::mutex> lock(mu);
-        paths.push_back(req.path);
-        plat_test::HttpReply reply;
-        if (req.path.find("gid=790451019") != std::string::npos)
-            reply.body = std::string(kStageHeader) + stage_row(1, 1, 2) + "\n" + stage_row(2, 1, 1) + "\r\n";
-        else if (req.path.find("gid=1775396860") != std::string::npos)
-            reply.body = "h\n" + raid_row(1, 40) + "\n" + raid_row(2, 41);
-        else
-            reply.status = 404;
-        return reply;
-    });
+    SheetServer server(std::string(kStageHeader) + stage_row(1, 1, 2) + "\n" + stage_row(2, 1, 1) + "\r\n",
+                       "h\n" + raid_row(1, 40) + "\n" + raid_row(2, 41));
     DataTableManager tables = shipped();
     plat::HttpClient http;
     StageDownload dl(tables, http);
-    dl.Set_Download_Stage({server.url(""), "DOC1", "DOC2"});
+    dl.Set_Download_Stage({server.url(), "DOC1", "DOC2"});
     EXPECT_EQ(dl.pending(), 2);
     pump(http, dl);
     EXPECT_EQ(dl.replaced(), 2);
+    const auto paths = server.sorted_paths();
     ASSERT_EQ(paths.size(), 2u);
-    std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths[0], "/spreadsheets/u/0/d/DOC1/export?format=csv&id=DOC1&gid=790451019");
     EXPECT_EQ(paths[1], "/spreadsheets/u/0/d/DOC2/export?format=csv&id=DOC2&gid=1775396860");
     EXPECT_EQ(tables.refStage.size(), 2u);

@@ -6,13 +6,13 @@
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 
 #include "data/GameDataJson.hpp"
 #include "data/PlayerPrefsPro2.hpp"
 #include "platform/crypto.hpp"
 #include "platform/prefs.hpp"
+#include "prefs_fixture.hpp"
 
 namespace {
 
@@ -168,23 +168,9 @@ std::string md5_key(const std::string& pass) {
 
 // ---- fixtures ---------------------------------------------------------
 
-struct StoreFixture : ::testing::Test {
-    std::filesystem::path dir;
-    std::unique_ptr<plat::PrefStore> store;
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("data_store_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::string error;
-        store = plat::PrefStore::open(dir / "prefs.db", error);
-        ASSERT_TRUE(store) << error;
-    }
-    void TearDown() override {
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
+// The tests below name their own PlayerPrefsPro2 `prefs`; the raw store is `store`.
+struct StoreFixture : PrefsFixture {
+    std::unique_ptr<plat::PrefStore>& store = prefs;
 };
 
 GameData late_game_record() {
@@ -366,10 +352,7 @@ TEST_F(StoreFixture, SetGetHasDeleteAndDeleteAll) {
     EXPECT_TRUE(*via_string == late);
 
     // The entry name with U+0000 survives closing and reopening the store.
-    store.reset();
-    std::string error;
-    store = plat::PrefStore::open(dir / "prefs.db", error);
-    ASSERT_TRUE(store) << error;
+    ASSERT_NO_FATAL_FAILURE(reopen());
     PlayerPrefsPro2 reopened(*store);
     reopened.Init("KODRAVELMU");
     auto again = reopened.GetClass("gameData");
