@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "run_binary.hpp"
 
 using e2e::run_game;
+using e2e::read_bytes;
 using e2e::TempDir;
 
 namespace {
@@ -25,21 +24,13 @@ const char* const kButtonScript =
     "gate\n";
 
 e2e::RunResult run_buttons(const TempDir& profile, const std::string& seed) {
-  return run_game({"--headless", "--scene", "Test_Buttons", "--seed", seed, "--profile", profile.path().string(),
-                   "--script", profile.write("buttons.txt", kButtonScript).string()});
+  return e2e::run_script(profile, kButtonScript, {"--scene", "Test_Buttons", "--seed", seed});
 }
 
 // The roll printed by the button, e.g. "... roll 557".
 std::string roll_of(const std::string& out) {
   const auto at = out.find(" roll ");
   return at == std::string::npos ? std::string() : out.substr(at + 6, out.find('\n', at) - at - 6);
-}
-
-std::string read_bytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace

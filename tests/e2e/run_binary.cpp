@@ -19,16 +19,13 @@
 extern char** environ;
 
 namespace e2e {
-namespace {
 
-std::string slurp(const std::filesystem::path& p) {
+std::string read_bytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
-
-}  // namespace
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "idle_e2e_XXXXXX").string();
@@ -88,8 +85,8 @@ RunResult run_game(const std::vector<std::string>& args, const std::string& stdi
   while (waitpid(pid, &wstatus, 0) < 0) {
   }
   if (WIFEXITED(wstatus)) result.exit_code = WEXITSTATUS(wstatus);
-  result.out = slurp(out_path);
-  result.err = slurp(err_path);
+  result.out = read_bytes(out_path);
+  result.err = read_bytes(err_path);
   return result;
 }
 

@@ -61,6 +61,9 @@ double scene_time(const std::vector<SceneLine>& scenes, const std::string& name)
 // The "scene NAME" lines the script's `scene` command printed, in order.
 std::vector<std::string> printed_scenes(const std::string& out);
 
+// A whole file's bytes; empty when it cannot be read.
+std::string read_bytes(const std::filesystem::path& p);
+
 // Size of the picture data of a whole 720 x 1280 PNG (0 when it is not one).
 std::size_t png_data_size(const std::filesystem::path& path);
 
