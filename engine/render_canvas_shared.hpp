@@ -13,8 +13,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/font_library.hpp"
+#include "engine/log.hpp"
 #include "engine/render_context.hpp"
 
 namespace eng::detail {
@@ -30,6 +32,21 @@ inline bool finite_rect(const Rect& r) {
 
 inline int clamped_font_size(int font_size) {
   return std::clamp(font_size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
+}
+
+// Nested clip regions: each new one is cut to the one around it.
+inline void push_clip_rect(std::vector<Rect>& clips, const Rect& rect) {
+  clips.push_back(clips.empty() ? rect : intersect(clips.back(), rect));
+}
+
+// False (and a warning) when there is no region to end.
+inline bool pop_clip_rect(std::vector<Rect>& clips) {
+  if (clips.empty()) {
+    log_warn("render: pop_clip without push_clip");
+    return false;
+  }
+  clips.pop_back();
+  return true;
 }
 
 // The left edge of a line `width` wide placed at `x` with `align`.

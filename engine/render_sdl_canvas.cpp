@@ -83,18 +83,12 @@ void SdlCanvas::apply_clip() {
 bool SdlCanvas::clip_empty() const { return !clips_.empty() && clips_.back().empty(); }
 
 void SdlCanvas::push_clip(const Rect& rect) {
-  Rect r = clips_.empty() ? rect : intersect(clips_.back(), rect);
-  clips_.push_back(r);
+  push_clip_rect(clips_, rect);
   apply_clip();
 }
 
 void SdlCanvas::pop_clip() {
-  if (clips_.empty()) {
-    log_warn("render: pop_clip without push_clip");
-    return;
-  }
-  clips_.pop_back();
-  apply_clip();
+  if (pop_clip_rect(clips_)) apply_clip();
 }
 
 void SdlCanvas::fill_rect(const Rect& rect, Rgba color) {

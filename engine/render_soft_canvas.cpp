@@ -6,7 +6,6 @@
 #include "engine/art_atlas.hpp"
 #include "engine/camera.hpp"
 #include "engine/font_library.hpp"
-#include "engine/log.hpp"
 #include "engine/world.hpp"
 
 namespace eng::detail {
@@ -83,15 +82,9 @@ SoftCanvas::IRect SoftCanvas::clip_of(const Rect& r) const {
   return out;
 }
 
-void SoftCanvas::push_clip(const Rect& rect) { clips_.push_back(clips_.empty() ? rect : intersect(clips_.back(), rect)); }
+void SoftCanvas::push_clip(const Rect& rect) { push_clip_rect(clips_, rect); }
 
-void SoftCanvas::pop_clip() {
-  if (clips_.empty()) {
-    log_warn("render: pop_clip without push_clip");
-    return;
-  }
-  clips_.pop_back();
-}
+void SoftCanvas::pop_clip() { pop_clip_rect(clips_); }
 
 void SoftCanvas::fill_rect(const Rect& rect, Rgba color) {
   if (rect.empty() || color.a == 0 || !finite_rect(rect)) return;
