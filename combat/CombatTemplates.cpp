@@ -80,17 +80,17 @@ eng::Node* make_bullet_body(eng::World& w, const std::string& name, eng::Node* p
 
 void register_shots(eng::World& world) {
     for (int i = 0; i < static_cast<int>(std::size(kBullets)); ++i) {
-        const BulletSpec spec = kBullets[i];
+        const BulletSpec def = kBullets[i];
         const std::string name = "Bullet_" + std::to_string(i);
-        world.register_template(name, [spec, name](eng::World& w) -> eng::Node* {
-            if (spec.pellets == 0) return make_bullet_body(w, name, nullptr, spec);
+        world.register_template(name, [def, name](eng::World& w) -> eng::Node* {
+            if (def.pellets == 0) return make_bullet_body(w, name, nullptr, def);
             eng::Node* set = w.create(name);
             auto* shotgun = set->add<Bim_Shotgun>();
-            for (int p = 0; p < spec.pellets; ++p) {
-                eng::Node* pellet = make_bullet_body(w, "Pellet_" + std::to_string(p), set, spec);
+            for (int p = 0; p < def.pellets; ++p) {
+                eng::Node* pellet = make_bullet_body(w, "Pellet_" + std::to_string(p), set, def);
                 const float spread = 16.0f;
                 pellet->set_local_rotation(-spread * 0.5f + spread * static_cast<float>(p) /
-                                                                 static_cast<float>(spec.pellets - 1));
+                                                                 static_cast<float>(def.pellets - 1));
                 shotgun->Bim_ob.emplace_back(pellet);
             }
             return set;
@@ -181,11 +181,11 @@ constexpr eng::Rgba kStatusTint[8] = {{255, 255, 255, 255}, {255, 255, 120, 255}
 
 void register_effects(eng::World& world) {
     for (const EffectSpec& e : kEffects) {
-        const EffectSpec spec = e;
-        world.register_template(spec.name, [spec](eng::World& w) -> eng::Node* {
-            eng::Node* n = w.create(spec.name);
-            add_sprite(n, spec.sprite, {spec.size, spec.size}, kOrderEffect, spec.tint);
-            n->add<Des_Second>(spec.life);
+        const EffectSpec def = e;
+        world.register_template(def.name, [def](eng::World& w) -> eng::Node* {
+            eng::Node* n = w.create(def.name);
+            add_sprite(n, def.sprite, {def.size, def.size}, kOrderEffect, def.tint);
+            n->add<Des_Second>(def.life);
             return n;
         });
     }
@@ -217,15 +217,15 @@ constexpr NumberSpec kNumbers[] = {
 
 void register_numbers(eng::World& world) {
     for (const NumberSpec& s : kNumbers) {
-        const NumberSpec spec = s;
-        world.register_template(spec.name, [spec](eng::World& w) -> eng::Node* {
-            eng::Node* n = w.create(spec.name);
+        const NumberSpec def = s;
+        world.register_template(def.name, [def](eng::World& w) -> eng::Node* {
+            eng::Node* n = w.create(def.name);
             auto* text = n->add<Img_Text>();
-            const float step = spec.digit * 0.62f;
+            const float step = def.digit * 0.62f;
             for (int k = 0; k < Img_Text::kPlaces; ++k) {
                 eng::Node* d = child(w, n, "Digit_" + std::to_string(k),
                                      {(2.5f - static_cast<float>(k)) * step, 0.0f});
-                text->NumberRender.push_back(add_sprite(d, "0", {step, spec.digit}, kOrderNumber, spec.tint));
+                text->NumberRender.push_back(add_sprite(d, "0", {step, def.digit}, kOrderNumber, def.tint));
                 d->set_active(false);
             }
             n->add<Float_Up>();
@@ -404,9 +404,9 @@ eng::Node* label_template(eng::World& w, const std::string& name, eng::Vec2 at, 
 
 void register_hub(eng::World& world) {
     for (const MessageSpec& m : kMessages) {
-        const MessageSpec spec = m;
-        world.register_template("SysMsg_" + std::to_string(spec.colour), [spec](eng::World& w) {
-            return label_template(w, "SysMsg_" + std::to_string(spec.colour), {0.0f, 260.0f}, 26, spec.tint, 2.0f);
+        const MessageSpec def = m;
+        world.register_template("SysMsg_" + std::to_string(def.colour), [def](eng::World& w) {
+            return label_template(w, "SysMsg_" + std::to_string(def.colour), {0.0f, 260.0f}, 26, def.tint, 2.0f);
         });
     }
     world.register_template("Toast_Gem", [](eng::World& w) {
