@@ -14,18 +14,14 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/GamePlay_Scene.hpp"
+#include "tests/combat/game_world.hpp"
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/PlayerPrefsPro2.hpp"
-#include "engine/font_library.hpp"
-#include "engine/launch.hpp"
 #include "engine/node.hpp"
-#include "engine/physics_world.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
-#include "rules/RuleBoot.hpp"
 #include "ui/label.hpp"
-#include "ui/ui_system.hpp"
 
 namespace {
 
@@ -52,24 +48,9 @@ TEST(UnreadableSave, TheLobbyShowsTheNoticeOnceInTheFailureColour) {
     prefs->set_string(PlayerPrefsPro2::entry_name(DataManager::kSaveKey), "not a saved game");
     std::string backup;
     {
-        eng::FontLibrary fonts;
-        eng::World world;
-        world.services().set<eng::FontLibrary>(&fonts);
-        world.services().set<plat::PrefStore>(prefs.get());
-        ui::UiSystem::install(world);
-        eng::install_physics(world);
-        world.random().seed(1);
-        world.launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
-        world.launch().profile_dir = dir;
-        world.launch().headless = true;
-        world.register_scene(data_boot::kNewGameScene, [](eng::World&) {});
-        combat_scene::register_gameplay_scene(world);
-        world.build([](eng::World& w) {
-            data_boot::create_data_managers(w);
-            rules_boot::create_rule_book(w);
-        });
-        ASSERT_TRUE(world.load_scene_now(data_boot::kNewGameScene));
-        world.step(1.0f / 60.0f);
+        game_world_test::GameWorld game(*prefs, dir);
+        eng::World& world = game.world;
+        ASSERT_TRUE(game.enter_first_scene());
         DataManager* keeper = world.services().get<DataManager>();
         ASSERT_NE(keeper, nullptr);
         // Nobody shows it outside the lobby: it waits.

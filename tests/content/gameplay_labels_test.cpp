@@ -13,19 +13,15 @@
 #include <unistd.h>
 
 #include "combat/GamePlay_Scene.hpp"
+#include "tests/combat/game_world.hpp"
 #include "data/DataBoot.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
-#include "engine/font_library.hpp"
-#include "engine/launch.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
-#include "engine/physics_world.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
-#include "rules/RuleBoot.hpp"
 #include "ui/label.hpp"
-#include "ui/ui_system.hpp"
 
 namespace {
 
@@ -86,26 +82,9 @@ TEST_P(GamePlayLabels, NoEmptyLabelAndNoMissingNameInTheLanguage) {
     std::vector<LabelSeen> labels;
     std::string power_word, level_text;
     {
-        eng::FontLibrary fonts;
-        eng::World world;
-        world.services().set<eng::FontLibrary>(&fonts);
-        world.services().set<plat::PrefStore>(prefs.get());
-        ui::UiSystem::install(world);
-        eng::install_physics(world);
-        world.random().seed(1);
-        world.launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
-        world.launch().profile_dir = dir_;
-        world.launch().headless = true;
-
-        // The new game is made in the first scene; the battlefield comes next.
-        world.register_scene(data_boot::kNewGameScene, [](eng::World&) {});
-        combat_scene::register_gameplay_scene(world);
-        world.build([](eng::World& w) {
-            data_boot::create_data_managers(w);
-            rules_boot::create_rule_book(w);
-        });
-        ASSERT_TRUE(world.load_scene_now(data_boot::kNewGameScene));
-        world.step(1.0f / 60.0f);
+        game_world_test::GameWorld game(*prefs, dir_);
+        eng::World& world = game.world;
+        ASSERT_TRUE(game.enter_first_scene());
         // The new game takes the system's language; the player then picks one.
         prefs->set_int("Language", language);
         ASSERT_TRUE(world.load_scene_now(combat_scene::kSceneName));
