@@ -8,9 +8,10 @@
 
 namespace eng {
 
-World::World() = default;
+World::World() { services_.make_current(); }
 
 World::~World() {
+  services_.make_current();  // managers' destroy steps still find each other
   shutting_down_ = true;
   pending_scene_.clear();
   // Every disable step, then every destroy step, while all objects still
@@ -36,6 +37,7 @@ World::~World() {
   routines_.clear();
   renderer_.reset();
   physics_.reset();
+  services_.leave_current();
 }
 
 // ---------------------------------------------------------------- objects
@@ -251,6 +253,7 @@ void World::close_scope(std::size_t begin) {
 }
 
 void World::build(const SceneBuilder& builder) {
+  services_.make_current();
   if (scope_open_) {
     builder(*this);  // already inside a build: its objects join that one
     return;
@@ -333,6 +336,7 @@ void World::load_scene(std::string_view name) {
 }
 
 bool World::load_scene_now(std::string_view name) {
+  services_.make_current();
   if (!has_scene(name)) {
     log_error("load_scene_now: unknown scene '" + std::string(name) + "'");
     return false;
@@ -396,6 +400,7 @@ void World::register_template(std::string name, TemplateFactory factory) {
 bool World::has_template(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
 Node* World::instantiate(std::string_view name, Vec2 position, Node* parent) {
+  services_.make_current();
   auto it = templates_.find(name);
   if (it == templates_.end()) {
     log_error("instantiate: unknown template '" + std::string(name) + "'");
@@ -450,6 +455,7 @@ void World::broadcast(Node* node, std::string_view name, const MsgArg& arg) {
 // ---------------------------------------------------------------- frame
 
 void World::step(float real_dt) {
+  services_.make_current();
   if (in_frame()) {
     log_error("World::step called inside a frame; ignored");
     return;
