@@ -351,6 +351,34 @@ bool World::load_scene_now(std::string_view name) {
   return true;
 }
 
+namespace {
+// Passes of one unload; a destroy step that always makes a new object would
+// otherwise unload forever.
+constexpr int kMaxUnloadPasses = 16;
+}  // namespace
+
+// Everything not marked to survive goes, and so does whatever the leaving
+// objects make on their way out (a death effect, a coin): each pass tears
+// down the roots the previous one left behind.
+void World::unload_scene_objects() {
+  std::vector<std::uint64_t> doomed;
+  for (int pass = 0;; ++pass) {
+    doomed.clear();
+    for (Node* root : roots_) {
+      if (!root->persistent_) doomed.push_back(root->id_);
+    }
+    if (doomed.empty()) return;
+    if (pass == kMaxUnloadPasses) {
+      log_error("Scene unload: leaving objects still made new ones after " + std::to_string(kMaxUnloadPasses) +
+                " passes; " + std::to_string(doomed.size()) + " object(s) kept");
+      return;
+    }
+    for (std::uint64_t id : doomed) {
+      if (Node* n = by_id(id)) teardown(n);
+    }
+  }
+}
+
 void World::perform_scene_load(const std::string& name) {
   auto it = scenes_.find(name);
   if (it == scenes_.end()) return;
@@ -358,14 +386,7 @@ void World::perform_scene_load(const std::string& name) {
   phase_ = FramePhase::SceneLoad;
   loading_ = true;
 
-  // Everything not marked to survive goes at once.
-  std::vector<std::uint64_t> doomed;
-  for (Node* root : roots_) {
-    if (!root->persistent_) doomed.push_back(root->id_);
-  }
-  for (std::uint64_t id : doomed) {
-    if (Node* n = by_id(id)) teardown(n);
-  }
+  unload_scene_objects();
   scene_name_ = name;
 
   const SceneBuilder builder = it->second;  // the builder may register scenes

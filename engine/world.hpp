@@ -139,6 +139,7 @@ class World {
   void teardown(Node* node);
   void free_subtree(Node* node);
   void detach(Node* node);
+  void unload_scene_objects();
   void perform_scene_load(const std::string& name);
   void compact();
 

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "error_capture.hpp"
+
+using enginetest::ErrorCapture;
 
 namespace {
 
@@ -27,18 +29,6 @@ struct Receiver : eng::Behaviour {
   void set_list(const std::vector<int>& v) { seen.push_back(label + ":list " + std::to_string(v.size())); }
   void set_vec(eng::Vec2 v) { seen.push_back(label + ":vec " + std::to_string(v.x)); }
   void set_bool(bool v) { seen.push_back(label + (v ? ":true" : ":false")); }
-};
-
-// Collects error lines for the duration of a test.
-struct ErrorCapture {
-  std::vector<std::string> errors;
-  eng::LogSink previous;
-  ErrorCapture() {
-    previous = eng::set_log_sink([this](eng::LogLevel level, std::string_view text) {
-      if (level == eng::LogLevel::Error) errors.emplace_back(text);
-    });
-  }
-  ~ErrorCapture() { eng::set_log_sink(previous); }
 };
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core_probe.hpp"
 #include "engine/world.hpp"
+#include "error_capture.hpp"
 
+using enginetest::ErrorCapture;
 using enginetest::Journal;
 using enginetest::Probe;
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+using Steps = std::vector<std::string>;
 
 struct Loader : eng::Behaviour {
   std::vector<std::string> requests;
@@ -152,4 +157,109 @@ TEST(CoreScene, FindByNamePathAndTag) {
   std::vector<eng::Node*> all;
   world.find_all_with_tag("Target", all);
   EXPECT_EQ(all, (std::vector<eng::Node*>{button}));
+}
+
+namespace {
+// Leaves an effect behind from one of its leaving steps, as a dying zombie drops a coin.
+struct Dropper : eng::Behaviour {
+  bool from_disable;
+  explicit Dropper(bool disable_step) : from_disable(disable_step) {}
+  void on_disable() override {
+    if (from_disable) world().instantiate("fx");
+  }
+  void on_destroy() override {
+    if (!from_disable) world().instantiate("fx");
+  }
+};
+
+void register_fx(eng::World& world, Journal& j) {
+  world.register_template("fx", [&j](eng::World& w) {
+    eng::Node* n = w.create("fx");
+    n->add<Probe>(j, "fx");
+    return n;
+  });
+}
+}  // namespace
+
+TEST(CoreScene, WhatLeavingObjectsMakeDuringAnUnloadGoesWithThem) {
+  for (const bool from_disable : {false, true}) {
+    SCOPED_TRACE(from_disable ? "made by a disable step" : "made by a destroy step");
+    Journal j;
+    eng::World world;
+    register_scenes(world, j);
+    register_fx(world, j);
+    world.register_scene("Dying", [from_disable](eng::World& w) {
+      w.create("zombie")->add<Dropper>(from_disable);
+    });
+    world.build([&j](eng::World& w) {
+      eng::Node* keeper = w.create("keeper");
+      keeper->set_persistent();
+      keeper->add<Probe>(j, "k");
+      w.create("kept child", keeper)->add<Probe>(j, "kc");
+    });
+    world.load_scene_now("Dying");
+    world.step(kFrame);
+    j.clear();
+
+    world.load_scene("B");
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_EQ(world.scene_name(), "B");
+    // Made and destroyed within the unload: its start never runs.
+    EXPECT_EQ(Probe::of(j, "fx"), (Steps{"awake", "enable", "disable", "destroy"}));
+    EXPECT_EQ(world.find("fx"), nullptr);
+    EXPECT_EQ(world.node_count(), 3u);  // keeper, its child, objB
+    EXPECT_EQ(Probe::of(j, "k"), (Steps{"update", "late", "update", "late"}));
+    EXPECT_EQ(Probe::of(j, "kc"), (Steps{"update", "late", "update", "late"}));
+  }
+}
+
+TEST(CoreScene, AnUnloadWhoseLeavingObjectsKeepMakingNewOnesStillEnds) {
+  struct Echo : eng::Behaviour {
+    bool& echoing;
+    int& destroyed;
+    Echo(bool& e, int& d) : echoing(e), destroyed(d) {}
+    void on_destroy() override {
+      ++destroyed;
+      if (echoing) world().instantiate("echo");
+    }
+  };
+  bool echoing = true;
+  int destroyed = 0;
+  Journal j;
+  eng::World world;
+  register_scenes(world, j);
+  world.register_template("echo", [&](eng::World& w) {
+    eng::Node* n = w.create("echo");
+    n->add<Echo>(echoing, destroyed);
+    return n;
+  });
+  world.load_scene_now("A");
+  world.instantiate("echo");
+
+  ErrorCapture capture;
+  EXPECT_TRUE(world.load_scene_now("B"));
+  EXPECT_EQ(world.scene_name(), "B");
+  EXPECT_NE(world.find("objB"), nullptr);
+  EXPECT_GT(destroyed, 1);
+  // The last one made is kept, with an error, rather than unloading forever.
+  EXPECT_EQ(capture.errors.size(), 1u);
+  EXPECT_EQ(std::count_if(world.roots().begin(), world.roots().end(),
+                          [](const eng::Node* n) { return n->name() == "echo"; }),
+            1);
+  echoing = false;
+}
+
+TEST(CoreScene, OutsideAnUnloadWhatADestroyStepMakesLivesOn) {
+  Journal j;
+  eng::World world;
+  register_fx(world, j);
+  eng::Node* zombie = world.create("zombie");
+  zombie->add<Dropper>(false);
+  world.step(kFrame);
+  zombie->destroy();
+  world.step(kFrame);
+  world.step(kFrame);
+  EXPECT_EQ(Probe::of(j, "fx"), (Steps{"awake", "enable", "start", "update", "late"}));
+  EXPECT_NE(world.find("fx"), nullptr);
 }
