@@ -20,6 +20,7 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleMath.hpp"
 #include "ui/ui_space.hpp"
 
 Player_Hero_Lobby* Player_Hero_Lobby::instance = nullptr;
@@ -178,7 +179,8 @@ void Player_Hero_Lobby::Ult_Setting() {
         const std::vector<float> r = rule_or(
             [&] { return env_.book->GetData_Skill_Data_With_Upgrade(i); }, std::vector<float>{}, "skill data");
         const auto k = static_cast<std::size_t>(i);
-        ULT_MAX[k] = r.size() > 0 ? static_cast<float>(static_cast<int>(r[0])) : 0.0f;
+        // Cut to a whole number within the int range (a huge skill level must not overflow).
+        ULT_MAX[k] = r.size() > 0 ? static_cast<float>(rules::trunc_to_int(r[0])) : 0.0f;
         POWERUP_TIME[k] = r.size() > 1 ? r[1] : 0.0f;
     }
 }

@@ -58,10 +58,9 @@ std::vector<int> DataBaseScript_Eq::Get_Pro_Csv_Data(int eq_type, int pro_index)
 }
 
 int DataBaseScript_Eq::Get_Data_Need_Exp_WpSd_Pro_upgrade(int default_data, int lv) const {
-    long long L = lv;
-    if (L > 100000) L = 100000;
-    if (L < -100000) L = -100000;
-    return sat_int(default_data + default_data * (L * L * L));
+    const long long L = lv;
+    const long long cube = rules::sat_mul64(rules::sat_mul64(L, L), L);
+    return sat_int(rules::sat_add64(default_data, rules::sat_mul64(default_data, cube)));
 }
 
 int DataBaseScript_Eq::Get_Data_Need_Material_WpSd_Pro_upgrade(int default_data, int lv) const {
@@ -95,10 +94,11 @@ std::vector<int> DataBaseScript_Eq::Get_Data_Eq_Pro_Data_All(int eq_type) const 
     if (a.level != nullptr) {
         const int last = Get_Max_Index_Eq(eq_type);
         for (int i = 1; i <= last; ++i) {
-            const int level = static_cast<int>(Get_Now_Pro_Data(eq_type, i)[0]);
+            const int level = rules::trunc_to_int(Get_Now_Pro_Data(eq_type, i)[0]);
             if (level <= 0) continue;
             const RefEqPro& r = a.table->at(i);
-            rule_at(acc, r.S_SCO_SP_INDEX, "stat kind") += static_cast<long long>(level) * r.S_SCO_SP_VALUE;
+            long long& sum = rule_at(acc, r.S_SCO_SP_INDEX, "stat kind");
+            sum = rules::sat_add64(sum, static_cast<long long>(level) * r.S_SCO_SP_VALUE);
         }
     }
     std::vector<int> out(kStatKinds, 0);
@@ -112,7 +112,7 @@ bool DataBaseScript_Eq::Check_Red_On_Eq_Pro(int eq_type, int star) const {
     if (last <= 0 || a.level == nullptr) return false;
     for (int i = 1; i <= last; ++i) {
         const std::vector<float> now = Get_Now_Pro_Data(eq_type, i);
-        const int level = static_cast<int>(now[0]);
+        const int level = rules::trunc_to_int(now[0]);
         if (level > 9) continue;
         if (Get_Rare_Equipment(eq_type, i) != star) continue;
         const double cube = static_cast<double>(level) * level * level;

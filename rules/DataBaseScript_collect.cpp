@@ -25,7 +25,8 @@ std::vector<int> family_sums(const TableT& table, int rows, const Flags& enabled
         if (!rule_at(enabled, k, "collection flag")) continue;
         const auto& row = table.at(k);
         const long long v = row.S_SCO_SP_VALUE;
-        rule_at(acc, row.S_SCO_SP_INDEX, "stat kind") += v + v * rule_at(levels, k, "collection level");
+        long long& sum = rule_at(acc, row.S_SCO_SP_INDEX, "stat kind");
+        sum = rules::sat_add64(sum, v + v * rule_at(levels, k, "collection level"));
     }
     std::vector<int> out(kStatKinds, 0);
     for (int i = 0; i < kStatKinds; ++i) out[static_cast<std::size_t>(i)] = sat_int(acc[static_cast<std::size_t>(i)]);
@@ -103,10 +104,8 @@ int DataBaseScript::Get_Data_Need_Material_SkinPCL_upgrade(int default_data, int
 int DataBaseScript::Get_Data_Need_Monster_SkinPCL_upgrade(int default_data, int lv) const { return scaled(default_data, lv + 1LL); }
 
 int DataBaseScript::Get_Data_Need_Material_MatCL_upgrade(int default_data, int lv) const {
-    long long L = lv;
-    if (L > 100000) L = 100000;
-    if (L < -100000) L = -100000;
-    return sat_int(default_data + default_data * L * L);
+    const long long L = lv;
+    return sat_int(rules::sat_add64(default_data, rules::sat_mul64(default_data, rules::sat_mul64(L, L))));
 }
 
 // ---- sums by stat kind ----

@@ -8,5 +8,5 @@ LV_Manager* LV_Manager::instance = nullptr;
 
 int LV_Manager::Need_Exp(int lv_now) {
     const std::int64_t lv = lv_now;
-    return rules::sat_int(10 * lv * lv + 2);
+    return rules::sat_int(rules::sat_add64(rules::sat_mul64(10, rules::sat_mul64(lv, lv)), 2));
 }

@@ -16,6 +16,20 @@ constexpr int sat_int(std::int64_t v) {
     return static_cast<int>(v);
 }
 
+// 64-bit sums and products that saturate instead of overflowing: a value
+// loaded from a damaged save may sit anywhere in the int range.
+constexpr std::int64_t sat_add64(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+constexpr std::int64_t sat_mul64(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (!__builtin_mul_overflow(a, b, &r)) return r;
+    return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
 // Truncation toward zero of a float or double, clamped to the int range.
 template <class F>
 int trunc_to_int(F x) {

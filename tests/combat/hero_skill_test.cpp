@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "combat/Hero_HUD.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "engine/node.hpp"
@@ -17,6 +19,16 @@ TEST_F(Hero, SkillMaximaAndTimesComeFromTheSkillRule) {
         const std::vector<float> r = db->GetData_Skill_Data_With_Upgrade(i);
         EXPECT_FLOAT_EQ(h.ULT_MAX[static_cast<std::size_t>(i)], static_cast<float>(static_cast<int>(r[0]))) << i;
     }
+}
+
+// A skill line at the ends of the int range (a damaged save) gives a charge
+// maximum clamped to the int range, never a wrapped one.
+TEST_F(Hero, SkillMaximaOfHugeLevelsSaturate) {
+    gd.Skill_Lv[0] = INT_MIN;  // skill 0's cool-down line: a huge positive cool-down
+    gd.Skill_Lv[2] = INT_MAX;  // skill 1's cool-down line: a huge negative one
+    Player_Hero_Lobby& h = make_hero();
+    EXPECT_EQ(h.ULT_MAX[0], static_cast<float>(INT_MAX));
+    EXPECT_EQ(h.ULT_MAX[1], static_cast<float>(INT_MIN));
 }
 
 TEST_F(Hero, ChargesStartFromThePreferences) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/rules/fixture_b.hpp"
 
 namespace {
@@ -68,6 +70,12 @@ TEST_F(Collections, NeedsOfTheNextLevel) {
     EXPECT_EQ(db.Get_Data_Wp_Collection_Plus_By_Lv(4, 3), 12);
     EXPECT_EQ(eq.Get_Data_Need_Exp_WpSd_Pro_upgrade(5, 2), 45);
     EXPECT_EQ(eq.Get_Data_Need_Exp_WpSd_Pro_upgrade(5, 0), 5);
+    // Loaded levels and table counts at the ends of the int range saturate.
+    EXPECT_EQ(eq.Get_Data_Need_Exp_WpSd_Pro_upgrade(INT_MAX, INT_MAX), INT_MAX);
+    EXPECT_EQ(eq.Get_Data_Need_Exp_WpSd_Pro_upgrade(INT_MIN, INT_MAX), INT_MIN);
+    EXPECT_EQ(eq.Get_Data_Need_Exp_WpSd_Pro_upgrade(INT_MAX, INT_MIN), INT_MIN);
+    EXPECT_EQ(db.Get_Data_Need_Material_MatCL_upgrade(INT_MAX, INT_MAX), INT_MAX);
+    EXPECT_EQ(db.Get_Data_Need_Material_MatCL_upgrade(INT_MIN, INT_MIN), INT_MIN);
     EXPECT_EQ(eq.Get_Data_Need_Material_WpSd_Pro_upgrade(6, 2), 18);
     EXPECT_EQ(db.Get_Max_Lv_MatCL(1), 20);
     EXPECT_EQ(eq.Get_Max_Lv_WpSd_Pro(2, 9), 10);
@@ -227,6 +235,24 @@ TEST_F(Proficiency, SumsByStatKindOverLevelledItems) {
     EXPECT_EQ(eq.Get_Pro_Csv_Data(0, 2), (std::vector<int>{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
     gd.Pro_Level_Zombie[3] = 1;  // a levelled item without its row fails the lookup
     EXPECT_THROW(eq.Get_Data_Eq_Pro_Data_All(3), MissingTableId);
+}
+
+// Levels and values at the top of the int range (a damaged save, a wild
+// table) give the largest sum, never a wrapped one.
+TEST_F(Proficiency, SumsOfHugeLevelsSaturate) {
+    for (int id = 1; id <= 3; ++id) {
+        pro_row(tables.refWpPro, id, 1, 5, 16, INT_MAX);
+        gd.Pro_Level_Wp[static_cast<std::size_t>(id)] = INT_MAX;
+    }
+    EXPECT_EQ(eq.Get_Data_Eq_Pro_Data_All(1)[16], INT_MAX);
+
+    db.MAX_MONCL_INDEX = 3;
+    for (int k = 1; k <= 3; ++k) {
+        tables.refMonCollect.insert(k, mon_row(1, 5, 10, 7, INT_MAX));
+        gd.MONSTER_COLLECTION[static_cast<std::size_t>(k)] = true;
+        gd.MONSTER_COLLECTION_LV[static_cast<std::size_t>(k)] = INT_MAX;
+    }
+    EXPECT_EQ(db.Get_Data_Mon_Collection_Data_All()[7], INT_MAX);
 }
 
 TEST_F(Proficiency, RedDotWhenExperienceMeetsTheNeedBelowLevel10) {

@@ -14,7 +14,10 @@ using fixture::Rules;
 using V = std::vector<int>;
 
 TEST(RulesLevel, NeedExp) {
-    const std::vector<std::pair<int, int>> cases = {{0, 2}, {1, 12}, {10, 1002}, {100, 100002}, {20000, INT_MAX}};
+    // Levels far past any table (a damaged save) saturate instead of overflowing.
+    const std::vector<std::pair<int, int>> cases = {{0, 2},           {1, 12},          {10, 1002},
+                                                    {100, 100002},    {20000, INT_MAX}, {-20000, INT_MAX},
+                                                    {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
     for (const auto& [lv, exp] : cases) EXPECT_EQ(LV_Manager::Need_Exp(lv), exp) << lv;
 }
 
