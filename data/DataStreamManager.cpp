@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "data/TimeStamp.hpp"
 #include "engine/log.hpp"
@@ -9,6 +10,21 @@
 
 namespace {
 constexpr const char* kTimeSave = "TIME_SAVE";
+constexpr std::size_t kLogLineMax = 200;
+
+// The log line of an unreadable stamp, at most kLogLineMax bytes: the stamp
+// is cut on a character boundary and its control bytes shown as '?'.
+std::string bad_stamp_line(const std::string& stamp) {
+    const std::string head = "TIME_SAVE cannot be read, no time away applied: \"";
+    const bool fits = head.size() + stamp.size() + 1 <= kLogLineMax;
+    const std::string tail = fits ? "\"" : "\"...";
+    std::size_t keep = fits ? stamp.size() : kLogLineMax - head.size() - tail.size();
+    while (!fits && keep > 0 && (static_cast<unsigned char>(stamp[keep]) & 0xC0) == 0x80) --keep;
+    std::string shown = stamp.substr(0, keep);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return head + shown + tail;
+}
 
 int* ticket_field(GameData& r, int mode) {
     switch (mode) {
@@ -150,9 +166,11 @@ void DataStreamManager::Plus_Ticket_Time_Added(int s) {
 std::optional<int> DataStreamManager::measure_time_away() {
     std::string stamp = prefs_.get_string(kTimeSave);
     if (stamp.empty()) return std::nullopt;
-    auto then = timestamp::parse(stamp);
+    // An older stamp is read in the culture it was written in.
+    auto then = timestamp::parse(stamp, prefs_.get_int("Language"));
     if (!then) {
-        eng::log_error("TIME_SAVE cannot be read: \"" + stamp + "\"; no time away applied");
+        // Counts as no stamp; the line stays short whatever the preference holds.
+        eng::log_error(bad_stamp_line(stamp));
         return std::nullopt;
     }
     long long diff = now() - *then;

@@ -17,9 +17,17 @@ int64_t days_from_civil(int64_t y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
+int days_in_month(int y, int mo) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return mo == 2 && leap ? 29 : kDays[mo - 1];
+}
+
+// A real calendar date and clock time (no 31 February, which mktime would
+// quietly turn into March).
 bool valid(int y, int mo, int d, int h, int mi, int s) {
-    return y >= 1900 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h >= 0 && h <= 23 && mi >= 0 &&
-           mi <= 59 && s >= 0 && s <= 60;
+    return y >= 1900 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= days_in_month(y, mo) && h >= 0 &&
+           h <= 23 && mi >= 0 && mi <= 59 && s >= 0 && s <= 60;
 }
 
 std::optional<int64_t> local_to_unix(int y, int mo, int d, int h, int mi, int s) {
@@ -59,43 +67,102 @@ std::string format_local(int64_t unix_seconds) {
     return buf;
 }
 
-std::optional<int64_t> parse(std::string_view text) {
+bool day_first_language(int language) {
+    switch (language) {
+        case 0:  // English: en-US writes AM/PM, so a 24-hour form is en-GB's
+        case 5:  // French
+        case 6:  // Spanish
+        case 8:  // Portuguese
+            return true;
+        default: return false;
+    }
+}
+
+namespace {
+
+// sscanf of a whole text: true only when every character was used.
+template <class... A>
+bool scan_all(const std::string& s, const char* format, int fields, A*... out) {
+    int n = -1;
+    std::string f = std::string(format) + "%n";
+    return std::sscanf(s.c_str(), f.c_str(), out..., &n) == fields && n >= 0 &&
+           static_cast<std::size_t>(n) == s.size();
+}
+
+// 12-hour clock to 24: 12 AM is 0 h, 12 PM is 12 h.
+std::optional<int> from_12_hour(int h, bool pm) {
+    if (h < 1 || h > 12) return std::nullopt;
+    return h % 12 + (pm ? 12 : 0);
+}
+
+// "a/b/yyyy": which of a and b is the month. A number above 12 settles it;
+// otherwise the culture the stamp was written in does.
+bool slash_is_day_first(int a, int b, bool day_first_culture) {
+    if (a > 12 && b <= 12) return true;
+    if (b > 12) return false;
+    return day_first_culture;
+}
+
+// The Korean general form puts 오전 (AM) or 오후 (PM) before the time:
+// "2024-03-05 오후 7:08:09", or on newer devices "2024. 3. 5. 오후 7:08:09".
+std::optional<int64_t> parse_korean(std::string s) {
+    static const std::string kAm = "\xEC\x98\xA4\xEC\xA0\x84";  // 오전
+    static const std::string kPm = "\xEC\x98\xA4\xED\x9B\x84";  // 오후
+    bool pm = false;
+    std::size_t at = s.find(kAm);
+    if (at == std::string::npos) {
+        at = s.find(kPm);
+        if (at == std::string::npos) return std::nullopt;
+        pm = true;
+    }
+    s.replace(at, kAm.size(), " ");
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    if (!scan_all(s, "%4d-%2d-%2d %d:%2d:%2d", 6, &y, &mo, &d, &h, &mi, &sec) &&
+        !scan_all(s, "%4d. %d. %d. %d:%2d:%2d", 6, &y, &mo, &d, &h, &mi, &sec))
+        return std::nullopt;
+    const std::optional<int> h24 = from_12_hour(h, pm);
+    if (!h24) return std::nullopt;
+    return local_to_unix(y, mo, d, *h24, mi, sec);
+}
+
+}  // namespace
+
+std::optional<int64_t> parse(std::string_view text, int language) {
     if (text.empty() || text.size() > 40) return std::nullopt;
     std::string s(text);
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, n = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
     // Invariant UTC form.
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &y, &mo, &d, &h, &mi, &sec, &n) == 6 &&
-        static_cast<std::size_t>(n) == s.size()) {
+    if (scan_all(s, "%4d-%2d-%2dT%2d:%2d:%2dZ", 6, &y, &mo, &d, &h, &mi, &sec)) {
         if (!valid(y, mo, d, h, mi, sec)) return std::nullopt;
         return days_from_civil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 +
                sec;
     }
     // Older culture forms, local time.
+    if (std::optional<int64_t> korean = parse_korean(s)) return korean;
+    const bool day_first = day_first_language(language);
+    int a = 0, b = 0;
     char ampm[3] = {};
-    n = 0;
-    if (std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d %2[AaPpMm]%n", &mo, &d, &y, &h, &mi, &sec, ampm, &n) == 7 &&
-        static_cast<std::size_t>(n) == s.size()) {
-        if (h < 1 || h > 12) return std::nullopt;
-        bool pm = ampm[0] == 'P' || ampm[0] == 'p';
-        h = h % 12 + (pm ? 12 : 0);
-        return local_to_unix(y, mo, d, h, mi, sec);
+    if (scan_all(s, "%d/%d/%d %d:%2d:%2d %2[AaPpMm]", 7, &a, &b, &y, &h, &mi, &sec, ampm)) {
+        const std::optional<int> h24 = from_12_hour(h, ampm[0] == 'P' || ampm[0] == 'p');
+        if (!h24) return std::nullopt;
+        // en-US writes month first; only a number above 12 says otherwise.
+        const bool df = slash_is_day_first(a, b, false);
+        return local_to_unix(y, df ? b : a, df ? a : b, *h24, mi, sec);
     }
-    n = 0;
-    if (std::sscanf(s.c_str(), "%4d-%d-%d %d:%d:%d%n", &y, &mo, &d, &h, &mi, &sec, &n) == 6 &&
-        static_cast<std::size_t>(n) == s.size())
+    // Year first ("2024-03-05 07:08:09", "2024/03/05 7:08:09"); a leading
+    // day or month ("05/03/2024") is no year and goes on to the forms below.
+    if ((scan_all(s, "%4d-%d-%d %d:%2d:%2d", 6, &y, &mo, &d, &h, &mi, &sec) ||
+         scan_all(s, "%4d/%d/%d %d:%2d:%2d", 6, &y, &mo, &d, &h, &mi, &sec)) &&
+        y >= 1000)
         return local_to_unix(y, mo, d, h, mi, sec);
-    n = 0;
-    if (std::sscanf(s.c_str(), "%4d/%d/%d %d:%d:%d%n", &y, &mo, &d, &h, &mi, &sec, &n) == 6 &&
-        static_cast<std::size_t>(n) == s.size())
+    if (scan_all(s, "%d.%d.%d %d:%2d:%2d", 6, &d, &mo, &y, &h, &mi, &sec))
         return local_to_unix(y, mo, d, h, mi, sec);
-    n = 0;
-    if (std::sscanf(s.c_str(), "%d.%d.%d %d:%d:%d%n", &d, &mo, &y, &h, &mi, &sec, &n) == 6 &&
-        static_cast<std::size_t>(n) == s.size())
-        return local_to_unix(y, mo, d, h, mi, sec);
-    n = 0;
-    if (std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d%n", &mo, &d, &y, &h, &mi, &sec, &n) == 6 &&
-        static_cast<std::size_t>(n) == s.size())
-        return local_to_unix(y, mo, d, h, mi, sec);
+    // "dd/MM/yyyy HH:mm:ss" (fr, es, pt, en-GB) or the invariant
+    // "MM/dd/yyyy HH:mm:ss".
+    if (scan_all(s, "%d/%d/%d %d:%2d:%2d", 6, &a, &b, &y, &h, &mi, &sec)) {
+        const bool df = slash_is_day_first(a, b, day_first);
+        return local_to_unix(y, df ? b : a, df ? a : b, h, mi, sec);
+    }
     return std::nullopt;
 }
 

@@ -3,8 +3,11 @@
 // "2024-03-05T07:08:09Z". Stamps of older versions in a device culture's
 // general date-and-time form (local time) are still read:
 // "3/5/2024 7:08:09 AM", "2024-03-05 07:08:09", "2024/03/05 7:08:09",
-// "05.03.2024 07:08:09", "05/03/2024 07:08:09" is read month-first as the
-// older default culture wrote it.
+// "05.03.2024 07:08:09", the Korean "2024-03-05 오후 7:08:09" and
+// "2024. 3. 5. 오후 7:08:09", and "05/03/2024 07:08:09", which is day-first
+// (fr, es, pt, en-GB) or month-first (the invariant culture): a number above
+// 12 settles it, else the culture the stamp was written in, told by the
+// stored "Language" preference.
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +17,13 @@
 namespace timestamp {
 
 std::string format_utc(int64_t unix_seconds);
-// Unix seconds, or nullopt when the text is no stamp we know.
-std::optional<int64_t> parse(std::string_view text);
+// Unix seconds, or nullopt when the text is no stamp we know. `language` is
+// the stored "Language" preference (-1 unknown: month-first).
+std::optional<int64_t> parse(std::string_view text, int language = -1);
+
+// Whether the culture of a language index writes the day before the month
+// in its slash form.
+bool day_first_language(int language);
 
 // Seconds since the Unix epoch now, from the system clock.
 int64_t now_unix();

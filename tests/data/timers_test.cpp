@@ -2,6 +2,7 @@
 
 #include "data/DataStreamManager.hpp"
 #include "data/TimeStamp.hpp"
+#include "engine/log.hpp"
 #include "prefs_fixture.hpp"
 
 namespace {
@@ -207,6 +208,88 @@ TEST(TimeStamp, InvariantAndOlderForms) {
     EXPECT_EQ(timestamp::parse("05.03.2024 07:08:09"), 1709622489);
     for (const char* bad : {"", "2024-13-05T07:08:09Z", "soon", "2024-03-05T07:08:09", "3/5/2024 13:08:09 PM"})
         EXPECT_FALSE(timestamp::parse(bad).has_value()) << bad;
+}
+
+// Older stamps in each culture's general form, read as the culture that
+// wrote it (the stored "Language"); 1709622489 is 2024-03-05 07:08:09.
+TEST(TimeStamp, CultureFormsReadInTheirCulture) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    constexpr int64_t kBase = 1709622489;
+    constexpr int64_t kHour = 3600;
+    constexpr int64_t kDay = 86400;
+    struct Case {
+        int language;
+        const char* text;
+        std::optional<int64_t> expected;
+    };
+    const Case cases[] = {
+        {-1, "03/05/2024 07:08:09", kBase},   // invariant: month first
+        {7, "03/05/2024 07:08:09", kBase},    // German writes dots; a slash form is the invariant one
+        {5, "05/03/2024 07:08:09", kBase},    // French
+        {6, "5/3/2024 7:08:09", kBase},       // Spanish
+        {8, "05/03/2024 07:08:09", kBase},    // Portuguese
+        {0, "05/03/2024 07:08:09", kBase},    // English with a 24-hour clock: en-GB
+        {0, "3/5/2024 7:08:09 AM", kBase},    // en-US stays month first
+        {5, "3/5/2024 7:08:09 PM", kBase + 12 * kHour},
+        {5, "25/03/2024 07:08:09", kBase + 20 * kDay},  // a day above 12 settles the order
+        {7, "25/03/2024 07:08:09", kBase + 20 * kDay},
+        {5, "03/25/2024 07:08:09", kBase + 20 * kDay},
+        {9, "05.03.2024 07:08:09", kBase},
+        {1, "2024-03-05 \xEC\x98\xA4\xED\x9B\x84 7:08:09", kBase + 12 * kHour},  // 오후
+        {1, "2024-03-05 \xEC\x98\xA4\xEC\xA0\x84 7:08:09", kBase},              // 오전
+        {1, "2024-03-05 \xEC\x98\xA4\xEC\xA0\x84 12:08:09", kBase - 7 * kHour},
+        {1, "2024. 3. 5. \xEC\x98\xA4\xED\x9B\x84 7:08:09", kBase + 12 * kHour},
+        // Forms that fit nothing count as no stamp.
+        {5, "31/02/2024 07:08:09", std::nullopt},
+        {5, "13/13/2024 07:08:09", std::nullopt},
+        {0, "05/03/2024 07:08", std::nullopt},
+        {1, "2024-03-05 \xEC\x98\xA4\xED\x9B\x84 13:08:09", std::nullopt},
+        {1, "2024-03-05 \xEC\x98\xA4\xED\x9B\x84", std::nullopt},
+        {0, "2023-02-29 07:08:09", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(timestamp::parse(c.text, c.language), c.expected) << c.language << " " << c.text;
+}
+
+TEST_F(Timers, AnOlderStampIsReadInTheStoredLanguage) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    now = 1709622489 + 600;
+    record.LastTime_Buff[1] = 1000.0f;
+    dsm->start();
+    prefs->set_int("Language", 5);
+    prefs->set_string("TIME_SAVE", "05/03/2024 07:08:09");
+    dsm->GetTimeDiff();
+    EXPECT_EQ(dsm->Time_Diffence, 600);
+    EXPECT_EQ(dsm->TimeBuff[1], 400.0f);
+}
+
+TEST_F(Timers, AnUnreadableStampIsLoggedInOneShortLine) {
+    std::vector<std::string> errors;
+    eng::LogSink previous = eng::set_log_sink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    dsm->start();
+    std::string stamp(5000, 'x');
+    stamp[3] = '\n';
+    stamp += "\xEC\x98\xA4";
+    prefs->set_string("TIME_SAVE", stamp);
+    dsm->GetTimeDiff();
+    std::string korean;
+    for (int i = 0; i < 70; ++i) korean += "\xEC\x98\xA4";  // cut on a character boundary
+    prefs->set_string("TIME_SAVE", korean);
+    dsm->GetTimeDiff();
+    eng::set_log_sink(previous);
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& line : errors) {
+        EXPECT_LE(line.size(), 200u);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        EXPECT_NE(line.find("TIME_SAVE"), std::string::npos);
+    }
+    const std::size_t quote = errors[1].find('"');
+    ASSERT_NE(quote, std::string::npos);
+    EXPECT_EQ((errors[1].size() - quote - 1 - 4) % 3, 0u) << errors[1];  // whole characters, then "..."
+    EXPECT_EQ(dsm->Time_Diffence, 0);
 }
 
 }  // namespace
