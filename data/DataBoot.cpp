@@ -255,8 +255,9 @@ void create_data_managers(eng::World& world) {
     config.device_id = device.install_id;
     config.system_language = device.language;
 
-    node->add<DataTableBehaviour>(*prefs, *settings);
+    auto* tables = node->add<DataTableBehaviour>(*prefs, *settings);
     auto* keeper = node->add<DataManagerBehaviour>(*prefs, std::move(config));
+    keeper->keeper.set_tables(&tables->tables);
     node->add<DataStreamBehaviour>(*keeper, *prefs);
     auto* gs = node->add<GameServicesBehaviour>(*settings, world.launch());
     keeper->keeper.set_cloud(gs->cloud.get());

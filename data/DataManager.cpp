@@ -35,6 +35,7 @@ void DataManager::start() {
         auto loaded = store_.GetClass(kSaveKey, &error);
         if (loaded) {
             gameData = std::move(*loaded);
+            repair_loaded(true);
         } else {
             // Never overwrite a save we cannot read: keep its text under a
             // backup entry of its own, then start afresh and tell the player.
@@ -107,6 +108,7 @@ CloudLoadResult DataManager::LoadData_Cloud(const std::string& intostringd_) {
         return CloudLoadResult::Unreadable;
     }
     gameData = std::move(*loaded);
+    repair_loaded(false);  // the save below stores the repairs
     gameData.Delay_Stream_Cloud = 0;
     gameData.Cloud_Load_Today += 1;
     gameData.Infor_Cloud_Load_Total_Numb += 1;
@@ -124,8 +126,12 @@ void DataManager::LoadData() {
     }
     std::string error;
     auto loaded = store_.GetClass(kSaveKey, &error);
-    if (loaded) gameData = std::move(*loaded);
-    else eng::log_error("the saved game cannot be read: " + error);
+    if (loaded) {
+        gameData = std::move(*loaded);
+        repair_loaded(true);
+    } else {
+        eng::log_error("the saved game cannot be read: " + error);
+    }
 }
 
 int DataManager::language_index(const std::string& name) {
@@ -207,4 +213,17 @@ const char* DataManager::cloud_load_message(CloudLoadResult r) {
         case CloudLoadResult::Loaded: return "Data Load(Complete)";
     }
     return "Load_Error";
+}
+
+bool DataManager::repair_loaded(bool store) {
+    if (tables_ == nullptr) return false;
+    const std::vector<std::string> repairs = gamedata_repair::repair(gameData, *tables_, save_caps_);
+    if (repairs.empty()) return false;
+    eng::log_warn("the saved game held values no table or rule accepts; repaired: " +
+                  gamedata_repair::summary(repairs));
+    // Straight to the store: the timers may not have read the record yet, and
+    // the last stamp must stay for the time-away catch-up.
+    if (store && !store_.SetClass(kSaveKey, gameData))
+        eng::log_error("the repaired game could not be saved: " + prefs_.last_error());
+    return true;
 }

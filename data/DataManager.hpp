@@ -10,12 +10,14 @@
 #include <string>
 
 #include "data/GameData.hpp"
+#include "data/GameData_Repair.hpp"
 #include "data/PlayerPrefsPro2.hpp"
 
 namespace plat {
 class PrefStore;
 }
 class DataStreamManager;
+class DataTableManager;
 class GPC_SaveLoad;
 
 // Calls into the engine and higher subsystems; each is a no-op when empty.
@@ -60,6 +62,9 @@ public:
 
     void set_stream(DataStreamManager* stream) { stream_ = stream; }
     void set_cloud(GPC_SaveLoad* cloud) { cloud_ = cloud; }
+    // The tables and caps a loaded save is repaired against (none: no repair).
+    void set_tables(const DataTableManager* tables) { tables_ = tables; }
+    SaveCaps& save_caps() { return save_caps_; }
     DataManagerHooks& hooks() { return hooks_; }
     const DataManagerConfig& config() const { return config_; }
     PlayerPrefsPro2& store() { return store_; }
@@ -101,6 +106,9 @@ public:
 
 private:
     void build_new_game();
+    // Repairs a record just loaded (logged once); with `store`, writes it
+    // back as repaired. True when anything was repaired.
+    bool repair_loaded(bool store);
 
     plat::PrefStore& prefs_;
     PlayerPrefsPro2 store_;
@@ -108,6 +116,8 @@ private:
     DataManagerHooks hooks_;
     DataStreamManager* stream_ = nullptr;
     GPC_SaveLoad* cloud_ = nullptr;
+    const DataTableManager* tables_ = nullptr;
+    SaveCaps save_caps_;
     std::string UserID;
     std::string pending_notice_;
     std::string backup_key_;

@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Behaviour.hpp"
+#include "rules/DataBaseScript_Eq.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 
 namespace {
@@ -51,6 +52,11 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
             h.Get_Now_Ticket = [db](int mode) { return db->Get_Now_Ticket(mode); };
             h.Get_Ticket_Plus = [db](int mode, int n) { db->Get_Ticket_Plus(mode, n); };
             timers_ = timers;
+        }
+        // A loaded save is repaired against the caps this book plays with.
+        if (DataManager* dm = w.services().get<DataManager>()) {
+            dm->save_caps().skill_level = book().MAX_SKILL_LV;
+            dm->save_caps().proficiency_level = DataBaseScript_Eq(book()).Get_Max_Lv_WpSd_Pro(1, 1);
         }
         w.services().set<DataBaseScript>(&book());
         DataBaseScript_Behaviour::awake();
