@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/audio_backend.hpp"
@@ -12,6 +15,26 @@
 namespace eng {
 
 namespace {
+
+// SDL falls back to ALSA when no sound server answers. With no sound card,
+// opening ALSA's default device writes a dozen "ALSA lib" lines to standard
+// error before failing; a playback device node (or an ALSA configuration that
+// may define other devices) is looked for first, so that case goes silent
+// quietly.
+bool alsa_may_have_output() {
+  std::error_code ec;
+  if (std::filesystem::exists("/etc/asound.conf", ec)) return true;
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    if (std::filesystem::exists(std::filesystem::path(home) / ".asoundrc", ec)) return true;
+  }
+  std::filesystem::directory_iterator it("/dev/snd", ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // Playback nodes are pcmC<card>D<device>p.
+    if (name.rfind("pcmC", 0) == 0 && !name.empty() && name.back() == 'p') return true;
+  }
+  return false;
+}
 
 class SdlMixerBackend final : public AudioBackend {
  public:
@@ -28,6 +51,12 @@ class SdlMixerBackend final : public AudioBackend {
   bool open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       log_warn(std::string("audio: no audio device (") + SDL_GetError() + "); sound is silent");
+      return false;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver != nullptr && std::string(driver) == "alsa" && !alsa_may_have_output()) {
+      log_warn("audio: no sound server and no sound card; sound is silent");
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
     // No changes allowed: SDL converts for the device, so our buffers are always 16-bit stereo.

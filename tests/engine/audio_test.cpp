@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -178,6 +183,32 @@ TEST(AudioDevice, NoDeviceFallsBackToSilence) {
   EXPECT_TRUE(audio->is_playing(audio->play("shot_0")));
   EXPECT_TRUE(audio->play_music("bgm_1"));
   world.step(1.0f / 60.0f);
+}
+
+// The device path as the game takes it (SDL picks its driver): where no sound
+// server or card answers, the game goes silent without the sound library's
+// complaints on standard error.
+TEST(AudioDevice, OpeningTheDeviceWritesNothingToStandardError) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  unsetenv("SDL_AUDIODRIVER");
+  char path[] = "/tmp/idle_audio_err_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  std::fflush(stderr);
+  const int kept = dup(2);
+  dup2(fd, 2);
+  { std::unique_ptr<eng::AudioBackend> backend = eng::make_sdl_audio_backend(4); }
+  std::fflush(stderr);
+  dup2(kept, 2);
+  close(kept);
+  close(fd);
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  unlink(path);
+  EXPECT_EQ(text.str().find("ALSA lib"), std::string::npos) << text.str();
 }
 
 TEST(AudioDevice, SdlMixerRunsOnTheDummyDriver) {
