@@ -11,7 +11,7 @@ DataTableManager* DataTableManager::Instance = nullptr;
 TableLoadError::TableLoadError(std::string file, int line, int column, const std::string& what)
     : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) +
                          (column >= 0 ? " column " + std::to_string(column) : std::string()) + ": " + what),
-      file_(std::move(file)), line_(line), column_(column) {}
+      detail_(what), file_(std::move(file)), line_(line), column_(column) {}
 
 namespace {
 
@@ -198,10 +198,10 @@ std::string DataTableManager::GetInfortextData(int l_num) const {
     return lookup_text(nullptr, &refInforText, l_num, language_source ? language_source() : 0, *this);
 }
 
-void DataTableManager::load_table_text(std::string_view table, std::string_view text) {
+void DataTableManager::load_table_text(std::string_view table, std::string_view text, std::string_view source) {
     const TableInfo* info = find_info(table);
     if (!info) throw std::invalid_argument("unknown table: " + std::string(table));
-    const std::string file = info->file;
+    const std::string file = source.empty() ? std::string(info->file) : std::string(source);
     with_table(*this, info->dictionary, [&](auto& t, auto visit) {
         std::remove_reference_t<decltype(t)> fresh(t.name());
         parse_into(fresh, text, file, visit);
@@ -209,15 +209,21 @@ void DataTableManager::load_table_text(std::string_view table, std::string_view 
     });
 }
 
-void DataTableManager::replace_table_checked(std::string_view table, std::string_view text) {
+void DataTableManager::replace_table_checked(std::string_view table, std::string_view text, std::string_view source) {
     const TableInfo* info = find_info(table);
     if (!info) throw std::invalid_argument("unknown table: " + std::string(table));
+    const std::string file = source.empty() ? std::string(info->file) : std::string(source);
     with_table(*this, info->dictionary, [&](auto& t, auto visit) {
         std::remove_reference_t<decltype(t)> fresh(t.name());
-        parse_into(fresh, text, info->file, visit);
+        parse_into(fresh, text, file, visit);
         t.swap_rows(fresh);
         try {
             check_references();
+        } catch (const TableLoadError& e) {
+            t.swap_rows(fresh);
+            // A broken reference in the new rows is the new text's fault.
+            if (e.file() == info->file && file != info->file) throw e.from(file);
+            throw;
         } catch (...) {
             t.swap_rows(fresh);
             throw;

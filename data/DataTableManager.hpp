@@ -25,8 +25,11 @@ public:
     const std::string& file() const noexcept { return file_; }
     int line() const noexcept { return line_; }
     int column() const noexcept { return column_; }
+    // The same error told of another source (a downloaded sheet, say).
+    TableLoadError from(std::string file) const { return TableLoadError(std::move(file), line_, column_, detail_); }
 
 private:
+    std::string detail_;
     std::string file_;
     int line_;
     int column_;
@@ -105,12 +108,14 @@ public:
 
     // Replaces one table (by dictionary or file name) from CSV text, without
     // the cross-reference check. Throws TableLoadError (table unchanged) or
-    // std::invalid_argument for an unknown table name.
-    void load_table_text(std::string_view table, std::string_view text);
+    // std::invalid_argument for an unknown table name. Errors name `source`,
+    // or the table's shipped file when it is empty.
+    void load_table_text(std::string_view table, std::string_view text, std::string_view source = {});
 
     // Replaces one table from CSV text and re-checks cross-references; on any
-    // error (TableLoadError) the previous rows are restored.
-    void replace_table_checked(std::string_view table, std::string_view text);
+    // error (TableLoadError, naming `source` as above) the previous rows are
+    // restored.
+    void replace_table_checked(std::string_view table, std::string_view text, std::string_view source = {});
 
     // Throws TableLoadError naming the first broken reference: stage bosses
     // and zombies, drops to materials and weapons, collections to their items.

@@ -19,7 +19,7 @@ StageDownload::StageDownload(DataTableManager& tables, plat::HttpClient& http) :
 
 std::string StageDownload::sheet_url(const std::string& base_url, const std::string& doc_id, const char* gid) {
     if (!valid_doc_id(doc_id)) return {};
-    if (base_url.rfind("https://", 0) != 0 && base_url.rfind("http://", 0) != 0) return {};
+    if (!plat::http_address_allowed(base_url)) return {};
     std::string base = base_url;
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base + "/spreadsheets/u/0/d/" + doc_id + "/export?format=csv&id=" + doc_id + "&gid=" + gid;
@@ -28,17 +28,19 @@ std::string StageDownload::sheet_url(const std::string& base_url, const std::str
 void StageDownload::Set_Download_Stage(const StageSheetSettings& s) {
     url_intostring_Stage = sheet_url(s.base_url, s.doc_stage, kGidStage);
     url_intostring_Stage_BR = sheet_url(s.base_url, s.doc_stage_br, kGidStageBr);
-    start(url_intostring_Stage, "refStage");
-    start(url_intostring_Stage_BR, "refStage_B");
+    start(url_intostring_Stage, "refStage", kGidStage);
+    start(url_intostring_Stage_BR, "refStage_B", kGidStageBr);
 }
 
-void StageDownload::start(const std::string& url, const char* table) {
+void StageDownload::start(const std::string& url, const char* table, const char* gid) {
     if (url.empty()) {
         eng::log_error(std::string("ERROR DOWN STAGE: no usable address for ") + table + "; the shipped table stays");
         return;
     }
     ++pending_;
-    http_.get(url, [this, table](plat::HttpResponse&& r) {
+    // Errors in the answer are the sheet's, not the shipped file's.
+    const std::string sheet = std::string("downloaded sheet ") + gid;
+    http_.get(url, [this, table, sheet](plat::HttpResponse&& r) {
         --pending_;
         if (!r.ok() || r.body.empty()) {
             eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": " +
@@ -48,13 +50,13 @@ void StageDownload::start(const std::string& url, const char* table) {
         }
         try {
             DataTableManager probe;
-            probe.load_table_text(table, r.body);
+            probe.load_table_text(table, r.body, sheet);
             bool empty = std::string_view(table) == "refStage" ? probe.refStage.empty() : probe.refStage_B.empty();
             if (empty) {
                 eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": the sheet has no rows; the shipped table stays");
                 return;
             }
-            tables_.replace_table_checked(table, r.body);
+            tables_.replace_table_checked(table, r.body, sheet);
             ++replaced_;
             eng::log_info(std::string("stage sheet loaded into ") + table);
         } catch (const std::exception& e) {

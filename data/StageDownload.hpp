@@ -43,7 +43,7 @@ public:
     int replaced() const { return replaced_; }
 
 private:
-    void start(const std::string& url, const char* table);
+    void start(const std::string& url, const char* table, const char* gid);
 
     DataTableManager& tables_;
     plat::HttpClient& http_;

@@ -36,8 +36,7 @@ bool iequals(std::string_view a, std::string_view b) {
 }
 
 std::string validate(const std::string& url, const HttpHeaders& headers) {
-    const bool http = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!http) return "only http:// and https:// addresses are allowed";
+    if (!http_address_allowed(url)) return "only https:// addresses (or http:// to this machine) are allowed";
     if (has_control_chars(url) || url.find(' ') != std::string::npos) return "address holds spaces or control characters";
     for (const auto& [name, value] : headers) {
         if (name.empty() || has_control_chars(name) || name.find(':') != std::string::npos ||
@@ -115,7 +114,8 @@ struct HttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job.errbuf);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A redirect never leads to plain http.
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -223,6 +223,23 @@ HttpOptions sane(HttpOptions o) {
 }
 
 }  // namespace
+
+bool http_address_allowed(std::string_view url) {
+    if (url.rfind("https://", 0) == 0) return url.size() > 8;
+    if (url.rfind("http://", 0) != 0) return false;
+    // Plain http crosses no network only to this machine: a loopback host,
+    // with no user part that could hide another host.
+    const std::string_view rest = url.substr(7);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos) return false;
+    std::string_view host = authority;
+    if (host.rfind("[", 0) == 0) {
+        host = host.substr(0, host.find(']') == std::string_view::npos ? host.size() : host.find(']') + 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    return iequals(host, "localhost") || host == "127.0.0.1" || host == "[::1]";
+}
 
 HttpOptions http_options(const Settings& settings) {
     HttpOptions o;

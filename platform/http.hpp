@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct HttpOptions {
 
 class Settings;
 
+// https:// addresses, and http:// only to this machine (localhost,
+// 127.0.0.1, [::1]); plain http elsewhere would carry requests and answers
+// readable and changeable on the way.
+bool http_address_allowed(std::string_view url);
+
 // The options from the settings "http_connect_timeout_ms" and
 // "http_total_timeout_ms" (non-positive values keep the defaults).
 HttpOptions http_options(const Settings& settings);
@@ -47,7 +53,8 @@ public:
     void set_options(const HttpOptions& options);
     const HttpOptions& options() const;
 
-    // Only http:// and https:// addresses are fetched (redirects included);
+    // Only addresses that http_address_allowed() accepts are fetched, and
+    // redirects only to https://;
     // certificates are verified. A bad address or header is reported through
     // the callback like any other failure. Returns the request's id.
     uint64_t get(std::string url, HttpCallback done, HttpHeaders headers = {});

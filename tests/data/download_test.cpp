@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "data/DataTableManager.hpp"
 #include "data/StageDownload.hpp"
+#include "engine/log.hpp"
 #include "platform/http.hpp"
 #include "tests/data/sheet_server.hpp"
 #include "tests/platform/test_http_server.hpp"
@@ -45,6 +50,7 @@ TEST(StageDownload, AddressHoldsTheDocumentIdTwiceAndTheSheetNumber) {
     EXPECT_EQ(StageDownload::sheet_url("https://x", "a/../b", StageDownload::kGidStage), "");
     EXPECT_EQ(StageDownload::sheet_url("https://x", "a&gid=1", StageDownload::kGidStage), "");
     EXPECT_EQ(StageDownload::sheet_url("file:///etc", "abc", StageDownload::kGidStage), "");
+    EXPECT_EQ(StageDownload::sheet_url("http://docs.example.com", "abc", StageDownload::kGidStage), "");
     EXPECT_EQ(StageDownload::sheet_url("https://x", "", StageDownload::kGidStage), "");
 }
 
@@ -96,6 +102,31 @@ TEST(StageDownload, BadAnswersLeaveTheShippedTables) {
         ASSERT_EQ(tables.refStage.size(), 1u) << c.stage;
         EXPECT_EQ(tables.refStage.at(1).STAGE_M1_INDEX, 1);
         EXPECT_EQ(tables.refStage_B.at(1).STAGE_LV, 1);
+    }
+}
+
+// A sheet that does not load is told as the downloaded sheet: the shipped
+// file it would replace is not at fault.
+TEST(StageDownload, ErrorsNameTheDownloadedSheet) {
+    SheetServer server(std::string(kStageHeader) + stage_row(1, 9, 1), "h\n1,R,x");
+    DataTableManager tables = shipped();
+    plat::HttpClient http;
+    StageDownload dl(tables, http);
+    std::vector<std::string> errors;
+    const eng::LogSink before = eng::set_log_sink([&errors](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    dl.Set_Download_Stage({server.url(), "DOC1", "DOC2"});
+    pump(http, dl);
+    eng::set_log_sink(before);
+    ASSERT_EQ(errors.size(), 2u);
+    std::sort(errors.begin(), errors.end());
+    // The boss-raid row does not parse; the hunting row names a missing boss.
+    EXPECT_NE(errors[0].find("refStage: downloaded sheet 790451019:2"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("boss 9"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("refStage_B: downloaded sheet 1775396860:2"), std::string::npos) << errors[1];
+    for (const auto& e : errors) {
+        EXPECT_EQ(e.find(".csv"), std::string::npos) << e;
     }
 }
 

@@ -157,6 +157,41 @@ TEST_F(HttpClientTest, BadAddressesAndHeadersAreRefusedWithoutSending) {
     EXPECT_EQ(server.requests_seen(), 0);
 }
 
+// Plain http travels readable and changeable: only https, or http to this
+// machine, is fetched.
+TEST_F(HttpClientTest, PlainHttpToAnotherMachineIsRefusedWithoutSending) {
+    struct Case {
+        std::string url;
+        bool allowed;
+    };
+    const std::string port = std::to_string(server.port());
+    const Case cases[] = {
+        {"https://docs.example.com/x", true},
+        {"http://127.0.0.1:" + port + "/text", true},
+        {"http://localhost:" + port + "/text", true},
+        {"http://[::1]:" + port + "/text", true},
+        {"http://docs.example.com/x", false},
+        {"HTTP://docs.example.com/x", false},
+        {"http://localhost.example.com/x", false},
+        {"http://127.0.0.1.example.com/x", false},
+        {"http://127.0.0.1@docs.example.com/x", false},
+        {"http://user@127.0.0.1:" + port + "/text", false},
+        {"https://", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::http_address_allowed(c.url), c.allowed) << c.url;
+
+    plat::HttpClient client;
+    std::optional<plat::HttpResponse> remote, hidden;
+    client.get("http://docs.example.com/x", into(remote));
+    client.get("http://user@127.0.0.1:" + port + "/text", into(hidden));
+    for (auto* r : {&remote, &hidden}) {
+        ASSERT_TRUE(wait_for(client, *r));
+        EXPECT_FALSE((*r)->ok());
+        EXPECT_NE((*r)->error.find("https://"), std::string::npos) << (*r)->error;
+    }
+    EXPECT_EQ(server.requests_seen(), 0);
+}
+
 TEST_F(HttpClientTest, DestroyingTheClientCancelsWithoutWaiting) {
     bool called = false;
     const auto t0 = Clock::now();
