@@ -83,6 +83,15 @@ inline constexpr int TIP_3 = 112;
 inline constexpr int TIP_4 = 113;
 inline constexpr int TIP_5 = 114;
 
+// Consent, exit and link texts of the start-up screens
+inline constexpr int CONSENT_DATA_TITLE = 3201;
+inline constexpr int CONSENT_DATA_INFO = 3202;
+inline constexpr int CONSENT_PRIVACY_POLICY = 3203;
+inline constexpr int EXIT_QUESTION = 3204;
+inline constexpr int MORE_GAMES = 3205;
+inline constexpr int LINK_NOT_OPENED = 3206;
+inline constexpr int LINK_NO_ADDRESS = 3207;
+
 // Drone stat names by Drone_Sp_Index
 inline constexpr int DRONE_STAT_DAMAGE = 161;
 inline constexpr int DRONE_STAT_GOLD = 163;
@@ -289,7 +298,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 233> ALL = {{
+inline constexpr std::array<TextRef, 240> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -346,6 +355,13 @@ inline constexpr std::array<TextRef, 233> ALL = {{
     {TextTable::Language, lang::TIP_3, "lang::TIP_3"},
     {TextTable::Language, lang::TIP_4, "lang::TIP_4"},
     {TextTable::Language, lang::TIP_5, "lang::TIP_5"},
+    {TextTable::Language, lang::CONSENT_DATA_TITLE, "lang::CONSENT_DATA_TITLE"},
+    {TextTable::Language, lang::CONSENT_DATA_INFO, "lang::CONSENT_DATA_INFO"},
+    {TextTable::Language, lang::CONSENT_PRIVACY_POLICY, "lang::CONSENT_PRIVACY_POLICY"},
+    {TextTable::Language, lang::EXIT_QUESTION, "lang::EXIT_QUESTION"},
+    {TextTable::Language, lang::MORE_GAMES, "lang::MORE_GAMES"},
+    {TextTable::Language, lang::LINK_NOT_OPENED, "lang::LINK_NOT_OPENED"},
+    {TextTable::Language, lang::LINK_NO_ADDRESS, "lang::LINK_NO_ADDRESS"},
     {TextTable::Language, lang::DRONE_STAT_DAMAGE, "lang::DRONE_STAT_DAMAGE"},
     {TextTable::Language, lang::DRONE_STAT_GOLD, "lang::DRONE_STAT_GOLD"},
     {TextTable::Language, lang::DRONE_STAT_ITEM_DROP, "lang::DRONE_STAT_ITEM_DROP"},

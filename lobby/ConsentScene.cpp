@@ -35,6 +35,14 @@ ui::Label& text(ui::Builder& b, const std::string& name, Texts t, eng::Vec2 at, 
   return l;
 }
 
+// A wrapped label whose text comes from the language table.
+ui::Label& table_text(ui::Builder& b, const std::string& name, int id, eng::Vec2 at, int size, float width = 600.0f) {
+  ui::Label& l = b.label(name, "", at, size);
+  l.set_max_width(width);
+  b.last()->add<Language_Set_Csv>()->CSVNUM = id;
+  return l;
+}
+
 // A button whose caption comes from the language table.
 void button(ui::Builder& b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
             const std::string& message, int caption_id) {
@@ -71,32 +79,22 @@ void build_korean_page(ui::Builder page, Policy_Main& policy, eng::Node* target)
 
 void build_gdpr_page(ui::Builder page, eng::Node* target) {
   page.sprite("Frame", "frame_consent", {0.0f, 0.0f}, {660.0f, 900.0f});
-  text(page, "Label_Title", {"Your data", "개인정보 보호"}, {0.0f, 370.0f}, 44);
-  text(page, "Label_Info",
-       {"We keep your game progress on this device and use it only to run the game. "
-        "You can read how your data is handled in our privacy policy. Tap OK to continue.",
-        "게임 진행 정보는 이 기기에 저장되며 게임 운영에만 사용됩니다. "
-        "개인정보 처리 방침에서 자세한 내용을 확인할 수 있습니다. 계속하려면 확인을 누르세요."},
-       {0.0f, 120.0f}, 28, 520.0f);
-  page.button("BTN_POLICY", "btn_policy", {0.0f, -150.0f}, {420.0f, 90.0f}, target, "togdpr_site");
-  page.caption("Privacy policy", 30);
-  auto* caption = page.last()->find_child("Label")->add<Language_Set>();
-  caption->ENG = "Privacy policy";
-  caption->KOR = "개인정보 처리 방침";
+  // Shown to players in every language of the listed countries.
+  table_text(page, "Label_Title", text_ids::lang::CONSENT_DATA_TITLE, {0.0f, 370.0f}, 44);
+  table_text(page, "Label_Info", text_ids::lang::CONSENT_DATA_INFO, {0.0f, 120.0f}, 28, 520.0f);
+  button(page, "POLICY", {0.0f, -150.0f}, {420.0f, 90.0f}, target, "togdpr_site", text_ids::lang::CONSENT_PRIVACY_POLICY);
   button(page, "OK", {0.0f, -290.0f}, {300.0f, 100.0f}, target, "tonext", text_ids::lang::UI_OK);
 }
 
 void build_exit_dialog(ui::Builder dialog, eng::Node* target) {
   dialog.sprite("Dim", "bg_dim", {}, kScreen).set_color({0.0f, 0.0f, 0.0f, 0.6f});
   dialog.sprite("Frame", "frame_exit", {}, {600.0f, 500.0f});
-  text(dialog, "Label_Quit", {"Quit the game?", "게임을 종료하시겠습니까?"}, {0.0f, 130.0f}, 34, 460.0f);
+  table_text(dialog, "Label_Quit", text_ids::lang::EXIT_QUESTION, {0.0f, 130.0f}, 34, 460.0f);
   button(dialog, "EXIT", {-110.0f, 10.0f}, {190.0f, 90.0f}, target, "toquit", text_ids::lang::UI_EXIT);
   button(dialog, "CLOSE", {110.0f, 10.0f}, {190.0f, 90.0f}, target, "tox", text_ids::lang::UI_CLOSE);
   dialog.button("BTN_MOREGAMES", "btn_moregames", {0.0f, -115.0f}, {300.0f, 70.0f}, target, "tomoregames");
-  dialog.caption("More games", 26);
-  auto* caption = dialog.last()->find_child("Label")->add<Language_Set>();
-  caption->ENG = "More games";
-  caption->KOR = "다른 게임";
+  dialog.caption("", 26);
+  dialog.last()->find_child("Label")->add<Language_Set_Csv>()->CSVNUM = text_ids::lang::MORE_GAMES;
 }
 
 }  // namespace

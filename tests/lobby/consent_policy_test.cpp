@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/DataTableManager.hpp"
+#include "data/text_ids.hpp"
 #include "lobby/GdprLegacy.hpp"
 #include "lobby/GetCountryCode.hpp"
 #include "lobby/Policy_Main.hpp"
 #include "consent_fixture.hpp"
 #include "platform/link_opener.hpp"
+#include "ui/label.hpp"
 
 namespace {
 
@@ -186,6 +190,57 @@ TEST(ConsentPolicy, LinkButtonsOpenTheSetAddressesOnly) {
   plat::set_link_spawner(previous);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].back(), "https://example.org/privacy?a=1;b=2");
+}
+
+// Players of the listed countries speak every one of the ten languages: the
+// data-protection page and the exit dialog read theirs from the shipped
+// language table.
+TEST(ConsentPolicy, DataPageAndExitDialogSpeakEachOfTheTenLanguages) {
+  namespace ids = text_ids::lang;
+  DataTableManager tables;
+  tables.load_folder(std::filesystem::path(IDLE_SOURCE_DIR) / "content");
+  tables.set_all_languages(true);
+  int language = 0;
+  tables.language_source = [&language] { return language; };
+  DataTableManager::Instance = &tables;
+  struct Shown {
+    std::string path;
+    int id;
+  };
+  const std::string exit = "Canvas/UI_1_EXIT";
+  const Shown page[] = {{kGdpr + "/Label_Title", ids::CONSENT_DATA_TITLE},
+                        {kGdpr + "/Label_Info", ids::CONSENT_DATA_INFO},
+                        {kGdpr + "/BTN_POLICY/Label", ids::CONSENT_PRIVACY_POLICY}};
+  const Shown dialog[] = {{exit + "/Label_Quit", ids::EXIT_QUESTION}, {exit + "/BTN_MOREGAMES/Label", ids::MORE_GAMES}};
+  std::vector<std::string> english;
+  for (language = 0; language < 10; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    ConsentWorld f("English", "de");
+    f.prefs->set_int("Language", language);
+    f.world->load_scene_now(scenes::kConsent);
+    f.world->step(kDt);
+    std::vector<std::string> texts;
+    const auto read = [&](const Shown& s) {
+      eng::Node* n = f.node(s.path);
+      ASSERT_NE(n, nullptr) << s.path;
+      const std::string& text = n->get<ui::Label>()->text();
+      EXPECT_EQ(text, tables.GetLanguageData(s.id)) << s.path;
+      EXPECT_FALSE(text.empty()) << s.path;
+      texts.push_back(text);
+    };
+    for (const Shown& s : page) read(s);
+    f.world->input().feed_back();
+    f.world->step(kDt);  // the dialog opens
+    f.world->step(kDt);  // its labels start
+    for (const Shown& s : dialog) read(s);
+    if (language == 0) {
+      english = texts;
+    } else {
+      ASSERT_EQ(texts.size(), english.size());
+      for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_NE(texts[i], english[i]) << "text " << i;
+    }
+  }
+  DataTableManager::Instance = nullptr;
 }
 
 TEST(ConsentLegacy, OlderScreenAsksTheListedLanguagesAndSwitchesByStoredConsent) {
