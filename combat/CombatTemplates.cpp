@@ -454,6 +454,8 @@ void register_hub(eng::World& world) {
 std::string zombie(int n) { return "Zombie_" + std::to_string(n); }
 std::string material(int n) { return "Material_" + std::to_string(n); }
 
+void register_messages(eng::World& world) { register_hub(world); }
+
 void register_all(eng::World& world, int material_count, int zombie_count) {
     register_shots(world);
     register_effects(world);

@@ -25,6 +25,10 @@ inline constexpr float kWorldHalfHeight = 6.4f;
 // factories replace the ones registered before).
 void register_all(eng::World& world, int material_count, int zombie_count);
 
+// Only the hub's messages and toasts: the start-up scenes show system
+// messages too, before the battlefield's templates exist.
+void register_messages(eng::World& world);
+
 // Name lists for the controllers.
 std::string zombie(int n);
 std::string material(int n);

@@ -10,6 +10,7 @@
 #include "lobby/GoSheets.hpp"
 #include "lobby/WebScreenSettings.hpp"
 #include "platform/http.hpp"
+#include "lobby/Link_Button.hpp"
 #include "platform/link_opener.hpp"
 #include "platform/prefs.hpp"
 #include "platform/settings.hpp"
@@ -212,5 +213,5 @@ void GDriver::CheckEvent() {
 
 void GDriver::OpenURL_() {
   const std::string& link = URL_STORE[static_cast<std::size_t>(randnum)];
-  if (!plat::open_link(link)) eng::log_warn("promotion: the store link was not opened");
+  lobby::open_link_button(world(), link);
 }

@@ -6,7 +6,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GetCountryCode.hpp"
-#include "platform/link_opener.hpp"
+#include "lobby/Link_Button.hpp"
 #include "platform/prefs.hpp"
 
 namespace {
@@ -83,7 +83,7 @@ void GDPR_Script::toaccept_end() {
   world().load_scene(NextScene);
 }
 
-void GDPR_Script::topolicy() { plat::open_link(string_policy); }
+void GDPR_Script::topolicy() { lobby::open_link_button(world(), string_policy); }
 
 GDPR_YET_SCENE* GDPR_YET_SCENE::instance = nullptr;
 

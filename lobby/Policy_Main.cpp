@@ -10,7 +10,7 @@
 #include "engine/world.hpp"
 #include "lobby/GetCountryCode.hpp"
 #include "lobby/WebScreenSettings.hpp"
-#include "platform/link_opener.hpp"
+#include "lobby/Link_Button.hpp"
 #include "platform/prefs.hpp"
 #include "platform/settings.hpp"
 
@@ -172,8 +172,8 @@ eng::Routine Policy_Main::load_next() {
   world().load_scene(Next_Scene);
 }
 
-void Policy_Main::togdpr_site() { plat::open_link(URL_GDPR); }
-void Policy_Main::tomoregames() { plat::open_link(URL_MOREGAMES); }
+void Policy_Main::togdpr_site() { lobby::open_link_button(world(), URL_GDPR); }
+void Policy_Main::tomoregames() { lobby::open_link_button(world(), URL_MOREGAMES); }
 
 void Policy_Main::update() {
   Update_BackBtn();

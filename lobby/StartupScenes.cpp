@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "combat/CombatTemplates.hpp"
 #include "data/FontManager.hpp"
 #include "data/Label_Language.hpp"
 #include "data/text_ids.hpp"
@@ -200,6 +201,8 @@ void create_startup_managers(eng::World& world) {
   node->add<Global_GameData>();
   node->add<FontManager>();
   node->add<DebugManager>()->TestMode = world.launch().debug;
+  // System messages (a link that did not open, say) show from the first scene on.
+  combat_templates::register_messages(world);
 }
 
 }  // namespace lobby

@@ -4,6 +4,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GetCountryCode.hpp"
+#include "lobby/Link_Button.hpp"
 #include "lobby/WebScreenSettings.hpp"
 #include "platform/http.hpp"
 #include "platform/json.hpp"
@@ -123,10 +124,7 @@ void opernurl::on_image(plat::HttpResponse&& reply) {
   image_shown_ = true;
 }
 
-void opernurl::intoad() {
-  if (url_game.empty()) return;
-  if (!plat::open_link(url_game)) eng::log_warn("notice: the link was not opened");
-}
+void opernurl::intoad() { lobby::open_link_button(world(), url_game); }
 
 void opernurl::exitbtn() { go_next("closed"); }
 

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "combat/CombatTemplates.hpp"
 #include "consent_fixture.hpp"
+#include "data/DataTableManager.hpp"
+#include "data/text_ids.hpp"
 #include "lobby/GDriver.hpp"
 #include "lobby/GoSheets.hpp"
 #include "lobby/RewardOffer_Main_Mornbrook.hpp"
 #include "lobby/opernurl.hpp"
 #include "platform/link_opener.hpp"
 #include "tests/platform/test_http_server.hpp"
+#include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
 namespace {
@@ -47,8 +52,10 @@ struct Server {
 struct Links {
   std::vector<std::string> opened;
   plat::LinkSpawner previous;
+  bool desktop_opens = true;  // false: the opener cannot be started
   Links() {
     previous = plat::set_link_spawner([this](const std::vector<std::string>& argv) {
+      if (!desktop_opens) return false;
       opened.push_back(argv.back());
       return true;
     });
@@ -186,6 +193,57 @@ TEST(NoticeScreen, LinksThatAreNotWebAddressesAreNotOpened) {
   ASSERT_TRUE(f.notice().image_shown());
   f.notice().intoad();
   EXPECT_TRUE(links.opened.empty());
+}
+
+// The image's link button tells the player when it leads nowhere: no
+// address, an address that is not a web page, or a desktop that cannot open
+// it; the message shows the address when there is one.
+TEST(NoticeScreen, ALinkThatDoesNotOpenIsToldToThePlayer) {
+  DataTableManager tables;
+  tables.load_folder(std::filesystem::path(IDLE_SOURCE_DIR) / "content");
+  tables.set_all_languages(true);
+  tables.language_source = [] { return 5; };  // French
+  DataTableManager::Instance = &tables;
+  struct Case {
+    std::string url;
+    bool desktop_opens;
+    int told;  // text id of the message, 0 for none
+  };
+  const Case cases[] = {
+      {"https://example.org/game/1", true, 0},
+      {"https://example.org/game/1", false, text_ids::lang::LINK_NOT_OPENED},
+      {"file:///etc/passwd", true, text_ids::lang::LINK_NOT_OPENED},
+      {"", true, text_ids::lang::LINK_NO_ADDRESS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.url + "'");
+    Links links;
+    links.desktop_opens = c.desktop_opens;
+    NoticeWorld f;
+    combat_templates::register_messages(*f.world);  // as the game does at start
+    f.server.route("/file/notice_main", R"({"entities":[{"UUID_IMG_1":"img_1","URL_1":")" + c.url + R"("}]})");
+    f.server.route("/file/img_1/data", "PNG");
+    f.world->random().script_ints({1});
+    f.world->load_scene_now(scenes::kNotice);
+    ASSERT_TRUE(f.answered());
+    ASSERT_TRUE(f.notice().image_shown());
+    f.notice().intoad();
+    f.world->step(0.0f);
+    eng::Node* message = f.node("SysMsg_10/Label_This");
+    if (c.told == 0) {
+      EXPECT_EQ(message, nullptr);
+      EXPECT_EQ(links.opened, std::vector<std::string>{c.url});
+      continue;
+    }
+    ASSERT_NE(message, nullptr);
+    const std::string text = message->get<ui::Label>()->text();
+    EXPECT_EQ(text.rfind(tables.GetLanguageData(c.told), 0), 0u) << text;
+    if (!c.url.empty()) {
+      EXPECT_NE(text.find("\n" + c.url), std::string::npos) << text;
+    }
+    EXPECT_TRUE(links.opened.empty());
+  }
+  DataTableManager::Instance = nullptr;
 }
 
 TEST(NoticeScreen, PlayerIdIsMadeOnceAndKept) {
