@@ -10,6 +10,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/BootObjects.hpp"
+#include "lobby/Cloud_Results.hpp"
 #include "lobby/Comic_Script.hpp"
 #include "lobby/DebugManager.hpp"
 #include "lobby/Global_GameData.hpp"
@@ -17,6 +18,7 @@
 #include "lobby/NextScene_Alpha.hpp"
 #include "lobby/SceneButtons.hpp"
 #include "lobby/State_Manager.hpp"
+#include "lobby/VideoAds_Second.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -201,6 +203,8 @@ void create_startup_managers(eng::World& world) {
   node->add<Global_GameData>();
   node->add<FontManager>();
   node->add<DebugManager>()->TestMode = world.launch().debug;
+  node->add<Cloud_Results>();
+  node->add<VideoAds_Second>();
   // System messages (a link that did not open, say) show from the first scene on.
   combat_templates::register_messages(world);
 }

@@ -1,0 +1,91 @@
+#include "lobby/Cloud_Results.hpp"
+
+#include "combat/EffectManager.hpp"
+#include "data/DataManager.hpp"
+#include "data/GPC_SaveLoad.hpp"
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "lobby/StartupScenes.hpp"
+
+Cloud_Results* Cloud_Results::instance = nullptr;
+
+namespace {
+constexpr int kSuccess = 1;
+constexpr int kFailure = 2;
+}  // namespace
+
+void Cloud_Results::start() {
+  instance = this;
+  listener_ = world().add_scene_loaded_listener([this](const std::string& name) {
+    if (!pending_.empty() && name == scenes::kLobby) reloaded_ = true;
+  });
+  GPC_SaveLoad* cloud = world().services().get<GPC_SaveLoad>();
+  if (cloud == nullptr) return;
+  GpcHooks& h = cloud->hooks();
+  h.saveend = [this] { saveend(); };
+  h.saveend_error = [this] { saveend_error(); };
+  h.loadend = [this](const std::string& text) { loadend(text); };
+  h.loadend_error = [this] { loadend_error(); };
+  filled_ = cloud;
+}
+
+void Cloud_Results::update() {
+  if (pending_.empty() || !reloaded_ || world().scene_name() != scenes::kLobby) return;
+  EffectManager* fx = EffectManager::instance;
+  if (fx == nullptr || &fx->world() != &world()) return;
+  fx->SystemMessage(pending_, kSuccess);
+  pending_.clear();
+  reloaded_ = false;
+}
+
+void Cloud_Results::on_destroy() {
+  if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
+  listener_ = -1;
+  if (filled_ != nullptr && world().services().get<GPC_SaveLoad>() == filled_) {
+    GpcHooks& h = filled_->hooks();
+    h.saveend = nullptr;
+    h.saveend_error = nullptr;
+    h.loadend = nullptr;
+    h.loadend_error = nullptr;
+  }
+  filled_ = nullptr;
+  if (instance == this) instance = nullptr;
+}
+
+void Cloud_Results::message(const std::string& text, int colour) {
+  eng::log_info("cloud: " + text);
+  EffectManager* fx = EffectManager::instance;
+  if (fx != nullptr && &fx->world() == &world()) fx->SystemMessage(text, colour);
+}
+
+void Cloud_Results::saveend() { message("Data Save(Complete)", kSuccess); }
+
+void Cloud_Results::saveend_error() { message("Save_Error", kFailure); }
+
+void Cloud_Results::loadend_error() { message("None_Data_Error", kFailure); }
+
+void Cloud_Results::loadend_error_2() { message("Load_Error", kFailure); }
+
+void Cloud_Results::loadend(const std::string& text) {
+  DataManager* keeper = world().services().get<DataManager>();
+  if (keeper == nullptr) {
+    loadend_error_2();
+    return;
+  }
+  switch (keeper->LoadData_Cloud(text)) {
+    case CloudLoadResult::Empty:
+      loadend_error();
+      return;
+    case CloudLoadResult::Unreadable:
+      loadend_error_2();
+      return;
+    case CloudLoadResult::Loaded:
+      eng::log_info("cloud: Data Load(Complete)");
+      // Every lobby controller reads the new save as the lobby opens; the
+      // message shows there.
+      pending_ = "Data Load(Complete)";
+      reloaded_ = false;
+      world().load_scene(scenes::kLobby);
+      return;
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the player sees of the cloud slot's answers: fixed texts as system
+// messages ("Data Save(Complete)", "Save_Error", "Data Load(Complete)",
+// "None_Data_Error", "Load_Error"). A load that replaced the save opens the
+// lobby again on it. Kept with the long-lived managers, so the slot's hooks
+// are filled in every scene; the options screen calls the same operations.
+
+#include <string>
+
+#include "engine/behaviour.hpp"
+
+class GPC_SaveLoad;
+
+class Cloud_Results : public eng::Behaviour {
+ public:
+  static Cloud_Results* instance;
+
+  void start() override;
+  void update() override;
+  void on_destroy() override;
+
+  void saveend();
+  void saveend_error();
+  // An empty slot or a text that does not read as a save is not a load:
+  // the player is told so and the save stays.
+  void loadend(const std::string& text);
+  void loadend_error();
+  void loadend_error_2();
+
+ private:
+  void message(const std::string& text, int colour);
+  GPC_SaveLoad* filled_ = nullptr;
+  // "Data Load(Complete)" is told in the lobby that opens on the loaded
+  // save, once it has loaded (the old lobby's objects go with it).
+  std::string pending_;
+  bool reloaded_ = false;
+  int listener_ = -1;
+};

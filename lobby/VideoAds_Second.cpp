@@ -1,0 +1,28 @@
+#include "lobby/VideoAds_Second.hpp"
+
+#include "engine/log.hpp"
+#include "lobby/BootObjects.hpp"
+
+VideoAds_Second* VideoAds_Second::instance = nullptr;
+
+void VideoAds_Second::awake() {
+  instance = this;
+  _adUnitId = _androidAdUnitId;
+  // Filled in the creation step: the first screen after consent asks in its start step.
+  ReQuest_Datas_Main::load_ad = [this] { LoadAd(); };
+}
+
+void VideoAds_Second::on_destroy() {
+  if (instance == this) {
+    ReQuest_Datas_Main::load_ad = nullptr;
+    instance = nullptr;
+  }
+}
+
+void VideoAds_Second::LoadAd() {
+  eng::log_info("Loading Ad: " + _adUnitId);
+  // No video service: the placement is ready at once.
+  OnAdsAdLoaded(_adUnitId);
+}
+
+void VideoAds_Second::OnAdsAdLoaded(const std::string& id) { eng::log_info("Ad Loaded: " + id); }
