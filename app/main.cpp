@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/commands.hpp"
+#include "app/demo_run.hpp"
 #include "app/options.hpp"
 #include "app/runner.hpp"
 #include "engine/script.hpp"
@@ -37,5 +38,9 @@ int main(int argc, char** argv) {
     std::cout << "idle_shooter " << IDLE_VERSION << '\n';
     return 0;
   }
-  return app::run_game(options, std::cout, std::cerr);
+  app::DemoRun demo;
+  if (app::DemoRun::wanted(options) && !demo.prepare(options, std::cout, std::cerr)) return 1;
+  const int status = app::run_game(options, std::cout, std::cerr);
+  demo.finish(status, std::cout);
+  return status;
 }

@@ -19,6 +19,20 @@ void register_data_commands(eng::ScriptRunner& runner) {
                            ctx.out << gamedata::to_json_text(keeper->gameData) << '\n';
                            return eng::ScriptResult::ok();
                        });
+    runner.add_command("save-summary", 0, 0, "save-summary            print the stored save's level, gold, gems and kills",
+                       [](eng::ScriptContext& ctx, const std::vector<std::string>&) {
+                           DataManager* keeper = ctx.world.services().get<DataManager>();
+                           if (!keeper) return eng::ScriptResult::error("save-summary: no save keeper is running");
+                           // What is stored, not the record in memory.
+                           std::string error;
+                           const auto stored = keeper->store().GetClass(DataManager::kSaveKey, &error);
+                           if (!stored) return eng::ScriptResult::error("save-summary: no stored save: " + error);
+                           ctx.out << "save level " << stored->playerLevel << " exp " << stored->playerExp << " gold "
+                                   << static_cast<long long>(stored->Gold_New) << " gem " << stored->gem << " kills "
+                                   << static_cast<long long>(stored->Infor_KillMonster) << " play "
+                                   << static_cast<long long>(stored->Infor_Total_Playtime) << " s\n";
+                           return eng::ScriptResult::ok();
+                       });
     runner.add_command("table", 1, 2, "table NAME [ID]         print a content table (or one row) as JSON",
                        [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {
                            DataTableManager* tables = ctx.world.services().get<DataTableManager>();

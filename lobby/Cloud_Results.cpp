@@ -62,9 +62,9 @@ void Cloud_Results::saveend() { message("Data Save(Complete)", kSuccess); }
 
 void Cloud_Results::saveend_error() { message("Save_Error", kFailure); }
 
-void Cloud_Results::loadend_error() { message("None_Data_Error", kFailure); }
+void Cloud_Results::loadend_error() { message(DataManager::cloud_load_message(CloudLoadResult::Empty), kFailure); }
 
-void Cloud_Results::loadend_error_2() { message("Load_Error", kFailure); }
+void Cloud_Results::loadend_error_2() { message(DataManager::cloud_load_message(CloudLoadResult::Unreadable), kFailure); }
 
 void Cloud_Results::loadend(const std::string& text) {
   DataManager* keeper = world().services().get<DataManager>();
@@ -80,10 +80,10 @@ void Cloud_Results::loadend(const std::string& text) {
       loadend_error_2();
       return;
     case CloudLoadResult::Loaded:
-      eng::log_info("cloud: Data Load(Complete)");
+      pending_ = DataManager::cloud_load_message(CloudLoadResult::Loaded);
+      eng::log_info("cloud: " + pending_);
       // Every lobby controller reads the new save as the lobby opens; the
       // message shows there.
-      pending_ = "Data Load(Complete)";
       reloaded_ = false;
       world().load_scene(scenes::kLobby);
       return;
