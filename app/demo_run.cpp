@@ -33,7 +33,8 @@ std::filesystem::path demo_script_path() {
 DemoRun::~DemoRun() { remove_temp(); }
 
 bool DemoRun::wanted(const Options& o) {
-  return !o.headless && o.script.empty() && !o.frames && !o.seconds && !has_display();
+  // A chosen start scene is the player's own run, not the demo's path.
+  return !o.headless && o.script.empty() && !o.frames && !o.seconds && o.scene.empty() && !has_display();
 }
 
 bool DemoRun::prepare(Options& options, std::ostream& out, std::ostream& err) {

@@ -19,7 +19,8 @@ class DemoRun {
   DemoRun& operator=(const DemoRun&) = delete;
 
   // No window can be shown (not headless, and no display in the
-  // environment) and the options give the run nothing to do.
+  // environment) and the options give the run nothing to do (no script,
+  // frame or time limit, nor a start scene).
   static bool wanted(const Options& options);
 
   // Points `options` at the demo script, headless, and, without --profile,
