@@ -1,4 +1,5 @@
 #include "data/GameDataJson.hpp"
+#include "data/GameDataJson_internal.hpp"
 
 #include <cmath>
 #include <cstdint>

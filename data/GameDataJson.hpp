@@ -14,14 +14,11 @@
 #include <string_view>
 
 #include "data/GameData.hpp"
-#include "platform/json.hpp"
 
 namespace gamedata {
 
-plat::Json to_json(const GameData& record);
 std::string to_json_text(const GameData& record);
 
-std::optional<GameData> from_json(const plat::Json& json, std::string* error = nullptr);
 std::optional<GameData> from_json_text(std::string_view text, std::string* error = nullptr);
 
 }  // namespace gamedata

@@ -19,6 +19,7 @@
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/GameDataJson.hpp"
+#include "data/GameDataJson_internal.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "platform/json.hpp"

@@ -19,6 +19,7 @@
 #include "engine/node.hpp"
 #include "engine/script.hpp"
 #include "engine/world.hpp"
+#include "platform/json.hpp"
 #include "platform/settings.hpp"
 #include "prefs_fixture.hpp"
 #include "tests/data/sheet_server.hpp"

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "data/GameDataJson.hpp"
+#include "data/GameDataJson_internal.hpp"
 #include "data/PlayerPrefsPro2.hpp"
 #include "platform/crypto.hpp"
 #include "platform/prefs.hpp"
