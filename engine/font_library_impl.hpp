@@ -1,6 +1,7 @@
 #pragma once
 
-// Private to the engine's SDL back ends: includes SDL_ttf.
+// Private to engine/ (it pulls in SDL_ttf): the font library's state, shared
+// by the SDL back ends.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

@@ -1,6 +1,6 @@
 #pragma once
-// Solver-side records shared by the physics sources only (never included
-// outside engine/physics_*.cpp: it pulls in Box2D).
+// Private to engine/ (it pulls in Box2D): solver-side records shared by the
+// physics sources only.
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-// Engine-internal: what the window and software canvases share: the cache of
-// rasterised text, where a line of text goes, and the text metrics used when
-// no fonts are loaded.
+// Private to engine/: what the window and software canvases share: the
+// cache of rasterised text, where a line of text goes, and the text metrics
+// used when no fonts are loaded.
 
 #include <algorithm>
 #include <cmath>

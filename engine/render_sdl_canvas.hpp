@@ -1,6 +1,6 @@
 #pragma once
 
-// Engine-internal: the drawing shared by the window and software back ends.
+// Private to engine/: the drawing shared by the window and software back ends.
 // SDL types are only declared here, never included.
 
 #include <cstdint>

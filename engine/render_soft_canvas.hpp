@@ -1,6 +1,6 @@
 #pragma once
 
-// Engine-internal: the software back end's own rasteriser. Drawing into
+// Private to engine/: the software back end's own rasteriser. Drawing into
 // memory directly is several times faster than SDL's software renderer for
 // scaled, tinted and rotated sprites, and needs nothing from SDL but fonts.
 

@@ -1,5 +1,7 @@
 #pragma once
 // JSON for records, settings and web replies (nlohmann/json behind our helpers).
+// Include from .cpp files only: it brings in the whole library, so headers
+// pass JSON on as text and only the code that builds or walks a tree sees it.
 
 #include <cstddef>
 #include <optional>
