@@ -463,6 +463,7 @@ void register_all(eng::World& world, int material_count, int zombie_count) {
     register_pickups(world, material_count);
     register_zombies(world, zombie_count);
     register_hub(world);
+    register_hub_popups(world);
 }
 
 void fill_item_manager(ItemManager& m, int material_count) {
@@ -518,6 +519,9 @@ void fill_effect_manager(EffectManager& fx) {
     fx.SystemMessageOb_Gem = {"Toast_Gem", "Toast_Gold"};
     fx.SYSMSG_GET_BREAK_WP = "Toast_Break_Wp";
     fx.SMSG_POWER_UPDOWN = "Toast_Power";
+    fx.SystemMessageOb_LVUP = kPopupLvUp;
+    fx.SystemMessageOb_Weapon_BluePrint = kPopupBlueprint;
+    fx.UI_POPUP_DRAW_1x = kPopupDraw1x;
     fx.AudioSound_ = {"close_0", "gem"};
     fx.SFX_Button_Click = {"click_0", "click_1"};
     fx.SFX_Success = {"success_0", "success_1"};

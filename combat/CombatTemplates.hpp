@@ -3,7 +3,7 @@
 // settings: bullets, pellet sets, special bullets, casings, muzzle flashes,
 // the skill bomb and its explosion, hit and status effects, coins, chests,
 // material, gem, blueprint and weapon pickups, floating numbers, the target
-// zombies (one per zombie number), and the hub's messages and toasts.
+// zombies (one per zombie number), and the hub's messages, toasts and popups.
 // The scene builder hands the names to the controllers' template lists.
 
 #include <string>
@@ -42,5 +42,11 @@ inline constexpr const char* kSkillText = "Txt_Skill";
 inline constexpr const char* kPing = "FX_Ping";
 inline constexpr const char* kSlashHead = "FX_Slash_Head";
 inline constexpr const char* kSlashSp = "FX_Slash_Sp";
+
+// The hub's modal popups (level-up, blueprint unlock, one item).
+inline constexpr const char* kPopupLvUp = "Popup_LvUp";
+inline constexpr const char* kPopupBlueprint = "Popup_Blueprint";
+inline constexpr const char* kPopupDraw1x = "Popup_Draw_1x";
+void register_hub_popups(eng::World& world);
 
 }  // namespace combat_templates

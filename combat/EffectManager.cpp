@@ -4,6 +4,7 @@
 
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Hub_Popups.hpp"
 #include "combat/Labels.hpp"
 #include "combat/UI_EQ.hpp"
 #include "data/DataManager.hpp"
@@ -209,9 +210,10 @@ void EffectManager::SystemMessage_REVIEW_OUT() { make(SystemMessage_Review); }
 void EffectManager::Make_Popup_Eq_Draw_1x(int eq_type, int eq_index, int eq_numb) {
     eng::Node* n = make(UI_POPUP_DRAW_1x);
     if (n == nullptr) return;
-    // The shop's result popup takes {kind, index, count}; a plain item cell stands in until it exists.
-    if (!world().send(n, "Set_Eq", std::vector<int>{eq_type, eq_index, eq_numb})) {
-        if (auto* cell = n->get_in_children<UI_EQ>()) cell->SetUI(eq_type, eq_index, eq_numb);
+    if (auto* popup = n->get<UI_Eq_Draw>()) {
+        popup->Set_Eq(eq_type, eq_index, eq_numb);
+    } else if (auto* cell = n->get_in_children<UI_EQ>()) {
+        cell->SetUI(eq_type, eq_index, eq_numb);  // a bare item cell
     }
 }
 

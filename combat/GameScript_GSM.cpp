@@ -39,6 +39,7 @@ void take(F& mine, const F& shared) {
 
 void take_shared(GSM_Hooks& h, const GSM_Hooks& s) {
     take(h.input_gate_open, s.input_gate_open);
+    take(h.set_input_gate, s.set_input_gate);
     take(h.menu_layer_open, s.menu_layer_open);
     take(h.set_scene_lobby, s.set_scene_lobby);
     take(h.ui_toclose, s.ui_toclose);

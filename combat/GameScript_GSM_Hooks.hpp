@@ -38,6 +38,7 @@ struct GSM_Env {
 struct GSM_Hooks {
     // ---- lobby frame and scene state (lobby layer) ----
     std::function<bool()> input_gate_open;    // State_Manager::UI_ACTIVE (empty: open)
+    std::function<void(bool open)> set_input_gate;  // the hub's modal popups close and open it
     std::function<bool()> menu_layer_open;    // GameScript_UI::UI_1_STATE_BOOL (empty: none open)
     std::function<void()> set_scene_lobby;    // State_Manager::State_Scene_This = LOBBY
     std::function<void()> ui_toclose;         // GameScript_UI::toclose
@@ -63,8 +64,10 @@ struct GSM_Hooks {
     std::function<void(int weapon)> blueprint_message;
 
     // ---- drop spawner (ItemManager): level rewards by supply drone ----
-    std::function<void(int weapon)> make_weapon_lobby;
-    std::function<void(int material, int count)> make_material_lobby;
+    // `credited`: the reward is already in the record, so the pickup that
+    // flies is only its picture; otherwise the pickup credits it when taken.
+    std::function<void(int weapon, bool credited)> make_weapon_lobby;
+    std::function<void(int material, int count, bool credited)> make_material_lobby;
 
     // ---- scene animations ----
     std::function<void(const std::string& trigger)> cam_trigger;  // Ani_Cam: "CAM_0".."CAM_2"

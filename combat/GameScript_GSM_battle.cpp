@@ -128,6 +128,10 @@ void GameScript_GSM::GetExp(int ge_) {
     if (hooks_.level_up_event) hooks_.level_up_event(LV);
 }
 
+// The reward goes into the wallet and the record at once, so the level-up's
+// own save holds it: the drone and its pickups fly only as its picture, and
+// quitting before they land loses nothing. A weapon with the inventory full
+// has nowhere to go yet: its pickup then credits it when there is room.
 void GameScript_GSM::level_reward(int old_level) {
     if (old_level == 0) {
         if (GameData* gd = record()) {
@@ -138,9 +142,11 @@ void GameScript_GSM::level_reward(int old_level) {
     for (const LevelReward& r : kLevelRewards) {
         if (r.level != old_level) continue;
         if (r.weapon > 0) {
-            if (hooks_.make_weapon_lobby) hooks_.make_weapon_lobby(r.weapon);
-        } else if (hooks_.make_material_lobby) {
-            hooks_.make_material_lobby(r.material, r.count);
+            const bool credited = free_weapon_slot() != 0 && grant_weapon(r.weapon, nullptr);
+            if (hooks_.make_weapon_lobby) hooks_.make_weapon_lobby(r.weapon, credited);
+        } else {
+            Plus_Material(r.material, r.count);
+            if (hooks_.make_material_lobby) hooks_.make_material_lobby(r.material, r.count, true);
         }
         return;
     }

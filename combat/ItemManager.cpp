@@ -1,5 +1,6 @@
 #include "combat/ItemManager.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "combat/GSM_Safe.hpp"
@@ -31,8 +32,8 @@ void ItemManager::start() {
 void ItemManager::register_hooks() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr || &gsm->world() != &world()) return;
-    gsm->hooks().make_weapon_lobby = [this](int w) { Make_Weapon_Lobby(w); };
-    gsm->hooks().make_material_lobby = [this](int m, int n) { Make_Material_Lobby({m, n}); };
+    gsm->hooks().make_weapon_lobby = [this](int w, bool credited) { Make_Weapon_Lobby(w, credited); };
+    gsm->hooks().make_material_lobby = [this](int m, int n, bool credited) { Make_Material_Lobby({m, n}, credited); };
     registered_ = true;
 }
 
@@ -208,32 +209,48 @@ void ItemManager::Make_Scroll_Lobby(int weapon) {
     if (n != nullptr) world().send(n, "Set_Material", weapon);
 }
 
-// Without a supply drone template the drone's drop lands at once at the
-// drone's drop point, so a level reward is never lost.
-void ItemManager::Make_Weapon_Lobby(int weapon) {
-    const std::string& t = Drone_Item_Weapon.empty() ? Item_Weapon : Drone_Item_Weapon;
-    if (t.empty()) return;
-    eng::Node* n = world().instantiate(t, Drone_Home);
-    if (n != nullptr) world().send(n, "Set_Material", weapon);
+eng::Vec2 ItemManager::next_reward_spot() {
+    // Rewards of successive level-ups take turns over five spots across the
+    // field, so pickups still waiting for a tap never lie on one another.
+    static constexpr float kSpots[] = {0.0f, -1.2f, 1.2f, -2.4f, 2.4f};
+    const float x = kSpots[reward_turn_ % std::size(kSpots)];
+    ++reward_turn_;
+    return Drone_Home + eng::Vec2{x, 0.0f};
 }
 
-void ItemManager::Make_Material_Lobby(const std::vector<int>& mat_and_count) {
+// Without a supply drone template the drone's drop lands at once at the
+// drone's drop point, so a level reward is never lost. A credited reward is
+// already in the record: its pickup (or the drone carrying it) is told it is
+// only the reward's picture.
+void ItemManager::Make_Weapon_Lobby(int weapon, bool credited) {
+    const std::string& t = Drone_Item_Weapon.empty() ? Item_Weapon : Drone_Item_Weapon;
+    if (t.empty()) return;
+    eng::Node* n = world().instantiate(t, next_reward_spot());
+    if (n == nullptr) return;
+    if (credited) world().send(n, "Set_Picture_Only", true);
+    world().send(n, "Set_Material", weapon);
+}
+
+void ItemManager::Make_Material_Lobby(const std::vector<int>& mat_and_count, bool credited) {
     if (mat_and_count.size() < 2) {
         eng::log_error("ItemManager: a material drone needs {material, count}");
         return;
     }
+    const eng::Vec2 home = next_reward_spot();
     if (Drone_Item_Material.empty()) {
         eng::Random& r = world().random();
         for (int i = 0; i < mat_and_count[1]; ++i) {
-            const eng::Vec2 at = Drone_Home + eng::Vec2{r.range(-1.5f, 1.5f), 0.0f};
+            const eng::Vec2 at = home + eng::Vec2{r.range(-1.5f, 1.5f), 0.0f};
             if (eng::Node* p = spawn(entry(Item_Material, mat_and_count[0], "material"), at)) {
+                if (credited) world().send(p, "Set_Picture_Only", true);
                 world().send(p, "Set_Material", mat_and_count[0]);
             }
         }
         return;
     }
-    eng::Node* n = world().instantiate(Drone_Item_Material, Drone_Home);
+    eng::Node* n = world().instantiate(Drone_Item_Material, home);
     if (n == nullptr) return;
+    if (credited) world().send(n, "Set_Picture_Only", true);
     world().send(n, "Set_Mat_Index", mat_and_count[0]);
     world().send(n, "Set_Mat_Number", mat_and_count[1]);
 }

@@ -74,8 +74,9 @@ public:
     void Make_Drop_Item_Chest(int chest_kind, int material, eng::Vec2 pos, bool lobby);
     void Make_Drop_Item_Scroll(int weapon, eng::Vec2 pos, bool lobby);
     void Make_Scroll_Lobby(int weapon);
-    void Make_Weapon_Lobby(int weapon);
-    void Make_Material_Lobby(const std::vector<int>& mat_and_count);
+    // `credited`: the level reward is already in the record; the pickups are only its picture.
+    void Make_Weapon_Lobby(int weapon, bool credited = false);
+    void Make_Material_Lobby(const std::vector<int>& mat_and_count, bool credited = false);
 
     // ---- hit effects ----
     void Make_Fx_Hit_Condition(int status, eng::Vec2 pos);
@@ -104,7 +105,9 @@ private:
     void show_number(const std::string& tmpl, int value, eng::Vec2 pos);
     int pref(const char* key) const;
     void register_hooks();
+    eng::Vec2 next_reward_spot();
 
     Item_Hooks hooks_;
+    std::size_t reward_turn_ = 0;
     bool registered_ = false;
 };

@@ -21,7 +21,10 @@ void push_body(eng::Node& node, eng::Vec2 force) {
 
 // ---------------------------------------------------------------- base
 
-Item_Pickup::Item_Pickup() { on_message("GetItem", &Item_Pickup::GetItem); }
+Item_Pickup::Item_Pickup() {
+    on_message("GetItem", &Item_Pickup::GetItem);
+    on_message("Set_Picture_Only", &Item_Pickup::Set_Picture_Only);
+}
 
 ItemManager* Item_Pickup::items() const {
     ItemManager* m = ItemManager::instance;
@@ -143,7 +146,9 @@ bool Item_Material::push(Push& p) const {
 
 bool Item_Material::collect() {
     ItemManager* m = items();
-    if (MODE_HUNTING) {
+    if (Picture_Only) {
+        // credited with its level-up
+    } else if (MODE_HUNTING) {
         if (m != nullptr && m->hooks().hunting_materials) m->hooks().hunting_materials(MATERIAL_INDEX, MATERIAL_NUMB);
     } else if (GameScript_GSM* g = wallet(world())) {
         g->Get_Materials(MATERIAL_INDEX, MATERIAL_NUMB);
@@ -233,14 +238,20 @@ void Item_Weapon::Set_Material(int w) {
 
 bool Item_Weapon::collect() {
     ItemManager* m = items();
+    EffectManager* fx = EffectManager::instance;
+    if (fx != nullptr && &fx->world() != &world()) fx = nullptr;
+    if (Picture_Only) {
+        // Already in the inventory since its level-up: only its popup.
+        if (fx != nullptr) fx->Make_Popup_Eq_Draw_1x(1, MATERIAL_INDEX, 1);
+        credit_sound(1);
+        return true;
+    }
     const DataBaseScript* book = DataBaseScript::instance;
     const bool room =
         book != nullptr && gsm_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
     if (!room) {
         // No room: the refusal, and the pickup stays for another tap.
-        if (EffectManager* fx = EffectManager::instance; fx != nullptr && &fx->world() == &world()) {
-            fx->SystemMessage(book != nullptr ? book->info(196) : std::string{}, 10);
-        }
+        if (fx != nullptr) fx->SystemMessage(book != nullptr ? book->info(196) : std::string{}, 10);
         return false;
     }
     if (MODE_HUNTING) {
@@ -248,8 +259,9 @@ bool Item_Weapon::collect() {
     } else if (m != nullptr && m->hooks().tocraft_free) {
         m->hooks().tocraft_free(MATERIAL_INDEX);
     } else if (GameScript_GSM* g = wallet(world())) {
-        // Until the weapon screen is there, the wallet stores the weapon.
-        g->Get_Wp(MATERIAL_INDEX);
+        // Until the weapon screen is there, the wallet stores the weapon and
+        // shows it in the one-item popup.
+        g->Get_Item_Lobby(1, MATERIAL_INDEX, 1, true);
         g->PlayerData_Save(false);
     }
     credit_sound(1);

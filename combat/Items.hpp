@@ -16,8 +16,12 @@ class Item_Pickup : public eng::Behaviour {
 public:
     bool MODE_HUNTING = false;
     bool AUTO_GET = false;
+    // The value is already credited (a level reward saved with its level-up):
+    // collecting only shows it.
+    bool Picture_Only = false;
 
     Item_Pickup();
+    void Set_Picture_Only(bool on) { Picture_Only = on; }
     void start() override;
     void GetItem();
     bool collected() const { return collected_; }

@@ -8,6 +8,7 @@ namespace lobby {
 void connect_combat_hooks() {
   GSM_Hooks& hooks = GameScript_GSM::shared_hooks();
   hooks.input_gate_open = [] { return State_Manager::gate_open(); };
+  hooks.set_input_gate = [](bool open) { State_Manager::set_gate(open); };
   hooks.set_scene_lobby = [] { State_Manager::set_scene_state(STATE_SCENE::LOBBY); };
 }
 

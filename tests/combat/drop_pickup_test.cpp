@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/Img_Text.hpp"
+#include "combat/UI_EQ.hpp"
+#include "ui/sprite.hpp"
 #include "tests/combat/field_fixture.hpp"
 
 namespace {
@@ -168,12 +170,61 @@ TEST_F(Drop, IndicesOutsideTheTemplateListsSpawnNothing) {
 
 TEST_F(Drop, LevelRewardsWithoutSupplyDronesLandAtTheDropPoint) {
     items->Drone_Home = kAt;
-    gsm->hooks().make_material_lobby(26, 3);
+    gsm->hooks().make_material_lobby(26, 3, false);
     EXPECT_EQ(count_live(combat_templates::material(26)), 3);
-    gsm->hooks().make_weapon_lobby(4);
+    gsm->hooks().make_weapon_lobby(4, false);
     auto w = live("Weapon_Pickup");
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0]->get<Item_Weapon>()->MATERIAL_INDEX, 4);
+    EXPECT_FALSE(w[0]->get<Item_Weapon>()->Picture_Only);
+}
+
+// A reward saved with its level-up flies only as its picture: collecting it
+// shows it and credits nothing a second time.
+TEST_F(Drop, ACreditedLevelRewardIsOnlyItsPicture) {
+    items->Drone_Home = kAt;
+    const int mats = gsm->Now_Material(26);
+    gsm->hooks().make_material_lobby(26, 3, true);
+    for (eng::Node* p : live(combat_templates::material(26))) world.send(p, "GetItem");
+    world.step(0.0f);
+    EXPECT_EQ(gsm->Now_Material(26), mats);
+    EXPECT_EQ(count_live(combat_templates::material(26)), 0);
+
+    const GameData before = gd;
+    gsm->hooks().make_weapon_lobby(4, true);
+    auto w = live("Weapon_Pickup");
+    ASSERT_EQ(w.size(), 1u);
+    world.send(w[0], "GetItem");
+    EXPECT_TRUE(w[0]->is_destroyed());
+    EXPECT_EQ(gd.Weapon_Inven, before.Weapon_Inven);
+    EXPECT_EQ(gd.Weapon_Book, before.Weapon_Book);
+    EXPECT_EQ(count_live("Popup_Draw_1x"), 1) << "its popup shows the weapon";
+}
+
+TEST_F(Drop, ATakenWeaponPickupShowsItsPopup) {
+    gsm->hooks().make_weapon_lobby(4, false);
+    auto w = live("Weapon_Pickup");
+    ASSERT_EQ(w.size(), 1u);
+    world.send(w[0], "GetItem");
+    EXPECT_TRUE(gd.Weapon_Book[4]);
+    auto popups = live("Popup_Draw_1x");
+    ASSERT_EQ(popups.size(), 1u);
+    const UI_EQ* cell = popups[0]->get_in_children<UI_EQ>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->Sprite_Eq.get(world), nullptr);
+    EXPECT_EQ(cell->Sprite_Eq.get(world)->sprite_name(), eq->Get_Sprite_Name_Equipment(1, 4));
+}
+
+TEST_F(Drop, RewardsOfSuccessiveLevelUpsLandOnDifferentSpots) {
+    items->Drone_Home = kAt;
+    std::vector<float> xs;
+    for (int i = 0; i < 3; ++i) {
+        gsm->hooks().make_weapon_lobby(2 + i, true);
+        xs.push_back(live("Weapon_Pickup").back()->position().x);
+    }
+    EXPECT_NE(xs[0], xs[1]);
+    EXPECT_NE(xs[1], xs[2]);
+    EXPECT_NE(xs[0], xs[2]);
 }
 
 }  // namespace

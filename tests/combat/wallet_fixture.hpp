@@ -114,9 +114,12 @@ protected:
         h.popup_full_inventory = rec("full_inventory");
         h.system_message_lvup = [this](int old) { log.push_back("lvup " + std::to_string(old)); };
         h.blueprint_message = [this](int w) { log.push_back("blueprint " + std::to_string(w)); };
-        h.make_weapon_lobby = [this](int w) { log.push_back("drone weapon " + std::to_string(w)); };
-        h.make_material_lobby = [this](int m, int n) {
-            log.push_back("drone material " + std::to_string(m) + " x " + std::to_string(n));
+        // A credited reward's drone carries only its picture.
+        h.make_weapon_lobby = [this](int w, bool credited) {
+            log.push_back("drone weapon " + std::to_string(w) + (credited ? " picture" : ""));
+        };
+        h.make_material_lobby = [this](int m, int n, bool credited) {
+            log.push_back("drone material " + std::to_string(m) + " x " + std::to_string(n) + (credited ? " picture" : ""));
         };
         h.ui_toclose = rec("toclose");
         h.ui_setui_lv = rec("SetUI_Lv");

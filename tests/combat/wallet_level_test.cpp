@@ -63,30 +63,38 @@ TEST_F(WalletLevel, WithAMenuOpenExperienceWaitsForTheNextKillOutside) {
     EXPECT_EQ(g.EXP, 0);  // 21 - 12 above the need is lost
 }
 
-TEST_F(WalletLevel, RewardsByTheLevelLeft) {
+// Each reward is in the record of the level-up's own save; the drone only
+// carries its picture, so quitting before it lands loses nothing.
+TEST_F(WalletLevel, RewardsByTheLevelLeftAreSavedWithTheLevelUp) {
     struct Case {
         int level_left;
         const char* drone;  // nullptr: none
+        int weapon;         // the weapon saved with the level-up (0: none)
+        int material, count;
     };
-    const Case cases[] = {{1, nullptr},
-                          {2, nullptr},
-                          {3, "drone weapon 2"},
-                          {8, "drone weapon 7"},
-                          {9, "drone material 25 x 5"},
-                          {10, "drone weapon 10"},
-                          {11, nullptr},
-                          {14, "drone material 26 x 3"},
-                          {49, "drone weapon 46"},
-                          {59, "drone material 29 x 10"},
-                          {69, "drone material 29 x 20"},
-                          {70, nullptr}};
+    const Case cases[] = {{1, nullptr, 0, 0, 0},
+                          {2, nullptr, 0, 0, 0},
+                          {3, "drone weapon 2 picture", 2, 0, 0},
+                          {8, "drone weapon 7 picture", 7, 0, 0},
+                          {9, "drone material 25 x 5 picture", 0, 25, 5},
+                          {10, "drone weapon 10 picture", 10, 0, 0},
+                          {11, nullptr, 0, 0, 0},
+                          {14, "drone material 26 x 3 picture", 0, 26, 3},
+                          {49, "drone weapon 46 picture", 46, 0, 0},
+                          {59, "drone material 29 x 10 picture", 0, 29, 10},
+                          {69, "drone material 29 x 20 picture", 0, 29, 20},
+                          {70, nullptr, 0, 0, 0}};
     for (const Case& c : cases) {
         new_game();
         gd.playerLevel = c.level_left;
+        gd.Item_Material[29] = 4;
+        const GameData before = gd;
         log.clear();
+        saves = 0;
         GameScript_GSM& g = make_gsm();
         g.GetExp(LV_Manager::Need_Exp(c.level_left));
         EXPECT_EQ(g.LV, c.level_left + 1);
+        EXPECT_EQ(saves, 1) << c.level_left;
         int drones = 0;
         for (const auto& e : log) drones += e.rfind("drone", 0) == 0 ? 1 : 0;
         if (c.drone == nullptr) {
@@ -95,10 +103,34 @@ TEST_F(WalletLevel, RewardsByTheLevelLeft) {
             EXPECT_EQ(drones, 1) << c.level_left;
             EXPECT_EQ(count(c.drone), 1) << c.level_left;
         }
+        int slots_before = 0, slots_saved = 0;
+        for (std::size_t s = 1; s < 100; ++s) {
+            slots_before += before.Weapon_Inven[s] == c.weapon ? 1 : 0;
+            slots_saved += at_save.Weapon_Inven[s] == c.weapon ? 1 : 0;
+        }
+        if (c.weapon > 0) {
+            EXPECT_EQ(slots_saved, slots_before + 1) << c.level_left;
+            EXPECT_TRUE(at_save.Weapon_Book[static_cast<std::size_t>(c.weapon)]) << c.level_left;
+        }
+        for (std::size_t m = 0; m < 100; ++m) {
+            const int gain = static_cast<int>(m) == c.material ? c.count : 0;
+            EXPECT_EQ(at_save.Item_Material[m], before.Item_Material[m] + gain) << c.level_left << " material " << m;
+        }
         EXPECT_FALSE(gd.Unlock_Weapon[7]) << c.level_left;
         g.node().destroy();
         world.step(0.0f);
     }
+}
+
+TEST_F(WalletLevel, AWeaponRewardWithTheInventoryFullIsCreditedByItsPickupLater) {
+    gd.playerLevel = 3;
+    for (std::size_t s = 1; s < 100; ++s) gd.Weapon_Inven[s] = 1;
+    GameScript_GSM& g = make_gsm();
+    g.GetExp(LV_Manager::Need_Exp(3));
+    EXPECT_EQ(g.LV, 4);
+    EXPECT_EQ(count("drone weapon 2"), 1) << "the pickup credits it once there is room";
+    EXPECT_EQ(count("full_inventory"), 0) << "no refusal at the level-up itself";
+    EXPECT_FALSE(at_save.Weapon_Book[2]);
 }
 
 TEST_F(WalletLevel, LeavingLevelZeroUnlocksTheFirstEightBlueprintsWithoutADrone) {

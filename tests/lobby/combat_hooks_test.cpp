@@ -27,12 +27,19 @@ TEST(LobbyCombatHooks, TheControllerSeesTheRealGateAndSetsTheRealSceneState) {
   EXPECT_FALSE(hooks.input_gate_open());
   State_Manager::set_gate(true);
   EXPECT_TRUE(hooks.input_gate_open());
+  // The hub's modal popups close and open the same gate.
+  ASSERT_TRUE(hooks.set_input_gate);
+  hooks.set_input_gate(false);
+  EXPECT_FALSE(sm->UI_ACTIVE);
+  hooks.set_input_gate(true);
+  EXPECT_TRUE(sm->UI_ACTIVE);
 
   sm->State_Scene_This = STATE_SCENE::LOADING;
   hooks.set_scene_lobby();
   EXPECT_EQ(sm->State_Scene_This, STATE_SCENE::LOBBY);
 
   hooks.input_gate_open = nullptr;
+  hooks.set_input_gate = nullptr;
   hooks.set_scene_lobby = nullptr;
 }
 

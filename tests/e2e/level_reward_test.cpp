@@ -1,0 +1,99 @@
+// A level reward is kept by the save of its level-up: a run that quits
+// within two seconds of leaving level 3, while the reward weapon still flies
+// as a pickup, leaves the next run with that weapon in the inventory.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_binary.hpp"
+
+namespace {
+
+constexpr int kRewardWeapon = 2;  // leaving level 3
+constexpr int kProbeSeconds = 90;
+
+// The level of each `wallet` line, in order.
+std::vector<int> wallet_levels(const std::string& out) {
+    std::vector<int> levels;
+    for (std::size_t at = out.find("wallet gold "); at != std::string::npos; at = out.find("wallet gold ", at + 1)) {
+        const auto lv = out.find(" level ", at);
+        if (lv == std::string::npos) break;
+        levels.push_back(std::stoi(out.substr(lv + 7)));
+    }
+    return levels;
+}
+
+// The entries of a flat JSON array field of the one-line save dump.
+std::vector<std::string> json_array(const std::string& out, const std::string& key) {
+    std::vector<std::string> items;
+    const auto at = out.find("\"" + key + "\":[");
+    if (at == std::string::npos) return items;
+    std::string cur;
+    for (std::size_t i = at + key.size() + 4; i < out.size() && out[i] != ']'; ++i) {
+        if (out[i] == ',') {
+            items.push_back(cur);
+            cur.clear();
+        } else {
+            cur += out[i];
+        }
+    }
+    items.push_back(cur);
+    return items;
+}
+
+std::string new_game(const e2e::TempDir& profile) {
+    const auto boot = e2e::run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+    return boot.exit_code == 0 ? std::string{} : boot.err;
+}
+
+e2e::RunResult lobby(const e2e::TempDir& profile, const std::string& name, const std::string& script) {
+    return e2e::run_game({"--headless", "--scene", "GamePlay", "--profile", profile.path().string(), "--script",
+                          profile.write(name, script).string()});
+}
+
+// Auto fire for `seconds`, one second at a time (with `wallet` after each
+// second when `probe` is set; the command only prints).
+std::string auto_fire(int seconds, bool probe) {
+    std::string s = "pref set autooff 1\n";
+    for (int i = 0; i < seconds; ++i) s += probe ? "wait 1\nwallet\n" : "wait 1\n";
+    return s;
+}
+
+TEST(LevelReward, QuittingRightAfterALevelUpKeepsItsRewardWeapon) {
+    // Headless runs repeat to the frame: a probe finds the second in which
+    // the player leaves level 3.
+    e2e::TempDir probe_profile;
+    ASSERT_EQ(new_game(probe_profile), "");
+    const auto probe = lobby(probe_profile, "probe.txt", auto_fire(kProbeSeconds, true));
+    ASSERT_EQ(probe.exit_code, 0) << probe.err;
+    const std::vector<int> levels = wallet_levels(probe.out);
+    int second = 0;
+    for (std::size_t i = 0; i < levels.size() && second == 0; ++i) {
+        if (levels[i] >= 4) second = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(second, 0) << "level 4 within " << kProbeSeconds << " s:\n" << probe.out;
+    ASSERT_GT(second, 1);
+    EXPECT_EQ(levels[static_cast<std::size_t>(second - 2)], 3) << "one level at a time";
+
+    // The same play on a fresh new game, ended (the window closed) less than
+    // a second after that level-up: the reward pickup has not landed yet.
+    e2e::TempDir profile;
+    ASSERT_EQ(new_game(profile), "");
+    const auto play = lobby(profile, "play.txt", auto_fire(second, false));
+    ASSERT_EQ(play.exit_code, 0) << play.err;
+
+    const auto next = lobby(profile, "next.txt", "frames 1\ndump-save\n");
+    ASSERT_EQ(next.exit_code, 0) << next.err;
+    const std::vector<std::string> book = json_array(next.out, "Weapon_Book");
+    const std::vector<std::string> inven = json_array(next.out, "Weapon_Inven");
+    ASSERT_GT(book.size(), static_cast<std::size_t>(kRewardWeapon)) << next.out;
+    EXPECT_EQ(book[kRewardWeapon], "true") << next.out;
+    int held = 0;
+    for (std::size_t slot = 1; slot < inven.size(); ++slot) held += inven[slot] == std::to_string(kRewardWeapon) ? 1 : 0;
+    EXPECT_EQ(held, 1) << next.out;
+    EXPECT_NE(next.out.find("\"playerLevel\":4"), std::string::npos) << next.out;
+}
+
+}  // namespace
