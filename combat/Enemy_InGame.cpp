@@ -52,6 +52,7 @@ Enemy_InGame::Enemy_InGame() {
     on_message("SET_NUMB", &Enemy_InGame::SET_NUMB);
     on_message("SET_LV", &Enemy_InGame::SET_LV);
     on_message("Des_Change", &Enemy_InGame::Des_Change);
+    answer_damage_message(*this, *this);
 }
 
 // ---------------------------------------------------------------- building

@@ -5,7 +5,13 @@
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 
-Enemy_Shield::Enemy_Shield() { on_message("SETHP", &Enemy_Shield::SETHP); }
+Enemy_Shield::Enemy_Shield() {
+    on_message("SETHP", &Enemy_Shield::SETHP);
+    answer_damage_message(*this, *this);
+}
+
+// A boss shield's GetDamage is its own (the owner's shield value).
+Boss_Body::Boss_Body() { answer_damage_message(*this, *this); }
 
 void Enemy_Shield::start() { start_routine(Visible(), "Visible"); }
 

@@ -40,6 +40,7 @@ private:
 class Boss_Body : public eng::Behaviour, public IEnemy {
 public:
     NodeRef Parent_Ob;
+    Boss_Body();
     void GetDamage(int damage) override;
     void Condition_Hit(int sp_index) override;
     void GetDamage_SD(int) override {}

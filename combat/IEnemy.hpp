@@ -4,6 +4,10 @@
 // A behaviour implements it beside eng::Behaviour; carriers find it with
 // node.get<IEnemy>().
 
+#include <variant>
+
+#include "engine/behaviour.hpp"
+
 // Status numbers (a carrier's SP_TYPE, Condition_Hit's sp_index); how long
 // each lasts is DataBaseScript::Get_Time_Sp_Duration.
 enum Status_Numb : int {
@@ -27,3 +31,12 @@ public:
     // Damage to a shield (the raid boss only; no carrier calls it).
     virtual void GetDamage_SD(int Damge_Get_) = 0;
 };
+
+// Carriers that hit by named message (the second thrown bomb sends
+// "GetDamage" with an int) reach a target through this: every IEnemy
+// behaviour answers it with its GetDamage. A negative amount counts as 0.
+inline void answer_damage_message(eng::Behaviour& self, IEnemy& enemy) {
+    self.on_message("GetDamage", [&enemy](const eng::MsgArg& a) {
+        if (const int* v = std::get_if<int>(&a)) enemy.GetDamage(*v > 0 ? *v : 0);
+    });
+}

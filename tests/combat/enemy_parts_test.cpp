@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/Bomb_Trigger2.hpp"
 #include "combat/Enemy_Parts.hpp"
 #include "engine/physics_collider.hpp"
 #include "engine/sprite.hpp"
@@ -74,6 +75,38 @@ TEST_F(Parts, BodyPartsHandTheirHitsToTheOwner) {
     EXPECT_EQ(owner->got, (std::vector<std::string>{"dmg 40", "status 6", "sd 25"}));
     boss->destroy();
     world.step(1.0f / 60.0f);
+}
+
+// The second thrown bomb hits by the named message "GetDamage": the real
+// zombie, a shield part it meets as an enemy body, and a boss body (which
+// hands the hit to its owner) all take it.
+TEST_F(Parts, ASecondBombsHitReachesTheRealZombieItsShieldAndABossBody) {
+    make_field_gsm();
+    Enemy_InGame* z = wait_zombie();
+    ASSERT_NE(z, nullptr);
+    const float hp = z->HP;
+    Bomb_Trigger2* bomb = world.create("Bomb2")->add<Bomb_Trigger2>();
+    bomb->SET_DAMAGE({30, 5, 0});
+    bomb->on_trigger_enter(z->node());
+    EXPECT_FLOAT_EQ(z->HP, hp - 30.0f);
+
+    eng::Node* s = world.create("Shield_Part");
+    s->set_tag("ENEMY");
+    auto* shield = s->add<Enemy_Shield>();
+    shield->SETHP(500.0f);
+    bomb->on_trigger_enter(*s);
+    EXPECT_FLOAT_EQ(shield->HP, 470.0f);
+    EXPECT_FLOAT_EQ(z->HP, hp - 30.0f) << "the shield keeps its own health";
+
+    eng::Node* b = world.create("Boss_Body");
+    b->set_tag("ENEMY");
+    b->add<Boss_Body>()->Parent_Ob = &z->node();
+    bomb->on_trigger_enter(*b);
+    EXPECT_FLOAT_EQ(z->HP, hp - 60.0f);
+
+    // A message from outside with a negative amount heals nothing.
+    world.send(&z->node(), "GetDamage", -100);
+    EXPECT_FLOAT_EQ(z->HP, hp - 60.0f);
 }
 
 }  // namespace

@@ -277,11 +277,11 @@ TEST_F(Explosion, ColliderIsOnlyOnForItsWindowAfterStart) {
     EXPECT_FALSE(c->enabled());
 }
 
-TEST_F(Shots, SecondBombPassesEnemiesByMessageAndExplodesOnShieldsWhenBombType) {
+TEST_F(Shots, SecondBombPassesEnemiesAndExplodesOnShieldsWhenBombType) {
     Bomb_Trigger2* b = world.create("bomb2")->add<Bomb_Trigger2>();
     b->SET_DAMAGE({320, 1, 0});
     b->on_trigger_enter(*target("ENEMY"));
-    EXPECT_EQ(log, (Log{"msg dmg 320", "SetTextData 320"}));
+    EXPECT_EQ(log, (Log{"SetTextData 320"}));
     EXPECT_FALSE(b->node().is_destroyed());
     EXPECT_EQ(b->Pass_Number, 0);
     b->on_trigger_enter(*target("ENEMY_SHIELD"));

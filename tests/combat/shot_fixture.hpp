@@ -20,11 +20,9 @@ using Log = std::vector<std::string>;
 
 class Fake_Enemy : public eng::Behaviour, public IEnemy {
 public:
-    explicit Fake_Enemy(Log* log) : log_(log) {
-        on_message("GetDamage", [this](const eng::MsgArg& a) {
-            if (const int* v = std::get_if<int>(&a)) log_->push_back("msg dmg " + std::to_string(*v));
-        });
-    }
+    // Answers only what the interface carries; a carrier that hits by named
+    // message is tested against the real targets (enemy_parts_test).
+    explicit Fake_Enemy(Log* log) : log_(log) {}
     void GetDamage(int damage) override { log_->push_back("dmg " + std::to_string(damage)); }
     void Condition_Hit(int sp) override { log_->push_back("status " + std::to_string(sp)); }
     void GetDamage_SD(int d) override { log_->push_back("sd " + std::to_string(d)); }
