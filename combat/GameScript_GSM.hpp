@@ -165,6 +165,8 @@ private:
     void CheckRay();
     void Update_AutoSave_Stream(float dt);
     void level_reward(int old_level);
+    bool spawnable_lure(int numb) const;  // a lure number of the record with a zombie template
+    int fallback_lure() const;
     void fill_env_from_game();
     void drop_scene_listener();
     GameData* record() const;

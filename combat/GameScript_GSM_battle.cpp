@@ -65,11 +65,15 @@ eng::Routine GameScript_GSM::Wait_Make_Enemy() {
 
     GameData* gd = record();
     if (gd == nullptr) co_return;
-    const int numb = gd->Selected_Zombie_Attract;
-    if (numb < 0 || numb >= static_cast<int>(gd->Zombie_Attract_Lv.size()) ||
-        numb >= static_cast<int>(EnemyOb.size()) || EnemyOb[static_cast<std::size_t>(numb)].empty()) {
-        eng::log_error("lobby: no target-zombie template for lure " + std::to_string(numb));
-        co_return;
+    int numb = gd->Selected_Zombie_Attract;
+    if (!spawnable_lure(numb)) {
+        // A lure whose zombie has no template would leave the field empty
+        // for good: the battle goes on with a lure that has one.
+        const int fallback = fallback_lure();
+        eng::log_error("lobby: no target-zombie template for lure " + std::to_string(numb) +
+                       (fallback >= 0 ? ", lure " + std::to_string(fallback) + " comes instead" : ""));
+        if (fallback < 0) co_return;
+        numb = fallback;
     }
     MonsterNumb = numb;
     Monster_Lv = gd->Zombie_Attract_Lv[static_cast<std::size_t>(numb)];
@@ -83,6 +87,20 @@ eng::Routine GameScript_GSM::Wait_Make_Enemy() {
     monster_ = z;
     world().send(z, "SET_NUMB", MonsterNumb);
     world().send(z, "SET_LV", Monster_Lv);
+}
+
+bool GameScript_GSM::spawnable_lure(int numb) const {
+    const GameData* gd = record();
+    return gd != nullptr && numb >= 0 && numb < static_cast<int>(gd->Zombie_Attract_Lv.size()) &&
+           numb < static_cast<int>(EnemyOb.size()) && !EnemyOb[static_cast<std::size_t>(numb)].empty();
+}
+
+// Lure 0, the new game's, else the first lure with a template; -1 for none.
+int GameScript_GSM::fallback_lure() const {
+    for (int numb = 0; numb < static_cast<int>(EnemyOb.size()); ++numb) {
+        if (spawnable_lure(numb)) return numb;
+    }
+    return -1;
 }
 
 void GameScript_GSM::Die_Monster() {

@@ -92,15 +92,32 @@ TEST_F(WalletBattle, AKillAndALureChangeInOneFrameBringOneZombie) {
     EXPECT_EQ(zombies(), 1);
 }
 
-TEST_F(WalletBattle, ALureWithoutATemplateSpawnsNothing) {
+TEST_F(WalletBattle, ALureWithoutATemplateFallsBackToALureThatHasOne) {
     gd.Selected_Zombie_Attract = 5;  // EnemyOb holds 0..2
-    lobby();
+    gd.Zombie_Attract_Lv[0] = 4;
+    GameScript_GSM& g = lobby();
     step_seconds(0.3f, 0.01f);
-    EXPECT_EQ(zombies(), 0);
+    EXPECT_EQ(zombies(), 1) << "the battle never stalls";
+    EXPECT_EQ(g.MonsterNumb, 0);
+    EXPECT_EQ(g.Monster_Lv, 4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"SET_NUMB 0", "SET_LV 4"}));
+
     gd.Selected_Zombie_Attract = -1;
-    gsm->Make_Monster();
+    g.current_monster()->destroy();
+    g.Make_Monster();
     step_seconds(0.3f, 0.01f);
-    EXPECT_EQ(zombies(), 0);
+    EXPECT_EQ(zombies(), 1);
+    EXPECT_EQ(g.MonsterNumb, 0);
+
+    // An empty template entry counts as none: the first lure with one comes.
+    gd.Selected_Zombie_Attract = 0;
+    g.EnemyOb = {"", "", "Zombie_T"};
+    g.current_monster()->destroy();
+    g.Make_Monster();
+    step_seconds(0.3f, 0.01f);
+    EXPECT_EQ(zombies(), 1);
+    EXPECT_EQ(g.MonsterNumb, 2);
+    EXPECT_EQ(gd.Selected_Zombie_Attract, 0) << "the player's choice stays as saved";
 }
 
 TEST_F(WalletBattle, KillsCountForTheWalletTheQuestsAndTheZombieBook) {
