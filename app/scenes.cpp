@@ -25,6 +25,7 @@ void create_long_lived_managers(eng::World& world) {
   rules_boot::create_rule_book(world);
   lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
   lobby::connect_combat_hooks();
+  lobby::create_combat_managers(world);
 }
 
 std::string default_start_scene() { return "0_Logo"; }

@@ -105,11 +105,7 @@ int GameScript_GSM::fallback_lure() const {
 
 void GameScript_GSM::Die_Monster() {
     KILL_ENEMY += 1;
-    if (TrackingManager::instance != nullptr) {
-        TrackingManager::instance->TRK_KILL_ENEMY(1);
-    } else if (GameData* gd = record()) {
-        tracking::kill_enemy(*gd, 1);  // the counters live in the record either way
-    }
+    if (TrackingManager* t = TrackingManager::instance) t->TRK_KILL_ENEMY(1);
     run(hooks_.fast_quest_enemy_kill);
 }
 

@@ -5,8 +5,9 @@
 
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
+#include "engine/node.hpp"
+#include "engine/world.hpp"
 
-namespace tracking {
 namespace {
 // Counters saturate rather than wrap: a counter that overflowed would read as
 // a negative quest progress.
@@ -14,8 +15,6 @@ void add(int32_t& counter, int n) {
     const long long sum = static_cast<long long>(counter) + n;
     counter = static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : sum));
 }
-}  // namespace
-
 void kill_enemy(GameData& gd, int n) {
     add(gd.Fast_Quest_Now_Value[1], n);
     add(gd.Quest_Daily_Value[1], n);
@@ -38,11 +37,17 @@ void clear_mode(GameData& gd, int mode) {
     if (mode == 0) add(gd.Quest_Daily_Value[5], 1);
     else if (mode == 1) add(gd.Quest_Daily_Value[6], 1);
 }
-}  // namespace tracking
+}  // namespace
 
 TrackingManager* TrackingManager::instance = nullptr;
 
 TrackingManager::TrackingManager(std::function<GameData*()> record) : record_(std::move(record)) {}
+
+TrackingManager* TrackingManager::create_persistent(eng::World& world) {
+    eng::Node* root = world.create(kRootName);
+    root->set_persistent();
+    return root->add<TrackingManager>();
+}
 
 void TrackingManager::start() { instance = this; }
 
@@ -57,20 +62,20 @@ GameData* TrackingManager::record() const {
 }
 
 void TrackingManager::TRK_KILL_ENEMY(int n) {
-    if (GameData* gd = record()) tracking::kill_enemy(*gd, n);
+    if (GameData* gd = record()) kill_enemy(*gd, n);
 }
 void TrackingManager::TRK_KILL_ENEMY_BOSS(int n) {
-    if (GameData* gd = record()) tracking::kill_enemy_boss(*gd, n);
+    if (GameData* gd = record()) kill_enemy_boss(*gd, n);
 }
 void TrackingManager::TRK_UPGRADE() {
-    if (GameData* gd = record()) tracking::upgrade(*gd);
+    if (GameData* gd = record()) upgrade(*gd);
 }
 void TrackingManager::TRK_DRAW_EQUIPMENT(int n) {
-    if (GameData* gd = record()) tracking::draw_equipment(*gd, n);
+    if (GameData* gd = record()) draw_equipment(*gd, n);
 }
 void TrackingManager::TRK_ADS_VIEW() {
-    if (GameData* gd = record()) tracking::ads_view(*gd);
+    if (GameData* gd = record()) ads_view(*gd);
 }
 void TrackingManager::TRK_CLEAR_MODE(int mode) {
-    if (GameData* gd = record()) tracking::clear_mode(*gd, mode);
+    if (GameData* gd = record()) clear_mode(*gd, mode);
 }

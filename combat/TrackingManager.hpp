@@ -1,11 +1,14 @@
 #pragma once
-// Quest counters: every event a quest counts adds to counters in the save
-// record, where the guide quest and the daily quests read them. Nothing here
-// saves; the counters reach storage with the caller's next save.
+// Quest counters: every event a quest counts (a kill, a boss kill, a clear,
+// an upgrade, a skin draw, a video) goes through TrackingManager::instance,
+// which adds to counters in the save record, where the guide quest and the
+// daily quests read them. Nothing here saves; the counters reach storage
+// with the caller's next save.
 //
-// Lives in combat (below the battle modes and the progression screens) so the
-// lobby battle, the battle scene and the screens all reach the same counters
-// without an upward include.
+// One object lives for the whole process (made with the long-lived managers),
+// so the lobby battle, the battle scene and the screens all reach the same
+// instance. It lives in combat (below the battle modes and the progression
+// screens) so none of them needs an upward include.
 
 #include <functional>
 
@@ -13,20 +16,14 @@
 
 struct GameData;
 
-// The counter rules on one record (usable without the component).
-namespace tracking {
-void kill_enemy(GameData& gd, int n);
-void kill_enemy_boss(GameData& gd, int n);
-void upgrade(GameData& gd);
-void draw_equipment(GameData& gd, int n);
-void ads_view(GameData& gd);
-void clear_mode(GameData& gd, int mode);
-}  // namespace tracking
-
 class TrackingManager : public eng::Behaviour {
 public:
     // Set in the start step, cleared when it goes.
     static TrackingManager* instance;
+    static constexpr const char* kRootName = "_TrackingManager";
+
+    // The process-lifetime object: a root that survives scene loads.
+    static TrackingManager* create_persistent(eng::World& world);
 
     // The record the counters live in; default: the save keeper's record.
     explicit TrackingManager(std::function<GameData*()> record = {});

@@ -1,6 +1,7 @@
 #include "lobby/CombatHooks.hpp"
 
 #include "combat/GameScript_GSM.hpp"
+#include "combat/TrackingManager.hpp"
 #include "lobby/State_Manager.hpp"
 
 namespace lobby {
@@ -11,5 +12,7 @@ void connect_combat_hooks() {
   hooks.set_input_gate = [](bool open) { State_Manager::set_gate(open); };
   hooks.set_scene_lobby = [] { State_Manager::set_scene_state(STATE_SCENE::LOBBY); };
 }
+
+void create_combat_managers(eng::World& world) { TrackingManager::create_persistent(world); }
 
 }  // namespace lobby

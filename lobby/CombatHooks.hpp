@@ -4,8 +4,17 @@
 // scene state. Combat sits below the lobby, so it asks
 // through its shared hooks and the lobby fills them once, at start-up.
 
+namespace eng {
+class World;
+}
+
 namespace lobby {
 
 void connect_combat_hooks();
+
+// The combat managers that live for the whole process: the quest counters
+// (TrackingManager), which the lobby battle and the battle scene both call.
+// Made with the long-lived managers, in the first world build.
+void create_combat_managers(eng::World& world);
 
 }  // namespace lobby

@@ -74,10 +74,27 @@ TEST(TrackCounters, TheInstanceIsSetAtStartAndGuideCountersRestartAfterAClaim) {
 }
 
 TEST(TrackCounters, CountersSaturateInsteadOfWrapping) {
+    eng::World world;
     GameData gd;
     gd.Quest_Daily_Value[4] = 2147483600;
-    tracking::draw_equipment(gd, 220);
+    world.create("Tracking")->add<TrackingManager>([&gd] { return &gd; })->TRK_DRAW_EQUIPMENT(220);
     EXPECT_EQ(gd.Quest_Daily_Value[4], 2147483647);
+}
+
+// One object for the whole process: its root survives scene loads, so the
+// lobby battle and the battle scene reach the same instance.
+TEST(TrackCounters, TheProcessObjectOutlivesSceneLoads) {
+    eng::World world;
+    world.register_scene("A", [](eng::World&) {});
+    world.register_scene("B", [](eng::World&) {});
+    TrackingManager* t = nullptr;
+    world.build([&](eng::World& w) { t = TrackingManager::create_persistent(w); });
+    world.load_scene_now("A");
+    world.step(0.0f);
+    EXPECT_EQ(TrackingManager::instance, t);
+    world.load_scene_now("B");
+    world.step(0.0f);
+    EXPECT_EQ(TrackingManager::instance, t);
 }
 
 }  // namespace

@@ -122,6 +122,12 @@ TEST_F(WalletBattle, ALureWithoutATemplateFallsBackToALureThatHasOne) {
 
 TEST_F(WalletBattle, KillsCountForTheWalletTheQuestsAndTheZombieBook) {
     GameScript_GSM& g = lobby();
+    g.Die_Monster();  // no quest counters in the world: the kill is counted for the wallet only
+    EXPECT_EQ(gd.Quest_Daily_Value[1], 0);
+    g.KILL_ENEMY = 0;
+    world.create("Tracking")->add<TrackingManager>([this] { return &gd; });
+    world.step(0.0f);  // its instance is set in its start step
+    log.clear();
     g.Die_Monster();
     g.Die_Monster();
     EXPECT_EQ(g.KILL_ENEMY, 2);

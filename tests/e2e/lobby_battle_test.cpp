@@ -20,6 +20,19 @@ double json_number(const std::string& out, const std::string& key) {
     return std::stod(out.substr(at + key.size() + 3));
 }
 
+// Entry i of a flat number array of the one-line save dump (-1 when absent).
+double json_entry(const std::string& out, const std::string& key, std::size_t i) {
+    auto at = out.find("\"" + key + "\":[");
+    if (at == std::string::npos) return -1;
+    at += key.size() + 4;
+    for (std::size_t k = 0; k < i; ++k) {
+        at = out.find(',', at);
+        if (at == std::string::npos) return -1;
+        ++at;
+    }
+    return std::stod(out.substr(at));
+}
+
 std::vector<unsigned char> read_file(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -36,6 +49,7 @@ TEST(LobbyBattle, AutoFireKillsZombiesAndAScreenshotShowsTheFight) {
         "scene\n"
         "frames 14\n"
         "screenshot \"" + shot.string() + "\"\n"
+        "wallet save\n"
         "dump-save\n";
     const auto r = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", "-"}, script);
     ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -43,6 +57,9 @@ TEST(LobbyBattle, AutoFireKillsZombiesAndAScreenshotShowsTheFight) {
     // About ten seconds of fighting: several kills, paid out and counted.
     EXPECT_GE(json_number(r.out, "Infor_KillMonster"), 3);
     EXPECT_GT(json_number(r.out, "playerExp") + json_number(r.out, "playerLevel"), 0);
+    // Every kill went through the game's quest counters (guide and daily).
+    EXPECT_EQ(json_entry(r.out, "Fast_Quest_Now_Value", 1), json_number(r.out, "Infor_KillMonster")) << r.out;
+    EXPECT_EQ(json_entry(r.out, "Quest_Daily_Value", 1), json_number(r.out, "Infor_KillMonster")) << r.out;
 
     const auto png = read_file(shot);
     ASSERT_GT(png.size(), 33u);
