@@ -22,6 +22,8 @@
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
+#include "ui/builder.hpp"
+#include "ui/sprite.hpp"
 
 namespace combat_scene {
 namespace {
@@ -157,6 +159,13 @@ void build_gameplay(eng::World& world) {
         if (cam_ref.get(world) != nullptr) shake->trigger(trigger);
     };
     header->attach(*gsm);
+
+    // The opening cover: black over everything while the lobby settles (the
+    // controller shows it for its first 2 s).
+    ui::Builder cover = ui::Builder(world, ui_root).panel("BLACK_UI", 900);
+    ui::Sprite& black = cover.sprite("Black", "bg_cover", {}, {720.0f, 1280.0f});
+    black.set_color(ui::Color::black());
+    gsm->BLACK_UI = cover.parent();
 }
 
 void register_gameplay_scene(eng::World& world) { world.register_scene(kSceneName, build_gameplay); }

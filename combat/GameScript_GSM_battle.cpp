@@ -213,7 +213,12 @@ void GameScript_GSM::SetUI_Material() {
     if (ui::Label* l = Label_Gem.get(world())) l->set_text(gold_text(GEM));
     if (ui::Label* l = Label_Sp.get(world())) l->set_text(std::to_string(SP));
     if (eng::Node* badge = Script_TA_SP.get(world())) {
-        for (ui::Tween* t : badge->get_all<ui::Tween>()) t->set_enabled(SP != 0);
+        for (ui::Tween* t : badge->get_all<ui::Tween>()) {
+            const bool on = SP != 0;
+            if (on && !t->playing()) t->play_forward();
+            if (!on && t->enabled()) t->reset_to_beginning();  // the badge rests unblinking
+            t->set_enabled(on);
+        }
     }
     if (ui::Label* l = Label_Sliver.get(world())) l->set_text(gold_text(MATERIAL_HAVE[35]));
     if (ui::Label* l = Label_Pupple.get(world())) l->set_text(gold_text(MATERIAL_HAVE[39]));

@@ -27,7 +27,9 @@ private:
 };
 
 struct Hero_HUD_Layout {
-    eng::Vec2 skills_origin{-270.0f, -560.0f};  // first skill button (ui space)
+    // First skill button (ui space): high enough that its bar and charge label
+    // stay above the screen's bottom edge (-640).
+    eng::Vec2 skills_origin{-270.0f, -530.0f};
     float skill_step = 130.0f;
     eng::Vec2 bullet_label{250.0f, -470.0f};
     eng::Vec2 field_centre{0.0f, 80.0f};

@@ -14,21 +14,28 @@
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
+#include "ui/panel.hpp"
 #include "ui/sprite.hpp"
 
 namespace combat_templates {
 namespace {
 
-constexpr int kDepth = 1000;  // above the lobby's header and the hero's buttons
+// A popup is a panel over the lobby's header and the hero's buttons (panel
+// depth 10), under the debug overlay.
+constexpr int kPanelDepth = 500;
+constexpr int kDepth = 0;
 
 // The popup's root with its dimmed full-screen close button and its box.
 ui::Builder popup_frame(eng::World& w, eng::Node* root, eng::Vec2 box_at, eng::Vec2 box_size) {
+    root->add<ui::Panel>()->set_depth(kPanelDepth);
     ui::Builder b(w, root);
-    b.button("Btn_Close", "msg_back", {}, {720.0f, 1280.0f}, root, "DesThis")
-        .set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.55f})
-        .set_depth(kDepth);
-    b.sprite("Box", "popup_box", box_at, box_size).set_color(ui::Color::from_bytes(40, 44, 58)).set_depth(kDepth + 1);
-    b.sprite("Box_Edge", "popup_edge", box_at + eng::Vec2{0.0f, box_size.y * 0.5f - 6.0f}, {box_size.x, 12.0f})
+    b.button("Btn_Close", "bg_dim", {}, {720.0f, 1280.0f}, root, "DesThis").set_depth(kDepth);
+    if (auto* dim = b.last()->get<ui::Sprite>()) {
+        dim->set_color(ui::Color::black());
+        dim->set_alpha(0.6f);
+    }
+    b.sprite("Box", "bg_popup", box_at, box_size).set_color(ui::Color::from_bytes(150, 160, 200)).set_depth(kDepth + 1);
+    b.sprite("Box_Edge", "bar_popup_edge", box_at + eng::Vec2{0.0f, box_size.y * 0.5f - 6.0f}, {box_size.x, 12.0f})
         .set_color(ui::Color::from_bytes(255, 200, 60))
         .set_depth(kDepth + 2);
     return b;

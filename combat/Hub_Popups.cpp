@@ -81,8 +81,12 @@ void UI_LV_Up::SetUI() {
             [&] { return book->Get_Unlock_String_By_Level(Numb_next); }, std::vector<std::string>{}, "unlock texts");
         for (std::size_t i = 0; i < getstring_.size() && i < texts.size(); ++i) getstring_[i] = texts[i];
     }
+    // A level without an unlock leaves its lines out.
     for (std::size_t i = 0; i < Label_Unlock_Data.size(); ++i) {
-        if (ui::Label* l = Label_Unlock_Data[i].get(world())) l->set_text(getstring_[i]);
+        if (ui::Label* l = Label_Unlock_Data[i].get(world())) {
+            l->set_text(getstring_[i]);
+            l->node().set_active(!getstring_[i].empty());
+        }
     }
 }
 

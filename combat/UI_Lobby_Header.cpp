@@ -11,7 +11,9 @@
 #include "ui/builder.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
+#include "ui/panel.hpp"
 #include "ui/sprite.hpp"
+#include "ui/tween.hpp"
 
 namespace {
 constexpr float kTop = 600.0f;  // the header's centre line in ui space (screen top is 640)
@@ -19,16 +21,29 @@ constexpr float kTop = 600.0f;  // the header's centre line in ui space (screen 
 
 void UI_Lobby_Header::awake() {
     ui::Builder b(world(), &node());
-    b.sprite("Header_Back", "ui_header_frame", {0.0f, kTop - 20.0f}, {720.0f, 130.0f})
+    b.sprite("Header_Back", "ui_header_frame", {0.0f, kTop - 50.0f}, {720.0f, 190.0f})
         .set_color(ui::Color::from_bytes(70, 60, 80));
 
-    b.sprite("Icon_Gold", "Icon_Gold", {-320.0f, kTop + 10.0f}, {40.0f, 40.0f});
-    Label_Gold = &b.label("Label_Gold", "0", {-295.0f, kTop + 10.0f}, 26).set_alignment(ui::Align::Left);
-    b.sprite("Icon_Gem", "Icon_Gem", {-120.0f, kTop + 10.0f}, {40.0f, 40.0f});
-    Label_Gem = &b.label("Label_Gem", "0", {-95.0f, kTop + 10.0f}, 26).set_alignment(ui::Align::Left);
+    // Gold takes the left half of the top row, so even hundreds of billions
+    // ("999,999,999,999") end before the gems.
+    b.sprite("Icon_Gold", "Icon_Gold", {-330.0f, kTop + 10.0f}, {36.0f, 36.0f});
+    Icon_Gold = b.last();
+    Label_Gold = &b.label("Label_Gold", "0", {-305.0f, kTop + 10.0f}, 26).set_alignment(ui::Align::Left);
+    b.sprite("Icon_Gem", "Icon_Gem", {20.0f, kTop + 10.0f}, {36.0f, 36.0f});
+    Icon_Gem = b.last();
+    Label_Gem = &b.label("Label_Gem", "0", {45.0f, kTop + 10.0f}, 26).set_alignment(ui::Align::Left);
+    // A short punch of the icon when gold or gems come in.
+    for (eng::Node* icon : {Icon_Gold.get(world()), Icon_Gem.get(world())}) {
+        icon->add<ui::TweenScale>(eng::Vec2{1.35f, 1.35f}, eng::Vec2{1.0f, 1.0f})->set_duration(0.25f);
+    }
 
     Label_LV = &b.label("Label_LV", "LV.0", {-330.0f, kTop - 30.0f}, 22).set_alignment(ui::Align::Left);
-    Bar_Exp = &b.bar("Bar_Exp", {150.0f, kTop - 30.0f}, {300.0f, 22.0f});
+    // The empty part of the bar is dark; the filled part is bright.
+    ui::ProgressBar& bar = b.bar("Bar_Exp", {150.0f, kTop - 30.0f}, {300.0f, 22.0f});
+    bar.set_sprites("bar_exp_back", "bar_exp_fill");
+    bar.set_color(ui::Color::from_bytes(45, 40, 52));
+    bar.set_foreground_color(ui::Color::from_bytes(120, 230, 255));
+    Bar_Exp = &bar;
     Label_Exp = &b.label("Label_Exp", "0%", {150.0f, kTop - 30.0f}, 18);
 
     // Tickets of hunting, boss raid, base defence and event, in a row below.
@@ -42,8 +57,46 @@ void UI_Lobby_Header::awake() {
         b.sprite(std::string("Icon_") + (names[i] + 6), icons[i], {x - 60.0f, kTop - 68.0f}, {28.0f, 28.0f});
         *refs[i] = &b.label(names[i], "", {x - 42.0f, kTop - 68.0f}, 16).set_alignment(ui::Align::Left);
     }
+
+    // Bottom row: unspent stat points (the badge blinks while there are any)
+    // and the damage bonus of each proficiency kind (weapons, skins, zombies).
+    eng::Node* sp = b.group("SP_Badge", {-300.0f, kTop - 100.0f}).parent();
+    ui::Builder spb(world(), sp);
+    spb.sprite("Badge", "icon_stat_point", {0.0f, 0.0f}, {30.0f, 30.0f});
+    spb.label("Label_SP_Title", "SP", {26.0f, 0.0f}, 18).set_alignment(ui::Align::Left);
+    sp->add<ui::TweenAlpha>(1.0f, 0.35f)->set_duration(0.6f).set_style(ui::TweenStyle::PingPong).set_enabled(false);
+    sp->add<ui::Panel>();  // the blink fades the badge and its label together
+    Script_TA_SP = sp;
+    Label_Sp = &b.label("Label_Sp", "0", {-240.0f, kTop - 100.0f}, 20).set_alignment(ui::Align::Left);
+    const char* kinds[4] = {"", "g1", "c_1", "z1"};
+    Label_Pro_Damup.assign(4, {});
+    for (int k = 1; k <= 3; ++k) {
+        const float x = -80.0f + 150.0f * static_cast<float>(k - 1);
+        b.sprite("Icon_Pro_" + std::to_string(k), kinds[k], {x, kTop - 100.0f}, {34.0f, 34.0f});
+        Label_Pro_Damup[static_cast<std::size_t>(k)] =
+            &b.label("Label_Pro_Damup_" + std::to_string(k), "+0%", {x + 26.0f, kTop - 100.0f}, 18)
+                 .set_alignment(ui::Align::Left);
+    }
+
+    // The shop's copies of the ticket counts live with the header until the
+    // shop screen takes them (hidden: the shop is not in this scene).
+    eng::Node* shop = b.group("Shop_Ticket_Copies").parent();
+    ui::Builder shb(world(), shop);
+    ui::WidgetRef<ui::Label>* copies[4] = {&Label_Ticket_Occupation_inshop, &Label_Ticket_Boss_inshop,
+                                           &Label_Ticket_Defense_inshop, &Label_Ticket_Event_inshop};
+    for (int i = 0; i < 4; ++i) *copies[i] = &shb.label(std::string(names[i]) + "_inshop", "", {}, 16);
+    shop->set_active(false);
     built_ = true;
     link();
+}
+
+void UI_Lobby_Header::punch(const NodeRef& icon) {
+    eng::Node* n = icon.get(world());
+    if (n == nullptr) return;
+    if (auto* t = n->get<ui::TweenScale>()) {
+        t->reset_to_beginning();
+        t->play_forward();
+    }
 }
 
 void UI_Lobby_Header::start() {
@@ -65,7 +118,24 @@ void UI_Lobby_Header::link() {
     gsm.Label_Ticket_Boss = Label_Ticket_Boss;
     gsm.Label_Ticket_Defense = Label_Ticket_Defense;
     gsm.Label_Ticket_Event = Label_Ticket_Event;
+    gsm.Label_Ticket_Occupation_inshop = Label_Ticket_Occupation_inshop;
+    gsm.Label_Ticket_Boss_inshop = Label_Ticket_Boss_inshop;
+    gsm.Label_Ticket_Defense_inshop = Label_Ticket_Defense_inshop;
+    gsm.Label_Ticket_Event_inshop = Label_Ticket_Event_inshop;
+    gsm.Label_Sp = Label_Sp;
+    gsm.Script_TA_SP = Script_TA_SP;
+    gsm.Label_Pro_Damup = Label_Pro_Damup;
     gsm.Header = this;
+    // The counter animations: the header's icons punch (the header outlives
+    // no controller: both belong to the lobby scene).
+    const ui::WidgetRef<UI_Lobby_Header> self = this;
+    eng::World* w = &world();
+    gsm.hooks().ani_gold = [w, self] {
+        if (UI_Lobby_Header* h = self.get(*w)) h->punch(h->Icon_Gold);
+    };
+    gsm.hooks().ani_gem = [w, self] {
+        if (UI_Lobby_Header* h = self.get(*w)) h->punch(h->Icon_Gem);
+    };
 }
 
 void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {

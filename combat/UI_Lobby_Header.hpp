@@ -1,9 +1,14 @@
 #pragma once
-// The lobby header: gold, gems, level with power, the experience bar and the
-// four ticket labels, laid out with the toolkit at the top of the screen.
-// The wallet controller writes gold, gems and tickets into the labels it is
-// given (see attach); SetUI_Lv draws level, power and experience.
+// The lobby header: gold, gems, level with power, the experience bar, the
+// four ticket labels, the stat-point badge and the proficiency bonuses, laid
+// out with the toolkit at the top of the screen. The wallet controller writes
+// gold, gems, tickets, stat points and bonuses into the labels it is given
+// (see attach) and plays the icons' punch when gold or gems come in;
+// SetUI_Lv draws level, power and experience.
 
+#include <vector>
+
+#include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
 #include "ui/widget_ref.hpp"
 
@@ -33,6 +38,12 @@ public:
     ui::WidgetRef<ui::Label> Label_Gold, Label_Gem, Label_LV, Label_Exp;
     ui::WidgetRef<ui::ProgressBar> Bar_Exp;
     ui::WidgetRef<ui::Label> Label_Ticket_Occupation, Label_Ticket_Boss, Label_Ticket_Defense, Label_Ticket_Event;
+    ui::WidgetRef<ui::Label> Label_Ticket_Occupation_inshop, Label_Ticket_Boss_inshop, Label_Ticket_Defense_inshop,
+        Label_Ticket_Event_inshop;
+    ui::WidgetRef<ui::Label> Label_Sp;
+    NodeRef Script_TA_SP;
+    std::vector<ui::WidgetRef<ui::Label>> Label_Pro_Damup;  // by proficiency kind from 1
+    NodeRef Icon_Gold, Icon_Gem;
 
     int Now_Lv = 0;
     int Now_Exp = 0;
@@ -42,6 +53,7 @@ public:
 
 private:
     void link();
+    void punch(const NodeRef& icon);
     ui::WidgetRef<GameScript_GSM> gsm_;
     bool built_ = false;
 };

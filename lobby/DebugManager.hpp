@@ -1,6 +1,7 @@
 #pragma once
-// The test overlay: the last five debug lines, newest first, drawn across
-// the top of the screen while TestMode is set (the --debug run).
+// The test overlay: the last five debug lines, newest first, across the top
+// of the screen while TestMode is set (the --debug run); in the lobby they
+// and the test buttons sit in a strip below the header instead.
 
 #include <array>
 #include <string>
@@ -14,6 +15,11 @@ class Label;
 class DebugManager : public eng::Behaviour {
  public:
   static DebugManager* instance;
+  // The debug strip, in screen units: it starts below the lobby's header
+  // (the header's bottom edge is at 185).
+  static constexpr float kStripTop = 195.0f;
+  static constexpr float kStripLeft = 10.0f;
+  static constexpr const char* kLobbyScene = "GamePlay";
 
   bool TestMode = false;
   std::array<std::string, 5> DebugText{};
@@ -29,6 +35,8 @@ class DebugManager : public eng::Behaviour {
   void GetData(const std::string& Datastring);
 
  private:
+  void place_overlay(const std::string& scene);
   std::array<ui::Label*, 5> labels_{};
+  int listener_ = -1;
   bool dirty_ = true;
 };

@@ -5,6 +5,8 @@
 #include "rules/LV_Manager.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
+#include "ui/sprite.hpp"
+#include "ui/tween.hpp"
 #include "wallet_fixture.hpp"
 
 namespace {
@@ -108,6 +110,49 @@ TEST_F(WalletHeader, SharedHooksFillOnlyTheSlotsAControllerWasNotGiven) {
     h->GetExp(1);
     EXPECT_EQ(h->EXP, 1);
     GameScript_GSM::shared_hooks() = GSM_Hooks{};
+}
+
+// Gold of hundreds of billions still ends before the gems; the stat points,
+// the proficiency bonuses and the shop's ticket copies are the controller's
+// labels; gold and gems coming in punch their icons; the experience bar's
+// empty part is dark against its bright fill.
+TEST_F(WalletHeader, EveryLabelOfTheControllerIsWiredAndGoldNeverRunsIntoTheGems) {
+    auto* header = world.create("Header")->add<UI_Lobby_Header>();
+    GameScript_GSM& g = make_gsm();
+    header->attach(g);
+    g.GetGold_Double(999999999999.0);
+    ui::Label* gold = header->Label_Gold.get(world);
+    ASSERT_EQ(gold->text(), "999,999,999,999");
+    const float gold_right = gold->node().position().x + gold->text_size().x;
+    eng::Node* gem_icon = header->Icon_Gem.get(world);
+    const float gem_left = gem_icon->position().x - gem_icon->get<ui::Sprite>()->size().x * 0.5f;
+    EXPECT_LT(gold_right, gem_left);
+    EXPECT_TRUE(header->Icon_Gold.get(world)->get<ui::TweenScale>()->playing());
+    g.GetGem_no_Save(5);
+    EXPECT_TRUE(header->Icon_Gem.get(world)->get<ui::TweenScale>()->playing());
+
+    auto* blink = header->Script_TA_SP.get(world)->get<ui::TweenAlpha>();
+    g.SetUI_Material();
+    EXPECT_FALSE(blink->enabled()) << "no stat points: the badge rests";
+    g.Plus_Sp();
+    g.Plus_Sp();
+    g.SetUI_Material();
+    EXPECT_EQ(header->Label_Sp.get(world)->text(), "2");
+    EXPECT_TRUE(blink->enabled());
+    EXPECT_TRUE(blink->playing());
+    ASSERT_EQ(header->Label_Pro_Damup.size(), 4u);
+    for (std::size_t k = 1; k < 4; ++k) {
+        const int v = eq->Get_Data_Eq_Pro_Data_All(static_cast<int>(k))[1];
+        EXPECT_EQ(header->Label_Pro_Damup[k].get(world)->text(), "+" + std::to_string(v) + "%") << k;
+    }
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(header->Label_Ticket_Event_inshop.get(world)->text(),
+              std::to_string(g.EVENT_TICKET) + " / " + std::to_string(db->Get_Max_Ticket(3)));
+
+    const ui::ProgressBar* bar = header->Bar_Exp.get(world);
+    const auto luma = [](ui::Color c) { return 0.3f * c.r + 0.6f * c.g + 0.1f * c.b; };
+    EXPECT_LT(luma(bar->color()), 0.3f);
+    EXPECT_GT(luma(bar->foreground_color()), 0.6f);
 }
 
 }  // namespace

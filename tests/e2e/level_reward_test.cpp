@@ -53,11 +53,13 @@ e2e::RunResult lobby(const e2e::TempDir& profile, const std::string& name, const
                           profile.write(name, script).string()});
 }
 
-// Auto fire for `seconds`, one second at a time (with `wallet` after each
-// second when `probe` is set; the command only prints).
+// Auto fire for `seconds`, one second at a time, with a tap on the empty sky
+// after each second that closes a level-up popup (which holds experience
+// back while it shows), and `wallet` after it when `probe` is set (the
+// command only prints).
 std::string auto_fire(int seconds, bool probe) {
     std::string s = "pref set autooff 1\n";
-    for (int i = 0; i < seconds; ++i) s += probe ? "wait 1\nwallet\n" : "wait 1\n";
+    for (int i = 0; i < seconds; ++i) s += probe ? "wait 1\ntap 100 300\nwallet\n" : "wait 1\ntap 100 300\n";
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/DebugManager.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "ui/label.hpp"
+#include "ui/ui_space.hpp"
 
 namespace {
 
@@ -36,6 +37,15 @@ TEST(StartupDebug, OverlayAndCountryButtonExistOnlyWithDebug) {
     const std::string shown = line->get<ui::Label>()->text();
     EXPECT_NE(shown.find(") cloud [ff0000]test"), std::string::npos) << shown;
     EXPECT_EQ(country->find_child("Label")->get<ui::Label>()->text(), "fr");
+    EXPECT_LT(ui::ui_to_screen(line->position()).y, 20.0f) << "across the top";
+
+    // In the lobby the lines leave the header's place for a strip below it.
+    f.world->register_scene("GamePlay", [](eng::World&) {});
+    ASSERT_TRUE(f.world->load_scene_now("GamePlay"));
+    f.world->step(kDt);
+    line = f.world->find("DebugLine_0");
+    ASSERT_NE(line, nullptr);
+    EXPECT_GE(ui::ui_to_screen(line->position()).y - 10.0f, DebugManager::kStripTop);
   }
 }
 
