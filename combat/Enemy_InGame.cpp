@@ -1,5 +1,6 @@
 #include "combat/Enemy_InGame.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/animator.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_collider.hpp"
+#include "engine/saturate.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -85,9 +87,7 @@ void Enemy_InGame::Crate_This() {
     if (etc != nullptr) {
         const int percent = gsm_safe::call([&] { return book->Get_Total_Get_Exp_Persent(); }, 0, "experience bonus");
         const float up = etc->Get_Persent_Up(static_cast<float>(EXP), static_cast<float>(percent), false);
-        const int bonus = up > 0.0f ? static_cast<int>(up) : 0;
-        const std::int64_t sum = static_cast<std::int64_t>(EXP) + bonus;
-        EXP = sum > INT32_MAX ? INT32_MAX : static_cast<int>(sum);
+        EXP = eng::sat_add(EXP, std::max(0, eng::trunc_to_int(up)));
     }
     if (eng::Node* shield = OB_SHILED.get(world())) world().send(shield, "SETHP", HP);
 }

@@ -15,6 +15,7 @@
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/physics_world.hpp"
+#include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -121,8 +122,7 @@ void GameScript_GSM::awake() {
             } else if (GameData* gd = rec ? rec() : nullptr) {
                 int* fields[4] = {&gd->OccupationTicket, &gd->RaidTicket, &gd->DefenseTicket, &gd->EventTicket};
                 if (mode >= 0 && mode < 4) {
-                    const long long sum = static_cast<long long>(*fields[mode]) + n;
-                    *fields[mode] = static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+                    *fields[mode] = eng::sat_add(*fields[mode], n);
                 }
             }
         };
@@ -229,7 +229,7 @@ void GameScript_GSM::SetUI_Update() {
         const int cap = gsm_safe::call(
             [&] { return env_.book != nullptr ? env_.book->Get_Max_Ticket(mode) : 0; }, 0, "ticket cap");
         const float t = env_.stream != nullptr ? env_.stream->Time_Dungeon_T[static_cast<std::size_t>(mode)] : 0.0f;
-        const int seconds = t > 0.0f ? static_cast<int>(t) : 0;
+        const int seconds = std::max(0, eng::trunc_to_int(t));
         TicketShown now{r.count, cap, seconds, label, shop};
         TicketShown& last = ticket_shown_[static_cast<std::size_t>(mode)];
         if (now == last) continue;

@@ -2,7 +2,6 @@
 // level-ups with their rewards, tickets, camera, map, guns and the wallet
 // labels; the developer grants.
 
-#include <climits>
 #include <string>
 
 #include "combat/GSM_Safe.hpp"
@@ -11,6 +10,7 @@
 #include "data/DataStreamManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
+#include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
@@ -20,10 +20,7 @@
 
 namespace {
 
-int sat_add(int a, long long b) {
-    const long long s = static_cast<long long>(a) + b;
-    return static_cast<int>(s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : s));
-}
+using eng::sat_add;
 
 // Rewards by the level the player leaves: a weapon by supply drone, or
 // `count` of `material` by supply drone.

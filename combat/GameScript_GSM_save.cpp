@@ -1,28 +1,14 @@
 // The wallet loaded from the save record and the save road back into it.
 
-#include <climits>
-#include <cmath>
-
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
+#include "engine/saturate.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
-
-namespace {
-
-int whole_part(double v) {
-    const double t = std::trunc(v);
-    if (!(t == t)) return 0;  // NaN
-    if (t > static_cast<double>(INT_MAX)) return INT_MAX;
-    if (t < static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(t);
-}
-
-}  // namespace
 
 void GameScript_GSM::PlayerData_Load() {
     GameData* gd = record();
@@ -68,7 +54,7 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     Saved_Power = gd->Power;
     if (env_.book != nullptr)
         POWER = gsm_safe::call([&] { return env_.book->Get_Total_Power(); }, POWER, "total power");
-    up_power = whole_part(POWER - Saved_Power);
+    up_power = eng::trunc_to_int(POWER - Saved_Power);
     if (up_power != 0 && Bool_With_Power_Popup_ && hooks_.power_change_popup) hooks_.power_change_popup(POWER, up_power);
 
     // 3. The wallet into the record.

@@ -1,6 +1,5 @@
 // Spending and granting on behalf of every lobby screen, and the item grants.
 
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 
@@ -17,10 +17,7 @@ namespace {
 // 0.01 held in single precision and widened: exactly 100 gold spent adds 0.
 constexpr double kHvirusPerGold = static_cast<double>(0.01f);
 
-int sat_add(int a, long long b) {
-    const long long s = static_cast<long long>(a) + b;
-    return static_cast<int>(s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : s));
-}
+using eng::sat_add;
 
 double hvirus_of_gold(double g) { return std::trunc(g * kHvirusPerGold); }
 

@@ -5,8 +5,6 @@
 // start step).
 
 #include <array>
-#include <cstdint>
-#include <limits>
 
 // {damage, pierce chance in percent (a count of further targets for the
 // second thrown bomb), critical flag 1 or 0}.
@@ -17,13 +15,6 @@ constexpr int kDamage = 0;
 constexpr int kPass = 1;
 constexpr int kCritical = 2;
 
-// Products of damage figures can pass 32 bits: they are formed in 64 bits
-// and brought back into the int range here.
-constexpr int saturate(std::int64_t v) {
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 // Damage as dealt: a hit never heals, so a negative figure deals 0.
 constexpr int dealt(int v) { return v < 0 ? 0 : v; }
 }  // namespace damage_packet

@@ -16,11 +16,11 @@
 #include "engine/camera.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
+#include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
-#include "rules/RuleMath.hpp"
 #include "ui/ui_space.hpp"
 
 Player_Hero_Lobby* Player_Hero_Lobby::instance = nullptr;
@@ -180,7 +180,7 @@ void Player_Hero_Lobby::Ult_Setting() {
             [&] { return env_.book->GetData_Skill_Data_With_Upgrade(i); }, std::vector<float>{}, "skill data");
         const auto k = static_cast<std::size_t>(i);
         // Cut to a whole number within the int range (a huge skill level must not overflow).
-        ULT_MAX[k] = r.size() > 0 ? static_cast<float>(rules::trunc_to_int(r[0])) : 0.0f;
+        ULT_MAX[k] = r.size() > 0 ? static_cast<float>(eng::trunc_to_int(r[0])) : 0.0f;
         POWERUP_TIME[k] = r.size() > 1 ? r[1] : 0.0f;
     }
 }
@@ -227,20 +227,20 @@ void Player_Hero_Lobby::Get_Gun_Data() {
     }
     gun_loaded_ = true;
     DAMAGE = rule_or([&] { return db->Get_Total_Damage(); }, 0, "damage");
-    CRI_PERSENT = damage_packet::saturate(
+    CRI_PERSENT = eng::sat_int(
         static_cast<std::int64_t>(rule_or([&] { return db->Get_Total_Added_Cri_Persent(); }, 0, "critical chance")) +
         w->W_HEAD_PERSENT);
-    CRI_DAMAGE = damage_packet::saturate(
+    CRI_DAMAGE = eng::sat_int(
         static_cast<std::int64_t>(rule_or([&] { return db->Get_Total_Added_Cri_Damage(); }, 0, "critical damage")) +
         w->W_HEAD_DAMAGE);
-    PASS_NUM = damage_packet::saturate(
+    PASS_NUM = eng::sat_int(
         static_cast<std::int64_t>(rule_or([&] { return db->Get_Total_Added_Pass_Persent(); }, 0, "pierce")) +
         w->W_PASS_PERSENT);
-    DOUBLESHOT_PERSENT = damage_packet::saturate(
+    DOUBLESHOT_PERSENT = eng::sat_int(
         static_cast<std::int64_t>(rule_or([&] { return db->Get_Total_Added_Double_Persent(); }, 0, "double shot")) +
         w->W_DOUBLE_PERSENT);
     ADDED_BULLET = rule_or([&] { return db->Get_Total_Bullet_Added(); }, 0, "added bullets");
-    BULLET_MAX = std::max(0, damage_packet::saturate(static_cast<std::int64_t>(w->W_BULLET) + ADDED_BULLET));
+    BULLET_MAX = std::max(0, eng::sat_int(static_cast<std::int64_t>(w->W_BULLET) + ADDED_BULLET));
     BULLET_NOW = BULLET_MAX;
     const int reload_bonus = rule_or([&] { return db->Get_Total_Added_Reload_Speed(); }, 0, "reload speed");
     REDUCE_RELOADTIME = w->W_RELOADTIME * static_cast<float>(reload_bonus) / 100.0f;
@@ -271,7 +271,7 @@ void Player_Hero_Lobby::Set_Sp(int spnumb_) {
     const int up = rule_or([&] { return env_.book->Get_Total_Added_Bullet_Sp_Per_Up(); }, 0, "special chance");
     SP_INDEX = v[0];
     const float chance = static_cast<float>(v[1]) * (1.0f + static_cast<float>(up) / 100.0f);
-    SP_PERSENT = chance <= 0.0f ? 0 : chance >= 2147483520.0f ? 2147483647 : static_cast<int>(chance);
+    SP_PERSENT = std::max(0, eng::trunc_to_int(chance));
 }
 
 float Player_Hero_Lobby::skill_time_left(int i) const {

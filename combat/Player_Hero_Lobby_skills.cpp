@@ -6,6 +6,7 @@
 #include "combat/Player_Hero_Lobby.hpp"
 #include "data/GameData.hpp"
 #include "engine/node.hpp"
+#include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
@@ -74,7 +75,7 @@ void Player_Hero_Lobby::Stream_ULT_Update(float dt) {
         if (POWERUP_MODE[i]) {
             show(OB_ULT_EF[i], w, true);
             POWERUP_TIME_Stream[i] -= dt;
-            const int seconds = static_cast<int>(POWERUP_TIME_Stream[i]);
+            const int seconds = eng::trunc_to_int(POWERUP_TIME_Stream[i]);
             if (shown_.seconds[i] != seconds) {
                 shown_.seconds[i] = seconds;
                 const std::string text = std::to_string(seconds);

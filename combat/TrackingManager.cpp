@@ -1,19 +1,18 @@
 #include "combat/TrackingManager.hpp"
 
-#include <climits>
 #include <cstdint>
 
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/node.hpp"
+#include "engine/saturate.hpp"
 #include "engine/world.hpp"
 
 namespace {
 // Counters saturate rather than wrap: a counter that overflowed would read as
 // a negative quest progress.
 void add(int32_t& counter, int n) {
-    const long long sum = static_cast<long long>(counter) + n;
-    counter = static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : sum));
+    counter = eng::sat_add(counter, n);
 }
 void kill_enemy(GameData& gd, int n) {
     add(gd.Fast_Quest_Now_Value[1], n);

@@ -6,6 +6,7 @@
 
 #include "data/TimeStamp.hpp"
 #include "engine/log.hpp"
+#include "engine/saturate.hpp"
 #include "platform/prefs.hpp"
 
 namespace {
@@ -129,8 +130,7 @@ void DataStreamManager::Plus_Ticket(int mode_, int plus_numb_) {
     } else if (hooks_.Get_Ticket_Plus) {
         hooks_.Get_Ticket_Plus(mode_, plus_numb_);
     } else if (int* f = ticket_field(record_, mode_)) {
-        long long sum = static_cast<long long>(*f) + plus_numb_;
-        *f = static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+        *f = eng::sat_add(*f, plus_numb_);
     }
 }
 
@@ -149,7 +149,7 @@ void DataStreamManager::Plus_Ticket_Time_Added(int s) {
             continue;
         }
         // 64-bit: a long absence must not overflow the sums below.
-        const long long d = static_cast<long long>(static_cast<int>(Time_Dungeon_T[m])) - s;
+        const long long d = static_cast<long long>(eng::trunc_to_int(Time_Dungeon_T[m])) - s;
         const long long gained = d > 0 ? 0 : std::llabs(d) / T + 1;
         const long long plus = std::min<long long>(gained, static_cast<long long>(cap) - now_t);
         long long countdown = d;
@@ -179,7 +179,7 @@ std::optional<int> DataStreamManager::measure_time_away() {
         eng::log_warn("TIME_SAVE lies in the future; time away counts as 0");
         diff = 0;
     }
-    return static_cast<int>(std::min<long long>(diff, INT32_MAX));
+    return eng::sat_int(diff);
 }
 
 void DataStreamManager::GetTimeDiff() {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/log.hpp"
+#include "engine/saturate.hpp"
 
 namespace plat {
 namespace {
@@ -106,10 +107,7 @@ float read_float_column(sqlite3_stmt* s) {
 }
 
 int read_int_column(sqlite3_stmt* s) {
-    const sqlite3_int64 v = sqlite3_column_int64(s, 1);
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
+    return eng::sat_int(sqlite3_column_int64(s, 1));
 }
 
 bool exec(sqlite3* db, const char* sql, std::string& error) {

@@ -5,6 +5,9 @@
 // call. Nothing is cached; every rule re-reads its sources and returns a fresh
 // value, so callers ask on events, not per frame.
 //
+// The rules are grouped by topic below, each group defined in its own file
+// (DataBaseScript_<topic>.cpp).
+//
 // Neutral results: an unknown kind, mode, star or case, or an item number of
 // 0 or below, gives the neutral value named with the rule (0, 1, white, an
 // empty text). An id a table lacks fails the table lookup with its typed
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/DataBaseScript_Eq.hpp"
 #include "rules/RuleColor.hpp"
 #include "rules/RuleEnv.hpp"
 #include "rules/RuleSettings.hpp"
@@ -30,14 +34,22 @@ class DataBaseScript : public RuleLimits {
 
     explicit DataBaseScript(RuleEnv env, const RuleLimits& limits = RuleLimits{});
 
+    // Its item-kind half refers back to it, so a book is never copied.
+    DataBaseScript(const DataBaseScript&) = delete;
+    DataBaseScript& operator=(const DataBaseScript&) = delete;
+
     RuleEnv& env() { return env_; }
     const RuleEnv& env() const { return env_; }
 
-    // Text of the language table / information table in the player's language.
+    // The item-kind half bound to this book; the book's own rules read its
+    // rarities and proficiency sums.
+    DataBaseScript_Eq& eq() { return eq_; }
+    const DataBaseScript_Eq& eq() const { return eq_; }
+
+    // Frame (_frame.cpp): texts, names, rarity and grade texts, colours, number formats, rows.
     std::string lang(int id) const;
     std::string info(int id) const;
 
-    // ---- frame: names, colours, formats ----
     int Get_Delay_Time_Cloud() const { return 150; }
 
     std::string GetName_Weapons(int index) const;
@@ -71,86 +83,14 @@ class DataBaseScript : public RuleLimits {
     int Get_Tracking_TB_Total_Have() const;
     int Get_Material_Index_Blueprint_Star(int star) const;
 
-    // ---- economy, drops, tickets ----
-    int Gold_By_Hp(int hp) const;
-    std::vector<int> GetData_Zombie_Value(int zombie, int level) const;
-    std::vector<int> GetData_Zombie_B_Value(int boss, int level) const;
-    int Get_Exp(int hp) const;
-    int Sliver_By_HP(float hp) const;
+    // Table rows by number (the table's typed error when the id is missing).
+    const RefWeapons& weapon_row(int index) const;
+    const RefSkin& skin_row(int index) const;
+    const RefZombie& zombie_row(int index) const;
+    const RefZombie& boss_row(int index) const;
+    const RefMaterial& material_row(int index) const;
 
-    int Get_DropGold_by_All(int gold) const;
-    int Get_Drop_Gold_Numb_by_Getgold(int gold) const;
-    int Get_Free_Gold_by_Level(int level, bool low) const;
-
-    bool Get_Check_Drop_On(float default_drop_persent) const;
-    bool Drop_Chest_Bool() const;
-    float Get_Default_Chest_Drop_Persent() const { return 5.0f; }
-    int Get_Chest_Numb_By_Zombie_Lv(int level) const;
-    int Persent_Chest_Gem_Drop() const { return 500; }
-
-    std::vector<int> GetData_Craft_Material(int recipe) const;
-
-    int Get_Now_Ticket(int mode) const;
-    int Get_Max_Ticket(int mode) const;
-    int Max_Occupation_Ticekt() const;
-    int Max_Raid_Ticekt() const;
-    int Max_Defense_Ticekt() const;
-    int Max_Event_Ticekt() const;
-    int Get_Max_Dungeon_Time(int mode) const;
-    int Max_Occupation_Time() const;
-    int Max_Raid_Time() const;
-    int Max_Defense_Time() const;
-    int Max_Event_Time() const;
-    void Get_Ticket_Plus(int mode, int n);
-
-    // ---- draws ----
-    float Plus_Persent_By_Vip(int vip) const;
-    int Get_Star_Draw_Skin_Normal();
-    float Get_Persent_Draw_Rare(int star) const;
-    int Get_Star_Draw_Skin_Rare();
-    int Get_Skin_Draw_End(int type);
-    int Get_Skin_Draw_End_by_rare(int star);
-    int Get_Skin_Mix_Success(int star);
-
-    int Get_Star_Draw_Stone_Normal();
-    int Get_Star_Draw_Stone_Rare();
-    std::vector<int> Get_Stone_Draw_End(int type);
-
-    std::vector<int> Get_Star_Draw_Blueprint(int star);
-    int Get_Star_Draw_W_Paper();
-    int Get_Blueprint_Draw_End_by_rare(int star);
-
-    // ---- quests, level packs, unlock levels ----
-    std::vector<std::string> Get_Unlock_String_By_Level(int level_p) const;
-
-    std::vector<int> Quest_Data(int Quest_numb, int Quest_Lv) const;
-    int Quest_Get_Gem(int Quest_numb) const;
-    int Quest_MaxLv(int Quest_numb) const;
-    int Quest_Taptype(int Quest_numb) const;
-    bool Quest_Bool(int Quest_numb) const;
-    std::string Quest_Text(int Quest_numb) const;
-    int Check_Book_Numb_Skin() const;
-    int Check_Book_Numb_Zombie() const;
-    int Check_Book_Numb_Weapon() const;
-
-    std::vector<int> Quest_Data_Daily(int Quest_numb) const;
-    int Quest_Get_Item_Type_Daily(int Quest_numb) const;
-    int Quest_Get_Item_Index_Daily(int Quest_numb) const;
-    int Quest_Get_Item_Number_Daily(int Quest_numb) const;
-    std::string Quest_Text_Daily(int Quest_numb) const;
-    bool Quest_Bool_Daily(int Quest_numb) const;
-
-    std::vector<int> GetData_Quest_GiftItem(int Quest_numb) const;
-    bool Quest_Bool_Gift(int Quest_numb) const;
-
-    std::vector<int> Get_LVPACK_GET_ITEMS(int type, int numb) const;
-    std::vector<int> Get_LVPACK_GET_ITEM_One(int lvpack_type, int numb, bool bool_free) const;
-    std::vector<int> GetData_D7_Reward_Item(int index) const;
-    int Check_Tutorial_Lock() const;
-
-    // ---- stat totals, ability tree, weapon/accessory, gear, collections ----
-
-    // Stat totals: one sum per stat kind (Sp_Index) from every bonus source.
+    // Stat totals (_stats.cpp): each bonus summed over every source, damage, power.
     int GetData_Sp_Collection_Data_All(int sp_index) const;
     int GetData_Sp_Pro_Data_All(int sp_index) const;
     int Get_Total_Data_Drone_Sp_Value(int drone_sp_index) const;
@@ -237,7 +177,7 @@ class DataBaseScript : public RuleLimits {
     int Get_Power_Friend(int n) const;
     int Get_Power_Robot(int n) const;
 
-    // Ability tree: value of ability n at level L, caps, prices, currencies.
+    // Ability tree (_ability.cpp): value of ability n at level L, caps, prices, currencies.
     float GetData_Ability(int n, int L) const;
     int GetData_Ability_Added_Damage(int L) const;
     int GetData_Ability_CriPersent(int L) const;
@@ -312,7 +252,56 @@ class DataBaseScript : public RuleLimits {
     void Reset_All_Stat_Point();
     int GetData_CriDamage_Player() const { return 0; }
 
-    // Weapons: plus damage, upgrade odds and rolls, breaks, special options, inventory.
+    // Economy (_economy.cpp): worth of a zombie, gold of a kill, drops, crafting, tickets.
+    int Gold_By_Hp(int hp) const;
+    std::vector<int> GetData_Zombie_Value(int zombie, int level) const;
+    std::vector<int> GetData_Zombie_B_Value(int boss, int level) const;
+    int Get_Exp(int hp) const;
+    int Sliver_By_HP(float hp) const;
+
+    int Get_DropGold_by_All(int gold) const;
+    int Get_Drop_Gold_Numb_by_Getgold(int gold) const;
+    int Get_Free_Gold_by_Level(int level, bool low) const;
+
+    bool Get_Check_Drop_On(float default_drop_persent) const;
+    bool Drop_Chest_Bool() const;
+    float Get_Default_Chest_Drop_Persent() const { return 5.0f; }
+    int Get_Chest_Numb_By_Zombie_Lv(int level) const;
+    int Persent_Chest_Gem_Drop() const { return 500; }
+
+    std::vector<int> GetData_Craft_Material(int recipe) const;
+
+    int Get_Now_Ticket(int mode) const;
+    int Get_Max_Ticket(int mode) const;
+    int Max_Occupation_Ticekt() const;
+    int Max_Raid_Ticekt() const;
+    int Max_Defense_Ticekt() const;
+    int Max_Event_Ticekt() const;
+    int Get_Max_Dungeon_Time(int mode) const;
+    int Max_Occupation_Time() const;
+    int Max_Raid_Time() const;
+    int Max_Defense_Time() const;
+    int Max_Event_Time() const;
+    void Get_Ticket_Plus(int mode, int n);
+
+    // Draws (_draws.cpp): skin, stone and blueprint draws; the rare ones take the random pool.
+    float Plus_Persent_By_Vip(int vip) const;
+    int Get_Star_Draw_Skin_Normal();
+    float Get_Persent_Draw_Rare(int star) const;
+    int Get_Star_Draw_Skin_Rare();
+    int Get_Skin_Draw_End(int type);
+    int Get_Skin_Draw_End_by_rare(int star);
+    int Get_Skin_Mix_Success(int star);
+
+    int Get_Star_Draw_Stone_Normal();
+    int Get_Star_Draw_Stone_Rare();
+    std::vector<int> Get_Stone_Draw_End(int type);
+
+    std::vector<int> Get_Star_Draw_Blueprint(int star);
+    int Get_Star_Draw_W_Paper();
+    int Get_Blueprint_Draw_End_by_rare(int star);
+
+    // Weapons (_weapon.cpp): plus damage, upgrades, breaks, special options, inventory.
     int GetPlusDamage_Weapons(int normaldamage, int w_lv) const;
     int Get_Max_Lv_Weapon(int index) const;
     int GetWeapon_Upgrade_Persent(int w_star, int w_plus) const;
@@ -336,7 +325,7 @@ class DataBaseScript : public RuleLimits {
     bool Check_Go_Possible_BossRaid() const;
     bool Check_Weapon_Craft(int w_numb) const;
 
-    // Accessories 1..14, jewels 50..63, soulstones 70..82 (one level array).
+    // Accessories (_accessory.cpp): accessories 1..14, jewels 50..63, soulstones 70..82.
     std::vector<int> Get_Accessories_Data(int ac_numb, int ac_lv) const;
     int Get_Accessories_Value(int ac_numb) const;
     int Get_Max_Lv_Accessories(int index) const;
@@ -353,7 +342,7 @@ class DataBaseScript : public RuleLimits {
     int Get_Data_Manual_Damage_Per_Robot() const;
     int Get_Data_Manual_FireRate_Robot() const;
 
-    // Mercenaries and robot towers.
+    // Supporters (_supporters.cpp): mercenaries, robot towers, the hero's skills and upgrades.
     int GetPrice_Mercenary_Hire(int mer_numb) const;
     int Need_Level_Supporter(int type, int numb) const;
     bool Check_Unlock_Supporter(int type, int numb) const;
@@ -366,7 +355,6 @@ class DataBaseScript : public RuleLimits {
     std::string Get_Sprite_Name_Robot(int index) const;
     int Get_View_Robot_Damage_by_Persent(float persent) const;
 
-    // Skills and their eight upgrade lines.
     int GetPrice_Skill_Learn(int Skill_numb) const;
     int Get_Unlock_Skill_Numb(int Skill_numb) const;
     bool Get_Unlock_Skill(int Skill_numb) const;
@@ -381,7 +369,7 @@ class DataBaseScript : public RuleLimits {
     int Bomb_Default_Damage() const { return 500; }
     std::string Get_String_Skill_Name(int s_numb) const;
 
-    // Equipment of kind 18 and adventurer ranks.
+    // Kind-18 items and adventurer ranks (_gear_tb.cpp): draws, levels, prices, passives.
     int Max_Draw_Lv_Tb() const { return 20; }
     int Need_Exp_DRAW_TB(int lv_now) const;
     int Get_Draw_TB_Index();
@@ -398,13 +386,12 @@ class DataBaseScript : public RuleLimits {
     bool Check_Bool_Not_Best_Advanturer() const;
     int Get_Total_Advanturer_Div_Dam_up() const;
 
-    // Skins.
+    // Skins, zombie lures and bases (_gear.cpp): caps, prices, locks, passives, buff texts.
     int Get_Max_Lv_Skin(int index) const;
     int Get_Price_Skin_Upgrade(int nowlv) const;
     int Get_Data_Skin_Passive_Default(int skin_index) const;
     int Get_Data_Skin_Passive_Plus(int skin_index, int skin_lv) const;
 
-    // Zombie lures.
     int Get_Zombie_Max_Lv(int /*index*/) const { return 10; }
     int Get_Default_Zombie_Lv() const { return 10; }
     int GetData_Zombie_Buy_Price(int numb) const;
@@ -413,7 +400,6 @@ class DataBaseScript : public RuleLimits {
     bool Check_Zombie_Btn_Unlocked(int zombnumb) const;
     bool Check_Zombie_Unlock_Red(int max_zombie_index) const;
 
-    // Bases.
     bool Check_Base_Locked(int bnumb) const;
     std::string Check_Base_Locked_String(int bnumb) const;
     std::vector<int> GetData_Base_Ability() const;
@@ -425,7 +411,7 @@ class DataBaseScript : public RuleLimits {
     std::vector<std::string> Buff_Infor_Text(int b_infor_numb) const;
     int GetPrice_Base_Buy(int Base_numb) const;
 
-    // Drones.
+    // Drones (_drone.cpp): levels, prices, values and the battle drone's shot.
     int Get_MaxLV_Drone(int dr_index) const;
     int Get_Price_Drone_Upgrade(int dr_numb) const;
     int Get_Data_Drone_Value_by_Lv(int dr_numb, int dr_lv) const;
@@ -436,7 +422,7 @@ class DataBaseScript : public RuleLimits {
     std::vector<float> Get_Total_Battle_Drone_Csv_Data(int Index) const;
     std::vector<float> Get_Total_Battle_Drone_Data_by_Level(int Index) const;
 
-    // Collections (monster, material, weapon break, skin piece) and skin sets.
+    // Collections, skin sets and books (_collect.cpp): levels, needs, sums, lines, red dots.
     bool Check_Mon_Collection_Have(int numb) const;
     bool Check_Mat_Collection_Have(int numb) const;
     bool Check_Wp_Collection_Have(int numb) const;
@@ -494,15 +480,35 @@ class DataBaseScript : public RuleLimits {
     int Get_Gem_Book_Zombie(int /*w_numb*/) const { return 10; }
     bool Check_Shop_Blueprint_Red() const;
 
-    // ---- end ----
+    // Quests (_quests.cpp): unlock texts, guide, daily, gift quests, level packs, 7-day rewards.
+    std::vector<std::string> Get_Unlock_String_By_Level(int level_p) const;
 
-    // Table rows by number (the table's typed error when the id is missing).
-    const RefWeapons& weapon_row(int index) const;
-    const RefSkin& skin_row(int index) const;
-    const RefZombie& zombie_row(int index) const;
-    const RefZombie& boss_row(int index) const;
-    const RefMaterial& material_row(int index) const;
+    std::vector<int> Quest_Data(int Quest_numb, int Quest_Lv) const;
+    int Quest_Get_Gem(int Quest_numb) const;
+    int Quest_MaxLv(int Quest_numb) const;
+    int Quest_Taptype(int Quest_numb) const;
+    bool Quest_Bool(int Quest_numb) const;
+    std::string Quest_Text(int Quest_numb) const;
+    int Check_Book_Numb_Skin() const;
+    int Check_Book_Numb_Zombie() const;
+    int Check_Book_Numb_Weapon() const;
+
+    std::vector<int> Quest_Data_Daily(int Quest_numb) const;
+    int Quest_Get_Item_Type_Daily(int Quest_numb) const;
+    int Quest_Get_Item_Index_Daily(int Quest_numb) const;
+    int Quest_Get_Item_Number_Daily(int Quest_numb) const;
+    std::string Quest_Text_Daily(int Quest_numb) const;
+    bool Quest_Bool_Daily(int Quest_numb) const;
+
+    std::vector<int> GetData_Quest_GiftItem(int Quest_numb) const;
+    bool Quest_Bool_Gift(int Quest_numb) const;
+
+    std::vector<int> Get_LVPACK_GET_ITEMS(int type, int numb) const;
+    std::vector<int> Get_LVPACK_GET_ITEM_One(int lvpack_type, int numb, bool bool_free) const;
+    std::vector<int> GetData_D7_Reward_Item(int index) const;
+    int Check_Tutorial_Lock() const;
 
  private:
     RuleEnv env_;
+    DataBaseScript_Eq eq_{*this};
 };

@@ -8,10 +8,11 @@
 #include "rules/DataBaseScript_Etc.hpp"
 #include "rules/Random_Manager.hpp"
 
-// The rule book's scene component: owns the rule book with its item-kind and
-// display halves and the random pool, registers them as the instances in its
-// creation step (and reports ready through the environment's on_ready hook),
-// and clears them when it goes. Lives on the first scene's kept object.
+// The rule book's scene component: owns the rule book (which holds its
+// item-kind half), the display half and the random pool, registers them as
+// the instances in its creation step (and reports ready through the
+// environment's on_ready hook), and clears them when it goes. Lives on the
+// first scene's kept object.
 class DataBaseScript_Behaviour : public eng::Behaviour {
  public:
     explicit DataBaseScript_Behaviour(RuleEnv env, const RuleLimits& limits = RuleLimits{});
@@ -26,7 +27,6 @@ class DataBaseScript_Behaviour : public eng::Behaviour {
     void unregister();
 
     DataBaseScript book_;
-    DataBaseScript_Eq eq_;
     DataBaseScript_Etc etc_;
     Random_Manager pool_;
 };

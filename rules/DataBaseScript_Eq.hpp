@@ -19,6 +19,7 @@ class DataBaseScript_Eq {
 
     const DataBaseScript& book() const { return book_; }
 
+    // Item kinds (_Eq.cpp): highest index, icon, rarity, colour, owned flag, a weapon of a star.
     int Get_Max_Index_Eq(int kind) const;
     std::string Get_Sprite_Name_Equipment(int kind, int index) const;
     std::string Get_Sprite_Name_Tb(int index) const;
@@ -31,8 +32,7 @@ class DataBaseScript_Eq {
     bool Get_Eq_Unlocked(int kind, int index) const;
     int Get_Index_Wp_by_Rare(int star) const;
 
-    // ---- stat totals, ability tree, weapon/accessory, gear, collections ----
-    // Proficiency of weapons (kind 1), skins (2) and zombies (3).
+    // Proficiency (_Eq_pro.cpp) of weapons (kind 1), skins (2) and zombies (3).
     int Get_Max_Lv_WpSd_Pro(int eq_type, int index) const;
     // {level, experience, 0...} (10 entries) from the save.
     std::vector<float> Get_Now_Pro_Data(int eq_type, int pro_index) const;
@@ -46,9 +46,10 @@ class DataBaseScript_Eq {
     // Sum by stat kind (50 entries indexed by Sp_Index).
     std::vector<int> Get_Data_Eq_Pro_Data_All(int eq_type) const;
     bool Check_Red_On_Eq_Pro(int eq_type, int star) const;
+
+    // Collection lines (DataBaseScript_collect.cpp), the same texts the book gives.
     std::string Get_String_Collection_Data(int ab_numb, int ab_value, int ab_plus_value) const;
     std::string Get_String_Collection_Data_One(int ab_numb, int ab_value, int bool_color_green) const;
-    // ---- end ----
 
  private:
     const DataBaseScript& book_;

@@ -1,18 +1,16 @@
 // Proficiency of weapons (kind 1), skins (2) and zombies (3): level and
-// experience per item in the save, one table row per item, and the
-// collection display lines that the item-kind half answers as well.
+// experience per item in the save, one table row per item.
 
 #include <array>
 #include <cmath>
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
-#include "rules/NumberFormat.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
+using eng::sat_int;
 
 namespace {
 
@@ -59,8 +57,8 @@ std::vector<int> DataBaseScript_Eq::Get_Pro_Csv_Data(int eq_type, int pro_index)
 
 int DataBaseScript_Eq::Get_Data_Need_Exp_WpSd_Pro_upgrade(int default_data, int lv) const {
     const long long L = lv;
-    const long long cube = rules::sat_mul64(rules::sat_mul64(L, L), L);
-    return sat_int(rules::sat_add64(default_data, rules::sat_mul64(default_data, cube)));
+    const long long cube = eng::sat_mul64(eng::sat_mul64(L, L), L);
+    return sat_int(eng::sat_add64(default_data, eng::sat_mul64(default_data, cube)));
 }
 
 int DataBaseScript_Eq::Get_Data_Need_Material_WpSd_Pro_upgrade(int default_data, int lv) const {
@@ -94,11 +92,11 @@ std::vector<int> DataBaseScript_Eq::Get_Data_Eq_Pro_Data_All(int eq_type) const 
     if (a.level != nullptr) {
         const int last = Get_Max_Index_Eq(eq_type);
         for (int i = 1; i <= last; ++i) {
-            const int level = rules::trunc_to_int(Get_Now_Pro_Data(eq_type, i)[0]);
+            const int level = eng::trunc_to_int(Get_Now_Pro_Data(eq_type, i)[0]);
             if (level <= 0) continue;
             const RefEqPro& r = a.table->at(i);
             long long& sum = rule_at(acc, r.S_SCO_SP_INDEX, "stat kind");
-            sum = rules::sat_add64(sum, static_cast<long long>(level) * r.S_SCO_SP_VALUE);
+            sum = eng::sat_add64(sum, static_cast<long long>(level) * r.S_SCO_SP_VALUE);
         }
     }
     std::vector<int> out(kStatKinds, 0);
@@ -112,7 +110,7 @@ bool DataBaseScript_Eq::Check_Red_On_Eq_Pro(int eq_type, int star) const {
     if (last <= 0 || a.level == nullptr) return false;
     for (int i = 1; i <= last; ++i) {
         const std::vector<float> now = Get_Now_Pro_Data(eq_type, i);
-        const int level = rules::trunc_to_int(now[0]);
+        const int level = eng::trunc_to_int(now[0]);
         if (level > 9) continue;
         if (Get_Rare_Equipment(eq_type, i) != star) continue;
         const double cube = static_cast<double>(level) * level * level;
@@ -120,15 +118,4 @@ bool DataBaseScript_Eq::Check_Red_On_Eq_Pro(int eq_type, int star) const {
         if (static_cast<double>(now[1]) >= need) return true;
     }
     return false;
-}
-
-std::string DataBaseScript_Eq::Get_String_Collection_Data(int ab_numb, int ab_value, int ab_plus_value) const {
-    return book().Get_String_Collection_Data(ab_numb, ab_value, ab_plus_value);
-}
-
-std::string DataBaseScript_Eq::Get_String_Collection_Data_One(int ab_numb, int ab_value, int bool_color_green) const {
-    const std::vector<std::string> t = book().Get_String_Collection_Text(ab_numb);
-    std::string value = std::to_string(ab_value);
-    if (bool_color_green != 0) value = std::string(rules::kTagEnough) + value + std::string(rules::kTagEnd);
-    return t[0] + " " + t[1] + value + t[2];
 }

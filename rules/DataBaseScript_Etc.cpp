@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/random.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
-#include "rules/RuleMath.hpp"
 
 DataBaseScript_Etc* DataBaseScript_Etc::instance = nullptr;
 
@@ -31,7 +31,7 @@ std::string DataBaseScript_Etc::View_Persent_Exp_String(float x, bool with_perce
 }
 
 std::string DataBaseScript_Etc::View_Persent_Int_Exp_String(float x) const {
-    return std::to_string(rules::trunc_to_int(x * 100.0f));
+    return std::to_string(eng::trunc_to_int(x * 100.0f));
 }
 
 std::string DataBaseScript_Etc::View_Persent_String(float now, float max) const {
@@ -41,7 +41,7 @@ std::string DataBaseScript_Etc::View_Persent_String(float now, float max) const 
 }
 
 float DataBaseScript_Etc::View_Persent_Exp(float x) const {
-    return static_cast<float>(rules::trunc_to_int(x * 10000.0f)) * 0.01f;
+    return static_cast<float>(eng::trunc_to_int(x * 10000.0f)) * 0.01f;
 }
 
 std::string DataBaseScript_Etc::SecondToTime(int s) const { return rules::format_minutes_seconds(s); }
@@ -139,7 +139,7 @@ float DataBaseScript_Etc::Get_Persent_Up(float base, float percent, bool with_ba
 
 float DataBaseScript_Etc::Get_Persent_Int_To_Float(int v) const { return static_cast<float>(v) * 0.01f; }
 
-int DataBaseScript_Etc::Get_Persent_Float_To_Int(float v) const { return rules::trunc_to_int(v * 100.0f); }
+int DataBaseScript_Etc::Get_Persent_Float_To_Int(float v) const { return eng::trunc_to_int(v * 100.0f); }
 
 float DataBaseScript_Etc::Get_Persent_To_Float_1(float p) const { return p * 0.01f + 1.0f; }
 

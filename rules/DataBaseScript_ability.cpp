@@ -2,10 +2,10 @@
 // next level and the currency it is paid in.
 
 #include "data/GameData.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
+using eng::sat_int;
 
 namespace {
 

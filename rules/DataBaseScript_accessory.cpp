@@ -4,10 +4,10 @@
 
 #include "data/GameData.hpp"
 #include "engine/random.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
+using eng::sat_int;
 
 namespace {
 

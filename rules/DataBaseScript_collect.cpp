@@ -1,17 +1,17 @@
 // Collections (monster, material, weapon-break and skin-piece families, each
 // enabled and then levelled), skin sets, the books and their red dots, and
-// the display lines of a stat kind.
+// the display lines of a stat kind, which the item-kind half gives as well.
 
 #include <array>
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/NumberFormat.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
+using eng::sat_int;
 
 namespace {
 
@@ -26,7 +26,7 @@ std::vector<int> family_sums(const TableT& table, int rows, const Flags& enabled
         const auto& row = table.at(k);
         const long long v = row.S_SCO_SP_VALUE;
         long long& sum = rule_at(acc, row.S_SCO_SP_INDEX, "stat kind");
-        sum = rules::sat_add64(sum, v + v * rule_at(levels, k, "collection level"));
+        sum = eng::sat_add64(sum, v + v * rule_at(levels, k, "collection level"));
     }
     std::vector<int> out(kStatKinds, 0);
     for (int i = 0; i < kStatKinds; ++i) out[static_cast<std::size_t>(i)] = sat_int(acc[static_cast<std::size_t>(i)]);
@@ -105,7 +105,7 @@ int DataBaseScript::Get_Data_Need_Monster_SkinPCL_upgrade(int default_data, int 
 
 int DataBaseScript::Get_Data_Need_Material_MatCL_upgrade(int default_data, int lv) const {
     const long long L = lv;
-    return sat_int(rules::sat_add64(default_data, rules::sat_mul64(default_data, rules::sat_mul64(L, L))));
+    return sat_int(eng::sat_add64(default_data, eng::sat_mul64(default_data, eng::sat_mul64(L, L))));
 }
 
 // ---- sums by stat kind ----
@@ -232,6 +232,17 @@ std::string DataBaseScript::Get_String_Skin_Collection_Data(int ab_numb, int ab_
     return t[0] + " " + t[1] + std::to_string(ab_value) + t[2];
 }
 
+std::string DataBaseScript_Eq::Get_String_Collection_Data(int ab_numb, int ab_value, int ab_plus_value) const {
+    return book().Get_String_Collection_Data(ab_numb, ab_value, ab_plus_value);
+}
+
+std::string DataBaseScript_Eq::Get_String_Collection_Data_One(int ab_numb, int ab_value, int bool_color_green) const {
+    const std::vector<std::string> t = book().Get_String_Collection_Text(ab_numb);
+    std::string value = std::to_string(ab_value);
+    if (bool_color_green != 0) value = std::string(rules::kTagEnough) + value + std::string(rules::kTagEnd);
+    return t[0] + " " + t[1] + value + t[2];
+}
+
 // ---- red dots and books ----
 
 int DataBaseScript::Check_Red_On_MonCL_Numb(int star) const {
@@ -242,14 +253,14 @@ int DataBaseScript::Check_Red_On_MonCL_Numb(int star) const {
 
 int DataBaseScript::Check_Red_On_WpCL_Numb(int star) const {
     const GameData& gd = env().gd();
-    const DataBaseScript_Eq eq(const_cast<DataBaseScript&>(*this));
+    const DataBaseScript_Eq& eq = this->eq();
     return count_ready(env().tb().refWpCollect, MAX_WP_CL_INDEX, gd.WP_Break_COLLECTION, gd.Wp_Break_Soul,
                        [&eq](const RefWpCollect& r) { return eq.Get_Rare_Weapon(r.S_SCO_MON_INDEX); }, star);
 }
 
 int DataBaseScript::Check_Red_On_SkinPCL_Numb(int star) const {
     const GameData& gd = env().gd();
-    const DataBaseScript_Eq eq(const_cast<DataBaseScript&>(*this));
+    const DataBaseScript_Eq& eq = this->eq();
     return count_ready(env().tb().refSkinPCollect, MAX_SKIN_PIECE_CL_INDEX, gd.Skin_Break_COLLECTION, gd.Skin_Have,
                        [&eq](const RefSkinPCollect& r) { return eq.Get_Rare_Skin(r.S_SCO_MON_INDEX); }, star);
 }

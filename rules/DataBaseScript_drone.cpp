@@ -3,11 +3,11 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
-using rules::trunc_to_int;
+using eng::sat_int;
+using eng::trunc_to_int;
 
 int DataBaseScript::Get_MaxLV_Drone(int dr_index) const { return env().tb().refDrone.at(dr_index).MAX_LV; }
 

@@ -3,8 +3,8 @@
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/random.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleMath.hpp"
 
 // ---- worth of a zombie ----
 
@@ -41,7 +41,7 @@ namespace {
 
 std::vector<int> hp_and_gold(const DataBaseScript& book, int item_hp, int level) {
     // HP = ITEM_HP + level x ITEM_HP, clamped rather than wrapped.
-    const int hp = rules::sat_int(static_cast<std::int64_t>(item_hp) +
+    const int hp = eng::sat_int(static_cast<std::int64_t>(item_hp) +
                                   static_cast<std::int64_t>(level) * item_hp);
     const int g = book.Gold_By_Hp(hp);
     return {hp, g + g / 10};
@@ -60,9 +60,9 @@ std::vector<int> DataBaseScript::GetData_Zombie_B_Value(int boss, int level) con
 int DataBaseScript::Get_Exp(int hp) const {
     const int q = hp / 50;
     const int lv = env_.gd().playerLevel;
-    if (lv <= 10) return rules::sat_int(static_cast<std::int64_t>(q) * 3);
-    if (lv <= 20) return rules::trunc_to_int(static_cast<double>(q) * 1.5);
-    if (lv <= 30) return rules::trunc_to_int(static_cast<double>(q) * 0.3);
+    if (lv <= 10) return eng::sat_int(static_cast<std::int64_t>(q) * 3);
+    if (lv <= 20) return eng::trunc_to_int(static_cast<double>(q) * 1.5);
+    if (lv <= 30) return eng::trunc_to_int(static_cast<double>(q) * 0.3);
     float f = 0.0007f;
     if (lv <= 40) {
         f = 0.06f;
@@ -71,11 +71,11 @@ int DataBaseScript::Get_Exp(int hp) const {
     } else if (lv <= 60) {
         f = 0.003f;
     }
-    return rules::trunc_to_int(static_cast<float>(q) * f);
+    return eng::trunc_to_int(static_cast<float>(q) * f);
 }
 
 int DataBaseScript::Sliver_By_HP(float hp) const {
-    const int s = rules::trunc_to_int(hp / 1200.0f);
+    const int s = eng::trunc_to_int(hp / 1200.0f);
     return s < 0 ? 1 : s;
 }
 
@@ -86,10 +86,10 @@ int DataBaseScript::Get_DropGold_by_All(int gold) const {
     const int bonus = Get_Total_Get_Gold_Persent();
     // g x G in integers, then x 0.01 as a float.
     const float share = static_cast<float>(g * bonus) * 0.01f;
-    std::int64_t sum = g + rules::trunc_to_int(share);
+    std::int64_t sum = g + eng::trunc_to_int(share);
     if (env_.gold_buff()) sum += g / 2;
     if (env_.gold2x()) sum += g;
-    return sum < 2 ? 1 : rules::sat_int(sum);
+    return sum < 2 ? 1 : eng::sat_int(sum);
 }
 
 int DataBaseScript::Get_Drop_Gold_Numb_by_Getgold(int gold) const {
@@ -102,7 +102,7 @@ int DataBaseScript::Get_Drop_Gold_Numb_by_Getgold(int gold) const {
 
 int DataBaseScript::Get_Free_Gold_by_Level(int level, bool low) const {
     const std::int64_t base = 2000LL * level + 10000;
-    return rules::sat_int(low ? base : base * 2);
+    return eng::sat_int(low ? base : base * 2);
 }
 
 // ---- drops ----
@@ -171,10 +171,10 @@ int ability_level(const GameData& gd, int n) { return rule_at(gd.Ability_Lv, n, 
 
 }  // namespace
 
-int DataBaseScript::Max_Occupation_Ticekt() const { return rules::sat_int(4LL + ability_level(env_.gd(), 25)); }
-int DataBaseScript::Max_Raid_Ticekt() const { return rules::sat_int(3LL + ability_level(env_.gd(), 27)); }
-int DataBaseScript::Max_Defense_Ticekt() const { return rules::sat_int(3LL + ability_level(env_.gd(), 29)); }
-int DataBaseScript::Max_Event_Ticekt() const { return rules::sat_int(3LL + ability_level(env_.gd(), 31)); }
+int DataBaseScript::Max_Occupation_Ticekt() const { return eng::sat_int(4LL + ability_level(env_.gd(), 25)); }
+int DataBaseScript::Max_Raid_Ticekt() const { return eng::sat_int(3LL + ability_level(env_.gd(), 27)); }
+int DataBaseScript::Max_Defense_Ticekt() const { return eng::sat_int(3LL + ability_level(env_.gd(), 29)); }
+int DataBaseScript::Max_Event_Ticekt() const { return eng::sat_int(3LL + ability_level(env_.gd(), 31)); }
 
 int DataBaseScript::Get_Max_Dungeon_Time(int mode) const {
     int t = 0;
@@ -189,7 +189,7 @@ int DataBaseScript::Get_Max_Dungeon_Time(int mode) const {
     // The refill abilities are worth half a percent per level.
     const float x = 0.5f * static_cast<float>(ability_level(env_.gd(), ability));
     const float cut = x * static_cast<float>(t) / 100.0f;
-    return rules::sat_int(static_cast<std::int64_t>(t) - rules::trunc_to_int(cut));
+    return eng::sat_int(static_cast<std::int64_t>(t) - eng::trunc_to_int(cut));
 }
 
 int DataBaseScript::Max_Occupation_Time() const { return Get_Max_Dungeon_Time(0); }
@@ -207,5 +207,5 @@ void DataBaseScript::Get_Ticket_Plus(int mode, int n) {
         case 3: field = &gd.EventTicket; break;
         default: return;
     }
-    *field = rules::sat_int(static_cast<std::int64_t>(*field) + n);
+    *field = eng::sat_int(static_cast<std::int64_t>(*field) + n);
 }

@@ -5,10 +5,10 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/NumberFormat.hpp"
-#include "rules/RuleMath.hpp"
 
 DataBaseScript* DataBaseScript::instance = nullptr;
 
@@ -103,7 +103,7 @@ RuleColor DataBaseScript::Get_Color_Star(int star) const {
 }
 
 RuleColor DataBaseScript::Get_Color_Material(int index) const {
-    return Get_Color_Star(DataBaseScript_Eq(*this).Get_Rare_Material(index));
+    return Get_Color_Star(eq().Get_Rare_Material(index));
 }
 
 RuleColor DataBaseScript::Get_Color_Advanturer_Grade(int index) const {
@@ -149,7 +149,7 @@ std::string DataBaseScript::Get_String_Number_Gold_M(double x) const {
 int DataBaseScript::View_Number_Attackspeed(float seconds_per_shot) const {
     // A zero or negative interval has no rate; 0 rather than an undefined cast.
     if (!(seconds_per_shot > 0.0f)) return 0;
-    return rules::trunc_to_int(60.0f / seconds_per_shot);
+    return eng::trunc_to_int(60.0f / seconds_per_shot);
 }
 
 std::string DataBaseScript::Get_STRING_0(int n) const {
@@ -175,7 +175,7 @@ int DataBaseScript::Get_Tracking_TB_Total_Have() const {
         const int have = rule_at(gd.Eq_13_Tb_Have, i, "Eq_13_Tb_Have");
         if (have > 0) sum += have;
     }
-    return rules::sat_int(sum);
+    return eng::sat_int(sum);
 }
 
 int DataBaseScript::Get_Material_Index_Blueprint_Star(int star) const {

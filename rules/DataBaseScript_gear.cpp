@@ -3,20 +3,16 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
+using eng::sat_int;
 
 // ---- skins ----
 
-namespace {
-int skin_star(const DataBaseScript& db, int index) { return index <= 0 ? 1 : db.skin_row(index).S_STAR; }
-}  // namespace
-
 int DataBaseScript::Get_Max_Lv_Skin(int index) const {
     if (index <= 0) return 5;
-    switch (skin_star(*this, index)) {
+    switch (eq().Get_Rare_Skin(index)) {
         case 2: return 7;
         case 3: return 10;
         case 4: return 13;
@@ -40,7 +36,7 @@ int DataBaseScript::Get_Data_Skin_Passive_Default(int skin_index) const {
 
 int DataBaseScript::Get_Data_Skin_Passive_Plus(int skin_index, int skin_lv) const {
     int factor = 1;
-    switch (skin_star(*this, skin_index)) {
+    switch (eq().Get_Rare_Skin(skin_index)) {
         case 3: case 4: factor = 2; break;
         case 5: factor = 3; break;
         case 6: factor = 4; break;

@@ -4,10 +4,10 @@
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/random.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
+using eng::sat_int;
 
 int DataBaseScript::Need_Exp_DRAW_TB(int lv_now) const {
     const long long n = static_cast<long long>(lv_now) + 1;

@@ -2,8 +2,8 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleMath.hpp"
 
 // ---- level-up popup ----
 
@@ -64,7 +64,7 @@ std::vector<int> DataBaseScript::Quest_Data(int Quest_numb, int Quest_Lv) const 
         case 0: progress = gd.Maxstageclear[0]; goal = L + 1; gems = 5; text = 1; count = stage_count(MAX_STAGE_DUNGEON, 0); break;
         case 1: progress = gd.Maxstageclear[1]; goal = L + 1; gems = 50; text = 1; count = stage_count(MAX_STAGE_DUNGEON, 1); break;
         case 2: progress = gd.Score_BaseDefense; goal = 50 * L + 50; gems = 20; text = 1; count = 50; break;
-        case 3: progress = rules::trunc_to_int(gd.Infor_KillMonster); goal = 20 * L * L + 10; gems = 5; text = 163; count = 500; break;
+        case 3: progress = eng::trunc_to_int(gd.Infor_KillMonster); goal = 20 * L * L + 10; gems = 5; text = 163; count = 500; break;
         case 4: progress = gd.Infor_Dev_Weapon; goal = 10 * L * L + 5; gems = 5; text = 164; tab = 1; count = 500; break;
         case 5: progress = gd.Infor_Upgrade_Weapon; goal = 20 * L * L + 10; gems = 5; text = 165; tab = 1; count = 500; break;
         case 6: progress = Check_Book_Numb_Skin(); goal = 4 * L + 4; gems = 5; text = 166; tab = 1; count = 100; break;
@@ -77,7 +77,7 @@ std::vector<int> DataBaseScript::Quest_Data(int Quest_numb, int Quest_Lv) const 
         case 13: progress = gd.Maxstageclear[4]; goal = L + 1; gems = 50; text = 1; count = stage_count(MAX_STAGE_DUNGEON, 4); break;
         default: break;
     }
-    const int g = rules::sat_int(goal);
+    const int g = eng::sat_int(goal);
     return {g, progress, gems, progress < g ? 1 : 0, text, tab, count, 0, 0, 0};
 }
 

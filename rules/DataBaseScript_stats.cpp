@@ -4,12 +4,12 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
-using rules::trunc_to_int;
+using eng::sat_int;
+using eng::trunc_to_int;
 
 namespace {
 
@@ -29,10 +29,9 @@ int DataBaseScript::GetData_Sp_Collection_Data_All(int sp_index) const {
 }
 
 int DataBaseScript::GetData_Sp_Pro_Data_All(int sp_index) const {
-    const DataBaseScript_Eq eq(const_cast<DataBaseScript&>(*this));
     long long sum = 0;
     for (int kind = 1; kind <= 3; ++kind) {
-        sum += rule_at(eq.Get_Data_Eq_Pro_Data_All(kind), sp_index, "stat kind");
+        sum += rule_at(eq().Get_Data_Eq_Pro_Data_All(kind), sp_index, "stat kind");
     }
     return sat_int(sum);
 }

@@ -6,11 +6,11 @@
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/random.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleMath.hpp"
 
-using rules::sat_int;
-using rules::trunc_to_int;
+using eng::sat_int;
+using eng::trunc_to_int;
 
 namespace {
 

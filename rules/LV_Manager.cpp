@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "rules/RuleMath.hpp"
+#include "engine/saturate.hpp"
 
 LV_Manager* LV_Manager::instance = nullptr;
 
 int LV_Manager::Need_Exp(int lv_now) {
     const std::int64_t lv = lv_now;
-    return rules::sat_int(rules::sat_add64(rules::sat_mul64(10, rules::sat_mul64(lv, lv)), 2));
+    return eng::sat_int(eng::sat_add64(eng::sat_mul64(10, eng::sat_mul64(lv, lv)), 2));
 }

@@ -56,7 +56,7 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
         // A loaded save is repaired against the caps this book plays with.
         if (DataManager* dm = w.services().get<DataManager>()) {
             dm->save_caps().skill_level = book().MAX_SKILL_LV;
-            dm->save_caps().proficiency_level = DataBaseScript_Eq(book()).Get_Max_Lv_WpSd_Pro(1, 1);
+            dm->save_caps().proficiency_level = book().eq().Get_Max_Lv_WpSd_Pro(1, 1);
         }
         w.services().set<DataBaseScript>(&book());
         DataBaseScript_Behaviour::awake();

@@ -9,6 +9,7 @@
 #include "combat/Bomb_Trigger2.hpp"
 #include "combat/Target_Kind.hpp"
 #include "engine/physics_collider.hpp"
+#include "engine/saturate.hpp"
 #include "tests/combat/shot_fixture.hpp"
 
 namespace {
@@ -30,9 +31,9 @@ TEST(ShotTargetKind, TagsClassifyInTableOrderAndOthersAreIgnored) {
 }
 
 TEST(ShotPacket, ProductsSaturateAndAHitNeverHeals) {
-    EXPECT_EQ(damage_packet::saturate(static_cast<std::int64_t>(INT_MAX) * 3), INT_MAX);
-    EXPECT_EQ(damage_packet::saturate(-static_cast<std::int64_t>(INT_MAX) * 3), INT_MIN);
-    EXPECT_EQ(damage_packet::saturate(1234), 1234);
+    EXPECT_EQ(eng::sat_int(static_cast<std::int64_t>(INT_MAX) * 3), INT_MAX);
+    EXPECT_EQ(eng::sat_int(-static_cast<std::int64_t>(INT_MAX) * 3), INT_MIN);
+    EXPECT_EQ(eng::sat_int(1234), 1234);
     EXPECT_EQ(damage_packet::dealt(-5), 0);
     EXPECT_EQ(damage_packet::dealt(7), 7);
 }
