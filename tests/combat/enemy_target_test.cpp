@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "combat/Img_Text.hpp"
 #include "data/TableRecords.hpp"
 #include "engine/physics_collider.hpp"
@@ -56,6 +58,16 @@ TEST_F(Enemy, IsBuiltFromTheLureAndCannotBeHitInItsFirstHalfSecond) {
     EXPECT_FALSE(e->ThisCollider->enabled());
     step_seconds(0.1f);
     EXPECT_TRUE(e->ThisCollider->enabled());
+}
+
+// An experience bonus loaded from a damaged save can pass the int range once
+// applied: the zombie's experience saturates instead of turning negative.
+TEST_F(Enemy, HugeExperienceBonusSaturates) {
+    gd.Ability_Lv[22] = 2000000000;
+    eng::Node* n = world.instantiate(combat_templates::zombie(2), {0.0f, 0.0f});
+    world.send(n, "SET_NUMB", 2);
+    world.send(n, "SET_LV", 100000);
+    EXPECT_EQ(n->get<Enemy_InGame>()->EXP, INT_MAX);
 }
 
 TEST_F(Enemy, BarsFollowHealthAndTheSlowBarDrainsAFullBarASecond) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/DataStreamManager.hpp"
 #include "data/TimeStamp.hpp"
 #include "engine/log.hpp"
@@ -117,6 +119,33 @@ TEST_F(Timers, CatchUpCases) {
         d.Plus_Ticket_Time_Added(c.s);
         EXPECT_EQ(r.OccupationTicket, c.now + c.gained) << c.T << " " << c.s << " " << c.now;
         EXPECT_EQ(d.Time_Dungeon_T[0], c.after) << c.T << " " << c.s << " " << c.now;
+    }
+}
+
+// A stored countdown outside the int range (a damaged save) is cut to the
+// range, not wrapped: a huge one gains nothing from a short absence, NaN
+// counts as due now.
+TEST_F(Timers, CatchUpWithACountdownOutsideTheIntRange) {
+    struct Case {
+        float countdown;
+        int gained;
+        float after;
+    };
+    const Case cases[] = {
+        {1e20f, 0, 600.0f},
+        {std::numeric_limits<float>::infinity(), 0, 600.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 2, 200.0f},
+    };
+    for (const Case& c : cases) {
+        GameData r;
+        DataStreamHooks h;
+        h.Get_Max_Ticket = [](int) { return 3; };
+        h.Get_Max_Dungeon_Time = [](int m) { return m == 0 ? 600 : 0; };
+        DataStreamManager d(r, *prefs, h);
+        d.Time_Dungeon_T[0] = c.countdown;
+        d.Plus_Ticket_Time_Added(1000);
+        EXPECT_EQ(r.OccupationTicket, c.gained) << c.countdown;
+        EXPECT_EQ(d.Time_Dungeon_T[0], c.after) << c.countdown;
     }
 }
 
