@@ -1,6 +1,8 @@
 // The next target zombie, kill bookkeeping, the tap ray, the ticket labels,
 // the map and the developer grants.
 
+#include <climits>
+
 #include "combat/TrackingManager.hpp"
 #include "engine/physics_collider.hpp"
 #include "engine/physics_world.hpp"
@@ -202,6 +204,19 @@ TEST_F(WalletBattle, TicketLabelsShowCountCapAndCountdown) {
     world.step(1.0f / 60.0f);
     EXPECT_EQ(lab->text(), "3 / " + cap0 + " (" + etc->SecondToTime(59) + ")");
     EXPECT_EQ(shop->text(), "3 / " + cap0);
+}
+
+// A countdown past the int range (a damaged save) is cut to the largest count
+// of seconds before it is shown, not wrapped to a negative one.
+TEST_F(WalletBattle, TicketCountdownPastTheIntRangeShowsSaturatedSeconds) {
+    auto* lab = world.create("Labels")->add<ui::Label>();
+    GameScript_GSM& g = lobby();
+    g.Label_Ticket_Occupation = lab;
+    g.OCCUPATION_TICKET = 0;
+    stream->Time_Dungeon_T[0] = 1e20f;
+    world.step(1.0f / 60.0f);
+    const std::string cap0 = std::to_string(db->Max_Occupation_Ticekt());
+    EXPECT_EQ(lab->text(), "0 / " + cap0 + " (" + etc->SecondToTime(INT_MAX) + ")");
 }
 
 TEST_F(WalletBattle, TheMapShowsOnlyTheChosenBase) {
