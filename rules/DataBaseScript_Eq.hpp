@@ -47,7 +47,7 @@ class DataBaseScript_Eq {
     std::vector<int> Get_Data_Eq_Pro_Data_All(int eq_type) const;
     bool Check_Red_On_Eq_Pro(int eq_type, int star) const;
 
-    // Collection lines (DataBaseScript_collect.cpp), the same texts the book gives.
+    // Collection lines (_collect.cpp), built like the book's own.
     std::string Get_String_Collection_Data(int ab_numb, int ab_value, int ab_plus_value) const;
     std::string Get_String_Collection_Data_One(int ab_numb, int ab_value, int bool_color_green) const;
 
