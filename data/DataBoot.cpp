@@ -56,7 +56,7 @@ public:
         }
         // The shipped stage tables stay until a whole, valid sheet replaces them.
         if (prefs_.get_int("serverdown") != 0) {
-            http_ = std::make_unique<plat::HttpClient>();
+            http_ = std::make_unique<plat::HttpClient>(plat::http_options(world()));
             download_ = std::make_unique<StageDownload>(tables, *http_);
             download_->Set_Download_Stage({settings_.get_string(data_settings::kSheetBaseUrl),
                                            settings_.get_string(data_settings::kSheetDocStage),

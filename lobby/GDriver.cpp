@@ -155,8 +155,7 @@ void GDriver::request_image(const std::string& url) {
     return;
   }
   if (!http_) {
-    plat::HttpOptions options;
-    if (auto* s = world().services().get<plat::Settings>()) options = plat::http_options(*s);
+    plat::HttpOptions options = plat::http_options(world());
     options.max_reply_bytes = kMaxImageBytes;
     http_ = std::make_unique<plat::HttpClient>(options);
   }

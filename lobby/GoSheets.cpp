@@ -39,8 +39,7 @@ void GoSheets::GetCell(std::string url, int column, int row, CellCallback callba
 void GoSheets::download(const std::string& url) {
   eng::log_info("Downloading Sheet with URL: " + url);
   if (!http_) {
-    plat::HttpOptions options;
-    if (auto* s = world().services().get<plat::Settings>()) options = plat::http_options(*s);
+    plat::HttpOptions options = plat::http_options(world());
     options.max_reply_bytes = kMaxSheetBytes;
     http_ = std::make_unique<plat::HttpClient>(options);
   }

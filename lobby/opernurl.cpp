@@ -61,8 +61,7 @@ void opernurl::start() {
     return;
   }
   severin = base() + entity;
-  plat::HttpOptions options;
-  if (auto* s = world().services().get<plat::Settings>()) options = plat::http_options(*s);
+  plat::HttpOptions options = plat::http_options(world());
   options.max_reply_bytes = kMaxImageBytes;
   http_ = std::make_unique<plat::HttpClient>(options);
   plat::HttpOptions entity_options = options;

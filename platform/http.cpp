@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include "engine/log.hpp"
+#include "engine/world.hpp"
 #include "platform/settings.hpp"
 
 namespace plat {
@@ -77,6 +78,7 @@ struct HttpClient::Impl {
     std::mutex mutex;
     std::deque<std::unique_ptr<Job>> incoming;  // guarded by mutex
     std::deque<Done> finished;                  // guarded by mutex
+    std::condition_variable finished_changed;
     std::atomic<bool> stop{false};
     CURLM* multi = nullptr;
     std::thread worker;
@@ -154,8 +156,11 @@ struct HttpClient::Impl {
 
     void finish(std::unique_ptr<Job> job, HttpResponse response) {
         release(*job, multi);
-        std::lock_guard lock(mutex);
-        finished.push_back(Done{std::move(job->done), std::move(response)});
+        {
+            std::lock_guard lock(mutex);
+            finished.push_back(Done{std::move(job->done), std::move(response)});
+        }
+        finished_changed.notify_all();
     }
 
     HttpResponse result_of(Job& job, CURLcode code) {
@@ -248,6 +253,13 @@ HttpOptions http_options(const Settings& settings) {
     return sane(o);
 }
 
+HttpOptions http_options(eng::World& world) {
+    HttpOptions o;
+    if (auto* s = world.services().get<Settings>()) o = http_options(*s);
+    o.answer_on_next_poll = world.launch().headless;
+    return o;
+}
+
 HttpClient::HttpClient(HttpOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = sane(options);
     if (!impl_->multi) eng::log_error("http: cannot create the transfer engine");
@@ -297,7 +309,12 @@ uint64_t HttpClient::post_json(std::string url, std::string json_body, HttpCallb
 int HttpClient::poll() {
     std::deque<Impl::Done> ready;
     {
-        std::lock_guard lock(impl_->mutex);
+        std::unique_lock lock(impl_->mutex);
+        if (impl_->options.answer_on_next_poll) {
+            // outstanding counts every request not yet handed over, finished
+            // ones included; the owner thread alone changes it.
+            impl_->finished_changed.wait(lock, [this] { return impl_->finished.size() >= impl_->outstanding; });
+        }
         ready.swap(impl_->finished);
     }
     int ran = 0;

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
+class World;
+}
+
 namespace plat {
 
 struct HttpResponse {
@@ -27,6 +31,10 @@ struct HttpOptions {
     int connect_timeout_ms = 5000;
     int total_timeout_ms = 15000;
     std::size_t max_reply_bytes = 4u * 1024u * 1024u;  // a longer reply is an error
+    // Repeatable runs (headless): poll() first waits for every request made so
+    // far to finish (each within its timeouts), so an answer always arrives on
+    // the first poll after its request, whatever the machine's load.
+    bool answer_on_next_poll = false;
 };
 
 class Settings;
@@ -39,6 +47,10 @@ bool http_address_allowed(std::string_view url);
 // The options from the settings "http_connect_timeout_ms" and
 // "http_total_timeout_ms" (non-positive values keep the defaults).
 HttpOptions http_options(const Settings& settings);
+// The options of a client owned by an object of that world: its settings'
+// timeouts (defaults without settings), answers on the next poll when the
+// run is headless so that a scripted run repeats to the frame.
+HttpOptions http_options(eng::World& world);
 
 class HttpClient {
 public:

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/world.hpp"
 #include "platform/settings.hpp"
 #include "test_http_server.hpp"
 
@@ -28,6 +29,7 @@ plat_test::HttpReply route(const plat_test::HttpRequest& req) {
         return {201, req.method + "|" + header("content-type") + "|" + header("x-token") + "|" + req.body};
     }
     if (req.path == "/slow") return {200, "late", 3000};
+    if (req.path == "/late") return {200, "after a while", 300};
     if (req.path == "/big") return {200, std::string(5000, 'b')};
     if (req.path == "/big_unsized") return {200, std::string(5000, 'b'), 0, false};
     if (req.path == "/fits") return {200, std::string(1000, 'b'), 0, false};
@@ -210,6 +212,35 @@ TEST_F(HttpClientTest, CallbackMayStartAnotherRequest) {
     client.get(server.url("/text"), [&](plat::HttpResponse&&) { client.get(server.url("/bytes"), into(second)); });
     ASSERT_TRUE(wait_for(client, second));
     EXPECT_EQ(second->body.size(), 512u);
+}
+
+TEST_F(HttpClientTest, RepeatableRunsGetEveryAnswerOnTheFirstPollAfterTheRequest) {
+    // Headless runs must not depend on how fast the worker is: one poll
+    // hands over every answer asked for so far, slow or refused.
+    plat::HttpClient client({.answer_on_next_poll = true});
+    std::optional<plat::HttpResponse> late, text, refused;
+    client.get(server.url("/late"), into(late));
+    client.get(server.url("/text"), into(text));
+    client.get("http://docs.example.com/x", into(refused));
+    EXPECT_EQ(client.poll(), 3);
+    ASSERT_TRUE(late && text && refused);
+    EXPECT_EQ(late->body, "after a while");
+    EXPECT_EQ(text->body, "hello text");
+    EXPECT_FALSE(refused->ok());
+    EXPECT_EQ(client.pending(), 0u);
+    EXPECT_EQ(client.poll(), 0);  // nothing asked: nothing to wait for
+}
+
+TEST(HttpOptions, AWorldsClientsTakeItsSettingsAndAnswerOnTheNextPollWhenHeadless) {
+    eng::World world;
+    plat::Settings settings([](std::string_view) { return std::optional<std::string>(); });
+    settings.set("http_total_timeout_ms", "2500");
+    world.services().set(&settings);
+    world.launch().headless = true;
+    EXPECT_TRUE(plat::http_options(world).answer_on_next_poll);
+    EXPECT_EQ(plat::http_options(world).total_timeout_ms, 2500);
+    world.launch().headless = false;
+    EXPECT_FALSE(plat::http_options(world).answer_on_next_poll);
 }
 
 TEST(HttpOptions, FromSettingsAndNeverUnbounded) {
