@@ -300,4 +300,53 @@ TEST_F(Shots, SecondBombPassesEnemiesAndExplodesOnShieldsWhenBombType) {
     EXPECT_TRUE(c->node().is_destroyed());
 }
 
+// Both thrown bombs explode where they are once their time is up (not at the
+// ordinary bullet's 2 s), arming the explosion with damage and critical flag
+// only.
+TEST_F(Shots, ThrownBombsExplodeAfterTheirTimeArmedWithDamageAndCriticalOnly) {
+    Bim_Trigger* thrown = world.create("thrown")->add<Bim_Trigger>();
+    thrown->Bool_Bomb_Throw = true;
+    thrown->Bomb_Time = 2.5f;
+    thrown->FX_HIT = "explosion";
+    thrown->SET_DAMAGE({400, 0, 1});
+    thrown->SetSp(3, 50);
+    thrown->SET_DIDIVE_DAM(20);
+    Bomb_Trigger2* arcing = world.create("arcing")->add<Bomb_Trigger2>();
+    arcing->Bomb_Time = 1.0f;
+    arcing->FX_HIT = "explosion";
+    arcing->SET_DAMAGE({300, 2, 1});
+    const std::uint64_t thrown_id = thrown->node().id();
+    const std::uint64_t arcing_id = arcing->node().id();
+
+    for (int i = 0; i < 45; ++i) world.step(0.02f);  // 0.9 s
+    EXPECT_TRUE(log.empty());
+    for (int i = 0; i < 10; ++i) world.step(0.02f);  // 1.1 s
+    EXPECT_EQ(log, (Log{"spawn explosion", "setdam 300 1"}));
+    EXPECT_EQ(world.by_id(arcing_id), nullptr);
+    for (int i = 0; i < 50; ++i) world.step(0.02f);  // 2.1 s
+    EXPECT_NE(world.by_id(thrown_id), nullptr) << "a thrown bomb does not time out at 2 s";
+    for (int i = 0; i < 25; ++i) world.step(0.02f);  // 2.6 s
+    EXPECT_EQ(log, (Log{"spawn explosion", "setdam 300 1", "spawn explosion", "setdam 400 1"}));
+    EXPECT_EQ(world.by_id(thrown_id), nullptr);
+}
+
+// The pellet set's setdam only sets its divide share, handed to nobody, and
+// its status draws no roll (the set never hits anything itself).
+TEST_F(Shots, ShotgunSetdamKeepsItsFigureAndItsStatusDrawsNoRoll) {
+    eng::Node* set = world.create("shotgun");
+    Log pellets;
+    eng::Node* p = world.create("pellet", set);
+    p->add<Recording_Attack>(&pellets);
+    Bim_Shotgun* gun = set->add<Bim_Shotgun>();
+    gun->Bim_ob = {NodeRef(p)};
+    gun->awake();
+    gun->setdam(50, 1);
+    EXPECT_EQ(gun->pellet_divide_damage(), 50);
+    EXPECT_EQ(gun->pellet_packet(), (Damage_Packet{0, 0, 0}));
+    world.random().script_ints({42});
+    gun->SetSp(2, 30);
+    EXPECT_EQ(world.random().range(0, 101), 42);
+    EXPECT_TRUE(pellets.empty());
+}
+
 }  // namespace
