@@ -28,26 +28,28 @@ void Bim_Shotgun::each_pellet(F&& f) {
 
 // A set without pellets has nothing to share: its share is 0 rather than a
 // division by zero.
-void Bim_Shotgun::SET_DAMAGE(const Damage_Packet& p) {
+int Bim_Shotgun::share(int figure) const {
     const int count = pellet_count();
-    data_ins_ = {count > 0 ? p[damage_packet::kDamage] / count : 0, p[damage_packet::kPass],
-                 p[damage_packet::kCritical]};
-    each_pellet([&](IAttack& a) {
-        a.SET_DAMAGE(data_ins_);
-        if (SP_TYPE > 0) a.SetSp(SP_TYPE, Persent_Sp);
-    });
+    return count > 0 ? figure / count : 0;
 }
 
-void Bim_Shotgun::SET_DIDIVE_DAM(int dam_) {
-    const int count = pellet_count();
-    outintdam_ = count > 0 ? dam_ / count : 0;
-    each_pellet([&](IAttack& a) { a.SET_DIDIVE_DAM(outintdam_); });
-}
-
-void Bim_Shotgun::setdam(int setdam_, int /*bool_critical_*/) { outintdam_ = setdam_; }
-
-void Bim_Shotgun::SetSp(int sp_index_, int sp_persent) {
-    if (sp_index_ <= 0) return;
-    SP_TYPE = sp_index_;
-    Persent_Sp = sp_persent;
+// Every pellet gets the same share of the packet (and the set's status), and
+// of a divide damage; setdam only keeps its figure.
+void Bim_Shotgun::armed(Armed what) {
+    switch (what) {
+        case Armed::Packet:
+            data_ins_ = {share(Damage), Pass_Number, Critical_Bool};
+            each_pellet([&](IAttack& a) {
+                a.SET_DAMAGE(data_ins_);
+                if (SP_TYPE > 0) a.SetSp(SP_TYPE, Persent_Sp);
+            });
+            break;
+        case Armed::Divide:
+            outintdam_ = share(Divive_Dam);
+            each_pellet([&](IAttack& a) { a.SET_DIDIVE_DAM(outintdam_); });
+            break;
+        case Armed::Setdam:
+            outintdam_ = Damage;
+            break;
+    }
 }

@@ -4,20 +4,12 @@
 
 #include <vector>
 
-#include "combat/IAttack.hpp"
+#include "combat/Damage_Carrier.hpp"
 #include "combat/NodeRef.hpp"
-#include "engine/behaviour.hpp"
 
-class Bim_Shotgun : public eng::Behaviour, public IAttack {
+class Bim_Shotgun : public Damage_Carrier {
 public:
     std::vector<NodeRef> Bim_ob;  // the pellet objects (settings)
-    int SP_TYPE = 0;
-    int Persent_Sp = 0;
-
-    void SET_DAMAGE(const Damage_Packet& getdam_int_) override;
-    void SET_DIDIVE_DAM(int dam_) override;
-    void setdam(int setdam_, int bool_critical_) override;
-    void SetSp(int sp_index_, int sp_persent) override;
 
     void awake() override;
     void start() override;
@@ -26,8 +18,15 @@ public:
     const Damage_Packet& pellet_packet() const { return data_ins_; }
     int pellet_divide_damage() const { return outintdam_; }
 
+protected:
+    // The set hits nothing itself: its status needs no roll.
+    Arming arming() const override { return {.status_roll = false}; }
+    void armed(Armed what) override;
+
 private:
     eng::Routine End_Set();
+    // One pellet's share of a figure.
+    int share(int figure) const;
     // Pellets still alive, in order.
     template <class F>
     void each_pellet(F&& f);
@@ -39,5 +38,4 @@ private:
     std::vector<Pellet> IAttack_Bims;
     Damage_Packet data_ins_{};
     int outintdam_ = 0;
-    int randnumb_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "combat/Bim_Trigger_Sp.hpp"
 
 #include "combat/IEnemy.hpp"
-#include "combat/Shot_Feedback.hpp"
 #include "combat/Shot_Hit.hpp"
 #include "combat/Target_Kind.hpp"
 #include "engine/node.hpp"
@@ -32,31 +31,16 @@ eng::Routine Bim_Trigger_Sp::Life() {
 }
 
 void Bim_Trigger_Sp::on_trigger_enter(eng::Node& other) {
-    if (node().is_destroyed() || other.is_destroyed()) return;
-    const Target_Kind kind = target_kind(other.tag());
+    const Target_Kind kind = contact_kind(node(), other);
     if (kind == Target_Kind::None) return;
-    IShotFeedback* fb = shot_feedback(world());
     POS_EF_ = node().position();
     if (kind == Target_Kind::Des_Box) {
-        if (fb != nullptr) fb->Make_Fx_Hit_Desbox(POS_EF_);
-        node().destroy();
+        hit_box(node());
         return;
     }
-    if (!FX_HIT.empty() && (fb == nullptr || fb->Check_Effect_2D())) {
-        const float rot = node().rotation();
-        spawn_effect(world(), FX_HIT, POS_EF_, &rot);
-    }
+    spawn_hit_effect(world(), FX_HIT, POS_EF_, node().rotation());
     if (kind == Target_Kind::Enemy && SP_TYPE > 0) {
         if (IEnemy* enemy = other.get<IEnemy>()) enemy->Condition_Hit(SP_TYPE);
     }
-    Check_Pass();
-}
-
-void Bim_Trigger_Sp::Check_Pass() {
-    const int r = world().random().range(0, 101);
-    if (r >= Pass_Number) {
-        node().destroy();
-    } else {
-        Pass_Number -= 1;
-    }
+    check_pass(node(), Pass_Number);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The special bullet of a weapon's special option: it deals no damage and
-// only starts its status on the first enemy body it touches.
+// only starts its status on the first enemy body it touches. Shooters fire it
+// without a packet, so it is no IAttack; it shares the contact, effect and
+// pierce pieces of combat/Shot_Hit with the other carriers.
 
 #include <string>
 
@@ -31,7 +33,6 @@ public:
 
 private:
     eng::Routine Life();
-    void Check_Pass();
 
     int randnumb_ = 0;  // kept for the template's settings; the hit never rolls
     eng::Vec2 POS_EF_;

@@ -2,27 +2,11 @@
 
 #include "combat/Shot_Feedback.hpp"
 #include "combat/Shot_Hit.hpp"
+#include "combat/Target_Kind.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
-
-void Bomb_Trigger2::SET_DAMAGE(const Damage_Packet& p) {
-    Damage = p[damage_packet::kDamage];
-    Pass_Number = p[damage_packet::kPass];
-    Critical_Bool = p[damage_packet::kCritical];
-}
-
-void Bomb_Trigger2::SET_DIDIVE_DAM(int /*dam_*/) {}
-
-void Bomb_Trigger2::setdam(int setdam_, int /*bool_critical_*/) { Damage = setdam_; }
-
-void Bomb_Trigger2::SetSp(int sp_index_, int sp_persent) {
-    if (sp_index_ <= 0) return;
-    SP_TYPE = sp_index_;
-    Persent_Sp = sp_persent;
-    randnumb_ = world().random().range(0, 101);
-}
 
 void Bomb_Trigger2::awake() {
     if (rg == nullptr) rg = node().get<eng::RigidBody>();
@@ -42,17 +26,15 @@ eng::Routine Bomb_Trigger2::Bomb_Timer(float seconds) {
 }
 
 void Bomb_Trigger2::Explode(eng::Vec2 at) {
-    if (eng::Node* fx = spawn_effect(world(), FX_HIT, at)) {
-        if (IAttack* a = fx->get<IAttack>()) a->setdam(Damage, Critical_Bool);
-    }
+    arm_explosion(FX_HIT, at);
     node().destroy();
 }
 
 void Bomb_Trigger2::on_trigger_enter(eng::Node& other) {
-    if (node().is_destroyed() || other.is_destroyed()) return;
-    const std::string& tag = other.tag();
-    const bool enemy = tag == "ENEMY";
-    const bool shield = tag == "ENEMY_SHIELD" || tag == "ENEMY_SHIELD_CRI" || tag == "ENEMY_SHIELD_1";
+    const Target_Kind kind = contact_kind(node(), other);
+    const bool enemy = kind == Target_Kind::Enemy;
+    const bool shield =
+        kind == Target_Kind::Shield || kind == Target_Kind::Shield_Cri || kind == Target_Kind::Shield_1;
     const eng::Vec2 at = Skill_Not_move_Bool ? other.position() : node().position();
     if (Bomb_Type && (enemy || shield)) {
         stop_routine("Bomb_Timer");

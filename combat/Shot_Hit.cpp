@@ -8,6 +8,11 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 
+Target_Kind contact_kind(const eng::Node& carrier, const eng::Node& other) {
+    if (carrier.is_destroyed() || other.is_destroyed()) return Target_Kind::None;
+    return target_kind(other.tag());
+}
+
 void apply_shot_hit(eng::World& world, eng::Node& target, Target_Kind kind, const Shot_Hit& hit) {
     IShotFeedback* fb = shot_feedback(world);
     int damage = hit.Damage;
@@ -59,6 +64,26 @@ eng::Node* spawn_effect(eng::World& world, const std::string& name, eng::Vec2 po
     eng::Node* n = world.instantiate(name, pos);
     if (n != nullptr && rotation != nullptr) n->set_rotation(*rotation);
     return n;
+}
+
+void spawn_hit_effect(eng::World& world, const std::string& fx, eng::Vec2 pos, float rotation) {
+    if (fx.empty()) return;
+    IShotFeedback* fb = shot_feedback(world);
+    if (fb == nullptr || fb->Check_Effect_2D()) spawn_effect(world, fx, pos, &rotation);
+}
+
+void hit_box(eng::Node& carrier) {
+    if (IShotFeedback* fb = shot_feedback(carrier.world())) fb->Make_Fx_Hit_Desbox(carrier.position());
+    carrier.destroy();
+}
+
+void check_pass(eng::Node& carrier, int& Pass_Number) {
+    const int r = carrier.world().random().range(0, 101);
+    if (r >= Pass_Number) {
+        carrier.destroy();
+    } else {
+        Pass_Number -= 1;
+    }
 }
 
 eng::Vec2 right_of(const eng::Node& node) {
