@@ -48,8 +48,6 @@ void Bim_Shotgun::armed(Armed what) {
             outintdam_ = share(Divive_Dam);
             each_pellet([&](IAttack& a) { a.SET_DIDIVE_DAM(outintdam_); });
             break;
-        case Armed::Setdam:
-            outintdam_ = Damage;
-            break;
+        case Armed::Setdam: outintdam_ = Damage; break;
     }
 }

@@ -33,8 +33,7 @@ void Bomb_Trigger2::Explode(eng::Vec2 at) {
 void Bomb_Trigger2::on_trigger_enter(eng::Node& other) {
     const Target_Kind kind = contact_kind(node(), other);
     const bool enemy = kind == Target_Kind::Enemy;
-    const bool shield =
-        kind == Target_Kind::Shield || kind == Target_Kind::Shield_Cri || kind == Target_Kind::Shield_1;
+    const bool shield = kind == Target_Kind::Shield || kind == Target_Kind::Shield_Cri || kind == Target_Kind::Shield_1;
     const eng::Vec2 at = Skill_Not_move_Bool ? other.position() : node().position();
     if (Bomb_Type && (enemy || shield)) {
         stop_routine("Bomb_Timer");

@@ -53,8 +53,7 @@ protected:
     // the hit effect fx at effect_pos with this carrier's rotation (while
     // effects are on), then the kind rules, numbers at number_pos, the status
     // roll and the damage.
-    void strike(eng::Node& target, Target_Kind kind, const std::string& fx, eng::Vec2 effect_pos,
-                eng::Vec2 number_pos);
+    void strike(eng::Node& target, Target_Kind kind, const std::string& fx, eng::Vec2 effect_pos, eng::Vec2 number_pos);
 
     // Instantiates explosion template fx at `at` with its own rotation and arms
     // it with setdam(Damage, Critical_Bool); its carrier, or nullptr.
