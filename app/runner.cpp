@@ -1,6 +1,6 @@
 #include "app/runner.hpp"
 
-#include <atomic>
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -10,6 +10,7 @@
 #include "app/commands.hpp"
 #include "app/frontend.hpp"
 #include "app/scenes.hpp"
+#include "data/DataBoot.hpp"
 #include "engine/audio.hpp"
 #include "engine/font_library.hpp"
 #include "engine/log.hpp"
@@ -22,9 +23,19 @@
 namespace app {
 namespace {
 
-std::atomic<bool> g_stop{false};
+// Set by the handler, read by the main loop: the handler does nothing else.
+volatile std::sig_atomic_t g_stop = 0;
 
-extern "C" void on_stop_signal(int) { g_stop = true; }
+extern "C" void on_stop_signal(int) { g_stop = 1; }
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void set_stop_handlers(bool on) {
+  struct sigaction sa {};
+  sa.sa_handler = on ? on_stop_signal : SIG_DFL;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : kStopSignals) sigaction(sig, &sa, nullptr);
+}
 
 // Next to the binary when installed, else the source tree's when run from the build.
 std::filesystem::path default_content_dir() {
@@ -87,6 +98,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
   launch.profile_dir = *profile;
   launch.debug = options.debug;
   launch.seed = seed;
+  launch.start_scene = options.scene.empty() ? default_start_scene() : options.scene;
 
   register_scenes(world);
 
@@ -136,19 +148,26 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
                   launch.profile_dir.string());
   }
 
+  // Signals from here on end the run through the quit path that saves.
+  g_stop = 0;
+  set_stop_handlers(true);
+
   world.build(create_long_lived_managers);
+  if (world.quit_requested()) {
+    // Broken content: the run ends before anything is written to the profile.
+    err << "idle_shooter: the game's content does not load; see the log above\n";
+    set_stop_handlers(false);
+    return std::max(1, world.quit_status());
+  }
   if (world.has_scene(start)) {
     world.load_scene_now(start);
   } else {
     eng::log_warn("start scene '" + start + "' is not registered; running an empty world");
   }
 
-  g_stop = false;
-  std::signal(SIGINT, on_stop_signal);
-  std::signal(SIGTERM, on_stop_signal);
-
   long long frames = 0;
   int status = 0;
+  bool leaving = false;  // ended the way a player leaves: save what the game holds
   for (;;) {
     if (scripted) {
       const auto s = script.advance();
@@ -161,16 +180,30 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     }
     if (options.frames && frames >= *options.frames) break;
     if (options.seconds && world.clock().real_time() + kTimeTolerance >= *options.seconds) break;
-    if (world.quit_requested() || g_stop) break;
-    if (!frontend->pump(world)) break;
+    if (world.quit_requested()) {
+      leaving = world.quit_status() == 0;  // the game's own quit; a failed run writes nothing more
+      break;
+    }
+    if (g_stop) {
+      leaving = true;
+      break;
+    }
+    if (!frontend->pump(world)) {
+      leaving = true;  // the window was closed
+      break;
+    }
     world.step(frontend->frame_seconds());
     ++frames;
   }
+  if (g_stop) eng::log_info("stopped by a signal; saving before the game ends");
   if (status == 0) status = world.quit_status();
+  if (!data_boot::finish_run(world, leaving)) {
+    err << "idle_shooter: the last save could not be written; see the log above\n";
+    status = std::max(status, 1);
+  }
   out.flush();
   if (options.debug) eng::log_info("ran " + std::to_string(frames) + " frames");
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
+  set_stop_handlers(false);
   return status;
 }
 

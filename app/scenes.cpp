@@ -22,6 +22,7 @@ void register_scenes(eng::World& world) {
 
 void create_long_lived_managers(eng::World& world) {
   data_boot::create_data_managers(world);
+  if (world.quit_requested()) return;  // broken content: nothing more is built or written
   rules_boot::create_rule_book(world);
   lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
   lobby::connect_combat_hooks();

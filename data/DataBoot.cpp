@@ -40,20 +40,25 @@ public:
 
     DataTableManager tables;
 
-    void awake() override {
-        DataTableManager::Instance = &tables;
-        world().services().set<DataTableManager>(&tables);
+    // Called as the managers are built, before anything touches the
+    // profile: a broken table stops the run with nothing written.
+    bool load(const std::filesystem::path& dir) {
         tables.set_all_languages(true);
         tables.language_source = [this] { return prefs_.get_int("Language"); };
-        const auto dir = world().launch().content_dir;
         try {
             tables.load_folder(dir);
             eng::log_info("csv...LOAD done");
+            loaded_ = true;
         } catch (const std::exception& e) {
             eng::log_error(std::string("the content tables do not load: ") + e.what());
-            world().request_quit(1);
-            return;
         }
+        return loaded_;
+    }
+
+    void awake() override {
+        DataTableManager::Instance = &tables;
+        world().services().set<DataTableManager>(&tables);
+        if (!loaded_) return;
         // The shipped stage tables stay until a whole, valid sheet replaces them.
         if (prefs_.get_int("serverdown") != 0) {
             http_ = std::make_unique<plat::HttpClient>(plat::http_options(world()));
@@ -74,6 +79,7 @@ public:
     }
 
 private:
+    bool loaded_ = false;
     plat::PrefStore& prefs_;
     plat::Settings& settings_;
     std::unique_ptr<plat::HttpClient> http_;
@@ -121,6 +127,18 @@ public:
         if (!h.scene_name) h.scene_name = [this] { return world().scene_name(); };
         if (!h.load_scene) h.load_scene = [this](const std::string& s) { world().load_scene(s); };
         if (!h.random_int) h.random_int = [this](int lo, int hi) { return world().random().range(lo, hi + 1); };
+        if (!h.fail_run) h.fail_run = [this](const std::string&) { world().request_quit(1); };
+        if (!h.text) {
+            h.text = [this](int id) {
+                const DataTableManager* t = world().services().get<DataTableManager>();
+                if (t == nullptr) return std::string();
+                try {
+                    return t->GetLanguageData(id);
+                } catch (const std::exception&) {
+                    return std::string();  // the English fallback
+                }
+            };
+        }
         keeper.creation();
     }
 
@@ -171,8 +189,11 @@ public:
     void update() override {
         keeper.update(world().clock().dt());
         // Told once, when the lobby shows and someone can show it.
-        if (keeper.has_pending_notice() && world().scene_name() == "GamePlay" && keeper.hooks().show_system_message)
-            keeper.hooks().show_system_message(keeper.take_pending_notice());
+        if (keeper.has_pending_notice() && world().scene_name() == "GamePlay" && keeper.hooks().show_system_message) {
+            const std::string text = keeper.take_pending_notice();
+            eng::log_info("notice shown: " + text);
+            keeper.hooks().show_system_message(text);
+        }
     }
     void on_app_pause(bool paused) override {
         if (!paused) keeper.on_app_resumed();
@@ -247,20 +268,39 @@ void create_data_managers(eng::World& world) {
     }
     data_settings::register_keys(*settings);
 
+    auto* tables = node->add<DataTableBehaviour>(*prefs, *settings);
+    if (!tables->load(world.launch().content_dir)) {
+        world.request_quit(1);
+        return;
+    }
+
     const plat::DeviceInfo device = plat::read_device_info(*prefs, *settings);
     DataManagerConfig config;
-    config.ThisScene = kNewGameScene;
+    // The first scene of the run makes the new game, so a run started at the
+    // lobby (--scene GamePlay) on a fresh profile stores one too.
+    config.ThisScene = world.launch().start_scene.empty() ? kNewGameScene : world.launch().start_scene;
     config.TestMode = world.launch().debug;
     config.passphrase = settings->get_string(data_settings::kPassphrase);
     config.device_id = device.install_id;
     config.system_language = device.language;
 
-    auto* tables = node->add<DataTableBehaviour>(*prefs, *settings);
     auto* keeper = node->add<DataManagerBehaviour>(*prefs, std::move(config));
     keeper->keeper.set_tables(&tables->tables);
     node->add<DataStreamBehaviour>(*keeper, *prefs);
     auto* gs = node->add<GameServicesBehaviour>(*settings, world.launch());
     keeper->keeper.set_cloud(gs->cloud.get());
+}
+
+bool finish_run(eng::World& world, bool save) {
+    DataManager* keeper = world.services().get<DataManager>();
+    if (keeper == nullptr || keeper->run_failed()) return true;
+    if (save && keeper->has_record()) keeper->SaveAll();
+    if (keeper->last_save_failed()) {
+        eng::log_error("the last save failed (" + keeper->last_save_error() +
+                       "): the progress since the last good save is not stored");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace data_boot

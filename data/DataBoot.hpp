@@ -24,4 +24,10 @@ inline constexpr const char* kNewGameScene = "0_Logo";
 
 void create_data_managers(eng::World& world);
 
+// The end of a run. With `save`, everything the game holds (the lobby's
+// working wallet and the timers included) is saved first, as leaving a phone
+// game keeps it. False when the run's last save failed (logged): the caller
+// ends with status 1.
+bool finish_run(eng::World& world, bool save);
+
 }  // namespace data_boot

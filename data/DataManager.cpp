@@ -2,17 +2,40 @@
 
 #include <algorithm>
 #include <cctype>
+#include <variant>
 
 #include "data/DataStreamManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
 #include "data/TimeStamp.hpp"
+#include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "platform/prefs.hpp"
 
 namespace {
 DataManager* g_instance = nullptr;
-constexpr const char* kUnreadableNotice =
-    "Your saved game could not be read. It has been kept as a backup and a new game has started.";
+
+// English forms of the notices, for a keeper without the text tables.
+std::string fallback_text(int id) {
+    switch (id) {
+        case text_ids::lang::SAVE_KEPT_AS_BACKUP:
+            return "Your save could not be read. It was kept as a backup and a new game has started.";
+        case text_ids::lang::SAVE_WRITE_FAILED: return "Your progress could not be saved. The game will keep trying.";
+        default: return {};
+    }
+}
+
+// "gameData_unreadable_<unix>[_<n>]": (unix, n) for ordering, newest last.
+std::pair<long long, long long> backup_order(const std::string& key) {
+    const std::string rest = key.substr(std::string(DataManager::kBackupPrefix).size());
+    long long t = 0, n = 0;
+    std::size_t i = 0;
+    while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) t = t * 10 + (rest[i++] - '0');
+    if (i < rest.size() && rest[i] == '_') {
+        ++i;
+        while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) n = n * 10 + (rest[i++] - '0');
+    }
+    return {t, n};
+}
 }  // namespace
 
 DataManager* DataManager::Instance() { return g_instance; }
@@ -27,33 +50,65 @@ DataManager::~DataManager() {
 
 void DataManager::creation() { store_.Init(config_.passphrase); }
 
+void DataManager::fail(const std::string& why) {
+    run_failed_ = true;
+    eng::log_error(why);
+    if (hooks_.fail_run) hooks_.fail_run(why);
+}
+
+std::string DataManager::unique_key(const std::string& prefix) const {
+    // Two backups in one second must not share (and overwrite) one entry.
+    const std::string base = prefix + std::to_string(timestamp::now_unix());
+    std::string key = base;
+    for (int n = 2; prefs_.has(key); ++n) key = base + "_" + std::to_string(n);
+    return key;
+}
+
 void DataManager::start() {
     std::string scene = hooks_.scene_name ? hooks_.scene_name() : std::string();
-    if (store_.HasKey(kSaveKey)) {
-        eng::log_info("Data Load : 기존데이터");
-        std::string error;
-        auto loaded = store_.GetClass(kSaveKey, &error);
-        if (loaded) {
-            gameData = std::move(*loaded);
+    const PlayerPrefsPro2::ReadResult read = store_.GetClass_Checked(kSaveKey);
+    switch (read.status) {
+        case PlayerPrefsPro2::Read::StoreFailed:
+            // Busy, locked or failing storage is never "no save": a new game
+            // here would be written over the player's progress.
+            fail("the saved game could not be read from the preference store (" + read.error +
+                 "); nothing was changed");
+            return;
+        case PlayerPrefsPro2::Read::Loaded:
+            eng::log_info("Data Load : 기존데이터");
+            gameData = std::move(*read.record);
+            has_record_ = true;
             repair_loaded(true);
-        } else {
-            // Never overwrite a save we cannot read: keep its text under a
-            // backup entry of its own, then start afresh and tell the player.
-            backup_key_ = "gameData_unreadable_" + std::to_string(timestamp::now_unix());
-            prefs_.set_string(backup_key_, store_.raw_value(kSaveKey));
-            eng::log_error("the saved game cannot be read (" + error + "); kept as \"" + backup_key_ +
+            break;
+        case PlayerPrefsPro2::Read::Unreadable: {
+            eng::log_info("Data Load : 기존데이터");
+            // Never overwrite a save we cannot read: keep its exact stored
+            // entry under a backup entry of its own, then start afresh.
+            const std::string key = unique_key(kBackupPrefix);
+            if (!prefs_.copy(PlayerPrefsPro2::entry_name(kSaveKey), key)) {
+                fail("the saved game cannot be read (" + read.error + ") and could not be kept as a backup (" +
+                     prefs_.last_error() + "); it was left in place and no new game was started");
+                return;
+            }
+            backup_key_ = key;
+            eng::log_error("the saved game cannot be read (" + read.error + "); kept as \"" + backup_key_ +
                            "\", starting a new game");
-            pending_notice_ = kUnreadableNotice;
+            prefs_.set_int(kNoticeFlag, 1);
             build_new_game();
+            break;
         }
-    } else if (!config_.ThisScene.empty() && scene == config_.ThisScene) {
-        build_new_game();
+        case PlayerPrefsPro2::Read::Missing:
+            if (!config_.ThisScene.empty() && scene == config_.ThisScene) build_new_game();
+            break;
     }
+    // Told until the lobby has shown it, over as many runs as it takes.
+    if (prefs_.get_int(kNoticeFlag) != 0) add_notice(text_ids::lang::SAVE_KEPT_AS_BACKUP);
     if (hooks_.set_ready_flag) hooks_.set_ready_flag();
 }
 
 void DataManager::build_new_game() {
     gameData = GameData{};
+    has_record_ = true;
     gameData.apply_new_game_values();
     prefs_.set_int("NowMat_State", 1);
     prefs_.set_int("FrameSet", 0);
@@ -77,12 +132,41 @@ void DataManager::update(float dt) {
     Infor_PlayTime_Ins += dt;
 }
 
-void DataManager::SaveData() {
-    if (stream_) {
-        stream_->Save_Time_Data_no_Save();
-        stream_->Save_Time_BR_Added();
+bool DataManager::SaveData() {
+    if (!has_record_) {
+        // The constructor's blank record is no one's progress.
+        eng::log_warn("save skipped: no saved game was loaded or made in this run");
+        return false;
     }
-    if (!store_.SetClass(kSaveKey, gameData)) eng::log_error("the game could not be saved: " + prefs_.last_error());
+    if (stream_) stream_->Save_Time_Data_no_Save();
+    // SQLite writes the entry whole or not at all: a failed write leaves the
+    // last good save in place, and the next save tries again.
+    if (!store_.SetClass(kSaveKey, gameData)) {
+        save_failed_ = true;
+        save_error_ = prefs_.last_error();
+        eng::log_error("the game could not be saved: " + save_error_);
+        if (!save_failure_told_) {
+            save_failure_told_ = true;
+            add_notice(text_ids::lang::SAVE_WRITE_FAILED);
+        }
+        return false;
+    }
+    // Stamped only with a save that holds the timers it dates.
+    if (stream_) stream_->Save_Time_BR_Added();
+    if (save_failed_) eng::log_info("the game is saved again");
+    save_failed_ = false;
+    save_failure_told_ = false;
+    save_error_.clear();
+    return true;
+}
+
+bool DataManager::SaveAll() {
+    if (!has_record_) return false;
+    if (hooks_.save_working_copy) {
+        hooks_.save_working_copy();
+        return !save_failed_;
+    }
+    return SaveData();
 }
 
 void DataManager::SaveData_Cloud(int index_) {
@@ -108,6 +192,7 @@ CloudLoadResult DataManager::LoadData_Cloud(const std::string& intostringd_) {
         return CloudLoadResult::Unreadable;
     }
     gameData = std::move(*loaded);
+    has_record_ = true;
     repair_loaded(false);  // the save below stores the repairs
     gameData.Delay_Stream_Cloud = 0;
     gameData.Cloud_Load_Today += 1;
@@ -128,6 +213,7 @@ void DataManager::LoadData() {
     auto loaded = store_.GetClass(kSaveKey, &error);
     if (loaded) {
         gameData = std::move(*loaded);
+        has_record_ = true;
         repair_loaded(true);
     } else {
         eng::log_error("the saved game cannot be read: " + error);
@@ -200,10 +286,82 @@ void DataManager::SaveAllData_Debug() {
     if (hooks_.load_scene) hooks_.load_scene("0_Logo");
 }
 
+void DataManager::add_notice(int text_id) {
+    if (std::find(pending_notices_.begin(), pending_notices_.end(), text_id) == pending_notices_.end())
+        pending_notices_.push_back(text_id);
+}
+
 std::string DataManager::take_pending_notice() {
-    std::string s;
-    s.swap(pending_notice_);
-    return s;
+    if (pending_notices_.empty()) return {};
+    const int id = pending_notices_.front();
+    pending_notices_.erase(pending_notices_.begin());
+    if (id == text_ids::lang::SAVE_KEPT_AS_BACKUP) prefs_.set_int(kNoticeFlag, 0);
+    std::string text = hooks_.text ? hooks_.text(id) : std::string();
+    return text.empty() ? fallback_text(id) : text;
+}
+
+std::vector<std::string> DataManager::backup_keys() const {
+    std::vector<std::string> out;
+    const auto keys = prefs_.keys();
+    if (!keys) return out;
+    for (const std::string& k : *keys)
+        if (k.rfind(kBackupPrefix, 0) == 0) out.push_back(k);
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return backup_order(a) < backup_order(b); });
+    return out;
+}
+
+bool DataManager::Restore_Backup(std::string& message) {
+    const std::vector<std::string> backups = backup_keys();
+    if (backups.empty()) {
+        message = "there is no backup of an unreadable save";
+        return false;
+    }
+    // The newest backup that this passphrase reads: after a wrong passphrase
+    // was set and set back, the newest one is the stop-gap game saved under
+    // the wrong one, and the player's save is the one before it.
+    std::string newest;
+    std::optional<GameData> record;
+    for (auto it = backups.rbegin(); it != backups.rend() && !record; ++it) {
+        plat::PrefValue value;
+        if (prefs_.read(*it, value) != plat::PrefStore::Read::Found) continue;
+        if (const std::string* text = std::get_if<std::string>(&value)) {
+            record = store_.GetClass_String(kSaveKey, *text);
+            if (record) newest = *it;
+        }
+    }
+    if (!record) {
+        message = "none of the " + std::to_string(backups.size()) +
+                  " backups can be read; is the passphrase the one they were saved with?";
+        return false;
+    }
+    const std::string entry = PlayerPrefsPro2::entry_name(kSaveKey);
+    // The save it replaces is kept too: nothing the player earned since goes.
+    std::string kept;
+    if (prefs_.has(entry)) {
+        kept = unique_key(kReplacedPrefix);
+        if (!prefs_.copy(entry, kept)) {
+            message = "the current save could not be kept aside (" + prefs_.last_error() + "); nothing was changed";
+            return false;
+        }
+    }
+    if (!prefs_.copy(newest, entry)) {
+        message = "the backup could not be written as the save (" + prefs_.last_error() + "); nothing was changed";
+        if (!kept.empty()) prefs_.remove(kept);
+        return false;
+    }
+    prefs_.remove(newest);
+    gameData = std::move(*record);
+    has_record_ = true;
+    repair_loaded(false);  // the next save stores the repairs
+    if (stream_) {
+        // The timers run on from the restored save, not from the one it replaced.
+        stream_->GetFirstData();
+        stream_->GetBuffData();
+    }
+    message = "restored \"" + newest + "\" as the save" + (kept.empty() ? "" : "; the replaced save is kept as \"" + kept + "\"");
+    eng::log_info(message);
+    return true;
 }
 
 const char* DataManager::cloud_load_message(CloudLoadResult r) {

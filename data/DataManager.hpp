@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/GameData.hpp"
 #include "data/GameData_Repair.hpp"
@@ -30,6 +31,14 @@ struct DataManagerHooks {
     std::function<int(int lo, int hi_inclusive)> random_int; // for CheckID
     // EffectManager::SystemMessage: shows the pending notice once the lobby shows.
     std::function<void(const std::string&)> show_system_message;
+    // A text of the language table in the player's language (empty: English).
+    std::function<std::string(int id)> text;
+    // The store cannot be trusted (unreadable, or an unreadable save that could
+    // not be backed up): the run must end with status 1, writing nothing.
+    std::function<void(const std::string& why)> fail_run;
+    // Saves everything the game holds, the lobby's working wallet included
+    // (GameScript_GSM::PlayerData_Save); empty: SaveData of the record.
+    std::function<void()> save_working_copy;
 };
 
 struct DataManagerConfig {
@@ -78,7 +87,23 @@ public:
     // The frame after a resume carries no paused time.
     void on_app_resumed() { skip_next_dt_ = true; }
 
-    void SaveData();
+    // False when nothing was written (the store refused, or there is no
+    // loaded or new record to write); the last good save then stays.
+    bool SaveData();
+    // SaveData through the working copy when one is running (quit, signals).
+    bool SaveAll();
+    bool last_save_failed() const { return save_failed_; }
+    const std::string& last_save_error() const { return save_error_; }
+    // A record was loaded or made: there is something to save.
+    bool has_record() const { return has_record_; }
+    // The start found the store unusable; nothing may be written.
+    bool run_failed() const { return run_failed_; }
+    // Puts the newest backup of an unreadable save that the passphrase reads
+    // back as the save (after
+    // keeping the current one under a backup entry of its own) and into the
+    // live record. False with `message` when there is none or it still
+    // cannot be read (nothing changes then).
+    bool Restore_Backup(std::string& message);
     void SaveData_Cloud(int index_);
     void SaveData_Cloud_Draw();
     CloudLoadResult LoadData_Cloud(const std::string& intostringd_);
@@ -94,12 +119,20 @@ public:
 
     double Infor_PlayTime_Ins = 0;
 
-    // The message the player must see once the lobby shows (an unreadable
-    // save was kept as a backup); empty once taken.
+    // Preference flag: an unreadable save was kept as a backup and the player
+    // has not yet seen the notice (cleared once the lobby showed it).
+    static constexpr const char* kNoticeFlag = "SAVE_BACKUP_NOTICE";
+    static constexpr const char* kBackupPrefix = "gameData_unreadable_";
+    static constexpr const char* kReplacedPrefix = "gameData_replaced_";
+
+    // The next message the player must see once the lobby shows (a save kept
+    // as a backup, a save that failed); empty once all are taken.
     std::string take_pending_notice();
-    bool has_pending_notice() const { return !pending_notice_.empty(); }
+    bool has_pending_notice() const { return !pending_notices_.empty(); }
     // The backup entry name used by the last unreadable start, if any.
     const std::string& backup_key() const { return backup_key_; }
+    // The backup entries of unreadable saves, newest last.
+    std::vector<std::string> backup_keys() const;
 
     static int language_index(const std::string& system_language);
     static const char* cloud_load_message(CloudLoadResult r);
@@ -109,6 +142,9 @@ private:
     // Repairs a record just loaded (logged once); with `store`, writes it
     // back as repaired. True when anything was repaired.
     bool repair_loaded(bool store);
+    void fail(const std::string& why);
+    void add_notice(int text_id);
+    std::string unique_key(const std::string& prefix) const;
 
     plat::PrefStore& prefs_;
     PlayerPrefsPro2 store_;
@@ -119,9 +155,14 @@ private:
     const DataTableManager* tables_ = nullptr;
     SaveCaps save_caps_;
     std::string UserID;
-    std::string pending_notice_;
+    std::vector<int> pending_notices_;
     std::string backup_key_;
     bool skip_next_dt_ = false;
+    bool has_record_ = false;
+    bool run_failed_ = false;
+    bool save_failed_ = false;
+    bool save_failure_told_ = false;
+    std::string save_error_;
 };
 
 // The find-or-create access of the game's long-lived managers; only the

@@ -66,6 +66,10 @@ void DataStreamManager::apply_start_catch_up() {
     start_away_.reset();
     Time_Diffence = away;
     Added_Time(away);
+    // The tickets and buff time earned away, and the cleared stamp, must
+    // reach the save now: a run that ends before the next save would
+    // otherwise lose them.
+    if (hooks_.save) hooks_.save();
 }
 
 void DataStreamManager::Set_Change_Max_Time() {
@@ -187,6 +191,7 @@ void DataStreamManager::GetTimeDiff() {
     if (!away) return;
     Time_Diffence = *away;
     Added_Time(*away);
+    if (hooks_.save) hooks_.save();
 }
 
 void DataStreamManager::Added_Time(int AddedTime_) {

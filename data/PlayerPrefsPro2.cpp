@@ -88,6 +88,11 @@ bool PlayerPrefsPro2::SetClass(std::string_view key, const GameData& value) {
 
 std::optional<GameData> PlayerPrefsPro2::GetClass_String(std::string_view, std::string_view text,
                                                          std::string* error) const {
+    // White space around the text (a trailing line break from an editor or
+    // a copy) is not part of the Base64.
+    constexpr std::string_view kSpace = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(kSpace);
+    text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
     auto cipher = plat::base64_decode(text);
     if (!cipher) {
         if (error) *error = "the save is not valid Base64";
@@ -108,6 +113,28 @@ std::optional<GameData> PlayerPrefsPro2::GetClass(std::string_view key, std::str
         return std::nullopt;
     }
     return GetClass_String(key, store_.get_string(name), error);
+}
+
+PlayerPrefsPro2::ReadResult PlayerPrefsPro2::GetClass_Checked(std::string_view key) const {
+    ReadResult r;
+    plat::PrefValue value;
+    switch (store_.read(entry_name(key), value)) {
+        case plat::PrefStore::Read::Missing: r.status = Read::Missing; return r;
+        case plat::PrefStore::Read::Failed:
+            r.status = Read::StoreFailed;
+            r.error = store_.last_error();
+            return r;
+        case plat::PrefStore::Read::Found: break;
+    }
+    const std::string* text = std::get_if<std::string>(&value);
+    if (text == nullptr) {
+        r.status = Read::Unreadable;
+        r.error = "the save entry is a number, not a text";
+        return r;
+    }
+    r.record = GetClass_String(key, *text, &r.error);
+    r.status = r.record ? Read::Loaded : Read::Unreadable;
+    return r;
 }
 
 bool PlayerPrefsPro2::HasKey(std::string_view key) const { return store_.has(entry_name(key)); }

@@ -38,6 +38,17 @@ public:
     // The raw stored value text (empty when absent), e.g. to keep a backup.
     std::string raw_value(std::string_view key) const;
 
+    // GetClass that tells the four outcomes apart: no entry, a store that
+    // could not be read (never to be taken for "no save"), an entry that is
+    // not a save we can read, and the record.
+    enum class Read { Missing, StoreFailed, Unreadable, Loaded };
+    struct ReadResult {
+        Read status = Read::Missing;
+        std::optional<GameData> record;
+        std::string error;
+    };
+    ReadResult GetClass_Checked(std::string_view key) const;
+
     // Building blocks, exposed for tests and tools.
     static std::string entry_name(std::string_view key);
     static std::string lenient_utf8(std::string_view bytes);

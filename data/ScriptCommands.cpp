@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "data/Csv.hpp"
+#include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameDataJson.hpp"
@@ -31,6 +32,20 @@ void register_data_commands(eng::ScriptRunner& runner) {
                                    << static_cast<long long>(stored->Gold_New) << " gem " << stored->gem << " kills "
                                    << static_cast<long long>(stored->Infor_KillMonster) << " play "
                                    << static_cast<long long>(stored->Infor_Total_Playtime) << " s\n";
+                           return eng::ScriptResult::ok();
+                       });
+    runner.add_command("restore-backup", 0, 0,
+                       "restore-backup          put the newest readable backup of an unreadable save back as the\n"
+                       "                        save (the save it replaces is kept aside); restarts at the first scene",
+                       [](eng::ScriptContext& ctx, const std::vector<std::string>&) {
+                           DataManager* keeper = ctx.world.services().get<DataManager>();
+                           if (!keeper) return eng::ScriptResult::error("restore-backup: no save keeper is running");
+                           std::string message;
+                           if (!keeper->Restore_Backup(message))
+                               return eng::ScriptResult::error("restore-backup: " + message);
+                           ctx.out << "restore-backup: " << message << '\n';
+                           // The scene's controllers read the restored record afresh.
+                           ctx.world.load_scene_now(data_boot::kNewGameScene);
                            return eng::ScriptResult::ok();
                        });
     runner.add_command("table", 1, 2, "table NAME [ID]         print a content table (or one row) as JSON",

@@ -186,6 +186,10 @@ inline constexpr int UI_MUSIC = 3038;
 inline constexpr int UI_SOUND = 3039;
 inline constexpr int UI_AUTO_FIRE = 3040;
 
+// Notices about the saved game
+inline constexpr int SAVE_KEPT_AS_BACKUP = 3100;
+inline constexpr int SAVE_WRITE_FAILED = 3101;
+
 }  // namespace lang
 
 namespace info {
@@ -298,7 +302,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 240> ALL = {{
+inline constexpr std::array<TextRef, 242> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -444,6 +448,8 @@ inline constexpr std::array<TextRef, 240> ALL = {{
     {TextTable::Language, lang::UI_MUSIC, "lang::UI_MUSIC"},
     {TextTable::Language, lang::UI_SOUND, "lang::UI_SOUND"},
     {TextTable::Language, lang::UI_AUTO_FIRE, "lang::UI_AUTO_FIRE"},
+    {TextTable::Language, lang::SAVE_KEPT_AS_BACKUP, "lang::SAVE_KEPT_AS_BACKUP"},
+    {TextTable::Language, lang::SAVE_WRITE_FAILED, "lang::SAVE_WRITE_FAILED"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace eng {
 
@@ -14,6 +15,8 @@ struct LaunchOptions {
   bool headless = true;
   bool debug = false;
   std::uint64_t seed = 0;
+  // The scene the run starts at (empty: the game's first scene).
+  std::string start_scene;
 };
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // The lobby layer's answers to what the combat controllers ask of it: the
-// input gate (read, and closed and opened by the hub's modal popups) and the
-// scene state. Combat sits below the lobby, so it asks
+// input gate (read, and closed and opened by the hub's modal popups), the
+// scene state, and the save keeper's save of the working wallet when the
+// game is left. Combat sits below the lobby, so it asks
 // through its shared hooks and the lobby fills them once, at start-up.
 
 namespace eng {

@@ -19,7 +19,7 @@ namespace {
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 
 // Statements prepared once at open and reused by every call.
-enum Stmt : int { kGet, kHas, kSet, kRemove, kRemoveAll, kStmtCount };
+enum Stmt : int { kGet, kHas, kSet, kRemove, kRemoveAll, kCopy, kKeys, kStmtCount };
 
 constexpr const char* kStmtSql[kStmtCount] = {
     "SELECT kind, value FROM prefs WHERE key = ?1",
@@ -28,6 +28,9 @@ constexpr const char* kStmtSql[kStmtCount] = {
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
     "DELETE FROM prefs WHERE key = ?1",
     "DELETE FROM prefs",
+    "INSERT INTO prefs (key, kind, value) SELECT ?2, kind, value FROM prefs WHERE key = ?1 "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+    "SELECT key FROM prefs ORDER BY key",
 };
 
 // A zero-length blob needs a non-null pointer, or SQLite binds NULL.
@@ -72,22 +75,26 @@ struct PrefStore::Impl {
 
     // Looks up `key`; on a hit calls `read(kind, stmt)` while the row is current.
     template <class F>
-    bool lookup(std::string_view key, F&& read) {
+    PrefStore::Read lookup(std::string_view key, F&& read) {
         sqlite3_stmt* s = stmt[kGet];
-        bool found = false;
+        PrefStore::Read result = PrefStore::Read::Failed;
         if (bind_key(s, key)) {
             const int rc = sqlite3_step(s);
             if (rc == SQLITE_ROW) {
-                found = true;
+                result = PrefStore::Read::Found;
                 read(sqlite3_column_int(s, 0), s);
-            } else if (rc != SQLITE_DONE) {
+            } else if (rc == SQLITE_DONE) {
+                result = PrefStore::Read::Missing;
+            } else {
                 last_error = "preference store: read failed: " + db_error();
                 eng::log_error(last_error);
             }
+        } else {
+            last_error = "preference store: cannot bind key";
         }
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        return found;
+        return result;
     }
 };
 
@@ -233,6 +240,63 @@ std::optional<PrefValue> PrefStore::get(std::string_view key) {
         }
     });
     return out;
+}
+
+PrefStore::Read PrefStore::read(std::string_view key, PrefValue& out) {
+    bool known = true;
+    const Read r = impl_->lookup(key, [&](int kind, sqlite3_stmt* s) {
+        if (kind == kInt) {
+            out = read_int_column(s);
+        } else if (kind == kFloat) {
+            out = read_float_column(s);
+        } else if (kind == kString) {
+            out = read_string_column(s);
+        } else {
+            known = false;
+        }
+    });
+    if (r == Read::Found && !known) {
+        // A kind this game never writes: keep it as its bytes.
+        impl_->last_error = "preference store: entry of unknown kind";
+        out = std::string();
+    }
+    return r;
+}
+
+std::optional<std::vector<std::string>> PrefStore::keys() {
+    sqlite3_stmt* s = impl_->stmt[kKeys];
+    std::vector<std::string> out;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const void* data = sqlite3_column_blob(s, 0);
+        const int n = sqlite3_column_bytes(s, 0);
+        out.emplace_back(data && n > 0 ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(n))
+                                       : std::string());
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) {
+        impl_->last_error = "preference store: read failed: " + impl_->db_error();
+        eng::log_error(impl_->last_error);
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool PrefStore::copy(std::string_view from, std::string_view to) {
+    sqlite3_stmt* s = impl_->stmt[kCopy];
+    if (!impl_->bind_key(s, from) ||
+        sqlite3_bind_blob64(s, 2, bytes_ptr(to), to.size(), SQLITE_TRANSIENT) != SQLITE_OK) {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        impl_->last_error = "preference store: cannot bind key";
+        return false;
+    }
+    if (!impl_->run_write(s, "copy")) return false;
+    if (sqlite3_changes(impl_->db) != 1) {
+        impl_->last_error = "preference store: no entry to copy";
+        return false;
+    }
+    return true;
 }
 
 bool PrefStore::has(std::string_view key) {

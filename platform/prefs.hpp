@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace plat {
 
@@ -41,6 +42,12 @@ public:
     // The stored value whatever its type; nullopt when absent.
     std::optional<PrefValue> get(std::string_view key);
     bool has(std::string_view key);
+  // A lookup that tells a missing key from a store that could not be read
+  // (busy or locked past the wait, an I/O error): Found fills `out`.
+  enum class Read { Found, Missing, Failed };
+  Read read(std::string_view key, PrefValue& out);
+  // Every key, in byte order; nullopt when the store could not be read.
+  std::optional<std::vector<std::string>> keys();
 
     // Each returns false (and logs, and sets last_error) when the write failed;
     // the stored data is then unchanged.
@@ -48,6 +55,9 @@ public:
     bool set_float(std::string_view key, float value);
     bool set_string(std::string_view key, std::string_view value);
     bool remove(std::string_view key);
+  // Copies the entry `from` to `to` exactly as stored (kind and bytes),
+  // replacing `to`; false when `from` is missing or the write failed.
+  bool copy(std::string_view from, std::string_view to);
     bool remove_all();
 
     const std::filesystem::path& file() const;

@@ -241,6 +241,10 @@ lang(3038, "UI_MUSIC", "Music|음악|音楽|音乐|音樂|Musique|Música|Musik|
 lang(3039, "UI_SOUND", "Sound|효과음|効果音|音效|音效|Son|Sonido|Ton|Som|Звук")
 lang(3040, "UI_AUTO_FIRE", "Auto Fire|자동 사격|オート射撃|自动射击|自動射擊|Tir auto|Disparo automático|Autofeuer|Tiro automático|Автоогонь")
 
+group("Notices about the saved game")
+lang(3100, "SAVE_KEPT_AS_BACKUP", "Your save could not be read. It was kept as a backup and a new game has started.|저장 데이터를 읽을 수 없습니다. 백업으로 보관하고 새 게임을 시작했습니다.|セーブデータを読み込めませんでした。バックアップとして保管し、新しいゲームを始めました。|无法读取存档。已将其保留为备份，并开始了新游戏。|無法讀取存檔。已將其保留為備份，並開始了新遊戲。|Votre sauvegarde est illisible. Elle est conservée en copie et une nouvelle partie commence.|No se pudo leer tu partida. Se guardó una copia y empezó una partida nueva.|Dein Spielstand war nicht lesbar. Er wurde als Kopie aufbewahrt und ein neues Spiel beginnt.|Não foi possível ler seu jogo salvo. Ele foi guardado como cópia e um novo jogo começou.|Не удалось прочитать сохранение. Оно сохранено как резервная копия; начата новая игра.")
+lang(3101, "SAVE_WRITE_FAILED", "Your progress could not be saved. The game will keep trying.|진행 상황을 저장하지 못했습니다. 계속 다시 시도합니다.|進行状況を保存できませんでした。保存を再試行し続けます。|无法保存进度。游戏会继续尝试。|無法儲存進度。遊戲會繼續嘗試。|Votre progression n'a pas pu être sauvegardée. Le jeu va réessayer.|No se pudo guardar tu progreso. El juego seguirá intentándolo.|Dein Fortschritt konnte nicht gespeichert werden. Das Spiel versucht es weiter.|Não foi possível salvar seu progresso. O jogo continuará tentando.|Не удалось сохранить прогресс. Игра будет пытаться снова.")
+
 group("Stat, ability and message texts of the information table")
 # --- information table: stat and ability names ------------------------------
 info(1, "ABILITY_ATTACK", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")

@@ -209,9 +209,38 @@ TEST_F(Timers, LegacyGoldMergeSavesButDoesNotSwallowTheCatchUp) {
     EXPECT_EQ(record.Added_Gold, 0);
     dsm->apply_start_catch_up();
     EXPECT_EQ(dsm->TimeBuff[2], 400.0f);
+    EXPECT_EQ(saves, 2);  // the catch-up's own save
     // A second start with nothing to merge saves nothing.
     dsm->start();
+    EXPECT_EQ(saves, 2);
+}
+
+// What the time away earned reaches the save when it is applied, at start
+// and on resume alike: a run that ends before the next save keeps it.
+TEST_F(Timers, AppliedTimeAwayIsSavedAtOnce) {
+    GameData saved;
+    dsm->hooks().save = [this, &saved] {
+        ++saves;
+        dsm->Save_Time_Data_no_Save();
+        saved = record;
+    };
+    record.LastTime_Buff[5] = 3000.0f;
+    prefs->set_string("TIME_SAVE", timestamp::format_utc(now - 2000));
+    dsm->start();
+    EXPECT_EQ(saves, 0);
+    dsm->apply_start_catch_up();
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saved.OccupationTicket, 4);  // 2000 s at 300 s a ticket, capped at 4
+    EXPECT_EQ(saved.RaidTicket, 3);
+    EXPECT_EQ(saved.LastTime_Buff[5], 1000.0f);
+    EXPECT_EQ(prefs->get_string("TIME_SAVE"), "");
+
+    saves = 0;
+    dsm->on_app_pause(true);
+    now += 100;
+    dsm->on_app_pause(false);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saved.LastTime_Buff[5], 900.0f);
 }
 
 TEST_F(Timers, SaveCopiesTheOwnedArraysIntoTheRecord) {

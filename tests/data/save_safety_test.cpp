@@ -1,0 +1,244 @@
+// The save keeper against a store that fails or holds what it cannot read:
+// a read that fails is never "no save", a failed write keeps the last good
+// save and is retried and told once, an unreadable save is backed up byte
+// for byte (or, if it cannot be, left alone), and a backup can come back.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "data/DataManager.hpp"
+#include "data/GameDataJson.hpp"
+#include "platform/crypto.hpp"
+#include "prefs_fixture.hpp"
+
+namespace {
+
+// Another program holding the profile's database: BEGIN IMMEDIATE refuses
+// our writes, BEGIN EXCLUSIVE our reads too (each after the store's wait).
+struct OtherProgram {
+    sqlite3* db = nullptr;
+    OtherProgram(const std::filesystem::path& file, const char* begin) {
+        EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, begin, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
+    ~OtherProgram() {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+
+struct Safety : PrefsFixture {
+    std::string scene = "0_Logo";
+    std::string passphrase = "KODRAVELMU";
+    int ready = 0;
+    std::vector<std::string> failures;
+
+    std::unique_ptr<DataManager> keeper() {
+        DataManagerConfig c;
+        c.ThisScene = "0_Logo";
+        c.passphrase = passphrase;
+        c.device_id = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
+        c.system_language = "English";
+        DataManagerHooks h;
+        h.scene_name = [this] { return scene; };
+        h.set_ready_flag = [this] { ++ready; };
+        h.fail_run = [this](const std::string& why) { failures.push_back(why); };
+        auto k = std::make_unique<DataManager>(*prefs, c, h);
+        k->creation();
+        return k;
+    }
+    std::string entry() const { return PlayerPrefsPro2::entry_name(DataManager::kSaveKey); }
+    std::optional<plat::PrefValue> stored(const std::string& key) { return prefs->get(key); }
+    std::optional<GameData> saved_record() {
+        PlayerPrefsPro2 store(*prefs);
+        store.Init(passphrase);
+        return store.GetClass(DataManager::kSaveKey);
+    }
+};
+
+TEST_F(Safety, AStoreThatCannotBeReadIsNeverTakenForNoSave) {
+    auto first = keeper();
+    first->start();
+    first->gameData.gem = 77;
+    ASSERT_TRUE(first->SaveData());
+    const auto before = stored(entry());
+    first.reset();
+    ready = 0;
+
+    auto k = keeper();
+    {
+        OtherProgram other(dir / "prefs.db", "BEGIN EXCLUSIVE");
+        k->start();
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("could not be read"), std::string::npos) << failures[0];
+    EXPECT_TRUE(k->run_failed());
+    EXPECT_EQ(ready, 0);
+    // Nothing was made or written, and nothing will be.
+    EXPECT_FALSE(k->SaveData());
+    EXPECT_EQ(stored(entry()), before);
+    EXPECT_TRUE(k->backup_keys().empty());
+    EXPECT_EQ(saved_record()->gem, 77);
+}
+
+TEST_F(Safety, AFailedWriteKeepsTheLastGoodSaveIsToldOnceAndRetried) {
+    auto k = keeper();
+    k->start();
+    k->gameData.gem = 5;
+    ASSERT_TRUE(k->SaveData());
+    const auto good = stored(entry());
+    EXPECT_FALSE(k->has_pending_notice());
+    {
+        OtherProgram other(dir / "prefs.db", "BEGIN IMMEDIATE");
+        // The store itself: a refused write leaves the stored save as it was.
+        PlayerPrefsPro2 store(*prefs);
+        store.Init(passphrase);
+        GameData other_record;
+        other_record.gem = 1234;
+        EXPECT_FALSE(store.SetClass(DataManager::kSaveKey, other_record));
+        EXPECT_EQ(stored(entry()), good);
+
+        k->gameData.gem = 9;
+        EXPECT_FALSE(k->SaveData());
+        EXPECT_TRUE(k->last_save_failed());
+        EXPECT_FALSE(k->last_save_error().empty());
+        EXPECT_FALSE(k->SaveData());  // the next autosave tries again; told once
+        EXPECT_EQ(stored(entry()), good);
+    }
+    EXPECT_EQ(k->take_pending_notice(), "Your progress could not be saved. The game will keep trying.");
+    EXPECT_FALSE(k->has_pending_notice());
+    EXPECT_EQ(saved_record()->gem, 5);
+    EXPECT_TRUE(k->SaveData());
+    EXPECT_FALSE(k->last_save_failed());
+    EXPECT_EQ(saved_record()->gem, 9);
+}
+
+TEST_F(Safety, EveryKindOfUnreadableSaveIsBackedUpExactlyAndToldUntilShown) {
+    const std::string key16 = [] {
+        auto d = plat::md5("KODRAVELMU");
+        return std::string(reinterpret_cast<const char*>(d.data()), d.size());
+    }();
+    std::string random_bytes(300, '\0');
+    for (std::size_t i = 0; i < random_bytes.size(); ++i) random_bytes[i] = static_cast<char>(i * 97 + 13);
+    const std::vector<std::pair<const char*, plat::PrefValue>> cases = {
+        {"random bytes", random_bytes},
+        {"Base64 of garbage", plat::base64_encode("garbage that is no cipher text at all")},
+        {"wrong JSON type", PlayerPrefsPro2::encrypt_text(key16, R"({"gem":"many"})")},
+        {"an int entry", 12345},
+        {"a float entry", 0.1f},
+    };
+    for (const auto& [what, value] : cases) {
+        prefs->remove_all();
+        if (const int* i = std::get_if<int>(&value)) prefs->set_int(entry(), *i);
+        else if (const float* f = std::get_if<float>(&value)) prefs->set_float(entry(), *f);
+        else prefs->set_string(entry(), std::get<std::string>(value));
+        auto k = keeper();
+        k->start();
+        ASSERT_FALSE(k->backup_key().empty()) << what;
+        EXPECT_EQ(stored(k->backup_key()), value) << what;
+        EXPECT_EQ(k->gameData.Skin_Ticket, 1) << what;  // a new game, saved
+        EXPECT_TRUE(saved_record().has_value()) << what;
+        EXPECT_TRUE(failures.empty()) << what;
+    }
+    // The run ended before the lobby: the next start tells it again, in the
+    // player's language, until it has been shown.
+    auto next = keeper();
+    next->hooks().text = [](int id) { return "text " + std::to_string(id); };
+    next->start();
+    ASSERT_TRUE(next->has_pending_notice());
+    EXPECT_EQ(next->take_pending_notice(), "text 3100");
+    auto after = keeper();
+    after->start();
+    EXPECT_FALSE(after->has_pending_notice());
+    // Two backups within one second never share an entry.
+    for (int i = 0; i < 2; ++i) {
+        prefs->set_string(entry(), "damaged " + std::to_string(i));
+        keeper()->start();
+    }
+    const auto backups = after->backup_keys();
+    ASSERT_EQ(backups.size(), 3u);
+    EXPECT_EQ(prefs->get_string(backups[1]), "damaged 0");
+    EXPECT_EQ(prefs->get_string(backups[2]), "damaged 1");
+}
+
+TEST_F(Safety, AnUnreadableSaveThatCannotBeBackedUpIsLeftAndTheRunStops) {
+    prefs->set_string(entry(), "not a save");
+    auto k = keeper();
+    {
+        OtherProgram other(dir / "prefs.db", "BEGIN IMMEDIATE");
+        k->start();
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("could not be kept as a backup"), std::string::npos) << failures[0];
+    EXPECT_EQ(prefs->get_string(entry()), "not a save");
+    EXPECT_TRUE(k->backup_keys().empty());
+    EXPECT_FALSE(k->SaveData());
+    EXPECT_EQ(prefs->get_string(entry()), "not a save");
+    EXPECT_EQ(ready, 0);
+}
+
+TEST_F(Safety, SurroundingWhiteSpaceIsTheSameSave) {
+    auto k = keeper();
+    k->start();
+    k->gameData.gem = 42;
+    ASSERT_TRUE(k->SaveData());
+    const std::string text = prefs->get_string(entry());
+    for (const std::string& v : {text + "\n", text + "\r\n", " \t" + text + "\n\n"}) {
+        prefs->set_string(entry(), v);
+        auto again = keeper();
+        again->start();
+        EXPECT_TRUE(again->backup_key().empty());
+        EXPECT_EQ(again->gameData.gem, 42);
+    }
+}
+
+TEST_F(Safety, ABlankRecordIsNeverSaved) {
+    scene = "GamePlay";  // not the new-game scene: no record is made
+    auto k = keeper();
+    k->start();
+    EXPECT_FALSE(k->has_record());
+    EXPECT_FALSE(k->SaveData());
+    EXPECT_FALSE(prefs->has(entry()));
+}
+
+// A wrong passphrase set and set back: the player's save comes back.
+TEST_F(Safety, RestoreBringsBackTheNewestBackupThatReads) {
+    auto k = keeper();
+    k->start();
+    std::string message;
+    EXPECT_FALSE(k->Restore_Backup(message));
+    EXPECT_NE(message.find("no backup"), std::string::npos);
+    k->gameData.playerLevel = 31;
+    ASSERT_TRUE(k->SaveData());
+    k.reset();
+
+    passphrase = "WRONGPASS";
+    keeper()->start();  // backup 1: the real save; a stop-gap game under the wrong passphrase
+    passphrase = "KODRAVELMU";
+    auto back = keeper();
+    back->start();  // backup 2: the stop-gap game, unreadable now
+    EXPECT_EQ(back->backup_keys().size(), 2u);
+    EXPECT_EQ(back->gameData.playerLevel, 0);
+
+    ASSERT_TRUE(back->Restore_Backup(message)) << message;
+    EXPECT_EQ(back->gameData.playerLevel, 31);
+    EXPECT_EQ(saved_record()->playerLevel, 31);
+    EXPECT_EQ(back->backup_keys().size(), 1u);  // the unreadable stop-gap stays
+    // The replaced save is kept aside too.
+    auto all = prefs->keys();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(std::count_if(all->begin(), all->end(),
+                            [](const std::string& key) { return key.rfind(DataManager::kReplacedPrefix, 0) == 0; }),
+              1);
+    auto later = keeper();
+    later->start();
+    EXPECT_EQ(later->gameData.playerLevel, 31);
+
+    passphrase = "THIRDPASS";
+    auto none = keeper();
+    none->creation();
+    EXPECT_FALSE(none->Restore_Backup(message));
+    EXPECT_NE(message.find("passphrase"), std::string::npos) << message;
+}
+
+}  // namespace
