@@ -286,6 +286,9 @@ void create_data_managers(eng::World& world) {
 
     auto* keeper = node->add<DataManagerBehaviour>(*prefs, std::move(config));
     keeper->keeper.set_tables(&tables->tables);
+    // Reachable while the rest of the long-lived managers are built, so they
+    // can fill its hooks (its creation step runs after them).
+    DataManager::set_instance(&keeper->keeper);
     node->add<DataStreamBehaviour>(*keeper, *prefs);
     auto* gs = node->add<GameServicesBehaviour>(*settings, world.launch());
     keeper->keeper.set_cloud(gs->cloud.get());

@@ -38,8 +38,14 @@ struct Boot : PrefsFixture {
         world.launch().content_dir = content.empty() ? std::filesystem::path(IDLE_SOURCE_DIR) / "content" : content;
         world.launch().profile_dir = dir;
         world.register_scene("0_Logo", [](eng::World&) {});
+        world.register_scene("GamePlay", [](eng::World&) {});
+        world.launch().start_scene = start_scene;
         world.build(data_boot::create_data_managers);
-        world.load_scene_now("0_Logo");
+        if (world.quit_requested()) {
+            quit = true;
+            return {};
+        }
+        world.load_scene_now(start_scene);
         for (int i = 0; i < frames; ++i) world.step(0.02f);
         if (before_script) before_script(world);
         std::ostringstream out;
@@ -53,6 +59,7 @@ struct Boot : PrefsFixture {
     }
     bool quit = false;
     bool debug = false;
+    std::string start_scene = "0_Logo";
     plat::Settings* settings = nullptr;
 };
 
@@ -199,6 +206,25 @@ TEST_F(Boot, BrokenTablesStopTheGame) {
     { std::ofstream(broken / "Skin.csv", std::ios::app) << "\n\n"; }  // an empty row inside
     run("", 1, broken);
     EXPECT_TRUE(quit);
+    // Stopped before anything was written: an empty profile stays empty.
+    const auto keys = prefs->keys();
+    ASSERT_TRUE(keys);
+    EXPECT_TRUE(keys->empty()) << keys->size() << " entries";
+}
+
+TEST_F(Boot, AFreshProfileStartedAtTheLobbyStoresANewGame) {
+    start_scene = "GamePlay";
+    std::string out = run("dump-save\n", 1);
+    auto r = gamedata::from_json_text(out);
+    ASSERT_TRUE(r) << out;
+    EXPECT_EQ(r->Skin_Ticket, 1);
+    EXPECT_TRUE(r->playerName.has_value());
+    PlayerPrefsPro2 store(*prefs);
+    store.Init("KODRAVELMU");
+    auto stored = store.GetClass("gameData");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Skin_Ticket, 1);
+    EXPECT_EQ(stored->Item_Material, r->Item_Material);
 }
 
 }  // namespace

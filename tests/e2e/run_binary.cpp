@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -44,8 +47,10 @@ std::filesystem::path TempDir::write(const std::string& name, const std::string&
   return p;
 }
 
-RunResult run_game(const std::vector<std::string>& args, const std::string& stdin_text) {
-  TempDir io;
+namespace {
+
+// Spawns the binary with stdin, stdout and stderr on files of `io`.
+pid_t spawn_game(const TempDir& io, const std::vector<std::string>& args, const std::string& stdin_text) {
   const std::string in_path = io.write("stdin", stdin_text).string();
   const std::string out_path = (io.path() / "stdout").string();
   const std::string err_path = (io.path() / "stderr").string();
@@ -73,21 +78,71 @@ RunResult run_game(const std::vector<std::string>& args, const std::string& stdi
   }
   envp.push_back(nullptr);
 
-  RunResult result;
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, IDLE_SHOOTER_BINARY, &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
+  return rc == 0 ? pid : -1;
+}
+
+RunResult collect(const TempDir& io, int wstatus) {
+  RunResult result;
+  if (WIFEXITED(wstatus)) result.exit_code = WEXITSTATUS(wstatus);
+  result.out = read_bytes(io.path() / "stdout");
+  result.err = read_bytes(io.path() / "stderr");
+  return result;
+}
+
+}  // namespace
+
+RunResult run_game(const std::vector<std::string>& args, const std::string& stdin_text) {
+  TempDir io;
+  const pid_t pid = spawn_game(io, args, stdin_text);
+  if (pid < 0) {
+    RunResult result;
     result.err = "posix_spawn failed";
     return result;
   }
   int wstatus = 0;
   while (waitpid(pid, &wstatus, 0) < 0) {
   }
-  if (WIFEXITED(wstatus)) result.exit_code = WEXITSTATUS(wstatus);
-  result.out = read_bytes(out_path);
-  result.err = read_bytes(err_path);
-  return result;
+  return collect(io, wstatus);
+}
+
+RunningGame::RunningGame(const std::vector<std::string>& args) : pid_(spawn_game(io_, args, {})) {
+  done_ = pid_ < 0;
+}
+
+RunningGame::~RunningGame() {
+  if (done_) return;
+  ::kill(pid_, SIGKILL);
+  while (waitpid(pid_, &wstatus_, 0) < 0) {
+  }
+}
+
+bool RunningGame::wait_for_file(const std::filesystem::path& file, double limit_seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit_seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    if (std::filesystem::exists(file)) return true;
+    if (done_ || waitpid(pid_, &wstatus_, WNOHANG) == pid_) {
+      done_ = true;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+void RunningGame::signal(int sig) {
+  if (!done_) ::kill(pid_, sig);
+}
+
+RunResult RunningGame::finish() {
+  if (!done_) {
+    while (waitpid(pid_, &wstatus_, 0) < 0) {
+    }
+    done_ = true;
+  }
+  return collect(io_, wstatus_);
 }
 
 RunResult run_script(const TempDir& profile, const std::string& script, const std::vector<std::string>& extra) {

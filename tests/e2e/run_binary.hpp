@@ -33,6 +33,26 @@ class TempDir {
 
 RunResult run_game(const std::vector<std::string>& args, const std::string& stdin_text = {});
 
+// The binary running in the background, for tests that signal it.
+class RunningGame {
+ public:
+  explicit RunningGame(const std::vector<std::string>& args);
+  ~RunningGame();  // kills it if it still runs
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+  // Polls until `file` exists or the game has exited; false on exit or after `limit_seconds`.
+  bool wait_for_file(const std::filesystem::path& file, double limit_seconds = 240.0);
+  void signal(int sig);
+  // Waits for the exit and collects the output.
+  RunResult finish();
+
+ private:
+  TempDir io_;
+  int pid_ = -1;
+  bool done_ = false;
+  int wstatus_ = 0;
+};
+
 // A headless run on `profile` playing `script` (written into the profile);
 // `extra` arguments go before the script.
 RunResult run_script(const TempDir& profile, const std::string& script, const std::vector<std::string>& extra = {});
