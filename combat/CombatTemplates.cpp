@@ -409,6 +409,15 @@ void register_hub(eng::World& world) {
             return label_template(w, "SysMsg_" + std::to_string(def.colour), {0.0f, 260.0f}, 26, def.tint, 2.0f);
         });
     }
+    // A notice about the saved game: long, so it wraps inside the screen and
+    // stays long enough to be read.
+    world.register_template("SysMsg_Notice", [](eng::World& w) {
+        eng::Node* n = label_template(w, "SysMsg_Notice", {0.0f, 260.0f}, 24, ui::Color::from_bytes(255, 80, 80), 8.0f);
+        if (eng::Node* back = n->find_child("Back")) back->get<ui::Sprite>()->set_size({660.0f, 150.0f});
+        if (eng::Node* text = n->find_child("Label_This"))
+            text->get<ui::Label>()->set_max_width(620.0f).set_alignment(ui::Align::Center);
+        return n;
+    });
     world.register_template("Toast_Gem", [](eng::World& w) {
         return label_template(w, "Toast_Gem", {0.0f, 400.0f}, 28, ui::Color::from_bytes(255, 120, 230), 1.5f, "Icon_Gem");
     });

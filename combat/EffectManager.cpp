@@ -29,7 +29,9 @@ void EffectManager::start() {
     // The save keeper's pending notice (an unreadable save kept as a backup)
     // is shown as a failure message once the lobby shows.
     if (DataManager* keeper = world().services().get<DataManager>()) {
-        keeper->hooks().show_system_message = [this](const std::string& text) { SystemMessage(text, kFailureColour); };
+        keeper->hooks().show_system_message = [this](const std::string& text) {
+            if (eng::Node* n = make("SysMsg_Notice")) world().send(n, "SetLabelMessage", text, true);
+        };
         data_hook_ = true;
     }
 }

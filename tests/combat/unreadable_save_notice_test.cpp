@@ -1,7 +1,7 @@
 // A stored save that cannot be read is kept as a backup and a new game
 // starts; once the lobby battlefield shows, the feedback hub tells the
-// player so, once, in the failure colour, and empties the keeper's hook
-// when it goes.
+// player so, once, in the failure colour, wrapped inside the screen and long
+// enough to read, and empties the keeper's hook when it goes.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ std::vector<const eng::Node*> live(eng::World& world, const std::string& name) {
     return out;
 }
 
-TEST(UnreadableSave, TheLobbyShowsTheNoticeOnceInTheFailureColour) {
+TEST(UnreadableSave, TheLobbyShowsTheNoticeOnceReadablyInsideTheScreen) {
     const auto dir = std::filesystem::temp_directory_path() / ("unreadable_save_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -60,7 +60,7 @@ TEST(UnreadableSave, TheLobbyShowsTheNoticeOnceInTheFailureColour) {
 
         ASSERT_TRUE(world.load_scene_now(combat_scene::kSceneName));
         EXPECT_TRUE(keeper->hooks().show_system_message);
-        const std::string style = "SysMsg_" + std::to_string(EffectManager::kFailureColour);
+        const std::string style = "SysMsg_Notice";
         for (int frame = 0; frame < 30; ++frame) world.step(1.0f / 60.0f);
         const auto shown = live(world, style);
         ASSERT_EQ(shown.size(), 1u);
@@ -68,8 +68,18 @@ TEST(UnreadableSave, TheLobbyShowsTheNoticeOnceInTheFailureColour) {
         for (const eng::Node* c : shown[0]->children())
             if (c->get<ui::Label>() != nullptr) label = c;
         ASSERT_NE(label, nullptr);
-        EXPECT_NE(label->get<ui::Label>()->plain_text().find("kept as a backup"), std::string::npos);
+        const ui::Label& text = *label->get<ui::Label>();
+        EXPECT_NE(text.plain_text().find("kept as a backup"), std::string::npos);
+        EXPECT_EQ(text.color(), ui::Color::from_bytes(255, 80, 80));  // the failure colour
+        // Wrapped within the 720-pixel screen, on more than one line.
+        EXPECT_LE(text.text_size().x, 640.0f);
+        EXPECT_GT(text.lines().size(), 1u);
         EXPECT_FALSE(keeper->has_pending_notice());
+        // Still there after five seconds, gone after ten.
+        for (int frame = 0; frame < 300; ++frame) world.step(1.0f / 60.0f);
+        EXPECT_EQ(live(world, style).size(), 1u);
+        for (int frame = 0; frame < 300; ++frame) world.step(1.0f / 60.0f);
+        EXPECT_TRUE(live(world, style).empty());
 
         // Leaving the lobby empties the hook.
         ASSERT_TRUE(world.load_scene_now(data_boot::kNewGameScene));

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameDataJson.hpp"
+#include "engine/world.hpp"
 #include "platform/crypto.hpp"
 #include "prefs_fixture.hpp"
 
@@ -239,6 +241,30 @@ TEST_F(Safety, RestoreBringsBackTheNewestBackupThatReads) {
     none->creation();
     EXPECT_FALSE(none->Restore_Backup(message));
     EXPECT_NE(message.find("passphrase"), std::string::npos) << message;
+}
+
+// The end of a run: leaving saves, and a run whose last save failed says
+// so and fails.
+TEST_F(Safety, ARunWhoseLastSaveFailedEndsFailed) {
+    eng::World world;
+    world.services().set<plat::PrefStore>(prefs.get());
+    world.launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
+    world.launch().profile_dir = dir;
+    world.register_scene("0_Logo", [](eng::World&) {});
+    world.build(data_boot::create_data_managers);
+    world.load_scene_now("0_Logo");
+    world.step(0.02f);
+    DataManager* k = world.services().get<DataManager>();
+    ASSERT_TRUE(k);
+    k->gameData.gem = 3;
+    {
+        OtherProgram other(dir / "prefs.db", "BEGIN IMMEDIATE");
+        EXPECT_FALSE(data_boot::finish_run(world, true));
+    }
+    EXPECT_NE(saved_record()->gem, 3);
+    EXPECT_FALSE(data_boot::finish_run(world, false));  // still the last save
+    EXPECT_TRUE(data_boot::finish_run(world, true));
+    EXPECT_EQ(saved_record()->gem, 3);
 }
 
 }  // namespace
