@@ -131,7 +131,10 @@ std::string help_text(const std::string& script_commands) {
          "Script commands (one a line, # starts a comment, \"quotes\" keep spaces):\n" +
          script_commands +
          "\n"
-         "Exit status: 0 success, 1 a failed run or script line, 2 a bad command line.\n";
+         "Closing the window or a SIGINT, SIGTERM or SIGHUP saves the game before it ends.\n"
+         "\n"
+         "Exit status: 0 success, 1 a failed run or script line (also a store or save that cannot\n"
+         "be read or kept, tables that do not load, or a last save that failed), 2 a bad command line.\n";
 }
 
 }  // namespace app
