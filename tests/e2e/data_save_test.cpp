@@ -1,7 +1,8 @@
 // The save record through the game binary: a new profile's first run shows
 // a new game, and later runs on the profile show the same record with its
-// play time. Play time reaches the stored entry only with a save: nothing
-// saves on quit, and the lobby's wallet saves every 15 s.
+// play time. Play time reaches the stored entry only with a save: a
+// scripted run's end saves nothing, the catch-up for time away saves half a
+// second in, and the lobby's wallet saves every 15 s.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,11 @@ namespace {
 
 using nlohmann::json;
 
-// The counters that grow with play time; every other field must carry over.
+// The counters that move with play time (the ticket countdowns too, once a
+// save has carried them); every other field must carry over.
 bool is_play_time_counter(const std::string& key) {
-  return key == "Infor_Total_Playtime" || key == "Delay_Stream_Cloud" || key == "Delay_Stream_7Day";
+  return key == "Infor_Total_Playtime" || key == "Delay_Stream_Cloud" || key == "Delay_Stream_7Day" ||
+         key == "OccupationTime" || key == "RaidTime" || key == "DefenseTime" || key == "EventTime";
 }
 
 // The last JSON object printed by dump-save.
@@ -66,10 +69,10 @@ TEST(E2eSave, NewGameOnTheFirstRunThenTheSameRecordWithItsPlayTime) {
   const json r2 = dumped_record(second);
   ASSERT_TRUE(r2.is_object()) << second.out;
   expect_same_record(r1, r2);
-  // The first run's 2 s were never saved (nothing saves on quit outside the
-  // lobby): the stored play time was the new game's 0, plus this run's 3 s.
-  EXPECT_NEAR(r2["Infor_Total_Playtime"].get<double>(), 3.0, 0.05);
-  EXPECT_NEAR(r2["Delay_Stream_7Day"].get<double>(), 3.0, 0.05);
+  // Of the first run's 2 s only the 0.5 s up to the catch-up's save were
+  // stored (the end of a scripted run saves nothing), plus this run's 3 s.
+  EXPECT_NEAR(r2["Infor_Total_Playtime"].get<double>(), 3.5, 0.05);
+  EXPECT_NEAR(r2["Delay_Stream_7Day"].get<double>(), 3.5, 0.05);
 }
 
 TEST(E2eSave, TheLobbysAutosaveCarriesPlayTimeIntoTheNextRun) {
