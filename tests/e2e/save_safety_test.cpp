@@ -68,7 +68,8 @@ TEST(E2eSaveSafety, TicketsEarnedAwayAreKeptByAShortRun) {
 TEST(E2eSaveSafety, SigtermDuringPlaySavesTheWalletAndTimers) {
   e2e::TempDir profile;
   const auto ready = profile.path() / "ready.png";
-  e2e::RunningGame game({"--headless", "--debug", "--scene", "GamePlay", "--seconds", "100000", "--profile",
+  // Tenth-second frames keep the run light beside the other tests.
+  e2e::RunningGame game({"--headless", "--debug", "--dt", "0.1", "--scene", "GamePlay", "--seconds", "100000", "--profile",
                          profile.path().string(), "--script",
                          profile.write("play.txt", "pref set autooff 1\nwait 20\nwallet\nscreenshot " +
                                                        ready.string() + "\nwait 100000\n")
@@ -81,7 +82,7 @@ TEST(E2eSaveSafety, SigtermDuringPlaySavesTheWalletAndTimers) {
   // The frames the run played, and its gold at 20 s.
   const auto ran = r.err.rfind("ran ");
   ASSERT_NE(ran, std::string::npos) << r.err;
-  const double seconds = std::stod(r.err.substr(ran + 4)) / 60.0;
+  const double seconds = std::stod(r.err.substr(ran + 4)) * 0.1;
   const auto at = r.out.find("wallet gold ");
   ASSERT_NE(at, std::string::npos) << r.out;
   const double gold_at_20 = std::stod(r.out.substr(at + 12));
@@ -90,7 +91,7 @@ TEST(E2eSaveSafety, SigtermDuringPlaySavesTheWalletAndTimers) {
   const json saved = dumped_record(next.out);
   ASSERT_TRUE(saved.is_object()) << next.out;
   // Saved as the run ended, not at the last 15 s autosave.
-  EXPECT_NEAR(saved["Infor_Total_Playtime"].get<double>(), seconds, 0.1);
+  EXPECT_NEAR(saved["Infor_Total_Playtime"].get<double>(), seconds, 0.15);
   EXPECT_GE(saved["Gold_New"].get<double>(), gold_at_20);
   EXPECT_GT(saved["OccupationTicket"].get<int>(), 0);
 }
@@ -178,7 +179,8 @@ TEST(E2eSaveSafety, ARestoredBackupPlaysOn) {
   EXPECT_NE(restored.out.find("restore-backup: restored"), std::string::npos) << restored.out;
   EXPECT_EQ(dumped_record(restored.out)["playerLevel"], 31);
 
-  const auto play = e2e::run_script(profile, "pref set autooff 1\nwait 16\ndump-save\n", {"--scene", "GamePlay"});
+  const auto play =
+      e2e::run_script(profile, "pref set autooff 1\nwait 16\ndump-save\n", {"--scene", "GamePlay", "--dt", "0.05"});
   ASSERT_EQ(play.exit_code, 0) << play.err;
   EXPECT_NE(play.err.find("Data Load"), std::string::npos);
   const json later = dumped_record(play.out);
