@@ -116,7 +116,7 @@ TEST(E2eBinary, HelpListsTheOptionsAndScriptCommands) {
   for (const char* word : {"--headless", "--frames N", "--seconds S", "--dt SECONDS", "--seed N", "--profile DIR",
                            "--content DIR", "--scene NAME", "--script FILE", "--version", "--debug", "wait SECONDS",
                            "press NODE/PATH", "pref set|get", "gate", "send NODE/PATH MESSAGE", "dump-save",
-                           "table NAME [ID]", "wallet", "screenshot FILE"}) {
+                           "table NAME [ID]", "restore-backup", "wallet", "screenshot FILE"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
   const auto v = run_game({"--version"});
