@@ -1,12 +1,12 @@
 #include "app/scenes.hpp"
 
 #include "app/demo_scene.hpp"
-#include "combat/GamePlay_Scene.hpp"
 #include "data/DataBoot.hpp"
 #include "rules/RuleBoot.hpp"
 #include "engine/world.hpp"
 #include "lobby/CombatHooks.hpp"
 #include "lobby/ConsentScene.hpp"
+#include "lobby/GameScript_UI_Layout.hpp"
 #include "lobby/NoticeScenes.hpp"
 #include "lobby/StartupScenes.hpp"
 
@@ -17,7 +17,9 @@ void register_scenes(eng::World& world) {
   lobby::register_startup_scenes(world);
   lobby::register_consent_scene(world);
   lobby::register_notice_scenes(world);
-  combat_scene::register_gameplay_scene(world);  // the lobby battlefield replaces the placeholder
+  // The lobby: the battlefield with the menu frame over it (replaces the
+  // placeholder). Each later subsystem adds its part of the lobby here.
+  lobby_frame::register_lobby_scene(world, {});
 }
 
 void create_long_lived_managers(eng::World& world) {

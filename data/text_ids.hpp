@@ -190,6 +190,21 @@ inline constexpr int UI_AUTO_FIRE = 3040;
 inline constexpr int SAVE_KEPT_AS_BACKUP = 3100;
 inline constexpr int SAVE_WRITE_FAILED = 3101;
 
+// Lobby menu frame: tab names, layer texts and the line of a page not built yet
+inline constexpr int UI_NOT_BUILT = 3150;
+inline constexpr int UI_ACCESSORIES = 3151;
+inline constexpr int UI_EQUIPMENT = 3152;
+inline constexpr int UI_ADV_RANK = 3153;
+inline constexpr int UI_SUPPORTERS = 3154;
+inline constexpr int UI_DRONES = 3155;
+inline constexpr int UI_MATERIALS = 3156;
+inline constexpr int UI_ZOMBIES = 3157;
+inline constexpr int UI_QUIT_ASK = 3158;
+inline constexpr int UI_FIRST_TAP = 3159;
+inline constexpr int UI_STAGE = 3160;
+inline constexpr int UI_INFO = 3161;
+inline constexpr int UI_REWARD_CHOICE = 3162;
+
 }  // namespace lang
 
 namespace info {
@@ -302,7 +317,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 242> ALL = {{
+inline constexpr std::array<TextRef, 255> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -450,6 +465,19 @@ inline constexpr std::array<TextRef, 242> ALL = {{
     {TextTable::Language, lang::UI_AUTO_FIRE, "lang::UI_AUTO_FIRE"},
     {TextTable::Language, lang::SAVE_KEPT_AS_BACKUP, "lang::SAVE_KEPT_AS_BACKUP"},
     {TextTable::Language, lang::SAVE_WRITE_FAILED, "lang::SAVE_WRITE_FAILED"},
+    {TextTable::Language, lang::UI_NOT_BUILT, "lang::UI_NOT_BUILT"},
+    {TextTable::Language, lang::UI_ACCESSORIES, "lang::UI_ACCESSORIES"},
+    {TextTable::Language, lang::UI_EQUIPMENT, "lang::UI_EQUIPMENT"},
+    {TextTable::Language, lang::UI_ADV_RANK, "lang::UI_ADV_RANK"},
+    {TextTable::Language, lang::UI_SUPPORTERS, "lang::UI_SUPPORTERS"},
+    {TextTable::Language, lang::UI_DRONES, "lang::UI_DRONES"},
+    {TextTable::Language, lang::UI_MATERIALS, "lang::UI_MATERIALS"},
+    {TextTable::Language, lang::UI_ZOMBIES, "lang::UI_ZOMBIES"},
+    {TextTable::Language, lang::UI_QUIT_ASK, "lang::UI_QUIT_ASK"},
+    {TextTable::Language, lang::UI_FIRST_TAP, "lang::UI_FIRST_TAP"},
+    {TextTable::Language, lang::UI_STAGE, "lang::UI_STAGE"},
+    {TextTable::Language, lang::UI_INFO, "lang::UI_INFO"},
+    {TextTable::Language, lang::UI_REWARD_CHOICE, "lang::UI_REWARD_CHOICE"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

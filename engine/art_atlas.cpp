@@ -375,6 +375,12 @@ Image generate_art(std::string_view name) {
   ArtFamily family = art_family(name);
   std::uint64_t h = art_hash(name);
   Palette pal = palette_for(h);
+  // Buttons that say their colour show it (selected tabs green, the rest grey).
+  if (family == ArtFamily::Button && contains_nocase(name, "green")) {
+    pal = {art::hsv(120.0f, 0.7f, 0.8f), art::hsv(120.0f, 0.7f, 0.36f), art::hsv(120.0f, 0.3f, 1.0f), 120.0f};
+  } else if (family == ArtFamily::Button && (contains_nocase(name, "gray") || contains_nocase(name, "grey"))) {
+    pal = {art::hsv(0.0f, 0.0f, 0.55f), art::hsv(0.0f, 0.0f, 0.25f), art::hsv(0.0f, 0.0f, 0.85f), 0.0f};
+  }
 
   int w = kIcon;
   int ht = kIcon;

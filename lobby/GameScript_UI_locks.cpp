@@ -1,0 +1,121 @@
+// Level locks of the bottom buttons, tabs and draw buttons, the supporter
+// locks, the level labels on locked tabs and the skill buttons.
+
+#include <string>
+
+#include "data/DataManager.hpp"
+#include "engine/world.hpp"
+#include "lobby/GameScript_UI.hpp"
+#include "rules/RuleSettings.hpp"
+#include "ui/button.hpp"
+#include "ui/label.hpp"
+
+namespace {
+
+// A lock: the lock image shows and the button takes no taps; unlocked, the reverse.
+void set_locked(eng::World& w, const ui::WidgetRef<ui::Button>& collider, const NodeRef& lock_img, bool locked) {
+    if (eng::Node* img = lock_img.get(w)) img->set_active(locked);
+    if (ui::Button* b = collider.get(w)) b->set_interactable(!locked);
+}
+
+void set_level_text(eng::World& w, const ui::WidgetRef<ui::Label>& label, int level) {
+    if (ui::Label* l = label.get(w)) l->set_text("Lv." + std::to_string(level));
+}
+
+}  // namespace
+
+void GameScript_UI::Check_Btn_Unlock() {
+    eng::World& w = world();
+    const int L = player_level();
+    const UnlockLevels& u = unlock_levels();
+
+    if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(false);
+    if (eng::Node* n = TUTO_LV_0_CLICK.get(w)) n->set_active(L == 0);
+
+    for (int i = 0; i < kBottomButtons; ++i) {
+        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)], true);
+    }
+    for (int i = 0; i < kLockedTabs; ++i) {
+        set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)], true);
+    }
+    set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, true);
+    set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, true);
+    set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, true);
+
+    const int bottom[kBottomButtons] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN, u.LV_SKIN_BTN, u.LV_BASE_BTN,
+                                        u.LV_SHOP_BTN,     u.LV_HUNTING_BTN, u.LV_BOOK_BTN, u.LV_QUEST_BTN,
+                                        u.LV_OPTION_BTN,   u.LV_CRAFT_BTN};
+    for (int i = 0; i < kBottomButtons; ++i) {
+        if (L < bottom[i]) continue;
+        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)], false);
+        if (i == 4) {
+            if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(true);
+            set_locked(w, BTN_TAP_COLLIDER[7], BTN_TAP_LOCKIMG[7], false);
+        }
+    }
+
+    const int tabs[kLockedTabs] = {u.LV_SKILL_TAP,
+                                   u.LV_ZOMBIEATTRACT_TAP,
+                                   u.LV_BASE_TAP,
+                                   u.LV_HUNTING_2_TAP_BOSS,
+                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                                   u.LV_HUNTING_4_TAP_EVENT,
+                                   u.LV_SUPPORT_TAP,
+                                   u.LV_SHOP_BTN,
+                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                                   u.LV_HUNTING_2_TAP_BOSS,
+                                   u.LV_TAP_SHELL};
+    for (int i = 0; i < kLockedTabs; ++i) {
+        if (L >= tabs[i]) {
+            set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)],
+                       false);
+        }
+    }
+
+    if (L >= u.LV_TAP_E18_TB) set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, false);
+    if (L >= u.LV_TAP_E19_ADV) {
+        set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, false);
+    }
+    if (L >= u.LV_HUNTING_5_TAP_RANKUP) set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, false);
+
+    const int draws[kDrawButtons] = {u.LV_DRAW_SKIN_1,  u.LV_DRAW_SKIN_11,  u.LV_DRAW_SKIN_55,  u.LV_DRAW_SKIN_220,
+                                     u.LV_DRAW_STONE_1, u.LV_DRAW_STONE_11, u.LV_DRAW_STONE_220};
+    for (int i = 0; i < kDrawButtons; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        set_locked(w, BTN_LOCK_COLLIDER_DRAWS_GOLD[k], BTN_LOCK_LOCKIMG_DRAWS_GOLD[k], L < draws[i]);
+    }
+}
+
+void GameScript_UI::Check_UI_Friend() {
+    const DataManager* keeper = DataManager::Instance();
+    for (std::size_t k = 0; k < 2; ++k) {
+        const bool hired = keeper != nullptr && keeper->gameData.Friend_Unlock[k];
+        set_locked(world(), BTN_COL_WEAPON_FRIEND[k], UI_LOCK_WEAPON_FRIEND[k], !hired);
+        set_locked(world(), BTN_COL_SKIN_FRIEND[k], UI_LOCK_SKIN_FRIEND[k], !hired);
+    }
+}
+
+void GameScript_UI::SetUI_Level_Label() {
+    eng::World& w = world();
+    const UnlockLevels& u = unlock_levels();
+    set_level_text(w, Label_LV_Shell_Tap, u.LV_TAP_SHELL);
+    set_level_text(w, Label_LV_Skill_Tap, u.LV_SKILL_TAP);
+    set_level_text(w, Label_LV_Acess_Tap, u.LV_SHOP_BTN);
+    set_level_text(w, Label_LV_Support, u.LV_SUPPORT_TAP);
+    set_level_text(w, Label_LV_InBase, u.LV_BASE_TAP);
+    set_level_text(w, Label_LV_LabSilver, u.LV_HUNTING_3_TAP_BASEDEFENSE);
+    set_level_text(w, Label_LV_AlienOrbs, u.LV_HUNTING_2_TAP_BOSS);
+    const int draws[kDrawButtons] = {u.LV_DRAW_SKIN_1,  u.LV_DRAW_SKIN_11,  u.LV_DRAW_SKIN_55,  u.LV_DRAW_SKIN_220,
+                                     u.LV_DRAW_STONE_1, u.LV_DRAW_STONE_11, u.LV_DRAW_STONE_220};
+    for (int i = 0; i < kDrawButtons; ++i) set_level_text(w, Label_Lock_Draw_Gold[static_cast<std::size_t>(i)], draws[i]);
+}
+
+void GameScript_UI::SetUI_Skill_On_Off() {
+    const DataManager* keeper = DataManager::Instance();
+    for (std::size_t i = 0; i < BTN_SKILL.size(); ++i) {
+        eng::Node* n = BTN_SKILL[i].get(world());
+        if (n == nullptr) continue;
+        const bool learned = keeper != nullptr && i < keeper->gameData.Skill_Unlock.size() && keeper->gameData.Skill_Unlock[i];
+        n->set_active(learned);
+    }
+}

@@ -1,0 +1,186 @@
+// Opening and closing the bottom menus, the shortcuts into them, the
+// level-up jump, the back key and the quit.
+
+#include <algorithm>
+#include <string>
+
+#include "combat/GameScript_GSM.hpp"
+#include "data/DataManager.hpp"
+#include "engine/input.hpp"
+#include "engine/world.hpp"
+#include "lobby/GameScript_UI.hpp"
+#include "rules/RuleSettings.hpp"
+
+void GameScript_UI::menu_extra_step(int n) {
+    switch (n) {
+        case 0:
+            UI_1_1_IN_STATE = 0;
+            break;
+        case 1:
+            UI_2_IN_STATE_BREAK = 0;
+            screens_.SetUI_Weapon();
+            Check_UI_Friend();
+            break;
+        case 2: {
+            UI_3_IN_STATE = 0;
+            const DataManager* keeper = DataManager::Instance();
+            screens_.set_skin_state(0, keeper != nullptr ? keeper->gameData.Skin_Equiped : 1);
+            screens_.SetUI_Mix_Reset();
+            screens_.SetUI_Mix_Reset_20();
+            screens_.SetUI_Mix_Reset_55();
+            screens_.SetUI_Mix_Reset_220();
+            Check_UI_Friend();
+            break;
+        }
+        case 3:
+            if (UI_4_1_IN_STATE == 2) UI_4_1_IN_STATE = 1;
+            break;
+        case 4:
+            screens_.Check_UI_Btn_Blueprint();
+            break;
+        case 6:
+            if (UI_7_IN_STATE == 3) UI_7_IN_STATE = 0;
+            break;
+        case 9:
+            UI_10_IN_STATE = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScript_UI::selectbot(int n) {
+    if (!gate_open()) return;
+    menu_extra_step(n);
+    UI_1_STATE_BOOL = true;
+    UI_1_STATE = n;
+    SetUI_1();
+    click_sound();
+}
+
+void GameScript_UI::selectbot_Btn(int n) {
+    if (!gate_open()) return;
+    if (UI_1_STATE_BOOL && n == UI_1_STATE) {
+        toclose();  // the open menu's button closes it
+        return;
+    }
+    if (n == 2) screens_.SetUI_ON_OFF_UI();
+    if (n == 4) {
+        UI_5_IN_STATE = 0;
+        UI_5_1_IN_STATE = 0;
+    }
+    selectbot(n);
+}
+
+void GameScript_UI::toclose() {
+    if (!gate_open()) return;
+    UI_1_STATE_BOOL = false;  // UI_1_STATE keeps the last menu
+    SetUI_1();
+    click_sound();
+}
+
+void GameScript_UI::toopen() {
+    UI_1_STATE_BOOL = true;
+    SetUI_1();
+    click_sound();
+}
+
+void GameScript_UI::Open_New_Lv(int lv) {
+    const UnlockLevels& u = unlock_levels();
+    if (lv == u.LV_SURVIVOR_BTN) {
+        selectbot(0);
+    } else if (lv == u.LV_ZOMBIEATTRACT_TAP) {
+        UI_4_IN_STATE = 2;
+        selectbot(3);
+    } else if (lv == u.LV_SHOP_BTN) {
+        UI_5_4_IN_STATE = 0;
+        selectbot(4);
+    } else if (lv == u.LV_HUNTING_BTN) {
+        UI_6_IN_STATE = 0;
+        selectbot(5);
+    } else if (lv == u.LV_HUNTING_2_TAP_BOSS) {
+        UI_6_IN_STATE = 1;
+        selectbot(5);
+    } else if (lv == u.LV_HUNTING_3_TAP_BASEDEFENSE) {
+        UI_6_IN_STATE = 2;
+        selectbot(5);
+    } else if (lv == u.LV_HUNTING_4_TAP_EVENT) {
+        UI_6_IN_STATE = 3;
+        selectbot(5);
+    } else if (lv == u.LV_FRIEND_1 || lv == u.LV_FRIEND_2) {
+        UI_4_IN_STATE = 0;
+        UI_4_1_IN_STATE = 0;
+        selectbot(3);
+    } else if (lv == u.LV_ROBOT_1 || lv == u.LV_ROBOT_2 || lv == u.LV_ROBOT_3 || lv == u.LV_ROBOT_4) {
+        UI_4_IN_STATE = 0;
+        UI_4_1_IN_STATE = 1;
+        selectbot(3);
+    } else {
+        const int skills[4] = {u.LV_SKILL_1, u.LV_SKILL_2, u.LV_SKILL_3, u.LV_SKILL_4};
+        for (int k = 0; k < 4; ++k) {
+            if (lv != skills[k]) continue;
+            UI_1_IN_STATE = 1;
+            UI_1_2_IN_STATE = k;
+            selectbot(0);
+            return;
+        }
+    }
+}
+
+void GameScript_UI::to_Shop_Iap() {
+    UI_5_IN_STATE = 0;
+    UI_5_1_IN_STATE = 0;
+    selectbot(4);
+}
+
+void GameScript_UI::to_Dungeon(int mode) {
+    UI_6_IN_STATE = std::max(mode - 1, 0);
+    selectbot(5);
+}
+
+void GameScript_UI::toopen_inven_craft(bool new_) { selectbot(new_ ? 1 : 9); }
+
+void GameScript_UI::toopen_tb() {
+    UI_1_IN_STATE = 3;
+    UI_STATE_0_3_EQ_TAP = 0;
+    selectbot(0);
+}
+
+void GameScript_UI::toopen_adv() {
+    UI_1_IN_STATE = 3;
+    UI_STATE_0_3_EQ_TAP = 1;
+    selectbot(0);
+}
+
+// The back key: close the menu, else ask to quit, else back to the lobby.
+void GameScript_UI::update() {
+    if (!world().input().back_pressed() || !gate_open()) return;
+    switch (UI_0_STATE) {
+        case 0:
+            if (UI_1_STATE_BOOL) {
+                toclose();
+            } else {
+                UI_0_STATE = 2;
+                SetUI_1();
+            }
+            break;
+        case 2:
+        case 7:
+            UI_0_STATE = 0;
+            SetUI_1();
+            break;
+        default:
+            break;  // tutorial, loading, cloud checks and the reward choice keep the key
+    }
+}
+
+void GameScript_UI::toexit() {
+    // The wallet goes into the record and the record is written before the app goes.
+    if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->PlayerData_Save(false);
+    world().request_quit();
+}
+
+void GameScript_UI::tox() {
+    UI_0_STATE = 0;
+    SetUI_1();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// One page of the lobby frame: a menu panel's body, a tab page or a layer's
+// body. It names the behaviour that builds its content (Screen); that
+// behaviour builds under content() and claims the page, which hides the
+// page's "not built yet" line for as long as the handle it got lives. A page
+// nobody claimed says so honestly instead of showing made-up rows.
+
+#include <string>
+
+#include "combat/NodeRef.hpp"
+#include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
+
+class UI_Page : public eng::Behaviour {
+public:
+    std::string Screen;  // the behaviour that builds this page's content
+    NodeRef Content;     // the node its content goes under
+    NodeRef Not_Built;   // the "not built yet" line
+
+    eng::Node* content() const { return Content.get(world()); }
+    // Hides the "not built yet" line until the handle goes.
+    [[nodiscard]] eng::HookHandle claim();
+    bool claimed() const { return claims_ > 0; }
+
+private:
+    void show_placeholder();
+    int claims_ = 0;
+};

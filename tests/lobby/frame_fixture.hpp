@@ -1,0 +1,106 @@
+#pragma once
+// The real lobby, headless, on the shipped tables and a fresh profile: the
+// data managers, the rule book and the scene state as the binary builds them,
+// a new game, and the scene "GamePlay" with its menu frame. Tests change the
+// record before open() and then drive the frame.
+
+#include <string>
+
+#include "combat/GameScript_GSM.hpp"
+#include "data/DataBoot.hpp"
+#include "data/DataManager.hpp"
+#include "engine/font_library.hpp"
+#include "engine/physics_world.hpp"
+#include "engine/world.hpp"
+#include "lobby/StartupScenes.hpp"
+#include "lobby/GameScript_UI.hpp"
+#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/State_Manager.hpp"
+#include "rules/RuleBoot.hpp"
+#include "startup_fixture.hpp"
+#include "ui/button.hpp"
+#include "ui/sprite.hpp"
+#include "ui/ui_system.hpp"
+
+namespace frame_test {
+
+struct Lobby : startup_test::Fixture {
+    eng::FontLibrary* fonts = nullptr;
+
+    explicit Lobby(std::vector<lobby_frame::Frame_Part> parts = {}) {
+        eng::World& w = *world;
+        ui::UiSystem::install(w);
+        eng::install_physics(w);
+        w.random().seed(1);
+        w.launch().headless = true;
+        w.register_scene(data_boot::kNewGameScene, [](eng::World&) {});
+        lobby_frame::register_lobby_scene(w, std::move(parts));
+        w.build([](eng::World& b) {
+            data_boot::create_data_managers(b);
+            rules_boot::create_rule_book(b);
+            lobby::create_startup_managers(b);
+        });
+        w.load_scene_now(data_boot::kNewGameScene);
+        w.step(kDt);
+    }
+
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    GameData& record() { return DataManager::Instance()->gameData; }
+
+    // Loads the lobby and runs its first frame.
+    GameScript_UI& open() {
+        world->load_scene_now("GamePlay");
+        world->step(kDt);
+        return *GameScript_UI::instance;
+    }
+    GameScript_UI& ui() { return *GameScript_UI::instance; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world->step(kDt);
+    }
+    void back_key() {
+        world->input().feed_back();
+        world->step(kDt);
+    }
+
+    eng::Node* node(const std::string& path) const { return world->find_path(path); }
+    // Shown: the node exists and is active in the hierarchy.
+    bool shown(const NodeRef& ref) const {
+        eng::Node* n = ref.get(*world);
+        return n != nullptr && n->active_in_hierarchy();
+    }
+    bool active_self(const NodeRef& ref) const {
+        eng::Node* n = ref.get(*world);
+        return n != nullptr && n->active_self();
+    }
+    // Which page of a group is shown (-1 none, -2 more than one).
+    int shown_page(Tab_Group g) {
+        int at = -1;
+        auto& pages = ui().tab_pages(g);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (!active_self(pages[i])) continue;
+            at = at == -1 ? static_cast<int>(i) : -2;
+        }
+        return at;
+    }
+    // Which menu panel is shown (-1 none, -2 more than one).
+    int shown_menu() {
+        int at = -1;
+        for (std::size_t i = 0; i < ui().UI_1.size(); ++i) {
+            if (!shown(ui().UI_1[i])) continue;
+            at = at == -1 ? static_cast<int>(i) : -2;
+        }
+        return at;
+    }
+    // Which top layer is shown (-1 none, -2 more than one).
+    int shown_layer() {
+        int at = -1;
+        for (std::size_t i = 0; i < ui().UI_0_LAYERS.size(); ++i) {
+            if (!active_self(ui().UI_0_LAYERS[i])) continue;
+            at = at == -1 ? static_cast<int>(i) : -2;
+        }
+        return at;
+    }
+};
+
+}  // namespace frame_test
