@@ -43,7 +43,7 @@ namespace t = text_ids::lang;
 // Screen areas.
 constexpr float kBarY = -595.0f;        // bottom bar centre line
 constexpr float kBarHeight = 90.0f;
-constexpr float kPanelTop = 528.0f;     // menus cover the screen from below the header ...
+constexpr float kPanelTop = 508.0f;     // menus cover the screen from below the header ...
 constexpr float kPanelBottom = -548.0f;  // ... to the bottom bar
 constexpr float kTitleHeight = 56.0f;
 constexpr float kRowHeight = 58.0f;
@@ -123,21 +123,21 @@ private:
         // Menus without a bottom button: collection, event, proficiency.
         const std::pair<const char*, int> extra[3] = {{"BTN_COLLECTION", 11}, {"BTN_EVENT", 12}, {"BTN_PROFICIENCY", 13}};
         for (int i = 0; i < 3; ++i) {
-            const float y = 440.0f - 96.0f * static_cast<float>(i);
-            side.button(extra[i].first, "btn_menu_" + std::to_string(extra[i].second), {-312.0f, y}, {80.0f, 80.0f},
+            const float y = 430.0f - 110.0f * static_cast<float>(i);
+            side.button(extra[i].first, "btn_menu_" + std::to_string(extra[i].second), {-312.0f, y}, {72.0f, 72.0f},
                         root_, "selectbot_Btn", extra[i].second);
             ui::Builder in = side.in(side.last());
-            text_label(in, "Label", kMenuTitles[extra[i].second], {0.0f, -30.0f}, 14).set_depth(1);
+            text_label(in, "Label", kMenuTitles[extra[i].second], {0.0f, -48.0f}, 16).set_depth(1);
             in.group("Red_Dot", {30.0f, 30.0f});
         }
-        side.button("UI_UNLOCK_BTN_SHOP_GEM", "btn_shop_gem", {312.0f, 440.0f}, {80.0f, 80.0f})
+        side.button("UI_UNLOCK_BTN_SHOP_GEM", "btn_shop_gem", {312.0f, 430.0f}, {72.0f, 72.0f})
             .set_message(nullptr, "OnClick");
         side.last()->add<Button_ToShop>()->STATE_IGAWDA = Button_ToShop::State_Toshop::GEM;
         side.in(side.last()).sprite("Icon", "Icon_Gem", {}, {44.0f, 44.0f}).set_depth(1);
         ui_.UI_UNLOCK_BTN_SHOP_GEM = side.last();
-        side.button("BTN_TO_ABILITY", "btn_ability", {312.0f, 344.0f}, {80.0f, 80.0f}).set_message(nullptr, "OnClick");
+        side.button("BTN_TO_ABILITY", "btn_ability", {312.0f, 320.0f}, {72.0f, 72.0f}).set_message(nullptr, "OnClick");
         side.last()->add<Button_ToSelectBot>()->STATE_IGAWDA = Button_ToSelectBot::State_SB::SUR_ABILITY;
-        text_label(side, "Label_Ability", t::UI_ABILITIES, {312.0f, 314.0f}, 14).set_depth(1);
+        text_label(side, "Label_Ability", t::UI_ABILITIES, {312.0f, 272.0f}, 16).set_depth(1);
 
         ui::Builder hint = b.group("TUTO_LV_0_CLICK", {0.0f, 160.0f});
         ui_.TUTO_LV_0_CLICK = hint.parent();
@@ -201,7 +201,7 @@ private:
             menu_node_[static_cast<std::size_t>(n)] = panel;
             const Area all{-360.0f, 360.0f, kPanelTop, kPanelBottom};
             p.sprite("Back", "bg_menu", all.centre(), {all.width(), all.height()})
-                .set_color(ui::Color::from_bytes(46, 40, 60, 245))
+                .set_color(ui::Color::from_bytes(46, 40, 60))
                 .set_hit_target(true);
             const float title_y = all.top - kTitleHeight * 0.5f;
             p.sprite("Title_Back", "bg_title", {0.0f, title_y}, {all.width(), kTitleHeight})
