@@ -1,7 +1,8 @@
-// One frame of the lobby battle, headless: the hero firing by auto fire at
-// the target zombie, with a dozen pickups and a dozen floating numbers kept
-// alive on the field; and a minute of play against the clock, reported as
-// how many times faster than real time the headless run goes.
+// One frame of the lobby battle, headless, with the menu frame and all its
+// panels built: the hero firing by auto fire at the target zombie, with a
+// dozen pickups and a dozen floating numbers kept alive on the field; and a
+// minute of play against the clock, reported as how many times faster than
+// real time the headless run goes.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "data/DataBoot.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/world.hpp"
+#include "lobby/GameScript_UI_Layout.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "platform/prefs.hpp"
 #include "rules/RuleBoot.hpp"
@@ -46,7 +48,7 @@ struct Game {
         world.launch().profile_dir = dir;
         prefs->set_int("autooff", 1);  // auto fire on
         lobby::register_startup_scenes(world);
-        combat_scene::register_gameplay_scene(world);
+        lobby_frame::register_lobby_scene(world);  // the battlefield with every menu panel built
         world.build([](eng::World& w) {
             data_boot::create_data_managers(w);
             rules_boot::create_rule_book(w);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -21,7 +22,8 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
-#include "data/Label_Language.hpp"
+#include "data/FontManager.hpp"
+#include "engine/log.hpp"
 #include "data/text_ids.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -67,9 +69,18 @@ constexpr int kMenuTitles[GameScript_UI::kMenus] = {t::HERO,      t::WEAPON,    
                                                     t::UI_BATTLE, t::UI_BOOKS,  t::UI_QUESTS, t::UI_OPTIONS, t::UI_CRAFT,
                                                     0,            t::COLLECTION, t::EVENT,   t::MASTERY};
 
+// A label with a text of the language table, in the player's language and
+// its font. Set once here: a change of language loads the lobby again.
 ui::Label& text_label(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size) {
     ui::Label& l = b.label(name, "", at, size);
-    l.node().add<Language_Set_Csv>()->CSVNUM = text_id;
+    FontManager::apply_font(l, FontManager::language(b.world()));
+    if (const DataTableManager* tables = DataTableManager::Instance) {
+        try {
+            l.set_text(tables->GetLanguageData(text_id));
+        } catch (const std::exception& e) {
+            eng::log_error("'" + name + "': " + e.what());
+        }
+    }
     return l;
 }
 
