@@ -383,3 +383,37 @@ TEST(LobbyFrameTabs, TheSkinMenuResetsItsScreenInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list row: counts how often it is enabled (each enable refills a row).
+class Counting_Row : public eng::Behaviour {
+public:
+    int enabled = 0;
+    void on_enable() override { ++enabled; }
+};
+
+TEST(LobbyFrameTabs, RefillingTheOpenMenusListsLeavesAHiddenMenuGroupHidden) {
+    Lobby f;
+    GameScript_UI& ui = f.open();
+    eng::Node* row = f.world->create("Row", ui.page("UI_7_IN_0")->content());
+    auto* counter = row->add<Counting_Row>();
+    ui.UI_ONOFF();  // no menu open: nothing shows, nothing refills
+    EXPECT_FALSE(f.shown(ui.UI_ON_OFF[1]));
+    EXPECT_EQ(counter->enabled, 0);
+    ui.selectbot(6);
+    const int opened = counter->enabled;
+    EXPECT_GE(opened, 1);
+    ui.UI_ONOFF();
+    EXPECT_EQ(counter->enabled, opened + 1);
+    EXPECT_TRUE(f.shown(ui.UI_ON_OFF[1]));
+    EXPECT_EQ(f.shown_menu(), 6);
+    // The battle panel's rows refill the same way after a sweep.
+    ui.SetUI_Onoff_Battle();
+    EXPECT_FALSE(f.shown(ui.ONOFF_BATTLE_UI));
+    ui.selectbot(5);
+    ui.SetUI_Onoff_Battle();
+    EXPECT_TRUE(f.shown(ui.ONOFF_BATTLE_UI));
+}
+
+}  // namespace
