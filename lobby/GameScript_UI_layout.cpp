@@ -8,7 +8,6 @@
 //       UI_ON_OFF_1     the menu group: one panel UI_1_<n> per menu
 //       Bottom_Bar      BTN_BOT_0 .. BTN_BOT_9
 //     UI_1_TUTORIAL .. UI_7_REWARD_Video   the other top layers
-//     UI_BLACK_FIRST
 
 #include "lobby/GameScript_UI_Layout.hpp"
 
@@ -19,7 +18,6 @@
 #include <utility>
 
 #include "combat/GamePlay_Scene.hpp"
-#include "combat/GameScript_GSM.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
@@ -45,7 +43,7 @@ namespace t = text_ids::lang;
 // Screen areas.
 constexpr float kBarY = -595.0f;        // bottom bar centre line
 constexpr float kBarHeight = 90.0f;
-constexpr float kPanelTop = 508.0f;     // menus cover the screen from below the header ...
+constexpr float kPanelTop = 454.0f;     // menus cover the screen from below the header ...
 constexpr float kPanelBottom = -548.0f;  // ... to the bottom bar
 constexpr float kTitleHeight = 56.0f;
 constexpr float kRowHeight = 58.0f;
@@ -55,7 +53,6 @@ constexpr float kHudLift = 120.0f;  // the hero's skill buttons sit above the bo
 constexpr int kMenuDepth = 30;
 constexpr int kBarDepth = 35;
 constexpr int kLayerDepth = 50;
-constexpr int kCoverDepth = 90;
 
 struct Area {
     float left, right, top, bottom;
@@ -104,9 +101,8 @@ public:
         build_menus(menus);
         build_bottom_bar(normal);
         build_layers(b);
-        ui::Builder cover = b.panel("UI_BLACK_FIRST", kCoverDepth);
-        cover.sprite("Cover", "bg_black", {}, {720.0f, 1280.0f}).set_color(ui::Color::black());
-        ui_.UI_BLACK_FIRST = cover.parent();
+        // The battlefield's opening cover is the frame's too.
+        ui_.UI_BLACK_FIRST = w_.find_path("UI Root/BLACK_UI");
         wire_locks();
     }
 
@@ -134,21 +130,21 @@ private:
         // Menus without a bottom button: collection, event, proficiency.
         const std::pair<const char*, int> extra[3] = {{"BTN_COLLECTION", 11}, {"BTN_EVENT", 12}, {"BTN_PROFICIENCY", 13}};
         for (int i = 0; i < 3; ++i) {
-            const float y = 430.0f - 110.0f * static_cast<float>(i);
+            const float y = 390.0f - 110.0f * static_cast<float>(i);
             side.button(extra[i].first, "btn_menu_" + std::to_string(extra[i].second), {-312.0f, y}, {72.0f, 72.0f},
                         root_, "selectbot_Btn", extra[i].second);
             ui::Builder in = side.in(side.last());
             text_label(in, "Label", kMenuTitles[extra[i].second], {0.0f, -48.0f}, 16).set_depth(1);
             in.group("Red_Dot", {30.0f, 30.0f});
         }
-        side.button("UI_UNLOCK_BTN_SHOP_GEM", "btn_shop_gem", {312.0f, 430.0f}, {72.0f, 72.0f})
+        side.button("UI_UNLOCK_BTN_SHOP_GEM", "btn_shop_gem", {312.0f, 390.0f}, {72.0f, 72.0f})
             .set_message(nullptr, "OnClick");
         side.last()->add<Button_ToShop>()->STATE_IGAWDA = Button_ToShop::State_Toshop::GEM;
         side.in(side.last()).sprite("Icon", "Icon_Gem", {}, {44.0f, 44.0f}).set_depth(1);
         ui_.UI_UNLOCK_BTN_SHOP_GEM = side.last();
-        side.button("BTN_TO_ABILITY", "btn_ability", {312.0f, 320.0f}, {72.0f, 72.0f}).set_message(nullptr, "OnClick");
+        side.button("BTN_TO_ABILITY", "btn_ability", {312.0f, 280.0f}, {72.0f, 72.0f}).set_message(nullptr, "OnClick");
         side.last()->add<Button_ToSelectBot>()->STATE_IGAWDA = Button_ToSelectBot::State_SB::SUR_ABILITY;
-        text_label(side, "Label_Ability", t::UI_ABILITIES, {312.0f, 272.0f}, 16).set_depth(1);
+        text_label(side, "Label_Ability", t::UI_ABILITIES, {312.0f, 232.0f}, 16).set_depth(1);
 
         ui::Builder hint = b.group("TUTO_LV_0_CLICK", {0.0f, 160.0f});
         ui_.TUTO_LV_0_CLICK = hint.parent();
@@ -374,7 +370,7 @@ private:
         ui::Builder lock = in.group("Lock");
         const eng::Vec2 size = btn->size();
         lock.sprite("Shade", "bg_lock", {}, size).set_color(ui::Color::from_bytes(0, 0, 0, 160)).set_depth(5);
-        lock.sprite("Icon", "icon_lock", {-size.x * 0.5f + 16.0f, 0.0f}, {24.0f, 24.0f}).set_depth(6);
+        lock.sprite("Icon", "icon_lock", {-size.x * 0.5f + 11.0f, size.y * 0.5f - 9.0f}, {18.0f, 18.0f}).set_depth(6);
         if (level_label != nullptr) {
             ui::Label& l = lock.label("Label_LV", "", {size.x * 0.5f - 26.0f, -size.y * 0.5f + 10.0f}, 14);
             l.set_depth(7);
@@ -421,9 +417,6 @@ private:
         build_lure_list();
         if (UI_Page* info = ui_.page("UI_7_IN_3")) ui_.Book_Wp_Infor = &info->node();
         if (eng::Node* maps = w_.find("Maps")) ui_.MAP_ANI = maps;
-        if (eng::Node* gsm = w_.find("GameScript_GSM")) {
-            if (auto* g = gsm->get<GameScript_GSM>()) g->BLACK_UI = ui_.UI_BLACK_FIRST;
-        }
     }
 
     // The shop's seven gold draws: the frame locks them by level; the shop
