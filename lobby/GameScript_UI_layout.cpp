@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <exception>
 #include <string>
 #include <utility>
@@ -23,7 +24,10 @@
 #include "data/FontManager.hpp"
 #include "engine/log.hpp"
 #include "data/text_ids.hpp"
+#include "engine/anim_clip.hpp"
+#include "engine/animator.hpp"
 #include "engine/node.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Lobby_Shortcuts.hpp"
@@ -416,7 +420,26 @@ private:
         build_draw_buttons();
         build_lure_list();
         if (UI_Page* info = ui_.page("UI_7_IN_3")) ui_.Book_Wp_Infor = &info->node();
-        if (eng::Node* maps = w_.find("Maps")) ui_.MAP_ANI = maps;
+        build_map_ani();
+    }
+
+    // The base backdrop's darkening (trigger "DARK"): a black veil over the
+    // backgrounds that comes and goes in 0.6 s, as when the base changes.
+    void build_map_ani() {
+        eng::Node* maps = w_.find("Maps");
+        if (maps == nullptr) return;
+        eng::Node* veil = w_.create("MAP_ANI", maps);
+        auto* sprite = veil->add<eng::Sprite>("bg_veil", eng::Vec2{7.2f, 12.8f});
+        sprite->set_tint({0, 0, 0, 255});
+        sprite->set_alpha(0.0f);
+        sprite->set_sorting_order(-98);  // over the backgrounds and floors, under everything else
+        auto dark = std::make_shared<eng::AnimClip>("DARK");
+        dark->alpha(0.0f, 0.0f).alpha(0.25f, 0.75f).alpha(0.6f, 0.0f);
+        auto controller = std::make_shared<eng::AnimatorController>();
+        controller->state("Idle").state("Dark", dark).on_trigger(eng::AnimatorController::kAnyState, "Dark", "DARK").after(
+            "Dark", "Idle");
+        veil->add<eng::Animator>(controller);
+        ui_.MAP_ANI = veil;
     }
 
     // The shop's seven gold draws: the frame locks them by level; the shop

@@ -16,6 +16,8 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/LV_Manager.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
+#include "engine/animator.hpp"
+#include "engine/sprite.hpp"
 #include "ui/builder.hpp"
 #include "ui/label.hpp"
 
@@ -414,6 +416,28 @@ TEST(LobbyFrameTabs, RefillingTheOpenMenusListsLeavesAHiddenMenuGroupHidden) {
     ui.selectbot(5);
     ui.SetUI_Onoff_Battle();
     EXPECT_TRUE(f.shown(ui.ONOFF_BATTLE_UI));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LobbyFrameTabs, TheBackdropDarkensOnItsTriggerAndClearsAgain) {
+    Lobby f;
+    GameScript_UI& ui = f.open();
+    eng::Node* veil = ui.MAP_ANI.get(*f.world);
+    ASSERT_NE(veil, nullptr);
+    auto* animator = veil->get<eng::Animator>();
+    auto* sprite = veil->get<eng::Sprite>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 0.0f);
+    animator->set_trigger("DARK");
+    f.frames(15);  // 0.25 s
+    EXPECT_TRUE(animator->in_state("Dark"));
+    EXPECT_GT(sprite->alpha(), 0.5f);
+    f.frames(30);
+    EXPECT_TRUE(animator->in_state("Idle"));
+    EXPECT_FLOAT_EQ(sprite->alpha(), 0.0f);
 }
 
 }  // namespace
