@@ -3,22 +3,21 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 
+UI_Page::UI_Page() : claims_(std::make_shared<Claims>()) { claims_->page = this; }
+
+UI_Page::~UI_Page() { claims_->page = nullptr; }
+
 eng::HookHandle UI_Page::claim() {
-    ++claims_;
+    ++claims_->count;
     show_placeholder();
-    const std::uint64_t id = node().id();
-    eng::World* w = &world();
-    // The page may go before the screen that claimed it: find it again by id.
-    return eng::HookHandle([w, id] {
-        eng::Node* n = w->by_id(id);
-        if (n == nullptr || n->is_destroyed()) return;
-        if (auto* p = n->get<UI_Page>()) {
-            if (p->claims_ > 0) --p->claims_;
-            p->show_placeholder();
-        }
+    return eng::HookHandle([weak = std::weak_ptr<Claims>(claims_)] {
+        const std::shared_ptr<Claims> c = weak.lock();
+        if (c == nullptr) return;
+        if (c->count > 0) --c->count;
+        if (c->page != nullptr) c->page->show_placeholder();
     });
 }
 
 void UI_Page::show_placeholder() {
-    if (eng::Node* n = Not_Built.get(world())) n->set_active(claims_ == 0);
+    if (eng::Node* n = Not_Built.get(world())) n->set_active(claims_->count == 0);
 }

@@ -5,6 +5,7 @@
 // page's "not built yet" line for as long as the handle it got lives. A page
 // nobody claimed says so honestly instead of showing made-up rows.
 
+#include <memory>
 #include <string>
 
 #include "combat/NodeRef.hpp"
@@ -13,16 +14,26 @@
 
 class UI_Page : public eng::Behaviour {
 public:
+    UI_Page();
+    ~UI_Page() override;
+
     std::string Screen;  // the behaviour that builds this page's content
     NodeRef Content;     // the node its content goes under
     NodeRef Not_Built;   // the "not built yet" line
 
     eng::Node* content() const { return Content.get(world()); }
-    // Hides the "not built yet" line until the handle goes.
+    // Hides the "not built yet" line until the handle goes. The handle may
+    // outlive the page (or the world): it then does nothing.
     [[nodiscard]] eng::HookHandle claim();
-    bool claimed() const { return claims_ > 0; }
+    bool claimed() const { return claims_->count > 0; }
+
+    void on_destroy() override { claims_->page = nullptr; }
 
 private:
+    struct Claims {
+        int count = 0;
+        UI_Page* page = nullptr;  // null once the page is going
+    };
     void show_placeholder();
-    int claims_ = 0;
+    std::shared_ptr<Claims> claims_;
 };
