@@ -192,7 +192,7 @@ private:
             text_label(in, "Label", kMenuTitles[n], {0.0f, -30.0f}, 13).set_depth(3);
             in.group("Red_Dot", {26.0f, 34.0f});  // the red dot attaches here
             ui::Builder lock = in.group("Lock");
-            lock.sprite("Shade", "bg_lock", {}, {70.0f, 86.0f}).set_color(ui::Color::from_bytes(0, 0, 0, 170)).set_depth(4);
+            lock.sprite("Shade", "bg_lock", {}, {70.0f, 86.0f}).set_color(ui::Color::from_bytes(0, 0, 0, 225)).set_depth(4);
             lock.sprite("Icon", "icon_lock", {22.0f, 32.0f}, {24.0f, 24.0f}).set_depth(5);
             lock.label("Label_LV", "Lv." + std::to_string(levels[n]), {0.0f, 10.0f}, 18).set_depth(6);
             ui_.BTN_BOT_LOCKIMG[k] = lock.parent();
@@ -462,7 +462,7 @@ private:
             text_label(in, "Label_Draw", t::DRAW, {0.0f, 14.0f}, 20).set_depth(4);
             in.label("Label_Count", counts[i], {0.0f, -20.0f}, 20).set_depth(4);
             ui::Builder lock = in.group("Lock");
-            lock.sprite("Shade", "bg_lock", {}, {150.0f, 110.0f}).set_color(ui::Color::from_bytes(0, 0, 0, 170)).set_depth(5);
+            lock.sprite("Shade", "bg_lock", {}, {150.0f, 110.0f}).set_color(ui::Color::from_bytes(0, 0, 0, 235)).set_depth(5);
             lock.sprite("Icon", "icon_lock", {0.0f, 14.0f}, {34.0f, 34.0f}).set_depth(6);
             ui::Label& level = lock.label("Label_Lock_Draw_Gold", "", {0.0f, -24.0f}, 18);
             level.set_depth(7);
