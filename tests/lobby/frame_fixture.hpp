@@ -13,6 +13,7 @@
 #include "engine/physics_world.hpp"
 #include "engine/world.hpp"
 #include "lobby/StartupScenes.hpp"
+#include "lobby/CombatHooks.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/GameScript_UI_Layout.hpp"
 #include "lobby/State_Manager.hpp"
@@ -39,6 +40,7 @@ struct Lobby : startup_test::Fixture {
             data_boot::create_data_managers(b);
             rules_boot::create_rule_book(b);
             lobby::create_startup_managers(b);
+            lobby::create_combat_managers(b);
         });
         w.load_scene_now(data_boot::kNewGameScene);
         w.step(kDt);
