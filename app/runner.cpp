@@ -97,6 +97,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
   launch.content_dir = content_dir;
   launch.profile_dir = *profile;
   launch.debug = options.debug;
+  eng::set_debug_logging(options.debug);
   launch.seed = seed;
   launch.start_scene = options.scene.empty() ? default_start_scene() : options.scene;
 

@@ -1,5 +1,6 @@
 #include "engine/log.hpp"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -11,6 +12,11 @@ namespace {
 std::mutex& sink_mutex() {
   static std::mutex m;
   return m;
+}
+
+std::atomic<bool>& debug_enabled() {
+  static std::atomic<bool> on{false};
+  return on;
 }
 
 LogSink& sink() {
@@ -27,6 +33,7 @@ void default_sink(LogLevel level, std::string_view text) {
 
 std::string_view log_level_name(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warn: return "warn";
     case LogLevel::Error: return "error";
@@ -47,6 +54,11 @@ void log(LogLevel level, std::string_view text) {
   }
 }
 
+void set_debug_logging(bool on) { debug_enabled().store(on, std::memory_order_relaxed); }
+bool debug_logging() { return debug_enabled().load(std::memory_order_relaxed); }
+void log_debug(std::string_view text) {
+  if (debug_logging()) log(LogLevel::Debug, text);
+}
 void log_info(std::string_view text) { log(LogLevel::Info, text); }
 void log_warn(std::string_view text) { log(LogLevel::Warn, text); }
 void log_error(std::string_view text) { log(LogLevel::Error, text); }

@@ -95,7 +95,14 @@ void UiSystem::release(eng::Vec2 p) {
   if (w == nullptr || was_drag) return;
   w->on_press(false);
   // A click only when released over the same widget, still on top there.
-  if (hit_test(world(), p) == w) w->on_click();
+  if (hit_test(world(), p) != w) return;
+  const double now = world().clock().real_time();
+  const bool second = last_click_.get(world()) == w && now - last_click_time_ <= double_click_seconds;
+  last_click_.reset(second ? nullptr : w);  // a third click starts a new pair
+  last_click_time_ = now;
+  w->on_click();
+  // The click handler may have removed the widget.
+  if (second && hit_test(world(), p) == w) w->on_double_click();
 }
 
 void UiSystem::update() {

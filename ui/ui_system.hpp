@@ -51,6 +51,7 @@ class UiSystem : public eng::Behaviour {
   void feed_wheel(float steps) { wheel_ += steps; }
   float wheel_step = 60.0f;     // ui units per wheel step
   float drag_threshold = 10.0f;  // ui units before a press becomes a drag
+  double double_click_seconds = 0.4;  // real time between the clicks of a double click
 
   // Language index (0..9) whose font labels use unless they name their own.
   int language() const { return language_; }
@@ -74,6 +75,8 @@ class UiSystem : public eng::Behaviour {
   WidgetRef<Widget> pressed_;
   WidgetRef<Widget> focused_;
   WidgetRef<ScrollList> scroll_;
+  WidgetRef<Widget> last_click_;
+  double last_click_time_ = 0.0;
   eng::Vec2 press_point_{};
   eng::Vec2 last_point_{};
   eng::Vec2 last_pointer_{-1.0e9f, -1.0e9f};

@@ -60,6 +60,8 @@ class Widget : public eng::Behaviour, public eng::Animatable {
   virtual void on_hover(bool /*over*/) {}
   virtual void on_press(bool /*down*/) {}
   virtual void on_click() {}
+  // A second click on the same widget soon after the first (after its on_click).
+  virtual void on_double_click() {}
   // Sort key within the ui layer: panel depth first, then widget depth.
   float sort_order() const;
   // Screen rectangle (what the renderer draws in) of a ui-space one.
