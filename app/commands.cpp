@@ -1,5 +1,8 @@
 #include "app/commands.hpp"
 
+#include "app/key_command.hpp"
+#include "ui/tree_command.hpp"
+
 #include <charconv>
 #include <ostream>
 #include <string>
@@ -36,7 +39,7 @@ void print_pref(std::ostream& out, const std::string& key, const std::optional<p
 
 }  // namespace
 
-void add_app_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs) {
+void add_app_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs, std::function<Frontend*()> frontend) {
   runner.add_command("press", 1, 1, "press NODE/PATH         press the button at that node path",
                      [](eng::ScriptContext& c, const std::vector<std::string>& a) {
                        eng::Node* node = c.world.find_path(a[0]);
@@ -77,10 +80,12 @@ void add_app_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs) {
                        c.out << "gate " << (probe ? probe() : std::string("unknown")) << '\n';
                        return eng::ScriptResult::ok();
                      });
+  add_key_command(runner, std::move(frontend));
+  ui::add_tree_command(runner);
 }
 
-void add_all_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs) {
-  add_app_commands(runner, prefs);
+void add_all_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs, std::function<Frontend*()> frontend) {
+  add_app_commands(runner, prefs, std::move(frontend));
   data_commands::register_data_commands(runner);
   combat_commands::register_combat_commands(runner);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace eng {
 class ScriptRunner;
 }
@@ -9,12 +11,15 @@ class PrefStore;
 
 namespace app {
 
-// The app's script commands on top of the engine's: press, pref, gate.
-// `prefs` may be null (then pref commands fail with a clear error).
-void add_app_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs);
+class Frontend;
+
+// The app's script commands on top of the engine's: press, pref, gate, key,
+// tree. `prefs` may be null (then pref commands fail with a clear error);
+// `frontend` gives the running front end for "key" (empty or nullptr: none yet).
+void add_app_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs, std::function<Frontend*()> frontend = {});
 
 // Every command a script can use: the app's and each subsystem's. The run
 // and --help both take the list from here, so help never misses one.
-void add_all_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs);
+void add_all_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs, std::function<Frontend*()> frontend = {});
 
 }  // namespace app

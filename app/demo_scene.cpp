@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/input.hpp"
 #include "engine/pressable.hpp"
 #include "engine/routine.hpp"
 #include "engine/world.hpp"
@@ -39,6 +40,25 @@ class DemoBoard : public eng::Behaviour {
   void count(int n) { std::cout << "Board counts " << n << '\n'; }
 };
 
+// Says which keys went down each frame, so a scripted run can see them arrive.
+class DemoKeys : public eng::Behaviour {
+ public:
+  void update() override {
+    const eng::Input& in = world().input();
+    if (in.back_pressed()) std::cout << "Keys: back\n";
+    static constexpr std::pair<eng::Key, const char*> kNamed[] = {
+        {eng::Key::F11, "F11"}, {eng::Key::F12, "F12"}, {eng::Key::Left, "Left"},
+        {eng::Key::Right, "Right"}, {eng::Key::Up, "Up"}, {eng::Key::Down, "Down"}};
+    for (const auto& [key, name] : kNamed) report(in, key, name);
+    for (char c = 'a'; c <= 'z'; ++c) report(in, *eng::letter_key(c), std::string(1, static_cast<char>(c - 'a' + 'A')));
+  }
+
+ private:
+  static void report(const eng::Input& in, eng::Key key, const std::string& name) {
+    if (in.key_down(key)) std::cout << "Keys: " << name << (in.key_held(key) ? " down\n" : " down and up\n");
+  }
+};
+
 }  // namespace
 
 void register_demo_scene(eng::World& world) {
@@ -46,6 +66,7 @@ void register_demo_scene(eng::World& world) {
     eng::Node* canvas = w.create("Canvas");
     w.create("ButtonA", canvas)->add<DemoButton>();
     w.create("Board", canvas)->add<DemoBoard>();
+    w.create("Keys", canvas)->add<DemoKeys>();
   });
 }
 

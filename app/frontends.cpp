@@ -1,5 +1,7 @@
 #include "app/frontend.hpp"
 
+#include "engine/log.hpp"
+#include "engine/screenshot.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/world.hpp"
 
@@ -11,6 +13,16 @@ class HeadlessFrontend : public Frontend {
   explicit HeadlessFrontend(float dt) : dt_(dt) {}
   bool pump(eng::World&) override { return true; }
   float frame_seconds() override { return dt_; }
+  void deliver_key(eng::World& world, const eng::WindowEvent& e) override {
+    if (e.kind == eng::WindowEvent::Kind::Key && !e.repeat) {
+      if (e.key == eng::Key::F11) eng::log_info("F11: no window to switch to full screen");
+      if (e.key == eng::Key::F12) {
+        const auto& dir = world.launch().profile_dir;
+        eng::save_screenshot(world, eng::default_screenshot_path(dir.empty() ? std::filesystem::path(".") : dir));
+      }
+    }
+    eng::feed_key_event(world.input(), e);
+  }
 
  private:
   float dt_;
@@ -27,6 +39,7 @@ class WindowFrontendAdapter : public Frontend {
   explicit WindowFrontendAdapter(std::unique_ptr<eng::WindowFrontend> window) : window_(std::move(window)) {}
   bool pump(eng::World&) override { return window_->pump(); }
   float frame_seconds() override { return window_->frame_seconds(); }
+  void deliver_key(eng::World&, const eng::WindowEvent& e) override { window_->handle(e); }
 
  private:
   std::unique_ptr<eng::WindowFrontend> window_;

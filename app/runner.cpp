@@ -103,8 +103,10 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
 
   register_scenes(world);
 
+  // Made below, once the script is known to read; the command "key" asks for it when it runs.
+  std::unique_ptr<Frontend> frontend;
   eng::ScriptRunner script(world, out);
-  add_all_commands(script, prefs.get());
+  add_all_commands(script, prefs.get(), [&frontend] { return frontend.get(); });
   const bool scripted = !options.script.empty();
   if (scripted) {
     bool loaded = false;
@@ -130,7 +132,6 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     return 2;
   }
 
-  std::unique_ptr<Frontend> frontend;
   if (!options.headless) {
     frontend = make_window_frontend(world, options, error);
     if (!frontend) {

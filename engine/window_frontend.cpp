@@ -229,6 +229,21 @@ void WindowFrontend::set_paused(bool paused) {
   world_.app_pause(paused);
 }
 
+void feed_key_event(Input& input, const WindowEvent& e) {
+  using K = WindowEvent::Kind;
+  switch (e.kind) {
+    case K::Back:
+      if (!e.repeat) input.feed_back();
+      break;
+    case K::Key:
+      if (!e.repeat) input.feed_key_down(e.key);
+      input.feed_key(e.key);
+      break;
+    case K::KeyUp: input.feed_key_up(e.key); break;
+    default: break;
+  }
+}
+
 bool WindowFrontend::handle(const WindowEvent& e) {
   Input& input = world_.input();
   using K = WindowEvent::Kind;
@@ -240,22 +255,17 @@ bool WindowFrontend::handle(const WindowEvent& e) {
     case K::Wheel:
       if (std::isfinite(e.wheel)) input.feed_wheel(e.wheel);
       break;
-    case K::Back:
-      if (!e.repeat) input.feed_back();
-      break;
     case K::Key:
-      if (e.key == Key::F11 || e.key == Key::F12) {
-        if (e.repeat) break;
-        if (e.key == Key::F11) set_fullscreen(!fullscreen_);
-        if (e.key == Key::F12) {
-          auto path = default_screenshot_path(options_.screenshot_dir);
-          if (save_screenshot(world_, path)) last_screenshot_ = path;
-        }
+      if ((e.key == Key::F11 || e.key == Key::F12) && e.repeat) break;
+      if (e.key == Key::F11) set_fullscreen(!fullscreen_);
+      if (e.key == Key::F12) {
+        auto path = default_screenshot_path(options_.screenshot_dir);
+        if (save_screenshot(world_, path)) last_screenshot_ = path;
       }
-      if (!e.repeat) input.feed_key_down(e.key);
-      input.feed_key(e.key);
+      feed_key_event(input, e);
       break;
-    case K::KeyUp: input.feed_key_up(e.key); break;
+    case K::Back:
+    case K::KeyUp: feed_key_event(input, e); break;
     case K::Text: input.feed_text(e.text); break;
     case K::Minimised: minimised_ = true; set_paused(true); break;
     case K::Restored: minimised_ = false; set_paused(!focused_); break;

@@ -43,6 +43,12 @@ struct WindowEvent {
   std::string text;
 };
 
+// The input a key event of the window gives (Escape as the back key, other
+// keys as key presses and releases, repeats as repeats). The window's own
+// keys (F11, F12) act besides; a scripted run without a window feeds the
+// same way.
+void feed_key_event(Input& input, const WindowEvent& event);
+
 // The desktop window: an SDL window showing the virtual 720 x 1280 screen
 // letter-boxed at any size (resizable, F11 full screen), vsync and a target
 // frame rate, the mouse as the finger (its wheel for scrolling), Escape as the back key, Ctrl+V as

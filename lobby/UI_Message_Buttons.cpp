@@ -76,6 +76,10 @@ void Button_Message_Base::Send() {
   if (!handled) eng::log_debug("button \"" + node().name() + "\": nobody handles \"" + functionName + "\"");
 }
 
+std::string Button_Message_Base::tree_info() const {
+  return "MessageButton " + functionName + "(" + std::to_string(num) + ")" + (can_send() ? " enabled" : " disabled");
+}
+
 BtnMsg::BtnMsg() { on_message("GetNumb_", &BtnMsg::GetNumb_); }
 
 BTN_MSG_INT::BTN_MSG_INT() {

@@ -53,6 +53,8 @@ class Button_Message_Base : public ui::Widget, public eng::Pressable {
   // Sends functionName with num now (nothing when it may not).
   void Send();
 
+  std::string tree_info() const override;
+
  private:
   void act_on(Trigger t) {
     if (enabled() && trigger == t) Send();

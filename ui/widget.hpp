@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/anim_target.hpp"
@@ -70,6 +71,10 @@ class Widget : public eng::Behaviour, public eng::Animatable {
   // Keyboard focus, for widgets that want it (text input).
   virtual bool wants_focus() const { return false; }
   virtual void on_focus(bool /*focused*/) {}
+
+  // What the script command "tree" prints for a widget the toolkit does not
+  // know (its kind, then its state); the toolkit's own widgets are described there.
+  virtual std::string tree_info() const { return "Widget"; }
 
   void anim_set_alpha(float alpha) override { set_alpha(alpha); }
   void anim_set_sprite(std::string_view /*name*/) override {}

@@ -116,7 +116,8 @@ TEST(E2eBinary, HelpListsTheOptionsAndScriptCommands) {
   for (const char* word : {"--headless", "--frames N", "--seconds S", "--dt SECONDS", "--seed N", "--profile DIR",
                            "--content DIR", "--scene NAME", "--script FILE", "--version", "--debug", "wait SECONDS",
                            "press NODE/PATH", "pref set|get", "gate", "send NODE/PATH MESSAGE", "dump-save",
-                           "table NAME [ID]", "restore-backup", "wallet", "screenshot FILE"}) {
+                           "table NAME [ID]", "restore-backup", "wallet", "screenshot FILE", "key NAME",
+                           "tree [NODE/PATH]"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
   const auto v = run_game({"--version"});
@@ -176,4 +177,37 @@ TEST(E2eBinary, FrameTimeAndSecondsLimitShapeTheRun) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out.rfind("ButtonA pressed 1 at frame 0\nButtonA done at frame 5 roll ", 0), 0u) << r.out;
   EXPECT_EQ(r.out.find("never"), std::string::npos);
+}
+
+TEST(E2eBinary, KeyCommandDeliversKeysAsTheWindowDoes) {
+  TempDir profile;
+  const auto r = e2e::run_script(profile,
+                                 "key Escape\n"
+                                 "key a\n"
+                                 "key Left\n"
+                                 "key F12\n"
+                                 "key F11\n",
+                                 {"--scene", "Test_Buttons"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Keys: back\n"
+            "Keys: A down and up\n"
+            "Keys: Left down and up\n"
+            "Keys: F12 down and up\n"
+            "Keys: F11 down and up\n");
+  // F12 is the window's screenshot key: without a window it still writes one.
+  int shots = 0;
+  for (const auto& e : std::filesystem::directory_iterator(profile.path())) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("screenshot_", 0) == 0) {
+      ++shots;
+      EXPECT_GT(e2e::png_data_size(e.path()), 0u) << name;
+    }
+  }
+  EXPECT_EQ(shots, 1);
+  EXPECT_NE(r.err.find("F11: no window"), std::string::npos) << r.err;
+
+  const auto bad = e2e::run_script(profile, "key Enter\n", {"--scene", "Test_Buttons"});
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_NE(bad.err.find("key: unknown key 'Enter'"), std::string::npos) << bad.err;
 }
