@@ -60,6 +60,9 @@ ui::Builder frame(eng::World& w, eng::Node* root, eng::Vec2 size, const std::str
   b.sprite("Backdrop", "bg_popup_dim", {}, {720.0f, 1280.0f})
       .set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.65f})
       .set_hit_target(true);
+  b.sprite("Window_Back", "bg_popup_window", {}, size - eng::Vec2{40.0f, 40.0f})
+      .set_color(ui::Color{0.10f, 0.09f, 0.14f, 0.96f})
+      .set_depth(1);
   b.sprite("Window", "frame_popup", {}, size).set_depth(1);
   fixed(b, "Label_Title", eng, kor, {0.0f, size.y * 0.5f - 50.0f}, 36).set_depth(2);
   b.button("Btn_Close", "btn_close", {size.x * 0.5f - 40.0f, size.y * 0.5f - 40.0f}, {64.0f, 64.0f}, root, "DesThis")
