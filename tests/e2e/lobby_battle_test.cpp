@@ -54,7 +54,8 @@ TEST(LobbyBattle, AutoFireKillsZombiesAndAScreenshotShowsTheFight) {
     const auto r = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", "-"}, script);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.out.find("scene GamePlay"), std::string::npos) << r.out;
-    // About ten seconds of fighting: several kills, paid out and counted.
+    // About ten seconds of fighting: several kills, paid out and counted (the first
+    // level-up popup holds the gate, so later rises wait; the wallet is saved first).
     EXPECT_GE(json_number(r.out, "Infor_KillMonster"), 3);
     EXPECT_GT(json_number(r.out, "playerExp") + json_number(r.out, "playerLevel"), 0);
     // Every kill went through the game's quest counters (guide and daily).
