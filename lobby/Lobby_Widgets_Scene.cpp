@@ -28,23 +28,6 @@ ui::Button& arrow(ui::Builder& b, const std::string& name, const std::string& ar
   return button;
 }
 
-// An object by name anywhere in the scene, hidden ones too (the frame's layers start hidden).
-eng::Node* find_anywhere(const eng::Node& n, const std::string& name) {
-  if (n.name() == name) return const_cast<eng::Node*>(&n);
-  for (const eng::Node* c : n.children()) {
-    if (eng::Node* f = find_anywhere(*c, name)) return f;
-  }
-  return nullptr;
-}
-
-eng::Node* find_anywhere(const eng::World& world, const std::string& name) {
-  for (const eng::Node* r : world.roots()) {
-    if (r->is_destroyed()) continue;
-    if (eng::Node* f = find_anywhere(*r, name)) return f;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 Lobby_Tutorial& build_lobby_tutorial(eng::World& world, eng::Node* layer) {
@@ -56,7 +39,7 @@ Lobby_Tutorial& build_lobby_tutorial(eng::World& world, eng::Node* layer) {
   }
   ui::Builder root = ui::Builder(world, layer).panel("Tutorial_Pages", kTutorialDepth);
   root.sprite("Backdrop", "bg_popup_dim", {}, {720.0f, 1280.0f})
-      .set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.7f})
+      .set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.85f})
       .set_hit_target(true);
   for (int i = 0; i < kTutorialPages; ++i) {
     ui::Builder page = root.group("Page_" + std::to_string(i));
@@ -76,14 +59,14 @@ Lobby_Tutorial& build_lobby_tutorial(eng::World& world, eng::Node* layer) {
   return *tutorial;
 }
 
-void add_lobby_widgets(eng::World& world) {
+void add_lobby_widgets(eng::World& world, eng::Node* tutorial_layer) {
   world.create("Lobby_Links")->add<Lobby_Links>();
   register_popup_templates(world);
   // The hub registers itself only in its start step; during the build it is found by its object.
   if (eng::Node* fx = world.find("EffectManager")) {
     if (auto* hub = fx->get<EffectManager>()) fill_popup_templates(*hub);
   }
-  build_lobby_tutorial(world, find_anywhere(world, "UI_1_TUTORIAL"));
+  build_lobby_tutorial(world, tutorial_layer);
 }
 
 }  // namespace lobby

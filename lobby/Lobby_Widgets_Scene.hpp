@@ -12,12 +12,14 @@ class World;
 
 namespace lobby {
 
-// Called inside the lobby scene's build, after the battlefield.
-void add_lobby_widgets(eng::World& world);
+// Called inside the lobby scene's build, after the battlefield. The tutorial
+// pages go under `tutorial_layer`, the frame's tutorial layer (nullptr: a
+// hidden object of their own).
+void add_lobby_widgets(eng::World& world, eng::Node* tutorial_layer = nullptr);
 
 // The tutorial: its component on an object of its own (so its buttons'
-// messages always reach it) and its pages under `layer`, the frame's
-// tutorial layer (a hidden object of its own when the scene has none).
+// messages always reach it) and its pages under `layer` (a hidden object of
+// its own when nullptr).
 Lobby_Tutorial& build_lobby_tutorial(eng::World& world, eng::Node* layer);
 
 }  // namespace lobby
