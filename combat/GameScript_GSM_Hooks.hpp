@@ -39,6 +39,7 @@ struct GSM_Hooks {
     // ---- lobby frame and scene state (lobby layer) ----
     std::function<bool()> input_gate_open;    // State_Manager::UI_ACTIVE (empty: open)
     std::function<void(bool open)> set_input_gate;  // the hub's modal popups close and open it
+    std::function<void(int next_level)> lv_up_closed;  // the level-up popup closed: unlock effects, new menu
     std::function<bool()> menu_layer_open;    // GameScript_UI::UI_1_STATE_BOOL (empty: none open)
     std::function<void()> set_scene_lobby;    // State_Manager::State_Scene_This = LOBBY
     std::function<void()> ui_toclose;         // GameScript_UI::toclose

@@ -90,6 +90,10 @@ void UI_LV_Up::SetUI() {
     }
 }
 
+void UI_LV_Up::close_work() {
+    if (const auto& slot = GameScript_GSM::shared_hooks().lv_up_closed) slot(Numb_next);
+}
+
 // ---------------------------------------------------------------- blueprint
 
 UI_WP_Blueprint::UI_WP_Blueprint() { on_message("GetNum_", &UI_WP_Blueprint::GetNum_); }

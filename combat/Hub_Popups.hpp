@@ -61,6 +61,8 @@ public:
 protected:
     float wait_time() const override { return 20.0f; }
     bool closes_on_back() const override { return true; }
+    // The lobby's unlock effects and its jump to the menu the level opened.
+    void close_work() override;
 
 private:
     int Numb_now = 0;

@@ -3,6 +3,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/TrackingManager.hpp"
 #include "data/DataManager.hpp"
+#include "lobby/Lobby_Popup.hpp"
 #include "lobby/State_Manager.hpp"
 
 namespace lobby {
@@ -11,6 +12,7 @@ void connect_combat_hooks() {
   GSM_Hooks& hooks = GameScript_GSM::shared_hooks();
   hooks.input_gate_open = [] { return State_Manager::gate_open(); };
   hooks.set_input_gate = [](bool open) { State_Manager::set_gate(open); };
+  hooks.lv_up_closed = [](int next_level) { lobby::level_up_closed(next_level); };
   hooks.set_scene_lobby = [] { State_Manager::set_scene_state(STATE_SCENE::LOBBY); };
   // Leaving the game saves the lobby's working wallet, not only the record.
   if (DataManager* keeper = DataManager::Instance()) {

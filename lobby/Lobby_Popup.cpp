@@ -1,48 +1,30 @@
 #include "lobby/Lobby_Popup.hpp"
 
-#include "combat/EffectManager.hpp"
-#include "engine/node.hpp"
-#include "engine/world.hpp"
+#include <iterator>
+
 #include "lobby/Lobby_Links.hpp"
-#include "lobby/State_Manager.hpp"
-
-Lobby_Popup::Lobby_Popup() { on_message("DesThis", &Lobby_Popup::DesThis); }
-
-void Lobby_Popup::start() { State_Manager::set_gate(false); }
-
-void Lobby_Popup::update() {
-  if (world().input().back_pressed()) DesThis();
-}
-
-void Lobby_Popup::DesThis() {
-  if (closing_) return;
-  closing_ = true;
-  if (EffectManager* hub = EffectManager::instance) play_close_sound(*hub);
-  State_Manager::set_gate(true);
-  closing_work();
-  node().destroy();  // its timer goes with it
-}
-
-void Lobby_Popup::close_after(float seconds) { start_routine(Wait_Close(seconds), "Wait_Close"); }
-
-eng::Routine Lobby_Popup::Wait_Close(float seconds) {
-  co_await eng::wait_seconds(seconds);
-  DesThis();
-}
-
-void UI_GET_ITEMS::play_close_sound(EffectManager& hub) { hub.AudioPlay_Click(0); }
+#include "lobby/Lobby_Unlock.hpp"
 
 UI_Review_View::UI_Review_View() { on_message("review", &UI_Review_View::review); }
 
-void UI_Review_View::start() {
-  Lobby_Popup::start();
-  close_after(kSelfClose);
-}
-
 void UI_Review_View::review() {
-  if (closing()) return;
+  if (closed()) return;
   if (Lobby_Links_Hooks* links = lobby::links()) links->to_review();
   DesThis();
 }
 
-void UI_Review_View::play_close_sound(EffectManager& hub) { hub.AudioPlay(0); }
+namespace lobby {
+
+void level_up_closed(int next_level) {
+  Lobby_Links_Hooks* links = lobby::links();
+  if (links == nullptr) return;
+  const UnlockLevels& u = unlock_levels();
+  const int buttons[] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN, u.LV_SKIN_BTN, u.LV_CRAFT_BTN,
+                         u.LV_BASE_BTN,     u.LV_HUNTING_BTN, u.LV_SHOP_BTN};
+  for (int n = 0; n < static_cast<int>(std::size(buttons)); ++n) {
+    if (next_level == buttons[n]) links->unlock_effect(n);
+  }
+  links->open_new_lv(next_level);
+}
+
+}  // namespace lobby

@@ -1,64 +1,49 @@
 #pragma once
-// The lobby's modal popups share one frame: the popup closes the input gate
-// in its start step (the frame after it was made), the back key closes it,
-// and closing (DesThis, also its close button's message) plays its sound,
-// opens the gate, does the popup's own closing work and removes the popup.
-// The gate is one flag: closing either of two open popups opens it.
-//
-// Closing runs once, however many of its button, its timer and the back key
-// ask for it in the same frame. The rewards a popup shows were granted by
-// its caller; a popup grants nothing.
+// The lobby's modal popups on the feedback hub's popup frame (Hub_Popup:
+// the gate closed from its start step, the back key, the close sound, the
+// closing work once, however many of its button, timer and the back key ask
+// in the same frame): the item rewards of sweeps and product packs, the two
+// materials and the review request. The level-up popup is the hub's own; its
+// closing work (the unlock effects, the jump to the new menu) is
+// lobby::level_up_closed. A popup grants nothing: its caller did.
 
-#include <array>
+#include <vector>
 
+#include "combat/Hub_Popups.hpp"
 #include "combat/NodeRef.hpp"
-#include "engine/behaviour.hpp"
 
-class EffectManager;
-
-class Lobby_Popup : public eng::Behaviour {
- public:
-  Lobby_Popup();
-
-  void start() override;
-  void update() override;
-  void DesThis();
-  bool closing() const { return closing_; }
-
- protected:
-  // The close sound, through the scene's feedback hub.
-  virtual void play_close_sound(EffectManager& hub) = 0;
-  // Runs after the gate was opened, before the popup goes.
-  virtual void closing_work() {}
-  // Closes the popup after that many seconds unless it went before.
-  void close_after(float seconds);
-
- private:
-  eng::Routine Wait_Close(float seconds);
-  bool closing_ = false;
-};
-
-// The item-reward popup of sweeps and product packs: the feedback hub fills
-// its cells (children "Invens/Cell_<n>" and "Invens_Added") directly.
-class UI_GET_ITEMS : public Lobby_Popup {
+// The item-reward popup: the hub fills its cells ("Invens/Cell_<n>" and
+// "Invens_Added") directly.
+class UI_GET_ITEMS : public Hub_Popup {
  public:
   std::vector<NodeRef> Invens;  // four or five item cells
   NodeRef Invens_Added;         // one more cell, shown only when used
 
  protected:
-  void play_close_sound(EffectManager& hub) override;
+  float wait_time() const override { return 0.0f; }
+  bool closes_on_back() const override { return true; }
 };
 
 // Asks for a store review; closes itself after 30 s.
-class UI_Review_View : public Lobby_Popup {
+class UI_Review_View : public Hub_Popup {
  public:
   static constexpr float kSelfClose = 30.0f;
 
   UI_Review_View();
-  void start() override;
   // The accept button: the review page, then close.
   void review();
 
  protected:
-  void play_close_sound(EffectManager& hub) override;
+  float wait_time() const override { return kSelfClose; }
+  bool closes_on_back() const override { return true; }
+  bool click_sound() const override { return false; }
 };
+
+namespace lobby {
+
+// The level-up popup's closing work, after the gate opened: the unlock
+// effect of each bottom button the new level opens (in button order), then
+// the jump to the menu it unlocked.
+void level_up_closed(int next_level);
+
+}  // namespace lobby

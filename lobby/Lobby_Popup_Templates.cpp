@@ -4,12 +4,10 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/UI_EQ.hpp"
-#include "data/FontManager.hpp"
 #include "data/Label_Language.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/Lobby_Popup.hpp"
-#include "lobby/UI_LV_Up.hpp"
 #include "lobby/UI_Mat2.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
@@ -32,13 +30,6 @@ ui::Sprite& sprite(ui::Builder& b, const std::string& name, const std::string& a
 ui::Label& label(ui::Builder& b, const std::string& name, eng::Vec2 at, int size, int depth) {
   ui::Label& l = b.label(name, "", at, size);
   l.set_depth(depth);
-  return l;
-}
-
-// A label in the player's language, with that language's face.
-ui::Label& text(ui::Builder& b, eng::World& w, const std::string& name, const std::string& t, eng::Vec2 at, int size) {
-  ui::Label& l = b.label(name, t, at, size);
-  FontManager::apply_font(l, FontManager::language(w));
   return l;
 }
 
@@ -102,25 +93,6 @@ eng::Node* get_items(eng::World& w, const char* name, int cells) {
   return root;
 }
 
-eng::Node* lv_up(eng::World& w) {
-  eng::Node* root = w.create(kPopupLvUp);
-  auto* popup = root->add<UI_LV_Up>();
-  ui::Builder b = frame(w, root, {600.0f, 560.0f}, "LEVEL UP", "레벨 업");
-  ui::Label& value = text(b, w, "Label_value", "", {0.0f, 130.0f}, 40);
-  value.set_depth(2);
-  popup->Label_value = &value;
-  ui::Label& charge = fixed(b, "Label_Map_All_Charge", "Every ticket was refilled!", "모든 티켓이 충전되었습니다!",
-                            {0.0f, 60.0f}, 24);
-  charge.set_color(ui::Color::from_bytes(153, 255, 0)).set_depth(2);
-  popup->Label_Map_All_Charge = &charge.node();
-  for (int i = 0; i < 3; ++i) {
-    ui::Label& l = text(b, w, "Label_Unlock_" + std::to_string(i), "", {0.0f, -20.0f - 56.0f * static_cast<float>(i)}, 26);
-    l.set_depth(2);
-    popup->Label_Unlock_Data[static_cast<std::size_t>(i)] = &l;
-  }
-  return root;
-}
-
 eng::Node* mat2(eng::World& w) {
   eng::Node* root = w.create(kPopupMat2);
   auto* popup = root->add<UI_Mat2>();
@@ -153,7 +125,6 @@ void register_popup_templates(eng::World& world) {
   world.register_template(kPopupGetItem4, [](eng::World& w) { return get_items(w, kPopupGetItem4, 4); });
   world.register_template(kPopupGetItem5, [](eng::World& w) { return get_items(w, kPopupGetItem5, 5); });
   world.register_template(kPopupGetItem4Iap, [](eng::World& w) { return get_items(w, kPopupGetItem4Iap, 4); });
-  world.register_template(kPopupLvUp, lv_up);
   world.register_template(kPopupMat2, mat2);
   world.register_template(kPopupReview, review);
 }
@@ -162,7 +133,6 @@ void fill_popup_templates(EffectManager& hub) {
   hub.UI_POPUP_GET_ITEM_4 = kPopupGetItem4;
   hub.UI_POPUP_GET_ITEM_5 = kPopupGetItem5;
   hub.UI_POPUP_GET_ITEM_4_IAP = kPopupGetItem4Iap;
-  hub.SystemMessageOb_LVUP = kPopupLvUp;
   hub.SYSMSG_GET_MAT2 = kPopupMat2;
   hub.SystemMessage_Review = kPopupReview;
 }

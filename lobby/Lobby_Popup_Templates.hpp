@@ -1,6 +1,6 @@
 #pragma once
 // The lobby's modal popups as templates of the lobby scene, and the feedback
-// hub's settings that name them.
+// hub's settings that name them (the level-up popup is the hub's own).
 
 class EffectManager;
 
@@ -13,7 +13,6 @@ namespace lobby {
 inline constexpr const char* kPopupGetItem4 = "Popup_Get_Item_4";
 inline constexpr const char* kPopupGetItem5 = "Popup_Get_Item_5";
 inline constexpr const char* kPopupGetItem4Iap = "Popup_Get_Item_4_IAP";
-inline constexpr const char* kPopupLvUp = "Popup_LV_Up";
 inline constexpr const char* kPopupMat2 = "Popup_Mat2";
 inline constexpr const char* kPopupReview = "Popup_Review";
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/EffectManager.hpp"
 #include "combat/GSM_Safe.hpp"
 #include "engine/log.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -31,5 +30,3 @@ void UI_Mat2::GetData_mat2(const std::vector<int>& getdatas) {
     if (ui::Sprite* s = Sprite_Bg[m].get(world())) s->set_color(c);
   }
 }
-
-void UI_Mat2::play_close_sound(EffectManager& hub) { hub.AudioPlay(0); }

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "lobby/Lobby_Popup.hpp"
+#include "combat/Hub_Popups.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -13,7 +13,7 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-class UI_Mat2 : public Lobby_Popup {
+class UI_Mat2 : public Hub_Popup {
  public:
   std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Mat, Sprite_Frame, Sprite_Bg;
   std::array<ui::WidgetRef<ui::Label>, 2> Label_Numbs;
@@ -23,5 +23,7 @@ class UI_Mat2 : public Lobby_Popup {
   void GetData_mat2(const std::vector<int>& getdatas);
 
  protected:
-  void play_close_sound(EffectManager& hub) override;
+  float wait_time() const override { return 0.0f; }
+  bool closes_on_back() const override { return true; }
+  bool click_sound() const override { return false; }
 };

@@ -4,7 +4,8 @@
 #include "lobby/Lobby_Popup.hpp"
 #include "lobby/Lobby_Popup_Templates.hpp"
 #include "lobby/State_Manager.hpp"
-#include "lobby/UI_LV_Up.hpp"
+#include "combat/CombatTemplates.hpp"
+#include "combat/Hub_Popups.hpp"
 #include "lobby/UI_Mat2.hpp"
 #include "lobby_fixture.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -33,32 +34,6 @@ struct LobbyPopups : ::testing::Test {
   void press(eng::Node* popup, const std::string& path) { popup->find_child(path)->get<ui::Button>()->press(); }
 };
 
-TEST_F(LobbyPopups, LevelUpShowsTheRiseTheTicketNoticeFromTheHuntingLevelAndTheUnlockTexts) {
-  const UnlockLevels& u = *Unlock_Lv_Manager::instance;
-  ASSERT_LE(u.LV_HUNTING_BTN, 10);
-  struct Case {
-    int before;
-    const char* text;
-    bool tickets;
-  };
-  for (const Case& c : {Case{9, "LV.9 ->  [99ff00]LV.10", true}, Case{u.LV_HUNTING_BTN - 2, nullptr, false},
-                        Case{u.LV_HUNTING_BTN - 1, nullptr, true}}) {
-    lobby.hub().SystemMessage_LVUP(c.before);
-    eng::Node* popup = only(lobby::kPopupLvUp);
-    ASSERT_NE(popup, nullptr);
-    const std::string expected = c.text != nullptr ? std::string(c.text)
-                                                   : "LV." + std::to_string(c.before) + " ->  [99ff00]LV." +
-                                                         std::to_string(c.before + 1);
-    EXPECT_EQ(label(popup, "Label_value"), expected);
-    EXPECT_EQ(popup->find_child("Label_Map_All_Charge")->active_self(), c.tickets) << c.before;
-    const Strings texts = DataBaseScript::instance->Get_Unlock_String_By_Level(c.before + 1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(label(popup, "Label_Unlock_" + std::to_string(i)), texts[i]);
-    popup->get<UI_LV_Up>()->DesThis();
-    lobby.frame();
-  }
-  EXPECT_FALSE(DataBaseScript::instance->Get_Unlock_String_By_Level(10)[1].empty());
-}
-
 TEST_F(LobbyPopups, ThePopupClosesTheGateTheFrameAfterItIsMadeAndTheBackKeyOpensItWithTheClickSound) {
   lobby.hub().Make_Popup_Get_Item_4_Gold_Mat_Wp(500, 1, 3, 2, 4, 1);
   eng::Node* popup = only(lobby::kPopupGetItem4);
@@ -85,14 +60,14 @@ TEST_F(LobbyPopups, OneGateFlagClosingEitherOfTwoOpensItAndOneBackKeyClosesThemA
   press(only(lobby::kPopupGetItem5), "Btn_Close");
   lobby.frame();
   EXPECT_TRUE(State_Manager::gate_open());  // one flag, not a count: open while the level-up still shows
-  EXPECT_NE(only(lobby::kPopupLvUp), nullptr);
+  EXPECT_NE(only(combat_templates::kPopupLvUp), nullptr);
 
   lobby.hub().SystemMessage_REVIEW_OUT();
   lobby.hub().SystemMessage_GET_MAT_2(1, 2, 3, 4);
   lobby.frame();
   EXPECT_FALSE(State_Manager::gate_open());
   lobby.escape();
-  for (const char* name : {lobby::kPopupLvUp, lobby::kPopupReview, lobby::kPopupMat2}) {
+  for (const char* name : {combat_templates::kPopupLvUp, lobby::kPopupReview, lobby::kPopupMat2}) {
     EXPECT_EQ(lobby.live(name).size(), 0u) << name;
   }
   EXPECT_TRUE(State_Manager::gate_open());
@@ -106,17 +81,17 @@ TEST_F(LobbyPopups, LevelUpLeftAloneClosesAfterTwentySecondsPlayingTheUnlockEffe
   u.LV_CRAFT_BTN = 3;
   lobby.hub().SystemMessage_LVUP(2);
   lobby.seconds(19.9f);
-  ASSERT_NE(only(lobby::kPopupLvUp), nullptr);
+  ASSERT_NE(only(combat_templates::kPopupLvUp), nullptr);
   EXPECT_TRUE(lobby.asked.empty());
   lobby.seconds(0.2f);
-  EXPECT_EQ(lobby.live(lobby::kPopupLvUp).size(), 0u);
+  EXPECT_EQ(lobby.live(combat_templates::kPopupLvUp).size(), 0u);
   EXPECT_EQ(lobby.asked, (Strings{"unlock_effect 1", "unlock_effect 3", "unlock_effect 6", "open_new_lv 3"}));
   EXPECT_TRUE(State_Manager::gate_open());
 }
 
 TEST_F(LobbyPopups, ClosedByButtonCallTimerAndBackKeyInOneFrameItsClosingWorkRunsOnce) {
   lobby.hub().SystemMessage_LVUP(0);
-  eng::Node* popup = only(lobby::kPopupLvUp);
+  eng::Node* popup = only(combat_templates::kPopupLvUp);
   ASSERT_NE(popup, nullptr);
   lobby.seconds(20.0f - 2 * lobby_test::kFrame);
   const auto plays = lobby.audio->play_count();
