@@ -149,6 +149,7 @@ void GameScript_GSM::awake() {
     if (world().launch().debug) {
         on_message("ToTestGet", &GameScript_GSM::ToTestGet);
         on_message("ToTestGet_Skin", &GameScript_GSM::ToTestGet_Skin);
+        on_message("ToTestLevel", &GameScript_GSM::ToTestLevel);
     }
 }
 

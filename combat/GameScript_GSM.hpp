@@ -148,6 +148,7 @@ public:
     // ---- developer grants (registered only with --debug) ----
     void ToTestGet();
     void ToTestGet_Skin();
+    void ToTestLevel(int lv);  // the player's level set and saved (no rewards)
 
     // ---- state readable by tests and tools ----
     double Saved_Power = 0;

@@ -2,6 +2,7 @@
 // level-ups with their rewards, tickets, camera, map, guns and the wallet
 // labels; the developer grants.
 
+#include <algorithm>
 #include <string>
 
 #include "combat/GSM_Safe.hpp"
@@ -252,6 +253,13 @@ void GameScript_GSM::ToTestGet() {
     if (GameData* gd = record()) {
         for (std::size_t i = 0; i <= 2; ++i) gd->Maxstageclear[i] = 100;
     }
+    PlayerData_Save(false);
+}
+
+void GameScript_GSM::ToTestLevel(int lv) {
+    if (!world().launch().debug) return;
+    LV = std::clamp(lv, 0, 999);
+    EXP = 0;
     PlayerData_Save(false);
 }
 
