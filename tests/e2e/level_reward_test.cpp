@@ -55,11 +55,13 @@ e2e::RunResult lobby(const e2e::TempDir& profile, const std::string& name, const
 
 // Auto fire for `seconds`, one second at a time, with a tap on the empty sky
 // after each second that closes a level-up popup (which holds experience
-// back while it shows), and `wallet` after it when `probe` is set (the
-// command only prints).
+// back while it shows) and a close of the menu the closed popup opened
+// (no level rises while a menu is open), and `wallet` after it when `probe`
+// is set (the command only prints).
 std::string auto_fire(int seconds, bool probe) {
     std::string s = "pref set autooff 1\n";
-    for (int i = 0; i < seconds; ++i) s += probe ? "wait 1\ntap 100 300\nwallet\n" : "wait 1\ntap 100 300\n";
+    const char* second = "wait 1\ntap 100 300\nsend GameScript_UI toclose\n";
+    for (int i = 0; i < seconds; ++i) s += std::string(second) + (probe ? "wallet\n" : "");
     return s;
 }
 
