@@ -45,7 +45,8 @@ Lobby_Tutorial& build_lobby_tutorial(eng::World& world, eng::Node* layer) {
     ui::Builder page = root.group("Page_" + std::to_string(i));
     page.sprite("Picture", "tutorial_" + std::to_string(i), {0.0f, 120.0f}, {560.0f, 560.0f}).set_depth(1);
     ui::Label& text = page.label("Label_Text", "", {0.0f, -250.0f}, 30);
-    text.set_depth(2).set_size({600.0f, 120.0f});
+    text.set_max_width(600.0f);
+    text.set_depth(2);
     text.node().add<Language_Set_Csv>()->CSVNUM = kFirstPageText + i;
     tutorial->UI_INVEN_TUTORIAL.emplace_back(page.parent());
   }
