@@ -1,0 +1,214 @@
+#include "lobby/Redon_Rules.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "data/GameData.hpp"
+#include "engine/log.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_Eq.hpp"
+
+namespace {
+
+constexpr const char* kArrayNames[kRedonArrayCount] = {
+    "REDON_BTN",          "REDICON_TAP_0",       "REDICON_MID_0_0",         "REDICON_MID_0_1",
+    "REDICON_MID_0_2",    "REDICON_MID_0_3",     "REDICON_TAP_3_Base",      "REDICON_MID_3_0_SUPPORT",
+    "REDICON_MID_3_1_BASE", "REDICON_MID_3_2_ZOMBIE", "REDICON_TAP_4_Shop", "REDICON_MID_4_0_GEM",
+    "REDICON_MID_4_3_ITEM", "REDICON_TAP_5_Dungeon", "REDICON_TAP_6_BOOK",  "REDICON_TAP_9_CRAFT",
+    "RedIcon_11_Collection", "RedIcon_11_Collection_1_MONCL", "RedIcon_11_2", "RedIcon_11_4",
+    "RedIcon_11_5",       "RedIcon_Tap_12_Event", "RedIcon_Tap_12_0",       "RedIcon_Tap_13_Pro",
+    "RedIcon_Tap_13_1",   "RedIcon_Tap_13_2",    "RedIcon_Tap_13_3",
+};
+
+using Dot = std::pair<int, int>;  // (array, index)
+
+void light(Redon_Flags& out, std::initializer_list<Dot> dots) {
+    for (const Dot& d : dots) out.set(d.first, d.second);
+}
+
+// A rule-book test; a failure (missing table id, bad save index) is logged
+// and does not hold.
+template <class F>
+bool holds(F&& test, const char* what) {
+    try {
+        return static_cast<bool>(test());
+    } catch (const std::exception& e) {
+        eng::log_error(std::string("red dots: ") + what + ": " + e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+const char* redon_array_name(int a) { return a >= 0 && a < kRedonArrayCount ? kArrayNames[a] : "?"; }
+
+void Redon_Flags::set(int a, int k) {
+    if (!valid(a, k)) {
+        eng::log_error("red dots: no flag " + std::to_string(k) + " in array " + std::to_string(a));
+        return;
+    }
+    flags_[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)] = true;
+}
+
+bool Redon_Flags::get(int a, int k) const {
+    if (!valid(a, k)) {
+        eng::log_error("red dots: no flag " + std::to_string(k) + " in array " + std::to_string(a));
+        return false;
+    }
+    return flags_[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
+}
+
+bool Redon_Flags::any(int a) const {
+    if (a < 0 || a >= kRedonArrayCount) return false;
+    const auto& f = flags_[static_cast<std::size_t>(a)];
+    return std::find(f.begin(), f.end(), true) != f.end();
+}
+
+int Redon_Flags::count() const {
+    int n = 0;
+    for (const auto& f : flags_) n += static_cast<int>(std::count(f.begin(), f.end(), true));
+    return n;
+}
+
+bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out) {
+    out.clear();
+    if (in.record == nullptr || in.book == nullptr) {
+        eng::log_error("red dots: no save record or rule book; every dot stays off");
+        return false;
+    }
+    const GameData& gd = *in.record;
+    const DataBaseScript& db = *in.book;
+    const UnlockLevels& u = db.env().unlock_levels();
+    const int L = gd.playerLevel;
+    const double G = in.gold;
+
+    // ---- hero menu ----
+    if (in.sp > 0) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 0}});
+    auto ability_ready = [&](int n) {
+        return holds([&] { return gd.Ability_Lv[static_cast<std::size_t>(n)] < db.MAXLV_SURVIVOR_ABILITY(n) &&
+                                  G >= db.GetData_Ability_UpgradePrice(n); },
+                     "ability upgrade");
+    };
+    if (L >= u.LV_SURVIVOR_BTN && ability_ready(7)) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 1}});
+    if (L >= u.LV_TAP_SHELL && ability_ready(9)) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 3}});
+    for (int s = 0; s < 4; ++s) {
+        if (!gd.Skill_Unlock[static_cast<std::size_t>(s)] && holds([&] { return db.Get_Unlock_Skill(s); }, "skill unlock"))
+            light(out, {{RED_BTN, 0}, {RED_0, 1}, {RED_0_1, s}});
+    }
+    if (L >= u.LV_TAP_EQUIPMENTS && L >= u.LV_TAP_E18_TB &&
+        holds([&] { return db.Check_Bool_Not_Best_Tb(); }, "better equipment"))
+        light(out, {{RED_BTN, 0}, {RED_0, 3}, {RED_0_3, 0}});
+    if (L >= u.LV_TAP_EQUIPMENTS && L >= u.LV_TAP_E19_ADV &&
+        holds([&] { return db.Check_Bool_Not_Best_Advanturer(); }, "better adventurer rank"))
+        light(out, {{RED_BTN, 0}, {RED_0, 3}, {RED_0_3, 1}});
+
+    // ---- base menu ----
+    if (holds([&] { return db.Check_Base_Mercenary_Red(); }, "mercenary"))
+        light(out, {{RED_BTN, 3}, {RED_3_BASE, 0}, {RED_3_0_SUPPORT, 0}});
+    if (holds([&] { return db.Check_Zombie_Unlock_Red(10); }, "zombie lure"))
+        light(out, {{RED_BTN, 3}, {RED_3_BASE, 2}, {RED_3_2_ZOMBIE, 0}});
+
+    // ---- shop, and the level packs of the event menu ----
+    if (L >= u.LV_SHOP_BTN) {
+        bool pack1 = false, pack2 = false, pack3 = false, pack4 = false;
+        // The first 10 of the 20 steps; pack 4 opens its rows at the pack-3
+        // levels, so an unclaimed row shows before its own level.
+        for (std::size_t i = 0; i < 10; ++i) {
+            pack1 = pack1 || (L >= db.GOAL_LV_1[i] && !gd.GOALPACK_1_END[i]);
+            pack2 = pack2 || (L >= db.GOAL_LV_2[i] && !gd.GOALPACK_2_END[i]);
+            if (L >= db.GOAL_LV_3[i]) {
+                pack3 = pack3 || !gd.GOALPACK_3_END[i] || !gd.GOALPACK_3_FREE_END[i];
+                pack4 = pack4 || !gd.GOALPACK_4_END[i] || !gd.GOALPACK_4_FREE_END[i];
+            }
+        }
+        if (pack1) light(out, {{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 3}});
+        if (pack2) light(out, {{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 4}});
+        if (pack3) light(out, {{RED_BTN, 12}, {RED_12_EVENT, 0}, {RED_12_0, 0}});
+        if (pack4) light(out, {{RED_BTN, 12}, {RED_12_EVENT, 0}, {RED_12_0, 1}});
+
+        const std::array<bool, 20>* buff = in.buff_bool;
+        if (buff != nullptr && !(*buff)[17]) light(out, {{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 2}});
+        if (gd.Skin_Ticket > 0) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}});
+        if (holds([&] { return db.Check_Shop_Blueprint_Red(); }, "blueprint papers")) out.set(RED_4_3, 2);
+        if (buff != nullptr) {
+            const std::pair<int, std::size_t> skin_draws[] = {
+                {u.LV_DRAW_SKIN_1, 4}, {u.LV_DRAW_SKIN_11, 5}, {u.LV_DRAW_SKIN_55, 6}, {u.LV_DRAW_SKIN_220, 7}};
+            for (const auto& [level, slot] : skin_draws) {
+                if (L >= level && !(*buff)[slot]) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}});
+            }
+            const std::pair<int, std::size_t> stone_draws[] = {
+                {u.LV_DRAW_STONE_1, 8}, {u.LV_DRAW_STONE_11, 9}, {u.LV_DRAW_STONE_220, 10}};
+            for (const auto& [level, slot] : stone_draws) {
+                if (L >= level && !(*buff)[slot]) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 1}});
+            }
+        }
+    }
+
+    // ---- battle modes ----
+    if (in.occupation_ticket > 0 && L >= u.LV_HUNTING_BTN) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 0}});
+    if (in.raid_ticket > 0 && L >= u.LV_HUNTING_2_TAP_BOSS) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 1}});
+    if (in.defense_ticket > 0 && L >= u.LV_HUNTING_3_TAP_BASEDEFENSE) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 2}});
+    if (in.event_ticket > 0 && L >= u.LV_HUNTING_4_TAP_EVENT) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 3}});
+    if (L >= u.LV_TAP_E19_ADV && gd.Maxstageclear[4] < 1) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 4}});
+
+    // ---- books ----
+    if (holds([&] { return db.Check_Weapon_Book_Red(); }, "weapon book")) light(out, {{RED_BTN, 6}, {RED_6_BOOK, 0}});
+    if (holds([&] { return db.Check_Zombie_Book_Red(); }, "zombie book")) light(out, {{RED_BTN, 6}, {RED_6_BOOK, 1}});
+    if (holds([&] { return db.Check_Skin_Book_Red(); }, "skin book")) light(out, {{RED_BTN, 6}, {RED_6_BOOK, 2}});
+
+    // ---- craft: a found blueprint whose weapon was never owned and whose
+    // materials are held ----
+    const int last_weapon = std::min(db.MAX_WEAPON_INDEX, static_cast<int>(gd.Weapon_Book.size()));
+    if (db.MAX_WEAPON_INDEX > static_cast<int>(gd.Weapon_Book.size()))
+        eng::log_error("red dots: MAX_WEAPON_INDEX " + std::to_string(db.MAX_WEAPON_INDEX) + " is past the weapon book");
+    for (int w = 1; w < last_weapon; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        if (gd.Weapon_Book[i] || !gd.Unlock_Weapon[i]) continue;
+        if (holds([&] { return db.Check_Weapon_Craft(w); }, "weapon craft")) {
+            light(out, {{RED_BTN, 9}, {RED_9_CRAFT, 1}});
+            break;
+        }
+    }
+
+    // ---- collections ----
+    for (int j = 1; j <= 5; ++j) {
+        if (holds([&] { return db.Check_Red_On_MonCL_Numb(j) > 0; }, "zombie collection"))
+            light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 1}, {RED_11_1, j - 1}});
+        if (holds([&] { return db.Check_Red_On_MatCL_Numb(j) > 0; }, "material collection"))
+            light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, j - 1}});
+    }
+    const int wp_stars = std::clamp(in.weapon_collection_tabs, 0, Redon_Flags::kFlags);
+    for (int star = 1; star <= wp_stars; ++star) {
+        if (holds([&] { return db.Check_Red_On_WpCL_Numb(star) > 0; }, "weapon collection"))
+            light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, star - 1}});
+    }
+    const int skin_stars = std::clamp(in.skin_collection_tabs, 0, Redon_Flags::kFlags);
+    for (int star = 1; star <= skin_stars; ++star) {
+        if (holds([&] { return db.Check_Red_On_SkinPCL_Numb(star) > 0; }, "skin collection"))
+            light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, star - 1}});
+    }
+
+    // ---- event: the check-in ----
+    if (L >= u.LV_12_EVENT_CHECKIN && in.checkin_ready) light(out, {{RED_BTN, 12}, {RED_12_EVENT, 1}});
+
+    // ---- proficiency, kinds 1 to 3 ----
+    if (L >= u.LV_13_PRO) {
+        if (in.eq == nullptr) {
+            eng::log_error("red dots: no equipment rule book; the proficiency dots stay off");
+        } else {
+            constexpr int kinds[3][2] = {{1, 5}, {2, 6}, {3, 4}};  // kind, last star
+            constexpr int sub[3] = {RED_13_1, RED_13_2, RED_13_3};
+            for (int t = 0; t < 3; ++t) {
+                const int kind = kinds[t][0];
+                for (int k = 1; k <= kinds[t][1]; ++k) {
+                    if (holds([&] { return in.eq->Check_Red_On_Eq_Pro(kind, k); }, "proficiency"))
+                        light(out, {{RED_BTN, 13}, {RED_13_PRO, kind}, {sub[t], k - 1}});
+                }
+            }
+        }
+    }
+    return true;
+}
