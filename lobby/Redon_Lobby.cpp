@@ -1,0 +1,168 @@
+#include "lobby/Redon_Lobby.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/GameScript_GSM.hpp"
+#include "data/DataStreamManager.hpp"
+#include "engine/log.hpp"
+#include "engine/node.hpp"
+#include "engine/world.hpp"
+#include "ui/color.hpp"
+#include "ui/sprite.hpp"
+
+eng::Instance<Redon_Lobby> Redon_Lobby::instance;
+
+namespace {
+
+// The icon arrays in the order of Redon_Array.
+constexpr std::vector<NodeRef> Redon_Lobby::* kIcons[kRedonArrayCount] = {
+    &Redon_Lobby::REDON_BTN,
+    &Redon_Lobby::REDICON_TAP_0,
+    &Redon_Lobby::REDICON_MID_0_0,
+    &Redon_Lobby::REDICON_MID_0_1,
+    &Redon_Lobby::REDICON_MID_0_2,
+    &Redon_Lobby::REDICON_MID_0_3,
+    &Redon_Lobby::REDICON_TAP_3_Base,
+    &Redon_Lobby::REDICON_MID_3_0_SUPPORT,
+    &Redon_Lobby::REDICON_MID_3_1_BASE,
+    &Redon_Lobby::REDICON_MID_3_2_ZOMBIE,
+    &Redon_Lobby::REDICON_TAP_4_Shop,
+    &Redon_Lobby::REDICON_MID_4_0_GEM,
+    &Redon_Lobby::REDICON_MID_4_3_ITEM,
+    &Redon_Lobby::REDICON_TAP_5_Dungeon,
+    &Redon_Lobby::REDICON_TAP_6_BOOK,
+    &Redon_Lobby::REDICON_TAP_9_CRAFT,
+    &Redon_Lobby::RedIcon_11_Collection,
+    &Redon_Lobby::RedIcon_11_Collection_1_MONCL,
+    &Redon_Lobby::RedIcon_11_2,
+    &Redon_Lobby::RedIcon_11_4,
+    &Redon_Lobby::RedIcon_11_5,
+    &Redon_Lobby::RedIcon_Tap_12_Event,
+    &Redon_Lobby::RedIcon_Tap_12_0,
+    &Redon_Lobby::RedIcon_Tap_13_Pro,
+    &Redon_Lobby::RedIcon_Tap_13_1,
+    &Redon_Lobby::RedIcon_Tap_13_2,
+    &Redon_Lobby::RedIcon_Tap_13_3,
+};
+
+constexpr float kDotSize = 26.0f;
+
+}  // namespace
+
+void Redon_Lobby::awake() { registration_.enter(world(), this); }
+
+void Redon_Lobby::start() {
+    check_settings();
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm != nullptr && &gsm->world() == &world()) fill_save_refresher(*gsm);
+    Check_Red_Icon();
+}
+
+// The save road calls the dots after every save; the handle empties the
+// slot when the dots go first.
+void Redon_Lobby::fill_save_refresher(GameScript_GSM& gsm) {
+    gsm.hooks().red_dots = [this] { Check_Red_Icon(); };
+    GameScript_GSM* filled = &gsm;
+    handles_ += eng::HookHandle([filled] {
+        if (GameScript_GSM::instance == filled) filled->hooks().red_dots = nullptr;
+    });
+}
+
+void Redon_Lobby::check_settings() const {
+    for (int a = 0; a < kRedonArrayCount; ++a) {
+        const std::size_t n = (this->*kIcons[a]).size();
+        if (n > static_cast<std::size_t>(Redon_Flags::kFlags)) {
+            eng::log_error(std::string("Redon_Lobby: ") + redon_array_name(a) + " has " + std::to_string(n) +
+                           " dots; only the first 20 are shown");
+        }
+    }
+}
+
+std::vector<NodeRef>* Redon_Lobby::icons(int a) {
+    if (a < 0 || a >= kRedonArrayCount) {
+        eng::log_error("Redon_Lobby: no dot array " + std::to_string(a));
+        return nullptr;
+    }
+    return &(this->*kIcons[a]);
+}
+
+void Redon_Lobby::Check_Red_Icon() {
+    Redon_Inputs in;
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm != nullptr && &gsm->world() == &world()) {
+        const GSM_Env& env = gsm->env();
+        in.record = env.record ? env.record() : nullptr;
+        in.book = env.book;
+        in.eq = env.eq;
+        in.gold = gsm->Now_Gold();
+        in.sp = gsm->Now_Sp();
+        in.occupation_ticket = gsm->OCCUPATION_TICKET;
+        in.raid_ticket = gsm->RAIDTICKET;
+        in.defense_ticket = gsm->DEFENSE_TICKET;
+        in.event_ticket = gsm->EVENT_TICKET;
+        if (env.stream != nullptr) in.buff_bool = &env.stream->BuffBool;
+    } else {
+        eng::log_error("Redon_Lobby: no lobby controller; every dot stays off");
+    }
+    in.checkin_ready = checkin_ready.call_or(false);
+    in.weapon_collection_tabs = static_cast<int>(RedIcon_11_4.size());
+    in.skin_collection_tabs = static_cast<int>(RedIcon_11_5.size());
+    if (in.record != nullptr && in.book != nullptr) {
+        Redon_Evaluate(in, flags_);
+    } else {
+        flags_.clear();
+    }
+    show();
+    check_btn_unlock();
+}
+
+void Redon_Lobby::show() {
+    for (int a = 0; a < kRedonArrayCount; ++a) {
+        const std::vector<NodeRef>& dots = this->*kIcons[a];
+        const int n = std::min(static_cast<int>(dots.size()), Redon_Flags::kFlags);
+        for (int k = 0; k < n; ++k) {
+            if (eng::Node* dot = dots[static_cast<std::size_t>(k)].get(world())) dot->set_active(flags_.get(a, k));
+        }
+    }
+}
+
+int Redon_Lobby::attach_dots(eng::Node& root, int a, std::initializer_list<std::string_view> paths) {
+    std::vector<NodeRef>* dots = icons(a);
+    if (dots == nullptr) return 0;
+    if (paths.size() > static_cast<std::size_t>(Redon_Flags::kFlags)) {
+        eng::log_error(std::string("Redon_Lobby: more than 20 dots for ") + redon_array_name(a));
+        return 0;
+    }
+    dots->assign(paths.size(), NodeRef{});
+    int set = 0;
+    std::size_t k = 0;
+    for (std::string_view path : paths) {
+        const std::size_t i = k++;
+        if (path.empty()) continue;
+        eng::Node* button = root.find_child(path);
+        if (button == nullptr) {
+            eng::log_error(std::string("Redon_Lobby: no ") + std::string(path) + " for " + redon_array_name(a));
+            continue;
+        }
+        eng::Node* dot = button->find_child(kDotName);
+        if (dot == nullptr) {
+            dot = world().create(std::string(kDotName), button);
+            auto* sprite = dot->add<ui::Sprite>("Icon_RedDot");
+            sprite->set_size({kDotSize, kDotSize});
+            sprite->set_color(ui::Color{0.9f, 0.1f, 0.1f, 1.0f});
+            sprite->set_depth(50);
+            // Top-right corner of the button's box.
+            eng::Vec2 corner{0.0f, 0.0f};
+            if (const auto* w = button->get<ui::Widget>()) {
+                corner = {w->size().x * (1.0f - w->pivot().x) - kDotSize * 0.3f,
+                          w->size().y * (1.0f - w->pivot().y) - kDotSize * 0.3f};
+            }
+            dot->set_local_position(corner);
+            dot->set_active(false);
+        }
+        (*dots)[i] = NodeRef(dot);
+        ++set;
+    }
+    return set;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The lobby's red dots: after every save (and once at the lobby's start) all
+// dots are recomputed from the save record, the wallet, the timers and the
+// rule book (Redon_Rules), then shown, and the frame's level locks are
+// refreshed. The dot objects are settings: one array of node references per
+// flag array, index k showing flag k.
+
+#include <array>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "combat/NodeRef.hpp"
+#include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
+#include "engine/instance.hpp"
+#include "lobby/Redon_Rules.hpp"
+
+class GameScript_GSM;
+
+class Redon_Lobby : public eng::Behaviour {
+public:
+    static eng::Instance<Redon_Lobby> instance;
+
+    // ---- settings: the dot objects (an entry may be empty; at most 20) ----
+    std::vector<NodeRef> REDON_BTN;
+    std::vector<NodeRef> REDICON_TAP_0;
+    std::vector<NodeRef> REDICON_MID_0_0;
+    std::vector<NodeRef> REDICON_MID_0_1;
+    std::vector<NodeRef> REDICON_MID_0_2;
+    std::vector<NodeRef> REDICON_MID_0_3;
+    std::vector<NodeRef> REDICON_TAP_3_Base;
+    std::vector<NodeRef> REDICON_MID_3_0_SUPPORT;
+    std::vector<NodeRef> REDICON_MID_3_1_BASE;
+    std::vector<NodeRef> REDICON_MID_3_2_ZOMBIE;
+    std::vector<NodeRef> REDICON_TAP_4_Shop;
+    std::vector<NodeRef> REDICON_MID_4_0_GEM;
+    std::vector<NodeRef> REDICON_MID_4_3_ITEM;
+    std::vector<NodeRef> REDICON_TAP_5_Dungeon;
+    std::vector<NodeRef> REDICON_TAP_6_BOOK;
+    std::vector<NodeRef> REDICON_TAP_9_CRAFT;
+    std::vector<NodeRef> RedIcon_11_Collection;
+    std::vector<NodeRef> RedIcon_11_Collection_1_MONCL;
+    std::vector<NodeRef> RedIcon_11_2;
+    std::vector<NodeRef> RedIcon_11_4;
+    std::vector<NodeRef> RedIcon_11_5;
+    std::vector<NodeRef> RedIcon_Tap_12_Event;
+    std::vector<NodeRef> RedIcon_Tap_12_0;
+    std::vector<NodeRef> RedIcon_Tap_13_Pro;
+    std::vector<NodeRef> RedIcon_Tap_13_1;
+    std::vector<NodeRef> RedIcon_Tap_13_2;
+    std::vector<NodeRef> RedIcon_Tap_13_3;
+
+    // ---- what peers fill ----
+    // The check-in panel's claim-ready flag (empty: not ready).
+    eng::Hook<bool()> checkin_ready;
+    // The lobby frame's level locks, refreshed at the end of every recheck.
+    eng::Hook<void()> check_btn_unlock;
+
+    void awake() override;
+    void start() override;
+
+    // Recomputes and shows every dot, then the frame's level locks.
+    void Check_Red_Icon();
+
+    // The icon array of flag array a (nullptr for a bad a, logged).
+    std::vector<NodeRef>* icons(int a);
+    const Redon_Flags& flags() const { return flags_; }
+
+    // Finds, under root, the button or tab at each path and its dot (a child
+    // named kDotName, made when missing), and sets the dots as icons 0, 1, ...
+    // of array a; an empty path leaves its entry empty. A path that is not
+    // there is logged and leaves its entry empty. Gives how many were set.
+    static constexpr std::string_view kDotName = "RedDot";
+    int attach_dots(eng::Node& root, int a, std::initializer_list<std::string_view> paths);
+
+private:
+    void fill_save_refresher(GameScript_GSM& gsm);
+    void check_settings() const;
+    void show();
+
+    Redon_Flags flags_;
+    eng::Registration<Redon_Lobby> registration_;
+    eng::HookHandles handles_;
+};
