@@ -48,6 +48,16 @@ constexpr std::vector<NodeRef> Redon_Lobby::* kIcons[kRedonArrayCount] = {
 
 constexpr float kDotSize = 26.0f;
 
+// The first node of that name below root, depth first, inactive ones too.
+eng::Node* find_named(const eng::Node& root, std::string_view name) {
+    for (eng::Node* c : root.children()) {
+        if (c->is_destroyed()) continue;
+        if (c->name() == name) return c;
+        if (eng::Node* n = find_named(*c, name)) return n;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Redon_Lobby::awake() { registration_.enter(world(), this); }
@@ -140,27 +150,30 @@ int Redon_Lobby::attach_dots(eng::Node& root, int a, std::initializer_list<std::
     for (std::string_view path : paths) {
         const std::size_t i = k++;
         if (path.empty()) continue;
-        eng::Node* button = root.find_child(path);
+        eng::Node* button = path.find('/') != std::string_view::npos ? root.find_child(path) : find_named(root, path);
         if (button == nullptr) {
             eng::log_error(std::string("Redon_Lobby: no ") + std::string(path) + " for " + redon_array_name(a));
             continue;
         }
         eng::Node* dot = button->find_child(kDotName);
         if (dot == nullptr) {
-            dot = world().create(std::string(kDotName), button);
-            auto* sprite = dot->add<ui::Sprite>("Icon_RedDot");
-            sprite->set_size({kDotSize, kDotSize});
-            sprite->set_color(ui::Color{0.9f, 0.1f, 0.1f, 1.0f});
-            sprite->set_depth(50);
             // Top-right corner of the button's box.
+            dot = world().create(std::string(kDotName), button);
             eng::Vec2 corner{0.0f, 0.0f};
             if (const auto* w = button->get<ui::Widget>()) {
                 corner = {w->size().x * (1.0f - w->pivot().x) - kDotSize * 0.3f,
                           w->size().y * (1.0f - w->pivot().y) - kDotSize * 0.3f};
             }
             dot->set_local_position(corner);
-            dot->set_active(false);
         }
+        // A place the frame kept for the dot gets its look here.
+        if (dot->get<ui::Sprite>() == nullptr) {
+            auto* sprite = dot->add<ui::Sprite>("Icon_RedDot");
+            sprite->set_size({kDotSize, kDotSize});
+            sprite->set_color(ui::Color{0.9f, 0.1f, 0.1f, 1.0f});
+            sprite->set_depth(50);
+        }
+        dot->set_active(false);
         (*dots)[i] = NodeRef(dot);
         ++set;
     }

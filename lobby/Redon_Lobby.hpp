@@ -67,11 +67,13 @@ public:
     std::vector<NodeRef>* icons(int a);
     const Redon_Flags& flags() const { return flags_; }
 
-    // Finds, under root, the button or tab at each path and its dot (a child
-    // named kDotName, made when missing), and sets the dots as icons 0, 1, ...
-    // of array a; an empty path leaves its entry empty. A path that is not
-    // there is logged and leaves its entry empty. Gives how many were set.
-    static constexpr std::string_view kDotName = "RedDot";
+    // Finds, under root, the button or tab of each entry (a path "A/B", or a
+    // node name searched below root) and its dot (a child named kDotName,
+    // made when missing, given the dot's look when it has none), and sets
+    // the dots as icons 0, 1, ... of array a; an empty entry stays empty. An
+    // entry that is not there is logged and stays empty. Gives how many were
+    // set. A set-up step: it searches, so it is not for every frame.
+    static constexpr std::string_view kDotName = "Red_Dot";
     int attach_dots(eng::Node& root, int a, std::initializer_list<std::string_view> paths);
 
 private:

@@ -140,6 +140,7 @@ TEST_F(RedonLobby, AttachFindsTheButtonsAndMakesOrReusesTheirDots) {
     EXPECT_GT(made->local_position().x, 0.0f);  // towards the button's top-right corner
     EXPECT_GT(made->local_position().y, 0.0f);
     EXPECT_EQ(dots->REDON_BTN[1].get(world), own);
+    EXPECT_NE(own->get<ui::Sprite>(), nullptr) << "the kept place gets the dot's look";
     EXPECT_FALSE(dots->REDON_BTN[2]);
     EXPECT_FALSE(dots->REDON_BTN[3]);
 
@@ -147,6 +148,13 @@ TEST_F(RedonLobby, AttachFindsTheButtonsAndMakesOrReusesTheirDots) {
     EXPECT_EQ(dots->attach_dots(*frame, RED_BTN, {"BottomBar/Btn_0"}), 1);
     EXPECT_EQ(dots->REDON_BTN[0].get(world), made);
     EXPECT_EQ(b0->children().size(), 1u);
+
+    // Names are searched below the root, inactive nodes too.
+    eng::Node* tab = world.create("UI_7_IN_Sprite_2", world.create("Page", frame));
+    tab->parent()->set_active(false);
+    EXPECT_EQ(dots->attach_dots(*frame, RED_6_BOOK, {"", "", "UI_7_IN_Sprite_2"}), 1);
+    ASSERT_NE(dots->REDICON_TAP_6_BOOK[2].get(world), nullptr);
+    EXPECT_EQ(dots->REDICON_TAP_6_BOOK[2].get(world)->parent(), tab);
 
     // A bad array sets nothing.
     EXPECT_EQ(dots->attach_dots(*frame, kRedonArrayCount, {"BottomBar/Btn_0"}), 0);
