@@ -138,6 +138,25 @@ void Redon_Lobby::show() {
 }
 
 int Redon_Lobby::attach_dots(eng::Node& root, int a, std::initializer_list<std::string_view> paths) {
+    return attach_dots(root, a, std::span<const std::string_view>(paths.begin(), paths.size()));
+}
+
+int Redon_Lobby::attach_dots(eng::Node& root, int a, std::string_view prefix, int count) {
+    if (count < 0 || count > Redon_Flags::kFlags) {
+        eng::log_error(std::string("Redon_Lobby: ") + std::to_string(count) + " dots asked for " + redon_array_name(a));
+        return 0;
+    }
+    std::array<std::string, Redon_Flags::kFlags> names;
+    std::array<std::string_view, Redon_Flags::kFlags> views;
+    for (int i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        names[k] = std::string(prefix) + "_" + std::to_string(i);
+        views[k] = names[k];
+    }
+    return attach_dots(root, a, std::span<const std::string_view>(views.data(), static_cast<std::size_t>(count)));
+}
+
+int Redon_Lobby::attach_dots(eng::Node& root, int a, std::span<const std::string_view> paths) {
     std::vector<NodeRef>* dots = icons(a);
     if (dots == nullptr) return 0;
     if (paths.size() > static_cast<std::size_t>(Redon_Flags::kFlags)) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     // set. A set-up step: it searches, so it is not for every frame.
     static constexpr std::string_view kDotName = "Red_Dot";
     int attach_dots(eng::Node& root, int a, std::initializer_list<std::string_view> paths);
+    int attach_dots(eng::Node& root, int a, std::span<const std::string_view> paths);
+    // The same for the buttons named prefix_0 .. prefix_(count - 1).
+    int attach_dots(eng::Node& root, int a, std::string_view prefix, int count);
 
 private:
     void fill_save_refresher(GameScript_GSM& gsm);

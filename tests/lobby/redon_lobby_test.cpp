@@ -156,6 +156,13 @@ TEST_F(RedonLobby, AttachFindsTheButtonsAndMakesOrReusesTheirDots) {
     ASSERT_NE(dots->REDICON_TAP_6_BOOK[2].get(world), nullptr);
     EXPECT_EQ(dots->REDICON_TAP_6_BOOK[2].get(world)->parent(), tab);
 
+    // Numbered buttons by their prefix.
+    world.create("UI_5_IN_Sprite_0", bar);
+    world.create("UI_5_IN_Sprite_1", bar);
+    EXPECT_EQ(dots->attach_dots(*frame, RED_4, "UI_5_IN_Sprite", 2), 2);
+    EXPECT_EQ(dots->REDICON_TAP_4_Shop.size(), 2u);
+    EXPECT_EQ(dots->attach_dots(*frame, RED_4, "UI_5_IN_Sprite", 21), 0);
+
     // A bad array sets nothing.
     EXPECT_EQ(dots->attach_dots(*frame, kRedonArrayCount, {"BottomBar/Btn_0"}), 0);
     EXPECT_EQ(dots->icons(-1), nullptr);
