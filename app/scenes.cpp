@@ -9,6 +9,7 @@
 #include "lobby/GameScript_UI_Layout.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
 #include "lobby/NoticeScenes.hpp"
+#include "lobby/Redon_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 
 namespace app {
@@ -20,7 +21,7 @@ void register_scenes(eng::World& world) {
   lobby::register_notice_scenes(world);
   // The lobby: the battlefield with the menu frame over it (replaces the
   // placeholder). Each later subsystem adds its part of the lobby here.
-  lobby_frame::register_lobby_scene(world, {lobby::lobby_widgets_part()});
+  lobby_frame::register_lobby_scene(world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part});
 }
 
 void create_long_lived_managers(eng::World& world) {

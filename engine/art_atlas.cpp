@@ -275,6 +275,13 @@ void paint_background(Painter& p, std::uint64_t h) {
   p.fill([period](float x, float y) { return std::fmod(x + y, period) < 2.0f; }, {255, 255, 255, 22});
 }
 
+// A red disc with a white rim, the same for every name of the family.
+void paint_red_dot(Painter& p) {
+  p.circle({32.0f, 32.0f}, 28.0f, {255, 255, 255, 255});
+  p.circle({32.0f, 32.0f}, 23.0f, {225, 30, 30, 255});
+  p.circle({25.0f, 24.0f}, 6.0f, {255, 120, 120, 255});
+}
+
 void paint_generic(Painter& p, const Palette& pal, std::uint64_t h) {
   p.rounded_rect(2.0f, 2.0f, 60.0f, 60.0f, 10.0f, pal.dark);
   // A mirrored 5 x 5 pattern from the hash.
@@ -309,6 +316,7 @@ ArtFamily art_family(std::string_view name) {
   if (name.starts_with("Icon_Gold")) return ArtFamily::Gold;
   if (name.starts_with("Icon_Gem")) return ArtFamily::Gem;
   if (name.starts_with("Icon_Skinbox")) return ArtFamily::SkinBox;
+  if (name.starts_with("Icon_RedDot")) return ArtFamily::RedDot;
   if (numbered(name, "m_")) return ArtFamily::Material;
   if (numbered(name, "c_")) return ArtFamily::Skin;
   if (numbered(name, "g")) return ArtFamily::Weapon;
@@ -335,6 +343,7 @@ std::string_view art_family_name(ArtFamily family) {
     case ArtFamily::Gold: return "gold";
     case ArtFamily::Gem: return "gem";
     case ArtFamily::SkinBox: return "skin box";
+    case ArtFamily::RedDot: return "red dot";
     case ArtFamily::Digit: return "digit";
     case ArtFamily::Button: return "button";
     case ArtFamily::Frame: return "frame";
@@ -402,6 +411,7 @@ Image generate_art(std::string_view name) {
     case ArtFamily::Gold: paint_gold(p); break;
     case ArtFamily::Gem: paint_gem(p); break;
     case ArtFamily::SkinBox: paint_skinbox(p, pal); break;
+    case ArtFamily::RedDot: paint_red_dot(p); pips = false; break;
     case ArtFamily::Digit:
       paint_digits(p, digits_of(name), pal.light);
       pips = false;

@@ -24,6 +24,7 @@ enum class ArtFamily {
   Gold,         // "Icon_Gold"
   Gem,          // "Icon_Gem"
   SkinBox,      // "Icon_Skinbox"
+  RedDot,       // "Icon_RedDot": the notification dot
   Digit,        // "0".."999", "num_" + digits
   Button,       // names starting "btn" or "button"
   Frame,        // names holding "frame"

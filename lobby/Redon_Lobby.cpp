@@ -189,7 +189,7 @@ int Redon_Lobby::attach_dots(eng::Node& root, int a, std::span<const std::string
         if (dot->get<ui::Sprite>() == nullptr) {
             auto* sprite = dot->add<ui::Sprite>("Icon_RedDot");
             sprite->set_size({kDotSize, kDotSize});
-            sprite->set_color(ui::Color{0.9f, 0.1f, 0.1f, 1.0f});
+            sprite->set_color(ui::Color::white());
             sprite->set_depth(50);
         }
         dot->set_active(false);

@@ -80,6 +80,9 @@ public:
     // The same for the buttons named prefix_0 .. prefix_(count - 1).
     int attach_dots(eng::Node& root, int a, std::string_view prefix, int count);
 
+    // Fills check_btn_unlock with the lobby frame's GameScript_UI::Check_Btn_Unlock.
+    void connect_frame_locks();
+
 private:
     void fill_save_refresher(GameScript_GSM& gsm);
     void check_settings() const;

@@ -35,6 +35,7 @@ TEST(RenderArt, FamiliesByPrefix) {
       {"eq_17_1", ArtFamily::Helmet},    {"eq_19_2", ArtFamily::Armour},
       {"acc_5", ArtFamily::Accessory},   {"Icon_Gold", ArtFamily::Gold},
       {"Icon_Gem", ArtFamily::Gem},      {"Icon_Skinbox", ArtFamily::SkinBox},
+      {"Icon_RedDot", ArtFamily::RedDot},
       {"7", ArtFamily::Digit},           {"num_42", ArtFamily::Digit},
       {"btn_close", ArtFamily::Button},  {"Button_Yellow", ArtFamily::Button},
       {"Popup_Frame", ArtFamily::Frame}, {"hp_bar", ArtFamily::Bar},
@@ -58,7 +59,7 @@ TEST(RenderArt, NumberOfAName) {
 // neither empty nor one flat colour.
 TEST(RenderArt, EveryNameShowsSomething) {
   const char* names[] = {"g1", "m_1", "z1", "c_1", "eq_18_1", "eq_17_1", "eq_19_1", "acc_1", "Icon_Gold",
-                         "Icon_Gem", "Icon_Skinbox", "0", "1234567", "btn_ok", "frame_a", "exp_bar",
+                         "Icon_Gem", "Icon_Skinbox", "Icon_RedDot", "0", "1234567", "btn_ok", "frame_a", "exp_bar",
                          "star", "bg_main", "", "\xff\xfe broken", "??"};
   for (const char* name : names) {
     eng::Image img = eng::generate_art(name);

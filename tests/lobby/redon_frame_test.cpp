@@ -1,0 +1,50 @@
+// The red dots in the real lobby: on the frame's buttons and tabs, lit after
+// a save, and the frame's level locks refreshed by each recheck.
+
+#include <gtest/gtest.h>
+
+#include "frame_fixture.hpp"
+#include "lobby/Redon_Frame.hpp"
+#include "lobby/Redon_Lobby.hpp"
+
+namespace {
+
+TEST(RedonFrame, DotsSitOnTheFramesButtonsAndTabsAndLightAfterASave) {
+    frame_test::Lobby l({lobby::build_red_dots_part});
+    l.record().playerLevel = 0;
+    GameScript_UI& ui = l.open();
+    Redon_Lobby* dots = Redon_Lobby::instance;
+    ASSERT_NE(dots, nullptr);
+
+    // Every bottom button and shortcut has its dot; 10 has no button.
+    ASSERT_EQ(dots->REDON_BTN.size(), 14u);
+    for (int n = 0; n < 14; ++n) {
+        eng::Node* d = dots->REDON_BTN[static_cast<std::size_t>(n)].get(*l.world);
+        if (n == 10) {
+            EXPECT_EQ(d, nullptr);
+            continue;
+        }
+        ASSERT_NE(d, nullptr) << n;
+        EXPECT_EQ(d->name(), "Red_Dot");
+        EXPECT_NE(d->get<ui::Sprite>(), nullptr);
+    }
+    // Every tab of the dotted groups has one.
+    for (int a = RED_0; a < kRedonArrayCount; ++a) {
+        const std::vector<NodeRef>* icons = dots->icons(a);
+        ASSERT_FALSE(icons->empty()) << redon_array_name(a);
+        for (const NodeRef& r : *icons) EXPECT_NE(r.get(*l.world), nullptr) << redon_array_name(a);
+    }
+
+    // A level-up saves: the hero menu opens and the stat point shows on it.
+    EXPECT_TRUE(l.active_self(ui.BTN_BOT_LOCKIMG[0]));
+    GameScript_GSM::instance->LV = 1;
+    GameScript_GSM::instance->Plus_Sp();
+    GameScript_GSM::instance->PlayerData_Save(false);
+    EXPECT_FALSE(l.active_self(ui.BTN_BOT_LOCKIMG[0])) << "the recheck refreshed the frame's locks";
+    EXPECT_TRUE(dots->REDON_BTN[0].get(*l.world)->active_self());
+    EXPECT_TRUE(dots->REDICON_TAP_0[0].get(*l.world)->active_self());
+    EXPECT_TRUE(dots->REDICON_MID_0_0[0].get(*l.world)->active_self());
+    EXPECT_FALSE(dots->REDON_BTN[5].get(*l.world)->active_self());
+}
+
+}  // namespace
