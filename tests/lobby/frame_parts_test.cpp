@@ -1,11 +1,14 @@
-// The red dots in the real lobby: on the frame's buttons and tabs, lit after
-// a save, and the frame's level locks refreshed by each recheck.
+// The lobby parts of the red dots and the interface effects: the dots on the
+// frame's buttons and tabs, lit after a save, with the frame's level locks
+// refreshed by each recheck; the effects service with its anchors.
 
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
 #include "lobby/Redon_Frame.hpp"
 #include "lobby/Redon_Lobby.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "lobby/UIEF_W_Script.hpp"
 
 namespace {
 
@@ -45,6 +48,24 @@ TEST(RedonFrame, DotsSitOnTheFramesButtonsAndTabsAndLightAfterASave) {
     EXPECT_TRUE(dots->REDICON_TAP_0[0].get(*l.world)->active_self());
     EXPECT_TRUE(dots->REDICON_MID_0_0[0].get(*l.world)->active_self());
     EXPECT_FALSE(dots->REDON_BTN[5].get(*l.world)->active_self());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiefFrame, TheEffectsServiceIsInTheLobbyWithItsAnchors) {
+    frame_test::Lobby l({lobby::build_interface_effects_part});
+    l.open();
+    UIEF_W_Script* ef = UIEF_W_Script::instance;
+    ASSERT_NE(ef, nullptr);
+    l.world->register_template("UiEf_Touch", [](eng::World& w) { return w.create("UiEf_Touch"); });
+    ef->UI_EFFECT = {"UiEf_Touch"};
+    ef->Make_UI_Effect(0);
+    eng::Node* top = ef->POS_UP.get(*l.world);
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->children().size(), 1u);
+    EXPECT_EQ(top->children()[0]->name(), "UiEf_Touch");
 }
 
 }  // namespace
