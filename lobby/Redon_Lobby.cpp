@@ -16,7 +16,7 @@ eng::Instance<Redon_Lobby> Redon_Lobby::instance;
 namespace {
 
 // The icon arrays in the order of Redon_Array.
-constexpr std::vector<NodeRef> Redon_Lobby::* kIcons[kRedonArrayCount] = {
+constexpr std::vector<NodeRef> Redon_Lobby::*kIcons[kRedonArrayCount] = {
     &Redon_Lobby::REDON_BTN,
     &Redon_Lobby::REDICON_TAP_0,
     &Redon_Lobby::REDICON_MID_0_0,

@@ -14,13 +14,33 @@
 namespace {
 
 constexpr const char* kArrayNames[kRedonArrayCount] = {
-    "REDON_BTN",          "REDICON_TAP_0",       "REDICON_MID_0_0",         "REDICON_MID_0_1",
-    "REDICON_MID_0_2",    "REDICON_MID_0_3",     "REDICON_TAP_3_Base",      "REDICON_MID_3_0_SUPPORT",
-    "REDICON_MID_3_1_BASE", "REDICON_MID_3_2_ZOMBIE", "REDICON_TAP_4_Shop", "REDICON_MID_4_0_GEM",
-    "REDICON_MID_4_3_ITEM", "REDICON_TAP_5_Dungeon", "REDICON_TAP_6_BOOK",  "REDICON_TAP_9_CRAFT",
-    "RedIcon_11_Collection", "RedIcon_11_Collection_1_MONCL", "RedIcon_11_2", "RedIcon_11_4",
-    "RedIcon_11_5",       "RedIcon_Tap_12_Event", "RedIcon_Tap_12_0",       "RedIcon_Tap_13_Pro",
-    "RedIcon_Tap_13_1",   "RedIcon_Tap_13_2",    "RedIcon_Tap_13_3",
+    "REDON_BTN",
+    "REDICON_TAP_0",
+    "REDICON_MID_0_0",
+    "REDICON_MID_0_1",
+    "REDICON_MID_0_2",
+    "REDICON_MID_0_3",
+    "REDICON_TAP_3_Base",
+    "REDICON_MID_3_0_SUPPORT",
+    "REDICON_MID_3_1_BASE",
+    "REDICON_MID_3_2_ZOMBIE",
+    "REDICON_TAP_4_Shop",
+    "REDICON_MID_4_0_GEM",
+    "REDICON_MID_4_3_ITEM",
+    "REDICON_TAP_5_Dungeon",
+    "REDICON_TAP_6_BOOK",
+    "REDICON_TAP_9_CRAFT",
+    "RedIcon_11_Collection",
+    "RedIcon_11_Collection_1_MONCL",
+    "RedIcon_11_2",
+    "RedIcon_11_4",
+    "RedIcon_11_5",
+    "RedIcon_Tap_12_Event",
+    "RedIcon_Tap_12_0",
+    "RedIcon_Tap_13_Pro",
+    "RedIcon_Tap_13_1",
+    "RedIcon_Tap_13_2",
+    "RedIcon_Tap_13_3",
 };
 
 using Dot = std::pair<int, int>;  // (array, index)
@@ -88,14 +108,18 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out) {
     // ---- hero menu ----
     if (in.sp > 0) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 0}});
     auto ability_ready = [&](int n) {
-        return holds([&] { return gd.Ability_Lv[static_cast<std::size_t>(n)] < db.MAXLV_SURVIVOR_ABILITY(n) &&
-                                  G >= db.GetData_Ability_UpgradePrice(n); },
-                     "ability upgrade");
+        return holds(
+            [&] {
+                return gd.Ability_Lv[static_cast<std::size_t>(n)] < db.MAXLV_SURVIVOR_ABILITY(n) &&
+                       G >= db.GetData_Ability_UpgradePrice(n);
+            },
+            "ability upgrade");
     };
     if (L >= u.LV_SURVIVOR_BTN && ability_ready(7)) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 1}});
     if (L >= u.LV_TAP_SHELL && ability_ready(9)) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 3}});
     for (int s = 0; s < 4; ++s) {
-        if (!gd.Skill_Unlock[static_cast<std::size_t>(s)] && holds([&] { return db.Get_Unlock_Skill(s); }, "skill unlock"))
+        if (!gd.Skill_Unlock[static_cast<std::size_t>(s)] &&
+            holds([&] { return db.Get_Unlock_Skill(s); }, "skill unlock"))
             light(out, {{RED_BTN, 0}, {RED_0, 1}, {RED_0_1, s}});
     }
     if (L >= u.LV_TAP_EQUIPMENTS && L >= u.LV_TAP_E18_TB &&
@@ -163,7 +187,8 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out) {
     // materials are held ----
     const int last_weapon = std::min(db.MAX_WEAPON_INDEX, static_cast<int>(gd.Weapon_Book.size()));
     if (db.MAX_WEAPON_INDEX > static_cast<int>(gd.Weapon_Book.size()))
-        eng::log_error("red dots: MAX_WEAPON_INDEX " + std::to_string(db.MAX_WEAPON_INDEX) + " is past the weapon book");
+        eng::log_error("red dots: MAX_WEAPON_INDEX " + std::to_string(db.MAX_WEAPON_INDEX) +
+                       " is past the weapon book");
     for (int w = 1; w < last_weapon; ++w) {
         const auto i = static_cast<std::size_t>(w);
         if (gd.Weapon_Book[i] || !gd.Unlock_Weapon[i]) continue;

@@ -15,33 +15,33 @@ class DataBaseScript_Eq;
 // The flag arrays, in the order their dots are shown. Each lights the icon
 // array of the same place in Redon_Lobby (the names in the comments).
 enum Redon_Array : int {
-    RED_BTN,              // REDON_BTN: the menu buttons, index = menu number
-    RED_0,                // REDICON_TAP_0: hero tabs
-    RED_0_0,              // REDICON_MID_0_0: ability sub-tabs
-    RED_0_1,              // REDICON_MID_0_1: skill sub-tabs
-    RED_0_2,              // REDICON_MID_0_2: never lit
-    RED_0_3,              // REDICON_MID_0_3: equipment sub-tabs
-    RED_3_BASE,           // REDICON_TAP_3_Base: base tabs
-    RED_3_0_SUPPORT,      // REDICON_MID_3_0_SUPPORT
-    RED_3_1_BASE,         // REDICON_MID_3_1_BASE: never lit
-    RED_3_2_ZOMBIE,       // REDICON_MID_3_2_ZOMBIE
-    RED_4,                // REDICON_TAP_4_Shop: shop tabs
-    RED_4_0,              // REDICON_MID_4_0_GEM
-    RED_4_3,              // REDICON_MID_4_3_ITEM
-    RED_5_DUNGEON,        // REDICON_TAP_5_Dungeon: battle-mode tabs
-    RED_6_BOOK,           // REDICON_TAP_6_BOOK
-    RED_9_CRAFT,          // REDICON_TAP_9_CRAFT
-    RED_11_COLLECTION,    // RedIcon_11_Collection
-    RED_11_1,             // RedIcon_11_Collection_1_MONCL
-    RED_11_2,             // RedIcon_11_2
-    RED_11_4,             // RedIcon_11_4: one per weapon star
-    RED_11_5,             // RedIcon_11_5: one per skin star
-    RED_12_EVENT,         // RedIcon_Tap_12_Event
-    RED_12_0,             // RedIcon_Tap_12_0
-    RED_13_PRO,           // RedIcon_Tap_13_Pro
-    RED_13_1,             // RedIcon_Tap_13_1
-    RED_13_2,             // RedIcon_Tap_13_2
-    RED_13_3,             // RedIcon_Tap_13_3
+    RED_BTN,            // REDON_BTN: the menu buttons, index = menu number
+    RED_0,              // REDICON_TAP_0: hero tabs
+    RED_0_0,            // REDICON_MID_0_0: ability sub-tabs
+    RED_0_1,            // REDICON_MID_0_1: skill sub-tabs
+    RED_0_2,            // REDICON_MID_0_2: never lit
+    RED_0_3,            // REDICON_MID_0_3: equipment sub-tabs
+    RED_3_BASE,         // REDICON_TAP_3_Base: base tabs
+    RED_3_0_SUPPORT,    // REDICON_MID_3_0_SUPPORT
+    RED_3_1_BASE,       // REDICON_MID_3_1_BASE: never lit
+    RED_3_2_ZOMBIE,     // REDICON_MID_3_2_ZOMBIE
+    RED_4,              // REDICON_TAP_4_Shop: shop tabs
+    RED_4_0,            // REDICON_MID_4_0_GEM
+    RED_4_3,            // REDICON_MID_4_3_ITEM
+    RED_5_DUNGEON,      // REDICON_TAP_5_Dungeon: battle-mode tabs
+    RED_6_BOOK,         // REDICON_TAP_6_BOOK
+    RED_9_CRAFT,        // REDICON_TAP_9_CRAFT
+    RED_11_COLLECTION,  // RedIcon_11_Collection
+    RED_11_1,           // RedIcon_11_Collection_1_MONCL
+    RED_11_2,           // RedIcon_11_2
+    RED_11_4,           // RedIcon_11_4: one per weapon star
+    RED_11_5,           // RedIcon_11_5: one per skin star
+    RED_12_EVENT,       // RedIcon_Tap_12_Event
+    RED_12_0,           // RedIcon_Tap_12_0
+    RED_13_PRO,         // RedIcon_Tap_13_Pro
+    RED_13_1,           // RedIcon_Tap_13_1
+    RED_13_2,           // RedIcon_Tap_13_2
+    RED_13_3,           // RedIcon_Tap_13_3
     kRedonArrayCount
 };
 

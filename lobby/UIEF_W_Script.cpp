@@ -214,8 +214,7 @@ eng::Routine UIEF_W_Script::Wait_Success_Fail_Wp(int result) {
             make_row_effect(kEfUpgradeFail, next);
             if (fx != nullptr) fx->AudioPlay_Fail(0);
             break;
-        default:
-            break;  // only the pulse
+        default: break;  // only the pulse
     }
 }
 

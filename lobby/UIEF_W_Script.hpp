@@ -20,26 +20,26 @@ public:
     static eng::Instance<UIEF_W_Script> instance;
 
     // Fixed entries of UI_EFFECT_OB.
-    static constexpr int kEfBought = 3;          // a ticket or a stat reset bought
-    static constexpr int kEfRowLevelUp = 10;     // a row levelled up, a quest claimed
-    static constexpr int kEfUpgradeStart = 11;   // weapon upgrade started
+    static constexpr int kEfBought = 3;         // a ticket or a stat reset bought
+    static constexpr int kEfRowLevelUp = 10;    // a row levelled up, a quest claimed
+    static constexpr int kEfUpgradeStart = 11;  // weapon upgrade started
     static constexpr int kEfUpgradeFail = 12;
     static constexpr int kEfUpgradePlus1 = 13;
     static constexpr int kEfUpgradePlus2 = 14;
     static constexpr float kUpgradeResultDelay = 0.1f;
 
     // ---- settings ----
-    NodeRef POS_UP;                       // the top effect layer
-    NodeRef POS_EFFECT;                   // anchor moved to the touch point
-    std::vector<std::string> UI_EFFECT;   // touch-effect templates
+    NodeRef POS_UP;                         // the top effect layer
+    NodeRef POS_EFFECT;                     // anchor moved to the touch point
+    std::vector<std::string> UI_EFFECT;     // touch-effect templates
     std::vector<std::string> UI_EFFECT_OB;  // widget and row effect templates
-    std::vector<NodeRef> UNLOCK_UI_EF;    // unlock effects, switched on by index
-    NodeRef UI_MOVE_GUN, UI_MOVE_SKIN;    // preview widgets (each with a UI_MOVE)
+    std::vector<NodeRef> UNLOCK_UI_EF;      // unlock effects, switched on by index
+    NodeRef UI_MOVE_GUN, UI_MOVE_SKIN;      // preview widgets (each with a UI_MOVE)
     // One row animator (eng::Animator) per list row.
     std::vector<NodeRef> LVUP_ABILITY, LVUP_SKILL, LVUP_ROBOT, LVUP_ZOMBIE, EF_CRAFT_MAT, LVUP_DRONE;
-    NodeRef LVUP_SKIN;                    // the skin panel's animator
+    NodeRef LVUP_SKIN;                                                // the skin panel's animator
     NodeRef UI_MOVE_Weapon_Upgrade_Now, UI_MOVE_Weapon_Upgrade_Next;  // with a UI_MOVE each
-    std::vector<NodeRef> UI_MOVE_TICKET_BUY;  // one per ticket kind; an entry may be empty
+    std::vector<NodeRef> UI_MOVE_TICKET_BUY;                          // one per ticket kind; an entry may be empty
     NodeRef UI_MOVE_STAT_RESET;
     NodeRef Ani_Equip_Tb, Ani_Equip_19_Adv;  // with an eng::LegacyAnimation each
 

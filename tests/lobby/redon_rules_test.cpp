@@ -192,8 +192,7 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
              t.gd.playerLevel = t.db.GOAL_LV_1[4] - 1;
          },
          {}},
-        {"9 rows past the first ten are not looked at",
-         [](RedonRules& t) { t.gd.GOALPACK_1_END[10] = false; }, {}},
+        {"9 rows past the first ten are not looked at", [](RedonRules& t) { t.gd.GOALPACK_1_END[10] = false; }, {}},
         {"10 pack 2 row 1 open",
          [&](RedonRules& t) {
              t.gd.GOALPACK_2_END[1] = false;
@@ -250,7 +249,8 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
              t.gd.playerLevel = t.db.GOAL_LV_3[2] - 1;
          },
          {}},
-        {"13 the free gold gift is ready", [](RedonRules& t) { t.buff[17] = false; },
+        {"13 the free gold gift is ready",
+         [](RedonRules& t) { t.buff[17] = false; },
          {{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 2}}},
         {"13 not before the shop opens",
          [&](RedonRules& t) {
@@ -258,16 +258,22 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
              t.gd.playerLevel = u.LV_SHOP_BTN - 1;
          },
          {}},
-        {"13 to 17 without the timers", [](RedonRules& t) {
+        {"13 to 17 without the timers",
+         [](RedonRules& t) {
              t.buff.fill(false);
              t.in.buff_bool = nullptr;
-         }, {}},
+         },
+         {}},
         {"14 a skin ticket", [](RedonRules& t) { t.gd.Skin_Ticket = 1; }, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}}},
         {"15 four blueprint papers of star 3",
-         [](RedonRules& t) { t.gd.Item_Material[static_cast<std::size_t>(t.db.Get_Material_Index_Blueprint_Star(3))] = 4; },
+         [](RedonRules& t) {
+             t.gd.Item_Material[static_cast<std::size_t>(t.db.Get_Material_Index_Blueprint_Star(3))] = 4;
+         },
          {{RED_4_3, 2}}},
         {"15 three are not enough",
-         [](RedonRules& t) { t.gd.Item_Material[static_cast<std::size_t>(t.db.Get_Material_Index_Blueprint_Star(3))] = 3; },
+         [](RedonRules& t) {
+             t.gd.Item_Material[static_cast<std::size_t>(t.db.Get_Material_Index_Blueprint_Star(3))] = 3;
+         },
          {}},
         {"16 the 55x skin draw is off cool-down",
          [&](RedonRules& t) {
@@ -352,7 +358,8 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
          },
          {{RED_BTN, 6}, {RED_6_BOOK, 2}}},
         {"26 a found blueprint with its materials held",
-         [](RedonRules& t) { ASSERT_GT(t.craftable_weapon(), 0); }, {{RED_BTN, 9}, {RED_9_CRAFT, 1}}},
+         [](RedonRules& t) { ASSERT_GT(t.craftable_weapon(), 0); },
+         {{RED_BTN, 9}, {RED_9_CRAFT, 1}}},
         {"26 one material short", [](RedonRules& t) { ASSERT_GT(t.craftable_weapon(1), 0); }, {}},
         {"26 the weapon already owned",
          [](RedonRules& t) {
@@ -379,8 +386,10 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
              for (int k = 1; k <= t.db.MAX_MATCL_INDEX; ++k) {
                  const RefMatCollect* r = t.tables().refMatCollect.try_get(k);
                  if (r == nullptr || r->S_SCO_RARE != 2) continue;
-                 for (auto [i, n] : {std::pair{r->S_SCO_M1_INDEX, r->S_SCO_M1_NUM}, {r->S_SCO_M2_INDEX, r->S_SCO_M2_NUM},
-                                     {r->S_SCO_M3_INDEX, r->S_SCO_M3_NUM}, {r->S_SCO_M4_INDEX, r->S_SCO_M4_NUM},
+                 for (auto [i, n] : {std::pair{r->S_SCO_M1_INDEX, r->S_SCO_M1_NUM},
+                                     {r->S_SCO_M2_INDEX, r->S_SCO_M2_NUM},
+                                     {r->S_SCO_M3_INDEX, r->S_SCO_M3_NUM},
+                                     {r->S_SCO_M4_INDEX, r->S_SCO_M4_NUM},
                                      {r->S_SCO_M5_INDEX, r->S_SCO_M5_NUM}})
                      t.gd.Item_Material[static_cast<std::size_t>(i)] =
                          std::max(t.gd.Item_Material[static_cast<std::size_t>(i)], n);
@@ -390,35 +399,36 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
          {{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, 1}}},
         {"29 a weapon collection of star 2",
          [](RedonRules& t) {
-             ASSERT_TRUE(t.complete_row(t.tables().refWpCollect, t.db.MAX_WP_CL_INDEX, 2,
-                                        [](const DataBaseScript_Eq& e, int i) { return e.Get_Rare_Weapon(i); },
-                                        t.gd.Wp_Break_Soul));
+             ASSERT_TRUE(t.complete_row(
+                 t.tables().refWpCollect, t.db.MAX_WP_CL_INDEX, 2,
+                 [](const DataBaseScript_Eq& e, int i) { return e.Get_Rare_Weapon(i); }, t.gd.Wp_Break_Soul));
          },
          {{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, 1}}},
         {"29 a star past the weapon-collection tabs",
          [](RedonRules& t) {
-             ASSERT_TRUE(t.complete_row(t.tables().refWpCollect, t.db.MAX_WP_CL_INDEX, 2,
-                                        [](const DataBaseScript_Eq& e, int i) { return e.Get_Rare_Weapon(i); },
-                                        t.gd.Wp_Break_Soul));
+             ASSERT_TRUE(t.complete_row(
+                 t.tables().refWpCollect, t.db.MAX_WP_CL_INDEX, 2,
+                 [](const DataBaseScript_Eq& e, int i) { return e.Get_Rare_Weapon(i); }, t.gd.Wp_Break_Soul));
              t.in.weapon_collection_tabs = 1;
          },
          {}},
         {"30 a skin collection of star 1",
          [](RedonRules& t) {
-             ASSERT_TRUE(t.complete_row(t.tables().refSkinPCollect, t.db.MAX_SKIN_PIECE_CL_INDEX, 1,
-                                        [](const DataBaseScript_Eq& e, int i) { return e.Get_Rare_Skin(i); },
-                                        t.gd.Skin_Have));
+             ASSERT_TRUE(t.complete_row(
+                 t.tables().refSkinPCollect, t.db.MAX_SKIN_PIECE_CL_INDEX, 1,
+                 [](const DataBaseScript_Eq& e, int i) { return e.Get_Rare_Skin(i); }, t.gd.Skin_Have));
          },
          {{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, 0}}},
         {"30 without skin-collection tabs",
          [](RedonRules& t) {
-             ASSERT_TRUE(t.complete_row(t.tables().refSkinPCollect, t.db.MAX_SKIN_PIECE_CL_INDEX, 1,
-                                        [](const DataBaseScript_Eq& e, int i) { return e.Get_Rare_Skin(i); },
-                                        t.gd.Skin_Have));
+             ASSERT_TRUE(t.complete_row(
+                 t.tables().refSkinPCollect, t.db.MAX_SKIN_PIECE_CL_INDEX, 1,
+                 [](const DataBaseScript_Eq& e, int i) { return e.Get_Rare_Skin(i); }, t.gd.Skin_Have));
              t.in.skin_collection_tabs = 0;
          },
          {}},
-        {"31 the check-in claim is ready", [](RedonRules& t) { t.in.checkin_ready = true; },
+        {"31 the check-in claim is ready",
+         [](RedonRules& t) { t.in.checkin_ready = true; },
          {{RED_BTN, 12}, {RED_12_EVENT, 1}}},
         {"31 before the check-in opens",
          [&](RedonRules& t) {
@@ -426,13 +436,15 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
              t.gd.playerLevel = u.LV_12_EVENT_CHECKIN - 1;
          },
          {}},
-        {"32 weapon proficiency of star 1 ready", [](RedonRules& t) { ASSERT_TRUE(t.pro_ready(1, 1)); },
+        {"32 weapon proficiency of star 1 ready",
+         [](RedonRules& t) { ASSERT_TRUE(t.pro_ready(1, 1)); },
          {{RED_BTN, 13}, {RED_13_PRO, 1}, {RED_13_1, 0}}},
-        {"32 at level 10 an entry is done",
-         [](RedonRules& t) { ASSERT_TRUE(t.pro_ready(1, 1, 10)); }, {}},
-        {"33 skin proficiency of star 2 ready", [](RedonRules& t) { ASSERT_TRUE(t.pro_ready(2, 2)); },
+        {"32 at level 10 an entry is done", [](RedonRules& t) { ASSERT_TRUE(t.pro_ready(1, 1, 10)); }, {}},
+        {"33 skin proficiency of star 2 ready",
+         [](RedonRules& t) { ASSERT_TRUE(t.pro_ready(2, 2)); },
          {{RED_BTN, 13}, {RED_13_PRO, 2}, {RED_13_2, 1}}},
-        {"34 zombie proficiency of star 1 ready", [](RedonRules& t) { ASSERT_TRUE(t.pro_ready(3, 1, 2)); },
+        {"34 zombie proficiency of star 1 ready",
+         [](RedonRules& t) { ASSERT_TRUE(t.pro_ready(3, 1, 2)); },
          {{RED_BTN, 13}, {RED_13_PRO, 3}, {RED_13_3, 0}}},
         {"32 to 34 before proficiency opens",
          [&](RedonRules& t) {

@@ -162,7 +162,7 @@ TEST_F(Uief, TouchEffectShowsWhereThePointerLastWasAboveTheMenus) {
 TEST_F(Uief, BuyEffectsNeedTheirWidgetAndAMissingOneShowsNothing) {
     eng::Node* raid = pulsing("Ticket_Raid");
     ef->UI_MOVE_TICKET_BUY = {NodeRef{}, raid};
-    ef->TOBUY_TICKET(0);  // a ticket kind without a widget
+    ef->TOBUY_TICKET(0);     // a ticket kind without a widget
     ef->TOBUY_RESET_STAT();  // no stat-reset widget set
     EXPECT_EQ(count_prefix("UiEf_"), 0);
     ef->TOBUY_TICKET(1);
