@@ -7,6 +7,8 @@
 #include "frame_fixture.hpp"
 #include "lobby/Redon_Frame.hpp"
 #include "lobby/Redon_Lobby.hpp"
+#include "lobby/Lobby_Links.hpp"
+#include "lobby/Lobby_Widgets_Frame.hpp"
 #include "lobby/UIEF_Frame.hpp"
 #include "lobby/UIEF_W_Script.hpp"
 
@@ -66,6 +68,31 @@ TEST(UiefFrame, TheEffectsServiceIsInTheLobbyWithItsAnchors) {
     ASSERT_NE(top, nullptr);
     ASSERT_EQ(top->children().size(), 1u);
     EXPECT_EQ(top->children()[0]->name(), "UiEf_Touch");
+}
+
+TEST(UiefFrame, TheLevelUpPopupsUnlockEffectFlashesOverTheButtonItUnlocksThenGoes) {
+    frame_test::Lobby l({lobby::lobby_widgets_part(), lobby::build_interface_effects_part});
+    GameScript_UI& ui = l.open();
+    Lobby_Links_Hooks* links = lobby::links();
+    ASSERT_NE(links, nullptr);
+    ASSERT_TRUE(links->unlock_effect);
+    UIEF_W_Script* ef = UIEF_W_Script::instance;
+    ASSERT_NE(ef, nullptr);
+    ASSERT_EQ(ef->UNLOCK_UI_EF.size(), 7u);
+    // The popup's order is hero, weapon, skin, craft, base, battle, shop.
+    const int buttons[] = {0, 1, 2, 9, 3, 5, 4};
+    for (int n = 0; n < 7; ++n) {
+        eng::Node* flash = ef->UNLOCK_UI_EF[static_cast<std::size_t>(n)].get(*l.world);
+        ASSERT_NE(flash, nullptr) << n;
+        EXPECT_FALSE(flash->active_self()) << n;
+        EXPECT_EQ(flash->parent(), &ui.BTN_BOT_COLLIDER[static_cast<std::size_t>(buttons[n])].get(*l.world)->node()) << n;
+    }
+    links->unlock_effect(3);
+    eng::Node* craft = ef->UNLOCK_UI_EF[3].get(*l.world);
+    EXPECT_TRUE(craft->active_self());
+    l.frames(120);  // four frames at 8 a second, then it switches itself off
+    EXPECT_FALSE(craft->active_self());
+    links->unlock_effect(7);  // no such effect: logged, nothing shown
 }
 
 }  // namespace
