@@ -4,16 +4,12 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 
-Cam_Manager* Cam_Manager::instance = nullptr;
+eng::Instance<Cam_Manager> Cam_Manager::instance;
 
-Cam_Manager::~Cam_Manager() {
-    if (instance == this) instance = nullptr;
-}
-
-void Cam_Manager::awake() { instance = this; }
+void Cam_Manager::awake() { registration_.enter(world(), this); }
 
 void Cam_Manager::on_destroy() {
-    if (instance == this) instance = nullptr;
+    registration_.leave();
 }
 
 namespace {
@@ -41,6 +37,6 @@ std::array<float, 3> Cam_Manager::GetPOS_UI(float Pos_x, float Pos_y, float Pos_
 }
 
 std::array<float, 3> Cam_Manager::to_ui(eng::World& world, float x, float y, float z) {
-    if (instance != nullptr && &instance->world() == &world) return instance->GetPOS_UI(x, y, z);
+    if (instance != nullptr) return instance->GetPOS_UI(x, y, z);
     return convert(world, eng::Camera::main(world), nullptr, x, y, z);
 }

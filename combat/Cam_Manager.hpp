@@ -7,6 +7,7 @@
 
 #include "engine/behaviour.hpp"
 #include "combat/NodeRef.hpp"
+#include "engine/instance.hpp"
 
 namespace eng {
 class Camera;
@@ -14,12 +15,11 @@ class Camera;
 
 class Cam_Manager : public eng::Behaviour {
 public:
-    static Cam_Manager* instance;
+    static eng::Instance<Cam_Manager> instance;
 
     NodeRef Worldcam;  // node carrying the battle camera
     NodeRef UIcam;     // node carrying the interface camera; empty: ui space itself
 
-    ~Cam_Manager() override;
     void awake() override;
     void on_destroy() override;
 
@@ -27,4 +27,7 @@ public:
 
     // Through the scene's Cam_Manager, else the main camera and ui space.
     static std::array<float, 3> to_ui(eng::World& world, float x, float y, float z);
+
+private:
+    eng::Registration<Cam_Manager> registration_;
 };

@@ -15,20 +15,16 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 
-EffectManager* EffectManager::instance = nullptr;
-EffectManager_GetItem* EffectManager_GetItem::instance = nullptr;
-EffectManager_Game* EffectManager_Game::instance = nullptr;
-
-EffectManager::~EffectManager() {
-    if (instance == this) instance = nullptr;
-}
+eng::Instance<EffectManager> EffectManager::instance;
+eng::Instance<EffectManager_GetItem> EffectManager_GetItem::instance;
+eng::Instance<EffectManager_Game> EffectManager_Game::instance;
 
 void EffectManager::start() {
-    instance = this;
+    registration_.enter(world(), this);
     register_hooks();
     // The save keeper's pending notice (an unreadable save kept as a backup)
     // is shown as a failure message once the lobby shows.
-    if (DataManager* keeper = world().services().get<DataManager>()) {
+    if (DataManager* keeper = DataManager::Instance()) {
         keeper->hooks().show_system_message = [this](const std::string& text) {
             if (eng::Node* n = make("SysMsg_Notice")) world().send(n, "SetLabelMessage", text, true);
         };
@@ -38,7 +34,7 @@ void EffectManager::start() {
 
 void EffectManager::register_hooks() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
-    if (gsm == nullptr || &gsm->world() != &world()) return;
+    if (gsm == nullptr) return;
     GSM_Hooks& h = gsm->hooks();
     h.power_change_popup = [this](double power, int up) { LOBBY_POWER_CHANGE_POPUP(power, up); };
     h.popup_eq_draw_1x = [this](int k, int i, int n) { Make_Popup_Eq_Draw_1x(k, i, n); };
@@ -62,10 +58,10 @@ void EffectManager::on_destroy() {
         h.blueprint_message = nullptr;
     }
     if (data_hook_) {
-        if (DataManager* keeper = world().services().get<DataManager>()) keeper->hooks().show_system_message = nullptr;
+        if (DataManager* keeper = DataManager::Instance()) keeper->hooks().show_system_message = nullptr;
         data_hook_ = false;
     }
-    if (instance == this) instance = nullptr;
+    registration_.leave();
 }
 
 eng::Node* EffectManager::make(const std::string& name) {
@@ -337,14 +333,10 @@ void EffectManager::play_from(const std::vector<std::string>& clips, int AN) {
 
 // ---------------------------------------------------------------- get-item toasts
 
-EffectManager_GetItem::~EffectManager_GetItem() {
-    if (instance == this) instance = nullptr;
-}
-
-void EffectManager_GetItem::start() { instance = this; }
+void EffectManager_GetItem::start() { registration_.enter(world(), this); }
 
 void EffectManager_GetItem::on_destroy() {
-    if (instance == this) instance = nullptr;
+    registration_.leave();
 }
 
 void EffectManager_GetItem::POPUP_GET_GEM(int getnumb, int index) {
@@ -377,8 +369,4 @@ void EffectManager_GetItem::GET_TB_1X(int index) {
 void EffectManager_GetItem::GET_TB_11X(const std::vector<int>& index_array) {
     if (UI_GET_TB_11X.empty()) return;
     if (eng::Node* n = world().instantiate(UI_GET_TB_11X, {})) world().send(n, "GetTb_Array", index_array);
-}
-
-EffectManager_Game::~EffectManager_Game() {
-    if (instance == this) instance = nullptr;
 }

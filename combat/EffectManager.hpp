@@ -13,13 +13,12 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 class EffectManager : public eng::Behaviour {
 public:
-    static EffectManager* instance;
+    static eng::Instance<EffectManager> instance;
     static constexpr int kFailureColour = 10;  // the colour of refusals and failures
-
-    ~EffectManager() override;
 
     // ---- settings: template names ----
     std::vector<std::string> SystemMessageOb;      // by colour number (0, 1, 2, 9, 10 used)
@@ -106,14 +105,14 @@ private:
     NodeRef INS_OB_LOBBYPOPUP;
     bool registered_ = false;
     bool data_hook_ = false;  // filled the save keeper's message hook
+    eng::Registration<EffectManager> registration_;
 };
 
 // The small item-got toasts of quests, books and equipment breaks; one
 // toast at a time, shared by gems and materials.
 class EffectManager_GetItem : public eng::Behaviour {
 public:
-    static EffectManager_GetItem* instance;
-    ~EffectManager_GetItem() override;
+    static eng::Instance<EffectManager_GetItem> instance;
 
     std::vector<std::string> UI_GET_GEM, UI_GET_Material;
     std::string UI_GET_TB_1X, UI_GET_TB_11X;
@@ -131,12 +130,16 @@ public:
 
 private:
     NodeRef OB_INS_GETITEM;
+    eng::Registration<EffectManager_GetItem> registration_;
 };
 
 // Registers its static instance in its creation step; nothing else.
 class EffectManager_Game : public eng::Behaviour {
 public:
-    static EffectManager_Game* instance;
-    ~EffectManager_Game() override;
-    void awake() override { instance = this; }
+    static eng::Instance<EffectManager_Game> instance;
+    void awake() override { registration_.enter(world(), this); }
+    void on_destroy() override { registration_.leave(); }
+
+private:
+    eng::Registration<EffectManager_Game> registration_;
 };

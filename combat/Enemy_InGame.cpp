@@ -37,17 +37,6 @@ eng::Rgba status_colour(int status) {
         default: return kWhite;
     }
 }
-
-GameScript_GSM* gsm_of(const eng::World& w) {
-    GameScript_GSM* g = GameScript_GSM::instance;
-    return g != nullptr && &g->world() == &w ? g : nullptr;
-}
-
-ItemManager* items_of(const eng::World& w) {
-    ItemManager* m = ItemManager::instance;
-    return m != nullptr && &m->world() == &w ? m : nullptr;
-}
-
 }  // namespace
 
 Enemy_InGame::Enemy_InGame() {
@@ -61,7 +50,7 @@ Enemy_InGame::Enemy_InGame() {
 
 void Enemy_InGame::SET_NUMB(int zombie) {
     Zombie_Index = zombie;
-    if (ItemManager* m = items_of(world()); m != nullptr && m->hooks().set_ui_nowmat_zombie) {
+    if (ItemManager* m = ItemManager::instance; m != nullptr && m->hooks().set_ui_nowmat_zombie) {
         m->hooks().set_ui_nowmat_zombie(zombie);
     }
 }
@@ -166,7 +155,7 @@ void Enemy_InGame::GetDamage(int damage) {
     if (eng::Animator* a = node().get<eng::Animator>()) a->set_trigger("hit");
     HP -= static_cast<float>(d);
     if (HP <= 0.0f) {
-        if (ItemManager* m = items_of(world())) m->Make_DamTxt_LastHit(d, node().position());
+        if (ItemManager* m = ItemManager::instance) m->Make_DamTxt_LastHit(d, node().position());
         Death_This();
         return;
     }
@@ -180,7 +169,7 @@ void Enemy_InGame::status_damage(int damage, int status) {
     if (!Alive || node().is_destroyed()) return;
     const int d = damage < 0 ? 0 : damage;
     HP -= static_cast<float>(d);
-    if (ItemManager* m = items_of(world())) m->Make_Txt_Damage_Condition(status, d, node().position() + UPPOS_2);
+    if (ItemManager* m = ItemManager::instance) m->Make_Txt_Damage_Condition(status, d, node().position() + UPPOS_2);
     if (HP <= 0.0f) {
         Death_This();
         return;
@@ -224,7 +213,7 @@ void Enemy_InGame::Condition_Hit(int sp_index) {
     const DataBaseScript* book = DataBaseScript::instance;
     const float t = book != nullptr ? book->Get_Time_Sp_Duration(sp_index) : 1.0f;
     if (sp_index >= SP_STUN && sp_index <= SP_ELECT) start_status(sp_index, t);
-    if (ItemManager* m = items_of(world())) m->Make_Fx_Hit_Condition(sp_index, node().position());
+    if (ItemManager* m = ItemManager::instance) m->Make_Fx_Hit_Condition(sp_index, node().position());
 }
 
 void Enemy_InGame::start_status(int n, float t) {
@@ -251,12 +240,12 @@ void Enemy_InGame::Death_This() {
     if (!FX_DIE.empty()) {
         if (eng::Node* fx = world().instantiate(FX_DIE, pos)) fx->set_rotation(node().rotation());
     }
-    GameScript_GSM* gsm = gsm_of(world());
+    GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm != nullptr) {
         gsm->Make_Monster();
         gsm->Die_Monster();
     }
-    if (ItemManager* m = items_of(world()); m != nullptr && m->hooks().make_gem_drone) m->hooks().make_gem_drone();
+    if (ItemManager* m = ItemManager::instance; m != nullptr && m->hooks().make_gem_drone) m->hooks().make_gem_drone();
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     const bool no_shake = prefs != nullptr && prefs->get_int("ShakeCam", 0) != 0;
     if (gsm != nullptr) {
@@ -269,7 +258,7 @@ void Enemy_InGame::Death_This() {
 
 void Enemy_InGame::DropGold() {
     const DataBaseScript* book = DataBaseScript::instance;
-    ItemManager* m = items_of(world());
+    ItemManager* m = ItemManager::instance;
     if (book == nullptr) return;
     const int g = gsm_safe::call([&] { return book->Get_DropGold_by_All(Gold); }, 1, "drop gold");
     const int n = gsm_safe::call([&] { return book->Get_Drop_Gold_Numb_by_Getgold(g); }, 1, "coin count");
@@ -285,7 +274,7 @@ void Enemy_InGame::DropGold() {
 void Enemy_InGame::DropItem() {
     const DataBaseScript* book = DataBaseScript::instance;
     const DataTableManager* tables = DataTableManager::Instance;
-    ItemManager* m = items_of(world());
+    ItemManager* m = ItemManager::instance;
     if (book == nullptr || tables == nullptr) return;
     const RefZombie* row = tables->refZombie.try_get(Zombie_Index);
     if (row == nullptr) return;
@@ -320,6 +309,6 @@ void Enemy_InGame::Des_Change() {
     if (!FX_DIE.empty()) {
         if (eng::Node* fx = world().instantiate(FX_DIE, node().position())) fx->set_rotation(node().rotation());
     }
-    if (GameScript_GSM* gsm = gsm_of(world())) gsm->Make_Monster();
+    if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->Make_Monster();
     node().destroy();
 }

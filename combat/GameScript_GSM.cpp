@@ -23,7 +23,7 @@
 #include "rules/DataBaseScript_Etc.hpp"
 #include "ui/label.hpp"
 
-GameScript_GSM* GameScript_GSM::instance = nullptr;
+eng::Instance<GameScript_GSM> GameScript_GSM::instance;
 
 GameScript_GSM::GameScript_GSM(GSM_Env env, GSM_Hooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
 
@@ -75,10 +75,6 @@ void take_shared(GSM_Hooks& h, const GSM_Hooks& s) {
 }
 }  // namespace
 
-GameScript_GSM::~GameScript_GSM() {
-    if (instance == this) instance = nullptr;
-}
-
 void GameScript_GSM::fill_env_from_game() {
     if (!env_.record) {
         env_.record = [] {
@@ -102,7 +98,7 @@ void GameScript_GSM::fill_env_from_game() {
 GameData* GameScript_GSM::record() const { return env_.record ? env_.record() : nullptr; }
 
 void GameScript_GSM::awake() {
-    instance = this;
+    registration_.enter(world(), this);
     fill_env_from_game();
     take_shared(hooks_, shared_hooks());
     run(hooks_.set_scene_lobby);
@@ -169,7 +165,7 @@ void GameScript_GSM::drop_scene_listener() {
 
 void GameScript_GSM::on_destroy() {
     drop_scene_listener();
-    if (instance == this) instance = nullptr;
+    registration_.leave();
 }
 
 eng::Routine GameScript_GSM::WaitBlack() {

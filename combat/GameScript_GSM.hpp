@@ -19,6 +19,7 @@
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -28,14 +29,13 @@ class UI_Lobby_Header;
 
 class GameScript_GSM : public eng::Behaviour {
 public:
-    static GameScript_GSM* instance;
+    static eng::Instance<GameScript_GSM> instance;
 
     static constexpr int kMaterials = 100;
     static constexpr const char* kTagItem = "ITEM_LOBBY";
     static constexpr const char* kTagDrone = "DRONE";
 
     explicit GameScript_GSM(GSM_Env env = {}, GSM_Hooks hooks = {});
-    ~GameScript_GSM() override;
 
     GSM_Env& env() { return env_; }
     GSM_Hooks& hooks() { return hooks_; }
@@ -201,4 +201,5 @@ private:
     bool loaded_ = false;
     int scene_listener_ = -1;
     bool reloaded_ = false;
+    eng::Registration<GameScript_GSM> registration_;
 };

@@ -17,12 +17,6 @@ namespace {
 void set_gate(bool open) {
     if (const auto& slot = GameScript_GSM::shared_hooks().set_input_gate) slot(open);
 }
-
-EffectManager* hub(const eng::World& w) {
-    EffectManager* fx = EffectManager::instance;
-    return fx != nullptr && &fx->world() == &w ? fx : nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- frame
@@ -46,7 +40,7 @@ eng::Routine Hub_Popup::WaitDelete() {
 void Hub_Popup::DesThis() {
     if (closed_) return;
     closed_ = true;
-    if (EffectManager* fx = hub(world())) {
+    if (EffectManager* fx = EffectManager::instance) {
         if (click_sound()) fx->AudioPlay_Click(0);
         else fx->AudioPlay(0);
     }

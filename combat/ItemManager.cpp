@@ -14,16 +14,12 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 
-ItemManager* ItemManager::instance = nullptr;
+eng::Instance<ItemManager> ItemManager::instance;
 
 ItemManager::ItemManager(Item_Hooks hooks) : hooks_(std::move(hooks)) {}
 
-ItemManager::~ItemManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void ItemManager::start() {
-    instance = this;
+    registration_.enter(world(), this);
     Pos_Up_Dam = {0.0f, 2.5f};
     world().services().set<IShotFeedback>(this);
     register_hooks();
@@ -31,7 +27,7 @@ void ItemManager::start() {
 
 void ItemManager::register_hooks() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
-    if (gsm == nullptr || &gsm->world() != &world()) return;
+    if (gsm == nullptr) return;
     gsm->hooks().make_weapon_lobby = [this](int w, bool credited) { Make_Weapon_Lobby(w, credited); };
     gsm->hooks().make_material_lobby = [this](int m, int n, bool credited) { Make_Material_Lobby({m, n}, credited); };
     registered_ = true;
@@ -43,7 +39,7 @@ void ItemManager::on_destroy() {
         GameScript_GSM::instance->hooks().make_weapon_lobby = nullptr;
         GameScript_GSM::instance->hooks().make_material_lobby = nullptr;
     }
-    if (instance == this) instance = nullptr;
+    registration_.leave();
 }
 
 int ItemManager::pref(const char* key) const {

@@ -14,6 +14,7 @@
 #include "combat/ItemManager_Hooks.hpp"
 #include "combat/Shot_Feedback.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 #include "engine/vec2.hpp"
 
 namespace plat {
@@ -22,10 +23,9 @@ class PrefStore;
 
 class ItemManager : public eng::Behaviour, public IShotFeedback {
 public:
-    static ItemManager* instance;
+    static eng::Instance<ItemManager> instance;
 
     explicit ItemManager(Item_Hooks hooks = {});
-    ~ItemManager() override;
 
     Item_Hooks& hooks() { return hooks_; }
     const Item_Hooks& hooks() const { return hooks_; }
@@ -110,4 +110,5 @@ private:
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;
     bool registered_ = false;
+    eng::Registration<ItemManager> registration_;
 };

@@ -26,10 +26,7 @@ Item_Pickup::Item_Pickup() {
     on_message("Set_Picture_Only", &Item_Pickup::Set_Picture_Only);
 }
 
-ItemManager* Item_Pickup::items() const {
-    ItemManager* m = ItemManager::instance;
-    return m != nullptr && &m->world() == &world() ? m : nullptr;
-}
+ItemManager* Item_Pickup::items() const { return ItemManager::instance; }
 
 void Item_Pickup::start() {
     Push p{};
@@ -74,15 +71,6 @@ void Item_Pickup::credit_sound(int clip) const {
     if (ItemManager* m = items(); m != nullptr && m->hooks().audio_play) m->hooks().audio_play(clip);
 }
 
-namespace {
-
-GameScript_GSM* wallet(const eng::World& world) {
-    GameScript_GSM* g = GameScript_GSM::instance;
-    return g != nullptr && &g->world() == &world ? g : nullptr;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- gold
 
 Item_Gold::Item_Gold() { on_message("Set_Gold", &Item_Gold::Set_Gold); }
@@ -96,7 +84,7 @@ bool Item_Gold::collect() {
     ItemManager* m = items();
     if (MODE_HUNTING) {
         if (m != nullptr && m->hooks().hunting_gold) m->hooks().hunting_gold(GETGOLD);
-    } else if (GameScript_GSM* g = wallet(world())) {
+    } else if (GameScript_GSM* g = GameScript_GSM::instance) {
         g->GetGold(GETGOLD);
     }
     if (m != nullptr) m->Make_Txt_Get_Gold(GETGOLD, node().position());
@@ -125,7 +113,7 @@ bool Item_Gem::collect() {
         }
     }
     if (!MODE_HUNTING) {
-        if (GameScript_GSM* g = wallet(world())) g->GetGem(GETGEM);
+        if (GameScript_GSM* g = GameScript_GSM::instance) g->GetGem(GETGEM);
     }
     credit_sound(0);
     return true;
@@ -150,7 +138,7 @@ bool Item_Material::collect() {
         // credited with its level-up
     } else if (MODE_HUNTING) {
         if (m != nullptr && m->hooks().hunting_materials) m->hooks().hunting_materials(MATERIAL_INDEX, MATERIAL_NUMB);
-    } else if (GameScript_GSM* g = wallet(world())) {
+    } else if (GameScript_GSM* g = GameScript_GSM::instance) {
         g->Get_Materials(MATERIAL_INDEX, MATERIAL_NUMB);
     }
     if (m != nullptr) m->Make_Txt_Get_Material(MATERIAL_INDEX, MATERIAL_NUMB, node().position());
@@ -211,7 +199,7 @@ bool Item_Scroll::collect() {
     ItemManager* m = items();
     if (MODE_HUNTING) {
         if (m != nullptr && m->hooks().hunting_scroll) m->hooks().hunting_scroll(WEAPON_INDEX);
-    } else if (GameScript_GSM* g = wallet(world())) {
+    } else if (GameScript_GSM* g = GameScript_GSM::instance) {
         g->GetWeapon_Scroll(WEAPON_INDEX);
     }
     if (m != nullptr) m->Make_Txt_Get_Scroll(WEAPON_INDEX, node().position());
@@ -239,7 +227,6 @@ void Item_Weapon::Set_Material(int w) {
 bool Item_Weapon::collect() {
     ItemManager* m = items();
     EffectManager* fx = EffectManager::instance;
-    if (fx != nullptr && &fx->world() != &world()) fx = nullptr;
     if (Picture_Only) {
         // Already in the inventory since its level-up: only its popup.
         if (fx != nullptr) fx->Make_Popup_Eq_Draw_1x(1, MATERIAL_INDEX, 1);
@@ -258,7 +245,7 @@ bool Item_Weapon::collect() {
         if (m != nullptr && m->hooks().hunting_weapon) m->hooks().hunting_weapon(MATERIAL_INDEX);
     } else if (m != nullptr && m->hooks().tocraft_free) {
         m->hooks().tocraft_free(MATERIAL_INDEX);
-    } else if (GameScript_GSM* g = wallet(world())) {
+    } else if (GameScript_GSM* g = GameScript_GSM::instance) {
         // Until the weapon screen is there, the wallet stores the weapon and
         // shows it in the one-item popup.
         g->Get_Item_Lobby(1, MATERIAL_INDEX, 1, true);

@@ -1,6 +1,6 @@
 #include "combat/ObManager.hpp"
 
-ObManager* ObManager::instance = nullptr;
+eng::Instance<ObManager> ObManager::instance;
 
 const std::string& ObManager::pick(const std::vector<std::string>& list, int index) {
     static const std::string none;

@@ -8,24 +8,25 @@
 #include <vector>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 class ObManager : public eng::Behaviour {
 public:
-    static ObManager* instance;
+    static eng::Instance<ObManager> instance;
 
     std::vector<std::string> OB_Bullet;
     std::vector<std::string> OB_Bullet_Empty;
     std::vector<std::string> OB_Bullet_Sp;
     std::vector<std::string> OB_Gunfire;
 
-    void awake() override { instance = this; }
+    void awake() override { registration_.enter(world(), this); }
     void on_destroy() override {
-        if (instance == this) instance = nullptr;
-    }
-    ~ObManager() override {
-        if (instance == this) instance = nullptr;
+        registration_.leave();
     }
 
     // The entry, or the empty name for an index outside the list.
     static const std::string& pick(const std::vector<std::string>& list, int index);
+
+private:
+    eng::Registration<ObManager> registration_;
 };

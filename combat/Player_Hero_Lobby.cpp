@@ -23,7 +23,7 @@
 #include "rules/DataBaseScript_Eq.hpp"
 #include "ui/ui_space.hpp"
 
-Player_Hero_Lobby* Player_Hero_Lobby::instance = nullptr;
+eng::Instance<Player_Hero_Lobby> Player_Hero_Lobby::instance;
 
 namespace {
 
@@ -59,10 +59,6 @@ Player_Hero_Lobby::Player_Hero_Lobby(Hero_Env env, Hero_Hooks hooks) : env_(std:
     on_message("toreload_reducetime", &Player_Hero_Lobby::toreload_reducetime);
 }
 
-Player_Hero_Lobby::~Player_Hero_Lobby() {
-    if (instance == this) instance = nullptr;
-}
-
 void Player_Hero_Lobby::fill_env_from_game() {
     if (!env_.record) {
         env_.record = [] {
@@ -92,7 +88,7 @@ int Player_Hero_Lobby::pref_int(const char* key) const {
 void Player_Hero_Lobby::awake() { fill_env_from_game(); }
 
 void Player_Hero_Lobby::start() {
-    instance = this;
+    registration_.enter(world(), this);
     for (int i = 0; i < kSkills; ++i) {
         ULT_Stream[static_cast<std::size_t>(i)] = env_.prefs != nullptr ? env_.prefs->get_float(kSkillPrefs[i]) : 0.0f;
     }
@@ -105,7 +101,7 @@ void Player_Hero_Lobby::start() {
 
 void Player_Hero_Lobby::on_destroy() {
     link_wallet_controller(false);
-    if (instance == this) instance = nullptr;
+    registration_.leave();
 }
 
 // The wallet controller saves the skill charges, asks whether unlimited

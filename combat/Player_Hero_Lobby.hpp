@@ -22,6 +22,7 @@
 #include "combat/IAttack.hpp"
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 #include "engine/vec2.hpp"
 #include "ui/widget_ref.hpp"
 
@@ -65,11 +66,10 @@ struct Hero_Hooks {
 
 class Player_Hero_Lobby : public eng::Behaviour {
 public:
-    static Player_Hero_Lobby* instance;
+    static eng::Instance<Player_Hero_Lobby> instance;
     static constexpr int kSkills = 4;
 
     explicit Player_Hero_Lobby(Hero_Env env = {}, Hero_Hooks hooks = {});
-    ~Player_Hero_Lobby() override;
 
     Hero_Env& env() { return env_; }
     Hero_Hooks& hooks() { return hooks_; }
@@ -235,4 +235,5 @@ private:
     } shown_;
     std::uint64_t shots_fired_ = 0;
     bool gun_loaded_ = false;
+    eng::Registration<Player_Hero_Lobby> registration_;
 };

@@ -10,19 +10,15 @@
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 
-FrameManager* FrameManager::instance = nullptr;
-
-FrameManager::~FrameManager() {
-    if (instance == this) instance = nullptr;
-}
+eng::Instance<FrameManager> FrameManager::instance;
 
 void FrameManager::awake() {
-    instance = this;
+    registration_.enter(world(), this);
     SetFrame();
 }
 
 void FrameManager::on_destroy() {
-    if (instance == this) instance = nullptr;
+    registration_.leave();
 }
 
 void apply_frame_rate(eng::World& world, int fps) {

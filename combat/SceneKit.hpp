@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 namespace plat {
 class PrefStore;
@@ -17,14 +18,16 @@ class PrefStore;
 // frames per second, 2 gives 30, anything else leaves the target alone.
 class FrameManager : public eng::Behaviour {
 public:
-    static FrameManager* instance;
-    ~FrameManager() override;
+    static eng::Instance<FrameManager> instance;
     void awake() override;
     void on_destroy() override;
     void SetFrame();
     // The target as last set (read by tests; the window applies it).
     int target_fps = 60;
     bool vsync = true;
+
+private:
+    eng::Registration<FrameManager> registration_;
 };
 
 // Applies a frame-rate target to the window, when there is one.

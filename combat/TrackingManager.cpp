@@ -38,7 +38,7 @@ void clear_mode(GameData& gd, int mode) {
 }
 }  // namespace
 
-TrackingManager* TrackingManager::instance = nullptr;
+eng::Instance<TrackingManager> TrackingManager::instance;
 
 TrackingManager::TrackingManager(std::function<GameData*()> record) : record_(std::move(record)) {}
 
@@ -48,10 +48,10 @@ TrackingManager* TrackingManager::create_persistent(eng::World& world) {
     return root->add<TrackingManager>();
 }
 
-void TrackingManager::start() { instance = this; }
+void TrackingManager::start() { registration_.enter(world(), this); }
 
 void TrackingManager::on_destroy() {
-    if (instance == this) instance = nullptr;
+    registration_.leave();
 }
 
 GameData* TrackingManager::record() const {

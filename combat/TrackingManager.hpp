@@ -13,13 +13,14 @@
 #include <functional>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 struct GameData;
 
 class TrackingManager : public eng::Behaviour {
 public:
     // Set in the start step, cleared when it goes.
-    static TrackingManager* instance;
+    static eng::Instance<TrackingManager> instance;
     static constexpr const char* kRootName = "_TrackingManager";
 
     // The process-lifetime object: a root that survives scene loads.
@@ -41,4 +42,5 @@ public:
 private:
     GameData* record() const;
     std::function<GameData*()> record_;
+    eng::Registration<TrackingManager> registration_;
 };

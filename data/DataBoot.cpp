@@ -10,6 +10,7 @@
 #include "data/StageDownload.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/input.hpp"
+#include "engine/instance.hpp"
 #include "engine/launch.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -56,8 +57,7 @@ public:
     }
 
     void awake() override {
-        DataTableManager::Instance = &tables;
-        world().services().set<DataTableManager>(&tables);
+        registration_.enter(world(), &tables);
         if (!loaded_) return;
         // The shipped stage tables stay until a whole, valid sheet replaces them.
         if (prefs_.get_int("serverdown") != 0) {
@@ -72,8 +72,7 @@ public:
         if (http_) http_->poll();
     }
     void on_destroy() override {
-        if (DataTableManager::Instance == &tables) DataTableManager::Instance = nullptr;
-        world().services().remove_if_same<DataTableManager>(&tables);
+        registration_.leave();
         download_.reset();
         http_.reset();
     }
@@ -84,6 +83,7 @@ private:
     plat::Settings& settings_;
     std::unique_ptr<plat::HttpClient> http_;
     std::unique_ptr<StageDownload> download_;
+    eng::Registration<DataTableManager> registration_;
 };
 
 class GameServicesBehaviour : public eng::Behaviour {
@@ -103,16 +103,17 @@ public:
     std::unique_ptr<GPC_SaveLoad> cloud;
 
     void awake() override {
-        GPC_SaveLoad::instance = cloud.get();
-        world().services().set<GPC_SaveLoad>(cloud.get());
+        registration_.enter(world(), cloud.get());
         world().services().set<plat::GameServices>(services.get());
     }
     void update() override { services->poll(); }
     void on_destroy() override {
-        if (GPC_SaveLoad::instance == cloud.get()) GPC_SaveLoad::instance = nullptr;
-        world().services().remove_if_same<GPC_SaveLoad>(cloud.get());
+        registration_.leave();
         world().services().remove_if_same<plat::GameServices>(services.get());
     }
+
+private:
+    eng::Registration<GPC_SaveLoad> registration_;
 };
 
 class DataManagerBehaviour : public eng::Behaviour {
@@ -120,9 +121,12 @@ public:
     DataManagerBehaviour(plat::PrefStore& prefs, DataManagerConfig config) : keeper(prefs, std::move(config)) {}
     DataManager keeper;
 
+    // Registered as soon as it is made, so the rest of the long-lived managers
+    // can fill its hooks while they are built (its creation step runs after them).
+    void enter(eng::World& w) { registration_.enter(w, &keeper); }
+
     void awake() override {
-        DataManager::set_instance(&keeper);
-        world().services().set<DataManager>(&keeper);
+        registration_.enter(world(), &keeper);
         auto& h = keeper.hooks();
         if (!h.scene_name) h.scene_name = [this] { return world().scene_name(); };
         if (!h.load_scene) h.load_scene = [this](const std::string& s) { world().load_scene(s); };
@@ -152,6 +156,7 @@ private:
     }
     bool keeper_started_ = false;
     int listener_ = -1;
+    eng::Registration<DataManager> registration_;
     std::vector<std::function<void()>> after_start_;
 
 public:
@@ -200,8 +205,7 @@ public:
     }
     void on_destroy() override {
         if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
-        if (DataManager::Instance() == &keeper) DataManager::set_instance(nullptr);
-        world().services().remove_if_same<DataManager>(&keeper);
+        registration_.leave();
     }
 };
 
@@ -286,9 +290,7 @@ void create_data_managers(eng::World& world) {
 
     auto* keeper = node->add<DataManagerBehaviour>(*prefs, std::move(config));
     keeper->keeper.set_tables(&tables->tables);
-    // Reachable while the rest of the long-lived managers are built, so they
-    // can fill its hooks (its creation step runs after them).
-    DataManager::set_instance(&keeper->keeper);
+    keeper->enter(world);
     node->add<DataStreamBehaviour>(*keeper, *prefs);
     auto* gs = node->add<GameServicesBehaviour>(*settings, world.launch());
     keeper->keeper.set_cloud(gs->cloud.get());

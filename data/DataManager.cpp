@@ -12,8 +12,6 @@
 #include "platform/prefs.hpp"
 
 namespace {
-DataManager* g_instance = nullptr;
-
 // English forms of the notices, for a keeper without the text tables.
 std::string fallback_text(int id) {
     switch (id) {
@@ -38,15 +36,10 @@ std::pair<long long, long long> backup_order(const std::string& key) {
 }
 }  // namespace
 
-DataManager* DataManager::Instance() { return g_instance; }
-void DataManager::set_instance(DataManager* keeper) { g_instance = keeper; }
+eng::Instance<DataManager> DataManager::Instance;
 
 DataManager::DataManager(plat::PrefStore& prefs, DataManagerConfig config, DataManagerHooks hooks)
     : prefs_(prefs), store_(prefs), config_(std::move(config)), hooks_(std::move(hooks)) {}
-
-DataManager::~DataManager() {
-    if (g_instance == this) g_instance = nullptr;
-}
 
 void DataManager::creation() { store_.Init(config_.passphrase); }
 

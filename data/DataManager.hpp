@@ -13,6 +13,7 @@
 #include "data/GameData.hpp"
 #include "data/GameData_Repair.hpp"
 #include "data/PlayerPrefsPro2.hpp"
+#include "engine/instance.hpp"
 
 namespace plat {
 class PrefStore;
@@ -59,13 +60,11 @@ public:
     static constexpr double kEventRunSeconds = 172800.0;
 
     DataManager(plat::PrefStore& prefs, DataManagerConfig config, DataManagerHooks hooks = {});
-    ~DataManager();
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;
 
     // The keeper that the running game uses (Singleton<DataManager>::Instance).
-    static DataManager* Instance();
-    static void set_instance(DataManager* keeper);
+    static eng::Instance<DataManager> Instance;
 
     GameData gameData;
 

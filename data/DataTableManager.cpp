@@ -6,7 +6,7 @@
 #include "platform/file_io.hpp"
 #include "platform/json.hpp"
 
-DataTableManager* DataTableManager::Instance = nullptr;
+eng::Instance<DataTableManager> DataTableManager::Instance;
 
 TableLoadError::TableLoadError(std::string file, int line, int column, const std::string& what)
     : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) +

@@ -16,6 +16,7 @@
 
 #include "data/Table.hpp"
 #include "data/TableRecords.hpp"
+#include "engine/instance.hpp"
 
 class TableLoadError : public std::runtime_error {
 public:
@@ -39,7 +40,7 @@ class DataTableManager {
 public:
     // Set by the table keeper behaviour (data/DataTableBehaviour.hpp) while it
     // lives; code running in a game reaches the tables through it.
-    static DataTableManager* Instance;
+    static eng::Instance<DataTableManager> Instance;
 
     DataTableManager();
 

@@ -5,7 +5,7 @@
 #include "platform/prefs.hpp"
 #include "ui/label.hpp"
 
-FontManager* FontManager::Instance = nullptr;
+eng::Instance<FontManager> FontManager::Instance;
 
 namespace {
 
@@ -14,7 +14,7 @@ bool valid_language(int l) { return l >= 0 && l <= 9; }
 }  // namespace
 
 void FontManager::awake() {
-  Instance = this;
+  registration_.enter(world(), this);
   // An out-of-range "Language" would give empty texts everywhere; it reads
   // as English instead.
   if (DataTableManager* tables = DataTableManager::Instance) {
@@ -29,7 +29,7 @@ void FontManager::awake() {
 }
 
 void FontManager::on_destroy() {
-  if (Instance == this) Instance = nullptr;
+  registration_.leave();
 }
 
 int FontManager::font(int index) const {

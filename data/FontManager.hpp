@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 namespace eng {
 class World;
@@ -16,7 +17,7 @@ class Label;
 
 class FontManager : public eng::Behaviour {
  public:
-  static FontManager* Instance;
+  static eng::Instance<FontManager> Instance;
 
   std::vector<int> Font_UI{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -33,4 +34,7 @@ class FontManager : public eng::Behaviour {
   // Sets the label's font to entry `index` of the manager's list (the
   // language index itself while no manager exists).
   static void apply_font(ui::Label& label, int index);
+
+ private:
+  eng::Registration<FontManager> registration_;
 };

@@ -3,7 +3,7 @@
 #include "data/TimeStamp.hpp"
 #include "engine/log.hpp"
 
-GPC_SaveLoad* GPC_SaveLoad::instance = nullptr;
+eng::Instance<GPC_SaveLoad> GPC_SaveLoad::instance;
 
 GPC_SaveLoad::GPC_SaveLoad(plat::GameServices& services, std::string slot_name, GpcHooks hooks)
     : String_Name(std::move(slot_name)), services_(services), hooks_(std::move(hooks)) {}

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/instance.hpp"
 #include "platform/game_services.hpp"
 
 struct GpcHooks {
@@ -24,7 +25,7 @@ class GPC_SaveLoad {
 public:
     GPC_SaveLoad(plat::GameServices& services, std::string slot_name = "My_Saved_Game", GpcHooks hooks = {});
 
-    static GPC_SaveLoad* instance;
+    static eng::Instance<GPC_SaveLoad> instance;
 
     std::optional<plat::SavedGameSlot> selectedSavedGame;
     std::string String_Name;

@@ -15,14 +15,14 @@ namespace data_commands {
 void register_data_commands(eng::ScriptRunner& runner) {
     runner.add_command("dump-save", 0, 0, "dump-save               print the decoded save record as JSON",
                        [](eng::ScriptContext& ctx, const std::vector<std::string>&) {
-                           DataManager* keeper = ctx.world.services().get<DataManager>();
+                           DataManager* keeper = DataManager::Instance();
                            if (!keeper) return eng::ScriptResult::error("dump-save: no save keeper is running");
                            ctx.out << gamedata::to_json_text(keeper->gameData) << '\n';
                            return eng::ScriptResult::ok();
                        });
     runner.add_command("save-summary", 0, 0, "save-summary            print the stored save's level, gold, gems and kills",
                        [](eng::ScriptContext& ctx, const std::vector<std::string>&) {
-                           DataManager* keeper = ctx.world.services().get<DataManager>();
+                           DataManager* keeper = DataManager::Instance();
                            if (!keeper) return eng::ScriptResult::error("save-summary: no save keeper is running");
                            // What is stored, not the record in memory.
                            std::string error;
@@ -50,7 +50,7 @@ void register_data_commands(eng::ScriptRunner& runner) {
                        });
     runner.add_command("table", 1, 2, "table NAME [ID]         print a content table (or one row) as JSON",
                        [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {
-                           DataTableManager* tables = ctx.world.services().get<DataTableManager>();
+                           DataTableManager* tables = DataTableManager::Instance.get();
                            if (!tables) return eng::ScriptResult::error("table: no tables are loaded");
                            std::optional<int> id;
                            if (args.size() > 1) {

@@ -29,6 +29,7 @@ class Instance {
   }
   T* operator->() const { return get(); }
   operator T*() const { return get(); }  // NOLINT: reads like the pointer it replaces
+  T* operator()() const { return get(); }  // for names the game calls: DataManager::Instance()
 };
 
 template <class T>

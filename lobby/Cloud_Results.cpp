@@ -7,7 +7,7 @@
 #include "engine/world.hpp"
 #include "lobby/StartupScenes.hpp"
 
-Cloud_Results* Cloud_Results::instance = nullptr;
+eng::Instance<Cloud_Results> Cloud_Results::instance;
 
 namespace {
 constexpr int kSuccess = 1;
@@ -15,11 +15,11 @@ constexpr int kFailure = 2;
 }  // namespace
 
 void Cloud_Results::start() {
-  instance = this;
+  registration_.enter(world(), this);
   listener_ = world().add_scene_loaded_listener([this](const std::string& name) {
     if (!pending_.empty() && name == scenes::kLobby) reloaded_ = true;
   });
-  GPC_SaveLoad* cloud = world().services().get<GPC_SaveLoad>();
+  GPC_SaveLoad* cloud = GPC_SaveLoad::instance.get();
   if (cloud == nullptr) return;
   GpcHooks& h = cloud->hooks();
   h.saveend = [this] { saveend(); };
@@ -32,7 +32,7 @@ void Cloud_Results::start() {
 void Cloud_Results::update() {
   if (pending_.empty() || !reloaded_ || world().scene_name() != scenes::kLobby) return;
   EffectManager* fx = EffectManager::instance;
-  if (fx == nullptr || &fx->world() != &world()) return;
+  if (fx == nullptr) return;
   fx->SystemMessage(pending_, kSuccess);
   pending_.clear();
   reloaded_ = false;
@@ -41,7 +41,7 @@ void Cloud_Results::update() {
 void Cloud_Results::on_destroy() {
   if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
   listener_ = -1;
-  if (filled_ != nullptr && world().services().get<GPC_SaveLoad>() == filled_) {
+  if (filled_ != nullptr && GPC_SaveLoad::instance.get() == filled_) {
     GpcHooks& h = filled_->hooks();
     h.saveend = nullptr;
     h.saveend_error = nullptr;
@@ -49,13 +49,12 @@ void Cloud_Results::on_destroy() {
     h.loadend_error = nullptr;
   }
   filled_ = nullptr;
-  if (instance == this) instance = nullptr;
+  registration_.leave();
 }
 
 void Cloud_Results::message(const std::string& text, int colour) {
   eng::log_info("cloud: " + text);
-  EffectManager* fx = EffectManager::instance;
-  if (fx != nullptr && &fx->world() == &world()) fx->SystemMessage(text, colour);
+  if (EffectManager* fx = EffectManager::instance) fx->SystemMessage(text, colour);
 }
 
 void Cloud_Results::saveend() { message("Data Save(Complete)", kSuccess); }
@@ -67,7 +66,7 @@ void Cloud_Results::loadend_error() { message(DataManager::cloud_load_message(Cl
 void Cloud_Results::loadend_error_2() { message(DataManager::cloud_load_message(CloudLoadResult::Unreadable), kFailure); }
 
 void Cloud_Results::loadend(const std::string& text) {
-  DataManager* keeper = world().services().get<DataManager>();
+  DataManager* keeper = DataManager::Instance();
   if (keeper == nullptr) {
     loadend_error_2();
     return;

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 class GPC_SaveLoad;
 
 class Cloud_Results : public eng::Behaviour {
  public:
-  static Cloud_Results* instance;
+  static eng::Instance<Cloud_Results> instance;
 
   void start() override;
   void update() override;
@@ -35,4 +36,5 @@ class Cloud_Results : public eng::Behaviour {
   std::string pending_;
   bool reloaded_ = false;
   int listener_ = -1;
+  eng::Registration<Cloud_Results> registration_;
 };

@@ -10,12 +10,12 @@
 #include "ui/panel.hpp"
 #include "ui/ui_space.hpp"
 
-DebugManager* DebugManager::instance = nullptr;
+eng::Instance<DebugManager> DebugManager::instance;
 
 void DebugManager::start() {
-  instance = this;
+  registration_.enter(world(), this);
   if (!TestMode) return;
-  if (auto* cloud = world().services().get<GPC_SaveLoad>()) {
+  if (auto* cloud = GPC_SaveLoad::instance.get()) {
     if (!cloud->hooks().debug)
       cloud->hooks().debug = [](const std::string& line) {
         if (instance != nullptr) instance->GetData(line);
@@ -68,7 +68,7 @@ void DebugManager::late_update() {
 void DebugManager::on_destroy() {
   if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
   listener_ = -1;
-  if (instance == this) instance = nullptr;
+  registration_.leave();
 }
 
 void DebugManager::GetData(const std::string& Datastring) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 namespace ui {
 class Label;
@@ -14,7 +15,7 @@ class Label;
 
 class DebugManager : public eng::Behaviour {
  public:
-  static DebugManager* instance;
+  static eng::Instance<DebugManager> instance;
   // The debug strip, in screen units: it starts below the lobby's header
   // (the header's bottom edge is at 185).
   static constexpr float kStripTop = 195.0f;
@@ -39,4 +40,5 @@ class DebugManager : public eng::Behaviour {
   std::array<ui::Label*, 5> labels_{};
   int listener_ = -1;
   bool dirty_ = true;
+  eng::Registration<DebugManager> registration_;
 };

@@ -85,12 +85,12 @@ void GDPR_Script::toaccept_end() {
 
 void GDPR_Script::topolicy() { lobby::open_link_button(world(), string_policy); }
 
-GDPR_YET_SCENE* GDPR_YET_SCENE::instance = nullptr;
+eng::Instance<GDPR_YET_SCENE> GDPR_YET_SCENE::instance;
 
-void GDPR_YET_SCENE::awake() { instance = this; }
+void GDPR_YET_SCENE::awake() { registration_.enter(world(), this); }
 
 void GDPR_YET_SCENE::on_destroy() {
-  if (instance == this) instance = nullptr;
+  registration_.leave();
 }
 
 void GDPR_YET_SCENE::toscene_go() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 namespace eng {
 class Node;
@@ -43,13 +44,16 @@ class GDPR_Script : public eng::Behaviour {
 
 class GDPR_YET_SCENE : public eng::Behaviour {
  public:
-  static GDPR_YET_SCENE* instance;
+  static eng::Instance<GDPR_YET_SCENE> instance;
   std::string NextScne;
   std::string NextScne_Agreed;
 
   void awake() override;
   void on_destroy() override;
   void toscene_go();
+
+ private:
+  eng::Registration<GDPR_YET_SCENE> registration_;
 };
 
 class Permission_Main : public eng::Behaviour {

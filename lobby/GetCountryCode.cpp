@@ -6,7 +6,7 @@
 #include "platform/settings.hpp"
 #include "ui/label.hpp"
 
-GetCountryCode* GetCountryCode::instance = nullptr;
+eng::Instance<GetCountryCode> GetCountryCode::instance;
 
 plat::LocaleInfo device_locale(eng::World& world) {
   plat::Settings* settings = world.services().get<plat::Settings>();
@@ -20,7 +20,7 @@ plat::LocaleInfo device_locale(eng::World& world) {
 }
 
 void GetCountryCode::awake() {
-  instance = this;
+  registration_.enter(world(), this);
   STRING_LANG = device_locale(world()).country;
   show_code();
 }
@@ -30,7 +30,7 @@ void GetCountryCode::show_code() {
 }
 
 void GetCountryCode::on_destroy() {
-  if (instance == this) instance = nullptr;
+  registration_.leave();
 }
 
 std::string GetCountryCode::GetGDPRCoumtryCode() {

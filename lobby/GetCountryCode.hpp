@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 #include "platform/device.hpp"
 
 namespace eng {
@@ -17,7 +18,7 @@ class Label;
 
 class GetCountryCode : public eng::Behaviour {
  public:
-  static GetCountryCode* instance;
+  static eng::Instance<GetCountryCode> instance;
 
   std::string STRING_LANG;  // the code last read; empty when none
   bool TestMode = false;    // shows STRING_LANG on a small button (developer aid)
@@ -32,6 +33,7 @@ class GetCountryCode : public eng::Behaviour {
 
  private:
   void show_code();
+  eng::Registration<GetCountryCode> registration_;
 };
 
 // The system language's name and the country code as the device bridge

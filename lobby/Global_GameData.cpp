@@ -11,7 +11,7 @@
 #include "platform/prefs.hpp"
 #include "platform/settings.hpp"
 
-Global_GameData* Global_GameData::instance = nullptr;
+eng::Instance<Global_GameData> Global_GameData::instance;
 
 namespace {
 
@@ -34,7 +34,7 @@ Global_GameData::Global_GameData()
       screen_height([] { return eng::Input::kScreenHeight; }) {}
 
 void Global_GameData::awake() {
-  instance = this;
+  registration_.enter(world(), this);
   if (auto* settings = world().services().get<plat::Settings>()) {
     register_app_settings(*settings);
     APPID = settings->get_string("app_id");
@@ -48,7 +48,7 @@ void Global_GameData::awake() {
   }
   if (APPID.empty()) APPID = GetPackageName();
   Start_SetData();
-  if (auto* keeper = world().services().get<DataManager>()) {
+  if (auto* keeper = DataManager::Instance()) {
     auto& h = keeper->hooks();
     if (!h.screen_is_narrow) h.screen_is_narrow = [] { return instance != nullptr && instance->Check_Norch(); };
   }
@@ -57,7 +57,7 @@ void Global_GameData::awake() {
 void Global_GameData::start() { Now_Api = Check_Api_Level(); }
 
 void Global_GameData::on_destroy() {
-  if (instance == this) instance = nullptr;
+  registration_.leave();
 }
 
 void Global_GameData::Start_SetData() {

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 class Global_GameData : public eng::Behaviour {
  public:
-  static Global_GameData* instance;
+  static eng::Instance<Global_GameData> instance;
 
   std::string Version_by_Device;
   std::string Bundle_Version_by_Device;
@@ -59,6 +60,9 @@ class Global_GameData : public eng::Behaviour {
   static bool narrow(float width, float height);
   static bool taller_than_reference(float width, float height);
   static int api_level(const std::string& os_text);
+
+ private:
+  eng::Registration<Global_GameData> registration_;
 };
 
 // Registers the settings of the app's links and id.

@@ -40,7 +40,7 @@ void tell(eng::World& world, const std::string& url) {
     l->get<ui::Label>()->set_markup(false);
   }
   world.send(n, "SetLabelMessage", text, true);
-  if (EffectManager* fx = EffectManager::instance; fx != nullptr && &fx->world() == &world) fx->AudioPlay_Error(0);
+  if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Error(0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 
-State_Manager* State_Manager::instance = nullptr;
+eng::Instance<State_Manager> State_Manager::instance;
 
 const char* state_scene_name(STATE_SCENE s) {
   switch (s) {
@@ -19,7 +19,7 @@ const char* state_scene_name(STATE_SCENE s) {
 }
 
 void State_Manager::awake() {
-  instance = this;
+  registration_.enter(world(), this);
   UI_ACTIVE = true;
   ON_DataManager = false;
   ON_DataStreamManager = false;
@@ -44,7 +44,7 @@ void State_Manager::take_ready_flags() {
     auto& h = stream->hooks();
     if (!h.in_battle) h.in_battle = [] { return instance != nullptr && instance->State_Scene_This == STATE_SCENE::GAME_BATTLE; };
   }
-  if (auto* keeper = world().services().get<DataManager>()) {
+  if (auto* keeper = DataManager::Instance()) {
     auto& h = keeper->hooks();
     if (!h.set_ready_flag) h.set_ready_flag = [] {
       if (instance != nullptr) instance->ON_DataManager = true;
@@ -53,10 +53,8 @@ void State_Manager::take_ready_flags() {
 }
 
 void State_Manager::on_destroy() {
-  if (instance == this) {
-    instance = nullptr;
-    world().debug_hooks().input_gate = nullptr;
-  }
+  if (registration_.entered()) world().debug_hooks().input_gate = nullptr;
+  registration_.leave();
 }
 
 std::string State_Manager::describe() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 enum class STATE_SCENE { LOADING = 0, LOBBY = 1, GAME_BATTLE = 2, GAME_SURVIVAL = 3 };
 
@@ -15,7 +16,7 @@ const char* state_scene_name(STATE_SCENE s);
 
 class State_Manager : public eng::Behaviour {
  public:
-  static State_Manager* instance;
+  static eng::Instance<State_Manager> instance;
 
   // The input gate: true lets the lobby's openers act. One flag, no nesting:
   // a modal popup clears it when it opens and sets it when it closes.
@@ -49,4 +50,5 @@ class State_Manager : public eng::Behaviour {
 
  private:
   void take_ready_flags();
+  eng::Registration<State_Manager> registration_;
 };

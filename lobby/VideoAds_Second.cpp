@@ -3,20 +3,18 @@
 #include "engine/log.hpp"
 #include "lobby/BootObjects.hpp"
 
-VideoAds_Second* VideoAds_Second::instance = nullptr;
+eng::Instance<VideoAds_Second> VideoAds_Second::instance;
 
 void VideoAds_Second::awake() {
-  instance = this;
+  registration_.enter(world(), this);
   _adUnitId = _androidAdUnitId;
   // Filled in the creation step: the first screen after consent asks in its start step.
   ReQuest_Datas_Main::load_ad = [this] { LoadAd(); };
 }
 
 void VideoAds_Second::on_destroy() {
-  if (instance == this) {
-    ReQuest_Datas_Main::load_ad = nullptr;
-    instance = nullptr;
-  }
+  if (registration_.entered()) ReQuest_Datas_Main::load_ad = nullptr;
+  registration_.leave();
 }
 
 void VideoAds_Second::LoadAd() {

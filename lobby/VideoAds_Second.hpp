@@ -7,10 +7,11 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 
 class VideoAds_Second : public eng::Behaviour {
  public:
-  static VideoAds_Second* instance;
+  static eng::Instance<VideoAds_Second> instance;
 
   std::string _androidAdUnitId = "rewardedVideo";
   std::string _iOSAdUnitId = "rewardedVideo";
@@ -25,4 +26,5 @@ class VideoAds_Second : public eng::Behaviour {
 
  private:
   std::string _adUnitId;
+  eng::Registration<VideoAds_Second> registration_;
 };

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/instance.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/RuleColor.hpp"
 #include "rules/RuleEnv.hpp"
@@ -30,7 +31,7 @@ struct RefMaterial;
 class DataBaseScript : public RuleLimits {
  public:
     // The one rule book of the process (set by its creation step).
-    static DataBaseScript* instance;
+    static eng::Instance<DataBaseScript> instance;
 
     explicit DataBaseScript(RuleEnv env, const RuleLimits& limits = RuleLimits{});
 

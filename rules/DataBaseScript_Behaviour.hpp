@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
@@ -16,7 +17,6 @@
 class DataBaseScript_Behaviour : public eng::Behaviour {
  public:
     explicit DataBaseScript_Behaviour(RuleEnv env, const RuleLimits& limits = RuleLimits{});
-    ~DataBaseScript_Behaviour() override;
 
     void awake() override;
     void on_destroy() override;
@@ -24,9 +24,12 @@ class DataBaseScript_Behaviour : public eng::Behaviour {
     DataBaseScript& book() { return book_; }
 
  private:
-    void unregister();
-
     DataBaseScript book_;
     DataBaseScript_Etc etc_;
     Random_Manager pool_;
+    // Declared after what they register, so they leave first.
+    eng::Registration<DataBaseScript> book_registration_;
+    eng::Registration<DataBaseScript_Eq> eq_registration_;
+    eng::Registration<DataBaseScript_Etc> etc_registration_;
+    eng::Registration<Random_Manager> pool_registration_;
 };

@@ -5,7 +5,7 @@
 #include "engine/random.hpp"
 #include "rules/DataBaseScript.hpp"
 
-DataBaseScript_Eq* DataBaseScript_Eq::instance = nullptr;
+eng::Instance<DataBaseScript_Eq> DataBaseScript_Eq::instance;
 
 int DataBaseScript_Eq::Get_Max_Index_Eq(int kind) const {
     switch (kind) {

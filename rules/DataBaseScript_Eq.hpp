@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/instance.hpp"
 #include "rules/RuleColor.hpp"
 
 class DataBaseScript;
 
 class DataBaseScript_Eq {
  public:
-    static DataBaseScript_Eq* instance;
+    static eng::Instance<DataBaseScript_Eq> instance;
 
     explicit DataBaseScript_Eq(const DataBaseScript& book) : book_(book) {}
 

@@ -7,7 +7,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
 
-DataBaseScript_Etc* DataBaseScript_Etc::instance = nullptr;
+eng::Instance<DataBaseScript_Etc> DataBaseScript_Etc::instance;
 
 std::string DataBaseScript_Etc::Get_String_Sec() const { return book_.lang(250); }
 

@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "engine/instance.hpp"
 #include "rules/RuleColor.hpp"
 
 class DataBaseScript;
 
 class DataBaseScript_Etc {
  public:
-    static DataBaseScript_Etc* instance;
+    static eng::Instance<DataBaseScript_Etc> instance;
 
     explicit DataBaseScript_Etc(const DataBaseScript& book) : book_(book) {}
 

@@ -10,7 +10,7 @@
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/NumberFormat.hpp"
 
-DataBaseScript* DataBaseScript::instance = nullptr;
+eng::Instance<DataBaseScript> DataBaseScript::instance;
 
 DataBaseScript::DataBaseScript(RuleEnv env, const RuleLimits& limits)
     : RuleLimits(limits), env_(std::move(env)) {}

@@ -4,7 +4,7 @@
 
 #include "engine/saturate.hpp"
 
-LV_Manager* LV_Manager::instance = nullptr;
+eng::Instance<LV_Manager> LV_Manager::instance;
 
 int LV_Manager::Need_Exp(int lv_now) {
     const std::int64_t lv = lv_now;

@@ -4,7 +4,7 @@
 #include "engine/random.hpp"
 #include "rules/DataBaseScript.hpp"
 
-Random_Manager* Random_Manager::intance = nullptr;
+eng::Instance<Random_Manager> Random_Manager::intance;
 
 float Random_Manager::Get_Random_Number() {
     GameData& gd = book_.env().gd();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/instance.hpp"
+
 // The pre-rolled pool of 100 numbers (0 to 100) kept in the save record.
 // The rarest rolls (the rare skin draw, merges of four- and five-star skins)
 // take its numbers in order, so their sequence is fixed in advance and goes
@@ -9,7 +11,7 @@ class DataBaseScript;
 
 class Random_Manager {
  public:
-    static Random_Manager* intance;
+    static eng::Instance<Random_Manager> intance;
 
     explicit Random_Manager(const DataBaseScript& book) : book_(book) {}
 

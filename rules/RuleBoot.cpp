@@ -28,13 +28,13 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
         RuleEnv& env = book().env();
         eng::World* wp = &w;
         env.record = [wp]() -> GameData* {
-            DataManager* dm = wp->services().get<DataManager>();
+            DataManager* dm = DataManager::Instance();
             return dm != nullptr ? &dm->gameData : nullptr;
         };
-        env.tables = w.services().get<DataTableManager>();
+        env.tables = DataTableManager::Instance.get();
         env.random = &w.random();
         env.save_game = [wp] {
-            if (DataManager* dm = wp->services().get<DataManager>()) dm->SaveData();
+            if (DataManager* dm = DataManager::Instance()) dm->SaveData();
         };
         env.gold_buff_active = [wp] {
             const DataStreamManager* timers = wp->services().get<DataStreamManager>();
@@ -54,11 +54,10 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
             timers_ = timers;
         }
         // A loaded save is repaired against the caps this book plays with.
-        if (DataManager* dm = w.services().get<DataManager>()) {
+        if (DataManager* dm = DataManager::Instance()) {
             dm->save_caps().skill_level = book().MAX_SKILL_LV;
             dm->save_caps().proficiency_level = book().eq().Get_Max_Lv_WpSd_Pro(1, 1);
         }
-        w.services().set<DataBaseScript>(&book());
         DataBaseScript_Behaviour::awake();
     }
 
@@ -70,7 +69,6 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
             h.Get_Now_Ticket = nullptr;
             h.Get_Ticket_Plus = nullptr;
         }
-        world().services().remove_if_same<DataBaseScript>(&book());
         DataBaseScript_Behaviour::on_destroy();
     }
 

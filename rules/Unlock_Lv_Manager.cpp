@@ -2,15 +2,15 @@
 
 #include "rules/DataBaseScript.hpp"
 
-Unlock_Lv_Manager* Unlock_Lv_Manager::instance = nullptr;
+eng::Instance<Unlock_Lv_Manager> Unlock_Lv_Manager::instance;
 
 void Unlock_Lv_Manager::awake() {
-    instance = this;
+    registration_.enter(world(), this);
     if (DataBaseScript::instance != nullptr) DataBaseScript::instance->env().unlock = this;
 }
 
 void Unlock_Lv_Manager::on_destroy() {
-    if (instance == this) instance = nullptr;
+    registration_.leave();
     if (DataBaseScript::instance != nullptr && DataBaseScript::instance->env().unlock == this) {
         DataBaseScript::instance->env().unlock = nullptr;
     }

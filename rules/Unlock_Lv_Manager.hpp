@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.hpp"
+#include "engine/instance.hpp"
 #include "rules/RuleSettings.hpp"
 
 // The player levels at which features open, as fields of a scene component.
@@ -8,7 +9,7 @@
 // unlock rules); when it goes, the rule book falls back to the code defaults.
 class Unlock_Lv_Manager : public eng::Behaviour, public UnlockLevels {
  public:
-    static Unlock_Lv_Manager* instance;
+    static eng::Instance<Unlock_Lv_Manager> instance;
 
     explicit Unlock_Lv_Manager(const UnlockLevels& levels = UnlockLevels{}) : UnlockLevels(levels) {}
 
@@ -16,4 +17,7 @@ class Unlock_Lv_Manager : public eng::Behaviour, public UnlockLevels {
 
     void awake() override;
     void on_destroy() override;
+
+private:
+    eng::Registration<Unlock_Lv_Manager> registration_;
 };

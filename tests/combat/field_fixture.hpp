@@ -14,6 +14,7 @@
 #include "combat/Enemy_InGame.hpp"
 #include "combat/ItemManager.hpp"
 #include "combat/Items.hpp"
+#include "engine/instance.hpp"
 #include "engine/physics_world.hpp"
 #include "tests/combat/wallet_fixture.hpp"
 
@@ -24,13 +25,17 @@ protected:
     ItemManager* items = nullptr;
     EffectManager* fx = nullptr;
     EffectManager_GetItem* get_item = nullptr;
+    eng::Registration<DataBaseScript> book_registration;
+    eng::Registration<DataBaseScript_Eq> eq_registration;
+    eng::Registration<DataBaseScript_Etc> etc_registration;
+    eng::Registration<DataTableManager> tables_registration;
 
     void SetUp() override {
         wallet_fixture::Lobby::SetUp();
-        DataBaseScript::instance = db.get();
-        DataBaseScript_Eq::instance = eq.get();
-        DataBaseScript_Etc::instance = etc.get();
-        DataTableManager::Instance = &wallet_fixture::shipped_tables();
+        book_registration.enter(world, db.get());
+        eq_registration.enter(world, eq.get());
+        etc_registration.enter(world, etc.get());
+        tables_registration.enter(world, &wallet_fixture::shipped_tables());
         eng::install_physics(world);
         combat_templates::register_all(world, GameScript_GSM::kMaterials, 45);
         eng::Node* im = world.create("ItemManager");
@@ -44,10 +49,10 @@ protected:
         get_item->UI_GET_Material = {"Toast_GetMat"};
     }
     void TearDown() override {
-        DataBaseScript::instance = nullptr;
-        DataBaseScript_Eq::instance = nullptr;
-        DataBaseScript_Etc::instance = nullptr;
-        DataTableManager::Instance = nullptr;
+        book_registration.leave();
+        eq_registration.leave();
+        etc_registration.leave();
+        tables_registration.leave();
         wallet_fixture::Lobby::TearDown();
     }
 

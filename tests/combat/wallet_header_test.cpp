@@ -15,22 +15,19 @@ using wallet_fixture::Lobby;
 
 class WalletHeader : public Lobby {
 protected:
-    DataBaseScript* saved_book = nullptr;
-    DataBaseScript_Etc* saved_etc = nullptr;
-    DataTableManager* saved_tables = nullptr;
+    eng::Registration<DataBaseScript> book_registration;
+    eng::Registration<DataBaseScript_Etc> etc_registration;
+    eng::Registration<DataTableManager> tables_registration;
     void SetUp() override {
         Lobby::SetUp();
-        saved_book = DataBaseScript::instance;
-        saved_etc = DataBaseScript_Etc::instance;
-        saved_tables = DataTableManager::Instance;
-        DataBaseScript::instance = db.get();
-        DataBaseScript_Etc::instance = etc.get();
-        DataTableManager::Instance = &wallet_fixture::shipped_tables();
+        book_registration.enter(world, db.get());
+        etc_registration.enter(world, etc.get());
+        tables_registration.enter(world, &wallet_fixture::shipped_tables());
     }
     void TearDown() override {
-        DataBaseScript::instance = saved_book;
-        DataBaseScript_Etc::instance = saved_etc;
-        DataTableManager::Instance = saved_tables;
+        book_registration.leave();
+        etc_registration.leave();
+        tables_registration.leave();
         Lobby::TearDown();
     }
 };

@@ -202,7 +202,6 @@ TEST(ConsentPolicy, DataPageAndExitDialogSpeakEachOfTheTenLanguages) {
   tables.set_all_languages(true);
   int language = 0;
   tables.language_source = [&language] { return language; };
-  DataTableManager::Instance = &tables;
   struct Shown {
     std::string path;
     int id;
@@ -216,6 +215,8 @@ TEST(ConsentPolicy, DataPageAndExitDialogSpeakEachOfTheTenLanguages) {
   for (language = 0; language < 10; ++language) {
     SCOPED_TRACE("language " + std::to_string(language));
     ConsentWorld f("English", "de");
+    eng::Registration<DataTableManager> shown_tables;
+    shown_tables.enter(*f.world, &tables);
     f.prefs->set_int("Language", language);
     f.world->load_scene_now(scenes::kConsent);
     f.world->step(kDt);
@@ -240,7 +241,6 @@ TEST(ConsentPolicy, DataPageAndExitDialogSpeakEachOfTheTenLanguages) {
       for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_NE(texts[i], english[i]) << "text " << i;
     }
   }
-  DataTableManager::Instance = nullptr;
 }
 
 TEST(ConsentLegacy, OlderScreenAsksTheListedLanguagesAndSwitchesByStoredConsent) {

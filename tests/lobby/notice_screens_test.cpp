@@ -203,7 +203,6 @@ TEST(NoticeScreen, ALinkThatDoesNotOpenIsToldToThePlayer) {
   tables.load_folder(std::filesystem::path(IDLE_SOURCE_DIR) / "content");
   tables.set_all_languages(true);
   tables.language_source = [] { return 5; };  // French
-  DataTableManager::Instance = &tables;
   struct Case {
     std::string url;
     bool desktop_opens;
@@ -220,6 +219,8 @@ TEST(NoticeScreen, ALinkThatDoesNotOpenIsToldToThePlayer) {
     Links links;
     links.desktop_opens = c.desktop_opens;
     NoticeWorld f;
+    eng::Registration<DataTableManager> shown_tables;
+    shown_tables.enter(*f.world, &tables);
     combat_templates::register_messages(*f.world);  // as the game does at start
     f.server.route("/file/notice_main", R"({"entities":[{"UUID_IMG_1":"img_1","URL_1":")" + c.url + R"("}]})");
     f.server.route("/file/img_1/data", "PNG");
@@ -243,7 +244,6 @@ TEST(NoticeScreen, ALinkThatDoesNotOpenIsToldToThePlayer) {
     }
     EXPECT_TRUE(links.opened.empty());
   }
-  DataTableManager::Instance = nullptr;
 }
 
 TEST(NoticeScreen, PlayerIdIsMadeOnceAndKept) {

@@ -240,7 +240,7 @@ TEST(StartupFlow, TimedComicTurnsPagesDarkensAndLoadsOnce) {
 
 TEST(StartupFlow, TipShowsOneOfTheFiveTipsInThePlayersLanguage) {
   Fixture f;
-  startup_test::FixtureTables tables(*f.prefs);
+  startup_test::FixtureTables tables(*f.world, *f.prefs);
   f.prefs->set_int("Language", 7);
   std::vector<int> seen(5, 0);
   for (int run = 0; run < 60; ++run) {

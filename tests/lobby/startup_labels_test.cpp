@@ -15,7 +15,7 @@ using startup_test::Fixture;
 using startup_test::FixtureTables;
 
 struct LabelWorld : Fixture {
-  FixtureTables tables{*prefs};
+  FixtureTables tables{*world, *prefs};
   FontManager* fonts = nullptr;
   LabelWorld() {
     world->build([&](eng::World& w) { fonts = w.create("_Fonts")->add<FontManager>(); });

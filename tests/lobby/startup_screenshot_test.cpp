@@ -28,7 +28,7 @@ std::size_t distinct_colours(const eng::Image& img) {
 // Loads the scene, lets it run, and keeps its picture in the build folder.
 void shoot(const char* scene, float seconds, const std::string& file, int language = 0) {
   Fixture f;
-  startup_test::FixtureTables tables(*f.prefs);
+  startup_test::FixtureTables tables(*f.world, *f.prefs);
   f.prefs->set_int("Language", language);
   lobby::register_startup_scenes(*f.world);
   f.world->build(lobby::create_startup_managers);

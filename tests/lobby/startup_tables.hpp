@@ -2,13 +2,15 @@
 // A tiny pair of text tables, installed as the running game's tables.
 
 #include "data/DataTableManager.hpp"
+#include "engine/instance.hpp"
 #include "platform/prefs.hpp"
 
 namespace startup_test {
 
 struct FixtureTables {
   DataTableManager tables;
-  explicit FixtureTables(plat::PrefStore& prefs) {
+  eng::Registration<DataTableManager> registration;
+  FixtureTables(eng::World& world, plat::PrefStore& prefs) {
     tables.load_texts(
         {{"Language.csv",
           "ID,EN,KO,JP,CN,CN2,FR,SP,GE,PO,RU\n"
@@ -24,10 +26,7 @@ struct FixtureTables {
         false);
     tables.set_all_languages(true);
     tables.language_source = [&prefs] { return prefs.get_int("Language"); };
-    DataTableManager::Instance = &tables;
-  }
-  ~FixtureTables() {
-    if (DataTableManager::Instance == &tables) DataTableManager::Instance = nullptr;
+    registration.enter(world, &tables);
   }
 };
 
