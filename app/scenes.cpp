@@ -31,7 +31,7 @@ void create_long_lived_managers(eng::World& world) {
   if (world.quit_requested()) return;  // broken content: nothing more is built or written
   rules_boot::create_rule_book(world);
   lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
-  lobby::connect_combat_hooks();
+  lobby::connect_combat_hooks(world);
   lobby::create_combat_managers(world);
 }
 

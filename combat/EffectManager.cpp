@@ -25,10 +25,9 @@ void EffectManager::start() {
     // The save keeper's pending notice (an unreadable save kept as a backup)
     // is shown as a failure message once the lobby shows.
     if (DataManager* keeper = DataManager::Instance()) {
-        keeper->hooks().show_system_message = [this](const std::string& text) {
+        handles_ += keeper->hooks().show_system_message.fill([this](const std::string& text) {
             if (eng::Node* n = make("SysMsg_Notice")) world().send(n, "SetLabelMessage", text, true);
-        };
-        data_hook_ = true;
+        });
     }
 }
 
@@ -36,31 +35,18 @@ void EffectManager::register_hooks() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
     GSM_Hooks& h = gsm->hooks();
-    h.power_change_popup = [this](double power, int up) { LOBBY_POWER_CHANGE_POPUP(power, up); };
-    h.popup_eq_draw_1x = [this](int k, int i, int n) { Make_Popup_Eq_Draw_1x(k, i, n); };
-    h.popup_full_inventory = [this] { Popup_Msg_Full_Inven(); };
-    h.system_message_lvup = [this](int lv) { SystemMessage_LVUP(lv); };
-    h.audio_success = [this](int clip) { AudioPlay_Success(clip); };
-    h.blueprint_message = [this](int w) {
+    handles_ += h.power_change_popup.fill([this](double power, int up) { LOBBY_POWER_CHANGE_POPUP(power, up); });
+    handles_ += h.popup_eq_draw_1x.fill([this](int k, int i, int n) { Make_Popup_Eq_Draw_1x(k, i, n); });
+    handles_ += h.popup_full_inventory.fill([this] { Popup_Msg_Full_Inven(); });
+    handles_ += h.system_message_lvup.fill([this](int lv) { SystemMessage_LVUP(lv); });
+    handles_ += h.audio_success.fill([this](int clip) { AudioPlay_Success(clip); });
+    handles_ += h.blueprint_message.fill([this](int w) {
         if (eng::Node* n = make(SystemMessageOb_Weapon_BluePrint)) world().send(n, "GetNum_", w);
-    };
-    registered_ = true;
+    });
 }
 
 void EffectManager::on_destroy() {
-    if (registered_ && GameScript_GSM::instance != nullptr) {
-        GSM_Hooks& h = GameScript_GSM::instance->hooks();
-        h.power_change_popup = nullptr;
-        h.popup_eq_draw_1x = nullptr;
-        h.popup_full_inventory = nullptr;
-        h.system_message_lvup = nullptr;
-        h.audio_success = nullptr;
-        h.blueprint_message = nullptr;
-    }
-    if (data_hook_) {
-        if (DataManager* keeper = DataManager::Instance()) keeper->hooks().show_system_message = nullptr;
-        data_hook_ = false;
-    }
+    handles_.reset();
     registration_.leave();
 }
 

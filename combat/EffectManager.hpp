@@ -13,6 +13,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/instance.hpp"
 
 class EffectManager : public eng::Behaviour {
@@ -103,8 +104,7 @@ private:
     NodeRef OB_INS_GET_GEMGOLD;
     NodeRef OB_INS_BREAK_WP;
     NodeRef INS_OB_LOBBYPOPUP;
-    bool registered_ = false;
-    bool data_hook_ = false;  // filled the save keeper's message hook
+    eng::HookHandles handles_;  // the wallet controller's and the save keeper's slots this hub fills
     eng::Registration<EffectManager> registration_;
 };
 

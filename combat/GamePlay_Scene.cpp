@@ -16,6 +16,7 @@
 #include "data/DataTableManager.hpp"
 #include "engine/audio.hpp"
 #include "engine/camera.hpp"
+#include "engine/hook.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_collider.hpp"
 #include "engine/physics_world.hpp"
@@ -51,6 +52,12 @@ void play_clip(eng::World& w, const char* clip) {
     if (prefs != nullptr && prefs->get_int("effectoff", 0) != 0) return;
     if (eng::Audio* a = eng::Audio::of(w)) a->play(clip);
 }
+
+// Keeps the builder's fillings of the scene objects' hooks while the scene lives.
+struct SceneHooks : eng::Behaviour {
+    eng::HookHandles handles;
+    void on_destroy() override { handles.reset(); }
+};
 
 }  // namespace
 
@@ -99,8 +106,9 @@ void build_gameplay(eng::World& world) {
     combat_templates::fill_item_manager(*items, GameScript_GSM::kMaterials);
     items->Drone_Home = {0.0f, 3.0f};
     items->Scroll_Home = {0.0f, 3.0f};
-    items->hooks().audio_play = [&world](int clip) { play_clip(world, clip == 0 ? "gem" : "weapon"); };
-    items->hooks().audio_get_item = [&world] { play_clip(world, "item"); };
+    eng::HookHandles& filled = items_node->add<SceneHooks>()->handles;
+    filled += items->hooks().audio_play.fill([&world](int clip) { play_clip(world, clip == 0 ? "gem" : "weapon"); });
+    filled += items->hooks().audio_get_item.fill([&world] { play_clip(world, "item"); });
 
     eng::Node* fx_node = world.create("EffectManager");
     combat_templates::fill_effect_manager(*fx_node->add<EffectManager>());
@@ -155,9 +163,10 @@ void build_gameplay(eng::World& world) {
     gsm->EnemyOb.clear();
     for (int z = 0; z < zombies; ++z) gsm->EnemyOb.push_back(combat_templates::zombie(z));
     const NodeRef cam_ref = cam;
-    gsm->hooks().cam_trigger = [&world, cam_ref, shake](const std::string& trigger) {
-        if (cam_ref.get(world) != nullptr) shake->trigger(trigger);
-    };
+    gsm_node->add<SceneHooks>()->handles += gsm->hooks().cam_trigger.fill(
+        [&world, cam_ref, shake](const std::string& trigger) {
+            if (cam_ref.get(world) != nullptr) shake->trigger(trigger);
+        });
     header->attach(*gsm);
 
     // The opening cover: black over everything while the lobby settles (the

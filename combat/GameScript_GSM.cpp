@@ -25,55 +25,17 @@
 
 eng::Instance<GameScript_GSM> GameScript_GSM::instance;
 
-GameScript_GSM::GameScript_GSM(GSM_Env env, GSM_Hooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
+GameScript_GSM::GameScript_GSM(GSM_Env env) : env_(std::move(env)) {
+    // The controller's own steps between the save road's refreshers.
+    own_steps_ += save_refreshers_.add(kSaveMaterialLabels, [this] { SetUI_Material(); });
+    own_steps_ += save_refreshers_.add(kSaveAutosaveClock, [this] { AutoSaveTime_Stream = 0.0f; });
+    own_steps_ += save_refreshers_.add(kSaveHeader, [this] { SetUI_Power_Bot(); });
+}
 
 GSM_Hooks& GameScript_GSM::shared_hooks() {
     static GSM_Hooks hooks;
     return hooks;
 }
-
-namespace {
-template <class F>
-void take(F& mine, const F& shared) {
-    if (!mine && shared) mine = shared;
-}
-
-void take_shared(GSM_Hooks& h, const GSM_Hooks& s) {
-    take(h.input_gate_open, s.input_gate_open);
-    take(h.set_input_gate, s.set_input_gate);
-    take(h.menu_layer_open, s.menu_layer_open);
-    take(h.set_scene_lobby, s.set_scene_lobby);
-    take(h.ui_toclose, s.ui_toclose);
-    take(h.ui_setui_lv, s.ui_setui_lv);
-    take(h.bgm_set, s.bgm_set);
-    take(h.hero_skill_charges, s.hero_skill_charges);
-    take(h.hero_unlimited_ammo, s.hero_unlimited_ammo);
-    take(h.hero_set_gun, s.hero_set_gun);
-    take(h.hero_set_player_data, s.hero_set_player_data);
-    take(h.friend_set_gun, s.friend_set_gun);
-    take(h.power_change_popup, s.power_change_popup);
-    take(h.popup_eq_draw_1x, s.popup_eq_draw_1x);
-    take(h.popup_full_inventory, s.popup_full_inventory);
-    take(h.system_message_lvup, s.system_message_lvup);
-    take(h.audio_success, s.audio_success);
-    take(h.blueprint_message, s.blueprint_message);
-    take(h.make_weapon_lobby, s.make_weapon_lobby);
-    take(h.make_material_lobby, s.make_material_lobby);
-    take(h.cam_trigger, s.cam_trigger);
-    take(h.ani_gold, s.ani_gold);
-    take(h.ani_gem, s.ani_gem);
-    take(h.red_dots, s.red_dots);
-    take(h.fast_quest_clear, s.fast_quest_clear);
-    take(h.shop_draw_ui, s.shop_draw_ui);
-    take(h.quest_rows, s.quest_rows);
-    take(h.option_saved_time, s.option_saved_time);
-    take(h.option_login, s.option_login);
-    take(h.accessories_ui, s.accessories_ui);
-    take(h.dungeon_ui, s.dungeon_ui);
-    take(h.fast_quest_enemy_kill, s.fast_quest_enemy_kill);
-    take(h.level_up_event, s.level_up_event);
-}
-}  // namespace
 
 void GameScript_GSM::fill_env_from_game() {
     if (!env_.record) {
@@ -100,18 +62,17 @@ GameData* GameScript_GSM::record() const { return env_.record ? env_.record() : 
 void GameScript_GSM::awake() {
     registration_.enter(world(), this);
     fill_env_from_game();
-    take_shared(hooks_, shared_hooks());
-    run(hooks_.set_scene_lobby);
+    run(&GSM_Hooks::set_scene_lobby);
     if (env_.prefs != nullptr && env_.prefs->get_int("bgm") == 1) {
         env_.prefs->set_int("bgm", 0);
-        run(hooks_.bgm_set);
+        run(&GSM_Hooks::bgm_set);
     }
     // Tickets regenerated while the lobby is open go through the wallet (the
     // record's fields would be overwritten by the next save), and the rules
     // read gold from the wallet. The slots reach the wallet through the
     // instance, so they never outlive it whichever object goes first.
     if (env_.stream != nullptr) {
-        env_.stream->hooks().lobby_plus_ticket = [rec = env_.record](int mode, int n) {
+        own_steps_ += env_.stream->hooks().lobby_plus_ticket.fill([rec = env_.record](int mode, int n) {
             if (GameScript_GSM* g = GameScript_GSM::instance) {
                 g->Plus_Ticket(mode, n);
                 g->PlayerData_Save(false);
@@ -121,7 +82,7 @@ void GameScript_GSM::awake() {
                     *fields[mode] = eng::sat_add(*fields[mode], n);
                 }
             }
-        };
+        });
     }
     if (env_.book != nullptr) {
         env_.book->env().wallet_gold = [] { return GameScript_GSM::instance != nullptr ? GameScript_GSM::instance->GOLD : 0.0; };

@@ -35,16 +35,17 @@ public:
     static constexpr const char* kTagItem = "ITEM_LOBBY";
     static constexpr const char* kTagDrone = "DRONE";
 
-    explicit GameScript_GSM(GSM_Env env = {}, GSM_Hooks hooks = {});
+    explicit GameScript_GSM(GSM_Env env = {});
 
     GSM_Env& env() { return env_; }
+    // The lobby's own screens and the scene's peers fill these.
     GSM_Hooks& hooks() { return hooks_; }
-
-    // Slots that long-lived managers of higher layers fill once (the input
-    // gate, the scene state, the music): each controller takes, in its
-    // creation step, every slot of these that it was not given itself. The
-    // lobby's own screens fill hooks() of the instance instead.
+    // Slots that long-lived managers of higher layers fill (the input gate,
+    // the scene state, the music): a controller calls the shared slot
+    // wherever its own is empty.
     static GSM_Hooks& shared_hooks();
+    // The refreshers PlayerData_Save runs after the save entry, by GSM_SaveStep.
+    eng::ListenerList<>& save_refreshers() { return save_refreshers_; }
 
     // ---- scene settings (set by the scene builder, never by the game code) ----
     NodeRef BLACK_UI;
@@ -175,12 +176,21 @@ private:
     int free_weapon_slot() const;  // 0 when the inventory is full
     bool grant_weapon(int index_, bool* was_new);
     void grant_skin(int index_);
-    void run(const std::function<void()>& hook) const {
-        if (hook) hook();
+    // This controller's slot, else the shared one.
+    template <class Sig>
+    const eng::Hook<Sig>& hook(eng::Hook<Sig> GSM_Hooks::*slot) const {
+        const eng::Hook<Sig>& own = hooks_.*slot;
+        return own ? own : shared_hooks().*slot;
     }
+    void run(const std::function<void()>& fn) const {
+        if (fn) fn();
+    }
+    void run(eng::Hook<void()> GSM_Hooks::*slot) const { hook(slot)(); }
 
     GSM_Env env_;
     GSM_Hooks hooks_;
+    eng::ListenerList<> save_refreshers_;
+    eng::HookHandles own_steps_;  // its own save steps, and the timers' slot it fills
 
     double GOLD = 0;
     int GEM = 0;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/hook.hpp"
+
 class DataBaseScript;
 class DataBaseScript_Eq;
 class DataBaseScript_Etc;
@@ -35,57 +37,66 @@ struct GSM_Env {
     plat::PrefStore* prefs = nullptr;
 };
 
+// The order keys of the save road's refreshers (GameScript_GSM::
+// save_refreshers()), run after the save entry is written; the
+// controller's own steps take their places between them.
+enum GSM_SaveStep : int {
+    kSaveMaterialLabels = 9,  // the controller: SetUI_Material
+    kSaveRedDots,             // Redon_Lobby::Check_Red_Icon
+    kSaveAutosaveClock,       // the controller: the 15 s autosave clock restarts
+    kSaveGuideQuest,          // FastQuest::Check_Fast_Quest_Clear
+    kSaveHeader,              // the controller: SetUI_Power_Bot
+    kSaveShopPrices,          // Shop_Script::SetUI_Draw_UI
+    kSaveQuestRows,           // Quest_Script::SetUI_Invens_Quest
+    kSaveOptionSavedTime,     // Game_Option::SetUI_Social_Saved_Time
+    kSaveOptionLogin,         // Game_Option::SetUI_Login
+    kSaveAccessories,         // GameScript_Accessories::SetUI_Accessories
+    kSaveBattleModes,         // Lobby_Dungeon_Manager::SetUI_Dungeon
+};
+
+// Each slot is filled with fill(), whose handle the filler keeps: the slot
+// empties when the filler goes.
 struct GSM_Hooks {
     // ---- lobby frame and scene state (lobby layer) ----
-    std::function<bool()> input_gate_open;    // State_Manager::UI_ACTIVE (empty: open)
-    std::function<void(bool open)> set_input_gate;  // the hub's modal popups close and open it
-    std::function<void(int next_level)> lv_up_closed;  // the level-up popup closed: unlock effects, new menu
-    std::function<bool()> menu_layer_open;    // GameScript_UI::UI_1_STATE_BOOL (empty: none open)
-    std::function<void()> set_scene_lobby;    // State_Manager::State_Scene_This = LOBBY
-    std::function<void()> ui_toclose;         // GameScript_UI::toclose
-    std::function<void()> ui_setui_lv;        // GameScript_UI::SetUI_Lv (besides our own header)
-    std::function<void()> bgm_set;            // BGM_MANAGER::SetBgm
+    eng::Hook<bool()> input_gate_open;            // State_Manager::UI_ACTIVE (empty: open)
+    eng::Hook<void(bool open)> set_input_gate;    // the hub's modal popups close and open it
+    eng::Hook<void(int next_level)> lv_up_closed;  // the level-up popup closed: unlock effects, new menu
+    eng::Hook<bool()> menu_layer_open;            // GameScript_UI::UI_1_STATE_BOOL (empty: none open)
+    eng::Hook<void()> set_scene_lobby;            // State_Manager::State_Scene_This = LOBBY
+    eng::Hook<void()> ui_toclose;                 // GameScript_UI::toclose
+    eng::Hook<void()> ui_setui_lv;                // GameScript_UI::SetUI_Lv (besides our own header)
+    eng::Hook<void()> bgm_set;                    // BGM_MANAGER::SetBgm
 
     // ---- the hero and allies (Player_Hero_Lobby, Parts_Friends) ----
     // The four skill charges ULT_Stream; empty: the preferences keep their values.
-    std::function<std::array<float, 4>()> hero_skill_charges;
+    eng::Hook<std::array<float, 4>()> hero_skill_charges;
     // Unlimited ammunition running (POWERUP_MODE entry 2); empty: false.
-    std::function<bool()> hero_unlimited_ammo;
-    std::function<void()> hero_set_gun;          // Player_Hero_Lobby::SetPlayer_Gun
-    std::function<void()> hero_set_player_data;  // Player_Hero_Lobby::SetPlayerData
-    std::function<void(int friend_index)> friend_set_gun;  // 1 or 2: Parts_Friends::SetPlayer_Gun
+    eng::Hook<bool()> hero_unlimited_ammo;
+    eng::Hook<void()> hero_set_gun;                    // Player_Hero_Lobby::SetPlayer_Gun
+    eng::Hook<void()> hero_set_player_data;            // Player_Hero_Lobby::SetPlayerData
+    eng::Hook<void(int friend_index)> friend_set_gun;  // 1 or 2: Parts_Friends::SetPlayer_Gun
 
     // ---- feedback hub (EffectManager) ----
-    std::function<void(double power, int up_power)> power_change_popup;  // LOBBY_POWER_CHANGE_POPUP
-    std::function<void(int kind, int index, int count)> popup_eq_draw_1x;  // Make_Popup_Eq_Draw_1x
-    std::function<void()> popup_full_inventory;                           // Popup_Msg_Full_Inven
-    std::function<void(int old_level)> system_message_lvup;               // SystemMessage_LVUP
-    std::function<void(int clip)> audio_success;                          // AudioPlay_Success
+    eng::Hook<void(double power, int up_power)> power_change_popup;   // LOBBY_POWER_CHANGE_POPUP
+    eng::Hook<void(int kind, int index, int count)> popup_eq_draw_1x;  // Make_Popup_Eq_Draw_1x
+    eng::Hook<void()> popup_full_inventory;                           // Popup_Msg_Full_Inven
+    eng::Hook<void(int old_level)> system_message_lvup;               // SystemMessage_LVUP
+    eng::Hook<void(int clip)> audio_success;                          // AudioPlay_Success
     // Spawns SystemMessageOb_Weapon_BluePrint and sends it "GetNum_" with the weapon.
-    std::function<void(int weapon)> blueprint_message;
+    eng::Hook<void(int weapon)> blueprint_message;
 
     // ---- drop spawner (ItemManager): level rewards by supply drone ----
     // `credited`: the reward is already in the record, so the pickup that
     // flies is only its picture; otherwise the pickup credits it when taken.
-    std::function<void(int weapon, bool credited)> make_weapon_lobby;
-    std::function<void(int material, int count, bool credited)> make_material_lobby;
+    eng::Hook<void(int weapon, bool credited)> make_weapon_lobby;
+    eng::Hook<void(int material, int count, bool credited)> make_material_lobby;
 
     // ---- scene animations ----
-    std::function<void(const std::string& trigger)> cam_trigger;  // Ani_Cam: "CAM_0".."CAM_2"
-    std::function<void()> ani_gold;
-    std::function<void()> ani_gem;
-
-    // ---- the save road's refreshers, in the order the save calls them ----
-    std::function<void()> red_dots;               // Redon_Lobby::Check_Red_Icon
-    std::function<void()> fast_quest_clear;       // FastQuest::Check_Fast_Quest_Clear
-    std::function<void()> shop_draw_ui;           // Shop_Script::SetUI_Draw_UI
-    std::function<void()> quest_rows;             // Quest_Script::SetUI_Invens_Quest
-    std::function<void()> option_saved_time;      // Game_Option::SetUI_Social_Saved_Time
-    std::function<void()> option_login;           // Game_Option::SetUI_Login
-    std::function<void()> accessories_ui;         // GameScript_Accessories::SetUI_Accessories
-    std::function<void()> dungeon_ui;             // Lobby_Dungeon_Manager::SetUI_Dungeon
+    eng::Hook<void(const std::string& trigger)> cam_trigger;  // Ani_Cam: "CAM_0".."CAM_2"
+    eng::Hook<void()> ani_gold;
+    eng::Hook<void()> ani_gem;
 
     // ---- kills ----
-    std::function<void()> fast_quest_enemy_kill;  // FastQuest::Check_Fast_Quest_Clear_Enemy_Kill
-    std::function<void(int new_level)> level_up_event;  // analytics; no effect
+    eng::Hook<void()> fast_quest_enemy_kill;        // FastQuest::Check_Fast_Quest_Clear_Enemy_Kill
+    eng::Hook<void(int new_level)> level_up_event;  // analytics; no effect
 };

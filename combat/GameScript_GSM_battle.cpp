@@ -56,7 +56,7 @@ void GameScript_GSM::Make_Monster() {
 }
 
 eng::Routine GameScript_GSM::Wait_Make_Enemy() {
-    const bool unlimited = hooks_.hero_unlimited_ammo && hooks_.hero_unlimited_ammo();
+    const bool unlimited = hook(&GSM_Hooks::hero_unlimited_ammo)();
     WaitTime_NextMonster = unlimited ? WaitTime_NextMonster_2 : WaitTime_NextMonster_1;
     co_await eng::wait_seconds(WaitTime_NextMonster);
     spawn_pending_ = false;
@@ -104,7 +104,7 @@ int GameScript_GSM::fallback_lure() const {
 void GameScript_GSM::Die_Monster() {
     KILL_ENEMY += 1;
     if (TrackingManager* t = TrackingManager::instance) t->TRK_KILL_ENEMY(1);
-    run(hooks_.fast_quest_enemy_kill);
+    run(&GSM_Hooks::fast_quest_enemy_kill);
 }
 
 void GameScript_GSM::Die_Enemy_by_index(int index_) {
@@ -117,10 +117,10 @@ void GameScript_GSM::Die_Enemy_by_index(int index_) {
 
 void GameScript_GSM::GetExp(int ge_) {
     // Experience earned while a modal popup holds the gate is lost.
-    if (hooks_.input_gate_open && !hooks_.input_gate_open()) return;
+    if (!hook(&GSM_Hooks::input_gate_open).call_or(true)) return;
     EXP = sat_add(EXP, ge_ > 0 ? ge_ : 0);  // experience is never taken away
     // With a menu open the experience waits; the next kill outside tests it.
-    if (hooks_.menu_layer_open && hooks_.menu_layer_open()) return;
+    if (hook(&GSM_Hooks::menu_layer_open)()) return;
     if (EXP < LV_Manager::Need_Exp(LV)) {
         SetUI_Material();
         SetUI_Power_Bot();
@@ -133,11 +133,11 @@ void GameScript_GSM::GetExp(int ge_) {
     level_reward(old);
     Charge_All_Ticket();
     PlayerData_Save(false);
-    run(hooks_.ui_toclose);
-    if (hooks_.system_message_lvup) hooks_.system_message_lvup(old);
+    run(&GSM_Hooks::ui_toclose);
+    hook(&GSM_Hooks::system_message_lvup)(old);
     SetUI_Material();
     SetUI_Power_Bot();
-    if (hooks_.level_up_event) hooks_.level_up_event(LV);
+    hook(&GSM_Hooks::level_up_event)(LV);
 }
 
 // The reward goes into the wallet and the record at once, so the level-up's
@@ -155,10 +155,10 @@ void GameScript_GSM::level_reward(int old_level) {
         if (r.level != old_level) continue;
         if (r.weapon > 0) {
             const bool credited = free_weapon_slot() != 0 && grant_weapon(r.weapon, nullptr);
-            if (hooks_.make_weapon_lobby) hooks_.make_weapon_lobby(r.weapon, credited);
+            hook(&GSM_Hooks::make_weapon_lobby)(r.weapon, credited);
         } else {
             Plus_Material(r.material, r.count);
-            if (hooks_.make_material_lobby) hooks_.make_material_lobby(r.material, r.count, true);
+            hook(&GSM_Hooks::make_material_lobby)(r.material, r.count, true);
         }
         return;
     }
@@ -180,8 +180,8 @@ void GameScript_GSM::Charge_All_Ticket() {
 
 void GameScript_GSM::Shake_Cam(int index_) {
     static constexpr const char* kTriggers[3] = {"CAM_0", "CAM_1", "CAM_2"};
-    if (index_ < 0 || index_ > 2 || !hooks_.cam_trigger) return;
-    hooks_.cam_trigger(kTriggers[index_]);
+    if (index_ < 0 || index_ > 2 || !hook(&GSM_Hooks::cam_trigger)) return;
+    hook(&GSM_Hooks::cam_trigger)(kTriggers[index_]);
 }
 
 void GameScript_GSM::SetMap() {
@@ -197,9 +197,9 @@ void GameScript_GSM::SetMap() {
 
 void GameScript_GSM::Change_Player_Data_Gun(int type_) {
     if (type_ == 0) {
-        run(hooks_.hero_set_gun);
-    } else if ((type_ == 1 || type_ == 2) && hooks_.friend_set_gun) {
-        hooks_.friend_set_gun(type_);
+        run(&GSM_Hooks::hero_set_gun);
+    } else if (type_ == 1 || type_ == 2) {
+        hook(&GSM_Hooks::friend_set_gun)(type_);
     }
 }
 

@@ -55,7 +55,7 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     if (env_.book != nullptr)
         POWER = gsm_safe::call([&] { return env_.book->Get_Total_Power(); }, POWER, "total power");
     up_power = eng::trunc_to_int(POWER - Saved_Power);
-    if (up_power != 0 && Bool_With_Power_Popup_ && hooks_.power_change_popup) hooks_.power_change_popup(POWER, up_power);
+    if (up_power != 0 && Bool_With_Power_Popup_) hook(&GSM_Hooks::power_change_popup)(POWER, up_power);
 
     // 3. The wallet into the record.
     gd->Gold_New = GOLD;
@@ -75,8 +75,8 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     gd->Infor_KillMonster = KILL_ENEMY;
 
     // 4. The hero's skill charges.
-    if (hooks_.hero_skill_charges && env_.prefs != nullptr) {
-        const std::array<float, 4> ct = hooks_.hero_skill_charges();
+    if (const auto& charges = hook(&GSM_Hooks::hero_skill_charges); charges && env_.prefs != nullptr) {
+        const std::array<float, 4> ct = charges();
         static constexpr const char* kKeys[4] = {"SKILL_CT_1", "SKILL_CT_2", "SKILL_CT_3", "SKILL_CT_4"};
         for (std::size_t i = 0; i < 4; ++i) env_.prefs->set_float(kKeys[i], ct[i]);
     }
@@ -94,26 +94,17 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     // 8. The encrypted save entry.
     run(env_.save_data);
 
-    // 9-18. Refreshes.
-    SetUI_Material();
-    run(hooks_.red_dots);
-    AutoSaveTime_Stream = 0.0f;
-    run(hooks_.fast_quest_clear);
-    SetUI_Power_Bot();
-    run(hooks_.shop_draw_ui);
-    run(hooks_.quest_rows);
-    run(hooks_.option_saved_time);
-    run(hooks_.option_login);
-    run(hooks_.accessories_ui);
-    run(hooks_.dungeon_ui);
+    // 9-18. Refreshes: labels, red dots, autosave clock, guide quest, header,
+    // shop prices, quest rows, cloud time, sign-in, accessories, battle modes.
+    save_refreshers_.notify();
 }
 
 void GameScript_GSM::PlayerData_Save_and_Player_Data_Chanage(bool Bool_With_Power_Popup_) {
     PlayerData_Save(Bool_With_Power_Popup_);
-    run(hooks_.hero_set_player_data);
+    run(&GSM_Hooks::hero_set_player_data);
 }
 
 void GameScript_GSM::SetUI_Power_Bot() {
     if (UI_Lobby_Header* h = Header.get(world())) h->SetUI_Lv(LV, EXP, POWER);
-    run(hooks_.ui_setui_lv);
+    run(&GSM_Hooks::ui_setui_lv);
 }

@@ -80,20 +80,20 @@ void GameScript_GSM::GetGold(int gg_) { GetGold_Double(static_cast<double>(gg_))
 void GameScript_GSM::GetGold_Double(double plus_) {
     GOLD += grant(plus_);
     SetUI_Material();
-    run(hooks_.ani_gold);
+    run(&GSM_Hooks::ani_gold);
 }
 
 void GameScript_GSM::GetGem(int gg_) {
     GEM = sat_add(GEM, grant(static_cast<long long>(gg_)));
     PlayerData_Save(false);
     SetUI_Material();
-    run(hooks_.ani_gem);
+    run(&GSM_Hooks::ani_gem);
 }
 
 void GameScript_GSM::GetGem_no_Save(int gg_) {
     GEM = sat_add(GEM, grant(static_cast<long long>(gg_)));
     SetUI_Material();
-    run(hooks_.ani_gem);
+    run(&GSM_Hooks::ani_gem);
 }
 
 void GameScript_GSM::Plus_Sp() { SP = sat_add(SP, 1); }
@@ -135,7 +135,7 @@ void GameScript_GSM::withdraw_gold() {
     gd->gold = 0;
     gd->Added_Gold = 0.0;
     PlayerData_Save(false);
-    if (hooks_.audio_success) hooks_.audio_success(0);
+    hook(&GSM_Hooks::audio_success)(0);
 }
 
 // ---- item grants ----
@@ -160,7 +160,7 @@ bool GameScript_GSM::grant_weapon(int index_, bool* was_new) {
     }
     const int slot = free_weapon_slot();
     if (slot == 0) {
-        run(hooks_.popup_full_inventory);
+        run(&GSM_Hooks::popup_full_inventory);
         return false;
     }
     const auto s = static_cast<std::size_t>(slot);
@@ -203,7 +203,7 @@ void GameScript_GSM::Get_Item_Lobby(int eq_type_, int eq_index_, int eq_numb_, b
         default: break;
     }
     // A weapon that found no room was not granted: its popup would lie.
-    if (bool_with_popup_ && granted && hooks_.popup_eq_draw_1x) hooks_.popup_eq_draw_1x(eq_type_, eq_index_, eq_numb_);
+    if (bool_with_popup_ && granted) hook(&GSM_Hooks::popup_eq_draw_1x)(eq_type_, eq_index_, eq_numb_);
 }
 
 bool GameScript_GSM::Get_Wp(int index_) {
@@ -222,13 +222,13 @@ void GameScript_GSM::GetWeapon_Scroll(int snumb_) {
     const auto w = static_cast<std::size_t>(snumb_);
     if (!gd->Unlock_Weapon[w]) {
         gd->Unlock_Weapon[w] = true;
-        if (hooks_.blueprint_message) hooks_.blueprint_message(snumb_);
+        hook(&GSM_Hooks::blueprint_message)(snumb_);
     } else if (env_.tables != nullptr && env_.book != nullptr) {
         const int mat = gsm_safe::call(
             [&] { return env_.book->Get_Material_Index_Blueprint_Star(env_.tables->refWeapons.at(snumb_).W_STAR); }, -1,
             "weapon scroll");
         if (mat >= 0 && valid_material(mat, "weapon scroll")) Plus_Material(mat, 1);
     }
-    run(hooks_.ui_toclose);
+    run(&GSM_Hooks::ui_toclose);
     PlayerData_Save(false);
 }

@@ -15,7 +15,7 @@
 namespace {
 
 void set_gate(bool open) {
-    if (const auto& slot = GameScript_GSM::shared_hooks().set_input_gate) slot(open);
+    GameScript_GSM::shared_hooks().set_input_gate(open);
 }
 }  // namespace
 

@@ -16,8 +16,6 @@
 
 eng::Instance<ItemManager> ItemManager::instance;
 
-ItemManager::ItemManager(Item_Hooks hooks) : hooks_(std::move(hooks)) {}
-
 void ItemManager::start() {
     registration_.enter(world(), this);
     Pos_Up_Dam = {0.0f, 2.5f};
@@ -28,17 +26,14 @@ void ItemManager::start() {
 void ItemManager::register_hooks() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
-    gsm->hooks().make_weapon_lobby = [this](int w, bool credited) { Make_Weapon_Lobby(w, credited); };
-    gsm->hooks().make_material_lobby = [this](int m, int n, bool credited) { Make_Material_Lobby({m, n}, credited); };
-    registered_ = true;
+    handles_ += gsm->hooks().make_weapon_lobby.fill([this](int w, bool credited) { Make_Weapon_Lobby(w, credited); });
+    handles_ += gsm->hooks().make_material_lobby.fill(
+        [this](int m, int n, bool credited) { Make_Material_Lobby({m, n}, credited); });
 }
 
 void ItemManager::on_destroy() {
     world().services().remove_if_same<IShotFeedback>(this);
-    if (registered_ && GameScript_GSM::instance != nullptr) {
-        GameScript_GSM::instance->hooks().make_weapon_lobby = nullptr;
-        GameScript_GSM::instance->hooks().make_material_lobby = nullptr;
-    }
+    handles_.reset();
     registration_.leave();
 }
 

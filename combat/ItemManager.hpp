@@ -25,7 +25,6 @@ class ItemManager : public eng::Behaviour, public IShotFeedback {
 public:
     static eng::Instance<ItemManager> instance;
 
-    explicit ItemManager(Item_Hooks hooks = {});
 
     Item_Hooks& hooks() { return hooks_; }
     const Item_Hooks& hooks() const { return hooks_; }
@@ -109,6 +108,6 @@ private:
 
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;
-    bool registered_ = false;
+    eng::HookHandles handles_;  // the wallet controller's slots this spawner fills
     eng::Registration<ItemManager> registration_;
 };

@@ -3,23 +3,23 @@
 // battle scene's result keeper, the weapon screen's free craft, the gameplay
 // sound player and the lure-drop widget. Every slot is optional; an empty one
 // does nothing (the lobby weapon pickup then stores the weapon through the
-// wallet controller).
+// wallet controller). Fillers keep the handle fill() gives.
 
-#include <functional>
+#include "engine/hook.hpp"
 
 struct Item_Hooks {
     // Battle scene result keeper (GameScript_Hunting).
-    std::function<void(int gold)> hunting_gold;
-    std::function<void(int material, int count)> hunting_materials;
-    std::function<void(int weapon)> hunting_scroll;
-    std::function<void(int weapon)> hunting_weapon;
+    eng::Hook<void(int gold)> hunting_gold;
+    eng::Hook<void(int material, int count)> hunting_materials;
+    eng::Hook<void(int weapon)> hunting_scroll;
+    eng::Hook<void(int weapon)> hunting_weapon;
     // Weapon screen: GameScript_UI_Weapon::tocraft_free.
-    std::function<void(int weapon)> tocraft_free;
+    eng::Hook<void(int weapon)> tocraft_free;
     // Gameplay sound player (EffectManager_GamePlay): AudioPlay(n), AudioPlay_Get_Item.
-    std::function<void(int clip)> audio_play;
-    std::function<void()> audio_get_item;
+    eng::Hook<void(int clip)> audio_play;
+    eng::Hook<void()> audio_get_item;
     // Lure-drop widget: GameScript_Material::SetUI_NowMat_Zombie.
-    std::function<void(int zombie)> set_ui_nowmat_zombie;
+    eng::Hook<void(int zombie)> set_ui_nowmat_zombie;
     // Options controller: Game_Option::Make_Gem_Drone.
-    std::function<void()> make_gem_drone;
+    eng::Hook<void()> make_gem_drone;
 };

@@ -96,32 +96,25 @@ void Player_Hero_Lobby::start() {
     SetPlayerData();
     SetUI_Ult_btn();
     start_routine(Wait_Active_Reload(), "Wait_Active_Reload");
-    link_wallet_controller(true);
+    link_wallet_controller();
 }
 
 void Player_Hero_Lobby::on_destroy() {
-    link_wallet_controller(false);
+    wallet_handles_.reset();
     registration_.leave();
 }
 
 // The wallet controller saves the skill charges, asks whether unlimited
 // ammunition runs and re-arms the hero through its hooks; they are filled
 // while this hero lives and emptied when it goes.
-void Player_Hero_Lobby::link_wallet_controller(bool on) {
+void Player_Hero_Lobby::link_wallet_controller() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
     GSM_Hooks& h = gsm->hooks();
-    if (on) {
-        h.hero_skill_charges = [this] { return ULT_Stream; };
-        h.hero_unlimited_ammo = [this] { return POWERUP_MODE[2]; };
-        h.hero_set_gun = [this] { SetPlayer_Gun(); };
-        h.hero_set_player_data = [this] { SetPlayerData(); };
-    } else {
-        h.hero_skill_charges = nullptr;
-        h.hero_unlimited_ammo = nullptr;
-        h.hero_set_gun = nullptr;
-        h.hero_set_player_data = nullptr;
-    }
+    wallet_handles_ += h.hero_skill_charges.fill([this] { return ULT_Stream; });
+    wallet_handles_ += h.hero_unlimited_ammo.fill([this] { return POWERUP_MODE[2]; });
+    wallet_handles_ += h.hero_set_gun.fill([this] { SetPlayer_Gun(); });
+    wallet_handles_ += h.hero_set_player_data.fill([this] { SetPlayerData(); });
 }
 
 eng::Routine Player_Hero_Lobby::Wait_Active_Reload() {

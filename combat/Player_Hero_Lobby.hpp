@@ -22,6 +22,7 @@
 #include "combat/IAttack.hpp"
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/instance.hpp"
 #include "engine/vec2.hpp"
 #include "ui/widget_ref.hpp"
@@ -172,7 +173,7 @@ public:
 
 private:
     void fill_env_from_game();
-    void link_wallet_controller(bool on);
+    void link_wallet_controller();
     GameData* record() const;
     int pref_int(const char* key) const;
     void Ult_Setting_Start();
@@ -203,6 +204,7 @@ private:
 
     Hero_Env env_;
     Hero_Hooks hooks_;
+    eng::HookHandles wallet_handles_;  // the wallet controller's slots this hero fills
 
     int ADDED_BULLET = 0;
     float REDUCE_RELOADTIME = 0.0f;

@@ -126,16 +126,9 @@ void UI_Lobby_Header::link() {
     gsm.Script_TA_SP = Script_TA_SP;
     gsm.Label_Pro_Damup = Label_Pro_Damup;
     gsm.Header = this;
-    // The counter animations: the header's icons punch (the header outlives
-    // no controller: both belong to the lobby scene).
-    const ui::WidgetRef<UI_Lobby_Header> self = this;
-    eng::World* w = &world();
-    gsm.hooks().ani_gold = [w, self] {
-        if (UI_Lobby_Header* h = self.get(*w)) h->punch(h->Icon_Gold);
-    };
-    gsm.hooks().ani_gem = [w, self] {
-        if (UI_Lobby_Header* h = self.get(*w)) h->punch(h->Icon_Gem);
-    };
+    // The counter animations: the header's icons punch while it lives.
+    handles_ += gsm.hooks().ani_gold.fill([this] { punch(Icon_Gold); });
+    handles_ += gsm.hooks().ani_gem.fill([this] { punch(Icon_Gem); });
 }
 
 void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {

@@ -10,6 +10,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -31,6 +32,7 @@ public:
     // a scene builder before the header's creation step: the link is then
     // made once the widgets exist.
     void attach(GameScript_GSM& gsm);
+    void on_destroy() override { handles_.reset(); }
 
     // Level text "LV.<level> - <text 714>:<power>", experience percent and bar.
     void SetUI_Lv(int level, int exp, double power);
@@ -56,4 +58,5 @@ private:
     void punch(const NodeRef& icon);
     ui::WidgetRef<GameScript_GSM> gsm_;
     bool built_ = false;
+    eng::HookHandles handles_;  // the controller's counter animations
 };

@@ -128,21 +128,19 @@ public:
     void awake() override {
         registration_.enter(world(), &keeper);
         auto& h = keeper.hooks();
-        if (!h.scene_name) h.scene_name = [this] { return world().scene_name(); };
-        if (!h.load_scene) h.load_scene = [this](const std::string& s) { world().load_scene(s); };
-        if (!h.random_int) h.random_int = [this](int lo, int hi) { return world().random().range(lo, hi + 1); };
-        if (!h.fail_run) h.fail_run = [this](const std::string&) { world().request_quit(1); };
-        if (!h.text) {
-            h.text = [this](int id) {
-                const DataTableManager* t = world().services().get<DataTableManager>();
-                if (t == nullptr) return std::string();
-                try {
-                    return t->GetLanguageData(id);
-                } catch (const std::exception&) {
-                    return std::string();  // the English fallback
-                }
-            };
-        }
+        handles_ += h.scene_name.fill([this] { return world().scene_name(); });
+        handles_ += h.load_scene.fill([this](const std::string& s) { world().load_scene(s); });
+        handles_ += h.random_int.fill([this](int lo, int hi) { return world().random().range(lo, hi + 1); });
+        handles_ += h.fail_run.fill([this](const std::string&) { world().request_quit(1); });
+        handles_ += h.text.fill([this](int id) {
+            const DataTableManager* t = DataTableManager::Instance;
+            if (t == nullptr) return std::string();
+            try {
+                return t->GetLanguageData(id);
+            } catch (const std::exception&) {
+                return std::string();  // the English fallback
+            }
+        });
         keeper.creation();
     }
 
@@ -157,6 +155,7 @@ private:
     bool keeper_started_ = false;
     int listener_ = -1;
     eng::Registration<DataManager> registration_;
+    eng::HookHandles handles_;  // the keeper's engine calls
     std::vector<std::function<void()>> after_start_;
 
 public:
@@ -205,6 +204,7 @@ public:
     }
     void on_destroy() override {
         if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
+        handles_.reset();
         registration_.leave();
     }
 };
@@ -218,12 +218,12 @@ public:
     DataStreamManager timers;
 
     void awake() override {
-        world().services().set<DataStreamManager>(&timers);
+        registration_.enter(world(), &timers);
         // The keeper copies the timers into the record at each save from now on.
         keeper_.set_stream(&timers);
         auto& h = timers.hooks();
-        if (!h.save) h.save = [this] { keeper_.SaveData(); };
-        if (!h.in_lobby) h.in_lobby = [this] { return world().scene_name() == "GamePlay"; };
+        handles_ += h.save.fill([this] { keeper_.SaveData(); });
+        handles_ += h.in_lobby.fill([this] { return world().scene_name() == "GamePlay"; });
     }
     void start() override {
         owner_.when_started([this] {
@@ -238,11 +238,14 @@ public:
     void on_app_pause(bool paused) override { timers.on_app_pause(paused); }
     void on_destroy() override {
         keeper_.set_stream(nullptr);
-        world().services().remove_if_same<DataStreamManager>(&timers);
+        handles_.reset();
+        registration_.leave();
     }
 
 private:
     bool timers_started_ = false;
+    eng::Registration<DataStreamManager> registration_;
+    eng::HookHandles handles_;  // the timers' save and scene questions
     eng::Routine catch_up() {
         co_await eng::wait_seconds(0.5f);
         timers.apply_start_catch_up();

@@ -38,8 +38,8 @@ std::pair<long long, long long> backup_order(const std::string& key) {
 
 eng::Instance<DataManager> DataManager::Instance;
 
-DataManager::DataManager(plat::PrefStore& prefs, DataManagerConfig config, DataManagerHooks hooks)
-    : prefs_(prefs), store_(prefs), config_(std::move(config)), hooks_(std::move(hooks)) {}
+DataManager::DataManager(plat::PrefStore& prefs, DataManagerConfig config)
+    : prefs_(prefs), store_(prefs), config_(std::move(config)) {}
 
 void DataManager::creation() { store_.Init(config_.passphrase); }
 
@@ -111,7 +111,7 @@ void DataManager::build_new_game() {
     eng::log_info("NotFound : gameData Key");
     eng::log_info("Data Create : 데이터 생성");
     prefs_.set_int("WideCam", 1);
-    if (hooks_.screen_is_narrow && hooks_.screen_is_narrow()) prefs_.set_int("WideCam", 2);
+    if (hooks_.screen_is_narrow()) prefs_.set_int("WideCam", 2);
 }
 
 void DataManager::update(float dt) {
@@ -240,7 +240,7 @@ std::string DataManager::GetQuenvale12UUID() const {
 std::string DataManager::CheckID() {
     std::string id = prefs_.get_string("USERID");
     if (id.empty()) {
-        int n = hooks_.random_int ? hooks_.random_int(0, 999999) : 0;
+        int n = hooks_.random_int(0, 999999);
         id = std::to_string(n) + "Player";
         prefs_.set_string("USERID", id);
     }
@@ -251,7 +251,7 @@ std::string DataManager::CheckID() {
 void DataManager::Check_Delete_Event() {
     if (Infor_PlayTime_Ins >= kEventRunSeconds) {
         prefs_.set_int("EVENT1", 0);
-        if (hooks_.clear_event_switches) hooks_.clear_event_switches();
+        hooks_.clear_event_switches();
     }
 }
 
@@ -271,12 +271,12 @@ void DataManager::DeleteAllData_Debug() {
     store_.DeleteAll();
     // A fresh new game, never an empty record, is what the next save writes.
     build_new_game();
-    if (hooks_.load_scene) hooks_.load_scene("0_Logo");
+    hooks_.load_scene("0_Logo");
 }
 
 void DataManager::SaveAllData_Debug() {
     SaveData();
-    if (hooks_.load_scene) hooks_.load_scene("0_Logo");
+    hooks_.load_scene("0_Logo");
 }
 
 void DataManager::add_notice(int text_id) {

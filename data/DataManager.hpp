@@ -13,6 +13,7 @@
 #include "data/GameData.hpp"
 #include "data/GameData_Repair.hpp"
 #include "data/PlayerPrefsPro2.hpp"
+#include "engine/hook.hpp"
 #include "engine/instance.hpp"
 
 namespace plat {
@@ -23,23 +24,24 @@ class DataTableManager;
 class GPC_SaveLoad;
 
 // Calls into the engine and higher subsystems; each is a no-op when empty.
+// Fillers keep the handle fill() gives.
 struct DataManagerHooks {
-    std::function<std::string()> scene_name;                 // the loaded scene
-    std::function<void(const std::string&)> load_scene;      // request a scene load
-    std::function<void()> set_ready_flag;                    // State_Manager::ON_DataManager
-    std::function<void()> clear_event_switches;              // Event_Main::ON_Event_Drop2x/Gold2x = false
-    std::function<bool()> screen_is_narrow;                  // Global_GameData::Check_Norch
-    std::function<int(int lo, int hi_inclusive)> random_int; // for CheckID
+    eng::Hook<std::string()> scene_name;                 // the loaded scene
+    eng::Hook<void(const std::string&)> load_scene;      // request a scene load
+    eng::Hook<void()> set_ready_flag;                    // State_Manager::ON_DataManager
+    eng::Hook<void()> clear_event_switches;              // Event_Main::ON_Event_Drop2x/Gold2x = false
+    eng::Hook<bool()> screen_is_narrow;                  // Global_GameData::Check_Norch
+    eng::Hook<int(int lo, int hi_inclusive)> random_int; // for CheckID
     // EffectManager::SystemMessage: shows the pending notice once the lobby shows.
-    std::function<void(const std::string&)> show_system_message;
+    eng::Hook<void(const std::string&)> show_system_message;
     // A text of the language table in the player's language (empty: English).
-    std::function<std::string(int id)> text;
+    eng::Hook<std::string(int id)> text;
     // The store cannot be trusted (unreadable, or an unreadable save that could
     // not be backed up): the run must end with status 1, writing nothing.
-    std::function<void(const std::string& why)> fail_run;
+    eng::Hook<void(const std::string& why)> fail_run;
     // Saves everything the game holds, the lobby's working wallet included
     // (GameScript_GSM::PlayerData_Save); empty: SaveData of the record.
-    std::function<void()> save_working_copy;
+    eng::Hook<void()> save_working_copy;
 };
 
 struct DataManagerConfig {
@@ -59,7 +61,7 @@ public:
     static constexpr const char* kSaveKey = "gameData";
     static constexpr double kEventRunSeconds = 172800.0;
 
-    DataManager(plat::PrefStore& prefs, DataManagerConfig config, DataManagerHooks hooks = {});
+    DataManager(plat::PrefStore& prefs, DataManagerConfig config);
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;
 

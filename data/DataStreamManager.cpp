@@ -38,8 +38,7 @@ int* ticket_field(GameData& r, int mode) {
 }
 }  // namespace
 
-DataStreamManager::DataStreamManager(GameData& record, plat::PrefStore& prefs, DataStreamHooks hooks)
-    : record_(record), prefs_(prefs), hooks_(std::move(hooks)) {}
+DataStreamManager::DataStreamManager(GameData& record, plat::PrefStore& prefs) : record_(record), prefs_(prefs) {}
 
 int DataStreamManager::max_ticket(int m) const { return hooks_.Get_Max_Ticket ? hooks_.Get_Max_Ticket(m) : 0; }
 int DataStreamManager::max_time(int m) const {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/GameData.hpp"
+#include "engine/hook.hpp"
 
 namespace plat {
 class PrefStore;
@@ -24,25 +25,25 @@ class PrefStore;
 struct DataStreamHooks {
     // Rule book: ticket cap and regeneration time (seconds) of a mode.
     // Defaults: cap 0, time 0 (no regeneration until the rules are wired).
-    std::function<int(int mode)> Get_Max_Ticket;
-    std::function<int(int mode)> Get_Max_Dungeon_Time;
+    eng::Hook<int(int mode)> Get_Max_Ticket;
+    eng::Hook<int(int mode)> Get_Max_Dungeon_Time;
     // Rule book: tickets held / add tickets to the record. Defaults read and
     // write the record's four ticket fields directly.
-    std::function<int(int mode)> Get_Now_Ticket;
-    std::function<void(int mode, int count)> Get_Ticket_Plus;
+    eng::Hook<int(int mode)> Get_Now_Ticket;
+    eng::Hook<void(int mode, int count)> Get_Ticket_Plus;
     // True while the loaded scene is the lobby ("GamePlay").
-    std::function<bool()> in_lobby;
+    eng::Hook<bool()> in_lobby;
     // Lobby wallet: GameScript_GSM::Plus_Ticket then PlayerData_Save(false).
-    std::function<void(int mode, int count)> lobby_plus_ticket;
+    eng::Hook<void(int mode, int count)> lobby_plus_ticket;
     // Game_Option::Check_Video_Btn (buff buttons refresh).
-    std::function<void()> Check_Video_Btn;
+    eng::Hook<void()> Check_Video_Btn;
     // True while the scene state is GAME_BATTLE; and the battle's pause.
-    std::function<bool()> in_battle;
-    std::function<void()> topause_ingame;
+    eng::Hook<bool()> in_battle;
+    eng::Hook<void()> topause_ingame;
     // DataManager::SaveData.
-    std::function<void()> save;
+    eng::Hook<void()> save;
     // Unix seconds now (default: the system clock).
-    std::function<int64_t()> now_unix;
+    eng::Hook<int64_t()> now_unix;
 };
 
 class DataStreamManager {
@@ -50,7 +51,7 @@ public:
     static constexpr int kSlots = 20;
     static constexpr int kTicketModes = 4;
 
-    DataStreamManager(GameData& record, plat::PrefStore& prefs, DataStreamHooks hooks = {});
+    DataStreamManager(GameData& record, plat::PrefStore& prefs);
 
     std::array<float, kSlots> TimeBuff{};
     std::array<bool, kSlots> BuffBool{};

@@ -5,8 +5,8 @@
 
 eng::Instance<GPC_SaveLoad> GPC_SaveLoad::instance;
 
-GPC_SaveLoad::GPC_SaveLoad(plat::GameServices& services, std::string slot_name, GpcHooks hooks)
-    : String_Name(std::move(slot_name)), services_(services), hooks_(std::move(hooks)) {}
+GPC_SaveLoad::GPC_SaveLoad(plat::GameServices& services, std::string slot_name)
+    : String_Name(std::move(slot_name)), services_(services) {}
 
 void GPC_SaveLoad::debug(const std::string& line) const {
     if (hooks_.debug) hooks_.debug(line);

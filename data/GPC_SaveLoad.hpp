@@ -8,22 +8,23 @@
 #include <optional>
 #include <string>
 
+#include "engine/hook.hpp"
 #include "engine/instance.hpp"
 #include "platform/game_services.hpp"
 
 struct GpcHooks {
-    std::function<void()> saveend;                        // Game_Option::saveend
-    std::function<void()> saveend_error;                  // Game_Option::saveend_error
-    std::function<void(const std::string&)> loadend;      // Game_Option::loadend
-    std::function<void()> loadend_error;                  // Game_Option::loadend_error
-    std::function<void(const std::string&)> debug;        // DebugManager::GetData
-    std::function<std::string()> rank_board;             // SocialManager::A_Rank entry 1
-    std::function<void(int rank)> on_local_rank;          // SocialManager::Get_OnLocalUserScoreLoaded
+    eng::Hook<void()> saveend;                        // Game_Option::saveend
+    eng::Hook<void()> saveend_error;                  // Game_Option::saveend_error
+    eng::Hook<void(const std::string&)> loadend;      // Game_Option::loadend
+    eng::Hook<void()> loadend_error;                  // Game_Option::loadend_error
+    eng::Hook<void(const std::string&)> debug;        // DebugManager::GetData
+    eng::Hook<std::string()> rank_board;             // SocialManager::A_Rank entry 1
+    eng::Hook<void(int rank)> on_local_rank;          // SocialManager::Get_OnLocalUserScoreLoaded
 };
 
 class GPC_SaveLoad {
 public:
-    GPC_SaveLoad(plat::GameServices& services, std::string slot_name = "My_Saved_Game", GpcHooks hooks = {});
+    explicit GPC_SaveLoad(plat::GameServices& services, std::string slot_name = "My_Saved_Game");
 
     static eng::Instance<GPC_SaveLoad> instance;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "engine/hook.hpp"
 #include "engine/input.hpp"
 #include "engine/launch.hpp"
 #include "engine/message.hpp"
@@ -24,7 +25,7 @@ namespace eng {
 // Slots higher layers fill so scripts and debug tools can report their state.
 struct DebugHooks {
   // Describes the input gate for the script command "gate".
-  std::function<std::string()> input_gate;
+  Hook<std::string()> input_gate;
 };
 
 // Phase of the frame being run (Idle between frames).

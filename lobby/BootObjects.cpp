@@ -9,7 +9,7 @@
 #include "lobby/Global_GameData.hpp"
 #include "ui/label.hpp"
 
-std::function<void()> ReQuest_Datas_Main::load_ad;
+eng::Hook<void()> ReQuest_Datas_Main::load_ad;
 
 void Main_DontDes::start() {
   if (node().parent() != nullptr) {
@@ -26,7 +26,7 @@ void Main_Start::SetUI_Start() {
 }
 
 void ReQuest_Datas_Main::start() {
-  if (load_ad) load_ad();
+  load_ad();
 }
 
 void Label_Version::SetUI_Version() {

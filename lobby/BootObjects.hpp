@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 
 namespace eng {
 class Node;
@@ -35,7 +36,7 @@ class Main_Start : public eng::Behaviour {
 class ReQuest_Datas_Main : public eng::Behaviour {
  public:
   // VideoAds_Second::LoadAd, filled when the ads wrapper registers.
-  static std::function<void()> load_ad;
+  static eng::Hook<void()> load_ad;
   void start() override;
 };
 

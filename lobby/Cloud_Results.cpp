@@ -22,11 +22,10 @@ void Cloud_Results::start() {
   GPC_SaveLoad* cloud = GPC_SaveLoad::instance.get();
   if (cloud == nullptr) return;
   GpcHooks& h = cloud->hooks();
-  h.saveend = [this] { saveend(); };
-  h.saveend_error = [this] { saveend_error(); };
-  h.loadend = [this](const std::string& text) { loadend(text); };
-  h.loadend_error = [this] { loadend_error(); };
-  filled_ = cloud;
+  handles_ += h.saveend.fill([this] { saveend(); });
+  handles_ += h.saveend_error.fill([this] { saveend_error(); });
+  handles_ += h.loadend.fill([this](const std::string& text) { loadend(text); });
+  handles_ += h.loadend_error.fill([this] { loadend_error(); });
 }
 
 void Cloud_Results::update() {
@@ -41,14 +40,7 @@ void Cloud_Results::update() {
 void Cloud_Results::on_destroy() {
   if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
   listener_ = -1;
-  if (filled_ != nullptr && GPC_SaveLoad::instance.get() == filled_) {
-    GpcHooks& h = filled_->hooks();
-    h.saveend = nullptr;
-    h.saveend_error = nullptr;
-    h.loadend = nullptr;
-    h.loadend_error = nullptr;
-  }
-  filled_ = nullptr;
+  handles_.reset();
   registration_.leave();
 }
 

@@ -30,7 +30,7 @@ class Cloud_Results : public eng::Behaviour {
 
  private:
   void message(const std::string& text, int colour);
-  GPC_SaveLoad* filled_ = nullptr;
+  eng::HookHandles handles_;  // the cloud's result slots
   // "Data Load(Complete)" is told in the lobby that opens on the loaded
   // save, once it has loaded (the old lobby's objects go with it).
   std::string pending_;

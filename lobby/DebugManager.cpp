@@ -16,10 +16,7 @@ void DebugManager::start() {
   registration_.enter(world(), this);
   if (!TestMode) return;
   if (auto* cloud = GPC_SaveLoad::instance.get()) {
-    if (!cloud->hooks().debug)
-      cloud->hooks().debug = [](const std::string& line) {
-        if (instance != nullptr) instance->GetData(line);
-      };
+    if (!cloud->hooks().debug) handles_ += cloud->hooks().debug.fill([this](const std::string& line) { GetData(line); });
   }
   ui::Builder b(world(), &node());
   ui::Builder overlay = b.panel("DebugOverlay", 1000);
@@ -68,6 +65,7 @@ void DebugManager::late_update() {
 void DebugManager::on_destroy() {
   if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
   listener_ = -1;
+  handles_.reset();
   registration_.leave();
 }
 

@@ -41,4 +41,5 @@ class DebugManager : public eng::Behaviour {
   int listener_ = -1;
   bool dirty_ = true;
   eng::Registration<DebugManager> registration_;
+  eng::HookHandles handles_;  // the cloud's debug lines
 };

@@ -51,12 +51,6 @@ void GameScript_UI::start() {
 
 void GameScript_UI::on_destroy() {
     // The controller may outlive us within the unload: it must not call into a frame that is gone.
-    if (GameScript_GSM* gsm = GameScript_GSM::instance) {
-        GSM_Hooks& h = gsm->hooks();
-        h.menu_layer_open = nullptr;
-        h.ui_toclose = nullptr;
-        h.ui_setui_lv = nullptr;
-    }
     handles_.reset();
     registration_.leave();
 }
@@ -66,9 +60,9 @@ void GameScript_UI::fill_gsm_hooks() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
     GSM_Hooks& h = gsm->hooks();
-    h.menu_layer_open = [this] { return UI_1_STATE_BOOL; };
-    h.ui_toclose = [this] { toclose(); };
-    h.ui_setui_lv = [this] { SetUI_Lv(); };
+    handles_ += h.menu_layer_open.fill([this] { return UI_1_STATE_BOOL; });
+    handles_ += h.ui_toclose.fill([this] { toclose(); });
+    handles_ += h.ui_setui_lv.fill([this] { SetUI_Lv(); });
 }
 
 int& GameScript_UI::tab_state(Tab_Group g) {

@@ -50,13 +50,14 @@ void Global_GameData::awake() {
   Start_SetData();
   if (auto* keeper = DataManager::Instance()) {
     auto& h = keeper->hooks();
-    if (!h.screen_is_narrow) h.screen_is_narrow = [] { return instance != nullptr && instance->Check_Norch(); };
+    if (!h.screen_is_narrow) handles_ += h.screen_is_narrow.fill([this] { return Check_Norch(); });
   }
 }
 
 void Global_GameData::start() { Now_Api = Check_Api_Level(); }
 
 void Global_GameData::on_destroy() {
+  handles_.reset();
   registration_.leave();
 }
 

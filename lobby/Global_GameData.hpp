@@ -63,6 +63,7 @@ class Global_GameData : public eng::Behaviour {
 
  private:
   eng::Registration<Global_GameData> registration_;
+  eng::HookHandles handles_;  // the keeper's screen question
 };
 
 // Registers the settings of the app's links and id.

@@ -29,7 +29,7 @@ void State_Manager::awake() {
     prefs->set_int("play10x", 0);
     prefs->set_int("LOBBY_INVEN", 0);
   }
-  world().debug_hooks().input_gate = [this] { return describe(); };
+  handles_ += world().debug_hooks().input_gate.fill([this] { return describe(); });
   take_ready_flags();
 }
 
@@ -42,18 +42,16 @@ void State_Manager::take_ready_flags() {
   if (DataBaseScript::instance != nullptr) ON_DataBase = true;
   if (auto* stream = world().services().get<DataStreamManager>()) {
     auto& h = stream->hooks();
-    if (!h.in_battle) h.in_battle = [] { return instance != nullptr && instance->State_Scene_This == STATE_SCENE::GAME_BATTLE; };
+    if (!h.in_battle) handles_ += h.in_battle.fill([this] { return State_Scene_This == STATE_SCENE::GAME_BATTLE; });
   }
   if (auto* keeper = DataManager::Instance()) {
     auto& h = keeper->hooks();
-    if (!h.set_ready_flag) h.set_ready_flag = [] {
-      if (instance != nullptr) instance->ON_DataManager = true;
-    };
+    if (!h.set_ready_flag) handles_ += h.set_ready_flag.fill([this] { ON_DataManager = true; });
   }
 }
 
 void State_Manager::on_destroy() {
-  if (registration_.entered()) world().debug_hooks().input_gate = nullptr;
+  handles_.reset();
   registration_.leave();
 }
 

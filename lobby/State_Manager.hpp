@@ -51,4 +51,5 @@ class State_Manager : public eng::Behaviour {
  private:
   void take_ready_flags();
   eng::Registration<State_Manager> registration_;
+  eng::HookHandles handles_;  // the world's gate probe, the keeper's and the timers' questions
 };

@@ -9,11 +9,11 @@ void VideoAds_Second::awake() {
   registration_.enter(world(), this);
   _adUnitId = _androidAdUnitId;
   // Filled in the creation step: the first screen after consent asks in its start step.
-  ReQuest_Datas_Main::load_ad = [this] { LoadAd(); };
+  handles_ += ReQuest_Datas_Main::load_ad.fill([this] { LoadAd(); });
 }
 
 void VideoAds_Second::on_destroy() {
-  if (registration_.entered()) ReQuest_Datas_Main::load_ad = nullptr;
+  handles_.reset();
   registration_.leave();
 }
 

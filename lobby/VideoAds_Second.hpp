@@ -27,4 +27,5 @@ class VideoAds_Second : public eng::Behaviour {
  private:
   std::string _adUnitId;
   eng::Registration<VideoAds_Second> registration_;
+  eng::HookHandles handles_;  // the first screen's ad request
 };

@@ -5,6 +5,7 @@
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
+#include "engine/hook.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -47,11 +48,10 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
         if (DataStreamManager* timers = w.services().get<DataStreamManager>()) {
             DataBaseScript* db = &book();
             DataStreamHooks& h = timers->hooks();
-            h.Get_Max_Ticket = [db](int mode) { return db->Get_Max_Ticket(mode); };
-            h.Get_Max_Dungeon_Time = [db](int mode) { return db->Get_Max_Dungeon_Time(mode); };
-            h.Get_Now_Ticket = [db](int mode) { return db->Get_Now_Ticket(mode); };
-            h.Get_Ticket_Plus = [db](int mode, int n) { db->Get_Ticket_Plus(mode, n); };
-            timers_ = timers;
+            handles_ += h.Get_Max_Ticket.fill([db](int mode) { return db->Get_Max_Ticket(mode); });
+            handles_ += h.Get_Max_Dungeon_Time.fill([db](int mode) { return db->Get_Max_Dungeon_Time(mode); });
+            handles_ += h.Get_Now_Ticket.fill([db](int mode) { return db->Get_Now_Ticket(mode); });
+            handles_ += h.Get_Ticket_Plus.fill([db](int mode, int n) { db->Get_Ticket_Plus(mode, n); });
         }
         // A loaded save is repaired against the caps this book plays with.
         if (DataManager* dm = DataManager::Instance()) {
@@ -62,18 +62,12 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
     }
 
     void on_destroy() override {
-        if (timers_ != nullptr && world().services().get<DataStreamManager>() == timers_) {
-            DataStreamHooks& h = timers_->hooks();
-            h.Get_Max_Ticket = nullptr;
-            h.Get_Max_Dungeon_Time = nullptr;
-            h.Get_Now_Ticket = nullptr;
-            h.Get_Ticket_Plus = nullptr;
-        }
+        handles_.reset();
         DataBaseScript_Behaviour::on_destroy();
     }
 
  private:
-    DataStreamManager* timers_ = nullptr;
+    eng::HookHandles handles_;  // the timers' rule questions
 };
 
 }  // namespace

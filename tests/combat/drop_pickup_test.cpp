@@ -69,7 +69,7 @@ TEST_F(Drop, ACoinCollectsItselfAfterOneSecondAndATapCreditsItOnce) {
 
     // The battle's coin credits the battle's result keeper, not the wallet.
     int hunting = 0;
-    items->hooks().hunting_gold = [&](int g) { hunting += g; };
+    const eng::HookHandle battle_keeper = items->hooks().hunting_gold.fill([&](int g) { hunting += g; });
     items->Make_Gold_Drop(9, kAt, false);
     step_seconds(1.2f);
     EXPECT_EQ(hunting, 9);

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         Field::SetUp();
         make_field_gsm();
-        gsm->hooks().cam_trigger = [this](const std::string& t) { cam.push_back(t); };
+        filled += gsm->hooks().cam_trigger.fill([this](const std::string& t) { cam.push_back(t); });
         z = wait_zombie();
         ASSERT_NE(z, nullptr);
     }

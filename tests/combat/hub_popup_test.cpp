@@ -21,16 +21,17 @@ class HubPopup : public Field {
 protected:
     std::unique_ptr<eng::Audio> audio;
     std::vector<bool> gate;  // every change the popups make, in order
+    eng::HookHandle shared_gate;
 
     void SetUp() override {
         Field::SetUp();
         audio = eng::make_audio(world, {.silent = true});
-        GameScript_GSM::shared_hooks().set_input_gate = [this](bool open) { gate.push_back(open); };
+        shared_gate = GameScript_GSM::shared_hooks().set_input_gate.fill([this](bool open) { gate.push_back(open); });
         make_field_gsm();
         world.step(1.0f / 60.0f);  // the hub registers in its start step
     }
     void TearDown() override {
-        GameScript_GSM::shared_hooks().set_input_gate = nullptr;
+        shared_gate.reset();
         audio.reset();
         Field::TearDown();
     }

@@ -227,7 +227,7 @@ TEST_F(WalletBattle, TheMapShowsOnlyTheChosenBase) {
     {
         // The scene sets MapOb before the creation step runs SetMap.
         eng::World::SceneBuilder build = [&](eng::World&) {
-            g = n->add<GameScript_GSM>(make_env(), make_hooks());
+            g = add_gsm(n, make_env());
             g->MapOb = {maps[0], maps[1], maps[2]};
         };
         world.build(build);
@@ -243,9 +243,9 @@ TEST_F(WalletBattle, TheMapShowsOnlyTheChosenBase) {
 
 TEST_F(WalletBattle, CameraShakeAndGunReloadsByNumber) {
     GameScript_GSM& g = lobby();
-    g.hooks().cam_trigger = [this](const std::string& t) { log.push_back(t); };
-    g.hooks().hero_set_gun = [this] { log.push_back("hero gun"); };
-    g.hooks().friend_set_gun = [this](int f) { log.push_back("friend gun " + std::to_string(f)); };
+    filled += g.hooks().cam_trigger.fill([this](const std::string& t) { log.push_back(t); });
+    filled += g.hooks().hero_set_gun.fill([this] { log.push_back("hero gun"); });
+    filled += g.hooks().friend_set_gun.fill([this](int f) { log.push_back("friend gun " + std::to_string(f)); });
     log.clear();
     for (int i = -1; i <= 3; ++i) {
         g.Shake_Cam(i);
@@ -287,14 +287,10 @@ namespace {
 // A lobby built without a hero: the controller's start step and the save
 // road treat the missing hero as inactive instead of reaching for it.
 TEST_F(WalletBattle, WithoutAHeroTheLobbyStartsSpawnsAndSavesAsIfItWereInactive) {
-    GSM_Hooks h = make_hooks();
-    h.hero_skill_charges = nullptr;
-    h.hero_unlimited_ammo = nullptr;
-    h.hero_set_gun = nullptr;
-    h.hero_set_player_data = nullptr;
+    with_hero = false;
     prefs->set_float("SKILL_CT_1", 2.5f);
     eng::Node* n = world.create("GameScript_GSM");
-    GameScript_GSM& g = *n->add<GameScript_GSM>(make_env(), h);
+    GameScript_GSM& g = *add_gsm(n, make_env());
     g.EnemyOb = {"Zombie_T"};
     gd.Selected_Zombie_Attract = 0;
     world.step(0.05f);

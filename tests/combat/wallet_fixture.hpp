@@ -100,45 +100,63 @@ protected:
         return e;
     }
 
-    GSM_Hooks make_hooks() {
-        GSM_Hooks h;
+    // Fills the controller's slots with the fixture's recorders; handles kept
+    // in `filled`. `own_gate` false leaves the gate to the shared slots,
+    // `with_hero` false leaves the hero's slots empty.
+    bool own_gate = true;
+    bool with_hero = true;
+    eng::HookHandles filled;
+    void fill_hooks(GameScript_GSM& g) {
+        GSM_Hooks& h = g.hooks();
         auto rec = [this](std::string name) { return [this, name] { log.push_back(name); }; };
-        h.input_gate_open = [this] { return gate_open; };
-        h.menu_layer_open = [this] { return menu_open; };
-        h.hero_skill_charges = [this] { return charges; };
-        h.hero_unlimited_ammo = [this] { return unlimited_ammo; };
-        h.power_change_popup = [this](double, int up) { log.push_back("power_popup " + std::to_string(up)); };
-        h.popup_eq_draw_1x = [this](int k, int i, int n) {
+        if (own_gate) filled += h.input_gate_open.fill([this] { return gate_open; });
+        filled += h.menu_layer_open.fill([this] { return menu_open; });
+        if (with_hero) {
+            filled += h.hero_skill_charges.fill([this] { return charges; });
+            filled += h.hero_unlimited_ammo.fill([this] { return unlimited_ammo; });
+        }
+        filled += h.power_change_popup.fill([this](double, int up) { log.push_back("power_popup " + std::to_string(up)); });
+        filled += h.popup_eq_draw_1x.fill([this](int k, int i, int n) {
             log.push_back("popup_1x " + std::to_string(k) + " " + std::to_string(i) + " " + std::to_string(n));
-        };
-        h.popup_full_inventory = rec("full_inventory");
-        h.system_message_lvup = [this](int old) { log.push_back("lvup " + std::to_string(old)); };
-        h.blueprint_message = [this](int w) { log.push_back("blueprint " + std::to_string(w)); };
+        });
+        filled += h.popup_full_inventory.fill(rec("full_inventory"));
+        filled += h.system_message_lvup.fill([this](int old) { log.push_back("lvup " + std::to_string(old)); });
+        filled += h.blueprint_message.fill([this](int w) { log.push_back("blueprint " + std::to_string(w)); });
         // A credited reward's drone carries only its picture.
-        h.make_weapon_lobby = [this](int w, bool credited) {
+        filled += h.make_weapon_lobby.fill([this](int w, bool credited) {
             log.push_back("drone weapon " + std::to_string(w) + (credited ? " picture" : ""));
-        };
-        h.make_material_lobby = [this](int m, int n, bool credited) {
+        });
+        filled += h.make_material_lobby.fill([this](int m, int n, bool credited) {
             log.push_back("drone material " + std::to_string(m) + " x " + std::to_string(n) + (credited ? " picture" : ""));
-        };
-        h.ui_toclose = rec("toclose");
-        h.ui_setui_lv = rec("SetUI_Lv");
-        h.red_dots = rec("red_dots");
-        h.fast_quest_clear = rec("fast_quest");
-        h.shop_draw_ui = rec("shop_draw_ui");
-        h.quest_rows = rec("quest_rows");
-        h.option_saved_time = rec("option_saved_time");
-        h.option_login = rec("option_login");
-        h.accessories_ui = rec("accessories_ui");
-        h.dungeon_ui = rec("dungeon_ui");
-        h.fast_quest_enemy_kill = rec("fast_quest_kill");
-        return h;
+        });
+        filled += h.ui_toclose.fill(rec("toclose"));
+        filled += h.ui_setui_lv.fill(rec("SetUI_Lv"));
+        eng::ListenerList<>& refresh = g.save_refreshers();
+        filled += refresh.add(kSaveRedDots, rec("red_dots"));
+        filled += refresh.add(kSaveGuideQuest, rec("fast_quest"));
+        filled += refresh.add(kSaveShopPrices, rec("shop_draw_ui"));
+        filled += refresh.add(kSaveQuestRows, rec("quest_rows"));
+        filled += refresh.add(kSaveOptionSavedTime, rec("option_saved_time"));
+        filled += refresh.add(kSaveOptionLogin, rec("option_login"));
+        filled += refresh.add(kSaveAccessories, rec("accessories_ui"));
+        filled += refresh.add(kSaveBattleModes, rec("dungeon_ui"));
+        filled += h.fast_quest_enemy_kill.fill(rec("fast_quest_kill"));
+    }
+
+    // The controller on n, its slots filled before its creation step (which,
+    // outside a build, runs as the node becomes active).
+    GameScript_GSM* add_gsm(eng::Node* n, GSM_Env env) {
+        const bool active = n->active_self();
+        n->set_active(false);
+        GameScript_GSM* g = n->add<GameScript_GSM>(std::move(env));
+        fill_hooks(*g);
+        n->set_active(active);
+        return g;
     }
 
     // The controller on its own node; creation (and the wallet load) runs here.
     GameScript_GSM& make_gsm() {
-        eng::Node* n = world.create("GameScript_GSM");
-        gsm = n->add<GameScript_GSM>(make_env(), make_hooks());
+        gsm = add_gsm(world.create("GameScript_GSM"), make_env());
         return *gsm;
     }
 

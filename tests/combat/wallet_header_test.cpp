@@ -77,7 +77,7 @@ TEST_F(WalletHeader, ASceneBuilderMayAttachBeforeTheWidgetsExist) {
     UI_Lobby_Header* header = nullptr;
     world.build([&](eng::World& w) {
         header = w.create("Header")->add<UI_Lobby_Header>();
-        gsm = w.create("GSM")->add<GameScript_GSM>(make_env(), make_hooks());
+        gsm = add_gsm(w.create("GSM"), make_env());
         header->attach(*gsm);
     });
     world.step(1.0f / 60.0f);
@@ -89,11 +89,11 @@ TEST_F(WalletHeader, ASceneBuilderMayAttachBeforeTheWidgetsExist) {
 TEST_F(WalletHeader, SharedHooksFillOnlyTheSlotsAControllerWasNotGiven) {
     bool shared_gate = false;
     int shared_scene = 0;
-    GameScript_GSM::shared_hooks().input_gate_open = [&] { return shared_gate; };
-    GameScript_GSM::shared_hooks().set_scene_lobby = [&] { ++shared_scene; };
-    GSM_Hooks own = make_hooks();
-    own.input_gate_open = nullptr;  // this one comes from the shared slots
-    auto* g = world.create("GSM")->add<GameScript_GSM>(make_env(), own);
+    eng::HookHandles shared;
+    shared += GameScript_GSM::shared_hooks().input_gate_open.fill([&] { return shared_gate; });
+    shared += GameScript_GSM::shared_hooks().set_scene_lobby.fill([&] { ++shared_scene; });
+    own_gate = false;  // this one comes from the shared slots
+    auto* g = add_gsm(world.create("GSM"), make_env());
     EXPECT_EQ(shared_scene, 1);  // the creation step marks the lobby scene
     g->GetExp(1);
     EXPECT_EQ(g->EXP, 0);  // the shared gate is closed
@@ -102,11 +102,11 @@ TEST_F(WalletHeader, SharedHooksFillOnlyTheSlotsAControllerWasNotGiven) {
     EXPECT_EQ(g->EXP, 1);
 
     // A controller given its own gate keeps it.
-    auto* h = world.create("GSM2")->add<GameScript_GSM>(make_env(), make_hooks());
+    own_gate = true;
+    auto* h = add_gsm(world.create("GSM2"), make_env());
     shared_gate = false;
     h->GetExp(1);
     EXPECT_EQ(h->EXP, 1);
-    GameScript_GSM::shared_hooks() = GSM_Hooks{};
 }
 
 // Gold of hundreds of billions still ends before the gems; the stat points,

@@ -96,7 +96,7 @@ TEST_F(WalletSave, PowerToastOnlyWithTheFlagAndAChange) {
 
 TEST_F(WalletSave, SaveAndChangeReArmsTheHeroAfterTheSave) {
     GameScript_GSM& g = make_gsm();
-    g.hooks().hero_set_player_data = [this] { log.push_back("SetPlayerData"); };
+    filled += g.hooks().hero_set_player_data.fill([this] { log.push_back("SetPlayerData"); });
     log.clear();
     g.PlayerData_Save_and_Player_Data_Chanage(false);
     ASSERT_FALSE(log.empty());
@@ -129,11 +129,43 @@ TEST_F(WalletSave, AGoldPickupReachesTheRecordOnlyWithTheNextAutosave) {
     EXPECT_EQ(gd.Gold_New, 25);
 }
 
+// Refreshers join the save road by their step, whoever adds them first; the
+// controller's own steps (autosave clock, header) keep their places between
+// them, and a refresher whose filler went is not called.
+TEST_F(WalletSave, RefreshersRunInTheirStepOrderAndLeaveWithTheirFiller) {
+    GameScript_GSM& g = *world.create("GSM")->add<GameScript_GSM>(make_env());
+    eng::HookHandles mine;
+    auto rec = [&](const char* name) {
+        return [this, &g, name] { log.push_back(std::string(name) + (g.AutoSaveTime_Stream == 0.0f ? " 0" : " running")); };
+    };
+    mine += g.hooks().ui_setui_lv.fill(rec("header"));
+    const std::pair<int, const char*> steps[] = {
+        {kSaveBattleModes, "battle_modes"}, {kSaveAccessories, "accessories"}, {kSaveOptionLogin, "login"},
+        {kSaveOptionSavedTime, "saved_time"}, {kSaveShopPrices, "shop"},     {kSaveGuideQuest, "guide_quest"},
+        {kSaveRedDots, "red_dots"}};
+    for (const auto& [step, name] : steps) mine += g.save_refreshers().add(step, rec(name));
+    {
+        const eng::HookHandle gone = g.save_refreshers().add(kSaveQuestRows, rec("quest_rows"));
+    }
+    g.AutoSaveTime_Stream = 5.0f;
+    log.clear();
+    g.PlayerData_Save(false);
+    const std::vector<std::string> expected = {"SaveData",       "red_dots running", "guide_quest 0", "header 0",
+                                               "shop 0",         "saved_time 0",     "login 0",       "accessories 0",
+                                               "battle_modes 0"};
+    EXPECT_EQ(log, expected);
+
+    mine.reset();
+    log.clear();
+    g.PlayerData_Save(false);
+    EXPECT_EQ(log, std::vector<std::string>{"SaveData"});
+}
+
 TEST_F(WalletSave, ASaveWithoutALoadedWalletNeverWritesZerosOverTheRecord) {
     GSM_Env env = make_env();
     env.record = [] { return static_cast<GameData*>(nullptr); };
     eng::Node* n = world.create("GSM");
-    auto* g = n->add<GameScript_GSM>(env, make_hooks());
+    auto* g = add_gsm(n, env);
     g->PlayerData_Save(false);
     EXPECT_EQ(saves, 0);
     step_seconds(16.0f);  // the autosave does not spin either
@@ -147,7 +179,7 @@ namespace {
 using WalletSaveLinks = wallet_fixture::Lobby;
 
 TEST_F(WalletSaveLinks, RegeneratedTicketsGoThroughTheWalletWhileTheLobbyIsOpen) {
-    stream->hooks().in_lobby = [] { return true; };
+    filled += stream->hooks().in_lobby.fill([] { return true; });
     GameScript_GSM& g = make_gsm();
     g.RAIDTICKET = 1;
     stream->Plus_Ticket(1, 2);
@@ -181,7 +213,7 @@ TEST_F(WalletSaveOrder, AWalletReadBeforeTheSaveWasLoadedIsReadAgainBeforeStart)
     gd = GameData{};  // what the keeper holds before its start step
     world.add_scene_loaded_listener([&](const std::string&) { gd = saved; });
     world.register_scene("GamePlay", [this](eng::World& w) {
-        gsm = w.create("GameScript_GSM")->add<GameScript_GSM>(make_env(), make_hooks());
+        gsm = add_gsm(w.create("GameScript_GSM"), make_env());
     });
     ASSERT_TRUE(world.load_scene_now("GamePlay"));
     EXPECT_EQ(gsm->Now_Gold(), 777);

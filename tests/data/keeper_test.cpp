@@ -25,18 +25,18 @@ struct Keeper : PrefsFixture {
         c.system_language = language;
         return c;
     }
-    DataManagerHooks hooks() {
-        DataManagerHooks h;
-        h.scene_name = [this] { return scene; };
-        h.set_ready_flag = [this] { ++ready; };
-        h.screen_is_narrow = [this] { return narrow; };
-        h.load_scene = [this](const std::string& s) { loads.push_back(s); };
-        h.clear_event_switches = [this] { ++event_cleared; };
-        h.random_int = [](int, int) { return 4711; };
-        return h;
+    eng::HookHandles filled;
+    void fill_hooks(DataManagerHooks& h) {
+        filled += h.scene_name.fill([this] { return scene; });
+        filled += h.set_ready_flag.fill([this] { ++ready; });
+        filled += h.screen_is_narrow.fill([this] { return narrow; });
+        filled += h.load_scene.fill([this](const std::string& s) { loads.push_back(s); });
+        filled += h.clear_event_switches.fill([this] { ++event_cleared; });
+        filled += h.random_int.fill([](int, int) { return 4711; });
     }
     std::unique_ptr<DataManager> keeper(const std::string& language = "Korean") {
-        auto k = std::make_unique<DataManager>(*prefs, config(language), hooks());
+        auto k = std::make_unique<DataManager>(*prefs, config(language));
+        fill_hooks(k->hooks());
         k->creation();
         return k;
     }
@@ -188,13 +188,13 @@ struct Cloud : Keeper {
         o.sign_in_fails = fail_sign_in;
         o.now_unix = [] { return int64_t{1709622489}; };
         services = std::make_unique<plat::LocalGameServices>(o);
-        GpcHooks h;
-        h.saveend = [this] { ++saved; };
-        h.saveend_error = [this] { ++save_errors; };
-        h.loadend = [this](const std::string& s) { loaded.push_back(s); };
-        h.loadend_error = [this] { ++load_errors; };
-        h.debug = [](const std::string&) {};
-        gpc = std::make_unique<GPC_SaveLoad>(*services, "My_Saved_Game", h);
+        gpc = std::make_unique<GPC_SaveLoad>(*services, "My_Saved_Game");
+        GpcHooks& h = gpc->hooks();
+        filled += h.saveend.fill([this] { ++saved; });
+        filled += h.saveend_error.fill([this] { ++save_errors; });
+        filled += h.loadend.fill([this](const std::string& s) { loaded.push_back(s); });
+        filled += h.loadend_error.fill([this] { ++load_errors; });
+        filled += h.debug.fill([](const std::string&) {});
     }
     void frames(int n = 3) {
         for (int i = 0; i < n; ++i) services->poll();
@@ -252,16 +252,15 @@ TEST_F(Cloud, SaveThenAnotherProfileLoadsTheSameRecord) {
     std::string error;
     auto other_prefs = plat::PrefStore::open(other_dir / "prefs.db", error);
     ASSERT_TRUE(other_prefs) << error;
-    DataManager k2(*other_prefs, config(), {});
+    DataManager k2(*other_prefs, config());
     k2.creation();
     plat::LocalGameServices::Options o;
     o.profile_dir = other_dir;
     o.shared_dir = shared;
     plat::LocalGameServices services2(o);
     std::string text;
-    GpcHooks h;
-    h.loadend = [&](const std::string& s) { text = s; };
-    GPC_SaveLoad gpc2(services2, "My_Saved_Game", h);
+    GPC_SaveLoad gpc2(services2, "My_Saved_Game");
+    const eng::HookHandle loaded2 = gpc2.hooks().loadend.fill([&](const std::string& s) { text = s; });
     gpc2.Init();
     services2.poll();
     gpc2.Load_Cloud();  // opens
@@ -330,7 +329,7 @@ TEST_F(Cloud, LoadResultsEmptyUnreadableAndTimersFromTheRunningGame) {
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0], "");
 
-    DataStreamManager dsm(k->gameData, *prefs, {});
+    DataStreamManager dsm(k->gameData, *prefs);
     k->set_stream(&dsm);
     dsm.start();
     dsm.TimeBuff[4] = 99.0f;

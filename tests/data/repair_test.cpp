@@ -122,6 +122,7 @@ TEST(SaveRepair, TheSummaryNamesAFewAndCountsTheRest) {
 }
 
 struct KeeperRepair : PrefsFixture {
+    eng::HookHandles filled;
     std::vector<std::string> warnings;
     eng::LogSink previous;
 
@@ -141,9 +142,8 @@ struct KeeperRepair : PrefsFixture {
         c.ThisScene = "0_Logo";
         c.passphrase = "KODRAVELMU";
         c.device_id = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
-        DataManagerHooks h;
-        h.scene_name = [] { return std::string("0_Logo"); };
-        auto k = std::make_unique<DataManager>(*prefs, c, h);
+        auto k = std::make_unique<DataManager>(*prefs, c);
+        filled += k->hooks().scene_name.fill([] { return std::string("0_Logo"); });
         k->creation();
         k->set_tables(&shipped_tables());
         return k;

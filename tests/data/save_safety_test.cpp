@@ -34,6 +34,7 @@ struct Safety : PrefsFixture {
     std::string passphrase = "KODRAVELMU";
     int ready = 0;
     std::vector<std::string> failures;
+    eng::HookHandles filled;
 
     std::unique_ptr<DataManager> keeper() {
         DataManagerConfig c;
@@ -41,11 +42,11 @@ struct Safety : PrefsFixture {
         c.passphrase = passphrase;
         c.device_id = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
         c.system_language = "English";
-        DataManagerHooks h;
-        h.scene_name = [this] { return scene; };
-        h.set_ready_flag = [this] { ++ready; };
-        h.fail_run = [this](const std::string& why) { failures.push_back(why); };
-        auto k = std::make_unique<DataManager>(*prefs, c, h);
+        auto k = std::make_unique<DataManager>(*prefs, c);
+        DataManagerHooks& h = k->hooks();
+        filled += h.scene_name.fill([this] { return scene; });
+        filled += h.set_ready_flag.fill([this] { ++ready; });
+        filled += h.fail_run.fill([this](const std::string& why) { failures.push_back(why); });
         k->creation();
         return k;
     }
@@ -145,7 +146,7 @@ TEST_F(Safety, EveryKindOfUnreadableSaveIsBackedUpExactlyAndToldUntilShown) {
     // The run ended before the lobby: the next start tells it again, in the
     // player's language, until it has been shown.
     auto next = keeper();
-    next->hooks().text = [](int id) { return "text " + std::to_string(id); };
+    filled += next->hooks().text.fill([](int id) { return "text " + std::to_string(id); });
     next->start();
     ASSERT_TRUE(next->has_pending_notice());
     EXPECT_EQ(next->take_pending_notice(), "text 3100");

@@ -21,18 +21,19 @@ struct Timers : PrefsFixture {
     int refreshes = 0;
     std::vector<std::pair<int, int>> lobby_tickets;
     std::unique_ptr<DataStreamManager> dsm;
+    eng::HookHandles filled;
 
     void SetUp() override {
         PrefsFixture::SetUp();
-        DataStreamHooks h;
-        h.Get_Max_Ticket = [](int m) { return m >= 0 && m < 4 ? kCaps[m] : 9999; };
-        h.Get_Max_Dungeon_Time = [](int m) { return m >= 0 && m < 4 ? kTimes[m] : 0; };
-        h.now_unix = [this] { return now; };
-        h.save = [this] { ++saves; };
-        h.in_lobby = [this] { return lobby; };
-        h.Check_Video_Btn = [this] { ++refreshes; };
-        h.lobby_plus_ticket = [this](int m, int n) { lobby_tickets.emplace_back(m, n); };
-        dsm = std::make_unique<DataStreamManager>(record, *prefs, h);
+        dsm = std::make_unique<DataStreamManager>(record, *prefs);
+        DataStreamHooks& h = dsm->hooks();
+        filled += h.Get_Max_Ticket.fill([](int m) { return m >= 0 && m < 4 ? kCaps[m] : 9999; });
+        filled += h.Get_Max_Dungeon_Time.fill([](int m) { return m >= 0 && m < 4 ? kTimes[m] : 0; });
+        filled += h.now_unix.fill([this] { return now; });
+        filled += h.save.fill([this] { ++saves; });
+        filled += h.in_lobby.fill([this] { return lobby; });
+        filled += h.Check_Video_Btn.fill([this] { ++refreshes; });
+        filled += h.lobby_plus_ticket.fill([this](int m, int n) { lobby_tickets.emplace_back(m, n); });
     }
 };
 
@@ -111,10 +112,9 @@ TEST_F(Timers, CatchUpCases) {
     for (const Case& c : cases) {
         GameData r;
         r.OccupationTicket = c.now;
-        DataStreamHooks h;
-        h.Get_Max_Ticket = [&](int) { return c.cap; };
-        h.Get_Max_Dungeon_Time = [&](int m) { return m == 0 ? c.T : 0; };
-        DataStreamManager d(r, *prefs, h);
+        DataStreamManager d(r, *prefs);
+        const eng::HookHandle cap = d.hooks().Get_Max_Ticket.fill([&](int) { return c.cap; });
+        const eng::HookHandle time = d.hooks().Get_Max_Dungeon_Time.fill([&](int m) { return m == 0 ? c.T : 0; });
         d.Time_Dungeon_T[0] = static_cast<float>(c.countdown) + 0.75f;  // the fraction is cut off
         d.Plus_Ticket_Time_Added(c.s);
         EXPECT_EQ(r.OccupationTicket, c.now + c.gained) << c.T << " " << c.s << " " << c.now;
@@ -138,10 +138,9 @@ TEST_F(Timers, CatchUpWithACountdownOutsideTheIntRange) {
     };
     for (const Case& c : cases) {
         GameData r;
-        DataStreamHooks h;
-        h.Get_Max_Ticket = [](int) { return 3; };
-        h.Get_Max_Dungeon_Time = [](int m) { return m == 0 ? 600 : 0; };
-        DataStreamManager d(r, *prefs, h);
+        DataStreamManager d(r, *prefs);
+        const eng::HookHandle cap = d.hooks().Get_Max_Ticket.fill([](int) { return 3; });
+        const eng::HookHandle time = d.hooks().Get_Max_Dungeon_Time.fill([](int m) { return m == 0 ? 600 : 0; });
         d.Time_Dungeon_T[0] = c.countdown;
         d.Plus_Ticket_Time_Added(1000);
         EXPECT_EQ(r.OccupationTicket, c.gained) << c.countdown;
@@ -198,10 +197,10 @@ TEST_F(Timers, LegacyGoldMergeSavesButDoesNotSwallowTheCatchUp) {
     record.LastTime_Buff[2] = 1000.0f;
     prefs->set_string("TIME_SAVE", timestamp::format_utc(now - 600));
     // The merge's save stamps the present time, as the keeper's save does.
-    dsm->hooks().save = [this] {
+    filled += dsm->hooks().save.fill([this] {
         ++saves;
         dsm->Save_Time_BR_Added();
-    };
+    });
     dsm->start();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(record.Gold_New, 10 + 1.5e9 + 500);
@@ -219,11 +218,11 @@ TEST_F(Timers, LegacyGoldMergeSavesButDoesNotSwallowTheCatchUp) {
 // and on resume alike: a run that ends before the next save keeps it.
 TEST_F(Timers, AppliedTimeAwayIsSavedAtOnce) {
     GameData saved;
-    dsm->hooks().save = [this, &saved] {
+    filled += dsm->hooks().save.fill([this, &saved] {
         ++saves;
         dsm->Save_Time_Data_no_Save();
         saved = record;
-    };
+    });
     record.LastTime_Buff[5] = 3000.0f;
     prefs->set_string("TIME_SAVE", timestamp::format_utc(now - 2000));
     dsm->start();

@@ -92,7 +92,7 @@ TEST(CloudResults, AnEmptyOrUnreadableSlotIsAFailureAndTheSaveStays) {
   ASSERT_TRUE(f.game->enter_first_scene());
   ASSERT_TRUE(f.world().load_scene_now(scenes::kLobby));
   f.world().step(1.0f / 60.0f);
-  ASSERT_NE(f.cloud().hooks().loadend, nullptr);
+  ASSERT_TRUE(f.cloud().hooks().loadend);
   f.keeper().gameData.gold = 777;
   for (const auto& [text, shown] : {std::pair<std::string, std::string>{"", "None_Data_Error"},
                                     std::pair<std::string, std::string>{"not a save", "Load_Error"}}) {

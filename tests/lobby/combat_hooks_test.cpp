@@ -16,8 +16,8 @@ TEST(LobbyCombatHooks, TheControllerSeesTheRealGateAndSetsTheRealSceneState) {
     eng::Node* n = w.create("_State");
     n->set_persistent();
     sm = n->add<State_Manager>();
+    lobby::connect_combat_hooks(w);
   });
-  lobby::connect_combat_hooks();
   GSM_Hooks& hooks = GameScript_GSM::shared_hooks();
   ASSERT_TRUE(hooks.input_gate_open);
   ASSERT_TRUE(hooks.set_scene_lobby);
@@ -37,10 +37,6 @@ TEST(LobbyCombatHooks, TheControllerSeesTheRealGateAndSetsTheRealSceneState) {
   sm->State_Scene_This = STATE_SCENE::LOADING;
   hooks.set_scene_lobby();
   EXPECT_EQ(sm->State_Scene_This, STATE_SCENE::LOBBY);
-
-  hooks.input_gate_open = nullptr;
-  hooks.set_input_gate = nullptr;
-  hooks.set_scene_lobby = nullptr;
 }
 
 }  // namespace
