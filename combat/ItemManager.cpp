@@ -19,7 +19,7 @@ eng::Instance<ItemManager> ItemManager::instance;
 void ItemManager::start() {
     registration_.enter(world(), this);
     Pos_Up_Dam = {0.0f, 2.5f};
-    world().services().set<IShotFeedback>(this);
+    feedback_registration_.enter(world(), this);
     register_hooks();
 }
 
@@ -32,7 +32,7 @@ void ItemManager::register_hooks() {
 }
 
 void ItemManager::on_destroy() {
-    world().services().remove_if_same<IShotFeedback>(this);
+    feedback_registration_.leave();
     handles_.reset();
     registration_.leave();
 }

@@ -108,6 +108,7 @@ private:
 
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;
+    eng::Registration<IShotFeedback> feedback_registration_;  // the shots' feedback service
     eng::HookHandles handles_;  // the wallet controller's slots this spawner fills
     eng::Registration<ItemManager> registration_;
 };

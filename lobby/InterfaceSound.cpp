@@ -2,7 +2,7 @@
 
 namespace lobby {
 
-std::function<void(int)> InterfaceSound::play;
-std::function<void(int)> InterfaceSound::play_click;
+eng::Hook<void(int)> InterfaceSound::play;
+eng::Hook<void(int)> InterfaceSound::play_click;
 
 }  // namespace lobby
