@@ -85,7 +85,7 @@ void UI_LV_Up::SetUI() {
 }
 
 void UI_LV_Up::close_work() {
-    if (const auto& slot = GameScript_GSM::shared_hooks().lv_up_closed) slot(Numb_next);
+    GameScript_GSM::shared_hooks().lv_up_closed(Numb_next);
 }
 
 // ---------------------------------------------------------------- blueprint

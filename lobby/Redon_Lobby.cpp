@@ -64,19 +64,14 @@ void Redon_Lobby::awake() { registration_.enter(world(), this); }
 
 void Redon_Lobby::start() {
     check_settings();
-    GameScript_GSM* gsm = GameScript_GSM::instance;
-    if (gsm != nullptr && &gsm->world() == &world()) fill_save_refresher(*gsm);
+    if (GameScript_GSM* gsm = GameScript_GSM::instance) fill_save_refresher(*gsm);
     Check_Red_Icon();
 }
 
-// The save road calls the dots after every save; the handle empties the
-// slot when the dots go first.
+// The save road calls the dots after every save; the handle takes them off
+// the road when the dots go first.
 void Redon_Lobby::fill_save_refresher(GameScript_GSM& gsm) {
-    gsm.hooks().red_dots = [this] { Check_Red_Icon(); };
-    GameScript_GSM* filled = &gsm;
-    handles_ += eng::HookHandle([filled] {
-        if (GameScript_GSM::instance == filled) filled->hooks().red_dots = nullptr;
-    });
+    handles_ += gsm.save_refreshers().add(kSaveRedDots, [this] { Check_Red_Icon(); });
 }
 
 void Redon_Lobby::check_settings() const {
@@ -99,8 +94,7 @@ std::vector<NodeRef>* Redon_Lobby::icons(int a) {
 
 void Redon_Lobby::Check_Red_Icon() {
     Redon_Inputs in;
-    GameScript_GSM* gsm = GameScript_GSM::instance;
-    if (gsm != nullptr && &gsm->world() == &world()) {
+    if (GameScript_GSM* gsm = GameScript_GSM::instance) {
         const GSM_Env& env = gsm->env();
         in.record = env.record ? env.record() : nullptr;
         in.book = env.book;

@@ -28,11 +28,6 @@ void settle_under(eng::Node* n, eng::Node* parent) {
     n->set_local_scale({1.0f, 1.0f});
 }
 
-EffectManager* hub(eng::World& w) {
-    EffectManager* fx = EffectManager::instance;
-    return fx != nullptr && &fx->world() == &w ? fx : nullptr;
-}
-
 }  // namespace
 
 void UIEF_W_Script::awake() { registration_.enter(world(), this); }
@@ -200,7 +195,7 @@ eng::Routine UIEF_W_Script::Wait_Success_Fail_Wp(int result) {
     co_await eng::wait_seconds(kUpgradeResultDelay);
     pulse(UI_MOVE_Weapon_Upgrade_Next, "UI_MOVE_Weapon_Upgrade_Next");
     eng::Node* next = UI_MOVE_Weapon_Upgrade_Next.get(world());
-    EffectManager* fx = hub(world());
+    EffectManager* fx = EffectManager::instance;
     switch (result) {
         case 2:
             make_row_effect(kEfUpgradePlus2, next);

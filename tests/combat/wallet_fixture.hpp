@@ -102,9 +102,11 @@ protected:
 
     // Fills the controller's slots with the fixture's recorders; handles kept
     // in `filled`. `own_gate` false leaves the gate to the shared slots,
-    // `with_hero` false leaves the hero's slots empty.
+    // `with_hero` false leaves the hero's slots empty, `own_red_dots` false
+    // leaves the red-dots step of the save road to the dots.
     bool own_gate = true;
     bool with_hero = true;
+    bool own_red_dots = true;
     eng::HookHandles filled;
     void fill_hooks(GameScript_GSM& g) {
         GSM_Hooks& h = g.hooks();
@@ -132,7 +134,7 @@ protected:
         filled += h.ui_toclose.fill(rec("toclose"));
         filled += h.ui_setui_lv.fill(rec("SetUI_Lv"));
         eng::ListenerList<>& refresh = g.save_refreshers();
-        filled += refresh.add(kSaveRedDots, rec("red_dots"));
+        if (own_red_dots) filled += refresh.add(kSaveRedDots, rec("red_dots"));
         filled += refresh.add(kSaveGuideQuest, rec("fast_quest"));
         filled += refresh.add(kSaveShopPrices, rec("shop_draw_ui"));
         filled += refresh.add(kSaveQuestRows, rec("quest_rows"));

@@ -37,7 +37,7 @@ struct LobbyWorld {
     prefs = plat::PrefStore::open(profile.dir() / "prefs.sqlite", error);
     game = std::make_unique<game_world_test::GameWorld>(*prefs, profile.dir());
     world().build(lobby::create_startup_managers);
-    lobby::connect_combat_hooks();
+    lobby::connect_combat_hooks(world());
     world().register_scene(combat_scene::kSceneName, [](eng::World& w) {
       combat_scene::build_gameplay(w);
       lobby::add_lobby_widgets(w);

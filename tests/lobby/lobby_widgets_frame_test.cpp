@@ -17,7 +17,7 @@ namespace {
 struct WidgetsInFrame : ::testing::Test {
   frame_test::Lobby f{{lobby::lobby_widgets_part()}};
   void SetUp() override {
-    lobby::connect_combat_hooks();
+    lobby::connect_combat_hooks(*f.world);
     f.open();
   }
 };

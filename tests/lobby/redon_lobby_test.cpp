@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     // The controller, then the dots with one fixture dot per menu button
     // (shown, so that a recheck must hide what is off), started by one frame.
     void start_lobby(int buttons = 14) {
+        own_red_dots = false;  // the dots' own step
         make_gsm();
         eng::Node* n = world.create("Redon_Lobby");
         dots = n->add<Redon_Lobby>();
@@ -33,7 +35,10 @@ public:
             btn.push_back(d);
             dots->REDON_BTN.emplace_back(d);
         }
-        fills += dots->check_btn_unlock.fill([this] { ++unlock_checks; });
+        fills += dots->check_btn_unlock.fill([this] {
+            ++unlock_checks;
+            log.push_back("dots");
+        });
         fills += dots->checkin_ready.fill([this] { return checkin; });
         world.step(1.0f / 60.0f);
     }
@@ -50,11 +55,16 @@ TEST_F(RedonLobby, ChecksAtStartAndAfterEverySave) {
 
     gsm->Plus_Ticket(0, 2);  // hunting tickets show at the next save, not before
     EXPECT_FALSE(shown(5));
+    log.clear();
     gsm->PlayerData_Save(false);
     EXPECT_TRUE(shown(5));
     EXPECT_TRUE(dots->flags().get(RED_5_DUNGEON, 0));
     EXPECT_EQ(unlock_checks, 2);
-    EXPECT_EQ(count("red_dots"), 0) << "the dots took the save road's slot";
+    // The dots take the save road's red-dots step: after the save, before the guide quest.
+    const auto at = [this](const char* entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
+    ASSERT_LT(at("dots"), static_cast<long>(log.size()));
+    EXPECT_LT(at("SaveData"), at("dots"));
+    EXPECT_LT(at("dots"), at("fast_quest"));
 
     gsm->Plus_Ticket(0, -2);
     gsm->PlayerData_Save(false);
@@ -104,11 +114,13 @@ TEST_F(RedonLobby, ShortLongAndGappedIconArraysShowOnlyWhatTheyHave) {
 
 TEST_F(RedonLobby, GoingFirstEmptiesTheSaveRoadsSlot) {
     start_lobby();
-    ASSERT_TRUE(static_cast<bool>(gsm->hooks().red_dots));
+    const std::size_t with_dots = gsm->save_refreshers().size();
     dots->node().destroy();
     world.step(1.0f / 60.0f);
-    EXPECT_FALSE(static_cast<bool>(gsm->hooks().red_dots));
+    EXPECT_EQ(gsm->save_refreshers().size(), with_dots - 1);
+    const int checks = unlock_checks;
     gsm->PlayerData_Save(false);  // no call into the gone dots
+    EXPECT_EQ(unlock_checks, checks);
     EXPECT_EQ(Redon_Lobby::instance.get(), nullptr);
 }
 
