@@ -14,6 +14,7 @@
 #include "combat/Items.hpp"
 #include "combat/Labels.hpp"
 #include "combat/ObManager.hpp"
+#include "combat/SFX_Players.hpp"
 #include "combat/SceneKit.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
@@ -123,6 +124,7 @@ void register_shots(eng::World& world) {
             eng::Node* n = w.create("Gunfire_" + std::to_string(f));
             add_sprite(n, "fx_gunfire_" + std::to_string(f), {0.35f, 0.25f}, kOrderEffect, {255, 220, 90, 255});
             n->add<Des_Second>(0.06f);
+            n->add<SFX_GUNFIRE>(f);  // gun clip f
             return n;
         });
     }
@@ -146,6 +148,7 @@ void register_shots(eng::World& world) {
         n->add<eng::CircleCollider>(1.2f, true);
         n->add<Bomb_Trigger>();
         n->add<Des_Second>(0.6f);
+        n->add<SFX_HIT>(3);
         return n;
     });
 }
@@ -158,15 +161,16 @@ struct EffectSpec {
     float size;
     float life;
     eng::Rgba tint;
+    int hit_sound = -1;  // hit clip made with it (-1 none)
 };
 constexpr EffectSpec kEffects[] = {
-    {"FX_Hit", "fx_hit", 0.4f, 0.15f, {255, 255, 200, 255}},
-    {"FX_Hit_Cri", "fx_hit_cri", 0.7f, 0.25f, {255, 120, 40, 255}},
-    {"FX_Hit_SD_Normal", "fx_hit_sd", 0.5f, 0.2f, {200, 200, 255, 255}},
-    {"FX_Hit_SD_Cri", "fx_hit_sd_cri", 0.6f, 0.2f, {255, 160, 255, 255}},
+    {"FX_Hit", "fx_hit", 0.4f, 0.15f, {255, 255, 200, 255}, 0},
+    {"FX_Hit_Cri", "fx_hit_cri", 0.7f, 0.25f, {255, 120, 40, 255}, 1},
+    {"FX_Hit_SD_Normal", "fx_hit_sd", 0.5f, 0.2f, {200, 200, 255, 255}, 2},
+    {"FX_Hit_SD_Cri", "fx_hit_sd_cri", 0.6f, 0.2f, {255, 160, 255, 255}, 2},
     {"FX_Hit_SD_Dam1", "fx_hit_sd_1", 0.4f, 0.2f, {160, 160, 160, 255}},
     {"FX_Hit_SD_Div", "fx_hit_sd_div", 0.5f, 0.2f, {190, 110, 255, 255}},
-    {"FX_Hit_Desbox", "fx_hit_box", 0.5f, 0.2f, {200, 150, 90, 255}},
+    {"FX_Hit_Desbox", "fx_hit_box", 0.5f, 0.2f, {200, 150, 90, 255}, 2},
     {"FX_Item_Open", "fx_item_open", 1.0f, 0.5f, {255, 240, 150, 255}},
     {"FX_Gold_Dust", "fx_gold_dust", 0.5f, 0.4f, {255, 215, 0, 255}},
     {"FX_Die", "fx_die_smoke", 1.2f, 0.4f, {220, 220, 220, 110}},
@@ -186,6 +190,7 @@ void register_effects(eng::World& world) {
             eng::Node* n = w.create(def.name);
             add_sprite(n, def.sprite, {def.size, def.size}, kOrderEffect, def.tint);
             n->add<Des_Second>(def.life);
+            if (def.hit_sound >= 0) n->add<SFX_HIT>(def.hit_sound);
             return n;
         });
     }
@@ -473,9 +478,13 @@ void register_all(eng::World& world, int material_count, int zombie_count) {
     register_zombies(world, zombie_count);
     register_hub(world);
     register_hub_popups(world);
+    register_drones(world);
 }
 
 void fill_item_manager(ItemManager& m, int material_count) {
+    m.Drone_Item_Weapon = kDroneWeapon;
+    m.Drone_Item_Material = kDroneMaterial;
+    m.Drone_Item_Gem = kDroneGem;
     m.Item_Weapon = "Weapon_Pickup";
     m.Item_Weapon_Hunting = "Weapon_Pickup_Hunting";
     m.Item_Chest = {"Chest_0", "Chest_1", "Chest_2", "Chest_3"};

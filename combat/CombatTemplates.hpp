@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/vec2.hpp"
+
 namespace eng {
 class World;
 }
@@ -48,5 +50,13 @@ inline constexpr const char* kPopupLvUp = "Popup_LvUp";
 inline constexpr const char* kPopupBlueprint = "Popup_Blueprint";
 inline constexpr const char* kPopupDraw1x = "Popup_Draw_1x";
 void register_hub_popups(eng::World& world);
+
+// The supply drones (weapon, material) and the gem drone, which starts right
+// of the screen at this place of its body and flies left.
+inline constexpr const char* kDroneWeapon = "Drone_Weapon";
+inline constexpr const char* kDroneMaterial = "Drone_Material";
+inline constexpr const char* kDroneGem = "Drone_Gem";
+inline constexpr eng::Vec2 kGemDroneStart{4.4f, 3.4f};
+void register_drones(eng::World& world);
 
 }  // namespace combat_templates

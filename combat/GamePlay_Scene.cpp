@@ -6,6 +6,7 @@
 #include "combat/Cam_Manager.hpp"
 #include "combat/CombatTemplates.hpp"
 #include "combat/EffectManager.hpp"
+#include "combat/EffectManager_Sound.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Hero_HUD.hpp"
 #include "combat/ItemManager.hpp"
@@ -14,7 +15,7 @@
 #include "combat/SceneKit.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
-#include "engine/audio.hpp"
+#include "engine/audio_source.hpp"
 #include "engine/camera.hpp"
 #include "engine/hook.hpp"
 #include "engine/node.hpp"
@@ -22,7 +23,6 @@
 #include "engine/physics_world.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
-#include "platform/prefs.hpp"
 #include "ui/builder.hpp"
 #include "ui/sprite.hpp"
 
@@ -47,10 +47,19 @@ eng::Node* sprite_node(eng::World& w, const std::string& name, eng::Node* parent
     return n;
 }
 
-void play_clip(eng::World& w, const char* clip) {
-    plat::PrefStore* prefs = w.services().get<plat::PrefStore>();
-    if (prefs != nullptr && prefs->get_int("effectoff", 0) != 0) return;
-    if (eng::Audio* a = eng::Audio::of(w)) a->play(clip);
+// The battlefield's sound players: gunshots over three sources in turn, hits, pickups.
+void build_sound(eng::World& world) {
+    eng::Node* n = world.create("SoundManager");
+    auto* gun = n->add<EffectManager_Gunfire>();
+    for (int i = 0; i < 3; ++i) gun->audioSources.push_back(n->add<eng::AudioSource>());
+    for (int c = 0; c < 6; ++c) gun->AudioSound_.push_back("shot_" + std::to_string(c));
+    auto* hit = n->add<EffectManager_Hit>();
+    hit->Audio_This = n->add<eng::AudioSource>();
+    hit->AudioSound_ = {"hit_0", "hit_1", "hit_2", "hit_3"};
+    auto* pick = n->add<EffectManager_GamePlay>();
+    pick->Audio_This = n->add<eng::AudioSource>();
+    pick->AudioSound_ = {"gem", "weapon"};
+    pick->AudioSound_Get_Item = "item";
 }
 
 // Keeps the builder's fillings of the scene objects' hooks while the scene lives.
@@ -107,8 +116,13 @@ void build_gameplay(eng::World& world) {
     items->Drone_Home = {0.0f, 3.0f};
     items->Scroll_Home = {0.0f, 3.0f};
     eng::HookHandles& filled = items_node->add<SceneHooks>()->handles;
-    filled += items->hooks().audio_play.fill([&world](int clip) { play_clip(world, clip == 0 ? "gem" : "weapon"); });
-    filled += items->hooks().audio_get_item.fill([&world] { play_clip(world, "item"); });
+    filled += items->hooks().audio_play.fill([](int clip) {
+        if (EffectManager_GamePlay* s = EffectManager_GamePlay::instance) s->AudioPlay(clip);
+    });
+    filled += items->hooks().audio_get_item.fill([] {
+        if (EffectManager_GamePlay* s = EffectManager_GamePlay::instance) s->AudioPlay_Get_Item();
+    });
+    build_sound(world);
 
     eng::Node* fx_node = world.create("EffectManager");
     combat_templates::fill_effect_manager(*fx_node->add<EffectManager>());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/BGM_MANAGER.hpp"
 #include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
@@ -65,7 +66,7 @@ void GameScript_GSM::awake() {
     run(&GSM_Hooks::set_scene_lobby);
     if (env_.prefs != nullptr && env_.prefs->get_int("bgm") == 1) {
         env_.prefs->set_int("bgm", 0);
-        run(&GSM_Hooks::bgm_set);
+        if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
     }
     // Tickets regenerated while the lobby is open go through the wallet (the
     // record's fields would be overwritten by the next save), and the rules

@@ -20,6 +20,7 @@
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/instance.hpp"
+#include "engine/hook.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -46,6 +47,13 @@ public:
     static GSM_Hooks& shared_hooks();
     // The refreshers PlayerData_Save runs after the save entry, by GSM_SaveStep.
     eng::ListenerList<>& save_refreshers() { return save_refreshers_; }
+
+    // Hooks of the lobby frame (filled in its start step, kept by its handles).
+    GSM_Frame_Hooks& frame_hooks() { return frame_hooks_; }
+    // What still flies uncredited (a supply drone's reward, gem and reward
+    // pickups) hands itself to the wallet here when the lobby goes; the
+    // wallet is saved after them.
+    eng::ListenerList<>& Leaving_Lobby() { return leaving_lobby_; }
 
     // ---- scene settings (set by the scene builder, never by the game code) ----
     NodeRef BLACK_UI;
@@ -191,6 +199,8 @@ private:
     GSM_Hooks hooks_;
     eng::ListenerList<> save_refreshers_;
     eng::HookHandles own_steps_;  // its own save steps, and the timers' slot it fills
+    GSM_Frame_Hooks frame_hooks_;
+    eng::ListenerList<> leaving_lobby_;
 
     double GOLD = 0;
     int GEM = 0;

@@ -65,7 +65,6 @@ struct GSM_Hooks {
     eng::Hook<void()> set_scene_lobby;            // State_Manager::State_Scene_This = LOBBY
     eng::Hook<void()> ui_toclose;                 // GameScript_UI::toclose
     eng::Hook<void()> ui_setui_lv;                // GameScript_UI::SetUI_Lv (besides our own header)
-    eng::Hook<void()> bgm_set;                    // BGM_MANAGER::SetBgm
 
     // ---- the hero and allies (Player_Hero_Lobby, Parts_Friends) ----
     // The four skill charges ULT_Stream; empty: the preferences keep their values.
@@ -99,4 +98,10 @@ struct GSM_Hooks {
     // ---- kills ----
     eng::Hook<void()> fast_quest_enemy_kill;        // FastQuest::Check_Fast_Quest_Clear_Enemy_Kill
     eng::Hook<void(int new_level)> level_up_event;  // analytics; no effect
+};
+
+// The lobby frame's answers in the engine's hook form.
+struct GSM_Frame_Hooks {
+    // GameScript_UI: UI_0_STATE = layer, then SetUI_1 (the gem drone opens its choice, layer 6).
+    eng::Hook<void(int layer)> set_top_layer;
 };

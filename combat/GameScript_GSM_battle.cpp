@@ -44,6 +44,12 @@ constexpr LevelReward kLevelRewards[] = {
 void GameScript_GSM::on_disable() {
     // Ending with the node, a waiting spawn is gone; the next call starts anew.
     spawn_pending_ = false;
+    // The lobby goes (a scene change, the game closing): this runs before the
+    // objects made after the controller go, so what still flies is credited
+    // now and kept by one save.
+    if (leaving_lobby_.size() == 0) return;
+    leaving_lobby_.notify();
+    PlayerData_Save(false);
 }
 
 eng::Node* GameScript_GSM::current_monster() const { return monster_.get(world()); }

@@ -1,5 +1,7 @@
 #include "combat/ItemManager.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Img_Text.hpp"
 #include "combat/Items.hpp"
+#include "data/DataTableManager.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
@@ -21,6 +24,33 @@ void ItemManager::start() {
     Pos_Up_Dam = {0.0f, 2.5f};
     feedback_registration_.enter(world(), this);
     register_hooks();
+    fly_waiting_rewards();
+}
+
+// Weapon rewards that found no room when the lobby last went fly in again,
+// uncredited, so their pickups wait for room (and are kept again if the lobby
+// goes first). Numbers that no weapon has are logged and dropped.
+void ItemManager::fly_waiting_rewards() {
+    if (!registered_) return;  // only the lobby's spawner
+    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
+    if (prefs == nullptr || !prefs->has(kRewardWeaponWait)) return;
+    const std::string wait = prefs->get_string(kRewardWeaponWait);
+    prefs->remove(kRewardWeaponWait);
+    const DataTableManager* tables = DataTableManager::Instance;
+    std::size_t at = 0;
+    while (at <= wait.size()) {
+        const std::size_t comma = std::min(wait.find(',', at), wait.size());
+        const std::string word = wait.substr(at, comma - at);
+        at = comma + 1;
+        int weapon = 0;
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), weapon);
+        if (ec != std::errc{} || end != word.data() + word.size() || weapon <= 0 ||
+            (tables != nullptr && !tables->refWeapons.contains(weapon))) {
+            eng::log_error("ItemManager: waiting weapon reward '" + word + "' is no weapon; dropped");
+            continue;
+        }
+        Make_Weapon_Lobby(weapon, false);
+    }
 }
 
 void ItemManager::register_hooks() {

@@ -104,6 +104,7 @@ private:
     void show_number(const std::string& tmpl, int value, eng::Vec2 pos);
     int pref(const char* key) const;
     void register_hooks();
+    void fly_waiting_rewards();
     eng::Vec2 next_reward_spot();
 
     Item_Hooks hooks_;

@@ -7,11 +7,13 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Img_Text.hpp"
 #include "combat/ItemManager.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
 #include "engine/random.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 
@@ -35,6 +37,15 @@ void Item_Pickup::start() {
         const int x = r.range(p.x0, p.x1 + 1);
         const int y = r.range(p.y0, p.y1 + 1);
         push_body(node(), {static_cast<float>(x), static_cast<float>(y)});
+    }
+    if (credits_on_leave()) {
+        if (GameScript_GSM* g = GameScript_GSM::instance) {
+            leaving_ = g->Leaving_Lobby().add(0, [this] {
+                if (done_ || !credits_on_leave()) return;
+                done_ = true;
+                credit_on_leave();
+            });
+        }
     }
     if (auto_delay() >= 0.0f) start_routine(Wait_Auto(), "Wait_Auto");
     if (life() >= 0.0f) start_routine(Wait_Life(), "Wait_Life");
@@ -117,6 +128,10 @@ bool Item_Gem::collect() {
     }
     credit_sound(0);
     return true;
+}
+
+void Item_Gem::credit_on_leave() {
+    if (GameScript_GSM* g = wallet(world())) g->GetGem_no_Save(GETGEM);
 }
 
 // ---------------------------------------------------------------- material
@@ -253,6 +268,28 @@ bool Item_Weapon::collect() {
     }
     credit_sound(1);
     return true;
+}
+
+void Item_Weapon::credit_on_leave() { keep_weapon_reward(world(), MATERIAL_INDEX); }
+
+void keep_weapon_reward(eng::World& world, int weapon) {
+    GameScript_GSM* g = wallet(world);
+    const DataBaseScript* book = DataBaseScript::instance;
+    const bool room =
+        book != nullptr && gsm_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
+    if (g != nullptr && room) {
+        g->Get_Item_Lobby(1, weapon, 1, false);
+        return;
+    }
+    plat::PrefStore* prefs = world.services().get<plat::PrefStore>();
+    if (prefs == nullptr) {
+        eng::log_error("weapon reward " + std::to_string(weapon) + " lost: no room and no preference store");
+        return;
+    }
+    std::string wait = prefs->get_string(kRewardWeaponWait);
+    wait += (wait.empty() ? "" : ",") + std::to_string(weapon);
+    prefs->set_string(kRewardWeaponWait, wait);
+    eng::log_info("weapon reward " + std::to_string(weapon) + " waits for room until the lobby opens again");
 }
 
 // ---------------------------------------------------------------- debris

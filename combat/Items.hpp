@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/vec2.hpp"
 
 class ItemManager;
@@ -36,6 +37,10 @@ protected:
     virtual float life() const = 0;
     // Credit and feedback; false keeps the pickup (a weapon without room).
     virtual bool collect() = 0;
+    // A pickup whose value is not in the record yet and must not be lost
+    // with the lobby: credited without feedback when the lobby goes.
+    virtual bool credits_on_leave() const { return false; }
+    virtual void credit_on_leave() {}
 
     ItemManager* items() const;
     void credit_sound_get_item() const;
@@ -47,6 +52,7 @@ private:
     eng::Routine Wait_Life();
     bool collected_ = false;
     bool done_ = false;
+    eng::HookHandle leaving_;
 };
 
 class Item_Gold : public Item_Pickup {
@@ -73,6 +79,8 @@ protected:
     float auto_delay() const override { return AUTO_GET ? 3.0f : -1.0f; }
     float life() const override { return 60.0f; }
     bool collect() override;
+    bool credits_on_leave() const override { return !MODE_HUNTING; }
+    void credit_on_leave() override;
 };
 
 class Item_Material : public Item_Pickup {
@@ -135,6 +143,8 @@ protected:
     float auto_delay() const override { return MODE_HUNTING ? 2.0f : 20.0f; }
     float life() const override { return -1.0f; }
     bool collect() override;
+    bool credits_on_leave() const override { return !MODE_HUNTING && !Picture_Only; }
+    void credit_on_leave() override;
 
 private:
     int star_ = 1;
@@ -167,6 +177,12 @@ public:
 private:
     eng::Routine Wait_Fx();
 };
+
+// A lobby weapon reward that was not credited yet goes into the inventory when
+// there is room; otherwise it waits in the preference "Reward_Weapon_Wait"
+// and flies again when the lobby next opens. The caller saves.
+void keep_weapon_reward(eng::World& world, int weapon);
+inline constexpr const char* kRewardWeaponWait = "Reward_Weapon_Wait";
 
 // Pushes the node's body once (nothing without a body).
 void push_body(eng::Node& node, eng::Vec2 force);

@@ -1,5 +1,6 @@
 #include "lobby/CombatHooks.hpp"
 
+#include "combat/BGM_MANAGER.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/TrackingManager.hpp"
 #include "data/DataManager.hpp"
@@ -45,6 +46,9 @@ void connect_combat_hooks(eng::World& world) {
   root->add<CombatHookFiller>();
 }
 
-void create_combat_managers(eng::World& world) { TrackingManager::create_persistent(world); }
+void create_combat_managers(eng::World& world) {
+  TrackingManager::create_persistent(world);
+  BGM_MANAGER::create_persistent(world);
+}
 
 }  // namespace lobby

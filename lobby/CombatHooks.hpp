@@ -16,7 +16,8 @@ inline constexpr const char* kCombatHooksRoot = "_CombatHooks";
 void connect_combat_hooks(eng::World& world);
 
 // The combat managers that live for the whole process: the quest counters
-// (TrackingManager), which the lobby battle and the battle scene both call.
+// (TrackingManager), which the lobby battle and the battle scene both call,
+// and the music player (BGM_MANAGER).
 // Made with the long-lived managers, in the first world build.
 void create_combat_managers(eng::World& world);
 

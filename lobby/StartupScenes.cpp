@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "combat/BGM_MANAGER.hpp"
 #include "combat/CombatTemplates.hpp"
 #include "data/FontManager.hpp"
 #include "data/Label_Language.hpp"
@@ -179,6 +180,7 @@ void build_to_lobby(eng::World& w) {
 void build_battle(eng::World& w) {
   eng::Node* canvas = w.create("Canvas");
   ui::Builder(w, canvas).sprite("BG", "bg_battle", {}, kScreen);
+  canvas->add<BGM_SET>(State_BGM::TOGAME);  // the lobby track goes on muted
 }
 
 }  // namespace

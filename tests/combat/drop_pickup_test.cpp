@@ -17,6 +17,10 @@ class Drop : public Field {
 protected:
     void SetUp() override {
         Field::SetUp();
+        // Level rewards land here at once, without their supply drones (which
+        // the drone tests fly).
+        items->Drone_Item_Weapon.clear();
+        items->Drone_Item_Material.clear();
         make_field_gsm();
         step_seconds(0.05f);
     }

@@ -78,6 +78,10 @@ protected:
         world.services().set<plat::PrefStore>(prefs.get());
     }
     void TearDown() override {
+        // The lobby goes while the rule book and the store are still here (as
+        // in the game, where they outlive the scene).
+        for (eng::Node* root : world.roots()) root->destroy();
+        world.step(0.0f);
         world.services().remove<plat::PrefStore>();
         prefs.reset();
         std::filesystem::remove_all(dir);
