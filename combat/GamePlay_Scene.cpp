@@ -191,6 +191,20 @@ void build_gameplay(eng::World& world) {
     gsm->BLACK_UI = cover.parent();
 }
 
+void build_sound(eng::World& world) {
+    eng::Node* n = world.create("SoundManager");
+    auto* gun = n->add<EffectManager_Gunfire>();
+    for (int i = 0; i < 3; ++i) gun->audioSources.push_back(n->add<eng::AudioSource>());
+    for (int c = 0; c < 6; ++c) gun->AudioSound_.push_back("shot_" + std::to_string(c));
+    auto* hit = n->add<EffectManager_Hit>();
+    hit->Audio_This = n->add<eng::AudioSource>();
+    hit->AudioSound_ = {"hit_0", "hit_1", "hit_2", "hit_3"};
+    auto* pick = n->add<EffectManager_GamePlay>();
+    pick->Audio_This = n->add<eng::AudioSource>();
+    pick->AudioSound_ = {"gem", "weapon"};
+    pick->AudioSound_Get_Item = "item";
+}
+
 void register_gameplay_scene(eng::World& world) { world.register_scene(kSceneName, build_gameplay); }
 
 }  // namespace combat_scene

@@ -25,6 +25,10 @@ inline constexpr int kBases = 8;
 // Builds the scene into the world (the scene builder of "GamePlay").
 void build_gameplay(eng::World& world);
 
+// The battlefield's sound players on one object "SoundManager": gunshots over
+// three sources in turn, hits, and pickups (part of build_gameplay).
+void build_sound(eng::World& world);
+
 // Registers the scene under its name.
 void register_gameplay_scene(eng::World& world);
 
