@@ -35,9 +35,10 @@ struct DroneLook {
     eng::Node* close;
     eng::Node* open;
 };
-DroneLook drone_body(eng::World& w, eng::Node* parent, const std::string& name, eng::Rgba tint, eng::Rgba box) {
+DroneLook drone_body(eng::World& w, eng::Node* parent, const std::string& name, const std::string& look, eng::Rgba tint,
+                     eng::Rgba box) {
     eng::Node* body = w.create(name, parent);
-    part(w, body, "Frame", {0.0f, 0.0f}, "drone_frame", {1.3f, 0.38f}, kOrderDrone, tint);
+    part(w, body, "Hull", {0.0f, 0.0f}, look, {1.3f, 0.42f}, kOrderDrone, tint);
     part(w, body, "Rotor_L", {-0.55f, 0.26f}, "drone_rotor", {0.6f, 0.08f}, kOrderDrone + 1, {220, 220, 230, 255});
     part(w, body, "Rotor_R", {0.55f, 0.26f}, "drone_rotor", {0.6f, 0.08f}, kOrderDrone + 1, {220, 220, 230, 255});
     eng::Node* close = part(w, body, "Chest_Close", {0.0f, -0.42f}, "drone_box_close", {0.62f, 0.5f}, kOrderDrone, box);
@@ -69,7 +70,7 @@ eng::AnimatorControllerPtr supply_controller() {
 
 eng::Node* supply_drone(eng::World& w, const std::string& name, bool material) {
     eng::Node* n = w.create(name);
-    const DroneLook look = drone_body(w, n, "Body", {90, 110, 130, 255}, {190, 140, 70, 255});
+    const DroneLook look = drone_body(w, n, "Body", "drone_supply", {200, 210, 220, 255}, {230, 170, 90, 255});
     look.body->set_local_position({0.0f, 5.0f});
     look.body->add<eng::Animator>(supply_controller());
     eng::Node* drop = w.create("Pos_Drop", look.body);
@@ -90,7 +91,8 @@ void register_drones(eng::World& world) {
     world.register_template(kDroneMaterial, [](eng::World& w) { return supply_drone(w, kDroneMaterial, true); });
     world.register_template(kDroneGem, [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create(kDroneGem);
-        const DroneLook look = drone_body(w, n, "Drone", {150, 90, 200, 255}, {255, 120, 230, 255});
+        const DroneLook look = drone_body(w, n, "Drone", "drone_gem", {230, 180, 255, 255}, {255, 150, 235, 255});
+        part(w, look.close, "Gem", {0.0f, 0.0f}, "Icon_Gem", {0.3f, 0.3f}, kOrderDrone + 1, {255, 255, 255, 255});
         look.body->set_local_position(kGemDroneStart);
         eng::Node* tap = w.create("Drone_In", look.body);
         tap->set_tag(GameScript_GSM::kTagDrone);

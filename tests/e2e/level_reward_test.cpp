@@ -100,4 +100,28 @@ TEST(LevelReward, QuittingRightAfterALevelUpKeepsItsRewardWeapon) {
     EXPECT_NE(next.out.find("\"playerLevel\":4"), std::string::npos) << next.out;
 }
 
+// The level reward arrives by supply drone: carried, then dropped at 7 s, and
+// the weapon is in the saved record once, before and after its pickup is taken.
+TEST(LevelReward, ALevelUpSendsTheSupplyDroneAndTheRecordHoldsItsRewardOnce) {
+    e2e::TempDir profile;
+    ASSERT_EQ(new_game(profile), "");
+    std::string script = "pref set autooff 1\n";
+    for (int i = 0; i < kProbeSeconds; ++i) script += "wait 1\ntap 100 300\ndrone\n";
+    script += "wait 25\ntap 100 300\ndump-save\n";
+    const auto run = lobby(profile, "drone.txt", script);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto carried = run.out.find("supply drone weapon 2 credited carried");
+    const auto dropped = run.out.find("supply drone weapon 2 credited dropped");
+    ASSERT_NE(carried, std::string::npos) << run.out;
+    ASSERT_NE(dropped, std::string::npos) << run.out;
+    EXPECT_LT(carried, dropped);
+    const std::vector<std::string> book = json_array(run.out, "Weapon_Book");
+    const std::vector<std::string> inven = json_array(run.out, "Weapon_Inven");
+    ASSERT_GT(book.size(), static_cast<std::size_t>(kRewardWeapon)) << run.out;
+    EXPECT_EQ(book[kRewardWeapon], "true");
+    int held = 0;
+    for (std::size_t slot = 1; slot < inven.size(); ++slot) held += inven[slot] == std::to_string(kRewardWeapon) ? 1 : 0;
+    EXPECT_EQ(held, 1) << run.out;
+}
+
 }  // namespace

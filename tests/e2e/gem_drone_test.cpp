@@ -1,0 +1,59 @@
+// The gem drone in the game: sent by script, tapped where it flies and paid
+// by the choice's message, it pays its gems once into the saved record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_binary.hpp"
+
+namespace {
+
+// The saved gem count of each one-line save dump, in order.
+std::vector<int> saved_gems(const std::string& out) {
+    std::vector<int> gems;
+    for (std::size_t at = out.find("\"gem\":"); at != std::string::npos; at = out.find("\"gem\":", at + 1)) {
+        gems.push_back(std::stoi(out.substr(at + 6)));
+    }
+    return gems;
+}
+
+// The drone flies in from the right at 1.2 units a second: after 1.5 s its
+// body is 2.6 units right of the middle, 3.4 up (620, 300 on the screen).
+std::string tapped_and_paid(const std::string& choice) {
+    return "frames 2\n"
+           "dump-save\n"
+           "drone gem\n"
+           "frames 90\n"
+           "tap 620 305\n"
+           "drone\n" +
+           std::string("send Drone_Gem ") + choice + "\n" +
+           "send Drone_Gem GetGem_End\n"
+           "send Drone_Gem GetGem_End_5x\n"
+           "wait 4\n"
+           "drone\n"
+           "dump-save\n";
+}
+
+TEST(GemDrone, TappedByScriptItPaysSixOrThirtyGemsOnce) {
+    struct Case {
+        const char* choice;
+        int gems;
+    };
+    for (const Case c : {Case{"GetGem_End", 6}, Case{"GetGem_End_5x", 30}}) {
+        SCOPED_TRACE(c.choice);
+        e2e::TempDir profile;
+        const auto boot = e2e::run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+        ASSERT_EQ(boot.exit_code, 0) << boot.err;
+        const auto run = e2e::run_game({"--headless", "--scene", "GamePlay", "--profile", profile.path().string(),
+                                        "--script", profile.write("gem.txt", tapped_and_paid(c.choice)).string()});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_NE(run.out.find("gem drone state 1 at"), std::string::npos) << "stopped by the tap:\n" << run.out;
+        EXPECT_NE(run.out.find("gem drone state 2 paid"), std::string::npos) << run.out;
+        const std::vector<int> gems = saved_gems(run.out);
+        ASSERT_EQ(gems.size(), 2u) << run.out;
+        EXPECT_EQ(gems[1] - gems[0], c.gems);
+    }
+}
+
+}  // namespace
