@@ -47,20 +47,6 @@ eng::Node* sprite_node(eng::World& w, const std::string& name, eng::Node* parent
     return n;
 }
 
-// The battlefield's sound players: gunshots over three sources in turn, hits, pickups.
-void build_sound(eng::World& world) {
-    eng::Node* n = world.create("SoundManager");
-    auto* gun = n->add<EffectManager_Gunfire>();
-    for (int i = 0; i < 3; ++i) gun->audioSources.push_back(n->add<eng::AudioSource>());
-    for (int c = 0; c < 6; ++c) gun->AudioSound_.push_back("shot_" + std::to_string(c));
-    auto* hit = n->add<EffectManager_Hit>();
-    hit->Audio_This = n->add<eng::AudioSource>();
-    hit->AudioSound_ = {"hit_0", "hit_1", "hit_2", "hit_3"};
-    auto* pick = n->add<EffectManager_GamePlay>();
-    pick->Audio_This = n->add<eng::AudioSource>();
-    pick->AudioSound_ = {"gem", "weapon"};
-    pick->AudioSound_Get_Item = "item";
-}
 
 // Keeps the builder's fillings of the scene objects' hooks while the scene lives.
 struct SceneHooks : eng::Behaviour {

@@ -63,6 +63,11 @@ void GameScript_UI::fill_gsm_hooks() {
     handles_ += h.menu_layer_open.fill([this] { return UI_1_STATE_BOOL; });
     handles_ += h.ui_toclose.fill([this] { toclose(); });
     handles_ += h.ui_setui_lv.fill([this] { SetUI_Lv(); });
+    // The gem drone's choice (layer 6) opens over the battlefield when it is tapped.
+    handles_ += gsm->frame_hooks().set_top_layer.fill([this](int layer) {
+        UI_0_STATE = layer;
+        SetUI_1();
+    });
 }
 
 int& GameScript_UI::tab_state(Tab_Group g) {
