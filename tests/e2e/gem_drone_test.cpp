@@ -56,4 +56,24 @@ TEST(GemDrone, TappedByScriptItPaysSixOrThirtyGemsOnce) {
     }
 }
 
+// Quitting while the gems still lie on the field keeps them.
+TEST(GemDrone, GemsNotYetCollectedWhenTheGameQuitsAreSaved) {
+    e2e::TempDir profile;
+    const auto boot = e2e::run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+    ASSERT_EQ(boot.exit_code, 0) << boot.err;
+    const std::string script =
+        "frames 2\ndump-save\ndrone gem\nframes 90\ntap 620 305\nsend Drone_Gem GetGem_End_5x\nframes 3\nquit\n";
+    const auto run = e2e::run_game({"--headless", "--scene", "GamePlay", "--profile", profile.path().string(),
+                                    "--script", profile.write("quit.txt", script).string()});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto next = e2e::run_game({"--headless", "--scene", "GamePlay", "--profile", profile.path().string(),
+                                     "--script", profile.write("next.txt", "frames 1\ndump-save\n").string()});
+    ASSERT_EQ(next.exit_code, 0) << next.err;
+    const std::vector<int> before = saved_gems(run.out);
+    const std::vector<int> after = saved_gems(next.out);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0] - before[0], 30);
+}
+
 }  // namespace
