@@ -106,7 +106,7 @@ TEST(LevelReward, ALevelUpSendsTheSupplyDroneAndTheRecordHoldsItsRewardOnce) {
     e2e::TempDir profile;
     ASSERT_EQ(new_game(profile), "");
     std::string script = "pref set autooff 1\n";
-    for (int i = 0; i < kProbeSeconds; ++i) script += "wait 1\ntap 100 300\ndrone\n";
+    for (int i = 0; i < kProbeSeconds; ++i) script += "wait 1\ntap 100 300\nsend GameScript_UI toclose\ndrone\n";
     script += "wait 25\ntap 100 300\ndump-save\n";
     const auto run = lobby(profile, "drone.txt", script);
     ASSERT_EQ(run.exit_code, 0) << run.err;
