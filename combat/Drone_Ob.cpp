@@ -78,8 +78,8 @@ void Drone_Ob::DropItem() {
     if (dropped_) return;
     dropped_ = true;
     ItemManager* m = ItemManager::instance;
-    eng::Node* pickup = m != nullptr ? m->spawn_rot(m->Item_Weapon, drop_point(world(), Pos_Drop, node()), node().rotation())
-                                     : nullptr;
+    eng::Node* pickup =
+        m != nullptr ? m->spawn_rot(m->Item_Weapon, drop_point(world(), Pos_Drop, node()), node().rotation()) : nullptr;
     if (pickup == nullptr) {
         // Nowhere to drop it: an uncredited weapon goes to the wallet as it is.
         if (!Picture_Only) keep_weapon_reward(world(), getweaponindex);

@@ -62,7 +62,9 @@ eng::AnimatorControllerPtr supply_controller() {
         out->position(0.0f, {0.0f, 0.0f}).position(2.5f, {0.0f, 6.0f});
         auto c = std::make_shared<eng::AnimatorController>();
         c->state("Wait", wait).state("In", in).state("Hover", hover).state("Out", out);
-        c->on_trigger("Wait", "In", "STARTIT").after("In", "Hover").on_trigger(eng::AnimatorController::kAnyState, "Out", "ENDIT");
+        c->on_trigger("Wait", "In", "STARTIT")
+            .after("In", "Hover")
+            .on_trigger(eng::AnimatorController::kAnyState, "Out", "ENDIT");
         return eng::AnimatorControllerPtr(c);
     }();
     return controller;

@@ -49,7 +49,7 @@ public:
     static eng::Instance<EffectManager_Hit> instance;
 
     eng::AudioSource* Audio_This = nullptr;  // on this object
-    std::vector<std::string> AudioSound_;   // hit clips
+    std::vector<std::string> AudioSound_;    // hit clips
 
     void start() override;
     void on_destroy() override;
@@ -64,9 +64,9 @@ public:
     static eng::Instance<EffectManager_GamePlay> instance;
 
     eng::AudioSource* Audio_This = nullptr;  // on this object
-    std::vector<std::string> AudioSound_;   // 0 gem pickup, 1 weapon pickup
-    std::string AudioSound_Get_Item;        // material and blueprint pickups
-    std::vector<std::string> UI_TEXT_POP;   // floating-text templates (entry 1: a skill's name)
+    std::vector<std::string> AudioSound_;    // 0 gem pickup, 1 weapon pickup
+    std::string AudioSound_Get_Item;         // material and blueprint pickups
+    std::vector<std::string> UI_TEXT_POP;    // floating-text templates (entry 1: a skill's name)
 
     void awake() override;
     void on_destroy() override;

@@ -41,9 +41,9 @@ void print_drones(eng::World& world, std::ostream& out) {
     for (eng::Node* root : world.roots()) {
         if (root->is_destroyed()) continue;
         if (const Drone_Ob* d = root->get<Drone_Ob>()) {
-            out << "supply drone " << (d->Bool_Mat_Drop ? "material " + std::to_string(d->Mat_Index) + " x" +
-                                                              std::to_string(d->Mat_Numb)
-                                                        : "weapon " + std::to_string(d->getweaponindex))
+            out << "supply drone "
+                << (d->Bool_Mat_Drop ? "material " + std::to_string(d->Mat_Index) + " x" + std::to_string(d->Mat_Numb)
+                                     : "weapon " + std::to_string(d->getweaponindex))
                 << (d->Picture_Only ? " credited" : " uncredited") << (d->dropped() ? " dropped" : " carried") << '\n';
             ++n;
         } else if (const Drone_Ob_GEM* g = root->get<Drone_Ob_GEM>()) {
@@ -77,17 +77,18 @@ void register_combat_commands(eng::ScriptRunner& runner) {
                            ctx.out << '\n';
                            return eng::ScriptResult::ok();
                        });
-    runner.add_command("drone", 0, 1, "drone [gem]             list the drones in flight; \"gem\" sends a gem drone first",
-                       [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {
-                           if (GameScript_GSM::instance == nullptr) return eng::ScriptResult::error("drone: the lobby is not open");
-                           if (!args.empty()) {
-                               if (args[0] != "gem") return eng::ScriptResult::error("drone: unknown word " + args[0]);
-                               if (make_gem_drone(ctx.world) == nullptr)
-                                   return eng::ScriptResult::error("drone: no gem drone could be sent (one flies already?)");
-                           }
-                           print_drones(ctx.world, ctx.out);
-                           return eng::ScriptResult::ok();
-                       });
+    runner.add_command(
+        "drone", 0, 1, "drone [gem]             list the drones in flight; \"gem\" sends a gem drone first",
+        [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {
+            if (GameScript_GSM::instance == nullptr) return eng::ScriptResult::error("drone: the lobby is not open");
+            if (!args.empty()) {
+                if (args[0] != "gem") return eng::ScriptResult::error("drone: unknown word " + args[0]);
+                if (make_gem_drone(ctx.world) == nullptr)
+                    return eng::ScriptResult::error("drone: no gem drone could be sent (one flies already?)");
+            }
+            print_drones(ctx.world, ctx.out);
+            return eng::ScriptResult::ok();
+        });
 }
 
 }  // namespace combat_commands

@@ -46,7 +46,8 @@ protected:
     }
     void fill_inventory() {
         for (int slot = 1; slot <= db->Max_Weapon_Inven(); ++slot) {
-            if (gd.Weapon_Inven[static_cast<std::size_t>(slot)] == 0) gd.Weapon_Inven[static_cast<std::size_t>(slot)] = 1;
+            if (gd.Weapon_Inven[static_cast<std::size_t>(slot)] == 0)
+                gd.Weapon_Inven[static_cast<std::size_t>(slot)] = 1;
         }
     }
     // The lobby goes as in the game: the scene unloads object by object.
