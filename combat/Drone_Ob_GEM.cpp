@@ -90,7 +90,7 @@ Drone_In::Drone_In() { on_message("Click_Drone", &Drone_In::Click_Drone); }
 void Drone_In::Click_Drone() {
     if (clicked) return;
     GameScript_GSM* g = GameScript_GSM::instance;
-    if (g != nullptr && g->hooks().input_gate_open && !g->hooks().input_gate_open()) return;
+    if (g != nullptr && !g->input_gate_open()) return;
     eng::Node* drone = OB_DRONE.get(world());
     if (drone == nullptr) return;
     clicked = true;

@@ -41,6 +41,9 @@ public:
     GSM_Env& env() { return env_; }
     // The lobby's own screens and the scene's peers fill these.
     GSM_Hooks& hooks() { return hooks_; }
+    // The input gate as the controller sees it (its own slot, else the
+    // shared one; open while nobody fills either).
+    bool input_gate_open() const { return hook(&GSM_Hooks::input_gate_open).call_or(true); }
     // Slots that long-lived managers of higher layers fill (the input gate,
     // the scene state, the music): a controller calls the shared slot
     // wherever its own is empty.

@@ -123,7 +123,7 @@ void GameScript_GSM::Die_Enemy_by_index(int index_) {
 
 void GameScript_GSM::GetExp(int ge_) {
     // Experience earned while a modal popup holds the gate is lost.
-    if (!hook(&GSM_Hooks::input_gate_open).call_or(true)) return;
+    if (!input_gate_open()) return;
     EXP = sat_add(EXP, ge_ > 0 ? ge_ : 0);  // experience is never taken away
     // With a menu open the experience waits; the next kill outside tests it.
     if (hook(&GSM_Hooks::menu_layer_open)()) return;

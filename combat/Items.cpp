@@ -131,7 +131,7 @@ bool Item_Gem::collect() {
 }
 
 void Item_Gem::credit_on_leave() {
-    if (GameScript_GSM* g = wallet(world())) g->GetGem_no_Save(GETGEM);
+    if (GameScript_GSM* g = GameScript_GSM::instance) g->GetGem_no_Save(GETGEM);
 }
 
 // ---------------------------------------------------------------- material
@@ -273,7 +273,7 @@ bool Item_Weapon::collect() {
 void Item_Weapon::credit_on_leave() { keep_weapon_reward(world(), MATERIAL_INDEX); }
 
 void keep_weapon_reward(eng::World& world, int weapon) {
-    GameScript_GSM* g = wallet(world);
+    GameScript_GSM* g = GameScript_GSM::instance;
     const DataBaseScript* book = DataBaseScript::instance;
     const bool room =
         book != nullptr && gsm_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");

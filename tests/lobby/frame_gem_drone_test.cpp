@@ -14,7 +14,7 @@ struct GemDroneFrame : ::testing::Test, frame_test::Lobby {
     Drone_Ob_GEM* drone = nullptr;
 
     void SetUp() override {
-        lobby::connect_combat_hooks();  // the gate, as the binary connects it
+        lobby::connect_combat_hooks(*world);  // the gate, as the binary connects it
         open();
         eng::Node* n = make_gem_drone(*world);
         ASSERT_NE(n, nullptr);
