@@ -49,7 +49,7 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
         eng::log_error("lobby: save skipped, the wallet was never loaded");
         return;
     }
-    // 1-2. Power before and after, with the toast when it changed.
+    // Power before and after, with the toast when it changed.
     up_power = 0;
     Saved_Power = gd->Power;
     if (env_.book != nullptr)
@@ -57,7 +57,7 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     up_power = eng::trunc_to_int(POWER - Saved_Power);
     if (up_power != 0 && Bool_With_Power_Popup_) hook(&GSM_Hooks::power_change_popup)(POWER, up_power);
 
-    // 3. The wallet into the record.
+    // The wallet into the record.
     gd->Gold_New = GOLD;
     gd->gem = GEM;
     gd->HVIRUS = HVIRUS;
@@ -74,28 +74,29 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     gd->Power = POWER;
     gd->Infor_KillMonster = KILL_ENEMY;
 
-    // 4. The hero's skill charges.
+    // The hero's skill charges.
     if (const auto& charges = hook(&GSM_Hooks::hero_skill_charges); charges && env_.prefs != nullptr) {
         const std::array<float, 4> ct = charges();
         static constexpr const char* kKeys[4] = {"SKILL_CT_1", "SKILL_CT_2", "SKILL_CT_3", "SKILL_CT_4"};
         for (std::size_t i = 0; i < 4; ++i) env_.prefs->set_float(kKeys[i], ct[i]);
     }
 
-    // 5. Materials.
+    // Materials.
     for (std::size_t i = 0; i < MATERIAL_HAVE.size() && i < gd->Item_Material.size(); ++i)
         gd->Item_Material[i] = MATERIAL_HAVE[i];
 
-    // 6-7. Buff timers and ticket countdowns.
+    // Buff timers and ticket countdowns.
     if (env_.stream != nullptr) {
         gd->LastTime_Buff = env_.stream->TimeBuff;
         env_.stream->Save_Time_Stream();
     }
 
-    // 8. The encrypted save entry.
+    // The encrypted save entry, once the record holds all of the above.
     run(env_.save_data);
 
-    // 9-18. Refreshes: labels, red dots, autosave clock, guide quest, header,
-    // shop prices, quest rows, cloud time, sign-in, accessories, battle modes.
+    // Then everything that shows saved values is refreshed, in order: labels,
+    // red dots, autosave clock, guide quest, header, shop prices, quest rows,
+    // cloud time, sign-in, accessories, battle modes.
     save_refreshers_.notify();
 }
 
