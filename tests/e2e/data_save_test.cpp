@@ -6,15 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "run_binary.hpp"
 
 namespace {
 
-using nlohmann::json;
+using plat::Json;
 
 // The counters that move with play time (the ticket countdowns too, once a
 // save has carried them); every other field must carry over.
@@ -23,17 +22,8 @@ bool is_play_time_counter(const std::string& key) {
          key == "OccupationTime" || key == "RaidTime" || key == "DefenseTime" || key == "EventTime";
 }
 
-// The last JSON object printed by dump-save.
-json dumped_record(const e2e::RunResult& r) {
-  std::istringstream in(r.out);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty() && line.front() == '{') last = line;
-  return json::parse(last, nullptr, false);
-}
-
 // Same record: every member equal except the play-time counters.
-void expect_same_record(const json& a, const json& b) {
+void expect_same_record(const Json& a, const Json& b) {
   ASSERT_EQ(a.size(), b.size());
   for (auto it = a.begin(); it != a.end(); ++it) {
     if (is_play_time_counter(it.key())) continue;
@@ -47,14 +37,14 @@ TEST(E2eSave, NewGameOnTheFirstRunThenTheSameRecordWithItsPlayTime) {
   const auto first = e2e::run_script(profile, "wait 2\ndump-save\n");
   ASSERT_EQ(first.exit_code, 0) << first.err;
   EXPECT_NE(first.err.find("Data Create"), std::string::npos) << first.err;
-  const json r1 = dumped_record(first);
+  const Json r1 = e2e::dumped_json(first.out);
   ASSERT_TRUE(r1.is_object()) << first.out;
   EXPECT_EQ(r1.size(), 169u);
   EXPECT_EQ(r1["playerLevel"], 0);
   EXPECT_EQ(r1["Skin_Equiped"], 1);
   EXPECT_EQ(r1["Skin_Ticket"], 1);
-  EXPECT_EQ(r1["Friend_Equiped"], json::array({2, 3, 0}));
-  EXPECT_EQ(r1["Weapon_Equiped"], json::array({1, 1, 1}));
+  EXPECT_EQ(r1["Friend_Equiped"], Json::array({2, 3, 0}));
+  EXPECT_EQ(r1["Weapon_Equiped"], Json::array({1, 1, 1}));
   const std::vector<int> first_materials(r1["Item_Material"].begin(), r1["Item_Material"].begin() + 5);
   EXPECT_EQ(first_materials, (std::vector<int>{9, 0, 10, 16, 0}));
   ASSERT_TRUE(r1["playerName"].is_string());
@@ -66,7 +56,7 @@ TEST(E2eSave, NewGameOnTheFirstRunThenTheSameRecordWithItsPlayTime) {
   const auto second = e2e::run_script(profile, "wait 3\ndump-save\n");
   ASSERT_EQ(second.exit_code, 0) << second.err;
   EXPECT_NE(second.err.find("Data Load"), std::string::npos) << second.err;
-  const json r2 = dumped_record(second);
+  const Json r2 = e2e::dumped_json(second.out);
   ASSERT_TRUE(r2.is_object()) << second.out;
   expect_same_record(r1, r2);
   // Of the first run's 2 s only the 0.5 s up to the catch-up's save were
@@ -82,13 +72,13 @@ TEST(E2eSave, TheLobbysAutosaveCarriesPlayTimeIntoTheNextRun) {
 
   const auto lobby = e2e::run_script(profile, "wait 20\ndump-save\n", {"--scene", "GamePlay"});
   ASSERT_EQ(lobby.exit_code, 0) << lobby.err;
-  const json in_lobby = dumped_record(lobby);
+  const Json in_lobby = e2e::dumped_json(lobby.out);
   ASSERT_TRUE(in_lobby.is_object()) << lobby.out;
   EXPECT_NEAR(in_lobby["Infor_Total_Playtime"].get<double>(), 20.0, 0.2);
 
   const auto next = e2e::run_script(profile, "dump-save\n");
   ASSERT_EQ(next.exit_code, 0) << next.err;
-  const json stored = dumped_record(next);
+  const Json stored = e2e::dumped_json(next.out);
   ASSERT_TRUE(stored.is_object()) << next.out;
   expect_same_record(in_lobby, stored);
   // The save 15 s into the lobby holds its play time; the last 5 s are lost.
@@ -113,7 +103,7 @@ TEST(E2eSave, OnlyADebugRunHasTheDeleteButtonAndItLeavesAFreshNewGame) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(count_of(r.err, "Data Create"), debug ? 2 : 1) << r.err;
     EXPECT_EQ(count_of(r.err, "scene 0_Logo at"), debug ? 2 : 1) << r.err;
-    const json record = dumped_record(r);
+    const Json record = e2e::dumped_json(r.out);
     ASSERT_TRUE(record.is_object()) << r.out;
     EXPECT_EQ(record["Skin_Ticket"], 1);
     if (debug) {

@@ -14,25 +14,6 @@
 
 namespace {
 
-double json_number(const std::string& out, const std::string& key) {
-    const auto at = out.find("\"" + key + "\":");
-    if (at == std::string::npos) return -1;
-    return std::stod(out.substr(at + key.size() + 3));
-}
-
-// Entry i of a flat number array of the one-line save dump (-1 when absent).
-double json_entry(const std::string& out, const std::string& key, std::size_t i) {
-    auto at = out.find("\"" + key + "\":[");
-    if (at == std::string::npos) return -1;
-    at += key.size() + 4;
-    for (std::size_t k = 0; k < i; ++k) {
-        at = out.find(',', at);
-        if (at == std::string::npos) return -1;
-        ++at;
-    }
-    return std::stod(out.substr(at));
-}
-
 std::vector<unsigned char> read_file(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -56,11 +37,14 @@ TEST(LobbyBattle, AutoFireKillsZombiesAndAScreenshotShowsTheFight) {
     EXPECT_NE(r.out.find("scene GamePlay"), std::string::npos) << r.out;
     // About ten seconds of fighting: several kills, paid out and counted (the first
     // level-up popup holds the gate, so later rises wait; the wallet is saved first).
-    EXPECT_GE(json_number(r.out, "Infor_KillMonster"), 3);
-    EXPECT_GT(json_number(r.out, "playerExp") + json_number(r.out, "playerLevel"), 0);
+    const plat::Json record = e2e::dumped_json(r.out);
+    ASSERT_TRUE(record.is_object()) << r.out;
+    const double kills = record.value("Infor_KillMonster", -1.0);
+    EXPECT_GE(kills, 3);
+    EXPECT_GT(record.value("playerExp", -1.0) + record.value("playerLevel", -1.0), 0);
     // Every kill went through the game's quest counters (guide and daily).
-    EXPECT_EQ(json_entry(r.out, "Fast_Quest_Now_Value", 1), json_number(r.out, "Infor_KillMonster")) << r.out;
-    EXPECT_EQ(json_entry(r.out, "Quest_Daily_Value", 1), json_number(r.out, "Infor_KillMonster")) << r.out;
+    EXPECT_EQ(record.at("Fast_Quest_Now_Value").at(1).get<double>(), kills) << r.out;
+    EXPECT_EQ(record.at("Quest_Daily_Value").at(1).get<double>(), kills) << r.out;
 
     const auto png = read_file(shot);
     ASSERT_GT(png.size(), 33u);

@@ -10,13 +10,6 @@
 
 namespace {
 
-// A number field of the one-line JSON dump (-1 when absent).
-double json_number(const std::string& out, const std::string& key) {
-    const auto at = out.find("\"" + key + "\":");
-    if (at == std::string::npos) return -1;
-    return std::stod(out.substr(at + key.size() + 3));
-}
-
 struct Progress {
     double gold, kills;
     int level, exp;
@@ -51,9 +44,12 @@ double wallet_number(const std::string& out, const std::string& word) {
     return std::stod(out.substr(at + word.size() + 2));
 }
 
-Progress progress(const std::string& dump) {
-    return {json_number(dump, "Gold_New"), json_number(dump, "Infor_KillMonster"),
-            static_cast<int>(json_number(dump, "playerLevel")), static_cast<int>(json_number(dump, "playerExp"))};
+// The progress fields of the run's save dump (-1 when absent).
+Progress progress(const std::string& out) {
+    const plat::Json dump = e2e::dumped_json(out);
+    auto number = [&dump](const char* key) { return dump.is_object() ? dump.value(key, -1.0) : -1.0; };
+    return {number("Gold_New"), number("Infor_KillMonster"), static_cast<int>(number("playerLevel")),
+            static_cast<int>(number("playerExp"))};
 }
 
 TEST(LobbyWallet, SixtySecondsOfAutoFireAreSavedAndTheNextRunContinues) {

@@ -196,6 +196,14 @@ std::vector<std::string> printed_scenes(const std::string& out) {
   return printed;
 }
 
+plat::Json dumped_json(const std::string& out) {
+  std::istringstream in(out);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty() && line.front() == '{') last = line;
+  return plat::json_parse(last).value_or(plat::Json());
+}
+
 std::size_t png_data_size(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

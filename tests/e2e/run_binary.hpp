@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json.hpp"
+
 namespace e2e {
 
 struct RunResult {
@@ -80,6 +82,11 @@ std::vector<std::string> scene_names(const std::vector<SceneLine>& scenes);
 double scene_time(const std::vector<SceneLine>& scenes, const std::string& name);
 // The "scene NAME" lines the script's `scene` command printed, in order.
 std::vector<std::string> printed_scenes(const std::string& out);
+
+// The last line of a run's output that starts with '{' (the one-line record
+// `dump-save` prints), read with the game's JSON parser; null when there is
+// no such line or it does not parse.
+plat::Json dumped_json(const std::string& out);
 
 // A whole file's bytes; empty when it cannot be read.
 std::string read_bytes(const std::filesystem::path& p);
