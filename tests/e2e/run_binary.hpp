@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game binary with arguments (no shell), capturing its output, and
-// reads back what the runs leave behind (scene log lines, screenshots).
+// reads back what the runs leave behind (scene log lines, the save dump,
+// screenshots). Include from .cpp files only: it brings in the JSON library.
 
 #include <cstddef>
 #include <filesystem>
