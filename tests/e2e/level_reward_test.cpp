@@ -25,24 +25,6 @@ std::vector<int> wallet_levels(const std::string& out) {
     return levels;
 }
 
-// The entries of a flat JSON array field of the one-line save dump.
-std::vector<std::string> json_array(const std::string& out, const std::string& key) {
-    std::vector<std::string> items;
-    const auto at = out.find("\"" + key + "\":[");
-    if (at == std::string::npos) return items;
-    std::string cur;
-    for (std::size_t i = at + key.size() + 4; i < out.size() && out[i] != ']'; ++i) {
-        if (out[i] == ',') {
-            items.push_back(cur);
-            cur.clear();
-        } else {
-            cur += out[i];
-        }
-    }
-    items.push_back(cur);
-    return items;
-}
-
 std::string new_game(const e2e::TempDir& profile) {
     const auto boot = e2e::run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
     return boot.exit_code == 0 ? std::string{} : boot.err;
@@ -90,14 +72,16 @@ TEST(LevelReward, QuittingRightAfterALevelUpKeepsItsRewardWeapon) {
 
     const auto next = lobby(profile, "next.txt", "frames 1\ndump-save\n");
     ASSERT_EQ(next.exit_code, 0) << next.err;
-    const std::vector<std::string> book = json_array(next.out, "Weapon_Book");
-    const std::vector<std::string> inven = json_array(next.out, "Weapon_Inven");
+    const plat::Json record = e2e::dumped_json(next.out);
+    ASSERT_TRUE(record.is_object()) << next.out;
+    const plat::Json& book = record.at("Weapon_Book");
+    const plat::Json& inven = record.at("Weapon_Inven");
     ASSERT_GT(book.size(), static_cast<std::size_t>(kRewardWeapon)) << next.out;
-    EXPECT_EQ(book[kRewardWeapon], "true") << next.out;
+    EXPECT_EQ(book[kRewardWeapon], true) << next.out;
     int held = 0;
-    for (std::size_t slot = 1; slot < inven.size(); ++slot) held += inven[slot] == std::to_string(kRewardWeapon) ? 1 : 0;
+    for (std::size_t slot = 1; slot < inven.size(); ++slot) held += inven[slot] == kRewardWeapon ? 1 : 0;
     EXPECT_EQ(held, 1) << next.out;
-    EXPECT_NE(next.out.find("\"playerLevel\":4"), std::string::npos) << next.out;
+    EXPECT_EQ(record.value("playerLevel", -1), 4) << next.out;
 }
 
 // The level reward arrives by supply drone: carried, then dropped at 7 s, and
