@@ -10,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "data/DataTableManager.hpp"
@@ -23,22 +21,11 @@
 
 namespace {
 
-using nlohmann::json;
-
 std::unique_ptr<plat::PrefStore> open_store(const e2e::TempDir& profile) {
   std::string error;
   auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
   EXPECT_TRUE(store) << error;
   return store;
-}
-
-// The last JSON object printed by dump-save.
-json dumped_record(const std::string& out) {
-  std::istringstream in(out);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty() && line.front() == '{') last = line;
-  return json::parse(last, nullptr, false);
 }
 
 std::string utc_stamp(std::time_t t) {
@@ -58,7 +45,7 @@ TEST(E2eSaveSafety, TicketsEarnedAwayAreKeptByAShortRun) {
   const auto shortrun = e2e::run_script(profile, "wait 3\n");
   ASSERT_EQ(shortrun.exit_code, 0) << shortrun.err;
   const auto next = e2e::run_script(profile, "dump-save\n");
-  const json r = dumped_record(next.out);
+  const plat::Json r = e2e::dumped_json(next.out);
   ASSERT_TRUE(r.is_object()) << next.out;
   // 2,000 s away at 300 s a hunting ticket: more than the one a first frame gives.
   EXPECT_GE(r["OccupationTicket"].get<int>(), 2) << r["OccupationTicket"];
@@ -88,7 +75,7 @@ TEST(E2eSaveSafety, SigtermDuringPlaySavesTheWalletAndTimers) {
   const double gold_at_20 = std::stod(r.out.substr(at + 12));
 
   const auto next = e2e::run_script(profile, "dump-save\n");
-  const json saved = dumped_record(next.out);
+  const plat::Json saved = e2e::dumped_json(next.out);
   ASSERT_TRUE(saved.is_object()) << next.out;
   // Saved as the run ended, not at the last 15 s autosave.
   EXPECT_NEAR(saved["Infor_Total_Playtime"].get<double>(), seconds, 0.15);
@@ -172,25 +159,25 @@ TEST(E2eSaveSafety, ARestoredBackupPlaysOn) {
   std::filesystem::remove(profile.path() / "settings.json");
   const auto back = e2e::run_script(profile, "frames 5\ndump-save\n");
   ASSERT_EQ(back.exit_code, 0) << back.err;
-  EXPECT_EQ(dumped_record(back.out)["playerLevel"], 0);
+  EXPECT_EQ(e2e::dumped_json(back.out)["playerLevel"], 0);
 
   const auto restored = e2e::run_script(profile, "restore-backup\ndump-save\n");
   ASSERT_EQ(restored.exit_code, 0) << restored.err;
   EXPECT_NE(restored.out.find("restore-backup: restored"), std::string::npos) << restored.out;
-  EXPECT_EQ(dumped_record(restored.out)["playerLevel"], 31);
+  EXPECT_EQ(e2e::dumped_json(restored.out)["playerLevel"], 31);
 
   const auto play =
       e2e::run_script(profile, "pref set autooff 1\nwait 16\ndump-save\n", {"--scene", "GamePlay", "--dt", "0.05"});
   ASSERT_EQ(play.exit_code, 0) << play.err;
   EXPECT_NE(play.err.find("Data Load"), std::string::npos);
-  const json later = dumped_record(play.out);
+  const plat::Json later = e2e::dumped_json(play.out);
   ASSERT_TRUE(later.is_object()) << play.out;
   EXPECT_GE(later["playerLevel"].get<int>(), 31);
   EXPECT_GE(later["gem"].get<int>(), 777);
   EXPECT_EQ(later["playerName"], "RESTOREDHERO");
   EXPECT_GT(later["Infor_KillMonster"].get<double>(), 0);  // it played, and the autosave kept it
   const auto again = e2e::run_script(profile, "dump-save\n");
-  EXPECT_GT(dumped_record(again.out)["Infor_KillMonster"].get<double>(), 0);
+  EXPECT_GT(e2e::dumped_json(again.out)["Infor_KillMonster"].get<double>(), 0);
 }
 
 }  // namespace
