@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -19,22 +20,74 @@ namespace {
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 
 // Statements prepared once at open and reused by every call.
-enum Stmt : int { kGet, kHas, kSet, kRemove, kRemoveAll, kCopy, kKeys, kStmtCount };
+enum Stmt : int { kGet, kSet, kRemove, kRemoveAll, kCopy, kStmtCount };
 
 constexpr const char* kStmtSql[kStmtCount] = {
     "SELECT kind, value FROM prefs WHERE key = ?1",
-    "SELECT 1 FROM prefs WHERE key = ?1",
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
     "DELETE FROM prefs WHERE key = ?1",
     "DELETE FROM prefs",
     "INSERT INTO prefs (key, kind, value) SELECT ?2, kind, value FROM prefs WHERE key = ?1 "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-    "SELECT key FROM prefs ORDER BY key",
 };
+
+// Every entry, read once at open. Only keys stored as blobs: the lookups bind
+// keys as blobs, so a key of another SQLite type never matched one.
+constexpr const char* kLoadSql = "SELECT kind, value, key FROM prefs WHERE typeof(key) = 'blob'";
 
 // A zero-length blob needs a non-null pointer, or SQLite binds NULL.
 const char* bytes_ptr(std::string_view s) { return s.data() ? s.data() : ""; }
+
+// One entry as stored: its kind and, for the kinds this game writes, the value
+// a read of the file gives.
+struct Entry {
+    int kind = kInt;
+    PrefValue value;
+};
+
+bool known_kind(int kind) { return kind == kInt || kind == kFloat || kind == kString; }
+
+std::string read_blob_column(sqlite3_stmt* s, int column) {
+    const void* data = sqlite3_column_blob(s, column);
+    const int n = sqlite3_column_bytes(s, column);
+    if (!data || n <= 0) return {};
+    return std::string(static_cast<const char*>(data), static_cast<std::size_t>(n));
+}
+
+float read_float_column(sqlite3_stmt* s) {
+    // SQLite stores NaN as NULL.
+    if (sqlite3_column_type(s, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(sqlite3_column_double(s, 1));
+}
+
+int read_int_column(sqlite3_stmt* s) {
+    return eng::sat_int(sqlite3_column_int64(s, 1));
+}
+
+// The entry of the current row of a statement whose columns 0 and 1 are kind and value.
+Entry read_entry(sqlite3_stmt* s) {
+    Entry e;
+    e.kind = sqlite3_column_int(s, 0);
+    if (e.kind == kInt) {
+        e.value = read_int_column(s);
+    } else if (e.kind == kFloat) {
+        e.value = read_float_column(s);
+    } else if (e.kind == kString) {
+        e.value = read_blob_column(s, 1);
+    }
+    return e;
+}
+
+bool exec(sqlite3* db, const char* sql, std::string& error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+        error = msg ? msg : sqlite3_errmsg(db);
+        sqlite3_free(msg);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -44,6 +97,10 @@ struct PrefStore::Impl {
     sqlite3_stmt* stmt[kStmtCount] = {};
     int lock_fd = -1;
     std::string last_error;
+    // What the file holds, so that reads never touch it. Only this store
+    // writes the file while its lock is held, and every write updates this
+    // copy only once it is committed.
+    std::map<std::string, Entry, std::less<>> cache;
 
     ~Impl() {
         for (sqlite3_stmt*& s : stmt) {
@@ -55,6 +112,11 @@ struct PrefStore::Impl {
     }
 
     std::string db_error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+    const Entry* find(std::string_view key) const {
+        const auto it = cache.find(key);
+        return it == cache.end() ? nullptr : &it->second;
+    }
 
     // Runs a statement that changes data; false (logged) on failure.
     bool run_write(sqlite3_stmt* s, std::string_view what) {
@@ -73,61 +135,35 @@ struct PrefStore::Impl {
         return sqlite3_bind_blob64(s, 1, bytes_ptr(key), key.size(), SQLITE_TRANSIENT) == SQLITE_OK;
     }
 
-    // Looks up `key`; on a hit calls `read(kind, stmt)` while the row is current.
-    template <class F>
-    PrefStore::Read lookup(std::string_view key, F&& read) {
-        sqlite3_stmt* s = stmt[kGet];
-        PrefStore::Read result = PrefStore::Read::Failed;
-        if (bind_key(s, key)) {
-            const int rc = sqlite3_step(s);
-            if (rc == SQLITE_ROW) {
-                result = PrefStore::Read::Found;
-                read(sqlite3_column_int(s, 0), s);
-            } else if (rc == SQLITE_DONE) {
-                result = PrefStore::Read::Missing;
-            } else {
-                last_error = "preference store: read failed: " + db_error();
-                eng::log_error(last_error);
-            }
-        } else {
-            last_error = "preference store: cannot bind key";
+    // Writes `entry` under `key` with the prepared statement `s` (value bound
+    // by the caller as `bound`); the copy in memory follows only a commit.
+    bool write(sqlite3_stmt* s, std::string_view key, Entry entry, bool bound, const char* bind_error) {
+        if (!bind_key(s, key) || sqlite3_bind_int(s, 2, entry.kind) != SQLITE_OK || !bound) {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            last_error = bind_error;
+            eng::log_error(last_error);
+            return false;
         }
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        return result;
+        if (!run_write(s, "write")) return false;
+        cache.insert_or_assign(std::string(key), std::move(entry));
+        return true;
+    }
+
+    // Every entry of the file into memory; false (and `error`) when it cannot be read.
+    bool load(std::string& error) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, kLoadSql, -1, &s, nullptr) != SQLITE_OK) {
+            error = db_error();
+            return false;
+        }
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) cache.insert_or_assign(read_blob_column(s, 2), read_entry(s));
+        if (rc != SQLITE_DONE) error = db_error();
+        sqlite3_finalize(s);
+        return rc == SQLITE_DONE;
     }
 };
-
-namespace {
-
-std::string read_string_column(sqlite3_stmt* s) {
-    const void* data = sqlite3_column_blob(s, 1);
-    const int n = sqlite3_column_bytes(s, 1);
-    if (!data || n <= 0) return {};
-    return std::string(static_cast<const char*>(data), static_cast<std::size_t>(n));
-}
-
-float read_float_column(sqlite3_stmt* s) {
-    // SQLite stores NaN as NULL.
-    if (sqlite3_column_type(s, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(sqlite3_column_double(s, 1));
-}
-
-int read_int_column(sqlite3_stmt* s) {
-    return eng::sat_int(sqlite3_column_int64(s, 1));
-}
-
-bool exec(sqlite3* db, const char* sql, std::string& error) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        error = msg ? msg : sqlite3_errmsg(db);
-        sqlite3_free(msg);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, std::string& error) {
     auto impl = std::make_unique<Impl>();
@@ -198,6 +234,10 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
             return nullptr;
         }
     }
+    if (!impl->load(why)) {
+        error = "preference store " + where + " could not be read (" + why + ")";
+        return nullptr;
+    }
     return std::unique_ptr<PrefStore>(new PrefStore(std::move(impl)));
 }
 
@@ -205,80 +245,63 @@ PrefStore::PrefStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 PrefStore::~PrefStore() = default;
 
 int PrefStore::get_int(std::string_view key, int def) {
-    int out = def;
-    impl_->lookup(key, [&](int kind, sqlite3_stmt* s) {
-        if (kind == kInt) out = read_int_column(s);
-    });
-    return out;
+    const Entry* e = impl_->find(key);
+    return e && e->kind == kInt ? std::get<int>(e->value) : def;
 }
 
 float PrefStore::get_float(std::string_view key, float def) {
-    float out = def;
-    impl_->lookup(key, [&](int kind, sqlite3_stmt* s) {
-        if (kind == kFloat) out = read_float_column(s);
-    });
-    return out;
+    const Entry* e = impl_->find(key);
+    return e && e->kind == kFloat ? std::get<float>(e->value) : def;
 }
 
 std::string PrefStore::get_string(std::string_view key, std::string_view def) {
-    std::string out(def);
-    impl_->lookup(key, [&](int kind, sqlite3_stmt* s) {
-        if (kind == kString) out = read_string_column(s);
-    });
-    return out;
+    const Entry* e = impl_->find(key);
+    return e && e->kind == kString ? std::get<std::string>(e->value) : std::string(def);
 }
 
 std::optional<PrefValue> PrefStore::get(std::string_view key) {
-    std::optional<PrefValue> out;
-    impl_->lookup(key, [&](int kind, sqlite3_stmt* s) {
-        if (kind == kInt) {
-            out = read_int_column(s);
-        } else if (kind == kFloat) {
-            out = read_float_column(s);
-        } else if (kind == kString) {
-            out = read_string_column(s);
-        }
-    });
-    return out;
+    const Entry* e = impl_->find(key);
+    if (!e || !known_kind(e->kind)) return std::nullopt;
+    return e->value;
 }
 
+bool PrefStore::has(std::string_view key) { return impl_->find(key) != nullptr; }
+
 PrefStore::Read PrefStore::read(std::string_view key, PrefValue& out) {
-    bool known = true;
-    const Read r = impl_->lookup(key, [&](int kind, sqlite3_stmt* s) {
-        if (kind == kInt) {
-            out = read_int_column(s);
-        } else if (kind == kFloat) {
-            out = read_float_column(s);
-        } else if (kind == kString) {
-            out = read_string_column(s);
+    sqlite3_stmt* s = impl_->stmt[kGet];
+    Read result = Read::Failed;
+    if (!impl_->bind_key(s, key)) {
+        impl_->last_error = "preference store: cannot bind key";
+    } else {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            result = Read::Found;
+            Entry e = read_entry(s);
+            if (known_kind(e.kind)) {
+                out = e.value;
+            } else {
+                // A kind this game never writes: keep it as its bytes.
+                impl_->last_error = "preference store: entry of unknown kind";
+                out = std::string();
+            }
+            impl_->cache.insert_or_assign(std::string(key), std::move(e));
+        } else if (rc == SQLITE_DONE) {
+            result = Read::Missing;
+            if (const auto it = impl_->cache.find(key); it != impl_->cache.end()) impl_->cache.erase(it);
         } else {
-            known = false;
+            impl_->last_error = "preference store: read failed: " + impl_->db_error();
+            eng::log_error(impl_->last_error);
         }
-    });
-    if (r == Read::Found && !known) {
-        // A kind this game never writes: keep it as its bytes.
-        impl_->last_error = "preference store: entry of unknown kind";
-        out = std::string();
     }
-    return r;
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return result;
 }
 
 std::optional<std::vector<std::string>> PrefStore::keys() {
-    sqlite3_stmt* s = impl_->stmt[kKeys];
     std::vector<std::string> out;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        const void* data = sqlite3_column_blob(s, 0);
-        const int n = sqlite3_column_bytes(s, 0);
-        out.emplace_back(data && n > 0 ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(n))
-                                       : std::string());
-    }
-    sqlite3_reset(s);
-    if (rc != SQLITE_DONE) {
-        impl_->last_error = "preference store: read failed: " + impl_->db_error();
-        eng::log_error(impl_->last_error);
-        return std::nullopt;
-    }
+    out.reserve(impl_->cache.size());
+    for (const auto& entry : impl_->cache) out.push_back(entry.first);
     return out;
 }
 
@@ -296,54 +319,34 @@ bool PrefStore::copy(std::string_view from, std::string_view to) {
         impl_->last_error = "preference store: no entry to copy";
         return false;
     }
+    if (const Entry* e = impl_->find(from)) {
+        Entry copied = *e;
+        impl_->cache.insert_or_assign(std::string(to), std::move(copied));
+    }
     return true;
-}
-
-bool PrefStore::has(std::string_view key) {
-    sqlite3_stmt* s = impl_->stmt[kHas];
-    bool found = false;
-    if (impl_->bind_key(s, key)) found = sqlite3_step(s) == SQLITE_ROW;
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    return found;
 }
 
 bool PrefStore::set_int(std::string_view key, int value) {
     sqlite3_stmt* s = impl_->stmt[kSet];
-    if (!impl_->bind_key(s, key) || sqlite3_bind_int(s, 2, kInt) != SQLITE_OK ||
-        sqlite3_bind_int64(s, 3, value) != SQLITE_OK) {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        impl_->last_error = "preference store: cannot bind value";
-        return false;
-    }
-    return impl_->run_write(s, "write");
+    const bool bound = sqlite3_bind_int64(s, 3, value) == SQLITE_OK;
+    return impl_->write(s, key, Entry{kInt, value}, bound, "preference store: cannot bind value");
 }
 
 bool PrefStore::set_float(std::string_view key, float value) {
     sqlite3_stmt* s = impl_->stmt[kSet];
-    const int brc = std::isnan(value) ? sqlite3_bind_null(s, 3)
-                                      : sqlite3_bind_double(s, 3, static_cast<double>(value));
-    if (!impl_->bind_key(s, key) || sqlite3_bind_int(s, 2, kFloat) != SQLITE_OK || brc != SQLITE_OK) {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        impl_->last_error = "preference store: cannot bind value";
-        return false;
-    }
-    return impl_->run_write(s, "write");
+    const bool nan = std::isnan(value);
+    const bool bound = (nan ? sqlite3_bind_null(s, 3) : sqlite3_bind_double(s, 3, static_cast<double>(value))) ==
+                       SQLITE_OK;
+    // A NaN is stored as NULL and reads back as the quiet NaN.
+    const float stored = nan ? std::numeric_limits<float>::quiet_NaN() : value;
+    return impl_->write(s, key, Entry{kFloat, stored}, bound, "preference store: cannot bind value");
 }
 
 bool PrefStore::set_string(std::string_view key, std::string_view value) {
     sqlite3_stmt* s = impl_->stmt[kSet];
-    if (!impl_->bind_key(s, key) || sqlite3_bind_int(s, 2, kString) != SQLITE_OK ||
-        sqlite3_bind_blob64(s, 3, bytes_ptr(value), value.size(), SQLITE_TRANSIENT) != SQLITE_OK) {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        impl_->last_error = "preference store: cannot bind value (too large?)";
-        eng::log_error(impl_->last_error);
-        return false;
-    }
-    return impl_->run_write(s, "write");
+    const bool bound = sqlite3_bind_blob64(s, 3, bytes_ptr(value), value.size(), SQLITE_TRANSIENT) == SQLITE_OK;
+    return impl_->write(s, key, Entry{kString, std::string(value)}, bound,
+                        "preference store: cannot bind value (too large?)");
 }
 
 bool PrefStore::remove(std::string_view key) {
@@ -353,10 +356,16 @@ bool PrefStore::remove(std::string_view key) {
         sqlite3_clear_bindings(s);
         return false;
     }
-    return impl_->run_write(s, "delete");
+    if (!impl_->run_write(s, "delete")) return false;
+    if (const auto it = impl_->cache.find(key); it != impl_->cache.end()) impl_->cache.erase(it);
+    return true;
 }
 
-bool PrefStore::remove_all() { return impl_->run_write(impl_->stmt[kRemoveAll], "delete all"); }
+bool PrefStore::remove_all() {
+    if (!impl_->run_write(impl_->stmt[kRemoveAll], "delete all")) return false;
+    impl_->cache.clear();
+    return true;
+}
 
 const std::filesystem::path& PrefStore::file() const { return impl_->file; }
 const std::string& PrefStore::last_error() const { return impl_->last_error; }

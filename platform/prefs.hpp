@@ -25,10 +25,15 @@ using PrefValue = std::variant<int, float, std::string>;
 // Keys are arbitrary byte strings (U+0000 and control characters included).
 // Every write is committed and durable when the call returns. A second store
 // on the same file (another process, or this one) is refused while one is open.
+// With every other copy of the game kept off the file, the store reads every
+// entry once at open and serves reads from that copy in memory; a write
+// changes the copy only once it is committed, so a failed write leaves both
+// as they were. A change another program makes to the file while the store
+// is open is not seen (read() aside). One thread uses a store.
 class PrefStore {
 public:
     // nullptr and a readable `error` when the file is corrupt, locked by another
-    // store, or cannot be created or written.
+    // store, cannot be read, or cannot be created or written.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, std::string& error);
 
     ~PrefStore();
@@ -42,11 +47,14 @@ public:
     // The stored value whatever its type; nullopt when absent.
     std::optional<PrefValue> get(std::string_view key);
     bool has(std::string_view key);
-  // A lookup that tells a missing key from a store that could not be read
-  // (busy or locked past the wait, an I/O error): Found fills `out`.
+  // A lookup in the file itself, not the copy in memory, that tells a missing
+  // key from a store that could not be read (busy or locked past the wait, an
+  // I/O error): Found fills `out`. For reads that must know the entry is still
+  // readable on disk (the save's load); Found and Missing also bring the copy
+  // in memory in line with the file.
   enum class Read { Found, Missing, Failed };
   Read read(std::string_view key, PrefValue& out);
-  // Every key, in byte order; nullopt when the store could not be read.
+  // Every key, in byte order (from memory, so never nullopt on an open store).
   std::optional<std::vector<std::string>> keys();
 
     // Each returns false (and logs, and sets last_error) when the write failed;

@@ -1,6 +1,7 @@
 #include "platform/prefs.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "temp_dir.hpp"
 
@@ -151,6 +154,106 @@ TEST_F(PrefStoreTest, WriteIsOnDiskBeforeTheStoreCloses) {
     // With a rollback journal the committed row is in the main file itself.
     EXPECT_NE(read_file(db()).find("durable"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(db().string() + "-journal"));
+}
+
+// A second connection to the store's file, as another program would open it.
+struct OtherConnection {
+    sqlite3* db = nullptr;
+    explicit OtherConnection(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    }
+    ~OtherConnection() { sqlite3_close(db); }
+    void exec(const char* sql) { EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db); }
+    // The stored int of `key`, or -1 when there is no such row.
+    long long stored_int(const std::string& key) {
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr), SQLITE_OK);
+        sqlite3_bind_blob(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        const long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+        sqlite3_finalize(s);
+        return v;
+    }
+};
+
+// With other copies of the game locked out, the store reads what it holds in
+// memory: a change another program makes to the file while it is open is not
+// seen until the next open (or a read() of that entry).
+TEST_F(PrefStoreTest, ReadsComeFromMemoryAndEveryWriteReachesTheFileAtOnce) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->set_int("a", 1));
+    ASSERT_TRUE(s->set_string("s", "kept"));
+    OtherConnection other(db());
+    EXPECT_EQ(other.stored_int("a"), 1);
+    other.exec("UPDATE prefs SET value = 2 WHERE key = CAST('a' AS BLOB);"
+               "DELETE FROM prefs WHERE key = CAST('s' AS BLOB);"
+               "INSERT INTO prefs (key, kind, value) VALUES (CAST('new' AS BLOB), 0, 5);");
+    EXPECT_EQ(s->get_int("a"), 1);
+    EXPECT_EQ(s->get("a"), plat::PrefValue(1));
+    EXPECT_EQ(s->get_string("s"), "kept");
+    EXPECT_TRUE(s->has("s"));
+    EXPECT_FALSE(s->has("new"));
+    EXPECT_EQ(s->get_int("new", -1), -1);
+    EXPECT_EQ(s->keys(), (std::vector<std::string>{"a", "s"}));
+
+    // A write is seen by the next read and is in the file when it returns.
+    ASSERT_TRUE(s->set_int("a", 3));
+    EXPECT_EQ(s->get_int("a"), 3);
+    EXPECT_EQ(other.stored_int("a"), 3);
+    ASSERT_TRUE(s->copy("a", "b"));
+    EXPECT_EQ(s->get("b"), plat::PrefValue(3));
+    EXPECT_EQ(other.stored_int("b"), 3);
+
+    // read() asks the file, and what it finds is what later reads give.
+    plat::PrefValue value;
+    EXPECT_EQ(s->read("new", value), plat::PrefStore::Read::Found);
+    EXPECT_EQ(value, plat::PrefValue(5));
+    EXPECT_EQ(s->get_int("new"), 5);
+    EXPECT_EQ(s->read("s", value), plat::PrefStore::Read::Missing);
+    EXPECT_FALSE(s->has("s"));
+    s.reset();
+    s = open_store();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_int("a"), 3);
+    EXPECT_EQ(s->get_int("new"), 5);
+    EXPECT_FALSE(s->has("s"));
+}
+
+// A journal that cannot be created fails every write (as a full disk or a
+// folder made read-only would): each one returns false and leaves both what
+// the store reads and the file as they were.
+TEST_F(PrefStoreTest, AFailedWriteLeavesTheValuesReadAndTheFileAsTheyWere) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->set_int("a", 1));
+    ASSERT_TRUE(s->set_float("f", 0.5f));
+    ASSERT_TRUE(s->set_string("s", "kept"));
+    const std::filesystem::path journal = db().string() + "-journal";
+    ASSERT_TRUE(std::filesystem::create_directory(journal));
+
+    EXPECT_FALSE(s->set_int("a", 2));
+    EXPECT_FALSE(s->last_error().empty());
+    EXPECT_FALSE(s->set_float("f", 9.0f));
+    EXPECT_FALSE(s->set_string("s", "lost"));
+    EXPECT_FALSE(s->set_int("new", 7));
+    EXPECT_FALSE(s->copy("a", "copied"));
+    EXPECT_FALSE(s->remove("a"));
+    EXPECT_FALSE(s->remove_all());
+    EXPECT_EQ(s->get_int("a"), 1);
+    EXPECT_EQ(s->get_float("f"), 0.5f);
+    EXPECT_EQ(s->get_string("s"), "kept");
+    EXPECT_FALSE(s->has("new"));
+    EXPECT_FALSE(s->has("copied"));
+
+    std::filesystem::remove(journal);
+    s.reset();
+    s = open_store();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_int("a"), 1);
+    EXPECT_EQ(s->get_float("f"), 0.5f);
+    EXPECT_EQ(s->get_string("s"), "kept");
+    EXPECT_FALSE(s->has("new"));
+    EXPECT_FALSE(s->has("copied"));
 }
 
 TEST_F(PrefStoreTest, SecondOpenOfTheSameProfileIsRefusedUntilTheFirstCloses) {
