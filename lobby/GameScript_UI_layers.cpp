@@ -44,18 +44,18 @@ void GameScript_UI::set_layer_shown(int i, bool on) {
 }
 
 void GameScript_UI::SetUI_1() {
-    // 1. Exactly the layer of UI_0_STATE; any other value leaves all eight as they are.
+    // Exactly the layer of UI_0_STATE; any other value leaves all eight as they are.
     if (UI_0_STATE >= 0 && UI_0_STATE < kLayers) {
         for (int i = 0; i < kLayers; ++i) set_layer_shown(i, i == UI_0_STATE);
     } else {
         eng::log_error("GameScript_UI: no layer " + std::to_string(UI_0_STATE));
     }
 
-    // 2. The menu group or the lobby's own widgets.
+    // The menu group or the lobby's own widgets.
     set_active(world(), UI_ON_OFF[0], !UI_1_STATE_BOOL);
     set_active(world(), UI_ON_OFF[1], UI_1_STATE_BOOL);
 
-    // 3. Menu panels and bottom buttons.
+    // Menu panels and bottom buttons.
     for (const NodeRef& p : UI_1) set_active(world(), p, false);
     for (const auto& s : UI_1_Sprite) {
         if (ui::Sprite* sp = s.get(world())) sp->set_color(kMenuGrey);
@@ -75,10 +75,10 @@ void GameScript_UI::SetUI_1() {
         }
     }
 
-    // 4. Every tab group in table order.
+    // Every tab group in table order.
     draw_tabs();
 
-    // 5. The zombie-lure list.
+    // The zombie-lure list.
     UI_SET_ZOMBIE_UI_ACTIVE();
 }
 
