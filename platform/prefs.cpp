@@ -97,9 +97,9 @@ struct PrefStore::Impl {
     sqlite3_stmt* stmt[kStmtCount] = {};
     int lock_fd = -1;
     std::string last_error;
-    // What the file holds, so that reads never touch it. Only this store
-    // writes the file while its lock is held, and every write updates this
-    // copy only once it is committed.
+    // What the file holds, so that reads never touch it: other copies of the
+    // game are locked out, and every write updates this copy only once it is
+    // committed.
     std::map<std::string, Entry, std::less<>> cache;
 
     ~Impl() {
