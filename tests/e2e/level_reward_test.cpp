@@ -99,12 +99,14 @@ TEST(LevelReward, ALevelUpSendsTheSupplyDroneAndTheRecordHoldsItsRewardOnce) {
     ASSERT_NE(carried, std::string::npos) << run.out;
     ASSERT_NE(dropped, std::string::npos) << run.out;
     EXPECT_LT(carried, dropped);
-    const std::vector<std::string> book = json_array(run.out, "Weapon_Book");
-    const std::vector<std::string> inven = json_array(run.out, "Weapon_Inven");
+    const plat::Json record = e2e::dumped_json(run.out);
+    ASSERT_TRUE(record.is_object()) << run.out;
+    const plat::Json& book = record.at("Weapon_Book");
+    const plat::Json& inven = record.at("Weapon_Inven");
     ASSERT_GT(book.size(), static_cast<std::size_t>(kRewardWeapon)) << run.out;
-    EXPECT_EQ(book[kRewardWeapon], "true");
+    EXPECT_EQ(book[kRewardWeapon], true);
     int held = 0;
-    for (std::size_t slot = 1; slot < inven.size(); ++slot) held += inven[slot] == std::to_string(kRewardWeapon) ? 1 : 0;
+    for (std::size_t slot = 1; slot < inven.size(); ++slot) held += inven[slot] == kRewardWeapon ? 1 : 0;
     EXPECT_EQ(held, 1) << run.out;
 }
 
