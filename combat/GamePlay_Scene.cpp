@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/Ally_Templates.hpp"
 #include "combat/Cam_Manager.hpp"
 #include "combat/CombatTemplates.hpp"
 #include "combat/EffectManager.hpp"
@@ -11,7 +12,11 @@
 #include "combat/Hero_HUD.hpp"
 #include "combat/ItemManager.hpp"
 #include "combat/ObManager.hpp"
+#include "combat/Parts_Friends.hpp"
+#include "combat/Parts_Tower.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
+#include "combat/SetSkin_HR.hpp"
+#include "combat/Set_Drone_Ob_Start.hpp"
 #include "combat/SceneKit.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
@@ -35,6 +40,17 @@ int zombie_count() {
     int n = 45;
     if (const DataTableManager* t = DataTableManager::Instance) {
         for (int id : t->refZombie.ids()) n = std::max(n, id + 1);
+    }
+    return std::min(n, 1000);
+}
+
+// Look variants for every skin and weapon number of the tables (at least the
+// shipped ones, so a run without tables still dresses the hero).
+template <class TableOf>
+int variant_count(int shipped, TableOf table_of) {
+    int n = shipped;
+    if (const DataTableManager* t = DataTableManager::Instance) {
+        for (int id : table_of(*t).ids()) n = std::max(n, id + 1);
     }
     return std::min(n, 1000);
 }
@@ -120,7 +136,11 @@ void build_gameplay(eng::World& world) {
     // The hero is built before the controller, so its steps come first.
     eng::Node* hero_node = world.create("Player");
     hero_node->set_position(kHeroPos);
-    eng::Node* look = sprite_node(world, "Look", hero_node, {}, "c_1", {1.4f, 1.8f}, 5);
+    const int skins = variant_count(29, [](const DataTableManager& t) -> const auto& { return t.refSkin; });
+    const int weapons = variant_count(61, [](const DataTableManager& t) -> const auto& { return t.refWeapons; });
+    SetSkin_HR* looks = ally_templates::build_looks(world, hero_node, skins, weapons);
+    eng::Node* look = &looks->node();
+    Set_Drone_Ob_Start* drone = ally_templates::build_battle_drone(world, hero_node);
     eng::Node* slash = world.create("Pos_Slash", hero_node);
     slash->set_local_position({0.55f, 0.15f});
     eng::Node* casing = world.create("Pos_Bullet_Empty", hero_node);
@@ -138,12 +158,40 @@ void build_gameplay(eng::World& world) {
     hero->EF_Ping_SP = combat_templates::kPing;
     hero->EF_Slash_Head_Shot = combat_templates::kSlashHead;
     hero->EF_Slash_Sp_Shot = combat_templates::kSlashSp;
+    // The hero wears its looks and fires with its drone through its hooks.
     const NodeRef look_ref = look;
-    hero->hooks().set_skin = [&world, look_ref](int skin) {
-        if (eng::Node* n = look_ref.get(world)) {
-            if (auto* s = n->get<eng::Sprite>()) s->set_sprite_name("c_" + std::to_string(skin));
-        }
+    const auto looks_of = [&world, look_ref]() -> SetSkin_HR* {
+        eng::Node* n = look_ref.get(world);
+        return n != nullptr ? n->get<SetSkin_HR>() : nullptr;
     };
+    hero->hooks().set_skin = [looks_of](int skin) {
+        if (SetSkin_HR* hr = looks_of()) hr->SetSkin(skin);
+    };
+    hero->hooks().set_gun_look = [looks_of](int gun) {
+        if (SetSkin_HR* hr = looks_of()) hr->SetGun(gun);
+    };
+    hero->hooks().set_depth = [looks_of](int depth) {
+        if (SetSkin_HR* hr = looks_of()) hr->SetDepth_Setting(depth);
+    };
+    const NodeRef drone_ref = &drone->node();
+    const auto drone_of = [&world, drone_ref]() -> Set_Drone_Ob_Start* {
+        eng::Node* n = drone_ref.get(world);
+        return n != nullptr ? n->get<Set_Drone_Ob_Start>() : nullptr;
+    };
+    hero->hooks().drone_set = [drone_of] {
+        if (Set_Drone_Ob_Start* d = drone_of()) d->SetDrone_Ob();
+    };
+    hero->hooks().drone_shot = [drone_of] {
+        if (Set_Drone_Ob_Start* d = drone_of()) d->Shot_Drone();
+    };
+
+    // Allies beside the hero, hidden and off until the weapon screen shows them.
+    Parts_Friends* friends[ally_templates::kMercenaries] = {
+        ally_templates::build_mercenary(world, 0, kHeroPos + eng::Vec2{0.55f, -0.25f}, skins, weapons),
+        ally_templates::build_mercenary(world, 1, kHeroPos + eng::Vec2{-0.9f, 0.3f}, skins, weapons)};
+    for (int r = 0; r < ally_templates::kRobots; ++r) {
+        ally_templates::build_tower(world, r, {-3.15f + 0.5f * static_cast<float>(r % 2), 1.3f + 0.9f * static_cast<float>(r / 2)});
+    }
     hero->hooks().world_to_ui = [&world](eng::Vec2 p) {
         const auto ui = Cam_Manager::to_ui(world, p.x, p.y, 0.0f);
         return eng::Vec2{ui[0], ui[1]};
@@ -158,6 +206,9 @@ void build_gameplay(eng::World& world) {
     eng::Node* gsm_node = world.create("GameScript_GSM");
     GameScript_GSM* gsm = gsm_node->add<GameScript_GSM>();
     gsm->PlayerOb = hero_node;
+    gsm->Friend_1_Ob = &friends[0]->node();
+    gsm->Friend_2_Ob = &friends[1]->node();
+    gsm->DroneOb = &drone->node();
     gsm->Enemy_Pos = spawn;
     gsm->MapOb = map_refs;
     gsm->EnemyOb.clear();

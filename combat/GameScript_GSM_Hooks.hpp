@@ -66,14 +66,13 @@ struct GSM_Hooks {
     eng::Hook<void()> ui_toclose;                 // GameScript_UI::toclose
     eng::Hook<void()> ui_setui_lv;                // GameScript_UI::SetUI_Lv (besides our own header)
 
-    // ---- the hero and allies (Player_Hero_Lobby, Parts_Friends) ----
+    // ---- the hero and allies (Player_Hero_Lobby) ----
     // The four skill charges ULT_Stream; empty: the preferences keep their values.
     eng::Hook<std::array<float, 4>()> hero_skill_charges;
     // Unlimited ammunition running (POWERUP_MODE entry 2); empty: false.
     eng::Hook<bool()> hero_unlimited_ammo;
     eng::Hook<void()> hero_set_gun;                    // Player_Hero_Lobby::SetPlayer_Gun
     eng::Hook<void()> hero_set_player_data;            // Player_Hero_Lobby::SetPlayerData
-    eng::Hook<void(int friend_index)> friend_set_gun;  // 1 or 2: Parts_Friends::SetPlayer_Gun
 
     // ---- feedback hub (EffectManager) ----
     eng::Hook<void(double power, int up_power)> power_change_popup;   // LOBBY_POWER_CHANGE_POPUP

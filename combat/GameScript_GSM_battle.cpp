@@ -7,6 +7,7 @@
 
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Parts_Friends.hpp"
 #include "combat/TrackingManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/GameData.hpp"
@@ -205,7 +206,8 @@ void GameScript_GSM::Change_Player_Data_Gun(int type_) {
     if (type_ == 0) {
         run(&GSM_Hooks::hero_set_gun);
     } else if (type_ == 1 || type_ == 2) {
-        hook(&GSM_Hooks::friend_set_gun)(type_);
+        eng::Node* n = (type_ == 1 ? Friend_1_Ob : Friend_2_Ob).get(world());
+        if (Parts_Friends* f = n != nullptr ? n->get<Parts_Friends>() : nullptr) f->SetPlayer_Gun();
     }
 }
 

@@ -26,6 +26,9 @@ public:
 
     // The entry, or the empty name for an index outside the list.
     static const std::string& pick(const std::vector<std::string>& list, int index);
+    // The allies' form: an index outside the list takes the last entry and
+    // is logged as `what`; the empty name only for an empty list.
+    static const std::string& pick_or_last(const std::vector<std::string>& list, int index, const char* what);
 
 private:
     eng::Registration<ObManager> registration_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,46 @@ void paint_skin(Painter& p, const Palette& pal) {
   p.circle({36.5f, 23.0f}, 1.6f, kInk);
 }
 
+// One part of a character, worn by skin number: the head with its cap, the
+// torso, an arm with its hand, a boot. Pips are left out so parts fit together.
+enum class Part { Head, Body, Arm, Foot };
+
+std::optional<Part> body_part(std::string_view name) {
+  if (name.starts_with("hr_head_")) return Part::Head;
+  if (name.starts_with("hr_body_")) return Part::Body;
+  if (name.starts_with("hr_arm_")) return Part::Arm;
+  if (name.starts_with("hr_foot_")) return Part::Foot;
+  return std::nullopt;
+}
+
+void paint_body_part(Painter& p, Part part, const Palette& pal) {
+  constexpr Rgba kFace{235, 190, 150, 255};
+  switch (part) {
+    case Part::Head:
+      p.circle({32.0f, 36.0f}, 22.0f, art::scale_rgb(kFace, 0.7f));
+      p.circle({32.0f, 36.0f}, 20.0f, kFace);
+      p.rounded_rect(10.0f, 8.0f, 44.0f, 18.0f, 8.0f, pal.dark);  // cap
+      p.rect(30.0f, 20.0f, 30.0f, 6.0f, pal.main);               // its peak
+      p.circle({40.0f, 38.0f}, 3.0f, kInk);
+      break;
+    case Part::Body:
+      p.rounded_rect(8.0f, 4.0f, 48.0f, 56.0f, 10.0f, pal.dark);
+      p.rounded_rect(11.0f, 7.0f, 42.0f, 50.0f, 8.0f, pal.main);
+      p.rect(11.0f, 40.0f, 42.0f, 6.0f, pal.dark);  // belt
+      p.rect(28.0f, 7.0f, 8.0f, 33.0f, pal.light);
+      break;
+    case Part::Arm:
+      p.rounded_rect(22.0f, 2.0f, 20.0f, 46.0f, 9.0f, pal.dark);
+      p.rounded_rect(25.0f, 5.0f, 14.0f, 40.0f, 7.0f, pal.main);
+      p.circle({32.0f, 52.0f}, 9.0f, kFace);  // hand
+      break;
+    case Part::Foot:
+      p.rounded_rect(18.0f, 2.0f, 18.0f, 36.0f, 6.0f, pal.main);
+      p.rounded_rect(14.0f, 34.0f, 40.0f, 24.0f, 8.0f, pal.dark);  // boot
+      break;
+  }
+}
+
 void paint_shield(Painter& p, const Palette& pal) {
   p.polygon({{10, 8}, {54, 8}, {52, 32}, {32, 54}, {12, 32}}, pal.dark);
   p.polygon({{14, 12}, {50, 12}, {48, 31}, {32, 49}, {16, 31}}, pal.main);
@@ -319,6 +360,7 @@ ArtFamily art_family(std::string_view name) {
   if (name.starts_with("Icon_RedDot")) return ArtFamily::RedDot;
   if (numbered(name, "m_")) return ArtFamily::Material;
   if (numbered(name, "c_")) return ArtFamily::Skin;
+  if (body_part(name)) return ArtFamily::BodyPart;
   if (numbered(name, "g")) return ArtFamily::Weapon;
   if (numbered(name, "z")) return ArtFamily::Zombie;
   if (all_digits(name) || numbered(name, "num_")) return ArtFamily::Digit;
@@ -336,6 +378,7 @@ std::string_view art_family_name(ArtFamily family) {
     case ArtFamily::Material: return "material";
     case ArtFamily::Zombie: return "zombie";
     case ArtFamily::Skin: return "skin";
+    case ArtFamily::BodyPart: return "body part";
     case ArtFamily::Shield: return "shield";
     case ArtFamily::Helmet: return "helmet";
     case ArtFamily::Armour: return "armour";
@@ -383,6 +426,8 @@ std::uint64_t art_hash(std::string_view name) {
 Image generate_art(std::string_view name) {
   ArtFamily family = art_family(name);
   std::uint64_t h = art_hash(name);
+  // A skin's parts share the colours of its icon, so one character looks whole.
+  if (family == ArtFamily::BodyPart) h = art_hash("c_" + std::string(digits_of(name)));
   Palette pal = palette_for(h);
   // Buttons that say their colour show it (selected tabs green, the rest grey).
   if (family == ArtFamily::Button && contains_nocase(name, "green")) {
@@ -404,6 +449,10 @@ Image generate_art(std::string_view name) {
     case ArtFamily::Material: paint_material(p, pal); break;
     case ArtFamily::Zombie: paint_zombie(p, pal); break;
     case ArtFamily::Skin: paint_skin(p, pal); break;
+    case ArtFamily::BodyPart:
+      paint_body_part(p, *body_part(name), pal);
+      pips = false;
+      break;
     case ArtFamily::Shield: paint_shield(p, pal); break;
     case ArtFamily::Helmet: paint_helmet(p, pal); break;
     case ArtFamily::Armour: paint_armour(p, pal); break;

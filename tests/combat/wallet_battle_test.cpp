@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "combat/Parts_Friends.hpp"
 #include "combat/TrackingManager.hpp"
 #include "engine/physics_collider.hpp"
 #include "engine/physics_world.hpp"
@@ -243,15 +244,29 @@ TEST_F(WalletBattle, TheMapShowsOnlyTheChosenBase) {
 
 TEST_F(WalletBattle, CameraShakeAndGunReloadsByNumber) {
     GameScript_GSM& g = lobby();
+    // The two mercenaries the controller re-arms by number 1 and 2.
+    Parts_Friends* friends[2] = {};
+    for (int f = 0; f < 2; ++f) {
+        Ally_Env env;
+        env.record = [this] { return &gd; };
+        env.book = db.get();
+        env.tables = &wallet_fixture::shipped_tables();
+        friends[f] = world.create("Friend")->add<Parts_Friends>(env);
+        friends[f]->Friend_Numb = f;
+    }
+    g.Friend_1_Ob = &friends[0]->node();
+    g.Friend_2_Ob = &friends[1]->node();
     filled += g.hooks().cam_trigger.fill([this](const std::string& t) { log.push_back(t); });
     filled += g.hooks().hero_set_gun.fill([this] { log.push_back("hero gun"); });
-    filled += g.hooks().friend_set_gun.fill([this](int f) { log.push_back("friend gun " + std::to_string(f)); });
+    gd.Weapon_Friend_Equiped = {5, 7, 9};
     log.clear();
     for (int i = -1; i <= 3; ++i) {
         g.Shake_Cam(i);
         g.Change_Player_Data_Gun(i);
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"CAM_0", "hero gun", "CAM_1", "friend gun 1", "CAM_2", "friend gun 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"CAM_0", "hero gun", "CAM_1", "CAM_2"}));
+    EXPECT_EQ(friends[0]->GUN_NUMBER, 5);
+    EXPECT_EQ(friends[1]->GUN_NUMBER, 7);
 }
 
 TEST_F(WalletBattle, DeveloperGrantsWorkOnlyInADebugRun) {

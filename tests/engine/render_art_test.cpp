@@ -41,7 +41,8 @@ TEST(RenderArt, FamiliesByPrefix) {
       {"Popup_Frame", ArtFamily::Frame}, {"hp_bar", ArtFamily::Bar},
       {"Gauge_bg", ArtFamily::Bar},      {"star_on", ArtFamily::Star},
       {"bg_lobby", ArtFamily::Background}, {"", ArtFamily::Generic},
-      {"no such sprite", ArtFamily::Generic},
+      {"no such sprite", ArtFamily::Generic}, {"hr_head_3", ArtFamily::BodyPart},
+      {"hr_foot_12", ArtFamily::BodyPart}, {"hr_hand_3", ArtFamily::Generic},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(eng::art_family(c.name), c.family) << "'" << c.name << "'";
@@ -60,7 +61,8 @@ TEST(RenderArt, NumberOfAName) {
 TEST(RenderArt, EveryNameShowsSomething) {
   const char* names[] = {"g1", "m_1", "z1", "c_1", "eq_18_1", "eq_17_1", "eq_19_1", "acc_1", "Icon_Gold",
                          "Icon_Gem", "Icon_Skinbox", "Icon_RedDot", "0", "1234567", "btn_ok", "frame_a", "exp_bar",
-                         "star", "bg_main", "", "\xff\xfe broken", "??"};
+                         "star", "bg_main", "hr_head_1", "hr_body_1", "hr_arm_1", "hr_foot_1", "",
+                         "\xff\xfe broken", "??"};
   for (const char* name : names) {
     eng::Image img = eng::generate_art(name);
     ASSERT_TRUE(img.valid()) << name;
@@ -102,6 +104,16 @@ TEST(RenderArt, DistinctItemsLookDifferent) {
     shapes.insert(silhouette(eng::generate_art(name)));
   }
   EXPECT_EQ(shapes.size(), 10u);
+}
+
+// The four parts of one skin have four shapes; one part of two skins differs.
+TEST(RenderArt, BodyPartsOfASkin) {
+  std::set<std::string> shapes;
+  for (const char* part : {"hr_head_4", "hr_body_4", "hr_arm_4", "hr_foot_4"}) {
+    shapes.insert(silhouette(eng::generate_art(part)));
+  }
+  EXPECT_EQ(shapes.size(), 4u);
+  EXPECT_NE(fingerprint(eng::generate_art("hr_body_4")), fingerprint(eng::generate_art("hr_body_5")));
 }
 
 TEST(RenderArt, SameNameSamePicture) {
