@@ -79,7 +79,7 @@ SetSkin_HR* build_looks(eng::World& w, eng::Node* parent, int skins, int weapons
 }
 
 Set_Drone_Ob_Start* build_battle_drone(eng::World& w, eng::Node* parent) {
-    eng::Node* root = child(w, parent, "Drone_Ob", {-0.35f, 1.55f});
+    eng::Node* root = child(w, parent, "Battle_Drone", {-0.35f, 1.55f});
     auto* drone = root->add<Set_Drone_Ob_Start>();
     drone->Drone_Ins.emplace_back();  // level 0: no drone
     drone->OB_BIMS.emplace_back();

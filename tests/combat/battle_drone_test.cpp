@@ -39,7 +39,7 @@ protected:
         gd.Artipact_Lv[0] = level;
         hero_damage(1000, kWeapon);
         EXPECT_EQ(db->Get_Total_Damage(), 1000);
-        eng::Node* n = world.create("Drone_Ob");
+        eng::Node* n = world.create("Battle_Drone");
         d = n->add<Set_Drone_Ob_Start>(make_ally_env());
         eng::Node* body = world.create("Drone_1", n);
         auto* in = body->add<Attack_Drone_In>();
