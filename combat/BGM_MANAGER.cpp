@@ -1,5 +1,6 @@
 #include "combat/BGM_MANAGER.hpp"
 
+#include "data/PrefKeys.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -22,21 +23,21 @@ BGM_MANAGER* BGM_MANAGER::create_persistent(eng::World& world) {
     return bgm;
 }
 
-int BGM_MANAGER::pref(const char* key) {
+int BGM_MANAGER::pref(std::string_view key) {
     plat::PrefStore* prefs = prefs_of(world());
     return prefs != nullptr ? prefs->get_int(key, 0) : 0;
 }
 
 void BGM_MANAGER::start() {
     registration_.enter(world(), this);
-    if (plat::PrefStore* prefs = prefs_of(world())) prefs->set_int("bgm", 0);
+    if (plat::PrefStore* prefs = prefs_of(world())) prefs->set_int(pref_keys::kBgm, 0);
     Check_Bgm_Go();
 }
 
 void BGM_MANAGER::on_destroy() { registration_.leave(); }
 
 void BGM_MANAGER::Check_Bgm_Go() {
-    const int custom = pref("custom_bgm");
+    const int custom = pref(pref_keys::kCustomBgm);
     SetBgm_Numb(custom != 0 ? custom : Default_Bgm);
 }
 
@@ -66,14 +67,14 @@ void BGM_MANAGER::SetBgm_Numb(int numb) {
 void BGM_MANAGER::SetBgm() {
     eng::Audio* audio = eng::Audio::of(world());
     if (audio == nullptr || clip_.empty()) return;
-    switch (pref("bgm")) {
+    switch (pref(pref_keys::kBgm)) {
         case 1:
             // The battle scene has its own music: the lobby track restarts silently.
             audio->set_music_muted(true);
             audio->play_music(clip_, true);
             break;
         case 0:
-            if (pref("bgmoff") != 0) {
+            if (pref(pref_keys::kBgmOff) != 0) {
                 audio->set_music_muted(true);  // what plays goes on silently; nothing starts
             } else {
                 audio->play_music(clip_, true);
@@ -91,6 +92,6 @@ void BGM_SET::start() {
         case State_BGM::TOLOBBY: value = 0; break;
         default: return;
     }
-    if (plat::PrefStore* prefs = prefs_of(world())) prefs->set_int("bgm", value);
+    if (plat::PrefStore* prefs = prefs_of(world())) prefs->set_int(pref_keys::kBgm, value);
     if (BGM_MANAGER* bgm = BGM_MANAGER::instance) bgm->SetBgm();
 }

@@ -6,6 +6,7 @@
 // chosen track; 0 the default one). Its source is the world's one music track.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/behaviour.hpp"
@@ -35,7 +36,7 @@ public:
     static BGM_MANAGER* create_persistent(eng::World& world);
 
 private:
-    int pref(const char* key);
+    int pref(std::string_view key);
 
     int Default_Bgm = 0;
     std::string clip_;

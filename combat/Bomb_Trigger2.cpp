@@ -3,6 +3,7 @@
 #include "combat/Shot_Feedback.hpp"
 #include "combat/Shot_Hit.hpp"
 #include "combat/Target_Kind.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
 #include "engine/world.hpp"
@@ -46,7 +47,7 @@ void Bomb_Trigger2::on_trigger_enter(eng::Node& other) {
     const int damage = damage_packet::dealt(Damage);
     world().send(&other, "GetDamage", damage);
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    const bool numbers_on = prefs == nullptr || prefs->get_int("texton1") == 0;
+    const bool numbers_on = prefs == nullptr || prefs->get_int(pref_keys::kTextOn1) == 0;
     if (numbers_on && (Critical_Bool == 0 || Critical_Bool == 1)) {
         IShotFeedback* fb = shot_feedback(world());
         const std::string name = fb != nullptr ? fb->Sprite_Number(Critical_Bool) : std::string();

@@ -8,6 +8,7 @@
 #include "combat/Labels.hpp"
 #include "combat/UI_EQ.hpp"
 #include "data/DataManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -143,7 +144,7 @@ std::string EffectManager::power_text(double power, int up_power) const {
 
 void EffectManager::LOBBY_POWER_CHANGE_POPUP(double power, int up_power) {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    if (prefs != nullptr && prefs->get_int("popup_on_power", 0) != 0) return;
+    if (prefs != nullptr && prefs->get_int(pref_keys::kPopupOnPower, 0) != 0) return;
     start_routine(Wait_Power_Popup(power, up_power), "Wait_Power_Popup");
 }
 
@@ -309,7 +310,7 @@ void EffectManager::Make_Popup_Get_Item_4_IAP(const std::vector<int>& eq_type, c
 
 void EffectManager::play_from(const std::vector<std::string>& clips, int AN) {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    if (prefs != nullptr && prefs->get_int("effectoff", 0) != 0) return;
+    if (prefs != nullptr && prefs->get_int(pref_keys::kEffectOff, 0) != 0) return;
     if (AN < 0 || AN >= static_cast<int>(clips.size())) {
         eng::log_error("EffectManager: no sound clip " + std::to_string(AN));
         return;

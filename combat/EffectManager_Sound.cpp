@@ -1,5 +1,6 @@
 #include "combat/EffectManager_Sound.hpp"
 
+#include "data/PrefKeys.hpp"
 #include "engine/audio_source.hpp"
 #include "engine/random.hpp"
 #include "engine/world.hpp"
@@ -13,7 +14,7 @@ namespace sound {
 
 bool effects_off(eng::World& world) {
     plat::PrefStore* prefs = world.services().get<plat::PrefStore>();
-    return prefs != nullptr && prefs->get_int("effectoff", 0) != 0;
+    return prefs != nullptr && prefs->get_int(pref_keys::kEffectOff, 0) != 0;
 }
 
 void play_listed(eng::AudioSource* source, const std::vector<std::string>& clips, int AN) {

@@ -8,6 +8,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/ItemManager.hpp"
 #include "data/DataTableManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "data/TableRecords.hpp"
 #include "engine/animator.hpp"
 #include "engine/node.hpp"
@@ -247,7 +248,7 @@ void Enemy_InGame::Death_This() {
     }
     if (ItemManager* m = ItemManager::instance; m != nullptr && m->hooks().make_gem_drone) m->hooks().make_gem_drone();
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    const bool no_shake = prefs != nullptr && prefs->get_int("ShakeCam", 0) != 0;
+    const bool no_shake = prefs != nullptr && prefs->get_int(pref_keys::kShakeCam, 0) != 0;
     if (gsm != nullptr) {
         if (!no_shake) gsm->Shake_Cam(2);
         gsm->Die_Enemy_by_index(Zombie_Index);

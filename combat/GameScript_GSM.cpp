@@ -13,6 +13,7 @@
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/physics_world.hpp"
@@ -64,8 +65,8 @@ void GameScript_GSM::awake() {
     registration_.enter(world(), this);
     fill_env_from_game();
     run(&GSM_Hooks::set_scene_lobby);
-    if (env_.prefs != nullptr && env_.prefs->get_int("bgm") == 1) {
-        env_.prefs->set_int("bgm", 0);
+    if (env_.prefs != nullptr && env_.prefs->get_int(pref_keys::kBgm) == 1) {
+        env_.prefs->set_int(pref_keys::kBgm, 0);
         if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
     }
     // Tickets regenerated while the lobby is open go through the wallet (the

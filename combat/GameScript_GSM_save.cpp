@@ -5,6 +5,7 @@
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/saturate.hpp"
 #include "platform/prefs.hpp"
@@ -77,8 +78,8 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     // The hero's skill charges.
     if (const auto& charges = hook(&GSM_Hooks::hero_skill_charges); charges && env_.prefs != nullptr) {
         const std::array<float, 4> ct = charges();
-        static constexpr const char* kKeys[4] = {"SKILL_CT_1", "SKILL_CT_2", "SKILL_CT_3", "SKILL_CT_4"};
-        for (std::size_t i = 0; i < 4; ++i) env_.prefs->set_float(kKeys[i], ct[i]);
+        for (std::size_t i = 0; i < ct.size(); ++i)
+            if (const auto key = pref_keys::skill_ct(static_cast<int>(i))) env_.prefs->set_float(*key, ct[i]);
     }
 
     // Materials.

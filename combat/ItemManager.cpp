@@ -10,6 +10,7 @@
 #include "combat/Img_Text.hpp"
 #include "combat/Items.hpp"
 #include "data/DataTableManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
@@ -33,9 +34,9 @@ void ItemManager::start() {
 void ItemManager::fly_waiting_rewards() {
     if (handles_.size() == 0) return;  // only the lobby's spawner, which fills the controller's hooks
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    if (prefs == nullptr || !prefs->has(kRewardWeaponWait)) return;
-    const std::string wait = prefs->get_string(kRewardWeaponWait);
-    prefs->remove(kRewardWeaponWait);
+    if (prefs == nullptr || !prefs->has(pref_keys::kRewardWeaponWait)) return;
+    const std::string wait = prefs->get_string(pref_keys::kRewardWeaponWait);
+    prefs->remove(pref_keys::kRewardWeaponWait);
     const DataTableManager* tables = DataTableManager::Instance;
     std::size_t at = 0;
     while (at <= wait.size()) {
@@ -67,14 +68,14 @@ void ItemManager::on_destroy() {
     registration_.leave();
 }
 
-int ItemManager::pref(const char* key) const {
+int ItemManager::pref(std::string_view key) const {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     return prefs != nullptr ? prefs->get_int(key, 0) : 0;
 }
 
-bool ItemManager::numbers_off() const { return pref("texton1") != 0; }
+bool ItemManager::numbers_off() const { return pref(pref_keys::kTextOn1) != 0; }
 
-bool ItemManager::Check_Effect_2D() const { return pref("effect2d_on") != 1; }
+bool ItemManager::Check_Effect_2D() const { return pref(pref_keys::kEffect2dOn) != 1; }
 
 const std::string& ItemManager::entry(const std::vector<std::string>& list, int index, const char* what) {
     static const std::string none;

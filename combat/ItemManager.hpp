@@ -9,6 +9,7 @@
 // start step, and fills the wallet controller's supply-drone slots.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/ItemManager_Hooks.hpp"
@@ -102,7 +103,7 @@ public:
 
 private:
     void show_number(const std::string& tmpl, int value, eng::Vec2 pos);
-    int pref(const char* key) const;
+    int pref(std::string_view key) const;
     void register_hooks();
     void fly_waiting_rewards();
     eng::Vec2 next_reward_spot();

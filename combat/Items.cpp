@@ -7,6 +7,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Img_Text.hpp"
 #include "combat/ItemManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
@@ -286,9 +287,9 @@ void keep_weapon_reward(eng::World& world, int weapon) {
         eng::log_error("weapon reward " + std::to_string(weapon) + " lost: no room and no preference store");
         return;
     }
-    std::string wait = prefs->get_string(kRewardWeaponWait);
+    std::string wait = prefs->get_string(pref_keys::kRewardWeaponWait);
     wait += (wait.empty() ? "" : ",") + std::to_string(weapon);
-    prefs->set_string(kRewardWeaponWait, wait);
+    prefs->set_string(pref_keys::kRewardWeaponWait, wait);
     eng::log_info("weapon reward " + std::to_string(weapon) + " waits for room until the lobby opens again");
 }
 

@@ -182,7 +182,6 @@ private:
 // there is room; otherwise it waits in the preference "Reward_Weapon_Wait"
 // and flies again when the lobby next opens. The caller saves.
 void keep_weapon_reward(eng::World& world, int weapon);
-inline constexpr const char* kRewardWeaponWait = "Reward_Weapon_Wait";
 
 // Pushes the node's body once (nothing without a body).
 void push_body(eng::Node& node, eng::Vec2 force);

@@ -13,6 +13,7 @@
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/camera.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -39,9 +40,10 @@ T rule_or(F&& fn, T fallback, const char* what) {
     }
 }
 
-const char* const kSkillPrefs[Player_Hero_Lobby::kSkills] = {"SKILL_CT_1", "SKILL_CT_2", "SKILL_CT_3", "SKILL_CT_4"};
-
 }  // namespace
+
+// Each skill keeps its charge under its own stored key.
+static_assert(Player_Hero_Lobby::kSkills == pref_keys::kSkillCtCount);
 
 Player_Hero_Lobby::Player_Hero_Lobby(Hero_Env env, Hero_Hooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {
     on_message("Active_This", [this](const eng::MsgArg& a) {
@@ -81,7 +83,7 @@ void Player_Hero_Lobby::fill_env_from_game() {
 
 GameData* Player_Hero_Lobby::record() const { return env_.record ? env_.record() : nullptr; }
 
-int Player_Hero_Lobby::pref_int(const char* key) const {
+int Player_Hero_Lobby::pref_int(std::string_view key) const {
     return env_.prefs != nullptr ? env_.prefs->get_int(key) : 0;
 }
 
@@ -90,7 +92,8 @@ void Player_Hero_Lobby::awake() { fill_env_from_game(); }
 void Player_Hero_Lobby::start() {
     registration_.enter(world(), this);
     for (int i = 0; i < kSkills; ++i) {
-        ULT_Stream[static_cast<std::size_t>(i)] = env_.prefs != nullptr ? env_.prefs->get_float(kSkillPrefs[i]) : 0.0f;
+        const auto key = pref_keys::skill_ct(i);
+        ULT_Stream[static_cast<std::size_t>(i)] = env_.prefs != nullptr && key ? env_.prefs->get_float(*key) : 0.0f;
     }
     SetPlayerSkinData();
     SetPlayerData();

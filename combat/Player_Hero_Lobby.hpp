@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/IAttack.hpp"
@@ -175,7 +176,7 @@ private:
     void fill_env_from_game();
     void link_wallet_controller();
     GameData* record() const;
-    int pref_int(const char* key) const;
+    int pref_int(std::string_view key) const;
     void Ult_Setting_Start();
     void Get_Gun_Data();
 

@@ -5,6 +5,7 @@
 
 #include "combat/ObManager.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/animator.hpp"
 #include "engine/node.hpp"
 #include "engine/saturate.hpp"
@@ -31,13 +32,13 @@ void Player_Hero_Lobby::Stream_auto_mouse_lock() {
 void Player_Hero_Lobby::AutoAttack(float dt) {
     ATTACK_SPEED_Stream += dt * ATTACK_SPEED_ADDED;
     if (ATTACK_SPEED <= ATTACK_SPEED_Stream) {
-        if (pref_int("autooff") == 1) toattack_auto();
+        if (pref_int(pref_keys::kAutoOff) == 1) toattack_auto();
         ATTACK_SPEED_Stream = 0.0f;
     }
     if (TouchAttack_Buyed) {
         ATTACK_SPEED_Stream_Touching += dt;
         if (0.1f <= ATTACK_SPEED_Stream_Touching) {
-            if (Touching || pref_int("autooff") == 1) toattack_touching();
+            if (Touching || pref_int(pref_keys::kAutoOff) == 1) toattack_touching();
             ATTACK_SPEED_Stream_Touching = 0.0f;
         }
     } else {
@@ -139,7 +140,7 @@ void Player_Hero_Lobby::slash_flashes(eng::Vec2 at, bool critical) {
 // packet; nullptr when the weapon names no bullet template.
 eng::Node* Player_Hero_Lobby::shoot_bullet(eng::Vec2 offset) {
     eng::Node* bullet = spawn(Bim_Ob, point(Pos_Slash) + offset + Bullet_Pos_x);
-    if (pref_int("effect2d_on") == 0) spawn(Bim_Empty_Ob, point(Pos_Bullet_Empty) + offset);
+    if (pref_int(pref_keys::kEffect2dOn) == 0) spawn(Bim_Empty_Ob, point(Pos_Bullet_Empty) + offset);
     return bullet;
 }
 

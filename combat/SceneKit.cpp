@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
@@ -36,7 +37,7 @@ void FrameManager::SetFrame() {
     vsync = false;
     apply_vsync_off(world());
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    const int set = prefs != nullptr ? prefs->get_int("FrameSet", 0) : 0;
+    const int set = prefs != nullptr ? prefs->get_int(pref_keys::kFrameSet, 0) : 0;
     if (set == 0 || set == 1) {
         target_fps = 60;
     } else if (set == 2) {

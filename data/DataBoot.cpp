@@ -7,6 +7,7 @@
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
+#include "data/PrefKeys.hpp"
 #include "data/StageDownload.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/input.hpp"
@@ -45,7 +46,7 @@ public:
     // profile: a broken table stops the run with nothing written.
     bool load(const std::filesystem::path& dir) {
         tables.set_all_languages(true);
-        tables.language_source = [this] { return prefs_.get_int("Language"); };
+        tables.language_source = [this] { return prefs_.get_int(pref_keys::kLanguage); };
         try {
             tables.load_folder(dir);
             eng::log_info("csv...LOAD done");
@@ -60,7 +61,7 @@ public:
         registration_.enter(world(), &tables);
         if (!loaded_) return;
         // The shipped stage tables stay until a whole, valid sheet replaces them.
-        if (prefs_.get_int("serverdown") != 0) {
+        if (prefs_.get_int(pref_keys::kServerDown) != 0) {
             http_ = std::make_unique<plat::HttpClient>(plat::http_options(world()));
             download_ = std::make_unique<StageDownload>(tables, *http_);
             download_->Set_Download_Stage({settings_.get_string(data_settings::kSheetBaseUrl),

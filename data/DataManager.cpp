@@ -6,6 +6,7 @@
 
 #include "data/DataStreamManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
+#include "data/PrefKeys.hpp"
 #include "data/TimeStamp.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
@@ -24,7 +25,7 @@ std::string fallback_text(int id) {
 
 // "gameData_unreadable_<unix>[_<n>]": (unix, n) for ordering, newest last.
 std::pair<long long, long long> backup_order(const std::string& key) {
-    const std::string rest = key.substr(std::string(DataManager::kBackupPrefix).size());
+    const std::string rest = key.substr(pref_keys::kUnreadableSavePrefix.size());
     long long t = 0, n = 0;
     std::size_t i = 0;
     while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) t = t * 10 + (rest[i++] - '0');
@@ -49,9 +50,9 @@ void DataManager::fail(const std::string& why) {
     if (hooks_.fail_run) hooks_.fail_run(why);
 }
 
-std::string DataManager::unique_key(const std::string& prefix) const {
+std::string DataManager::unique_key(std::string_view prefix) const {
     // Two backups in one second must not share (and overwrite) one entry.
-    const std::string base = prefix + std::to_string(timestamp::now_unix());
+    const std::string base = std::string(prefix) + std::to_string(timestamp::now_unix());
     std::string key = base;
     for (int n = 2; prefs_.has(key); ++n) key = base + "_" + std::to_string(n);
     return key;
@@ -59,7 +60,7 @@ std::string DataManager::unique_key(const std::string& prefix) const {
 
 void DataManager::start() {
     std::string scene = hooks_.scene_name ? hooks_.scene_name() : std::string();
-    const PlayerPrefsPro2::ReadResult read = store_.GetClass_Checked(kSaveKey);
+    const PlayerPrefsPro2::ReadResult read = store_.GetClass_Checked(pref_keys::kGameData);
     switch (read.status) {
         case PlayerPrefsPro2::Read::StoreFailed:
             // Busy, locked or failing storage is never "no save": a new game
@@ -77,8 +78,8 @@ void DataManager::start() {
             eng::log_info("Data Load : 기존데이터");
             // Never overwrite a save we cannot read: keep its exact stored
             // entry under a backup entry of its own, then start afresh.
-            const std::string key = unique_key(kBackupPrefix);
-            if (!prefs_.copy(PlayerPrefsPro2::entry_name(kSaveKey), key)) {
+            const std::string key = unique_key(pref_keys::kUnreadableSavePrefix);
+            if (!prefs_.copy(PlayerPrefsPro2::entry_name(pref_keys::kGameData), key)) {
                 fail("the saved game cannot be read (" + read.error + ") and could not be kept as a backup (" +
                      prefs_.last_error() + "); it was left in place and no new game was started");
                 return;
@@ -86,7 +87,7 @@ void DataManager::start() {
             backup_key_ = key;
             eng::log_error("the saved game cannot be read (" + read.error + "); kept as \"" + backup_key_ +
                            "\", starting a new game");
-            prefs_.set_int(kNoticeFlag, 1);
+            prefs_.set_int(pref_keys::kSaveBackupNotice, 1);
             build_new_game();
             break;
         }
@@ -95,7 +96,7 @@ void DataManager::start() {
             break;
     }
     // Told until the lobby has shown it, over as many runs as it takes.
-    if (prefs_.get_int(kNoticeFlag) != 0) add_notice(text_ids::lang::SAVE_KEPT_AS_BACKUP);
+    if (prefs_.get_int(pref_keys::kSaveBackupNotice) != 0) add_notice(text_ids::lang::SAVE_KEPT_AS_BACKUP);
     if (hooks_.set_ready_flag) hooks_.set_ready_flag();
 }
 
@@ -103,15 +104,15 @@ void DataManager::build_new_game() {
     gameData = GameData{};
     has_record_ = true;
     gameData.apply_new_game_values();
-    prefs_.set_int("NowMat_State", 1);
-    prefs_.set_int("FrameSet", 0);
+    prefs_.set_int(pref_keys::kNowMatState, 1);
+    prefs_.set_int(pref_keys::kFrameSet, 0);
     gameData.playerName = GetQuenvale12UUID();
     CheckLanguage();
     SaveData();
     eng::log_info("NotFound : gameData Key");
     eng::log_info("Data Create : 데이터 생성");
-    prefs_.set_int("WideCam", 1);
-    if (hooks_.screen_is_narrow()) prefs_.set_int("WideCam", 2);
+    prefs_.set_int(pref_keys::kWideCam, 1);
+    if (hooks_.screen_is_narrow()) prefs_.set_int(pref_keys::kWideCam, 2);
 }
 
 void DataManager::update(float dt) {
@@ -134,7 +135,7 @@ bool DataManager::SaveData() {
     if (stream_) stream_->Save_Time_Data_no_Save();
     // SQLite writes the entry whole or not at all: a failed write leaves the
     // last good save in place, and the next save tries again.
-    if (!store_.SetClass(kSaveKey, gameData)) {
+    if (!store_.SetClass(pref_keys::kGameData, gameData)) {
         save_failed_ = true;
         save_error_ = prefs_.last_error();
         eng::log_error("the game could not be saved: " + save_error_);
@@ -163,13 +164,13 @@ bool DataManager::SaveAll() {
 }
 
 void DataManager::SaveData_Cloud(int index_) {
-    prefs_.set_int("SAVE_INDEX", index_);
+    prefs_.set_int(pref_keys::kSaveIndex, index_);
     if (!cloud_ || !cloud_->IsLogined()) return;
     if (!cloud_->Check_Bool_Opend()) {
         cloud_->Check_Data_Opened();
         return;
     }
-    cloud_->Save_Cloud(store_.GetStringData(kSaveKey, gameData), index_ == 1);
+    cloud_->Save_Cloud(store_.GetStringData(pref_keys::kGameData, gameData), index_ == 1);
 }
 
 void DataManager::SaveData_Cloud_Draw() {
@@ -179,7 +180,7 @@ void DataManager::SaveData_Cloud_Draw() {
 CloudLoadResult DataManager::LoadData_Cloud(const std::string& intostringd_) {
     if (intostringd_.empty()) return CloudLoadResult::Empty;
     std::string error;
-    auto loaded = store_.GetClass_String(kSaveKey, intostringd_, &error);
+    auto loaded = store_.GetClass_String(pref_keys::kGameData, intostringd_, &error);
     if (!loaded) {
         eng::log_error("the cloud save cannot be read: " + error);
         return CloudLoadResult::Unreadable;
@@ -198,12 +199,12 @@ CloudLoadResult DataManager::LoadData_Cloud(const std::string& intostringd_) {
 }
 
 void DataManager::LoadData() {
-    if (!store_.HasKey(kSaveKey)) {
+    if (!store_.HasKey(pref_keys::kGameData)) {
         eng::log_info("NotFound : gameData Key");
         return;
     }
     std::string error;
-    auto loaded = store_.GetClass(kSaveKey, &error);
+    auto loaded = store_.GetClass(pref_keys::kGameData, &error);
     if (loaded) {
         gameData = std::move(*loaded);
         has_record_ = true;
@@ -225,7 +226,7 @@ int DataManager::language_index(const std::string& name) {
 }
 
 void DataManager::CheckLanguage() {
-    prefs_.set_int("Language", language_index(config_.system_language));
+    prefs_.set_int(pref_keys::kLanguage, language_index(config_.system_language));
     eng::log_info("system language: " + config_.system_language);
 }
 
@@ -238,11 +239,11 @@ std::string DataManager::GetQuenvale12UUID() const {
 }
 
 std::string DataManager::CheckID() {
-    std::string id = prefs_.get_string("USERID");
+    std::string id = prefs_.get_string(pref_keys::kUserId);
     if (id.empty()) {
         int n = hooks_.random_int(0, 999999);
         id = std::to_string(n) + "Player";
-        prefs_.set_string("USERID", id);
+        prefs_.set_string(pref_keys::kUserId, id);
     }
     UserID = id;
     return id;
@@ -250,7 +251,7 @@ std::string DataManager::CheckID() {
 
 void DataManager::Check_Delete_Event() {
     if (Infor_PlayTime_Ins >= kEventRunSeconds) {
-        prefs_.set_int("EVENT1", 0);
+        prefs_.set_int(pref_keys::kEvent1, 0);
         hooks_.clear_event_switches();
     }
 }
@@ -288,7 +289,7 @@ std::string DataManager::take_pending_notice() {
     if (pending_notices_.empty()) return {};
     const int id = pending_notices_.front();
     pending_notices_.erase(pending_notices_.begin());
-    if (id == text_ids::lang::SAVE_KEPT_AS_BACKUP) prefs_.set_int(kNoticeFlag, 0);
+    if (id == text_ids::lang::SAVE_KEPT_AS_BACKUP) prefs_.set_int(pref_keys::kSaveBackupNotice, 0);
     std::string text = hooks_.text ? hooks_.text(id) : std::string();
     return text.empty() ? fallback_text(id) : text;
 }
@@ -298,7 +299,7 @@ std::vector<std::string> DataManager::backup_keys() const {
     const auto keys = prefs_.keys();
     if (!keys) return out;
     for (const std::string& k : *keys)
-        if (k.rfind(kBackupPrefix, 0) == 0) out.push_back(k);
+        if (k.rfind(pref_keys::kUnreadableSavePrefix, 0) == 0) out.push_back(k);
     std::sort(out.begin(), out.end(),
               [](const std::string& a, const std::string& b) { return backup_order(a) < backup_order(b); });
     return out;
@@ -319,7 +320,7 @@ bool DataManager::Restore_Backup(std::string& message) {
         plat::PrefValue value;
         if (prefs_.read(*it, value) != plat::PrefStore::Read::Found) continue;
         if (const std::string* text = std::get_if<std::string>(&value)) {
-            record = store_.GetClass_String(kSaveKey, *text);
+            record = store_.GetClass_String(pref_keys::kGameData, *text);
             if (record) newest = *it;
         }
     }
@@ -328,11 +329,11 @@ bool DataManager::Restore_Backup(std::string& message) {
                   " backups can be read; is the passphrase the one they were saved with?";
         return false;
     }
-    const std::string entry = PlayerPrefsPro2::entry_name(kSaveKey);
+    const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
     // The save it replaces is kept too: nothing the player earned since goes.
     std::string kept;
     if (prefs_.has(entry)) {
-        kept = unique_key(kReplacedPrefix);
+        kept = unique_key(pref_keys::kReplacedSavePrefix);
         if (!prefs_.copy(entry, kept)) {
             message = "the current save could not be kept aside (" + prefs_.last_error() + "); nothing was changed";
             return false;
@@ -374,7 +375,7 @@ bool DataManager::repair_loaded(bool store) {
                   gamedata_repair::summary(repairs));
     // Straight to the store: the timers may not have read the record yet, and
     // the last stamp must stay for the time-away catch-up.
-    if (store && !store_.SetClass(kSaveKey, gameData))
+    if (store && !store_.SetClass(pref_keys::kGameData, gameData))
         eng::log_error("the repaired game could not be saved: " + prefs_.last_error());
     return true;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/GameData.hpp"
@@ -58,7 +59,6 @@ class DataManager {
 public:
     using GameData = ::GameData;
 
-    static constexpr const char* kSaveKey = "gameData";
     static constexpr double kEventRunSeconds = 172800.0;
 
     DataManager(plat::PrefStore& prefs, DataManagerConfig config);
@@ -120,12 +120,6 @@ public:
 
     double Infor_PlayTime_Ins = 0;
 
-    // Preference flag: an unreadable save was kept as a backup and the player
-    // has not yet seen the notice (cleared once the lobby showed it).
-    static constexpr const char* kNoticeFlag = "SAVE_BACKUP_NOTICE";
-    static constexpr const char* kBackupPrefix = "gameData_unreadable_";
-    static constexpr const char* kReplacedPrefix = "gameData_replaced_";
-
     // The next message the player must see once the lobby shows (a save kept
     // as a backup, a save that failed); empty once all are taken.
     std::string take_pending_notice();
@@ -145,7 +139,7 @@ private:
     bool repair_loaded(bool store);
     void fail(const std::string& why);
     void add_notice(int text_id);
-    std::string unique_key(const std::string& prefix) const;
+    std::string unique_key(std::string_view prefix) const;
 
     plat::PrefStore& prefs_;
     PlayerPrefsPro2 store_;

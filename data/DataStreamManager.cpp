@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/PrefKeys.hpp"
 #include "data/TimeStamp.hpp"
 #include "engine/log.hpp"
 #include "engine/saturate.hpp"
 #include "platform/prefs.hpp"
 
 namespace {
-constexpr const char* kTimeSave = "TIME_SAVE";
 constexpr std::size_t kLogLineMax = 200;
 
 // The log line of an unreadable stamp, at most kLogLineMax bytes: the stamp
@@ -167,10 +167,10 @@ void DataStreamManager::Plus_Ticket_Time_Added(int s) {
 }
 
 std::optional<int> DataStreamManager::measure_time_away() {
-    std::string stamp = prefs_.get_string(kTimeSave);
+    std::string stamp = prefs_.get_string(pref_keys::kTimeSave);
     if (stamp.empty()) return std::nullopt;
     // An older stamp is read in the culture it was written in.
-    auto then = timestamp::parse(stamp, prefs_.get_int("Language"));
+    auto then = timestamp::parse(stamp, prefs_.get_int(pref_keys::kLanguage));
     if (!then) {
         // Counts as no stamp; the line stays short whatever the preference holds.
         eng::log_error(bad_stamp_line(stamp));
@@ -197,10 +197,10 @@ void DataStreamManager::Added_Time(int AddedTime_) {
     for (int i = 0; i < kSlots; ++i)
         if (BuffBool[i] && TimeBuff[i] > 0.0f) TimeBuff[i] -= static_cast<float>(AddedTime_);
     Plus_Ticket_Time_Added(AddedTime_);
-    prefs_.set_string(kTimeSave, "");
+    prefs_.set_string(pref_keys::kTimeSave, "");
 }
 
-void DataStreamManager::Save_Time_BR_Added() { prefs_.set_string(kTimeSave, timestamp::format_utc(now())); }
+void DataStreamManager::Save_Time_BR_Added() { prefs_.set_string(pref_keys::kTimeSave, timestamp::format_utc(now())); }
 
 void DataStreamManager::Save_Time_Stream() {
     record_.OccupationTime = Time_Dungeon_T[0];

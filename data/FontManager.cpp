@@ -1,6 +1,7 @@
 #include "data/FontManager.hpp"
 
 #include "data/DataTableManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "ui/label.hpp"
@@ -40,7 +41,7 @@ int FontManager::font(int index) const {
 int FontManager::language(eng::World& world) {
   auto* prefs = world.services().get<plat::PrefStore>();
   if (prefs == nullptr) return 0;
-  const int l = prefs->get_int("Language");
+  const int l = prefs->get_int(pref_keys::kLanguage);
   return valid_language(l) ? l : 0;
 }
 

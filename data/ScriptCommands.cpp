@@ -7,6 +7,7 @@
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameDataJson.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/script.hpp"
 #include "engine/world.hpp"
 
@@ -26,7 +27,7 @@ void register_data_commands(eng::ScriptRunner& runner) {
                            if (!keeper) return eng::ScriptResult::error("save-summary: no save keeper is running");
                            // What is stored, not the record in memory.
                            std::string error;
-                           const auto stored = keeper->store().GetClass(DataManager::kSaveKey, &error);
+                           const auto stored = keeper->store().GetClass(pref_keys::kGameData, &error);
                            if (!stored) return eng::ScriptResult::error("save-summary: no stored save: " + error);
                            ctx.out << "save level " << stored->playerLevel << " exp " << stored->playerExp << " gold "
                                    << static_cast<long long>(stored->Gold_New) << " gem " << stored->gem << " kills "

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/PrefKeys.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -55,7 +56,7 @@ void GDriver::start() {
   if (AD_OB != nullptr) AD_OB->set_active(false);
   auto* prefs = world().services().get<plat::PrefStore>();
   float wait = 1.0f;
-  if (prefs != nullptr && prefs->get_int("FIRST_PLAY") != 0) {
+  if (prefs != nullptr && prefs->get_int(pref_keys::kFirstPlay) != 0) {
     const std::string url = sheet_url();
     if (url.empty() || sheets == nullptr) {
       // No sheet to read: nothing can arrive, so there is nothing to wait for.
@@ -66,7 +67,7 @@ void GDriver::start() {
     sheets->GetCell(url, 2, 3, [this](const std::string& u, int c, int r, const std::string& v) { OnCheck(u, c, r, v); });
     wait = 6.0f;
   } else if (prefs != nullptr) {
-    prefs->set_int("FIRST_PLAY", 1);
+    prefs->set_int(pref_keys::kFirstPlay, 1);
   }
   start_routine(NextGo(wait), "NextGo");
 }
@@ -190,10 +191,10 @@ void GDriver::CheckEvent() {
   if (found == nullptr) {
     eng::log_info("EVENT ERROR 1,2,3 : 0,0,0");
     if (prefs != nullptr) {
-      prefs->set_int("EVENT1", 0);
-      prefs->set_int("EVENT2", 0);
-      prefs->set_int("EVENT3", 0);
-      prefs->set_string("NOTICE1", "");
+      prefs->set_int(pref_keys::kEvent1, 0);
+      prefs->set_int(pref_keys::kEvent2, 0);
+      prefs->set_int(pref_keys::kEvent3, 0);
+      prefs->set_string(pref_keys::kNotice1, "");
     }
     eng::log_info("Internet Error");
     return;
@@ -202,10 +203,10 @@ void GDriver::CheckEvent() {
   const int e2 = clamp_switch(event_value(found->EVENT2), 12);
   const int e3 = event_value(found->EVENT3);
   if (prefs != nullptr) {
-    prefs->set_int("EVENT1", e1);
-    prefs->set_int("EVENT2", e2);
-    prefs->set_int("EVENT3", e3);
-    prefs->set_string("NOTICE1", found->ACTIVE);
+    prefs->set_int(pref_keys::kEvent1, e1);
+    prefs->set_int(pref_keys::kEvent2, e2);
+    prefs->set_int(pref_keys::kEvent3, e3);
+    prefs->set_string(pref_keys::kNotice1, found->ACTIVE);
   }
   eng::log_info("EVENT 1,2,3 : " + std::to_string(e1) + "/" + std::to_string(e2) + "/" + std::to_string(e3));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/PrefKeys.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GetCountryCode.hpp"
@@ -37,7 +38,7 @@ void GDPR_Script::start() {
     return;
   }
   auto* prefs = world().services().get<plat::PrefStore>();
-  if (prefs != nullptr && prefs->get_int("GDPR") != 0) {
+  if (prefs != nullptr && prefs->get_int(pref_keys::kGdpr) != 0) {
     this_gdpr = false;
     leave();
     return;
@@ -74,7 +75,7 @@ eng::Routine GDPR_Script::load_next() {
 void GDPR_Script::toaccept() {
   show(UI_GDPR_1, false);
   show(UI_GDPR_2, true);
-  if (auto* prefs = world().services().get<plat::PrefStore>()) prefs->set_int("GDPR", 1);
+  if (auto* prefs = world().services().get<plat::PrefStore>()) prefs->set_int(pref_keys::kGdpr, 1);
 }
 
 void GDPR_Script::toaccept_end() {
@@ -95,6 +96,6 @@ void GDPR_YET_SCENE::on_destroy() {
 
 void GDPR_YET_SCENE::toscene_go() {
   auto* prefs = world().services().get<plat::PrefStore>();
-  const bool agreed = prefs != nullptr && prefs->get_int("GDPR_COUNTY_AGREE") != 0;
+  const bool agreed = prefs != nullptr && prefs->get_int(pref_keys::kGdprCountyAgree) != 0;
   world().load_scene(agreed ? NextScne_Agreed : NextScne);
 }

@@ -1,5 +1,8 @@
 #include "lobby/Loading.hpp"
 
+#include <string_view>
+
+#include "data/PrefKeys.hpp"
 #include "engine/world.hpp"
 #include "lobby/State_Manager.hpp"
 #include "platform/prefs.hpp"
@@ -7,7 +10,7 @@
 
 namespace {
 
-void write_pref(eng::World& world, const char* key, int value) {
+void write_pref(eng::World& world, std::string_view key, int value) {
   if (auto* prefs = world.services().get<plat::PrefStore>()) prefs->set_int(key, value);
 }
 
@@ -30,14 +33,14 @@ void loading_base::update() {
   each_frame();
 }
 
-void loading::on_start() { write_pref(world(), "bgm", 0); }
+void loading::on_start() { write_pref(world(), pref_keys::kBgm, 0); }
 void loading::go() { world().load_scene(NextScene); }
 
-void loading_main::on_start() { write_pref(world(), "bgm", 0); }
+void loading_main::on_start() { write_pref(world(), pref_keys::kBgm, 0); }
 
 void loading_main::tonext() {
   auto* prefs = world().services().get<plat::PrefStore>();
-  const bool seen = prefs != nullptr && prefs->get_int("Tutorial") != 0;
+  const bool seen = prefs != nullptr && prefs->get_int(pref_keys::kTutorial) != 0;
   world().load_scene(seen ? NextScene : NextScene_Comic);
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/NextScene_Alpha.hpp"
 
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -60,7 +61,7 @@ void NextScene_Alpha_Main::on_fade_out_end() { start_routine(GOnext(), "GOnext")
 
 void NextScene_Alpha_Main::toscene_go() {
   auto* prefs = world().services().get<plat::PrefStore>();
-  const bool agreed = prefs != nullptr && prefs->get_int("GDPR_COUNTY_AGREE") != 0;
+  const bool agreed = prefs != nullptr && prefs->get_int(pref_keys::kGdprCountyAgree) != 0;
   world().load_scene(agreed ? NextScne_Agreed : NextScne);
 }
 

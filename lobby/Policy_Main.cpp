@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "data/DataManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -47,14 +48,14 @@ bool Policy_Main::is_listed_country(std::string_view code) {
          kListedCountries.end();
 }
 
-void Policy_Main::set_pref(const char* key, int value) {
+void Policy_Main::set_pref(std::string_view key, int value) {
   if (auto* prefs = world().services().get<plat::PrefStore>()) prefs->set_int(key, value);
 }
 
 void Policy_Main::awake() {
   auto* prefs = world().services().get<plat::PrefStore>();
-  Agreed_ = prefs != nullptr ? prefs->get_int("GDPR_COUNTY_AGREE") : 0;
-  Agreed_Korean = prefs != nullptr ? prefs->get_int("GDPR_AGREE_KOREA") : 0;
+  Agreed_ = prefs != nullptr ? prefs->get_int(pref_keys::kGdprCountyAgree) : 0;
+  Agreed_Korean = prefs != nullptr ? prefs->get_int(pref_keys::kGdprAgreeKorea) : 0;
   if (plat::Settings* s = web_settings::settings_of(world())) {
     URL_GDPR_ANDROID = s->get_string(web_settings::kPolicyUrl);
     URL_GDPR_IOS = s->get_string(web_settings::kPolicyUrlIos);
@@ -96,7 +97,7 @@ void Policy_Main::decide() {
 }
 
 void Policy_Main::show_gdpr_page() {
-  set_pref("GDPR_COUNTY", 1);
+  set_pref(pref_keys::kGdprCounty, 1);
   State_Policy = 2;
   SetUI_View();
 }
@@ -148,7 +149,7 @@ void Policy_Main::btn_korea_check(int i) {
   box = !box;
   SetUI_Kor_Check();
   if (!(checked_kor[0] && checked_kor[1])) return;
-  set_pref("GDPR_AGREE_KOREA", 1);
+  set_pref(pref_keys::kGdprAgreeKorea, 1);
   if (Check_Eu()) {
     show_gdpr_page();
   } else {
@@ -163,7 +164,7 @@ void Policy_Main::tonext() {
   leaving_ = true;
   State_Policy = 0;
   SetUI_View();
-  set_pref("GDPR_COUNTY_AGREE", 1);
+  set_pref(pref_keys::kGdprCountyAgree, 1);
   start_routine(load_next(), "load_next");
 }
 
@@ -200,4 +201,4 @@ void Policy_Main::tox() {
 
 void Policy_Main::toquit() { world().request_quit(); }
 
-void Policy_Main::CheckLanguage() { set_pref("Language", DataManager::language_index(system_language_)); }
+void Policy_Main::CheckLanguage() { set_pref(pref_keys::kLanguage, DataManager::language_index(system_language_)); }

@@ -64,7 +64,7 @@ class Policy_Main : public eng::Behaviour {
   void show_gdpr_page();
   void decide();
   eng::Routine load_next();
-  void set_pref(const char* key, int value);
+  void set_pref(std::string_view key, int value);
 
   std::string URL_GDPR_ANDROID;
   std::string URL_GDPR_IOS;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/DataTableManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -27,7 +28,8 @@ void Button_ToScene::OnClick() {
 Button_ToUpgrade::Button_ToUpgrade() { on_message("OnClick", &Button_ToUpgrade::OnClick); }
 
 void Button_ToUpgrade::OnClick() {
-  if (auto* prefs = world().services().get<plat::PrefStore>()) prefs->set_int("UPGRADE", static_cast<int>(STATE_IGAWDA));
+  if (auto* prefs = world().services().get<plat::PrefStore>())
+    prefs->set_int(pref_keys::kUpgrade, static_cast<int>(STATE_IGAWDA));
   lobby::audio_play(0);
   world().load_scene(scenes::kLegacyUpgrade);
 }

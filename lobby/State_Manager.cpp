@@ -2,6 +2,7 @@
 
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -26,8 +27,8 @@ void State_Manager::awake() {
   ON_DataBase = false;
   State_Scene_This = STATE_SCENE::LOBBY;
   if (auto* prefs = world().services().get<plat::PrefStore>()) {
-    prefs->set_int("play10x", 0);
-    prefs->set_int("LOBBY_INVEN", 0);
+    prefs->set_int(pref_keys::kPlay10x, 0);
+    prefs->set_int(pref_keys::kLobbyInven, 0);
   }
   handles_ += world().debug_hooks().input_gate.fill([this] { return describe(); });
   take_ready_flags();

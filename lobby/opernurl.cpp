@@ -1,5 +1,6 @@
 #include "lobby/opernurl.hpp"
 
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -45,11 +46,11 @@ void opernurl::start() {
   eng::log_info("System language: " + system_language);
   auto* prefs = world().services().get<plat::PrefStore>();
   // A language the player has chosen (or the new game has set) stays.
-  if (prefs != nullptr && prefs->has("Language")) {
-    lang = prefs->get_int("Language");
+  if (prefs != nullptr && prefs->has(pref_keys::kLanguage)) {
+    lang = prefs->get_int(pref_keys::kLanguage);
   } else {
     lang = notice_language(system_language);
-    if (prefs != nullptr) prefs->set_int("Language", lang);
+    if (prefs != nullptr) prefs->set_int(pref_keys::kLanguage, lang);
   }
   if (uitexture != nullptr) uitexture->node().set_active(false);
 

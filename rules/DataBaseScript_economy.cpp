@@ -2,6 +2,7 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/random.hpp"
 #include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -93,7 +94,7 @@ int DataBaseScript::Get_DropGold_by_All(int gold) const {
 }
 
 int DataBaseScript::Get_Drop_Gold_Numb_by_Getgold(int gold) const {
-    if (gold < 10 || env_.pref("gold_many") != 0) return 1;
+    if (gold < 10 || env_.pref(pref_keys::kGoldMany) != 0) return 1;
     if (gold < 25) return 2;
     if (gold < 50) return 3;
     if (gold < 100) return 4;

@@ -5,6 +5,7 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/random.hpp"
 #include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -100,7 +101,7 @@ std::vector<int> DataBaseScript::GetMat_Break_Final(int wp_star, int wp_plus) {
     return {GetMat_Break_Weapon_Index(wp_star), sat_int(wp_plus + bonus)};
 }
 
-int DataBaseScript::Check_Break_Fast_Min_Rare() const { return env().pref("BREAK_MIN_RARE"); }
+int DataBaseScript::Check_Break_Fast_Min_Rare() const { return env().pref(pref_keys::kBreakMinRare); }
 
 int DataBaseScript::Get_Num_Sp_By_Upgrade() {
     eng::Random& rnd = env().rnd();

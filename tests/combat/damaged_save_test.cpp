@@ -20,6 +20,7 @@
 #include "data/DataStreamManager.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/GameDataJson_internal.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "platform/json.hpp"
@@ -75,7 +76,7 @@ TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
         eng::World& world = game.world;
         DataManager* keeper = world.services().get<DataManager>();
         ASSERT_NE(keeper, nullptr);
-        ASSERT_TRUE(keeper->store().SetClass(DataManager::kSaveKey, damaged_record()));
+        ASSERT_TRUE(keeper->store().SetClass(pref_keys::kGameData, damaged_record()));
         ASSERT_TRUE(game.enter_first_scene());
 
         const GameData& gd = keeper->gameData;
@@ -96,7 +97,7 @@ TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
         EXPECT_EQ(gd.Zombie_Attract_Lv[1], 0);
         EXPECT_EQ(repaired_lines.size(), 1u);
         // Stored repaired; the buff the save carried still runs.
-        const std::optional<GameData> stored = keeper->store().GetClass(DataManager::kSaveKey);
+        const std::optional<GameData> stored = keeper->store().GetClass(pref_keys::kGameData);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->Skin_Equiped, 29);
         EXPECT_EQ(stored->Selected_Zombie_Attract, 44);

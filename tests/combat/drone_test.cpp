@@ -8,6 +8,7 @@
 
 #include "combat/Drone_Ob.hpp"
 #include "combat/Drone_Ob_GEM.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/animator.hpp"
 #include "rules/LV_Manager.hpp"
 #include "tests/combat/field_fixture.hpp"
@@ -160,7 +161,7 @@ TEST_F(Drones, LeavingTheLobbyCreditsAnUncreditedRewardInFlightOnceAndSavesIt) {
         EXPECT_EQ(weapons_held(5), c.held);
         EXPECT_EQ(at_save.Weapon_Inven, gd.Weapon_Inven) << "kept by a save";
         EXPECT_EQ(saves > saves_before, !c.credited);
-        EXPECT_FALSE(prefs->has(kRewardWeaponWait));
+        EXPECT_FALSE(prefs->has(pref_keys::kRewardWeaponWait));
     }
 }
 
@@ -172,15 +173,15 @@ TEST_F(Drones, AWeaponWithoutRoomWhenTheLobbyGoesFliesAgainNextTime) {
     step_seconds(1.0f);
     leave_lobby();
     EXPECT_EQ(weapons_held(5), 0);
-    EXPECT_EQ(prefs->get_string(kRewardWeaponWait), "5");
+    EXPECT_EQ(prefs->get_string(pref_keys::kRewardWeaponWait), "5");
 
-    prefs->set_string(kRewardWeaponWait, "5,x,0,99999");  // what no weapon is, is dropped
+    prefs->set_string(pref_keys::kRewardWeaponWait, "5,x,0,99999");  // what no weapon is, is dropped
     eng::Node* im = world.create("ItemManager");
     items = im->add<ItemManager>();
     combat_templates::fill_item_manager(*items, GameScript_GSM::kMaterials);
     make_field_gsm();
     step_seconds(0.05f);
-    EXPECT_FALSE(prefs->has(kRewardWeaponWait));
+    EXPECT_FALSE(prefs->has(pref_keys::kRewardWeaponWait));
     auto drones = live(combat_templates::kDroneWeapon);
     ASSERT_EQ(drones.size(), 1u);
     EXPECT_EQ(drones[0]->get<Drone_Ob>()->getweaponindex, 5);

@@ -18,6 +18,7 @@
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/PlayerPrefsPro2.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -45,7 +46,7 @@ TEST(UnreadableSave, TheLobbyShowsTheNoticeOnceReadablyInsideTheScreen) {
     ASSERT_TRUE(prefs) << error;
     prefs->set_int("GDPR_COUNTY_AGREE", 1);
     prefs->set_int("Tutorial", 1);
-    prefs->set_string(PlayerPrefsPro2::entry_name(DataManager::kSaveKey), "not a saved game");
+    prefs->set_string(PlayerPrefsPro2::entry_name(pref_keys::kGameData), "not a saved game");
     std::string backup;
     {
         game_world_test::GameWorld game(*prefs, dir);

@@ -13,6 +13,7 @@
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData_Repair.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "prefs_fixture.hpp"
 
@@ -159,7 +160,7 @@ TEST_F(KeeperRepair, ADamagedSaveIsRepairedOnLoadLoggedOnceAndStoredAsRepaired) 
     damaged.OccupationTime = 42.0f;
     {
         auto writer = keeper();
-        ASSERT_TRUE(writer->store().SetClass(DataManager::kSaveKey, damaged));
+        ASSERT_TRUE(writer->store().SetClass(pref_keys::kGameData, damaged));
     }
     prefs->set_string("TIME_SAVE", "2024-03-05T07:08:09Z");
 
@@ -175,7 +176,7 @@ TEST_F(KeeperRepair, ADamagedSaveIsRepairedOnLoadLoggedOnceAndStoredAsRepaired) 
     EXPECT_NE(warnings[0].find("Skin_Equiped 500 -> 29"), std::string::npos) << warnings[0];
 
     // Stored as repaired, with the record's timers and the last run's stamp.
-    const std::optional<GameData> stored = k->store().GetClass(DataManager::kSaveKey);
+    const std::optional<GameData> stored = k->store().GetClass(pref_keys::kGameData);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(*stored == k->gameData);
     EXPECT_EQ(stored->LastTime_Buff[0], 500.0f);
@@ -183,11 +184,11 @@ TEST_F(KeeperRepair, ADamagedSaveIsRepairedOnLoadLoggedOnceAndStoredAsRepaired) 
     EXPECT_EQ(prefs->get_string("TIME_SAVE"), "2024-03-05T07:08:09Z");
 
     // A valid save loads as it is: nothing logged, nothing written.
-    const std::string raw = k->store().raw_value(DataManager::kSaveKey);
+    const std::string raw = k->store().raw_value(pref_keys::kGameData);
     auto again = keeper();
     again->start();
     EXPECT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(again->store().raw_value(DataManager::kSaveKey), raw);
+    EXPECT_EQ(again->store().raw_value(pref_keys::kGameData), raw);
 }
 
 TEST_F(KeeperRepair, ACloudCopyIsRepairedBeforeItIsSaved) {
@@ -195,10 +196,10 @@ TEST_F(KeeperRepair, ACloudCopyIsRepairedBeforeItIsSaved) {
     GameData damaged = new_game();
     damaged.Weapon_Equiped[0] = 999;
     damaged.Pro_Level_Skin[2] = -4;
-    ASSERT_EQ(k->LoadData_Cloud(k->store().GetStringData(DataManager::kSaveKey, damaged)), CloudLoadResult::Loaded);
+    ASSERT_EQ(k->LoadData_Cloud(k->store().GetStringData(pref_keys::kGameData, damaged)), CloudLoadResult::Loaded);
     EXPECT_EQ(k->gameData.Weapon_Equiped[0], 61);
     EXPECT_EQ(k->gameData.Pro_Level_Skin[2], 0);
-    const std::optional<GameData> stored = k->store().GetClass(DataManager::kSaveKey);
+    const std::optional<GameData> stored = k->store().GetClass(pref_keys::kGameData);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Weapon_Equiped[0], 61);
     EXPECT_EQ(warnings.size(), 1u);

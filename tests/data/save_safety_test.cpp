@@ -9,6 +9,7 @@
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameDataJson.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/world.hpp"
 #include "platform/crypto.hpp"
 #include "prefs_fixture.hpp"
@@ -50,12 +51,12 @@ struct Safety : PrefsFixture {
         k->creation();
         return k;
     }
-    std::string entry() const { return PlayerPrefsPro2::entry_name(DataManager::kSaveKey); }
+    std::string entry() const { return PlayerPrefsPro2::entry_name(pref_keys::kGameData); }
     std::optional<plat::PrefValue> stored(const std::string& key) { return prefs->get(key); }
     std::optional<GameData> saved_record() {
         PlayerPrefsPro2 store(*prefs);
         store.Init(passphrase);
-        return store.GetClass(DataManager::kSaveKey);
+        return store.GetClass(pref_keys::kGameData);
     }
 };
 
@@ -98,7 +99,7 @@ TEST_F(Safety, AFailedWriteKeepsTheLastGoodSaveIsToldOnceAndRetried) {
         store.Init(passphrase);
         GameData other_record;
         other_record.gem = 1234;
-        EXPECT_FALSE(store.SetClass(DataManager::kSaveKey, other_record));
+        EXPECT_FALSE(store.SetClass(pref_keys::kGameData, other_record));
         EXPECT_EQ(stored(entry()), good);
 
         k->gameData.gem = 9;
@@ -231,7 +232,7 @@ TEST_F(Safety, RestoreBringsBackTheNewestBackupThatReads) {
     auto all = prefs->keys();
     ASSERT_TRUE(all);
     EXPECT_EQ(std::count_if(all->begin(), all->end(),
-                            [](const std::string& key) { return key.rfind(DataManager::kReplacedPrefix, 0) == 0; }),
+                            [](const std::string& key) { return key.rfind(pref_keys::kReplacedSavePrefix, 0) == 0; }),
               1);
     auto later = keeper();
     later->start();

@@ -14,6 +14,7 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/random.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
@@ -61,8 +62,8 @@ class Rules : public ::testing::Test {
         env.event_gold2x = [this] { return gold2x; };
         env.event_drop2x = [this] { return drop2x; };
         env.pref_int = [this](std::string_view key) {
-            if (key == "gold_many") return gold_many;
-            if (key == "BREAK_MIN_RARE") return break_min_rare;
+            if (key == pref_keys::kGoldMany) return gold_many;
+            if (key == pref_keys::kBreakMinRare) return break_min_rare;
             return 0;
         };
         env.save_game = [this] { ++saves; };
