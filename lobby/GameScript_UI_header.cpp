@@ -9,6 +9,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -78,10 +79,10 @@ void GameScript_UI::Check_Review() {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     if (keeper == nullptr || prefs == nullptr) return;
     const GameData& gd = keeper->gameData;
-    if (gd.playerLevel >= unlock_levels().LV_REVIEW && prefs->get_int("Review_View", 0) == 0 &&
+    if (gd.playerLevel >= unlock_levels().LV_REVIEW && prefs->get_int(pref_keys::kReviewView, 0) == 0 &&
         gd.Maxstageclear[1] > 0) {
         if (EffectManager::instance != nullptr) EffectManager::instance->SystemMessage_REVIEW_OUT();
-        prefs->set_int("Review_View", 1);
+        prefs->set_int(pref_keys::kReviewView, 1);
     }
 }
 
