@@ -50,12 +50,12 @@ inline constexpr std::string_view kTutorial = "Tutorial";       // 0 until the f
 inline constexpr std::string_view kGdpr = "GDPR";               // consent given on the older screen
 inline constexpr std::string_view kGdprCounty = "GDPR_COUNTY";  // the data-protection page was shown
 inline constexpr std::string_view kGdprCountyAgree = "GDPR_COUNTY_AGREE";  // the consent step is done
-inline constexpr std::string_view kGdprAgreeKorea = "GDPR_AGREE_KOREA";
-inline constexpr std::string_view kFirstPlay = "FIRST_PLAY";    // 1 after the first start
-inline constexpr std::string_view kAutoLogin = "Auto_Login";    // 1 once signed in: sign in again at start
-inline constexpr std::string_view kReviewView = "Review_View";  // 1 once the review prompt was shown
-inline constexpr std::string_view kEvent1 = "EVENT1";           // live event: 0 none, 1 drop bonus, 2 gold bonus
-inline constexpr std::string_view kEvent2 = "EVENT2";           // live event material 0..12
+inline constexpr std::string_view kGdprAgreeKorea = "GDPR_AGREE_KOREA";    // both Korean consent boxes ticked
+inline constexpr std::string_view kFirstPlay = "FIRST_PLAY";               // 1 after the first start
+inline constexpr std::string_view kAutoLogin = "Auto_Login";               // 1 once signed in: sign in again at start
+inline constexpr std::string_view kReviewView = "Review_View";             // 1 once the review prompt was shown
+inline constexpr std::string_view kEvent1 = "EVENT1";  // live event: 0 none, 1 drop bonus, 2 gold bonus
+inline constexpr std::string_view kEvent2 = "EVENT2";  // live event material 0..12
 inline constexpr std::string_view kEvent3 = "EVENT3";
 inline constexpr std::string_view kNotice1 = "NOTICE1";              // string: the live event's notice text
 inline constexpr std::string_view kDrawOption = "DRAW_OPTION";       // non-zero: short skin-merge results
@@ -79,7 +79,8 @@ inline constexpr std::string_view kFastMove = "fastmove";     // battle speed st
 
 // ---- progression ----
 inline constexpr std::string_view kOnOffSkin = "ONOFF_SKIN";  // non-zero: every skin in the grid, owned or not
-inline constexpr std::string_view kLobbyFastQuestPopup = "LOBBY_FASTQUEST_POPUP";  // guide quest popup folded
+inline constexpr std::string_view kLobbyFastQuestPopup =
+    "LOBBY_FASTQUEST_POPUP";  // fold state of the guide quest popup
 
 // ---- numbered families ----
 namespace detail {
