@@ -20,4 +20,4 @@ void Ally_Env::fill_from_game(eng::World& world) {
     if (prefs == nullptr) prefs = world.services().get<plat::PrefStore>();
 }
 
-int Ally_Env::pref_int(const char* key) const { return prefs != nullptr ? prefs->get_int(key) : 0; }
+int Ally_Env::pref_int(std::string_view key) const { return prefs != nullptr ? prefs->get_int(key) : 0; }

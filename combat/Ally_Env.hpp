@@ -5,6 +5,7 @@
 // creation step, so tests pass fixtures and the game passes nothing.
 
 #include <functional>
+#include <string_view>
 
 class DataBaseScript;
 class DataBaseScript_Eq;
@@ -26,5 +27,5 @@ struct Ally_Env {
 
     void fill_from_game(eng::World& world);
     GameData* gd() const { return record ? record() : nullptr; }
-    int pref_int(const char* key) const;
+    int pref_int(std::string_view key) const;
 };

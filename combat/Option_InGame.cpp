@@ -4,6 +4,7 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/camera.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -25,7 +26,7 @@ int Option_InGame::next_step(int now) { return now == 0 ? 1 : now == 1 ? 2 : 0; 
 
 void Option_InGame::SetUI_Option() {
     plat::PrefStore* prefs = prefs_of(world());
-    apply(prefs != nullptr ? prefs->get_int(kPrefWideCam) : 0);
+    apply(prefs != nullptr ? prefs->get_int(pref_keys::kWideCam) : 0);
 }
 
 // Steps 0..2 set the camera and the switch; any other value changes nothing.
@@ -42,11 +43,11 @@ void Option_InGame::apply(int step) {
 
 void Option_InGame::Btn_wide() {
     plat::PrefStore* prefs = prefs_of(world());
-    const int now = prefs != nullptr ? prefs->get_int(kPrefWideCam) : 0;
+    const int now = prefs != nullptr ? prefs->get_int(pref_keys::kWideCam) : 0;
     // A damaged value would leave the switch dead for good; it starts over at 0.
     if (now < 0 || now > 2) eng::log_warn("WideCam " + std::to_string(now) + " is no step; back to 0");
     const int next = next_step(now);
-    if (prefs != nullptr) prefs->set_int(kPrefWideCam, next);
+    if (prefs != nullptr) prefs->set_int(pref_keys::kWideCam, next);
     apply(next);
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Click(0);
     if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->SetPos_Reload_UI();

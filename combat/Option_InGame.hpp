@@ -14,9 +14,6 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-// The one preference both option screens read and write.
-inline constexpr const char* kPrefWideCam = "WideCam";
-
 class Option_InGame : public eng::Behaviour {
 public:
     NodeRef Cam_2D;  // node with the 2D camera

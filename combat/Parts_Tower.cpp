@@ -7,6 +7,7 @@
 #include "combat/IAttack.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/animator.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -97,7 +98,7 @@ void Parts_Tower::Shot_Normal() {
         bullet->set_rotation(rotation);
         if (IAttack* a = bullet->get<IAttack>()) a->SET_DAMAGE(packet);
     }
-    if (!Ob_Gunfire.empty() && env_.pref_int("effect2d_on") == 0) world().instantiate(Ob_Gunfire, at);
+    if (!Ob_Gunfire.empty() && env_.pref_int(pref_keys::kEffect2dOn) == 0) world().instantiate(Ob_Gunfire, at);
 }
 
 void Parts_Tower::animator_bool(bool on) {

@@ -8,6 +8,7 @@
 #include "combat/GSM_Safe.hpp"
 #include "combat/ObManager.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/animator.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -121,7 +122,7 @@ void Set_Drone_Ob_Start::set_bar() {
 }
 
 void Set_Drone_Ob_Start::Shot_Drone() {
-    if (!has_drone() || env_.pref_int("Auto_Drone") != 0) return;
+    if (!has_drone() || env_.pref_int(pref_keys::kAutoDrone) != 0) return;
     if (!Bool_Can_Attack || Bool_Attacking) return;
     Bool_Can_Attack = false;
     Bool_Attacking = true;

@@ -9,6 +9,7 @@
 #include "combat/Option_InGame.hpp"
 #include "combat/SetSkin_HR.hpp"
 #include "combat/Set_Drone_Ob_Start.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/camera.hpp"
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
@@ -284,31 +285,31 @@ TEST_F(WideView, EachStepSetsSizeLabelAndColour) {
                           {2, 25.0f, "3", ui::Color{0.0f, 1.0f, 1.0f, 1.0f}}};
     Option_InGame& o = make();
     for (const Case& c : cases) {
-        prefs->set_int(kPrefWideCam, c.stored);
+        prefs->set_int(pref_keys::kWideCam, c.stored);
         o.SetUI_Option();
         EXPECT_FLOAT_EQ(cam->orthographic_size(), c.size);
         EXPECT_EQ(label->text(), c.text);
         EXPECT_FLOAT_EQ(sprite->color().g, c.colour.g);
         EXPECT_FLOAT_EQ(sprite->color().r, c.colour.r);
     }
-    prefs->set_int(kPrefWideCam, 5);  // no step: nothing changes
+    prefs->set_int(pref_keys::kWideCam, 5);  // no step: nothing changes
     o.SetUI_Option();
     EXPECT_FLOAT_EQ(cam->orthographic_size(), 25.0f);
 }
 
 TEST_F(WideView, ButtonStepsRoundAndADamagedValueStartsOver) {
     Option_InGame& o = make();
-    prefs->set_int(kPrefWideCam, 1);
+    prefs->set_int(pref_keys::kWideCam, 1);
     o.Btn_wide();
-    EXPECT_EQ(prefs->get_int(kPrefWideCam), 2);
+    EXPECT_EQ(prefs->get_int(pref_keys::kWideCam), 2);
     EXPECT_FLOAT_EQ(cam->orthographic_size(), 25.0f);
     EXPECT_EQ(label->text(), "3");
     o.Btn_wide();
-    EXPECT_EQ(prefs->get_int(kPrefWideCam), 0);
+    EXPECT_EQ(prefs->get_int(pref_keys::kWideCam), 0);
     EXPECT_FLOAT_EQ(cam->orthographic_size(), 17.0f);
-    prefs->set_int(kPrefWideCam, 7);
+    prefs->set_int(pref_keys::kWideCam, 7);
     o.Btn_wide();
-    EXPECT_EQ(prefs->get_int(kPrefWideCam), 0);
+    EXPECT_EQ(prefs->get_int(pref_keys::kWideCam), 0);
     EXPECT_EQ(label->text(), "1");
 }
 
