@@ -2,8 +2,8 @@
 // The save keeper: owns the one live save record for the life of the
 // process; loads it (or builds a new game), saves it as the encrypted entry,
 // sends it to and takes it from the cloud slot, counts play time, clears the
-// daily counters. Plain logic; data/DataManagerBehaviour.hpp is its engine
-// shell and sets the instance.
+// daily counters. Plain logic; DataManagerBehaviour (in data/DataBoot.cpp)
+// is its engine shell and sets the instance.
 
 #include <functional>
 #include <optional>
