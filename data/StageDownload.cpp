@@ -48,19 +48,25 @@ void StageDownload::start(const std::string& url, const char* table, const char*
                            "; the shipped table stays");
             return;
         }
-        try {
-            DataTableManager probe;
-            probe.load_table_text(table, r.body, sheet);
-            bool empty = std::string_view(table) == "refStage" ? probe.refStage.empty() : probe.refStage_B.empty();
-            if (empty) {
-                eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": the sheet has no rows; the shipped table stays");
-                return;
-            }
-            tables_.replace_table_checked(table, r.body, sheet);
-            ++replaced_;
-            eng::log_info(std::string("stage sheet loaded into ") + table);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": " + e.what() + "; the shipped table stays");
-        }
+        take_sheet(table, r.body, sheet);
     });
+}
+
+bool StageDownload::take_sheet(const char* table, std::string_view body, const std::string& sheet) {
+    try {
+        DataTableManager probe;
+        probe.load_table_text(table, body, sheet);
+        bool empty = std::string_view(table) == "refStage" ? probe.refStage.empty() : probe.refStage_B.empty();
+        if (empty) {
+            eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": the sheet has no rows; the shipped table stays");
+            return false;
+        }
+        tables_.replace_table_checked(table, body, sheet);
+        ++replaced_;
+        eng::log_info(std::string("stage sheet loaded into ") + table);
+        return true;
+    } catch (const std::exception& e) {
+        eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": " + e.what() + "; the shipped table stays");
+        return false;
+    }
 }

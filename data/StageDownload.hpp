@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class DataTableManager;
 namespace plat {
@@ -34,6 +35,11 @@ public:
     // Starts both downloads (hunting first). Answers arrive through the
     // HTTP client's poll().
     void Set_Download_Stage(const StageSheetSettings& settings);
+
+    // One downloaded answer for `table` ("refStage" or "refStage_B"):
+    // replaces it when the sheet has rows and passes the checks; false (and
+    // logged, the table unchanged) otherwise. `sheet` names it in errors.
+    bool take_sheet(const char* table, std::string_view body, const std::string& sheet);
 
     std::string url_intostring_Stage;
     std::string url_intostring_Stage_BR;

@@ -82,27 +82,34 @@ void opernurl::update() {
   if (http_) http_->poll();
 }
 
-void opernurl::on_entity(plat::HttpResponse&& reply) {
-  if (!reply.ok()) {
-    go_next(reply.error.empty() ? "notice request failed" : reply.error.c_str());
-    return;
-  }
-  std::string error;
-  const auto json = plat::json_parse(reply.body, &error, kMaxEntityBytes);
-  const int k = world().random().range(1, 7);
-  const std::string n = std::to_string(k);
+std::optional<opernurl::Entry> opernurl::parse_entity(std::string_view body, int k) {
+  const auto json = plat::json_parse(body, nullptr, kMaxEntityBytes);
   if (!json || !json->is_object() || !json->contains("entities") || !(*json)["entities"].is_array() ||
       (*json)["entities"].empty() || !(*json)["entities"][0].is_object()) {
-    go_next("the notice is not a notice entity");
-    return;
+    return std::nullopt;
   }
   const plat::Json& first = (*json)["entities"][0];
   const auto text_of = [&first](const std::string& key) {
     const auto it = first.find(key);
     return it != first.end() && it->is_string() ? it->get<std::string>() : std::string();
   };
-  uuid_img = text_of("UUID_IMG_" + n);
-  url_game = text_of("URL_" + n);
+  const std::string n = std::to_string(k);
+  return Entry{text_of("UUID_IMG_" + n), text_of("URL_" + n)};
+}
+
+void opernurl::on_entity(plat::HttpResponse&& reply) {
+  if (!reply.ok()) {
+    go_next(reply.error.empty() ? "notice request failed" : reply.error.c_str());
+    return;
+  }
+  const int k = world().random().range(1, 7);
+  const std::optional<Entry> entry = parse_entity(reply.body, k);
+  if (!entry) {
+    go_next("the notice is not a notice entity");
+    return;
+  }
+  uuid_img = entry->image_id;
+  url_game = entry->link;
   // The id goes into a request path: only a plain id is used.
   if (!web_settings::is_safe_id(uuid_img)) {
     go_next("the notice image id is not a plain id");

@@ -4,7 +4,9 @@
 // button, or at once when a request fails or no address is set.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/behaviour.hpp"
 
@@ -38,6 +40,14 @@ class opernurl : public eng::Behaviour {
 
   void intoad();
   void exitbtn();
+
+  // Entry k (1..6) of a notice entity: its image id and link, each empty
+  // when missing or not a text; nullopt when the reply is not an entity.
+  struct Entry {
+    std::string image_id;
+    std::string link;
+  };
+  static std::optional<Entry> parse_entity(std::string_view body, int k);
 
   // The "Language" value of a system language name for this screen.
   static int notice_language(const std::string& system_language);

@@ -8,10 +8,14 @@ IDLE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
 )
+# Only for `./test --fuzz`: clang and its libFuzzer runtime.
+IDLE_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
+# idle_missing_packages [PACKAGE...]   (default: IDLE_PACKAGES)
 idle_missing_packages() {
-  local pkg missing=()
-  for pkg in "${IDLE_PACKAGES[@]}"; do
+  local pkg missing=() wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${IDLE_PACKAGES[@]}")
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
@@ -19,9 +23,10 @@ idle_missing_packages() {
   echo "${missing[@]}"
 }
 
+# idle_ensure_packages [PACKAGE...]   (default: IDLE_PACKAGES)
 idle_ensure_packages() {
   local missing
-  missing=$(idle_missing_packages)
+  missing=$(idle_missing_packages "$@")
   [ -z "$missing" ] && return 0
   echo "Installing missing packages: $missing"
   local runner=()
@@ -38,7 +43,7 @@ idle_ensure_packages() {
   "${runner[@]}" apt-get update -qq >/dev/null
   # shellcheck disable=SC2086
   "${runner[@]}" apt-get install -y -qq $missing >/dev/null
-  missing=$(idle_missing_packages)
+  missing=$(idle_missing_packages "$@")
   if [ -n "$missing" ]; then
     echo "Could not install: $missing" >&2
     exit 1
