@@ -136,6 +136,8 @@ void RunningGame::signal(int sig) {
   if (!done_) ::kill(pid_, sig);
 }
 
+std::string RunningGame::out_so_far() const { return read_bytes(io_.path() / "stdout"); }
+
 RunResult RunningGame::finish() {
   if (!done_) {
     while (waitpid(pid_, &wstatus_, 0) < 0) {

@@ -46,6 +46,9 @@ class RunningGame {
   // Polls until `file` exists or the game has exited; false on exit or after `limit_seconds`.
   bool wait_for_file(const std::filesystem::path& file, double limit_seconds = 240.0);
   void signal(int sig);
+  int pid() const { return pid_; }
+  // What it has written to standard output so far.
+  std::string out_so_far() const;
   // Waits for the exit and collects the output.
   RunResult finish();
 
