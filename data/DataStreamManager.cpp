@@ -96,7 +96,7 @@ void DataStreamManager::Check_Update() {
         record_.gold = 0;
         record_.Added_Gold = 0;
         if (hooks_.save) hooks_.save();
-        eng::log_info("골드 최신업뎃:" + std::to_string(static_cast<long long>(merged)));
+        eng::log_info("골드 최신업뎃:" + std::to_string(eng::trunc_to_int64(merged)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/DataTableManager.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/PrefKeys.hpp"
+#include "engine/saturate.hpp"
 #include "engine/script.hpp"
 #include "engine/world.hpp"
 
@@ -30,9 +31,9 @@ void register_data_commands(eng::ScriptRunner& runner) {
                            const auto stored = keeper->store().GetClass(pref_keys::kGameData, &error);
                            if (!stored) return eng::ScriptResult::error("save-summary: no stored save: " + error);
                            ctx.out << "save level " << stored->playerLevel << " exp " << stored->playerExp << " gold "
-                                   << static_cast<long long>(stored->Gold_New) << " gem " << stored->gem << " kills "
-                                   << static_cast<long long>(stored->Infor_KillMonster) << " play "
-                                   << static_cast<long long>(stored->Infor_Total_Playtime) << " s\n";
+                                   << eng::trunc_to_int64(stored->Gold_New) << " gem " << stored->gem << " kills "
+                                   << eng::trunc_to_int64(stored->Infor_KillMonster) << " play "
+                                   << eng::trunc_to_int64(stored->Infor_Total_Playtime) << " s\n";
                            return eng::ScriptResult::ok();
                        });
     runner.add_command("restore-backup", 0, 0,

@@ -47,4 +47,16 @@ constexpr int trunc_to_int(F x) {
     return static_cast<int>(x);
 }
 
+// The same cut to the 64-bit range (gold, counters and play time are held in
+// doubles); NaN gives 0.
+template <class F>
+constexpr std::int64_t trunc_to_int64(F x) {
+    static_assert(std::is_floating_point_v<F>, "trunc_to_int64 takes a float or a double");
+    if (x != x) return 0;
+    // 2^63 and -2^63 are exact in both float and double.
+    if (x >= static_cast<F>(9223372036854775808.0)) return std::numeric_limits<std::int64_t>::max();
+    if (x <= static_cast<F>(-9223372036854775808.0)) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(x);
+}
+
 }  // namespace eng

@@ -66,6 +66,15 @@ TEST(Saturate, EveryCutAndSumStopsAtTheEndsOfItsRange) {
         {"double +inf", eng::trunc_to_int(kInfD), kMax},
         {"double -inf", eng::trunc_to_int(-kInfD), kMin},
         {"double NaN", eng::trunc_to_int(kNanD), 0},
+
+        {"int64: double truncates toward zero", eng::trunc_to_int64(-2.9), -2},
+        {"int64: double above 2^31", eng::trunc_to_int64(1e12), 1000000000000},
+        {"int64: double 2^63", eng::trunc_to_int64(9223372036854775808.0), kMax64},
+        {"int64: double 1e300", eng::trunc_to_int64(1e300), kMax64},
+        {"int64: double -1e300", eng::trunc_to_int64(-1e300), kMin64},
+        {"int64: double -inf", eng::trunc_to_int64(-kInfD), kMin64},
+        {"int64: double NaN", eng::trunc_to_int64(kNanD), 0},
+        {"int64: float 1e20", eng::trunc_to_int64(1e20f), kMax64},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }

@@ -18,7 +18,13 @@ namespace {
 struct Scratch {
     std::filesystem::path dir;
     Scratch() {
-        dir = std::filesystem::temp_directory_path() / ("idle_fuzz_" + std::to_string(::getpid()));
+        // In memory where there is such a folder: the targets' store commits
+        // each sync, and a disk's syncs would set the pace.
+        std::error_code ec;
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+        dir = base / ("idle_fuzz_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

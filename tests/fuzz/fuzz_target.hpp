@@ -22,7 +22,8 @@ inline std::string_view as_text(const uint8_t* data, std::size_t size) {
 // would otherwise each print their error.
 void quiet_log();
 
-// A private folder for this process, emptied at exit.
+// A private folder for this process (in /dev/shm when there is one),
+// removed at exit.
 const std::filesystem::path& scratch_dir();
 
 // Writes `bytes` to `file` (replacing it).
