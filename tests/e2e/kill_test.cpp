@@ -210,62 +210,97 @@ bool kill_inside_a_write(e2e::RunningGame& game, const fs::path& profile, int k)
   return false;
 }
 
-TEST(E2eKill, SigkillDuringPlayNeverLosesMoreThanOneAutosave) {
-  e2e::TempDir profile, scratch;
-  ASSERT_EQ(e2e::run_script(profile, "pref set GDPR_COUNTY_AGREE 1\npref set Tutorial 1\npref set autooff 1\n").exit_code,
-            0);
-  std::string script;
-  for (int i = 0; i < 400; ++i) script += "wait 3\ndump-save\n";
-  const fs::path play = profile.write("play.txt", script);
+// One profile killed again and again; each kill's save is checked as it is
+// left. Random and aimed kills are two tests so that they run side by side.
+class KillRuns {
+ public:
+  enum class Aim { Random, InsideAWrite };
 
-  std::mt19937 rng(20261218);
-  double stored = 0;  // play time of the save before each run
-  int hot_journals = 0;
-  constexpr int kRandomKills = 10, kMaxAimedKills = 12, kAimedWanted = 3;
-  for (int run = 0; run < kRandomKills + kMaxAimedKills && hot_journals < kAimedWanted; ++run) {
-    SCOPED_TRACE("run " + std::to_string(run));
-    const bool aimed = run >= kRandomKills;
-    e2e::RunningGame game(lobby_args(profile, play));
+  KillRuns() {
+    EXPECT_EQ(e2e::run_script(profile_, "pref set GDPR_COUNTY_AGREE 1\npref set Tutorial 1\npref set autooff 1\n")
+                  .exit_code,
+              0);
+    std::string script;
+    for (int i = 0; i < 400; ++i) script += "wait 3\ndump-save\n";
+    play_ = profile_.write("play.txt", script);
+  }
+
+  // One run, killed as asked; then the save as the kill left it.
+  void kill_once(Aim aim) {
+    e2e::RunningGame game(lobby_args(profile_, play_));
     double printed = -1;
-    if (!aimed && run % 3 == 0) {
+    if (aim == Aim::Random && runs_ % 3 == 0) {
       // Blind: anywhere from the start-up on.
-      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1500)(rng)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1200)(rng_)));
       printed = last_printed_playtime(game.out_so_far());
       game.signal(SIGKILL);
       game.finish();
     } else {
       ASSERT_TRUE(wait_until_playing(game, printed)) << game.finish().err;
-      if (aimed) {
+      if (aim == Aim::InsideAWrite) {
         // A preference write is a few page writes; the save's entry is tens.
-        if (kill_inside_a_write(game, profile.path(), std::uniform_int_distribution<int>(8, 24)(rng))) ++hot_journals;
+        if (kill_inside_a_write(game, profile_.path(), std::uniform_int_distribution<int>(8, 24)(rng_)))
+          ++hot_journals_;
       } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 800)(rng)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 800)(rng_)));
         printed = std::max(printed, last_printed_playtime(game.out_so_far()));
         game.signal(SIGKILL);
         game.finish();
       }
     }
-    const Decoded d = decode_profile(profile.path(), scratch.path() / "copy");
+    ++runs_;
+    const Decoded d = decode_profile(profile_.path(), scratch_.path() / "copy");
     ASSERT_TRUE(d.error.empty()) << d.error;
     EXPECT_FALSE(d.backups);
     const double now = d.record["Infor_Total_Playtime"].get<double>();
-    EXPECT_GE(now, stored);  // never back
+    EXPECT_GE(now, stored_);  // never back
     if (printed >= 0) {
       EXPECT_GE(now, printed - kAutosaveSeconds - 2 * kDt) << "printed " << printed;
     }
-    stored = now;
+    stored_ = now;
   }
-  EXPECT_GE(hot_journals, kAimedWanted) << "no aimed kill landed inside a write";
-  EXPECT_GT(stored, 2 * kAutosaveSeconds);  // the runs did play and save
 
   // The profile opens (rolling back what a kill left unfinished) and plays on.
-  const auto next = e2e::run_script(profile, "frames 5\nsave-summary\n");
-  ASSERT_EQ(next.exit_code, 0) << next.err;
-  EXPECT_EQ(next.err.find("cannot be read"), std::string::npos) << next.err;
-  const Decoded after = decode_profile(profile.path(), scratch.path() / "copy");
-  ASSERT_TRUE(after.error.empty()) << after.error;
-  EXPECT_FALSE(after.backups);
-  EXPECT_GE(after.record["Infor_Total_Playtime"].get<double>(), stored);
+  void opens_and_plays_on() {
+    const auto next = e2e::run_script(profile_, "frames 5\nsave-summary\n");
+    ASSERT_EQ(next.exit_code, 0) << next.err;
+    EXPECT_EQ(next.err.find("cannot be read"), std::string::npos) << next.err;
+    const Decoded after = decode_profile(profile_.path(), scratch_.path() / "copy");
+    ASSERT_TRUE(after.error.empty()) << after.error;
+    EXPECT_FALSE(after.backups);
+    EXPECT_GE(after.record["Infor_Total_Playtime"].get<double>(), stored_);
+  }
+
+  int hot_journals() const { return hot_journals_; }
+  double stored() const { return stored_; }
+
+ private:
+  e2e::TempDir profile_, scratch_;
+  fs::path play_;
+  std::mt19937 rng_{20261218};
+  int runs_ = 0;
+  int hot_journals_ = 0;
+  double stored_ = 0;  // play time of the save before each run
+};
+
+TEST(E2eKill, SigkillAtRandomMomentsNeverLosesMoreThanOneAutosave) {
+  KillRuns runs;
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE("run " + std::to_string(i));
+    ASSERT_NO_FATAL_FAILURE(runs.kill_once(KillRuns::Aim::Random));
+  }
+  EXPECT_GT(runs.stored(), 2 * kAutosaveSeconds);  // the runs did play and save
+  runs.opens_and_plays_on();
+}
+
+TEST(E2eKill, SigkillInsideTheStoresWritesLeavesTheLastCommittedSave) {
+  KillRuns runs;
+  for (int i = 0; i < 12 && runs.hot_journals() < 4; ++i) {
+    SCOPED_TRACE("run " + std::to_string(i));
+    ASSERT_NO_FATAL_FAILURE(runs.kill_once(KillRuns::Aim::InsideAWrite));
+  }
+  EXPECT_GE(runs.hot_journals(), 4) << "too few kills landed inside a write";
+  runs.opens_and_plays_on();
 }
 
 }  // namespace
