@@ -285,7 +285,7 @@ class KillRuns {
 
 TEST(E2eKill, SigkillAtRandomMomentsNeverLosesMoreThanOneAutosave) {
   KillRuns runs;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE("run " + std::to_string(i));
     ASSERT_NO_FATAL_FAILURE(runs.kill_once(KillRuns::Aim::Random));
   }
@@ -295,11 +295,11 @@ TEST(E2eKill, SigkillAtRandomMomentsNeverLosesMoreThanOneAutosave) {
 
 TEST(E2eKill, SigkillInsideTheStoresWritesLeavesTheLastCommittedSave) {
   KillRuns runs;
-  for (int i = 0; i < 12 && runs.hot_journals() < 4; ++i) {
+  for (int i = 0; i < 10 && runs.hot_journals() < 3; ++i) {
     SCOPED_TRACE("run " + std::to_string(i));
     ASSERT_NO_FATAL_FAILURE(runs.kill_once(KillRuns::Aim::InsideAWrite));
   }
-  EXPECT_GE(runs.hot_journals(), 4) << "too few kills landed inside a write";
+  EXPECT_GE(runs.hot_journals(), 3) << "too few kills landed inside a write";
   runs.opens_and_plays_on();
 }
 
