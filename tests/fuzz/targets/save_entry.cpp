@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/DataManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/GameData_Repair.hpp"
@@ -55,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     (void)PlayerPrefsPro2::lenient_utf8(rest);
     std::string error;
-    std::optional<GameData> record = keeper.store->GetClass_String(DataManager::kSaveKey, value, &error);
+    std::optional<GameData> record = keeper.store->GetClass_String(pref_keys::kGameData, value, &error);
     if (!record) return 0;
     (void)gamedata_repair::repair(*record, keeper.tables);
-    const std::string written = keeper.store->GetStringData(DataManager::kSaveKey, *record);
-    std::optional<GameData> again = keeper.store->GetClass_String(DataManager::kSaveKey, written, &error);
+    const std::string written = keeper.store->GetStringData(pref_keys::kGameData, *record);
+    std::optional<GameData> again = keeper.store->GetClass_String(pref_keys::kGameData, written, &error);
     if (!again || gamedata::to_json_text(*again) != gamedata::to_json_text(*record)) std::abort();
     return 0;
 }

@@ -21,6 +21,7 @@
 
 #include "combat/GamePlay_Scene.hpp"
 #include "data/DataManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "data/GameDataJson_internal.hpp"
 #include "engine/world.hpp"
 #include "platform/json.hpp"
@@ -115,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     prefs.set_int("autooff", 1);
     game_world_test::GameWorld game(prefs, fuzz::scratch_dir());
     DataManager* keeper = game.world.services().get<DataManager>();
-    if (keeper == nullptr || !keeper->store().SetClass(DataManager::kSaveKey, *record)) std::abort();
+    if (keeper == nullptr || !keeper->store().SetClass(pref_keys::kGameData, *record)) std::abort();
     if (!game.enter_first_scene()) std::abort();
     if (!game.world.load_scene_now(combat_scene::kSceneName)) std::abort();
     for (int frame = 0; frame < 60; ++frame) game.world.step(1.0f / 60.0f);
