@@ -4,13 +4,19 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "engine/world.hpp"
 
 namespace plat {
 namespace {
@@ -52,7 +58,8 @@ std::optional<int64_t> sntp_parse_reply_ms(std::span<const uint8_t> reply, std::
     const int leap = reply[0] >> 6;
     const int mode = reply[0] & 0x7;
     const int stratum = reply[1];
-    if (mode != 4 && mode != 5) {
+    // Only a server's answer to our unicast request (mode 4) is one.
+    if (mode != 4) {
         set_error(error, "time reply is not from a server (mode " + std::to_string(mode) + ")");
         return std::nullopt;
     }
@@ -77,10 +84,13 @@ std::optional<int64_t> sntp_parse_reply_ms(std::span<const uint8_t> reply, std::
     return static_cast<int64_t>(ntp_ms) - kNtpToUnixSeconds * 1000;
 }
 
-std::optional<int64_t> sntp_query_ms(const std::string& host, int port, int timeout_ms, std::string* error) {
+SntpAnswer sntp_exchange(const std::string& host, int port, int timeout_ms) {
+    SntpAnswer answer;
+    std::string* error = &answer.error;
+    const auto none = [&answer] { return answer; };
     if (host.empty() || port < 1 || port > 65535) {
         set_error(error, "bad time server address");
-        return std::nullopt;
+        return none();
     }
     timeout_ms = std::clamp(timeout_ms, 1, 60000);
 
@@ -91,24 +101,24 @@ std::optional<int64_t> sntp_query_ms(const std::string& host, int port, int time
     const std::string service = std::to_string(port);
     if (const int rc = getaddrinfo(host.c_str(), service.c_str(), &hints, &found.list); rc != 0 || !found.list) {
         set_error(error, "cannot resolve time server " + host + ": " + gai_strerror(rc));
-        return std::nullopt;
+        return none();
     }
     Socket sock;
     sock.fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (sock.fd < 0) {
         set_error(error, std::string("cannot open a UDP socket: ") + std::strerror(errno));
-        return std::nullopt;
+        return none();
     }
     // Connected: the kernel drops datagrams from any other source.
     if (connect(sock.fd, found.list->ai_addr, found.list->ai_addrlen) != 0) {
         set_error(error, "cannot reach time server " + host + ": " + std::strerror(errno));
-        return std::nullopt;
+        return none();
     }
     std::array<uint8_t, kPacketSize> request{};
     request[0] = 0x1B;  // leap 0, version 3, mode 3 (client)
     if (send(sock.fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
         set_error(error, "cannot send to time server " + host + ": " + std::strerror(errno));
-        return std::nullopt;
+        return none();
     }
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -118,24 +128,39 @@ std::optional<int64_t> sntp_query_ms(const std::string& host, int port, int time
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             set_error(error, "no reply from time server " + host + " within " + std::to_string(timeout_ms) + " ms");
-            return std::nullopt;
+            return none();
         }
         pollfd p{sock.fd, POLLIN, 0};
         const int r = ::poll(&p, 1, static_cast<int>(left.count()));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
             set_error(error, std::string("waiting for the time reply failed: ") + std::strerror(errno));
-            return std::nullopt;
+            return none();
         }
         if (r == 0) continue;  // the deadline check above reports it
         const ssize_t n = recv(sock.fd, reply.data(), reply.size(), 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             set_error(error, "time server " + host + " did not answer: " + std::strerror(errno));
-            return std::nullopt;
+            return none();
         }
-        return sntp_parse_reply_ms(std::span<const uint8_t>(reply.data(), static_cast<std::size_t>(n)), error);
+        const auto ms = sntp_parse_reply_ms(std::span<const uint8_t>(reply.data(), static_cast<std::size_t>(n)), error);
+        if (!ms) {
+            answer.kind = SntpAnswer::Kind::BadReply;
+            return answer;
+        }
+        answer.kind = SntpAnswer::Kind::Time;
+        answer.unix_ms = *ms;
+        answer.error.clear();
+        return answer;
     }
+}
+
+std::optional<int64_t> sntp_query_ms(const std::string& host, int port, int timeout_ms, std::string* error) {
+    SntpAnswer a = sntp_exchange(host, port, timeout_ms);
+    if (a.kind == SntpAnswer::Kind::Time) return a.unix_ms;
+    set_error(error, std::move(a.error));
+    return std::nullopt;
 }
 
 std::optional<int64_t> sntp_query(const std::string& host, int port, int timeout_ms, std::string* error) {
@@ -145,6 +170,64 @@ std::optional<int64_t> sntp_query(const std::string& host, int port, int timeout
     int64_t s = *ms / 1000;
     if (*ms % 1000 < 0) --s;
     return s;
+}
+
+struct SntpClient::State {
+    struct Waiting {
+        uint64_t id;
+        std::function<void(SntpAnswer)> done;
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::pair<uint64_t, SntpAnswer>> finished;  // posted by the workers
+    std::deque<Waiting> waiting;                           // owner thread only
+    uint64_t next_id = 1;
+};
+
+SntpClient::SntpClient(Options options) : options_(options), state_(std::make_shared<State>()) {}
+
+// A worker still running keeps the state alive and posts into it; nobody
+// reads that answer.
+SntpClient::~SntpClient() = default;
+
+void SntpClient::request(std::string host, int port, int timeout_ms, std::function<void(SntpAnswer)> done) {
+    const uint64_t id = state_->next_id++;
+    state_->waiting.push_back({id, std::move(done)});
+    std::thread([state = state_, id, host = std::move(host), port, timeout_ms] {
+        SntpAnswer answer = sntp_exchange(host, port, timeout_ms);
+        std::lock_guard lock(state->mutex);
+        state->finished.emplace_back(id, std::move(answer));
+        state->changed.notify_all();
+    }).detach();
+}
+
+int SntpClient::poll() {
+    std::deque<std::pair<uint64_t, SntpAnswer>> ready;
+    {
+        std::unique_lock lock(state_->mutex);
+        if (options_.answer_on_next_poll)
+            state_->changed.wait(lock, [this] { return state_->finished.size() >= state_->waiting.size(); });
+        ready.swap(state_->finished);
+    }
+    int ran = 0;
+    for (auto& [id, answer] : ready) {
+        auto& w = state_->waiting;
+        auto it = std::find_if(w.begin(), w.end(), [id = id](const State::Waiting& x) { return x.id == id; });
+        if (it == w.end()) continue;
+        auto done = std::move(it->done);
+        w.erase(it);
+        ++ran;
+        if (done) done(std::move(answer));
+    }
+    return ran;
+}
+
+std::size_t SntpClient::pending() const { return state_->waiting.size(); }
+
+SntpOptions sntp_options(eng::World& world) {
+    SntpOptions o;
+    o.answer_on_next_poll = world.launch().headless;
+    return o;
 }
 
 }  // namespace plat
