@@ -10,6 +10,7 @@
 #include "lobby/Lobby_Widgets_Frame.hpp"
 #include "lobby/NoticeScenes.hpp"
 #include "lobby/Redon_Frame.hpp"
+#include "lobby/Services_Frame.hpp"
 #include "lobby/UIEF_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 
@@ -23,7 +24,8 @@ void register_scenes(eng::World& world) {
   // The lobby: the battlefield with the menu frame over it (replaces the
   // placeholder). Each later subsystem adds its part of the lobby here.
   lobby_frame::register_lobby_scene(
-      world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part});
+      world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
+                                       lobby::build_services_part});
 }
 
 void create_long_lived_managers(eng::World& world) {

@@ -92,6 +92,11 @@ inline constexpr int MORE_GAMES = 3205;
 inline constexpr int LINK_NOT_OPENED = 3206;
 inline constexpr int LINK_NO_ADDRESS = 3207;
 
+// Seven-day check-in and game services
+inline constexpr int CHECKIN_NOT_CONNECTED = 3251;
+inline constexpr int CHECKIN_TITLE = 3252;
+inline constexpr int CHECKIN_DAY = 3253;
+
 // Drone stat names by Drone_Sp_Index
 inline constexpr int DRONE_STAT_DAMAGE = 161;
 inline constexpr int DRONE_STAT_GOLD = 163;
@@ -317,7 +322,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 255> ALL = {{
+inline constexpr std::array<TextRef, 258> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -381,6 +386,9 @@ inline constexpr std::array<TextRef, 255> ALL = {{
     {TextTable::Language, lang::MORE_GAMES, "lang::MORE_GAMES"},
     {TextTable::Language, lang::LINK_NOT_OPENED, "lang::LINK_NOT_OPENED"},
     {TextTable::Language, lang::LINK_NO_ADDRESS, "lang::LINK_NO_ADDRESS"},
+    {TextTable::Language, lang::CHECKIN_NOT_CONNECTED, "lang::CHECKIN_NOT_CONNECTED"},
+    {TextTable::Language, lang::CHECKIN_TITLE, "lang::CHECKIN_TITLE"},
+    {TextTable::Language, lang::CHECKIN_DAY, "lang::CHECKIN_DAY"},
     {TextTable::Language, lang::DRONE_STAT_DAMAGE, "lang::DRONE_STAT_DAMAGE"},
     {TextTable::Language, lang::DRONE_STAT_GOLD, "lang::DRONE_STAT_GOLD"},
     {TextTable::Language, lang::DRONE_STAT_ITEM_DROP, "lang::DRONE_STAT_ITEM_DROP"},

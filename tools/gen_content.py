@@ -142,6 +142,11 @@ lang(3205, "MORE_GAMES", "More games|다른 게임|他のゲーム|更多游戏|
 lang(3206, "LINK_NOT_OPENED", "This link could not be opened.|링크를 열 수 없습니다.|リンクを開けませんでした。|无法打开此链接。|無法開啟此連結。|Impossible d'ouvrir ce lien.|No se pudo abrir este enlace.|Dieser Link konnte nicht geöffnet werden.|Não foi possível abrir este link.|Не удалось открыть ссылку.")
 lang(3207, "LINK_NO_ADDRESS", "No address is set for this link.|이 링크에는 주소가 없습니다.|このリンクにはアドレスが設定されていません。|此链接没有设置地址。|此連結沒有設定網址。|Aucune adresse n'est définie pour ce lien.|Este enlace no tiene dirección.|Für diesen Link ist keine Adresse hinterlegt.|Este link não tem endereço.|У этой ссылки нет адреса.")
 
+group("Seven-day check-in and game services")
+lang(3251, "CHECKIN_NOT_CONNECTED", "No connection|연결 안 됨|未接続|未连接|未連線|Pas de connexion|Sin conexión|Keine Verbindung|Sem conexão|Нет соединения")
+lang(3252, "CHECKIN_TITLE", "Seven-day check-in|7일 출석 체크|7日間ログインボーナス|七日签到|七日簽到|Connexion sur sept jours|Registro de siete días|Sieben-Tage-Bonus|Check-in de sete dias|Семидневный вход")
+lang(3253, "CHECKIN_DAY", "Day|일차|日目|天|天|Jour|Día|Tag|Dia|День")
+
 group("Drone stat names by Drone_Sp_Index")
 # --- drone stat names (Drone_Sp_Index 1..8) ---------------------------------
 lang(161, "DRONE_STAT_DAMAGE", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")
