@@ -7,6 +7,7 @@
 #include "lobby/CombatHooks.hpp"
 #include "lobby/ConsentScene.hpp"
 #include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/Legacy_Scenes.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
 #include "lobby/NoticeScenes.hpp"
 #include "lobby/Redon_Frame.hpp"
@@ -21,6 +22,7 @@ void register_scenes(eng::World& world) {
   lobby::register_startup_scenes(world);
   lobby::register_consent_scene(world);
   lobby::register_notice_scenes(world);
+  lobby::register_legacy_scenes(world);
   // The lobby: the battlefield with the menu frame over it (replaces the
   // placeholder). Each later subsystem adds its part of the lobby here.
   lobby_frame::register_lobby_scene(
