@@ -104,8 +104,8 @@ void build_check_in(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     const eng::Vec2 at{0.0f, -520.0f};
     c->BTN_GET = &button(p, "BTN_GET", "btn_ok", t::UI_CLAIM, at, node, "toGetReward",
                          ui::Color::from_bytes(90, 200, 110)).node();
-    ui::Sprite& dot = p.sprite("RedIcon_Event", "red_dot", {140.0f, -490.0f}, {30.0f, 30.0f});
-    dot.set_color(ui::Color::from_bytes(230, 40, 40)).set_depth(kDepth + 5);
+    ui::Sprite& dot = p.sprite("RedIcon_Event", "Icon_RedDot", {140.0f, -490.0f}, {30.0f, 30.0f});
+    dot.set_depth(kDepth + 5);
     c->RedIcon_Event = &dot.node();
     c->BTN_LOCK = &button(p, "BTN_LOCK", "btn_cancel", t::UI_LOCKED, at, nullptr, nullptr,
                           ui::Color::from_bytes(110, 110, 120)).node();
