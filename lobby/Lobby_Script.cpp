@@ -1,7 +1,7 @@
 #include "lobby/Lobby_Script.hpp"
 
 #include "combat/EffectManager.hpp"
-#include "combat/GameScript_GSM.hpp"
+#include "combat/BGM_MANAGER.hpp"
 #include "combat/SceneKit.hpp"
 #include "data/DataManager.hpp"
 #include "engine/input.hpp"
@@ -107,7 +107,7 @@ void Lobby_Script::flip(const char* key) {
 void Lobby_Script::BTN_BGM() {
     flip("bgmoff");
     CheckBGM();
-    if (GameScript_GSM::shared_hooks().bgm_set) GameScript_GSM::shared_hooks().bgm_set();
+    if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
     sound();
 }
 

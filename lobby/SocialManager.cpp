@@ -34,11 +34,10 @@ void SocialManager::start() {
     registration_.enter(world(), this);
     if (GPC_SaveLoad* c = cloud()) {
         GpcHooks& h = c->hooks();
-        h.rank_board = [this] {
+        handles_ += h.rank_board.fill([this] {
             return A_Rank.size() > static_cast<std::size_t>(kRankBoard) ? A_Rank[kRankBoard] : std::string();
-        };
-        h.on_local_rank = [this](int rank) { Get_OnLocalUserScoreLoaded(rank); };
-        filled_ = c;
+        });
+        handles_ += h.on_local_rank.fill([this](int rank) { Get_OnLocalUserScoreLoaded(rank); });
     }
     if (GameScript_UI* ui = GameScript_UI::instance) {
         handles_ += ui->screens().Bool_Get_Score_Rank.fill([this] { return Bool_Get_Score_Rank; });
@@ -48,11 +47,6 @@ void SocialManager::start() {
 
 void SocialManager::on_destroy() {
     handles_.reset();
-    if (filled_ != nullptr && cloud() == filled_) {
-        filled_->hooks().rank_board = nullptr;
-        filled_->hooks().on_local_rank = nullptr;
-    }
-    filled_ = nullptr;
     registration_.leave();
 }
 

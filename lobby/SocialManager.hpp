@@ -60,8 +60,7 @@ private:
     GPC_SaveLoad* cloud() const;
 
     eng::Registration<SocialManager> registration_;
-    eng::HookHandles handles_;
-    GPC_SaveLoad* filled_ = nullptr;
+    eng::HookHandles handles_;  // the cloud slot's rank hooks and the header's
 };
 
 // The leaderboard and achievement buttons.

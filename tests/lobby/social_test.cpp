@@ -118,8 +118,8 @@ TEST(GameServicesStandIn, ACloudSaveFromOneProfileLoadsInAnother) {
     GPC_SaveLoad ga(*a), gb(*b);
     std::string loaded;
     bool saved = false;
-    ga.hooks().saveend = [&] { saved = true; };
-    gb.hooks().loadend = [&](const std::string& text) { loaded = text; };
+    eng::HookHandle on_save = ga.hooks().saveend.fill([&] { saved = true; });
+    eng::HookHandle on_load = gb.hooks().loadend.fill([&](const std::string& text) { loaded = text; });
     ga.Init();
     gb.Init();
     a->poll();
