@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/GameScript_GSM.hpp"
+#include "combat/UI_EQ.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "frame_fixture.hpp"
@@ -136,9 +137,10 @@ TEST_F(CheckIn, ThePanelClaimsItsPageAndShowsNotConnectedUntilTheAnswerComes) {
     EXPECT_EQ(c.Nowed_Time_Long, t2024());
     // Each day's cell shows the rule book's reward.
     const std::vector<int> r = DataBaseScript::instance->GetData_D7_Reward_Item(0);
-    ui::Label* numb = f.world->find_path("GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_12/UI_INVEN_12_1/Content/"
-                                         "Panel_Check_7/Day_0/Cell/Numb")
-                          ->get<ui::Label>();
+    UI_EQ* cell = c.Invens_Reward_Items[0].get(*f.world);
+    ASSERT_NE(cell, nullptr);
+    ui::Label* numb = cell->Label_Numb.get(*f.world);
+    ASSERT_NE(numb, nullptr);
     EXPECT_EQ(numb->text(), "+" + std::to_string(r[2]));
 }
 
