@@ -3,6 +3,7 @@
 #include "combat/EffectManager.hpp"
 #include "combat/BGM_MANAGER.hpp"
 #include "combat/SceneKit.hpp"
+#include "data/PrefKeys.hpp"
 #include "data/DataManager.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
@@ -72,11 +73,11 @@ void Lobby_Script::SetUI() {
 
 void Lobby_Script::CheckBGM() {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    const auto look = [prefs](const char* key) {
+    const auto look = [prefs](std::string_view key) {
         return prefs != nullptr && prefs->get_int(key) != 0 ? "BTN_OFF" : "BTN_ON";
     };
-    if (ui::Sprite* s = SPRITE_BGM.get(world())) s->set_sprite_name(look("bgmoff"));
-    if (ui::Sprite* s = SPRITE_EFFECT.get(world())) s->set_sprite_name(look("effectoff"));
+    if (ui::Sprite* s = SPRITE_BGM.get(world())) s->set_sprite_name(look(pref_keys::kBgmOff));
+    if (ui::Sprite* s = SPRITE_EFFECT.get(world())) s->set_sprite_name(look(pref_keys::kEffectOff));
 }
 
 void Lobby_Script::sound() { lobby::audio_play(0); }
@@ -98,21 +99,21 @@ void Lobby_Script::link(const std::string& url) {
     lobby::open_link_button(world(), url);
 }
 
-void Lobby_Script::flip(const char* key) {
+void Lobby_Script::flip(std::string_view key) {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     if (prefs == nullptr) return;
     prefs->set_int(key, prefs->get_int(key) == 0 ? 1 : 0);
 }
 
 void Lobby_Script::BTN_BGM() {
-    flip("bgmoff");
+    flip(pref_keys::kBgmOff);
     CheckBGM();
     if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
     sound();
 }
 
 void Lobby_Script::BTN_EFFECT() {
-    flip("effectoff");
+    flip(pref_keys::kEffectOff);
     CheckBGM();
     sound();
 }
@@ -123,7 +124,7 @@ void Lobby_Script::BTN_LANGUAGE(int i) {
         eng::log_warn("legacy lobby: no language " + std::to_string(i));
         return;
     }
-    if (auto* prefs = world().services().get<plat::PrefStore>()) prefs->set_int("Language", i);
+    if (auto* prefs = world().services().get<plat::PrefStore>()) prefs->set_int(pref_keys::kLanguage, i);
     world().load_scene(kScene);
 }
 

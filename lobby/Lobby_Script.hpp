@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
@@ -66,7 +67,7 @@ private:
     void go(const std::string& scene);
     void link(const std::string& url);
     void message(const std::string& text, int colour);
-    void flip(const char* key);
+    void flip(std::string_view key);
     eng::Routine Wait_Quit();
     eng::Routine Wait_Reload();
 

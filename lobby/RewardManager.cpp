@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "data/PrefKeys.hpp"
 #include "engine/input.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -14,8 +15,8 @@
 eng::Instance<RewardManager> RewardManager::instance;
 
 std::string RewardManager::key(int i) {
-    const int n = i + 1;
-    return std::string("RM_") + (n < 10 ? "0" : "") + std::to_string(n);
+    const auto k = pref_keys::debug_line(i);
+    return k ? std::string(*k) : std::string();
 }
 
 std::array<std::string, RewardManager::kLines> RewardManager::read_lines(plat::PrefStore* prefs) {

@@ -1,5 +1,6 @@
 #include "lobby/SocialManager.hpp"
 
+#include "data/PrefKeys.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
@@ -151,7 +152,7 @@ void WORLDSCORE::ShowAchieve() {
 
 void Service_Login_Auto::Login_Auto() {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    const bool asked = Bool_Auto_Login_Go || (prefs != nullptr && prefs->get_int("Auto_Login") > 0);
+    const bool asked = Bool_Auto_Login_Go || (prefs != nullptr && prefs->get_int(pref_keys::kAutoLogin) > 0);
     if (!asked) return;
     // The facade registers in its own start step, which may come after this one.
     if (SocialManager* s = SocialManager::instance) {

@@ -6,6 +6,7 @@
 
 #include "data/DataManager.hpp"
 #include "data/PlayerPrefsPro2.hpp"
+#include "data/PrefKeys.hpp"
 #include "frame_fixture.hpp"
 #include "lobby/Legacy_Scenes.hpp"
 #include "lobby/Lobby_Script.hpp"
@@ -105,7 +106,7 @@ TEST_F(Legacy, ACloudLoadIsToldByTheKeepersResult) {
     GameData other = f.record();
     other.playerLevel = 33;
     DataManager& keeper = *DataManager::Instance();
-    const std::string text = keeper.store().GetStringData(DataManager::kSaveKey, other);
+    const std::string text = keeper.store().GetStringData(pref_keys::kGameData, other);
     ASSERT_FALSE(text.empty());
     eng::Node* before = f.world->find_path("Lobby_Script");
     s.loadend(text);
