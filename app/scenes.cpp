@@ -8,6 +8,7 @@
 #include "lobby/ConsentScene.hpp"
 #include "lobby/GameScript_UI_Layout.hpp"
 #include "lobby/Legacy_Scenes.hpp"
+#include "lobby/Game_Option_Frame.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
 #include "lobby/NoticeScenes.hpp"
 #include "lobby/Redon_Frame.hpp"
@@ -27,7 +28,8 @@ void register_scenes(eng::World& world) {
   // placeholder). Each later subsystem adds its part of the lobby here.
   lobby_frame::register_lobby_scene(
       world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
-                                       lobby::build_services_part});
+                                       lobby::build_services_part,
+                                       lobby::build_options_part});
 }
 
 void create_long_lived_managers(eng::World& world) {

@@ -97,6 +97,21 @@ inline constexpr int CHECKIN_NOT_CONNECTED = 3251;
 inline constexpr int CHECKIN_TITLE = 3252;
 inline constexpr int CHECKIN_DAY = 3253;
 
+// Options page
+inline constexpr int UI_DAMAGE_NUMBERS = 3170;
+inline constexpr int UI_REDUCED_EFFECTS = 3171;
+inline constexpr int UI_CAMERA_SHAKE = 3172;
+inline constexpr int UI_WIDE_CAMERA = 3173;
+inline constexpr int UI_SHORT_MERGE = 3174;
+inline constexpr int UI_STAGE_DOWNLOAD = 3175;
+inline constexpr int UI_GRAPHICS = 3176;
+inline constexpr int UI_QUALITY_HIGH = 3177;
+inline constexpr int UI_QUALITY_MEDIUM = 3178;
+inline constexpr int UI_QUALITY_LOW = 3179;
+inline constexpr int UI_NAME = 3180;
+inline constexpr int UI_PLAYER_ID = 3181;
+inline constexpr int UI_VERSION = 3182;
+
 // Drone stat names by Drone_Sp_Index
 inline constexpr int DRONE_STAT_DAMAGE = 161;
 inline constexpr int DRONE_STAT_GOLD = 163;
@@ -322,7 +337,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 258> ALL = {{
+inline constexpr std::array<TextRef, 271> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -389,6 +404,19 @@ inline constexpr std::array<TextRef, 258> ALL = {{
     {TextTable::Language, lang::CHECKIN_NOT_CONNECTED, "lang::CHECKIN_NOT_CONNECTED"},
     {TextTable::Language, lang::CHECKIN_TITLE, "lang::CHECKIN_TITLE"},
     {TextTable::Language, lang::CHECKIN_DAY, "lang::CHECKIN_DAY"},
+    {TextTable::Language, lang::UI_DAMAGE_NUMBERS, "lang::UI_DAMAGE_NUMBERS"},
+    {TextTable::Language, lang::UI_REDUCED_EFFECTS, "lang::UI_REDUCED_EFFECTS"},
+    {TextTable::Language, lang::UI_CAMERA_SHAKE, "lang::UI_CAMERA_SHAKE"},
+    {TextTable::Language, lang::UI_WIDE_CAMERA, "lang::UI_WIDE_CAMERA"},
+    {TextTable::Language, lang::UI_SHORT_MERGE, "lang::UI_SHORT_MERGE"},
+    {TextTable::Language, lang::UI_STAGE_DOWNLOAD, "lang::UI_STAGE_DOWNLOAD"},
+    {TextTable::Language, lang::UI_GRAPHICS, "lang::UI_GRAPHICS"},
+    {TextTable::Language, lang::UI_QUALITY_HIGH, "lang::UI_QUALITY_HIGH"},
+    {TextTable::Language, lang::UI_QUALITY_MEDIUM, "lang::UI_QUALITY_MEDIUM"},
+    {TextTable::Language, lang::UI_QUALITY_LOW, "lang::UI_QUALITY_LOW"},
+    {TextTable::Language, lang::UI_NAME, "lang::UI_NAME"},
+    {TextTable::Language, lang::UI_PLAYER_ID, "lang::UI_PLAYER_ID"},
+    {TextTable::Language, lang::UI_VERSION, "lang::UI_VERSION"},
     {TextTable::Language, lang::DRONE_STAT_DAMAGE, "lang::DRONE_STAT_DAMAGE"},
     {TextTable::Language, lang::DRONE_STAT_GOLD, "lang::DRONE_STAT_GOLD"},
     {TextTable::Language, lang::DRONE_STAT_ITEM_DROP, "lang::DRONE_STAT_ITEM_DROP"},

@@ -147,6 +147,21 @@ lang(3251, "CHECKIN_NOT_CONNECTED", "No connection|연결 안 됨|未接続|未�
 lang(3252, "CHECKIN_TITLE", "Seven-day check-in|7일 출석 체크|7日間ログインボーナス|七日签到|七日簽到|Connexion sur sept jours|Registro de siete días|Sieben-Tage-Bonus|Check-in de sete dias|Семидневный вход")
 lang(3253, "CHECKIN_DAY", "Day|일차|日目|天|天|Jour|Día|Tag|Dia|День")
 
+group("Options page")
+lang(3170, "UI_DAMAGE_NUMBERS", "Damage Numbers|데미지 숫자|ダメージ表示|伤害数字|傷害數字|Chiffres de dégâts|Números de daño|Schadenszahlen|Números de dano|Цифры урона")
+lang(3171, "UI_REDUCED_EFFECTS", "Reduced Effects|효과 줄이기|エフェクト軽減|减少特效|減少特效|Effets réduits|Efectos reducidos|Weniger Effekte|Efeitos reduzidos|Меньше эффектов")
+lang(3172, "UI_CAMERA_SHAKE", "Camera Shake|카메라 흔들림|カメラの揺れ|镜头震动|鏡頭震動|Tremblement caméra|Vibración de cámara|Kamerawackeln|Tremor da câmera|Тряска камеры")
+lang(3173, "UI_WIDE_CAMERA", "Wide Camera|넓은 화면|ワイドカメラ|广角镜头|廣角鏡頭|Caméra large|Cámara amplia|Weite Kamera|Câmera ampla|Широкая камера")
+lang(3174, "UI_SHORT_MERGE", "Short Merge Result|간단한 합성 결과|合成結果を簡略表示|简略合成结果|簡略合成結果|Résultat de fusion court|Resultado de fusión breve|Kurzes Fusionsergebnis|Resultado de fusão curto|Краткий итог слияния")
+lang(3175, "UI_STAGE_DOWNLOAD", "Stage Tables Download (restarts)|스테이지 표 내려받기 (재시작)|ステージ表ダウンロード（再起動）|下载关卡表（重启）|下載關卡表（重啟）|Télécharger les niveaux (redémarre)|Descargar fases (reinicia)|Stufentabellen laden (Neustart)|Baixar fases (reinicia)|Загрузка этапов (перезапуск)")
+lang(3176, "UI_GRAPHICS", "Graphics|그래픽|グラフィック|画质|畫質|Graphismes|Gráficos|Grafik|Gráficos|Графика")
+lang(3177, "UI_QUALITY_HIGH", "High|높음|高|高|高|Élevé|Alto|Hoch|Alto|Высокая")
+lang(3178, "UI_QUALITY_MEDIUM", "Medium|중간|中|中|中|Moyen|Medio|Mittel|Médio|Средняя")
+lang(3179, "UI_QUALITY_LOW", "Low (30 FPS)|낮음 (30 FPS)|低 (30 FPS)|低 (30 FPS)|低 (30 FPS)|Bas (30 FPS)|Bajo (30 FPS)|Niedrig (30 FPS)|Baixo (30 FPS)|Низкая (30 FPS)")
+lang(3180, "UI_NAME", "Name|이름|名前|名字|名字|Nom|Nombre|Name|Nome|Имя")
+lang(3181, "UI_PLAYER_ID", "Player ID|플레이어 ID|プレイヤーID|玩家ID|玩家ID|ID joueur|ID de jugador|Spieler-ID|ID do jogador|ID игрока")
+lang(3182, "UI_VERSION", "Version|버전|バージョン|版本|版本|Version|Versión|Version|Versão|Версия")
+
 group("Drone stat names by Drone_Sp_Index")
 # --- drone stat names (Drone_Sp_Index 1..8) ---------------------------------
 lang(161, "DRONE_STAT_DAMAGE", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")
