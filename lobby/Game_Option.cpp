@@ -11,6 +11,7 @@
 #include "combat/Player_Hero_Lobby.hpp"
 #include "combat/SceneKit.hpp"
 #include "data/DataManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/camera.hpp"
 #include "engine/saturate.hpp"
 #include "engine/log.hpp"
@@ -25,7 +26,7 @@
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
-namespace k = option_keys;
+namespace k = pref_keys;
 
 eng::Instance<Game_Option> Game_Option::instance;
 
@@ -135,12 +136,12 @@ void Game_Option::Btn_toauto() {
   click();
 }
 void Game_Option::Btn_DT() {
-  flip(k::kDamageText);
+  flip(k::kTextOn1);
   SetUI_Option();
   click();
 }
 void Game_Option::Btn_Effect_2d() {
-  flip(k::kEffect2d);
+  flip(k::kEffect2dOn);
   SetUI_Option();
   click();
 }
@@ -227,7 +228,7 @@ void Game_Option::SetUI_Option() {
   if (ui::Label* l = Label_Auto.get(world())) l->set_color(auto_on ? kYellow : kGrey);
   if (ui::Sprite* s = Sprite_Auto_Attack_InMercen.get(world())) s->set_sprite_name(on_off(auto_on));
 
-  const std::string_view slot_keys[kToggleSlots] = {k::kDamageText, k::kEffect2d,   k::kBgmOff,
+  const std::string_view slot_keys[kToggleSlots] = {k::kTextOn1, k::kEffect2dOn,   k::kBgmOff,
                                                     k::kEffectOff,  k::kServerDown, k::kDrawOption};
   for (int i = 0; i < kToggleSlots; ++i) {
     const bool set = pref(slot_keys[i]) != 0;
@@ -266,19 +267,19 @@ void Game_Option::SetUI_Fps() {
     }
   }
   if (f >= 0 && f <= 2) {
-    write(k::kEffect2d, f == 2 ? 1 : 0);
-    write(k::kEffectUi, f >= 1 ? 1 : 0);
+    write(k::kEffect2dOn, f == 2 ? 1 : 0);
+    write(k::kEffectUiOn, f >= 1 ? 1 : 0);
     write(k::kGoldMany, f == 2 ? 1 : 0);
   }
   SetUI_Performance();
 }
 
 void Game_Option::SetUI_Performance() {
-  const bool reduced = pref(k::kEffect2d) != 0;
+  const bool reduced = pref(k::kEffect2dOn) != 0;
   for (const NodeRef& r : Effect_Bg) {
     if (eng::Node* n = r.get(world())) n->set_active(!reduced);
   }
-  const bool plain_ui = pref(k::kEffectUi) != 0;
+  const bool plain_ui = pref(k::kEffectUiOn) != 0;
   for (const NodeRef& r : Effect_UI_Alpha_Ef) {
     if (eng::Node* n = r.get(world())) n->set_active(!plain_ui);
   }

@@ -25,28 +25,6 @@ namespace plat {
 class PrefStore;
 }
 
-// The preference keys this screen owns; a missing entry reads 0.
-namespace option_keys {
-inline constexpr std::string_view kAutoOff = "autooff";
-inline constexpr std::string_view kDamageText = "texton1";
-inline constexpr std::string_view kEffect2d = "effect2d_on";
-inline constexpr std::string_view kEffectUi = "effectui_on";
-inline constexpr std::string_view kGoldMany = "gold_many";
-inline constexpr std::string_view kBgmOff = "bgmoff";
-inline constexpr std::string_view kEffectOff = "effectoff";
-inline constexpr std::string_view kServerDown = "serverdown";
-inline constexpr std::string_view kDrawOption = "DRAW_OPTION";
-inline constexpr std::string_view kShakeCam = "ShakeCam";
-inline constexpr std::string_view kWideCam = "WideCam";
-inline constexpr std::string_view kBreakMinRare = "BREAK_MIN_RARE";
-inline constexpr std::string_view kCustomBgm = "custom_bgm";
-inline constexpr std::string_view kFrameSet = "FrameSet";
-inline constexpr std::string_view kLanguage = "Language";
-inline constexpr std::string_view kTutorial = "Tutorial";
-inline constexpr std::string_view kAutoLogin = "Auto_Login";
-inline constexpr std::string_view kAdsBanner = "ADS_BANNER";
-}  // namespace option_keys
-
 class Game_Option : public eng::Behaviour {
  public:
   static eng::Instance<Game_Option> instance;
