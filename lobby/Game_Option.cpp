@@ -254,7 +254,9 @@ void Game_Option::SetUI_WideCam() {
   const int w = pref(k::kWideCam);
   if (w < 0 || w > 2) return;  // an unknown setting changes nothing
   const ui::Color colours[3] = {ui::Color::white(), kGreen, kCyan};
-  if (eng::Camera* cam = eng::Camera::main(world())) cam->set_orthographic_size(kWideSizes[static_cast<std::size_t>(w)]);
+  if (eng::Node* n = Cam_2D.get(world())) {
+    if (eng::Camera* cam = n->get<eng::Camera>()) cam->set_orthographic_size(kWideSizes[static_cast<std::size_t>(w)]);
+  }
   if (ui::Label* l = Label_Wide.get(world())) l->set_text(std::to_string(w + 1));
   if (ui::Sprite* s = Sprite_ONOFF_Wide.get(world())) s->set_color(colours[w]);
 }

@@ -35,6 +35,7 @@ class Game_Option : public eng::Behaviour {
   static constexpr int kNormalLayer = 0;
 
   // ---- scene settings ----
+  NodeRef Cam_2D;  // the camera the wide-camera setting sizes; unset: none is sized
   // On/off sprites: 0 damage numbers, 1 reduced effects, 2 music, 3 sound,
   // 4 stage tables from the export, 5 short skin-merge result (reversed).
   std::array<ui::WidgetRef<ui::Sprite>, kToggleSlots> Sprite_ONOFF;

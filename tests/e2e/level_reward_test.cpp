@@ -11,6 +11,9 @@
 
 namespace {
 
+// A player who has seen the first-run tutorial, so it does not open over the lobby.
+constexpr const char* kTutorialSeen = "pref set Tutorial 1\nframes 5\n";
+
 constexpr int kRewardWeapon = 2;  // leaving level 3
 constexpr int kProbeSeconds = 90;
 
@@ -26,7 +29,7 @@ std::vector<int> wallet_levels(const std::string& out) {
 }
 
 std::string new_game(const e2e::TempDir& profile) {
-    const auto boot = e2e::run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+    const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", profile.write("seen.txt", kTutorialSeen).string()});
     return boot.exit_code == 0 ? std::string{} : boot.err;
 }
 

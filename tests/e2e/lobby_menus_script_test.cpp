@@ -14,11 +14,14 @@
 
 namespace {
 
+// A player who has seen the first-run tutorial, so it does not open over the lobby.
+constexpr const char* kTutorialSeen = "pref set Tutorial 1\nframes 5\n";
+
 constexpr const char* kBar = "GameScript_UI/UI_0_NORMAL/Bottom_Bar";
 constexpr const char* kMenus = "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1";
 
 std::string new_game(const e2e::TempDir& profile) {
-    const auto boot = e2e::run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+    const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", profile.write("seen.txt", kTutorialSeen).string()});
     return boot.exit_code == 0 ? std::string{} : boot.err;
 }
 

@@ -105,19 +105,22 @@ TEST_F(Options, TheStageTableSwitchQuitsTheAppRightAfterWriting) {
 
 TEST_F(Options, TheWideCameraCyclesThroughThreeSizesAndAnUnknownValueStays) {
     open();
+    eng::Node* cam_node = world->create("Cam_2D");
+    eng::Camera* cam = cam_node->add<eng::Camera>();
+    opt().Cam_2D = cam_node;
     prefs->set_int("WideCam", 0);
     const float sizes[] = {16.0f, 20.0f, 12.0f};
     const char* labels[] = {"2", "3", "1"};
     for (int i = 0; i < 3; ++i) {
         send("Btn_wide");
         EXPECT_EQ(prefs->get_int("WideCam"), (i + 1) % 3);
-        EXPECT_FLOAT_EQ(eng::Camera::main(*world)->orthographic_size(), sizes[i]);
+        EXPECT_FLOAT_EQ(cam->orthographic_size(), sizes[i]);
         EXPECT_EQ(opt().Label_Wide.get(*world)->text(), labels[i]);
     }
     prefs->set_int("WideCam", 5);
     send("Btn_wide");
     EXPECT_EQ(prefs->get_int("WideCam"), 5);
-    EXPECT_FLOAT_EQ(eng::Camera::main(*world)->orthographic_size(), 12.0f);
+    EXPECT_FLOAT_EQ(cam->orthographic_size(), 12.0f);
 }
 
 TEST_F(Options, TheGraphicsPresetAtStartSetsTheEffectPreferences) {
