@@ -12,32 +12,32 @@
 namespace app {
 
 class DemoRun {
- public:
-  DemoRun() = default;
-  ~DemoRun();
-  DemoRun(const DemoRun&) = delete;
-  DemoRun& operator=(const DemoRun&) = delete;
+public:
+    DemoRun() = default;
+    ~DemoRun();
+    DemoRun(const DemoRun&) = delete;
+    DemoRun& operator=(const DemoRun&) = delete;
 
-  // No window can be shown (not headless, and no display in the
-  // environment) and the options give the run nothing to do (no script,
-  // frame or time limit, nor a start scene).
-  static bool wanted(const Options& options);
+    // No window can be shown (not headless, and no display in the
+    // environment) and the options give the run nothing to do (no script,
+    // frame or time limit, nor a start scene).
+    static bool wanted(const Options& options);
 
-  // Points `options` at the demo script, headless, and, without --profile,
-  // at a fresh temporary profile; says which. False, with a message, when
-  // the script is missing or no temporary folder can be made.
-  bool prepare(Options& options, std::ostream& out, std::ostream& err);
+    // Points `options` at the demo script, headless, and, without --profile,
+    // at a fresh temporary profile; says which. False, with a message, when
+    // the script is missing or no temporary folder can be made.
+    bool prepare(Options& options, std::ostream& out, std::ostream& err);
 
-  // After the run: how to play one's own script; the temporary profile goes.
-  void finish(int status, std::ostream& out);
+    // After the run: how to play one's own script; the temporary profile goes.
+    void finish(int status, std::ostream& out);
 
-  bool active() const { return active_; }
+    bool active() const { return active_; }
 
- private:
-  void remove_temp();
+private:
+    void remove_temp();
 
-  bool active_ = false;
-  std::filesystem::path temp_root_;  // empty when the player's profile was given
+    bool active_ = false;
+    std::filesystem::path temp_root_;  // empty when the player's profile was given
 };
 
 // The bundled demo script.

@@ -13,34 +13,34 @@
 namespace {
 
 std::string script_command_help() {
-  eng::World world;
-  std::ostringstream sink;
-  eng::ScriptRunner runner(world, sink);
-  app::add_all_commands(runner, nullptr);
-  return runner.help();
+    eng::World world;
+    std::ostringstream sink;
+    eng::ScriptRunner runner(world, sink);
+    app::add_all_commands(runner, nullptr);
+    return runner.help();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  app::Options options;
-  std::string error;
-  if (!app::parse_options(args, options, error)) {
-    std::cerr << "idle_shooter: " << error << '\n';
-    return 2;
-  }
-  if (options.help) {
-    std::cout << app::help_text(script_command_help());
-    return 0;
-  }
-  if (options.version) {
-    std::cout << "idle_shooter " << IDLE_VERSION << '\n';
-    return 0;
-  }
-  app::DemoRun demo;
-  if (app::DemoRun::wanted(options) && !demo.prepare(options, std::cout, std::cerr)) return 1;
-  const int status = app::run_game(options, std::cout, std::cerr);
-  demo.finish(status, std::cout);
-  return status;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    app::Options options;
+    std::string error;
+    if (!app::parse_options(args, options, error)) {
+        std::cerr << "idle_shooter: " << error << '\n';
+        return 2;
+    }
+    if (options.help) {
+        std::cout << app::help_text(script_command_help());
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "idle_shooter " << IDLE_VERSION << '\n';
+        return 0;
+    }
+    app::DemoRun demo;
+    if (app::DemoRun::wanted(options) && !demo.prepare(options, std::cout, std::cerr)) return 1;
+    const int status = app::run_game(options, std::cout, std::cerr);
+    demo.finish(status, std::cout);
+    return status;
 }

@@ -31,21 +31,21 @@ extern "C" void on_stop_signal(int) { g_stop = 1; }
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void set_stop_handlers(bool on) {
-  struct sigaction sa {};
-  sa.sa_handler = on ? on_stop_signal : SIG_DFL;
-  sigemptyset(&sa.sa_mask);
-  for (int sig : kStopSignals) sigaction(sig, &sa, nullptr);
+    struct sigaction sa {};
+    sa.sa_handler = on ? on_stop_signal : SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : kStopSignals) sigaction(sig, &sa, nullptr);
 }
 
 // Next to the binary when installed, else the source tree's when run from the build.
 std::filesystem::path default_content_dir() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const std::filesystem::path beside = exe.parent_path() / "content";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
-  }
-  return std::filesystem::path(IDLE_SOURCE_DIR) / "content";
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path beside = exe.parent_path() / "content";
+        if (std::filesystem::is_directory(beside, ec)) return beside;
+    }
+    return std::filesystem::path(IDLE_SOURCE_DIR) / "content";
 }
 
 constexpr double kTimeTolerance = 1e-6;
@@ -53,160 +53,160 @@ constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 int run_game(const Options& options, std::ostream& out, std::ostream& err) {
-  // Declared before the world: objects may still write preferences while the world goes.
-  std::unique_ptr<plat::PrefStore> prefs;
-  // One set of fonts for the renderers and for label layout, also headless,
-  // so text wraps the same with and without a picture.
-  eng::FontLibrary fonts;
-  eng::World world;
-  world.services().set<eng::FontLibrary>(&fonts);
-  std::uint64_t seed = 1;
-  if (options.seed) {
-    seed = *options.seed;
-  } else if (!options.headless) {
-    seed = std::random_device{}();
-  }
-  world.random().seed(seed);
+    // Declared before the world: objects may still write preferences while the world goes.
+    std::unique_ptr<plat::PrefStore> prefs;
+    // One set of fonts for the renderers and for label layout, also headless,
+    // so text wraps the same with and without a picture.
+    eng::FontLibrary fonts;
+    eng::World world;
+    world.services().set<eng::FontLibrary>(&fonts);
+    std::uint64_t seed = 1;
+    if (options.seed) {
+        seed = *options.seed;
+    } else if (!options.headless) {
+        seed = std::random_device{}();
+    }
+    world.random().seed(seed);
 
-  // Checked before the profile is touched: without its tables the game cannot start.
-  const std::filesystem::path content_dir =
-      options.content_dir.empty() ? default_content_dir() : std::filesystem::path(options.content_dir);
-  std::error_code content_ec;
-  if (!std::filesystem::is_directory(content_dir, content_ec)) {
-    err << "idle_shooter: no content folder at '" << content_dir.string() << "'\n";
-    return 2;
-  }
-
-  std::string error;
-  const auto profile = plat::profile_dir(
-      options.profile_dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.profile_dir), &error);
-  if (!profile) {
-    err << "idle_shooter: no profile folder: " << error << '\n';
-    return 2;
-  }
-  prefs = plat::PrefStore::open(*profile / "prefs.sqlite", error);
-  if (!prefs) {
-    err << "idle_shooter: cannot open the preference store: " << error << '\n';
-    return 1;
-  }
-  world.services().set<plat::PrefStore>(prefs.get());
-  ui::UiSystem& ui_system = ui::UiSystem::install(world);  // pointer routing to widgets, every frame
-  eng::install_physics(world);
-
-  eng::LaunchOptions& launch = world.launch();
-  launch.content_dir = content_dir;
-  launch.profile_dir = *profile;
-  launch.debug = options.debug;
-  eng::set_debug_logging(options.debug);
-  launch.seed = seed;
-  launch.start_scene = options.scene.empty() ? default_start_scene() : options.scene;
-
-  register_scenes(world);
-
-  // Made below, once the script is known to read; the command "key" asks for it when it runs.
-  std::unique_ptr<Frontend> frontend;
-  eng::ScriptRunner script(world, out);
-  add_all_commands(script, prefs.get(), [&frontend] { return frontend.get(); });
-  const bool scripted = !options.script.empty();
-  if (scripted) {
-    bool loaded = false;
-    if (options.script == "-") {
-      loaded = script.load(std::cin, "stdin");
-    } else {
-      std::ifstream file(options.script);
-      if (!file) {
-        err << "idle_shooter: cannot read script '" << options.script << "'\n";
+    // Checked before the profile is touched: without its tables the game cannot start.
+    const std::filesystem::path content_dir =
+        options.content_dir.empty() ? default_content_dir() : std::filesystem::path(options.content_dir);
+    std::error_code content_ec;
+    if (!std::filesystem::is_directory(content_dir, content_ec)) {
+        err << "idle_shooter: no content folder at '" << content_dir.string() << "'\n";
         return 2;
-      }
-      loaded = script.load(file, options.script);
     }
-    if (!loaded) {
-      err << "idle_shooter: " << script.error() << '\n';
-      return 1;
+
+    std::string error;
+    const auto profile = plat::profile_dir(
+        options.profile_dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.profile_dir), &error);
+    if (!profile) {
+        err << "idle_shooter: no profile folder: " << error << '\n';
+        return 2;
     }
-  }
-
-  const std::string start = options.scene.empty() ? default_start_scene() : options.scene;
-  if (!world.has_scene(start) && !options.scene.empty()) {
-    err << "idle_shooter: unknown scene '" << start << "'\n";
-    return 2;
-  }
-
-  if (!options.headless) {
-    frontend = make_window_frontend(world, options, error);
-    if (!frontend) {
-      if (!error.empty()) err << "idle_shooter: no window: " << error << '\n';
-      out << "No window: running headless." << std::endl;
+    prefs = plat::PrefStore::open(*profile / "prefs.sqlite", error);
+    if (!prefs) {
+        err << "idle_shooter: cannot open the preference store: " << error << '\n';
+        return 1;
     }
-  }
-  launch.headless = frontend == nullptr;
-  if (!frontend) frontend = make_headless_frontend(options.dt);
-  // Declared after the world, so it goes first; headless runs use the silent back end.
-  std::unique_ptr<eng::Audio> audio = eng::make_audio(world, {.silent = launch.headless});
-  ui_system.play_sound = [&audio](std::string_view clip) { audio->play(clip); };
+    world.services().set<plat::PrefStore>(prefs.get());
+    ui::UiSystem& ui_system = ui::UiSystem::install(world);  // pointer routing to widgets, every frame
+    eng::install_physics(world);
 
-  if (options.debug) {
-    eng::log_info("seed " + std::to_string(seed) + ", content " + launch.content_dir.string() + ", profile " +
-                  launch.profile_dir.string());
-  }
+    eng::LaunchOptions& launch = world.launch();
+    launch.content_dir = content_dir;
+    launch.profile_dir = *profile;
+    launch.debug = options.debug;
+    eng::set_debug_logging(options.debug);
+    launch.seed = seed;
+    launch.start_scene = options.scene.empty() ? default_start_scene() : options.scene;
 
-  // Signals from here on end the run through the quit path that saves.
-  g_stop = 0;
-  set_stop_handlers(true);
+    register_scenes(world);
 
-  world.build(create_long_lived_managers);
-  if (world.quit_requested()) {
-    // Broken content: the run ends before anything is written to the profile.
-    err << "idle_shooter: the game's content does not load; see the log above\n";
-    set_stop_handlers(false);
-    return std::max(1, world.quit_status());
-  }
-  if (world.has_scene(start)) {
-    world.load_scene_now(start);
-  } else {
-    eng::log_warn("start scene '" + start + "' is not registered; running an empty world");
-  }
-
-  long long frames = 0;
-  int status = 0;
-  bool leaving = false;  // ended the way a player leaves: save what the game holds
-  for (;;) {
+    // Made below, once the script is known to read; the command "key" asks for it when it runs.
+    std::unique_ptr<Frontend> frontend;
+    eng::ScriptRunner script(world, out);
+    add_all_commands(script, prefs.get(), [&frontend] { return frontend.get(); });
+    const bool scripted = !options.script.empty();
     if (scripted) {
-      const auto s = script.advance();
-      if (s == eng::ScriptRunner::Status::Failed) {
-        err << "idle_shooter: " << script.error() << '\n';
-        status = 1;
-        break;
-      }
-      if (s != eng::ScriptRunner::Status::Running) break;
+        bool loaded = false;
+        if (options.script == "-") {
+            loaded = script.load(std::cin, "stdin");
+        } else {
+            std::ifstream file(options.script);
+            if (!file) {
+                err << "idle_shooter: cannot read script '" << options.script << "'\n";
+                return 2;
+            }
+            loaded = script.load(file, options.script);
+        }
+        if (!loaded) {
+            err << "idle_shooter: " << script.error() << '\n';
+            return 1;
+        }
     }
-    if (options.frames && frames >= *options.frames) break;
-    if (options.seconds && world.clock().real_time() + kTimeTolerance >= *options.seconds) break;
+
+    const std::string start = options.scene.empty() ? default_start_scene() : options.scene;
+    if (!world.has_scene(start) && !options.scene.empty()) {
+        err << "idle_shooter: unknown scene '" << start << "'\n";
+        return 2;
+    }
+
+    if (!options.headless) {
+        frontend = make_window_frontend(world, options, error);
+        if (!frontend) {
+            if (!error.empty()) err << "idle_shooter: no window: " << error << '\n';
+            out << "No window: running headless." << std::endl;
+        }
+    }
+    launch.headless = frontend == nullptr;
+    if (!frontend) frontend = make_headless_frontend(options.dt);
+    // Declared after the world, so it goes first; headless runs use the silent back end.
+    std::unique_ptr<eng::Audio> audio = eng::make_audio(world, {.silent = launch.headless});
+    ui_system.play_sound = [&audio](std::string_view clip) { audio->play(clip); };
+
+    if (options.debug) {
+        eng::log_info("seed " + std::to_string(seed) + ", content " + launch.content_dir.string() + ", profile " +
+                      launch.profile_dir.string());
+    }
+
+    // Signals from here on end the run through the quit path that saves.
+    g_stop = 0;
+    set_stop_handlers(true);
+
+    world.build(create_long_lived_managers);
     if (world.quit_requested()) {
-      leaving = world.quit_status() == 0;  // the game's own quit; a failed run writes nothing more
-      break;
+        // Broken content: the run ends before anything is written to the profile.
+        err << "idle_shooter: the game's content does not load; see the log above\n";
+        set_stop_handlers(false);
+        return std::max(1, world.quit_status());
     }
-    if (g_stop) {
-      leaving = true;
-      break;
+    if (world.has_scene(start)) {
+        world.load_scene_now(start);
+    } else {
+        eng::log_warn("start scene '" + start + "' is not registered; running an empty world");
     }
-    if (!frontend->pump(world)) {
-      leaving = true;  // the window was closed
-      break;
+
+    long long frames = 0;
+    int status = 0;
+    bool leaving = false;  // ended the way a player leaves: save what the game holds
+    for (;;) {
+        if (scripted) {
+            const auto s = script.advance();
+            if (s == eng::ScriptRunner::Status::Failed) {
+                err << "idle_shooter: " << script.error() << '\n';
+                status = 1;
+                break;
+            }
+            if (s != eng::ScriptRunner::Status::Running) break;
+        }
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && world.clock().real_time() + kTimeTolerance >= *options.seconds) break;
+        if (world.quit_requested()) {
+            leaving = world.quit_status() == 0;  // the game's own quit; a failed run writes nothing more
+            break;
+        }
+        if (g_stop) {
+            leaving = true;
+            break;
+        }
+        if (!frontend->pump(world)) {
+            leaving = true;  // the window was closed
+            break;
+        }
+        world.step(frontend->frame_seconds());
+        ++frames;
     }
-    world.step(frontend->frame_seconds());
-    ++frames;
-  }
-  if (g_stop) eng::log_info("stopped by a signal; saving before the game ends");
-  if (status == 0) status = world.quit_status();
-  if (!data_boot::finish_run(world, leaving)) {
-    err << "idle_shooter: the last save could not be written; see the log above\n";
-    status = std::max(status, 1);
-  }
-  out.flush();
-  if (options.debug) eng::log_info("ran " + std::to_string(frames) + " frames");
-  set_stop_handlers(false);
-  return status;
+    if (g_stop) eng::log_info("stopped by a signal; saving before the game ends");
+    if (status == 0) status = world.quit_status();
+    if (!data_boot::finish_run(world, leaving)) {
+        err << "idle_shooter: the last save could not be written; see the log above\n";
+        status = std::max(status, 1);
+    }
+    out.flush();
+    if (options.debug) eng::log_info("ran " + std::to_string(frames) + " frames");
+    set_stop_handlers(false);
+    return status;
 }
 
 }  // namespace app

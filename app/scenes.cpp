@@ -2,43 +2,42 @@
 
 #include "app/demo_scene.hpp"
 #include "data/DataBoot.hpp"
-#include "rules/RuleBoot.hpp"
 #include "engine/world.hpp"
 #include "lobby/CombatHooks.hpp"
 #include "lobby/ConsentScene.hpp"
 #include "lobby/GameScript_UI_Layout.hpp"
-#include "lobby/Legacy_Scenes.hpp"
 #include "lobby/Game_Option_Frame.hpp"
+#include "lobby/Legacy_Scenes.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
 #include "lobby/NoticeScenes.hpp"
 #include "lobby/Redon_Frame.hpp"
 #include "lobby/Services_Frame.hpp"
-#include "lobby/UIEF_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "rules/RuleBoot.hpp"
 
 namespace app {
 
 void register_scenes(eng::World& world) {
-  register_demo_scene(world);
-  lobby::register_startup_scenes(world);
-  lobby::register_consent_scene(world);
-  lobby::register_notice_scenes(world);
-  lobby::register_legacy_scenes(world);
-  // The lobby: the battlefield with the menu frame over it (replaces the
-  // placeholder). Each later subsystem adds its part of the lobby here.
-  lobby_frame::register_lobby_scene(
-      world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
-                                       lobby::build_services_part,
-                                       lobby::build_options_part});
+    register_demo_scene(world);
+    lobby::register_startup_scenes(world);
+    lobby::register_consent_scene(world);
+    lobby::register_notice_scenes(world);
+    lobby::register_legacy_scenes(world);
+    // The lobby: the battlefield with the menu frame over it (replaces the
+    // placeholder). Each later subsystem adds its part of the lobby here.
+    lobby_frame::register_lobby_scene(
+        world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
+                lobby::build_services_part, lobby::build_options_part});
 }
 
 void create_long_lived_managers(eng::World& world) {
-  data_boot::create_data_managers(world);
-  if (world.quit_requested()) return;  // broken content: nothing more is built or written
-  rules_boot::create_rule_book(world);
-  lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
-  lobby::connect_combat_hooks(world);
-  lobby::create_combat_managers(world);
+    data_boot::create_data_managers(world);
+    if (world.quit_requested()) return;  // broken content: nothing more is built or written
+    rules_boot::create_rule_book(world);
+    lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
+    lobby::connect_combat_hooks(world);
+    lobby::create_combat_managers(world);
 }
 
 std::string default_start_scene() { return "0_Logo"; }

@@ -6,9 +6,7 @@
 #include "engine/physics_body.hpp"
 #include "engine/world.hpp"
 
-Bim_Trigger::Bim_Trigger() {
-    on_message("Cant_Pass", &Bim_Trigger::Cant_Pass);
-}
+Bim_Trigger::Bim_Trigger() { on_message("Cant_Pass", &Bim_Trigger::Cant_Pass); }
 
 void Bim_Trigger::Cant_Pass() { node().destroy(); }
 

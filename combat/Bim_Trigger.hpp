@@ -23,7 +23,7 @@ public:
     float Speed = 0.0f;                // one push along its right: velocity gained x mass
     bool PASS_NOT_CHANGE = false;      // keep the template's pierce chance
     bool Bool_Bomb_Throw = false;
-    float Speed_Up = 0.0f;             // one push upwards (thrown bombs)
+    float Speed_Up = 0.0f;  // one push upwards (thrown bombs)
     float Bomb_Time = 2.0f;
     std::string FX_HIT;  // hit effect, or the explosion of a bomb
 

@@ -8,9 +8,7 @@ eng::Instance<Cam_Manager> Cam_Manager::instance;
 
 void Cam_Manager::awake() { registration_.enter(world(), this); }
 
-void Cam_Manager::on_destroy() {
-    registration_.leave();
-}
+void Cam_Manager::on_destroy() { registration_.leave(); }
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "engine/behaviour.hpp"
 #include "combat/NodeRef.hpp"
+#include "engine/behaviour.hpp"
 #include "engine/instance.hpp"
 
 namespace eng {

@@ -90,8 +90,8 @@ void register_shots(eng::World& world) {
             for (int p = 0; p < def.pellets; ++p) {
                 eng::Node* pellet = make_bullet_body(w, "Pellet_" + std::to_string(p), set, def);
                 const float spread = 16.0f;
-                pellet->set_local_rotation(-spread * 0.5f + spread * static_cast<float>(p) /
-                                                                 static_cast<float>(def.pellets - 1));
+                pellet->set_local_rotation(-spread * 0.5f +
+                                           spread * static_cast<float>(p) / static_cast<float>(def.pellets - 1));
                 shotgun->Bim_ob.emplace_back(pellet);
             }
             return set;
@@ -180,8 +180,8 @@ constexpr EffectSpec kEffects[] = {
 };
 // Status hit effects by status number 1..7.
 constexpr eng::Rgba kStatusTint[8] = {{255, 255, 255, 255}, {255, 255, 120, 255}, {120, 120, 255, 255},
-                                       {60, 220, 60, 255},   {255, 255, 255, 255}, {255, 90, 0, 255},
-                                       {120, 240, 255, 255}, {255, 235, 4, 255}};
+                                      {60, 220, 60, 255},   {255, 255, 255, 255}, {255, 90, 0, 255},
+                                      {120, 240, 255, 255}, {255, 235, 4, 255}};
 
 void register_effects(eng::World& world) {
     for (const EffectSpec& e : kEffects) {
@@ -212,11 +212,11 @@ struct NumberSpec {
     eng::Rgba tint;
 };
 constexpr NumberSpec kNumbers[] = {
-    {"Num_Damage", 0.42f, {255, 255, 255, 255}},  {"Num_Critical", 0.56f, {255, 140, 20, 255}},
-    {"Num_Div", 0.42f, {200, 120, 255, 255}},     {"Num_Gem", 0.44f, {255, 110, 220, 255}},
-    {"Num_Status_3", 0.36f, {70, 230, 70, 255}},  {"Num_Status_5", 0.36f, {60, 60, 60, 255}},
+    {"Num_Damage", 0.42f, {255, 255, 255, 255}},   {"Num_Critical", 0.56f, {255, 140, 20, 255}},
+    {"Num_Div", 0.42f, {200, 120, 255, 255}},      {"Num_Gem", 0.44f, {255, 110, 220, 255}},
+    {"Num_Status_3", 0.36f, {70, 230, 70, 255}},   {"Num_Status_5", 0.36f, {60, 60, 60, 255}},
     {"Num_Status_6", 0.36f, {110, 240, 255, 255}}, {"Num_Status_7", 0.36f, {255, 235, 4, 255}},
-    {"Num_LastHit", 0.62f, {255, 50, 50, 255}},   {"Num_Gold", 0.40f, {255, 215, 0, 255}},
+    {"Num_LastHit", 0.62f, {255, 50, 50, 255}},    {"Num_Gold", 0.40f, {255, 215, 0, 255}},
     {"Num_Material", 0.40f, {140, 210, 255, 255}},
 };
 
@@ -228,8 +228,7 @@ void register_numbers(eng::World& world) {
             auto* text = n->add<Img_Text>();
             const float step = def.digit * 0.62f;
             for (int k = 0; k < Img_Text::kPlaces; ++k) {
-                eng::Node* d = child(w, n, "Digit_" + std::to_string(k),
-                                     {(2.5f - static_cast<float>(k)) * step, 0.0f});
+                eng::Node* d = child(w, n, "Digit_" + std::to_string(k), {(2.5f - static_cast<float>(k)) * step, 0.0f});
                 text->NumberRender.push_back(add_sprite(d, "0", {step, def.digit}, kOrderNumber, def.tint));
                 d->set_active(false);
             }
@@ -424,16 +423,19 @@ void register_hub(eng::World& world) {
         return n;
     });
     world.register_template("Toast_Gem", [](eng::World& w) {
-        return label_template(w, "Toast_Gem", {0.0f, 400.0f}, 28, ui::Color::from_bytes(255, 120, 230), 1.5f, "Icon_Gem");
+        return label_template(w, "Toast_Gem", {0.0f, 400.0f}, 28, ui::Color::from_bytes(255, 120, 230), 1.5f,
+                              "Icon_Gem");
     });
     world.register_template("Toast_Gold", [](eng::World& w) {
-        return label_template(w, "Toast_Gold", {0.0f, 400.0f}, 28, ui::Color::from_bytes(255, 215, 0), 1.5f, "Icon_Gold");
+        return label_template(w, "Toast_Gold", {0.0f, 400.0f}, 28, ui::Color::from_bytes(255, 215, 0), 1.5f,
+                              "Icon_Gold");
     });
     world.register_template("Toast_Power", [](eng::World& w) {
         return label_template(w, "Toast_Power", {0.0f, 330.0f}, 26, ui::Color::white(), 2.0f);
     });
     world.register_template("Toast_GetGem", [](eng::World& w) {
-        return label_template(w, "Toast_GetGem", {0.0f, 200.0f}, 26, ui::Color::from_bytes(255, 120, 230), 1.5f, "Icon_Gem");
+        return label_template(w, "Toast_GetGem", {0.0f, 200.0f}, 26, ui::Color::from_bytes(255, 120, 230), 1.5f,
+                              "Icon_Gem");
     });
     world.register_template("Toast_GetMat", [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create("Toast_GetMat");
@@ -552,7 +554,8 @@ void fill_effect_manager(EffectManager& fx) {
 
 void fill_ob_manager(ObManager& ob) {
     ob.OB_Bullet.clear();
-    for (int i = 0; i < static_cast<int>(std::size(kBullets)); ++i) ob.OB_Bullet.push_back("Bullet_" + std::to_string(i));
+    for (int i = 0; i < static_cast<int>(std::size(kBullets)); ++i)
+        ob.OB_Bullet.push_back("Bullet_" + std::to_string(i));
     ob.OB_Bullet_Empty.clear();
     for (int i = 0; i < kCasings; ++i) ob.OB_Bullet_Empty.push_back("Bullet_Empty_" + std::to_string(i));
     ob.OB_Bullet_Sp = {""};

@@ -251,9 +251,9 @@ void EffectManager::Make_Popup_Get_Item_4_Gold_Mat_Wp(int getgold, int mat_1_ind
     Make_Popup_Get_Item_4_Gold_Mat_Wp_Mat(getgold, mat_1_index, mat_1_numb, mat_2_index, mat_2_numb, wp_index, 0, 0);
 }
 
-void EffectManager::Make_Popup_Get_Item_4_Gold_Mat_Wp_Mat(int getgold, int mat_1_index, int mat_1_numb,
-                                                          int mat_2_index, int mat_2_numb, int wp_index,
-                                                          int mat_3_index, int mat_3_numb) {
+void EffectManager::Make_Popup_Get_Item_4_Gold_Mat_Wp_Mat(int getgold, int mat_1_index, int mat_1_numb, int mat_2_index,
+                                                          int mat_2_numb, int wp_index, int mat_3_index,
+                                                          int mat_3_numb) {
     eng::Node* n = make(UI_POPUP_GET_ITEM_4);
     if (n == nullptr) return;
     if (UI_EQ* c = cell(n, 0)) c->SetUI_Numb(getgold);
@@ -322,9 +322,7 @@ void EffectManager::play_from(const std::vector<std::string>& clips, int AN) {
 
 void EffectManager_GetItem::start() { registration_.enter(world(), this); }
 
-void EffectManager_GetItem::on_destroy() {
-    registration_.leave();
-}
+void EffectManager_GetItem::on_destroy() { registration_.leave(); }
 
 void EffectManager_GetItem::POPUP_GET_GEM(int getnumb, int index) {
     if (index < 0 || index >= static_cast<int>(UI_GET_GEM.size())) {

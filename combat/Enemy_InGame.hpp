@@ -29,8 +29,8 @@ public:
     eng::Collider* ThisCollider = nullptr;  // on this node or a child
     std::vector<eng::Sprite*> Sprite_This;  // tinted by the hit flashes
     NodeRef Hp_Bar, Hp_Bar_Slow;
-    NodeRef OB_SHILED;               // optional shield object
-    std::string FX_DIE;              // death effect template
+    NodeRef OB_SHILED;                  // optional shield object
+    std::string FX_DIE;                 // death effect template
     std::array<NodeRef, 8> EF_STATE{};  // status effect objects by status number 1..7
     bool SuperArmor = false;
 

@@ -17,10 +17,10 @@ class Enemy_Shield : public eng::Behaviour, public IEnemy {
 public:
     Enemy_Shield();
 
-    std::string Des_Ob;                    // optional break effect template
-    eng::Sprite* SD_SPRITE = nullptr;      // the sprite that flashes
+    std::string Des_Ob;                // optional break effect template
+    eng::Sprite* SD_SPRITE = nullptr;  // the sprite that flashes
     eng::Collider* ThisCollider = nullptr;
-    int Persent_Hp = 1;                    // divisor of the owner's HP
+    int Persent_Hp = 1;  // divisor of the owner's HP
 
     float HP = 0.0f;
     bool breaken_this = false;

@@ -15,9 +15,9 @@
 #include "combat/Parts_Friends.hpp"
 #include "combat/Parts_Tower.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
+#include "combat/SceneKit.hpp"
 #include "combat/SetSkin_HR.hpp"
 #include "combat/Set_Drone_Ob_Start.hpp"
-#include "combat/SceneKit.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/audio_source.hpp"
@@ -62,7 +62,6 @@ eng::Node* sprite_node(eng::World& w, const std::string& name, eng::Node* parent
     n->add<eng::Sprite>(sprite, size)->set_sorting_order(order);
     return n;
 }
-
 
 // Keeps the builder's fillings of the scene objects' hooks while the scene lives.
 struct SceneHooks : eng::Behaviour {
@@ -136,8 +135,10 @@ void build_gameplay(eng::World& world) {
     // The hero is built before the controller, so its steps come first.
     eng::Node* hero_node = world.create("Player");
     hero_node->set_position(kHeroPos);
-    const int skins = variant_count(29, [](const DataTableManager& t) -> const auto& { return t.refSkin; });
-    const int weapons = variant_count(61, [](const DataTableManager& t) -> const auto& { return t.refWeapons; });
+    const int skins = variant_count(
+        29, [](const DataTableManager& t) -> const auto& { return t.refSkin; });
+    const int weapons = variant_count(
+        61, [](const DataTableManager& t) -> const auto& { return t.refWeapons; });
     SetSkin_HR* looks = ally_templates::build_looks(world, hero_node, skins, weapons);
     eng::Node* look = &looks->node();
     Set_Drone_Ob_Start* drone = ally_templates::build_battle_drone(world, hero_node);
@@ -190,7 +191,8 @@ void build_gameplay(eng::World& world) {
         ally_templates::build_mercenary(world, 0, kHeroPos + eng::Vec2{0.55f, -0.25f}, skins, weapons),
         ally_templates::build_mercenary(world, 1, kHeroPos + eng::Vec2{-0.9f, 0.3f}, skins, weapons)};
     for (int r = 0; r < ally_templates::kRobots; ++r) {
-        ally_templates::build_tower(world, r, {-3.15f + 0.5f * static_cast<float>(r % 2), 1.3f + 0.9f * static_cast<float>(r / 2)});
+        ally_templates::build_tower(
+            world, r, {-3.15f + 0.5f * static_cast<float>(r % 2), 1.3f + 0.9f * static_cast<float>(r / 2)});
     }
     hero->hooks().world_to_ui = [&world](eng::Vec2 p) {
         const auto ui = Cam_Manager::to_ui(world, p.x, p.y, 0.0f);
@@ -214,8 +216,8 @@ void build_gameplay(eng::World& world) {
     gsm->EnemyOb.clear();
     for (int z = 0; z < zombies; ++z) gsm->EnemyOb.push_back(combat_templates::zombie(z));
     const NodeRef cam_ref = cam;
-    gsm_node->add<SceneHooks>()->handles += gsm->hooks().cam_trigger.fill(
-        [&world, cam_ref, shake](const std::string& trigger) {
+    gsm_node->add<SceneHooks>()->handles +=
+        gsm->hooks().cam_trigger.fill([&world, cam_ref, shake](const std::string& trigger) {
             if (cam_ref.get(world) != nullptr) shake->trigger(trigger);
         });
     header->attach(*gsm);

@@ -87,7 +87,9 @@ void GameScript_GSM::awake() {
         });
     }
     if (env_.book != nullptr) {
-        env_.book->env().wallet_gold = [] { return GameScript_GSM::instance != nullptr ? GameScript_GSM::instance->GOLD : 0.0; };
+        env_.book->env().wallet_gold = [] {
+            return GameScript_GSM::instance != nullptr ? GameScript_GSM::instance->GOLD : 0.0;
+        };
     }
     on_message("PlayerData_Save", &GameScript_GSM::PlayerData_Save);
     start_routine(WaitBlack(), "WaitBlack");
@@ -157,7 +159,8 @@ void GameScript_GSM::CheckRay() {
 
 namespace {
 
-void set_ticket_label(ui::Label* label, const DataBaseScript_Etc* etc, int count, int cap, int seconds, bool with_time) {
+void set_ticket_label(ui::Label* label, const DataBaseScript_Etc* etc, int count, int cap, int seconds,
+                      bool with_time) {
     if (label == nullptr) return;
     std::string text = std::to_string(count) + " / " + std::to_string(cap);
     if (with_time) text += " (" + (etc != nullptr ? etc->SecondToTime(seconds) : std::to_string(seconds)) + ")";
@@ -186,8 +189,8 @@ void GameScript_GSM::SetUI_Update() {
         ui::Label* label = r.label->get(world());
         ui::Label* shop = r.shop->get(world());
         if (label == nullptr && shop == nullptr) continue;
-        const int cap = gsm_safe::call(
-            [&] { return env_.book != nullptr ? env_.book->Get_Max_Ticket(mode) : 0; }, 0, "ticket cap");
+        const int cap =
+            gsm_safe::call([&] { return env_.book != nullptr ? env_.book->Get_Max_Ticket(mode) : 0; }, 0, "ticket cap");
         const float t = env_.stream != nullptr ? env_.stream->Time_Dungeon_T[static_cast<std::size_t>(mode)] : 0.0f;
         const int seconds = std::max(0, eng::trunc_to_int(t));
         TicketShown now{r.count, cap, seconds, label, shop};

@@ -19,8 +19,8 @@
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
-#include "engine/instance.hpp"
 #include "engine/hook.hpp"
+#include "engine/instance.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {

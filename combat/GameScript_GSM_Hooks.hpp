@@ -58,28 +58,28 @@ enum GSM_SaveStep : int {
 // empties when the filler goes.
 struct GSM_Hooks {
     // ---- lobby frame and scene state (lobby layer) ----
-    eng::Hook<bool()> input_gate_open;            // State_Manager::UI_ACTIVE (empty: open)
-    eng::Hook<void(bool open)> set_input_gate;    // the hub's modal popups close and open it
+    eng::Hook<bool()> input_gate_open;             // State_Manager::UI_ACTIVE (empty: open)
+    eng::Hook<void(bool open)> set_input_gate;     // the hub's modal popups close and open it
     eng::Hook<void(int next_level)> lv_up_closed;  // the level-up popup closed: unlock effects, new menu
-    eng::Hook<bool()> menu_layer_open;            // GameScript_UI::UI_1_STATE_BOOL (empty: none open)
-    eng::Hook<void()> set_scene_lobby;            // State_Manager::State_Scene_This = LOBBY
-    eng::Hook<void()> ui_toclose;                 // GameScript_UI::toclose
-    eng::Hook<void()> ui_setui_lv;                // GameScript_UI::SetUI_Lv (besides our own header)
+    eng::Hook<bool()> menu_layer_open;             // GameScript_UI::UI_1_STATE_BOOL (empty: none open)
+    eng::Hook<void()> set_scene_lobby;             // State_Manager::State_Scene_This = LOBBY
+    eng::Hook<void()> ui_toclose;                  // GameScript_UI::toclose
+    eng::Hook<void()> ui_setui_lv;                 // GameScript_UI::SetUI_Lv (besides our own header)
 
     // ---- the hero and allies (Player_Hero_Lobby) ----
     // The four skill charges ULT_Stream; empty: the preferences keep their values.
     eng::Hook<std::array<float, 4>()> hero_skill_charges;
     // Unlimited ammunition running (POWERUP_MODE entry 2); empty: false.
     eng::Hook<bool()> hero_unlimited_ammo;
-    eng::Hook<void()> hero_set_gun;                    // Player_Hero_Lobby::SetPlayer_Gun
-    eng::Hook<void()> hero_set_player_data;            // Player_Hero_Lobby::SetPlayerData
+    eng::Hook<void()> hero_set_gun;          // Player_Hero_Lobby::SetPlayer_Gun
+    eng::Hook<void()> hero_set_player_data;  // Player_Hero_Lobby::SetPlayerData
 
     // ---- feedback hub (EffectManager) ----
-    eng::Hook<void(double power, int up_power)> power_change_popup;   // LOBBY_POWER_CHANGE_POPUP
+    eng::Hook<void(double power, int up_power)> power_change_popup;    // LOBBY_POWER_CHANGE_POPUP
     eng::Hook<void(int kind, int index, int count)> popup_eq_draw_1x;  // Make_Popup_Eq_Draw_1x
-    eng::Hook<void()> popup_full_inventory;                           // Popup_Msg_Full_Inven
-    eng::Hook<void(int old_level)> system_message_lvup;               // SystemMessage_LVUP
-    eng::Hook<void(int clip)> audio_success;                          // AudioPlay_Success
+    eng::Hook<void()> popup_full_inventory;                            // Popup_Msg_Full_Inven
+    eng::Hook<void(int old_level)> system_message_lvup;                // SystemMessage_LVUP
+    eng::Hook<void(int clip)> audio_success;                           // AudioPlay_Success
     // Spawns SystemMessageOb_Weapon_BluePrint and sends it "GetNum_" with the weapon.
     eng::Hook<void(int weapon)> blueprint_message;
 

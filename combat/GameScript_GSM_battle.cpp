@@ -33,11 +33,10 @@ struct LevelReward {
     int count;
 };
 constexpr LevelReward kLevelRewards[] = {
-    {3, 2, 0, 0},   {4, 3, 0, 0},   {5, 4, 0, 0},    {6, 5, 0, 0},    {7, 6, 0, 0},    {8, 7, 0, 0},
-    {9, 0, 25, 5},  {10, 10, 0, 0}, {12, 11, 0, 0},  {14, 0, 26, 3},  {17, 0, 26, 4},  {19, 16, 0, 0},
-    {21, 0, 26, 5}, {24, 21, 0, 0}, {26, 0, 27, 3},  {29, 26, 0, 0},  {31, 0, 27, 4},  {34, 27, 0, 0},
-    {36, 0, 27, 5}, {39, 31, 0, 0}, {41, 0, 28, 3},  {44, 37, 0, 0},  {46, 0, 28, 4},  {49, 46, 0, 0},
-    {51, 0, 28, 5}, {59, 0, 29, 10}, {69, 0, 29, 20},
+    {3, 2, 0, 0},   {4, 3, 0, 0},   {5, 4, 0, 0},   {6, 5, 0, 0},   {7, 6, 0, 0},    {8, 7, 0, 0},    {9, 0, 25, 5},
+    {10, 10, 0, 0}, {12, 11, 0, 0}, {14, 0, 26, 3}, {17, 0, 26, 4}, {19, 16, 0, 0},  {21, 0, 26, 5},  {24, 21, 0, 0},
+    {26, 0, 27, 3}, {29, 26, 0, 0}, {31, 0, 27, 4}, {34, 27, 0, 0}, {36, 0, 27, 5},  {39, 31, 0, 0},  {41, 0, 28, 3},
+    {44, 37, 0, 0}, {46, 0, 28, 4}, {49, 46, 0, 0}, {51, 0, 28, 5}, {59, 0, 29, 10}, {69, 0, 29, 20},
 };
 
 }  // namespace
@@ -86,7 +85,8 @@ eng::Routine GameScript_GSM::Wait_Make_Enemy() {
     // One target at a time: a zombie still on the field gives way to the new one.
     if (eng::Node* old = monster_.get(world())) old->destroy();
     eng::Node* pos = Enemy_Pos.get(world());
-    eng::Node* z = world().instantiate(EnemyOb[static_cast<std::size_t>(numb)], pos != nullptr ? pos->position() : eng::Vec2{});
+    eng::Node* z =
+        world().instantiate(EnemyOb[static_cast<std::size_t>(numb)], pos != nullptr ? pos->position() : eng::Vec2{});
     if (z == nullptr) co_return;
     z->set_rotation(node().rotation());
     monster_ = z;
@@ -141,10 +141,10 @@ void GameScript_GSM::GetExp(int ge_) {
     Charge_All_Ticket();
     PlayerData_Save(false);
     run(&GSM_Hooks::ui_toclose);
-    hook(&GSM_Hooks::system_message_lvup)(old);
+    hook (&GSM_Hooks::system_message_lvup)(old);
     SetUI_Material();
     SetUI_Power_Bot();
-    hook(&GSM_Hooks::level_up_event)(LV);
+    hook (&GSM_Hooks::level_up_event)(LV);
 }
 
 // The reward goes into the wallet and the record at once, so the level-up's
@@ -162,10 +162,10 @@ void GameScript_GSM::level_reward(int old_level) {
         if (r.level != old_level) continue;
         if (r.weapon > 0) {
             const bool credited = free_weapon_slot() != 0 && grant_weapon(r.weapon, nullptr);
-            hook(&GSM_Hooks::make_weapon_lobby)(r.weapon, credited);
+            hook (&GSM_Hooks::make_weapon_lobby)(r.weapon, credited);
         } else {
             Plus_Material(r.material, r.count);
-            hook(&GSM_Hooks::make_material_lobby)(r.material, r.count, true);
+            hook (&GSM_Hooks::make_material_lobby)(r.material, r.count, true);
         }
         return;
     }
@@ -188,7 +188,7 @@ void GameScript_GSM::Charge_All_Ticket() {
 void GameScript_GSM::Shake_Cam(int index_) {
     static constexpr const char* kTriggers[3] = {"CAM_0", "CAM_1", "CAM_2"};
     if (index_ < 0 || index_ > 2 || !hook(&GSM_Hooks::cam_trigger)) return;
-    hook(&GSM_Hooks::cam_trigger)(kTriggers[index_]);
+    hook (&GSM_Hooks::cam_trigger)(kTriggers[index_]);
 }
 
 void GameScript_GSM::SetMap() {

@@ -56,7 +56,7 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     if (env_.book != nullptr)
         POWER = gsm_safe::call([&] { return env_.book->Get_Total_Power(); }, POWER, "total power");
     up_power = eng::trunc_to_int(POWER - Saved_Power);
-    if (up_power != 0 && Bool_With_Power_Popup_) hook(&GSM_Hooks::power_change_popup)(POWER, up_power);
+    if (up_power != 0 && Bool_With_Power_Popup_) hook (&GSM_Hooks::power_change_popup)(POWER, up_power);
 
     // The wallet into the record.
     gd->Gold_New = GOLD;

@@ -135,7 +135,7 @@ void GameScript_GSM::withdraw_gold() {
     gd->gold = 0;
     gd->Added_Gold = 0.0;
     PlayerData_Save(false);
-    hook(&GSM_Hooks::audio_success)(0);
+    hook (&GSM_Hooks::audio_success)(0);
 }
 
 // ---- item grants ----
@@ -203,7 +203,7 @@ void GameScript_GSM::Get_Item_Lobby(int eq_type_, int eq_index_, int eq_numb_, b
         default: break;
     }
     // A weapon that found no room was not granted: its popup would lie.
-    if (bool_with_popup_ && granted) hook(&GSM_Hooks::popup_eq_draw_1x)(eq_type_, eq_index_, eq_numb_);
+    if (bool_with_popup_ && granted) hook (&GSM_Hooks::popup_eq_draw_1x)(eq_type_, eq_index_, eq_numb_);
 }
 
 bool GameScript_GSM::Get_Wp(int index_) {
@@ -222,7 +222,7 @@ void GameScript_GSM::GetWeapon_Scroll(int snumb_) {
     const auto w = static_cast<std::size_t>(snumb_);
     if (!gd->Unlock_Weapon[w]) {
         gd->Unlock_Weapon[w] = true;
-        hook(&GSM_Hooks::blueprint_message)(snumb_);
+        hook (&GSM_Hooks::blueprint_message)(snumb_);
     } else if (env_.tables != nullptr && env_.book != nullptr) {
         const int mat = gsm_safe::call(
             [&] { return env_.book->Get_Material_Index_Blueprint_Star(env_.tables->refWeapons.at(snumb_).W_STAR); }, -1,

@@ -70,9 +70,8 @@ UI_EQ* item_cell(eng::World& w, eng::Node* parent, eng::Vec2 at) {
     ui::Builder sb(w, stars);
     std::array<ui::Sprite*, 5> star{};
     for (int i = 0; i < 5; ++i) {
-        star[static_cast<std::size_t>(i)] =
-            &sb.sprite("Star_" + std::to_string(i), "star_empty", {-48.0f + 24.0f * static_cast<float>(i), 0.0f},
-                       {22.0f, 22.0f});
+        star[static_cast<std::size_t>(i)] = &sb.sprite("Star_" + std::to_string(i), "star_empty",
+                                                       {-48.0f + 24.0f * static_cast<float>(i), 0.0f}, {22.0f, 22.0f});
         star[static_cast<std::size_t>(i)]->set_depth(kDepth + 6);
     }
     auto* grade = stars->add<Set_Star_Grade>();

@@ -14,9 +14,7 @@
 
 namespace {
 
-void set_gate(bool open) {
-    GameScript_GSM::shared_hooks().set_input_gate(open);
-}
+void set_gate(bool open) { GameScript_GSM::shared_hooks().set_input_gate(open); }
 }  // namespace
 
 // ---------------------------------------------------------------- frame
@@ -84,9 +82,7 @@ void UI_LV_Up::SetUI() {
     }
 }
 
-void UI_LV_Up::close_work() {
-    GameScript_GSM::shared_hooks().lv_up_closed(Numb_next);
-}
+void UI_LV_Up::close_work() { GameScript_GSM::shared_hooks().lv_up_closed(Numb_next); }
 
 // ---------------------------------------------------------------- blueprint
 
@@ -106,7 +102,8 @@ void UI_WP_Blueprint::GetNum_(int w) {
     if (ui::Sprite* s = Sprite_Glow.get(world())) s->set_color(ui::Color{c.r, c.g, c.b, 0.25f});
     if (ui::Sprite* s = Sprite_Zombie.get(world())) s->set_sprite_name("g" + std::to_string(w));
     if (ui::Sprite* s = Sprite_BluePrint.get(world())) {
-        const int paper = gsm_safe::call([&] { return book->Get_Material_Index_Blueprint_Star(star); }, 0, "white paper");
+        const int paper =
+            gsm_safe::call([&] { return book->Get_Material_Index_Blueprint_Star(star); }, 0, "white paper");
         s->set_sprite_name("m_" + std::to_string(paper) + "_2");
     }
 }

@@ -24,9 +24,7 @@ void show(eng::Sprite* s, bool on) {
 
 }  // namespace
 
-Img_Text::Img_Text() {
-    on_message("SetTextData", &Img_Text::SetTextData);
-}
+Img_Text::Img_Text() { on_message("SetTextData", &Img_Text::SetTextData); }
 
 void Img_Text::SetTextData(int GetNumber) {
     const int n = std::max(GetNumber, 0);
@@ -67,9 +65,7 @@ std::string Img_Text::shown_text() const {
     return out;
 }
 
-Img_Text_Timer::Img_Text_Timer() {
-    on_message("SetTextData", &Img_Text_Timer::SetTextData);
-}
+Img_Text_Timer::Img_Text_Timer() { on_message("SetTextData", &Img_Text_Timer::SetTextData); }
 
 void Img_Text_Timer::SetTextData(int GetNumber) {
     const int n = std::max(GetNumber, 0);
@@ -87,7 +83,8 @@ void Img_Text_Timer::SetTextData(int GetNumber) {
         s->set_sprite_name(Sprite[static_cast<std::size_t>(c - '0')]);
         s->set_tint(eng::Rgba{255, 255, 255, 255});
     }
-    if (!NumberRender.empty() && NumberRender[0] != nullptr && n <= 5) NumberRender[0]->set_tint(eng::Rgba{255, 0, 0, 255});
+    if (!NumberRender.empty() && NumberRender[0] != nullptr && n <= 5)
+        NumberRender[0]->set_tint(eng::Rgba{255, 0, 0, 255});
     if (AniThis != nullptr) AniThis->play(Ani_Clip);
 }
 

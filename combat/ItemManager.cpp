@@ -58,8 +58,9 @@ void ItemManager::register_hooks() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
     handles_ += gsm->hooks().make_weapon_lobby.fill([this](int w, bool credited) { Make_Weapon_Lobby(w, credited); });
-    handles_ += gsm->hooks().make_material_lobby.fill(
-        [this](int m, int n, bool credited) { Make_Material_Lobby({m, n}, credited); });
+    handles_ += gsm->hooks().make_material_lobby.fill([this](int m, int n, bool credited) {
+        Make_Material_Lobby({m, n}, credited);
+    });
 }
 
 void ItemManager::on_destroy() {
@@ -98,7 +99,9 @@ eng::Node* ItemManager::spawn_rot(const std::string& name, eng::Vec2 pos, float 
     return n;
 }
 
-eng::Node* ItemManager::spawn(const std::string& name, eng::Vec2 pos) { return spawn_rot(name, pos, node().rotation()); }
+eng::Node* ItemManager::spawn(const std::string& name, eng::Vec2 pos) {
+    return spawn_rot(name, pos, node().rotation());
+}
 
 void ItemManager::show_number(const std::string& tmpl, int value, eng::Vec2 pos) {
     // Number templates keep their own rotation.

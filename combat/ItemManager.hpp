@@ -26,7 +26,6 @@ class ItemManager : public eng::Behaviour, public IShotFeedback {
 public:
     static eng::Instance<ItemManager> instance;
 
-
     Item_Hooks& hooks() { return hooks_; }
     const Item_Hooks& hooks() const { return hooks_; }
 
@@ -35,19 +34,19 @@ public:
     eng::Vec2 Drone_Home{};  // where the supply drone templates start
     eng::Vec2 Scroll_Home{};
     std::string Item_Weapon, Item_Weapon_Hunting;
-    std::vector<std::string> Item_Chest;             // by chest kind 0..3
+    std::vector<std::string> Item_Chest;                            // by chest kind 0..3
     std::vector<std::string> Item_Material, Item_Material_Hunting;  // by material number
-    std::vector<std::string> Item;                   // entry 1: the gem pickup
-    std::vector<std::string> Item_Golds;             // lobby coins by band 0..5
-    std::vector<std::string> Item_Gold_Hunting;      // entry 0: the battle coin
-    std::vector<std::string> Item_Scroll, Item_Scroll_Hunting;  // by weapon rarity
-    std::vector<std::string> FX_HIT_CONDITION;       // by status number 1..7
+    std::vector<std::string> Item;                                  // entry 1: the gem pickup
+    std::vector<std::string> Item_Golds;                            // lobby coins by band 0..5
+    std::vector<std::string> Item_Gold_Hunting;                     // entry 0: the battle coin
+    std::vector<std::string> Item_Scroll, Item_Scroll_Hunting;      // by weapon rarity
+    std::vector<std::string> FX_HIT_CONDITION;                      // by status number 1..7
     std::string FX_HIT_SD_NORMAL, FX_HIT_SD_CRITICAL, FX_HIT_SD_DAM_1, FX_HIT_SD_DIVDAM, FX_HIT_DESBOX;
     std::vector<std::string> FX_HIT_CRI;  // entry 0
     std::vector<std::string> FX_ITEM;     // entry 0: chest opening
     std::string FX_GOLD_DUST;
-    std::vector<std::string> Sprite_Number_T;     // damage numbers by kind (0, 1, 12; 7 the gem amount)
-    std::vector<std::string> Sprite_DamTxt_Sp;    // status numbers by status (3, 5, 6, 7)
+    std::vector<std::string> Sprite_Number_T;   // damage numbers by kind (0, 1, 12; 7 the gem amount)
+    std::vector<std::string> Sprite_DamTxt_Sp;  // status numbers by status (3, 5, 6, 7)
     std::string Sprite_DamTxt_LastHit, Sprite_Txt_Gold;
     std::vector<std::string> Sprite_Txt_Material;  // by material number (entry 0 also blueprints)
     std::string Sprite_Txt_Miss, Sprite_Txt_Block;
@@ -111,6 +110,6 @@ private:
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;
     eng::Registration<IShotFeedback> feedback_registration_;  // the shots' feedback service
-    eng::HookHandles handles_;  // the wallet controller's slots this spawner fills
+    eng::HookHandles handles_;                                // the wallet controller's slots this spawner fills
     eng::Registration<ItemManager> registration_;
 };

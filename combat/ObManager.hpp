@@ -20,9 +20,7 @@ public:
     std::vector<std::string> OB_Gunfire;
 
     void awake() override { registration_.enter(world(), this); }
-    void on_destroy() override {
-        registration_.leave();
-    }
+    void on_destroy() override { registration_.leave(); }
 
     // The entry, or the empty name for an index outside the list.
     static const std::string& pick(const std::vector<std::string>& list, int index);

@@ -35,7 +35,8 @@ void Option_InGame::apply(int step) {
     static const ui::Color kColours[3] = {ui::Color::white(), ui::Color{0.0f, 1.0f, 0.0f, 1.0f},
                                           ui::Color{0.0f, 1.0f, 1.0f, 1.0f}};
     if (eng::Node* n = Cam_2D.get(world())) {
-        if (eng::Camera* cam = n->get<eng::Camera>()) cam->set_orthographic_size(Wide_Sizes[static_cast<std::size_t>(step)]);
+        if (eng::Camera* cam = n->get<eng::Camera>())
+            cam->set_orthographic_size(Wide_Sizes[static_cast<std::size_t>(step)]);
     }
     if (ui::Label* l = Label_Wide.get(world())) l->set_text(std::to_string(step + 1));
     if (ui::Sprite* s = Sprite_ONOFF_Wide.get(world())) s->set_color(kColours[step]);

@@ -89,8 +89,9 @@ void Parts_Friends::Get_Gun_Data() {
     const std::int64_t manual =
         call([&] { return db->Get_Data_Manual_Damage_Per_Friend(); }, 0, "mercenary accessory damage");
     // In 64 bits and saturated: a high level and large bonuses never wrap.
-    DAMAGE = eng::sat_int(eng::sat_add64(eng::sat_add64(base, eng::trunc_to_int(ability * static_cast<double>(base) / 100.0)),
-                                         eng::sat_mul64(base, manual) / 100));
+    DAMAGE = eng::sat_int(
+        eng::sat_add64(eng::sat_add64(base, eng::trunc_to_int(ability * static_cast<double>(base) / 100.0)),
+                       eng::sat_mul64(base, manual) / 100));
     CRI_PERSENT = w->W_HEAD_PERSENT;
     CRI_DAMAGE = eng::sat_int(static_cast<std::int64_t>(w->W_HEAD_DAMAGE) + 50);
     PASS_NUM = w->W_PASS_PERSENT;
@@ -204,7 +205,8 @@ void Parts_Friends::toslash() {
     Rand_numb_Cri = rnd.range(0, 100);
     Rand_numb_Double = rnd.range(0, 100);
     if (CRI_PERSENT >= Rand_numb_Cri) {
-        Send_Damage = eng::sat_int(static_cast<std::int64_t>(DAMAGE) + static_cast<std::int64_t>(DAMAGE) * CRI_DAMAGE / 100);
+        Send_Damage =
+            eng::sat_int(static_cast<std::int64_t>(DAMAGE) + static_cast<std::int64_t>(DAMAGE) * CRI_DAMAGE / 100);
         Critical_Bool = 1;
     } else {
         Send_Damage = DAMAGE;

@@ -24,9 +24,9 @@ public:
 
     // ---- scene settings ----
     bool Active_Friends = false;
-    int Friend_Numb = 0;      // which mercenary: 0 or 1
-    NodeRef Player_HR;        // its looks (SetSkin_HR)
-    NodeRef Ani_Player;       // animator: "attack", "death"
+    int Friend_Numb = 0;  // which mercenary: 0 or 1
+    NodeRef Player_HR;    // its looks (SetSkin_HR)
+    NodeRef Ani_Player;   // animator: "attack", "death"
     NodeRef Pos_Slash, Pos_Bullet_Empty;
 
     // ---- the gun, read at set-up ----

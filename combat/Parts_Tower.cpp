@@ -49,9 +49,10 @@ void Parts_Tower::SetTurret() {
         call([&] { return db->GetData_Ability_R_Damage_pupple_Now(); }, 0.0f, "robot: ability damage") +
         call([&] { return db->Get_Data_Manual_Damage_Per_Robot(); }, 0, "robot: accessory damage");
     Damage_Persent = static_cast<float>(percent * 0.01);
-    Default_AS = 1.0f + call([&] { return db->GetData_Ability_R_Firerate_pupple_Now(); }, 0.0f, "robot: ability rate") / 100.0f +
-                 static_cast<float>(call([&] { return db->Get_Data_Manual_FireRate_Robot(); }, 0, "robot: accessory rate")) /
-                     100.0f;
+    Default_AS =
+        1.0f + call([&] { return db->GetData_Ability_R_Firerate_pupple_Now(); }, 0.0f, "robot: ability rate") / 100.0f +
+        static_cast<float>(call([&] { return db->Get_Data_Manual_FireRate_Robot(); }, 0, "robot: accessory rate")) /
+            100.0f;
     // Cut toward zero and clamped: a huge share of a huge damage never wraps.
     Damage = eng::trunc_to_int(static_cast<double>(Damage_Persent) * static_cast<double>(Default_Damage));
     const RefRobot* row = env_.tables != nullptr ? env_.tables->refRobot.try_get(Robot_Numb) : nullptr;

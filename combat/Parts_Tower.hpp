@@ -20,9 +20,9 @@ public:
 
     // ---- scene settings ----
     int Robot_Numb = 0;
-    NodeRef Ani_Robot;                  // animator: bool "active_on", trigger "attack"
-    std::string Ob_Gunfire;             // flash template
-    NodeRef Pos_Bim;                    // muzzle point
+    NodeRef Ani_Robot;                    // animator: bool "active_on", trigger "attack"
+    std::string Ob_Gunfire;               // flash template
+    NodeRef Pos_Bim;                      // muzzle point
     std::vector<std::string> Ob_Bim_All;  // bullet templates by level band (a new one every 5 levels)
 
     // ---- state ----

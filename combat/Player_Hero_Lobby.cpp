@@ -168,8 +168,8 @@ void Player_Hero_Lobby::Ult_Setting_Start() {
 void Player_Hero_Lobby::Ult_Setting() {
     if (env_.book == nullptr) return;
     for (int i = 0; i < kSkills; ++i) {
-        const std::vector<float> r = rule_or(
-            [&] { return env_.book->GetData_Skill_Data_With_Upgrade(i); }, std::vector<float>{}, "skill data");
+        const std::vector<float> r =
+            rule_or([&] { return env_.book->GetData_Skill_Data_With_Upgrade(i); }, std::vector<float>{}, "skill data");
         const auto k = static_cast<std::size_t>(i);
         // Cut to a whole number within the int range (a huge skill level must not overflow).
         ULT_MAX[k] = r.size() > 0 ? static_cast<float>(eng::trunc_to_int(r[0])) : 0.0f;
@@ -199,9 +199,9 @@ void Player_Hero_Lobby::SetPlayer_Gun() {
                       std::to_string(BULLET_INDEX) + ")");
     }
     Set_Sp(gd->Weapon_Equiped_Sp[0]);
-    DIVIVE_DAM = env_.book != nullptr ? rule_or([&] { return env_.book->Get_Total_Divival_Damage_Now(); }, 0,
-                                                "divide damage")
-                                      : 0;
+    DIVIVE_DAM = env_.book != nullptr
+                     ? rule_or([&] { return env_.book->Get_Total_Divival_Damage_Now(); }, 0, "divide damage")
+                     : 0;
 }
 
 void Player_Hero_Lobby::Get_Gun_Data() {

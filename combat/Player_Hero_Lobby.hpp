@@ -56,11 +56,11 @@ struct Hero_Env {
 // The hero's looks, battle drone and screen placement belong to other
 // pieces; each slot is a no-op when empty.
 struct Hero_Hooks {
-    std::function<void(int skin)> set_skin;         // SetSkin_HR::SetSkin
-    std::function<void(int weapon)> set_gun_look;   // SetSkin_HR::SetGun
-    std::function<void(int depth)> set_depth;       // SetSkin_HR::SetDepth_Setting
-    std::function<void()> drone_set;                // Set_Drone_Ob_Start::SetDrone_Ob
-    std::function<void()> drone_shot;               // Set_Drone_Ob_Start::Shot_Drone
+    std::function<void(int skin)> set_skin;        // SetSkin_HR::SetSkin
+    std::function<void(int weapon)> set_gun_look;  // SetSkin_HR::SetGun
+    std::function<void(int depth)> set_depth;      // SetSkin_HR::SetDepth_Setting
+    std::function<void()> drone_set;               // Set_Drone_Ob_Start::SetDrone_Ob
+    std::function<void()> drone_shot;              // Set_Drone_Ob_Start::Shot_Drone
     // World position to the interface's position (Cam_Manager::GetPOS_UI);
     // empty: through the main camera into ui space.
     std::function<eng::Vec2(eng::Vec2)> world_to_ui;

@@ -151,8 +151,8 @@ void Player_Hero_Lobby::toslash() {
     Send_Damage = DAMAGE;
     if (CRI_PERSENT >= Rand_numb_Cri || POWERUP_MODE[1]) {
         Critical_Bool = 1;
-        Send_Damage = eng::sat_int(static_cast<std::int64_t>(DAMAGE) +
-                                    static_cast<std::int64_t>(DAMAGE) * CRI_DAMAGE / 100);
+        Send_Damage =
+            eng::sat_int(static_cast<std::int64_t>(DAMAGE) + static_cast<std::int64_t>(DAMAGE) * CRI_DAMAGE / 100);
     } else {
         Critical_Bool = 0;
     }
@@ -206,8 +206,8 @@ void Player_Hero_Lobby::tobomb() {
     } catch (const std::exception&) {
         percent = 0;  // no bomb upgrade readable: the bomb deals nothing extra
     }
-    const Damage_Packet packet{
-        eng::sat_int(static_cast<std::int64_t>(percent) * Send_Damage / 100), PASS_NUM, Critical_Bool};
+    const Damage_Packet packet{eng::sat_int(static_cast<std::int64_t>(percent) * Send_Damage / 100), PASS_NUM,
+                               Critical_Bool};
     eng::Random& rnd = world().random();
     const eng::Vec2 o{rnd.range(-0.2f, 0.2f), rnd.range(-0.4f, 0.4f)};
     if (Bomb_Ob.empty()) return;

@@ -132,8 +132,8 @@ void Player_Hero_Lobby::refresh_hud_texts() {
     ui::Label* bullets = Label_Bullet.get(w);
     if (bullets == nullptr) return;
     const int unlimited = POWERUP_MODE[2] ? 1 : 0;
-    if (unlimited == shown_.unlimited && (unlimited == 1 || (shown_.bullets == BULLET_NOW &&
-                                                              shown_.bullets_max == BULLET_MAX))) {
+    if (unlimited == shown_.unlimited &&
+        (unlimited == 1 || (shown_.bullets == BULLET_NOW && shown_.bullets_max == BULLET_MAX))) {
         return;
     }
     shown_.unlimited = unlimited;

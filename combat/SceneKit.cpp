@@ -18,9 +18,7 @@ void FrameManager::awake() {
     SetFrame();
 }
 
-void FrameManager::on_destroy() {
-    registration_.leave();
-}
+void FrameManager::on_destroy() { registration_.leave(); }
 
 void apply_frame_rate(eng::World& world, int fps) {
     if (auto* window = world.services().get<eng::WindowFrontend>()) window->set_target_fps(fps);
@@ -86,9 +84,7 @@ void Slash::update() {
     node().set_local_scale({Vec3_Scale[0], Vec3_Scale[1]});
 }
 
-void BackGroundManager::on_app_pause(bool paused) {
-    eng::log_info(paused ? "go to Background" : "go to Foreground");
-}
+void BackGroundManager::on_app_pause(bool paused) { eng::log_info(paused ? "go to Background" : "go to Foreground"); }
 
 void Cam_Shake::trigger(const std::string& name) {
     float s = 0.0f;

@@ -58,25 +58,24 @@ void print_drones(eng::World& world, std::ostream& out) {
 }  // namespace
 
 void register_combat_commands(eng::ScriptRunner& runner) {
-    runner.add_command("wallet", 0, 1, "wallet [save]           print the lobby wallet and the header (save first)",
-                       [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {
-                           GameScript_GSM* g = GameScript_GSM::instance;
-                           if (g == nullptr) return eng::ScriptResult::error("wallet: the lobby is not open");
-                           if (!args.empty()) {
-                               if (args[0] != "save") return eng::ScriptResult::error("wallet: unknown word " + args[0]);
-                               g->PlayerData_Save(false);
-                           }
-                           ctx.out << "wallet gold " << number(g->Now_Gold()) << " gem " << g->Now_Gem() << " level "
-                                   << g->LV << " exp " << g->EXP << " kills " << number(g->KILL_ENEMY) << '\n';
-                           ctx.out << "header gold " << shown(ctx.world, g->Label_Gold) << " gem "
-                                   << shown(ctx.world, g->Label_Gem);
-                           if (const UI_Lobby_Header* h = g->Header.get(ctx.world)) {
-                               ctx.out << " level " << shown(ctx.world, h->Label_LV) << " exp "
-                                       << shown(ctx.world, h->Label_Exp);
-                           }
-                           ctx.out << '\n';
-                           return eng::ScriptResult::ok();
-                       });
+    runner.add_command(
+        "wallet", 0, 1, "wallet [save]           print the lobby wallet and the header (save first)",
+        [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {
+            GameScript_GSM* g = GameScript_GSM::instance;
+            if (g == nullptr) return eng::ScriptResult::error("wallet: the lobby is not open");
+            if (!args.empty()) {
+                if (args[0] != "save") return eng::ScriptResult::error("wallet: unknown word " + args[0]);
+                g->PlayerData_Save(false);
+            }
+            ctx.out << "wallet gold " << number(g->Now_Gold()) << " gem " << g->Now_Gem() << " level " << g->LV
+                    << " exp " << g->EXP << " kills " << number(g->KILL_ENEMY) << '\n';
+            ctx.out << "header gold " << shown(ctx.world, g->Label_Gold) << " gem " << shown(ctx.world, g->Label_Gem);
+            if (const UI_Lobby_Header* h = g->Header.get(ctx.world)) {
+                ctx.out << " level " << shown(ctx.world, h->Label_LV) << " exp " << shown(ctx.world, h->Label_Exp);
+            }
+            ctx.out << '\n';
+            return eng::ScriptResult::ok();
+        });
     runner.add_command(
         "drone", 0, 1, "drone [gem]             list the drones in flight; \"gem\" sends a gem drone first",
         [](eng::ScriptContext& ctx, const std::vector<std::string>& args) {

@@ -17,9 +17,9 @@ class Sprite;
 // One body part: its variants by skin number.
 class SetSkin_num : public eng::Behaviour {
 public:
-    std::vector<NodeRef> SkinOb;                 // one variant per skin number
-    NodeRef Sprite_Depth;                        // the shown variant's sprite
-    std::vector<NodeRef> Sprite_Depth_Unders;    // sprites drawn just below it
+    std::vector<NodeRef> SkinOb;               // one variant per skin number
+    NodeRef Sprite_Depth;                      // the shown variant's sprite
+    std::vector<NodeRef> Sprite_Depth_Unders;  // sprites drawn just below it
 
     // Hides every variant, shows variant index_ and takes its sprite.
     void SetSkin(int index_);
@@ -52,7 +52,7 @@ private:
 class SetSkin_HR : public eng::Behaviour {
 public:
     NodeRef Ob_Head, Ob_Body, Ob_Arm_Right, Ob_Arm_Left, Ob_Foot_Right, Ob_Foot_Left;  // SetSkin_num each
-    NodeRef Ob_Guns;                                                                    // Gun_Select_Object
+    NodeRef Ob_Guns;                                                                   // Gun_Select_Object
 
     // Every part shows skin index_, head first.
     void SetSkin(int index_);

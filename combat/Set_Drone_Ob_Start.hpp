@@ -37,10 +37,10 @@ public:
     Ally_Env& env() { return env_; }
 
     // ---- scene settings ----
-    std::vector<NodeRef> Drone_Ins;            // one body per drone level
-    std::vector<std::string> OB_BIMS;          // bullet templates per drone level
-    std::vector<std::string> OB_FX_GUNFIRES;   // flash templates per drone level
-    NodeRef OB_ACTIVE_ULT_BAR, ULT_Bar;        // the cooldown bar's holder and bar
+    std::vector<NodeRef> Drone_Ins;           // one body per drone level
+    std::vector<std::string> OB_BIMS;         // bullet templates per drone level
+    std::vector<std::string> OB_FX_GUNFIRES;  // flash templates per drone level
+    NodeRef OB_ACTIVE_ULT_BAR, ULT_Bar;       // the cooldown bar's holder and bar
 
     // ---- numbers ----
     int Attack_Numb = 5;

@@ -41,8 +41,7 @@ void apply_shot_hit(eng::World& world, eng::Node& target, Target_Kind kind, cons
             status = 0;
             break;
         case Target_Kind::Des_Box:
-        case Target_Kind::None:
-            return;
+        case Target_Kind::None: return;
     }
     IEnemy* enemy = target.get<IEnemy>();
     if (enemy == nullptr) return;

@@ -5,12 +5,12 @@
 
 enum class Target_Kind : int {
     None = -1,
-    Enemy = 0,           // "ENEMY": an enemy body
-    Shield = 1,          // "ENEMY_SHIELD": full damage, no status
-    Shield_Cri = 2,      // "ENEMY_SHIELD_CRI": only critical hits damage
-    Shield_1 = 3,        // "ENEMY_SHIELD_1": every hit deals exactly 1
-    Div = 4,             // "ENEMY_DIV": only the divide damage hurts
-    Des_Box = 5,         // "DES_BOX": a breakable box, only a hit effect
+    Enemy = 0,       // "ENEMY": an enemy body
+    Shield = 1,      // "ENEMY_SHIELD": full damage, no status
+    Shield_Cri = 2,  // "ENEMY_SHIELD_CRI": only critical hits damage
+    Shield_1 = 3,    // "ENEMY_SHIELD_1": every hit deals exactly 1
+    Div = 4,         // "ENEMY_DIV": only the divide damage hurts
+    Des_Box = 5,     // "DES_BOX": a breakable box, only a hit effect
 };
 
 inline constexpr std::string_view kTargetTags[6] = {

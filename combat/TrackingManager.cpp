@@ -11,9 +11,7 @@
 namespace {
 // Counters saturate rather than wrap: a counter that overflowed would read as
 // a negative quest progress.
-void add(int32_t& counter, int n) {
-    counter = eng::sat_add(counter, n);
-}
+void add(int32_t& counter, int n) { counter = eng::sat_add(counter, n); }
 void kill_enemy(GameData& gd, int n) {
     add(gd.Fast_Quest_Now_Value[1], n);
     add(gd.Quest_Daily_Value[1], n);
@@ -50,9 +48,7 @@ TrackingManager* TrackingManager::create_persistent(eng::World& world) {
 
 void TrackingManager::start() { registration_.enter(world(), this); }
 
-void TrackingManager::on_destroy() {
-    registration_.leave();
-}
+void TrackingManager::on_destroy() { registration_.leave(); }
 
 GameData* TrackingManager::record() const {
     if (record_) return record_();

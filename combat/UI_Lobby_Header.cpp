@@ -10,8 +10,8 @@
 #include "rules/LV_Manager.hpp"
 #include "ui/builder.hpp"
 #include "ui/label.hpp"
-#include "ui/progress_bar.hpp"
 #include "ui/panel.hpp"
+#include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
 #include "ui/tween.hpp"
 
@@ -149,7 +149,8 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
     }
     if (ui::Label* l = Label_Exp.get(world())) {
         const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
-        l->set_text((etc != nullptr ? etc->View_Persent_Exp_String(Float_Exp) : std::to_string(Float_Exp * 100.0f)) + "%");
+        l->set_text((etc != nullptr ? etc->View_Persent_Exp_String(Float_Exp) : std::to_string(Float_Exp * 100.0f)) +
+                    "%");
     }
     if (ui::ProgressBar* bar = Bar_Exp.get(world())) bar->set_value(Float_Exp);
 }

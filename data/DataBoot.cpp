@@ -93,8 +93,8 @@ public:
         plat::LocalGameServices::Options o;
         o.profile_dir = launch.profile_dir;
         std::string shared = settings.get_string(data_settings::kSharedDir);
-        o.shared_dir = shared.empty() ? launch.profile_dir.parent_path() / "idle_shooter_cloud"
-                                      : std::filesystem::path(shared);
+        o.shared_dir =
+            shared.empty() ? launch.profile_dir.parent_path() / "idle_shooter_cloud" : std::filesystem::path(shared);
         o.player_name = settings.get_string(data_settings::kPlayerName);
         o.sign_in_fails = settings.get_int(data_settings::kSignInFails) != 0;
         services = std::make_unique<plat::LocalGameServices>(o);
@@ -177,11 +177,13 @@ public:
     void make_test_buttons() {
         using eng::Input;
         ui::Builder overlay = ui::Builder(world(), &node()).panel("DataTestButtons", 1001);
-        ui::Button& del = overlay.button("Btn_Test_Delete", "btn_test",
-                                         ui::screen_to_ui({Input::kScreenWidth * 0.5f + 50.0f, 25.0f}), {100.0f, 50.0f});
+        ui::Button& del =
+            overlay.button("Btn_Test_Delete", "btn_test", ui::screen_to_ui({Input::kScreenWidth * 0.5f + 50.0f, 25.0f}),
+                           {100.0f, 50.0f});
         overlay.caption("Delete", 20);
         del.add_click_listener([this] { keeper.DeleteAllData_Debug(); });
-        ui::Button& save = overlay.button("Btn_Test_Save", "btn_test", ui::screen_to_ui({50.0f, 50.0f}), {100.0f, 100.0f});
+        ui::Button& save =
+            overlay.button("Btn_Test_Save", "btn_test", ui::screen_to_ui({50.0f, 50.0f}), {100.0f, 100.0f});
         overlay.caption("Save", 20);
         save.add_click_listener([this] { keeper.SaveAllData_Debug(); });
     }

@@ -216,9 +216,17 @@ void DataManager::LoadData() {
 
 int DataManager::language_index(const std::string& name) {
     static const std::pair<const char*, int> kMap[] = {
-        {"English", 0}, {"Korean", 1},  {"Japanese", 2}, {"Chinese", 3},    {"ChineseSimplified", 3},
-        {"ChineseTraditional", 4},      {"French", 5},   {"Spanish", 6},    {"German", 7},
-        {"Portuguese", 8},              {"Russian", 9},
+        {"English", 0},
+        {"Korean", 1},
+        {"Japanese", 2},
+        {"Chinese", 3},
+        {"ChineseSimplified", 3},
+        {"ChineseTraditional", 4},
+        {"French", 5},
+        {"Spanish", 6},
+        {"German", 7},
+        {"Portuguese", 8},
+        {"Russian", 9},
     };
     for (const auto& [n, i] : kMap)
         if (name == n) return i;
@@ -353,7 +361,8 @@ bool DataManager::Restore_Backup(std::string& message) {
         stream_->GetFirstData();
         stream_->GetBuffData();
     }
-    message = "restored \"" + newest + "\" as the save" + (kept.empty() ? "" : "; the replaced save is kept as \"" + kept + "\"");
+    message = "restored \"" + newest + "\" as the save" +
+              (kept.empty() ? "" : "; the replaced save is kept as \"" + kept + "\"");
     eng::log_info(message);
     return true;
 }

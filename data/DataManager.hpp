@@ -27,12 +27,12 @@ class GPC_SaveLoad;
 // Calls into the engine and higher subsystems; each is a no-op when empty.
 // Fillers keep the handle fill() gives.
 struct DataManagerHooks {
-    eng::Hook<std::string()> scene_name;                 // the loaded scene
-    eng::Hook<void(const std::string&)> load_scene;      // request a scene load
-    eng::Hook<void()> set_ready_flag;                    // State_Manager::ON_DataManager
-    eng::Hook<void()> clear_event_switches;              // Event_Main::ON_Event_Drop2x/Gold2x = false
-    eng::Hook<bool()> screen_is_narrow;                  // Global_GameData::Check_Norch
-    eng::Hook<int(int lo, int hi_inclusive)> random_int; // for CheckID
+    eng::Hook<std::string()> scene_name;                  // the loaded scene
+    eng::Hook<void(const std::string&)> load_scene;       // request a scene load
+    eng::Hook<void()> set_ready_flag;                     // State_Manager::ON_DataManager
+    eng::Hook<void()> clear_event_switches;               // Event_Main::ON_Event_Drop2x/Gold2x = false
+    eng::Hook<bool()> screen_is_narrow;                   // Global_GameData::Check_Norch
+    eng::Hook<int(int lo, int hi_inclusive)> random_int;  // for CheckID
     // EffectManager::SystemMessage: shows the pending notice once the lobby shows.
     eng::Hook<void(const std::string&)> show_system_message;
     // A text of the language table in the player's language (empty: English).

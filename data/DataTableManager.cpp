@@ -11,7 +11,10 @@ eng::Instance<DataTableManager> DataTableManager::Instance;
 TableLoadError::TableLoadError(std::string file, int line, int column, const std::string& what)
     : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) +
                          (column >= 0 ? " column " + std::to_string(column) : std::string()) + ": " + what),
-      detail_(what), file_(std::move(file)), line_(line), column_(column) {}
+      detail_(what),
+      file_(std::move(file)),
+      line_(line),
+      column_(column) {}
 
 namespace {
 
@@ -46,7 +49,9 @@ constexpr std::array<DataTableManager::TableInfo, 24> kTables{{
 struct ColumnCounter {
     int n = 0;
     template <class T>
-    void operator()(const char*, T&) { ++n; }
+    void operator()(const char*, T&) {
+        ++n;
+    }
 };
 
 // Fills one record's fields from columns 1.. of a row.
@@ -63,12 +68,16 @@ struct ColumnFiller {
             out.assign(f);
         } else if constexpr (std::is_same_v<T, float>) {
             auto v = csv::parse_float(f);
-            if (!v) throw TableLoadError(file, line, col, std::string("bad number for ") + name + ": \"" + std::string(f) + "\"");
+            if (!v)
+                throw TableLoadError(file, line, col,
+                                     std::string("bad number for ") + name + ": \"" + std::string(f) + "\"");
             out = *v;
         } else {
             static_assert(std::is_same_v<T, int32_t>);
             auto v = csv::parse_int(f);
-            if (!v) throw TableLoadError(file, line, col, std::string("bad integer for ") + name + ": \"" + std::string(f) + "\"");
+            if (!v)
+                throw TableLoadError(file, line, col,
+                                     std::string("bad integer for ") + name + ": \"" + std::string(f) + "\"");
             out = *v;
         }
         ++col;
@@ -99,20 +108,24 @@ void parse_into(Table<R>& out, std::string_view text, const std::string& file, V
 template <class R>
 struct DefaultVisit {
     template <class T, class F>
-    void operator()(T& r, F& f) const { R::visit_columns(r, f); }
+    void operator()(T& r, F& f) const {
+        R::visit_columns(r, f);
+    }
 };
 struct BossVisit {
     template <class T, class F>
-    void operator()(T& r, F& f) const { RefZombie::visit_columns_boss(r, f); }
+    void operator()(T& r, F& f) const {
+        RefZombie::visit_columns_boss(r, f);
+    }
 };
 
 // Calls fn(table, visit) with the table of a dictionary name.
 template <class M, class Fn>
 bool with_table(M& m, std::string_view dict, Fn&& fn) {
-#define IDLE_TABLE(name, Rec)                   \
-    if (dict == #name) {                        \
-        fn(m.name, DefaultVisit<Rec>{});        \
-        return true;                            \
+#define IDLE_TABLE(name, Rec)            \
+    if (dict == #name) {                 \
+        fn(m.name, DefaultVisit<Rec>{}); \
+        return true;                     \
     }
     IDLE_TABLE(refLanguage, RefLanguage)
     IDLE_TABLE(refInforText, RefInforText)
@@ -231,8 +244,7 @@ void DataTableManager::replace_table_checked(std::string_view table, std::string
     });
 }
 
-void DataTableManager::load_texts(const std::vector<std::pair<std::string, std::string>>& texts,
-                                  bool check_refs) {
+void DataTableManager::load_texts(const std::vector<std::pair<std::string, std::string>>& texts, bool check_refs) {
     DataTableManager fresh;
     for (const auto& [name, text] : texts) fresh.load_table_text(name, text);
     if (check_refs) fresh.check_references();

@@ -71,8 +71,7 @@ public:
 
     // Language switches for indexes 1..9: when off, that language's texts
     // come from the English column. English (0) is always used.
-    bool KR = false, JP = false, CN = false, CN2 = false, FR = false, SP = false,
-         GE = false, PO = false, RU = false;
+    bool KR = false, JP = false, CN = false, CN2 = false, FR = false, SP = false, GE = false, PO = false, RU = false;
     void set_all_languages(bool on);
 
     // The player's language index, read at each lookup (the game reads the
@@ -104,8 +103,7 @@ public:
     // (e.g. "refWeapons") or file name (e.g. "Weapons.csv") to its CSV text;
     // tables not given are left empty. Checks cross-references when
     // `check_refs`. Throws TableLoadError (nothing changed).
-    void load_texts(const std::vector<std::pair<std::string, std::string>>& texts,
-                    bool check_refs = true);
+    void load_texts(const std::vector<std::pair<std::string, std::string>>& texts, bool check_refs = true);
 
     // Replaces one table (by dictionary or file name) from CSV text, without
     // the cross-reference check. Throws TableLoadError (table unchanged) or

@@ -103,17 +103,17 @@ void GPC_SaveLoad::Load_Cloud() {
         OpenSavedGame_Auto();
         return;
     }
-    services_.read_saved_game(*selectedSavedGame, [this](plat::SavedGameSlot slot, std::string bytes,
-                                                         std::string error) {
-        if (!error.empty()) {
-            debug("Read saved game failed with error: " + error);
-            if (hooks_.loadend_error) hooks_.loadend_error();
-            return;
-        }
-        Loaded_Time = slot.modified_unix;
-        Bool_Loaded_Time = true;
-        if (hooks_.loadend) hooks_.loadend(bytes);
-    });
+    services_.read_saved_game(*selectedSavedGame,
+                              [this](plat::SavedGameSlot slot, std::string bytes, std::string error) {
+                                  if (!error.empty()) {
+                                      debug("Read saved game failed with error: " + error);
+                                      if (hooks_.loadend_error) hooks_.loadend_error();
+                                      return;
+                                  }
+                                  Loaded_Time = slot.modified_unix;
+                                  Bool_Loaded_Time = true;
+                                  if (hooks_.loadend) hooks_.loadend(bytes);
+                              });
 }
 
 std::string GPC_SaveLoad::Get_String_Saved_Time() const {

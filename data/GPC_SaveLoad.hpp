@@ -13,13 +13,13 @@
 #include "platform/game_services.hpp"
 
 struct GpcHooks {
-    eng::Hook<void()> saveend;                        // Game_Option::saveend
-    eng::Hook<void()> saveend_error;                  // Game_Option::saveend_error
-    eng::Hook<void(const std::string&)> loadend;      // Game_Option::loadend
-    eng::Hook<void()> loadend_error;                  // Game_Option::loadend_error
-    eng::Hook<void(const std::string&)> debug;        // DebugManager::GetData
-    eng::Hook<std::string()> rank_board;             // SocialManager::A_Rank entry 1
-    eng::Hook<void(int rank)> on_local_rank;          // SocialManager::Get_OnLocalUserScoreLoaded
+    eng::Hook<void()> saveend;                    // Game_Option::saveend
+    eng::Hook<void()> saveend_error;              // Game_Option::saveend_error
+    eng::Hook<void(const std::string&)> loadend;  // Game_Option::loadend
+    eng::Hook<void()> loadend_error;              // Game_Option::loadend_error
+    eng::Hook<void(const std::string&)> debug;    // DebugManager::GetData
+    eng::Hook<std::string()> rank_board;          // SocialManager::A_Rank entry 1
+    eng::Hook<void(int rank)> on_local_rank;      // SocialManager::Get_OnLocalUserScoreLoaded
 };
 
 class GPC_SaveLoad {

@@ -15,7 +15,6 @@
 #include <string>
 
 struct GameData {
-
     // Player
     std::optional<std::string> UserName;
     std::optional<std::string> playerName;

@@ -54,7 +54,8 @@ void index_into(Repairs& r, const std::string& name, int32_t& v, const Table<T>&
 }
 
 template <std::size_t N>
-void levels(Repairs& r, const char* name, std::array<int32_t, N>& a, int32_t cap = std::numeric_limits<int32_t>::max()) {
+void levels(Repairs& r, const char* name, std::array<int32_t, N>& a,
+            int32_t cap = std::numeric_limits<int32_t>::max()) {
     for (std::size_t i = 0; i < N; ++i) r.set(at(name, i), a[i], std::clamp(a[i], 0, cap));
 }
 
@@ -63,13 +64,12 @@ void levels(Repairs& r, const char* name, std::array<int32_t, N>& a, int32_t cap
 std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, const SaveCaps& caps) {
     Repairs r;
     // Indices into the tables.
-    index_into(r, "Selected_Zombie_Attract", gd.Selected_Zombie_Attract, tables.refZombie,
-               gd.Zombie_Attract_Lv.size(), false);
+    index_into(r, "Selected_Zombie_Attract", gd.Selected_Zombie_Attract, tables.refZombie, gd.Zombie_Attract_Lv.size(),
+               false);
     index_into(r, "Selected_Map_Number", gd.Selected_Map_Number, tables.refBase, gd.Map_Unlock.size(), false);
     index_into(r, "Skin_Equiped", gd.Skin_Equiped, tables.refSkin, gd.Skin_Bool.size(), false);
     for (std::size_t i = 0; i < gd.Weapon_Equiped.size(); ++i) {
-        index_into(r, at("Weapon_Equiped", i), gd.Weapon_Equiped[i], tables.refWeapons, gd.Unlock_Weapon.size(),
-                   false);
+        index_into(r, at("Weapon_Equiped", i), gd.Weapon_Equiped[i], tables.refWeapons, gd.Unlock_Weapon.size(), false);
         index_into(r, at("Weapon_Friend_Equiped", i), gd.Weapon_Friend_Equiped[i], tables.refWeapons,
                    gd.Unlock_Weapon.size(), false);
     }

@@ -30,13 +30,22 @@ std::string PlayerPrefsPro2::lenient_utf8(std::string_view bytes) {
         int need = 0;
         unsigned char lo = 0x80, hi = 0xBF;
         if (b >= 0xC2 && b <= 0xDF) need = 1;
-        else if (b == 0xE0) { need = 2; lo = 0xA0; }
-        else if (b >= 0xE1 && b <= 0xEC) need = 2;
-        else if (b == 0xED) { need = 2; hi = 0x9F; }
-        else if (b >= 0xEE && b <= 0xEF) need = 2;
-        else if (b == 0xF0) { need = 3; lo = 0x90; }
-        else if (b >= 0xF1 && b <= 0xF3) need = 3;
-        else if (b == 0xF4) { need = 3; hi = 0x8F; }
+        else if (b == 0xE0) {
+            need = 2;
+            lo = 0xA0;
+        } else if (b >= 0xE1 && b <= 0xEC) need = 2;
+        else if (b == 0xED) {
+            need = 2;
+            hi = 0x9F;
+        } else if (b >= 0xEE && b <= 0xEF) need = 2;
+        else if (b == 0xF0) {
+            need = 3;
+            lo = 0x90;
+        } else if (b >= 0xF1 && b <= 0xF3) need = 3;
+        else if (b == 0xF4) {
+            need = 3;
+            hi = 0x8F;
+        }
         if (need == 0) {
             out += kReplacement;
             ++i;
@@ -92,7 +101,8 @@ std::optional<GameData> PlayerPrefsPro2::GetClass_String(std::string_view, std::
     // a copy) is not part of the Base64.
     constexpr std::string_view kSpace = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(kSpace);
-    text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    text = first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
     auto cipher = plat::base64_decode(text);
     if (!cipher) {
         if (error) *error = "the save is not valid Base64";

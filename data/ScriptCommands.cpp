@@ -22,7 +22,8 @@ void register_data_commands(eng::ScriptRunner& runner) {
                            ctx.out << gamedata::to_json_text(keeper->gameData) << '\n';
                            return eng::ScriptResult::ok();
                        });
-    runner.add_command("save-summary", 0, 0, "save-summary            print the stored save's level, gold, gems and kills",
+    runner.add_command("save-summary", 0, 0,
+                       "save-summary            print the stored save's level, gold, gems and kills",
                        [](eng::ScriptContext& ctx, const std::vector<std::string>&) {
                            DataManager* keeper = DataManager::Instance();
                            if (!keeper) return eng::ScriptResult::error("save-summary: no save keeper is running");

@@ -58,7 +58,8 @@ bool StageDownload::take_sheet(const char* table, std::string_view body, const s
         probe.load_table_text(table, body, sheet);
         bool empty = std::string_view(table) == "refStage" ? probe.refStage.empty() : probe.refStage_B.empty();
         if (empty) {
-            eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": the sheet has no rows; the shipped table stays");
+            eng::log_error(std::string("ERROR DOWN STAGE: ") + table +
+                           ": the sheet has no rows; the shipped table stays");
             return false;
         }
         tables_.replace_table_checked(table, body, sheet);

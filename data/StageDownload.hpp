@@ -16,9 +16,9 @@ class HttpClient;
 }
 
 struct StageSheetSettings {
-    std::string base_url;     // the spreadsheet service, e.g. "https://docs.google.com"
-    std::string doc_stage;    // document id of the hunting-stage sheet
-    std::string doc_stage_br; // document id of the boss-raid sheet
+    std::string base_url;      // the spreadsheet service, e.g. "https://docs.google.com"
+    std::string doc_stage;     // document id of the hunting-stage sheet
+    std::string doc_stage_br;  // document id of the boss-raid sheet
 };
 
 class StageDownload {

@@ -13,8 +13,7 @@
 class MissingTableId : public std::out_of_range {
 public:
     MissingTableId(std::string table, int id)
-        : std::out_of_range("table " + table + " has no id " + std::to_string(id)),
-          table_(std::move(table)), id_(id) {}
+        : std::out_of_range("table " + table + " has no id " + std::to_string(id)), table_(std::move(table)), id_(id) {}
     const std::string& table() const noexcept { return table_; }
     int id() const noexcept { return id_; }
 

@@ -64,26 +64,26 @@ private:
 };
 
 // Columns 1 to 20 shared by weapons and robot towers' guns.
-#define IDLE_WEAPON_COMMON_COLUMNS(r, f)              \
-    f("W_NAME", r.W_NAME);                            \
-    f("W_STAR", r.W_STAR);                            \
-    f("W_TYPE", r.W_TYPE);                            \
-    f("W_DAMAGE", r.W_DAMAGE);                        \
-    f("W_BULLET", r.W_BULLET);                        \
-    f("W_AT_SPEED", r.W_AT_SPEED);                    \
-    f("W_RELOADTIME", r.W_RELOADTIME);                \
-    f("W_PASS_PERSENT", r.W_PASS_PERSENT);            \
-    f("W_HEAD_PERSENT", r.W_HEAD_PERSENT);            \
-    f("W_HEAD_DAMAGE", r.W_HEAD_DAMAGE);              \
-    f("W_DOUBLE_PERSENT", r.W_DOUBLE_PERSENT);        \
-    f("W_BULLET_INDEX", r.W_BULLET_INDEX);            \
-    f("W_GUNFIRE_INDEX", r.W_GUNFIRE_INDEX);          \
-    f("W_M1_INDEX", r.W_M1_INDEX);                    \
-    f("W_M2_INDEX", r.W_M2_INDEX);                    \
-    f("W_M3_INDEX", r.W_M3_INDEX);                    \
-    f("W_M1_NUMB", r.W_M1_NUMB);                      \
-    f("W_M2_NUMB", r.W_M2_NUMB);                      \
-    f("W_M3_NUMB", r.W_M3_NUMB);                      \
+#define IDLE_WEAPON_COMMON_COLUMNS(r, f)       \
+    f("W_NAME", r.W_NAME);                     \
+    f("W_STAR", r.W_STAR);                     \
+    f("W_TYPE", r.W_TYPE);                     \
+    f("W_DAMAGE", r.W_DAMAGE);                 \
+    f("W_BULLET", r.W_BULLET);                 \
+    f("W_AT_SPEED", r.W_AT_SPEED);             \
+    f("W_RELOADTIME", r.W_RELOADTIME);         \
+    f("W_PASS_PERSENT", r.W_PASS_PERSENT);     \
+    f("W_HEAD_PERSENT", r.W_HEAD_PERSENT);     \
+    f("W_HEAD_DAMAGE", r.W_HEAD_DAMAGE);       \
+    f("W_DOUBLE_PERSENT", r.W_DOUBLE_PERSENT); \
+    f("W_BULLET_INDEX", r.W_BULLET_INDEX);     \
+    f("W_GUNFIRE_INDEX", r.W_GUNFIRE_INDEX);   \
+    f("W_M1_INDEX", r.W_M1_INDEX);             \
+    f("W_M2_INDEX", r.W_M2_INDEX);             \
+    f("W_M3_INDEX", r.W_M3_INDEX);             \
+    f("W_M1_NUMB", r.W_M1_NUMB);               \
+    f("W_M2_NUMB", r.W_M2_NUMB);               \
+    f("W_M3_NUMB", r.W_M3_NUMB);               \
     f("W_CRAFT_PRICE", r.W_CRAFT_PRICE)
 
 struct RefWeaponCommon {

@@ -26,8 +26,8 @@ int days_in_month(int y, int mo) {
 // A real calendar date and clock time (no 31 February, which mktime would
 // quietly turn into March).
 bool valid(int y, int mo, int d, int h, int mi, int s) {
-    return y >= 1900 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= days_in_month(y, mo) && h >= 0 &&
-           h <= 23 && mi >= 0 && mi <= 59 && s >= 0 && s <= 60;
+    return y >= 1900 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= days_in_month(y, mo) && h >= 0 && h <= 23 &&
+           mi >= 0 && mi <= 59 && s >= 0 && s <= 60;
 }
 
 std::optional<int64_t> local_to_unix(int y, int mo, int d, int h, int mi, int s) {
@@ -85,8 +85,7 @@ template <class... A>
 bool scan_all(const std::string& s, const char* format, int fields, A*... out) {
     int n = -1;
     std::string f = std::string(format) + "%n";
-    return std::sscanf(s.c_str(), f.c_str(), out..., &n) == fields && n >= 0 &&
-           static_cast<std::size_t>(n) == s.size();
+    return std::sscanf(s.c_str(), f.c_str(), out..., &n) == fields && n >= 0 && static_cast<std::size_t>(n) == s.size();
 }
 
 // 12-hour clock to 24: 12 AM is 0 h, 12 PM is 12 h.
@@ -155,8 +154,7 @@ std::optional<int64_t> parse(std::string_view text, int language) {
          scan_all(s, "%4d/%d/%d %d:%2d:%2d", 6, &y, &mo, &d, &h, &mi, &sec)) &&
         y >= 1000)
         return local_to_unix(y, mo, d, h, mi, sec);
-    if (scan_all(s, "%d.%d.%d %d:%2d:%2d", 6, &d, &mo, &y, &h, &mi, &sec))
-        return local_to_unix(y, mo, d, h, mi, sec);
+    if (scan_all(s, "%d.%d.%d %d:%2d:%2d", 6, &d, &mo, &y, &h, &mi, &sec)) return local_to_unix(y, mo, d, h, mi, sec);
     // "dd/MM/yyyy HH:mm:ss" (fr, es, pt, en-GB) or the invariant
     // "MM/dd/yyyy HH:mm:ss".
     if (scan_all(s, "%d/%d/%d %d:%2d:%2d", 6, &a, &b, &y, &h, &mi, &sec)) {

@@ -9,10 +9,10 @@ namespace eng {
 // these keys by implementing this. Each key goes to every Animatable on the
 // target node.
 class Animatable {
- public:
-  virtual ~Animatable() = default;
-  virtual void anim_set_alpha(float alpha) = 0;
-  virtual void anim_set_sprite(std::string_view name) = 0;
+public:
+    virtual ~Animatable() = default;
+    virtual void anim_set_alpha(float alpha) = 0;
+    virtual void anim_set_sprite(std::string_view name) = 0;
 };
 
 }  // namespace eng

@@ -13,26 +13,26 @@ namespace eng {
 // the colour comes from a hash of the whole name, and numbered names also
 // carry their number as a row of pips, so two items never look alike.
 enum class ArtFamily {
-  Weapon,       // "g" + number
-  Material,     // "m_" + number
-  Zombie,       // "z" + number
-  Skin,         // "c_" + number
-  BodyPart,     // "hr_head_", "hr_body_", "hr_arm_", "hr_foot_" + skin number
-  Shield,       // "eq_18_" ...
-  Helmet,       // "eq_17_" ...
-  Armour,       // "eq_19_" ...
-  Accessory,    // "acc_" ...
-  Gold,         // "Icon_Gold"
-  Gem,          // "Icon_Gem"
-  SkinBox,      // "Icon_Skinbox"
-  RedDot,       // "Icon_RedDot": the notification dot
-  Digit,        // "0".."999", "num_" + digits
-  Button,       // names starting "btn" or "button"
-  Frame,        // names holding "frame"
-  Bar,          // names holding "bar" or "gauge"
-  Star,         // names holding "star"
-  Background,   // names starting "bg" or "background"
-  Generic,      // anything else
+    Weapon,      // "g" + number
+    Material,    // "m_" + number
+    Zombie,      // "z" + number
+    Skin,        // "c_" + number
+    BodyPart,    // "hr_head_", "hr_body_", "hr_arm_", "hr_foot_" + skin number
+    Shield,      // "eq_18_" ...
+    Helmet,      // "eq_17_" ...
+    Armour,      // "eq_19_" ...
+    Accessory,   // "acc_" ...
+    Gold,        // "Icon_Gold"
+    Gem,         // "Icon_Gem"
+    SkinBox,     // "Icon_Skinbox"
+    RedDot,      // "Icon_RedDot": the notification dot
+    Digit,       // "0".."999", "num_" + digits
+    Button,      // names starting "btn" or "button"
+    Frame,       // names holding "frame"
+    Bar,         // names holding "bar" or "gauge"
+    Star,        // names holding "star"
+    Background,  // names starting "bg" or "background"
+    Generic,     // anything else
 };
 
 ArtFamily art_family(std::string_view name);

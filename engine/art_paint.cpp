@@ -7,124 +7,137 @@ namespace eng::art {
 
 namespace {
 std::uint8_t clamp_byte(float v) {
-  if (!(v > 0.0f)) return 0;
-  if (v >= 255.0f) return 255;
-  return static_cast<std::uint8_t>(v + 0.5f);
+    if (!(v > 0.0f)) return 0;
+    if (v >= 255.0f) return 255;
+    return static_cast<std::uint8_t>(v + 0.5f);
 }
 }  // namespace
 
 void Painter::blend(int x, int y, Rgba color, float coverage) {
-  if (coverage <= 0.0f) return;
-  Rgba dst = image_.pixel(x, y);
-  float sa = (static_cast<float>(color.a) / 255.0f) * coverage;
-  float da = static_cast<float>(dst.a) / 255.0f;
-  float out_a = sa + da * (1.0f - sa);
-  if (out_a <= 0.0f) return;
-  auto mix = [&](std::uint8_t s, std::uint8_t d) {
-    return clamp_byte((static_cast<float>(s) * sa + static_cast<float>(d) * da * (1.0f - sa)) / out_a);
-  };
-  image_.set_pixel(x, y, {mix(color.r, dst.r), mix(color.g, dst.g), mix(color.b, dst.b), clamp_byte(out_a * 255.0f)});
+    if (coverage <= 0.0f) return;
+    Rgba dst = image_.pixel(x, y);
+    float sa = (static_cast<float>(color.a) / 255.0f) * coverage;
+    float da = static_cast<float>(dst.a) / 255.0f;
+    float out_a = sa + da * (1.0f - sa);
+    if (out_a <= 0.0f) return;
+    auto mix = [&](std::uint8_t s, std::uint8_t d) {
+        return clamp_byte((static_cast<float>(s) * sa + static_cast<float>(d) * da * (1.0f - sa)) / out_a);
+    };
+    image_.set_pixel(x, y, {mix(color.r, dst.r), mix(color.g, dst.g), mix(color.b, dst.b), clamp_byte(out_a * 255.0f)});
 }
 
 void Painter::clip_box(float x0, float y0, float x1, float y1, int& ix0, int& iy0, int& ix1, int& iy1) const {
-  ix0 = std::max(0, static_cast<int>(std::floor(x0)));
-  iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-  ix1 = std::min(image_.width, static_cast<int>(std::ceil(x1)));
-  iy1 = std::min(image_.height, static_cast<int>(std::ceil(y1)));
+    ix0 = std::max(0, static_cast<int>(std::floor(x0)));
+    iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+    ix1 = std::min(image_.width, static_cast<int>(std::ceil(x1)));
+    iy1 = std::min(image_.height, static_cast<int>(std::ceil(y1)));
 }
 
 void Painter::circle(Vec2 c, float r, Rgba color) {
-  float r2 = r * r;
-  fill([&](float x, float y) { return (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) <= r2; }, color,
-       c.x - r, c.y - r, c.x + r, c.y + r);
+    float r2 = r * r;
+    fill([&](float x, float y) { return (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) <= r2; }, color, c.x - r, c.y - r,
+         c.x + r, c.y + r);
 }
 
 void Painter::ring(Vec2 c, float r_outer, float r_inner, Rgba color) {
-  float ro2 = r_outer * r_outer;
-  float ri2 = r_inner * r_inner;
-  fill([&](float x, float y) {
-         float d = (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y);
-         return d <= ro2 && d >= ri2;
-       },
-       color, c.x - r_outer, c.y - r_outer, c.x + r_outer, c.y + r_outer);
+    float ro2 = r_outer * r_outer;
+    float ri2 = r_inner * r_inner;
+    fill(
+        [&](float x, float y) {
+            float d = (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y);
+            return d <= ro2 && d >= ri2;
+        },
+        color, c.x - r_outer, c.y - r_outer, c.x + r_outer, c.y + r_outer);
 }
 
 void Painter::rect(float x, float y, float w, float h, Rgba color) {
-  fill([&](float px, float py) { return px >= x && py >= y && px < x + w && py < y + h; }, color, x, y, x + w,
-       y + h);
+    fill([&](float px, float py) { return px >= x && py >= y && px < x + w && py < y + h; }, color, x, y, x + w, y + h);
 }
 
 bool inside_rounded_rect(float x, float y, float w, float h, float radius, float px, float py) {
-  if (px < x || py < y || px >= x + w || py >= y + h) return false;
-  float r = std::min(radius, std::min(w, h) * 0.5f);
-  float cx = std::clamp(px, x + r, x + w - r);
-  float cy = std::clamp(py, y + r, y + h - r);
-  return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+    if (px < x || py < y || px >= x + w || py >= y + h) return false;
+    float r = std::min(radius, std::min(w, h) * 0.5f);
+    float cx = std::clamp(px, x + r, x + w - r);
+    float cy = std::clamp(py, y + r, y + h - r);
+    return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
 }
 
 void Painter::rounded_rect(float x, float y, float w, float h, float radius, Rgba color) {
-  fill([&](float px, float py) { return inside_rounded_rect(x, y, w, h, radius, px, py); }, color, x, y, x + w,
-       y + h);
+    fill([&](float px, float py) { return inside_rounded_rect(x, y, w, h, radius, px, py); }, color, x, y, x + w,
+         y + h);
 }
 
 bool inside_polygon(const std::vector<Vec2>& points, float x, float y) {
-  bool in = false;
-  std::size_t n = points.size();
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-    const Vec2& a = points[i];
-    const Vec2& b = points[j];
-    if ((a.y > y) != (b.y > y)) {
-      float cross_x = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
-      if (x < cross_x) in = !in;
+    bool in = false;
+    std::size_t n = points.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Vec2& a = points[i];
+        const Vec2& b = points[j];
+        if ((a.y > y) != (b.y > y)) {
+            float cross_x = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+            if (x < cross_x) in = !in;
+        }
     }
-  }
-  return in;
+    return in;
 }
 
 void Painter::polygon(const std::vector<Vec2>& points, Rgba color) {
-  if (points.size() < 3) return;
-  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
-  for (const Vec2& p : points) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  fill([&](float x, float y) { return inside_polygon(points, x, y); }, color, x0, y0, x1, y1);
+    if (points.size() < 3) return;
+    float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+    for (const Vec2& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    fill([&](float x, float y) { return inside_polygon(points, x, y); }, color, x0, y0, x1, y1);
 }
 
 void Painter::shade_vertical(float top_gain, float bottom_gain) {
-  if (image_.height <= 1) return;
-  for (int y = 0; y < image_.height; ++y) {
-    float t = static_cast<float>(y) / static_cast<float>(image_.height - 1);
-    float gain = top_gain + (bottom_gain - top_gain) * t;
-    for (int x = 0; x < image_.width; ++x) {
-      Rgba p = image_.pixel(x, y);
-      if (p.a == 0) continue;
-      image_.set_pixel(x, y, {clamp_byte(p.r * gain), clamp_byte(p.g * gain), clamp_byte(p.b * gain), p.a});
+    if (image_.height <= 1) return;
+    for (int y = 0; y < image_.height; ++y) {
+        float t = static_cast<float>(y) / static_cast<float>(image_.height - 1);
+        float gain = top_gain + (bottom_gain - top_gain) * t;
+        for (int x = 0; x < image_.width; ++x) {
+            Rgba p = image_.pixel(x, y);
+            if (p.a == 0) continue;
+            image_.set_pixel(x, y, {clamp_byte(p.r * gain), clamp_byte(p.g * gain), clamp_byte(p.b * gain), p.a});
+        }
     }
-  }
 }
 
 Rgba hsv(float hue, float saturation, float value, std::uint8_t alpha) {
-  float h = std::fmod(hue, 360.0f);
-  if (h < 0.0f) h += 360.0f;
-  float c = value * saturation;
-  float hp = h / 60.0f;
-  float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
-  float r = 0.0f, g = 0.0f, b = 0.0f;
-  if (hp < 1.0f) { r = c; g = x; }
-  else if (hp < 2.0f) { r = x; g = c; }
-  else if (hp < 3.0f) { g = c; b = x; }
-  else if (hp < 4.0f) { g = x; b = c; }
-  else if (hp < 5.0f) { r = x; b = c; }
-  else { r = c; b = x; }
-  float m = value - c;
-  return {clamp_byte((r + m) * 255.0f), clamp_byte((g + m) * 255.0f), clamp_byte((b + m) * 255.0f), alpha};
+    float h = std::fmod(hue, 360.0f);
+    if (h < 0.0f) h += 360.0f;
+    float c = value * saturation;
+    float hp = h / 60.0f;
+    float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    if (hp < 1.0f) {
+        r = c;
+        g = x;
+    } else if (hp < 2.0f) {
+        r = x;
+        g = c;
+    } else if (hp < 3.0f) {
+        g = c;
+        b = x;
+    } else if (hp < 4.0f) {
+        g = x;
+        b = c;
+    } else if (hp < 5.0f) {
+        r = x;
+        b = c;
+    } else {
+        r = c;
+        b = x;
+    }
+    float m = value - c;
+    return {clamp_byte((r + m) * 255.0f), clamp_byte((g + m) * 255.0f), clamp_byte((b + m) * 255.0f), alpha};
 }
 
 Rgba scale_rgb(Rgba c, float factor) {
-  return {clamp_byte(c.r * factor), clamp_byte(c.g * factor), clamp_byte(c.b * factor), c.a};
+    return {clamp_byte(c.r * factor), clamp_byte(c.g * factor), clamp_byte(c.b * factor), c.a};
 }
 
 }  // namespace eng::art

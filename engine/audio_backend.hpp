@@ -10,16 +10,16 @@ namespace eng {
 // Where Audio's voices sound. Voices 0..voice_count()-1 carry one-shots and
 // looping sources; voice voice_count() is kept for the music.
 class AudioBackend {
- public:
-  virtual ~AudioBackend() = default;
-  virtual const char* name() const = 0;
-  virtual int voice_count() const = 0;
-  // Starts `clip` on the voice from its beginning (stopping what it played),
-  // resampled for pitch (2 is an octave up and half as long).
-  virtual void play(int voice, const AudioClip& clip, float pitch, float volume, bool loop) = 0;
-  virtual void stop(int voice) = 0;
-  virtual bool playing(int voice) const = 0;
-  virtual void set_volume(int voice, float volume) = 0;
+public:
+    virtual ~AudioBackend() = default;
+    virtual const char* name() const = 0;
+    virtual int voice_count() const = 0;
+    // Starts `clip` on the voice from its beginning (stopping what it played),
+    // resampled for pitch (2 is an octave up and half as long).
+    virtual void play(int voice, const AudioClip& clip, float pitch, float volume, bool loop) = 0;
+    virtual void stop(int voice) = 0;
+    virtual bool playing(int voice) const = 0;
+    virtual void set_volume(int voice, float volume) = 0;
 };
 
 // Plays nothing but keeps time: a voice is busy for its clip's length over

@@ -13,22 +13,22 @@ namespace eng {
 inline constexpr int kAudioRate = 44100;
 
 struct AudioClip {
-  std::string name;
-  std::vector<std::int16_t> samples;
-  float seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(kAudioRate); }
+    std::string name;
+    std::vector<std::int16_t> samples;
+    float seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(kAudioRate); }
 };
 
 // Clips by name, held in memory for the whole run.
 class ClipBank {
- public:
-  // A clip of an existing name replaces it; an empty one is refused.
-  void add(AudioClip clip);
-  const AudioClip* find(std::string_view name) const;
-  std::vector<std::string> names() const;
-  std::size_t size() const { return clips_.size(); }
+public:
+    // A clip of an existing name replaces it; an empty one is refused.
+    void add(AudioClip clip);
+    const AudioClip* find(std::string_view name) const;
+    std::vector<std::string> names() const;
+    std::size_t size() const { return clips_.size(); }
 
- private:
-  std::map<std::string, AudioClip, std::less<>> clips_;
+private:
+    std::map<std::string, AudioClip, std::less<>> clips_;
 };
 
 using ClipBankPtr = std::shared_ptr<const ClipBank>;

@@ -19,13 +19,13 @@ ConstructingNodeScope::ConstructingNodeScope(Node* node) : previous_(g_construct
 ConstructingNodeScope::~ConstructingNodeScope() { g_constructing = previous_; }
 
 void log_msg_kind_error(std::string_view message, const char* expected, const MsgArg& got) {
-  std::string text = "Message '";
-  text += message;
-  text += "' expects ";
-  text += expected;
-  text += ", got ";
-  text += msg_arg_kind(got);
-  log_error(text);
+    std::string text = "Message '";
+    text += message;
+    text += "' expects ";
+    text += expected;
+    text += ", got ";
+    text += msg_arg_kind(got);
+    log_error(text);
 }
 
 }  // namespace detail
@@ -37,53 +37,53 @@ Behaviour::~Behaviour() = default;
 World& Behaviour::world() const { return node_->world(); }
 
 void Behaviour::set_enabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  if (node_ == nullptr || !awoken_ || pending_awake_ || node_->is_destroyed()) return;
-  if (!node_->active_in_hierarchy()) return;
-  if (enabled) {
-    world().make_live(this);
-  } else {
-    world().make_unlive(this);
-  }
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (node_ == nullptr || !awoken_ || pending_awake_ || node_->is_destroyed()) return;
+    if (!node_->active_in_hierarchy()) return;
+    if (enabled) {
+        world().make_live(this);
+    } else {
+        world().make_unlive(this);
+    }
 }
 
 bool Behaviour::active_and_enabled() const {
-  return enabled_ && node_ != nullptr && !node_->is_destroyed() && node_->active_in_hierarchy();
+    return enabled_ && node_ != nullptr && !node_->is_destroyed() && node_->active_in_hierarchy();
 }
 
 void Behaviour::on_message(std::string name, MessageFn fn) {
-  if (!fn) return;
-  handlers_.push_back({std::move(name), std::make_shared<const MessageFn>(std::move(fn))});
+    if (!fn) return;
+    handlers_.push_back({std::move(name), std::make_shared<const MessageFn>(std::move(fn))});
 }
 
 bool Behaviour::has_handler(std::string_view name) const {
-  for (const auto& h : handlers_) {
-    if (h.name == name) return true;
-  }
-  return false;
+    for (const auto& h : handlers_) {
+        if (h.name == name) return true;
+    }
+    return false;
 }
 
 bool Behaviour::deliver(std::string_view name, const MsgArg& arg) {
-  bool ran = false;
-  // Index loop: a handler may register more handlers.
-  for (std::size_t i = 0; i < handlers_.size(); ++i) {
-    if (handlers_[i].name != name) continue;
-    std::shared_ptr<const MessageFn> fn = handlers_[i].fn;
-    (*fn)(arg);
-    ran = true;
-  }
-  return ran;
+    bool ran = false;
+    // Index loop: a handler may register more handlers.
+    for (std::size_t i = 0; i < handlers_.size(); ++i) {
+        if (handlers_[i].name != name) continue;
+        std::shared_ptr<const MessageFn> fn = handlers_[i].fn;
+        (*fn)(arg);
+        ran = true;
+    }
+    return ran;
 }
 
 RoutineHandle Behaviour::start_routine(Routine routine, std::string name) {
-  return world().start_routine(this, std::move(routine), std::move(name));
+    return world().start_routine(this, std::move(routine), std::move(name));
 }
 
 void Behaviour::stop_routine(std::string_view name) { world().stop_routines(this, name, false); }
 
 void Behaviour::stop_routine(RoutineHandle handle) {
-  if (handle.valid()) world().stop_routine(handle.id);
+    if (handle.valid()) world().stop_routine(handle.id);
 }
 
 void Behaviour::stop_all_routines() { world().stop_routines(this, {}, true); }
@@ -91,7 +91,7 @@ void Behaviour::stop_all_routines() { world().stop_routines(this, {}, true); }
 bool Behaviour::is_routine_running(std::string_view name) const { return world().routine_running(this, name); }
 
 bool Behaviour::is_routine_running(RoutineHandle handle) const {
-  return handle.valid() && world().routine_running(handle.id);
+    return handle.valid() && world().routine_running(handle.id);
 }
 
 }  // namespace eng

@@ -23,23 +23,24 @@ void log_msg_kind_error(std::string_view message, const char* expected, const Ms
 
 template <class T>
 const T* msg_arg_get(const MsgArg& arg, T& scratch) {
-  if (const T* v = std::get_if<T>(&arg)) return v;
-  if constexpr (std::is_same_v<T, float>) {
-    if (const int* i = std::get_if<int>(&arg)) {
-      scratch = static_cast<float>(*i);
-      return &scratch;
+    if (const T* v = std::get_if<T>(&arg)) return v;
+    if constexpr (std::is_same_v<T, float>) {
+        if (const int* i = std::get_if<int>(&arg)) {
+            scratch = static_cast<float>(*i);
+            return &scratch;
+        }
     }
-  }
-  return nullptr;
+    return nullptr;
 }
 
-template <class T> constexpr const char* msg_kind_name() {
-  if constexpr (std::is_same_v<T, int>) return "int";
-  else if constexpr (std::is_same_v<T, float>) return "float";
-  else if constexpr (std::is_same_v<T, bool>) return "bool";
-  else if constexpr (std::is_same_v<T, std::string>) return "string";
-  else if constexpr (std::is_same_v<T, std::vector<int>>) return "int array";
-  else return "vector";
+template <class T>
+constexpr const char* msg_kind_name() {
+    if constexpr (std::is_same_v<T, int>) return "int";
+    else if constexpr (std::is_same_v<T, float>) return "float";
+    else if constexpr (std::is_same_v<T, bool>) return "bool";
+    else if constexpr (std::is_same_v<T, std::string>) return "string";
+    else if constexpr (std::is_same_v<T, std::vector<int>>) return "int array";
+    else return "vector";
 }
 }  // namespace detail
 
@@ -52,101 +53,101 @@ template <class T> constexpr const char* msg_kind_name() {
 //   on_disable  each time it stops being active and enabled
 //   on_destroy  once, when its node is destroyed (if it was awoken)
 class Behaviour {
- public:
-  Behaviour();
-  virtual ~Behaviour();
-  Behaviour(const Behaviour&) = delete;
-  Behaviour& operator=(const Behaviour&) = delete;
+public:
+    Behaviour();
+    virtual ~Behaviour();
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
 
-  virtual void awake() {}
-  virtual void on_enable() {}
-  virtual void start() {}
-  virtual void update() {}
-  virtual void late_update() {}
-  virtual void on_disable() {}
-  virtual void on_destroy() {}
-  virtual void on_app_pause(bool /*paused*/) {}
-  virtual void on_trigger_enter(Node& /*other*/) {}
-  virtual void on_trigger_exit(Node& /*other*/) {}
+    virtual void awake() {}
+    virtual void on_enable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void late_update() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+    virtual void on_app_pause(bool /*paused*/) {}
+    virtual void on_trigger_enter(Node& /*other*/) {}
+    virtual void on_trigger_exit(Node& /*other*/) {}
 
-  Node& node() const { return *node_; }
-  World& world() const;
+    Node& node() const { return *node_; }
+    World& world() const;
 
-  bool enabled() const { return enabled_; }
-  // Runs on_enable / on_disable when that changes whether it is live.
-  void set_enabled(bool enabled);
-  // Node active in hierarchy and this enabled.
-  bool active_and_enabled() const;
-  bool awoken() const { return awoken_; }
-  bool started() const { return started_; }
+    bool enabled() const { return enabled_; }
+    // Runs on_enable / on_disable when that changes whether it is live.
+    void set_enabled(bool enabled);
+    // Node active in hierarchy and this enabled.
+    bool active_and_enabled() const;
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
 
-  // Named message handlers, called in registration order by World::send.
-  using MessageFn = std::function<void(const MsgArg&)>;
-  void on_message(std::string name, MessageFn fn);
+    // Named message handlers, called in registration order by World::send.
+    using MessageFn = std::function<void(const MsgArg&)>;
+    void on_message(std::string name, MessageFn fn);
 
-  // Typed member handlers: void(), void(int), void(float), void(bool),
-  // void(const std::string&), void(const std::vector<int>&), void(Vec2),
-  // void(const MsgArg&). A wrong argument kind logs an error and skips the
-  // call; an int is accepted where a float is expected.
-  template <class D>
-  void on_message(std::string name, void (D::*method)()) {
-    static_assert(std::is_base_of_v<Behaviour, D>);
-    D* self = static_cast<D*>(this);
-    on_message(std::move(name), [self, method](const MsgArg&) { (self->*method)(); });
-  }
-  template <class D, class A>
-  void on_message(std::string name, void (D::*method)(A)) {
-    static_assert(std::is_base_of_v<Behaviour, D>);
-    using T = std::remove_cvref_t<A>;
-    D* self = static_cast<D*>(this);
-    if constexpr (std::is_same_v<T, MsgArg>) {
-      on_message(std::move(name), [self, method](const MsgArg& arg) { (self->*method)(arg); });
-    } else {
-      static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
-                        std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<int>> ||
-                        std::is_same_v<T, Vec2>,
-                    "unsupported message argument type");
-      std::string label = name;
-      on_message(std::move(name), [self, method, label](const MsgArg& arg) {
-        T scratch{};
-        if (const T* v = detail::msg_arg_get<T>(arg, scratch)) {
-          (self->*method)(*v);
-        } else {
-          detail::log_msg_kind_error(label, detail::msg_kind_name<T>(), arg);
-        }
-      });
+    // Typed member handlers: void(), void(int), void(float), void(bool),
+    // void(const std::string&), void(const std::vector<int>&), void(Vec2),
+    // void(const MsgArg&). A wrong argument kind logs an error and skips the
+    // call; an int is accepted where a float is expected.
+    template <class D>
+    void on_message(std::string name, void (D::*method)()) {
+        static_assert(std::is_base_of_v<Behaviour, D>);
+        D* self = static_cast<D*>(this);
+        on_message(std::move(name), [self, method](const MsgArg&) { (self->*method)(); });
     }
-  }
-  bool has_handler(std::string_view name) const;
-  // Calls this behaviour's handlers of that name; true if any ran.
-  bool deliver(std::string_view name, const MsgArg& arg);
+    template <class D, class A>
+    void on_message(std::string name, void (D::*method)(A)) {
+        static_assert(std::is_base_of_v<Behaviour, D>);
+        using T = std::remove_cvref_t<A>;
+        D* self = static_cast<D*>(this);
+        if constexpr (std::is_same_v<T, MsgArg>) {
+            on_message(std::move(name), [self, method](const MsgArg& arg) { (self->*method)(arg); });
+        } else {
+            static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
+                              std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<int>> ||
+                              std::is_same_v<T, Vec2>,
+                          "unsupported message argument type");
+            std::string label = name;
+            on_message(std::move(name), [self, method, label](const MsgArg& arg) {
+                T scratch{};
+                if (const T* v = detail::msg_arg_get<T>(arg, scratch)) {
+                    (self->*method)(*v);
+                } else {
+                    detail::log_msg_kind_error(label, detail::msg_kind_name<T>(), arg);
+                }
+            });
+        }
+    }
+    bool has_handler(std::string_view name) const;
+    // Calls this behaviour's handlers of that name; true if any ran.
+    bool deliver(std::string_view name, const MsgArg& arg);
 
-  // Routines. Start logs a warning and does nothing if the node is inactive or destroyed.
-  RoutineHandle start_routine(Routine routine, std::string name = {});
-  void stop_routine(std::string_view name);
-  void stop_routine(RoutineHandle handle);
-  void stop_all_routines();
-  bool is_routine_running(std::string_view name) const;
-  bool is_routine_running(RoutineHandle handle) const;
+    // Routines. Start logs a warning and does nothing if the node is inactive or destroyed.
+    RoutineHandle start_routine(Routine routine, std::string name = {});
+    void stop_routine(std::string_view name);
+    void stop_routine(RoutineHandle handle);
+    void stop_all_routines();
+    bool is_routine_running(std::string_view name) const;
+    bool is_routine_running(RoutineHandle handle) const;
 
- private:
-  friend class Node;
-  friend class World;
+private:
+    friend class Node;
+    friend class World;
 
-  struct Handler {
-    std::string name;
-    std::shared_ptr<const MessageFn> fn;  // shared so a running handler survives changes to the list
-  };
+    struct Handler {
+        std::string name;
+        std::shared_ptr<const MessageFn> fn;  // shared so a running handler survives changes to the list
+    };
 
-  Node* node_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool live_ = false;         // on_enable ran and on_disable has not since
-  bool started_ = false;
-  bool pending_awake_ = false;  // waiting for its scene or template build to finish
-  bool start_queued_ = false;
-  std::size_t world_index_ = 0;
-  std::vector<Handler> handlers_;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // on_enable ran and on_disable has not since
+    bool started_ = false;
+    bool pending_awake_ = false;  // waiting for its scene or template build to finish
+    bool start_queued_ = false;
+    std::size_t world_index_ = 0;
+    std::vector<Handler> handlers_;
 };
 
 }  // namespace eng

@@ -13,13 +13,13 @@ namespace eng {
 namespace fs = std::filesystem;
 
 FontScript font_script_for_language(int language) {
-  switch (language) {
-    case 1: return FontScript::Korean;
-    case 2: return FontScript::Japanese;
-    case 3: return FontScript::SimplifiedChinese;
-    case 4: return FontScript::TraditionalChinese;
-    default: return FontScript::Latin;
-  }
+    switch (language) {
+        case 1: return FontScript::Korean;
+        case 2: return FontScript::Japanese;
+        case 3: return FontScript::SimplifiedChinese;
+        case 4: return FontScript::TraditionalChinese;
+        default: return FontScript::Latin;
+    }
 }
 
 int clamp_font_size(int size) { return std::clamp(size, FontLibrary::kMinSize, FontLibrary::kMaxSize); }
@@ -27,254 +27,255 @@ int clamp_font_size(int size) { return std::clamp(size, FontLibrary::kMinSize, F
 namespace {
 
 std::vector<fs::path> default_search_dirs() {
-  std::vector<fs::path> dirs = {"/usr/share/fonts", "/usr/local/share/fonts"};
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) dirs.emplace_back(fs::path(xdg) / "fonts");
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    dirs.emplace_back(fs::path(home) / ".local/share/fonts");
-    dirs.emplace_back(fs::path(home) / ".fonts");
-  }
-  return dirs;
+    std::vector<fs::path> dirs = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) dirs.emplace_back(fs::path(xdg) / "fonts");
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        dirs.emplace_back(fs::path(home) / ".local/share/fonts");
+        dirs.emplace_back(fs::path(home) / ".fonts");
+    }
+    return dirs;
 }
 
 // Finds the first of `names` (in their order of preference) below `dirs`.
 // The walk is bounded so a huge or looping font tree cannot stall start-up.
 std::vector<fs::path> find_fonts(const std::vector<fs::path>& dirs, const std::vector<std::string>& names) {
-  std::vector<fs::path> found(names.size());
-  constexpr int kMaxEntries = 50000;
-  int seen = 0;
-  for (const fs::path& dir : dirs) {
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) continue;
-    fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      if (++seen > kMaxEntries) break;
-      std::string file = it->path().filename().string();
-      for (std::size_t i = 0; i < names.size(); ++i) {
-        if (found[i].empty() && file == names[i]) found[i] = it->path();
-      }
+    std::vector<fs::path> found(names.size());
+    constexpr int kMaxEntries = 50000;
+    int seen = 0;
+    for (const fs::path& dir : dirs) {
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec);
+        for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (++seen > kMaxEntries) break;
+            std::string file = it->path().filename().string();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (found[i].empty() && file == names[i]) found[i] = it->path();
+            }
+        }
     }
-  }
-  std::vector<fs::path> out;
-  for (auto& p : found) {
-    if (!p.empty()) out.push_back(p);
-  }
-  return out;
+    std::vector<fs::path> out;
+    for (auto& p : found) {
+        if (!p.empty()) out.push_back(p);
+    }
+    return out;
 }
 
 int script_of_family(const std::string& family) {
-  if (family.find("Mono") != std::string::npos) return -1;
-  auto has = [&](const char* tag) { return family.find(tag) != std::string::npos; };
-  if (has(" KR") || has("KR ")) return static_cast<int>(FontScript::Korean);
-  if (has(" JP") || has("JP ")) return static_cast<int>(FontScript::Japanese);
-  if (has(" SC") || has("SC ")) return static_cast<int>(FontScript::SimplifiedChinese);
-  if (has(" TC") || has("TC ")) return static_cast<int>(FontScript::TraditionalChinese);
-  return -1;
+    if (family.find("Mono") != std::string::npos) return -1;
+    auto has = [&](const char* tag) { return family.find(tag) != std::string::npos; };
+    if (has(" KR") || has("KR ")) return static_cast<int>(FontScript::Korean);
+    if (has(" JP") || has("JP ")) return static_cast<int>(FontScript::Japanese);
+    if (has(" SC") || has("SC ")) return static_cast<int>(FontScript::SimplifiedChinese);
+    if (has(" TC") || has("TC ")) return static_cast<int>(FontScript::TraditionalChinese);
+    return -1;
 }
 
 }  // namespace
 
 FontLibrary::Impl::Impl(FontConfig config) {
-  if (TTF_Init() != 0) {
-    log_error(std::string("fonts: text rendering unavailable: ") + TTF_GetError());
-    return;
-  }
-  ttf_ok = true;
-  if (config.search_dirs.empty()) config.search_dirs = default_search_dirs();
-  if (config.primary.empty()) {
-    config.primary = find_fonts(config.search_dirs,
-                                {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Medium.ttc", "NotoSansCJK-Bold.ttc",
-                                 "NotoSansCJKsc-Regular.otf", "NotoSansCJKjp-Regular.otf",
-                                 "NotoSansCJKkr-Regular.otf", "NotoSansCJKtc-Regular.otf"});
-  }
-  if (config.fallbacks.empty()) {
-    config.fallbacks = find_fonts(config.search_dirs, {"DejaVuSans.ttf", "LiberationSans-Regular.ttf",
-                                                       "NotoSans-Regular.ttf", "FreeSans.ttf"});
-  }
+    if (TTF_Init() != 0) {
+        log_error(std::string("fonts: text rendering unavailable: ") + TTF_GetError());
+        return;
+    }
+    ttf_ok = true;
+    if (config.search_dirs.empty()) config.search_dirs = default_search_dirs();
+    if (config.primary.empty()) {
+        config.primary =
+            find_fonts(config.search_dirs, {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Medium.ttc", "NotoSansCJK-Bold.ttc",
+                                            "NotoSansCJKsc-Regular.otf", "NotoSansCJKjp-Regular.otf",
+                                            "NotoSansCJKkr-Regular.otf", "NotoSansCJKtc-Regular.otf"});
+    }
+    if (config.fallbacks.empty()) {
+        config.fallbacks = find_fonts(config.search_dirs, {"DejaVuSans.ttf", "LiberationSans-Regular.ttf",
+                                                           "NotoSans-Regular.ttf", "FreeSans.ttf"});
+    }
 
-  // Opens every face of a file; a collection holds several.
-  auto add_file = [&](const fs::path& path) -> int {
-    int first = -1;
-    for (long index = 0; index < 16; ++index) {
-      TTF_Font* probe = TTF_OpenFontIndex(path.string().c_str(), 16, index);
-      if (!probe) break;
-      const char* family = TTF_FontFaceFamilyName(probe);
-      Source s{path, index, family ? family : ""};
-      TTF_CloseFont(probe);
-      sources.push_back(s);
-      if (first < 0) first = static_cast<int>(sources.size()) - 1;
-    }
-    return first;
-  };
+    // Opens every face of a file; a collection holds several.
+    auto add_file = [&](const fs::path& path) -> int {
+        int first = -1;
+        for (long index = 0; index < 16; ++index) {
+            TTF_Font* probe = TTF_OpenFontIndex(path.string().c_str(), 16, index);
+            if (!probe) break;
+            const char* family = TTF_FontFaceFamilyName(probe);
+            Source s{path, index, family ? family : ""};
+            TTF_CloseFont(probe);
+            sources.push_back(s);
+            if (first < 0) first = static_cast<int>(sources.size()) - 1;
+        }
+        return first;
+    };
 
-  for (const fs::path& path : config.primary) {
-    std::size_t before = sources.size();
-    int first = add_file(path);
-    if (first < 0) {
-      log_warn("fonts: cannot load " + path.string());
-      continue;
+    for (const fs::path& path : config.primary) {
+        std::size_t before = sources.size();
+        int first = add_file(path);
+        if (first < 0) {
+            log_warn("fonts: cannot load " + path.string());
+            continue;
+        }
+        for (std::size_t i = before; i < sources.size(); ++i) {
+            int script = script_of_family(sources[i].family);
+            if (script >= 0 && primary[static_cast<std::size_t>(script)] < 0)
+                primary[static_cast<std::size_t>(script)] = static_cast<int>(i);
+        }
+        // A face without a script mark (or the collection's first face) serves
+        // every script still unserved.
+        for (int& p : primary) {
+            if (p < 0) p = first;
+        }
+        primary_file = path;
+        break;
     }
-    for (std::size_t i = before; i < sources.size(); ++i) {
-      int script = script_of_family(sources[i].family);
-      if (script >= 0 && primary[static_cast<std::size_t>(script)] < 0) primary[static_cast<std::size_t>(script)] = static_cast<int>(i);
+    for (const fs::path& path : config.fallbacks) {
+        std::size_t before = sources.size();
+        int first = add_file(path);
+        if (first < 0) {
+            log_warn("fonts: cannot load fallback " + path.string());
+            continue;
+        }
+        for (std::size_t i = before; i < sources.size(); ++i) fallbacks.push_back(static_cast<int>(i));
     }
-    // A face without a script mark (or the collection's first face) serves
-    // every script still unserved.
-    for (int& p : primary) {
-      if (p < 0) p = first;
+    if (primary[0] < 0 && !fallbacks.empty()) {
+        log_warn("fonts: Noto Sans CJK not found; Korean, Japanese and Chinese may not show");
+        for (int& p : primary) p = fallbacks.front();
+        primary_file = sources[static_cast<std::size_t>(fallbacks.front())].path;
     }
-    primary_file = path;
-    break;
-  }
-  for (const fs::path& path : config.fallbacks) {
-    std::size_t before = sources.size();
-    int first = add_file(path);
-    if (first < 0) {
-      log_warn("fonts: cannot load fallback " + path.string());
-      continue;
-    }
-    for (std::size_t i = before; i < sources.size(); ++i) fallbacks.push_back(static_cast<int>(i));
-  }
-  if (primary[0] < 0 && !fallbacks.empty()) {
-    log_warn("fonts: Noto Sans CJK not found; Korean, Japanese and Chinese may not show");
-    for (int& p : primary) p = fallbacks.front();
-    primary_file = sources[static_cast<std::size_t>(fallbacks.front())].path;
-  }
-  if (primary[0] < 0) log_error("fonts: no font could be loaded; text will not be drawn");
+    if (primary[0] < 0) log_error("fonts: no font could be loaded; text will not be drawn");
 }
 
 FontLibrary::Impl::~Impl() {
-  for (auto& [key, f] : fonts) {
-    if (f) TTF_CloseFont(f);
-  }
-  fonts.clear();
-  if (ttf_ok) TTF_Quit();
+    for (auto& [key, f] : fonts) {
+        if (f) TTF_CloseFont(f);
+    }
+    fonts.clear();
+    if (ttf_ok) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Impl::font(int source, int size) {
-  if (source < 0 || static_cast<std::size_t>(source) >= sources.size()) return nullptr;
-  size = clamp_font_size(size);
-  std::uint64_t key = (static_cast<std::uint64_t>(source) << 32) | static_cast<std::uint32_t>(size);
-  auto it = fonts.find(key);
-  if (it != fonts.end()) return it->second;
-  const Source& s = sources[static_cast<std::size_t>(source)];
-  TTF_Font* f = TTF_OpenFontIndex(s.path.string().c_str(), size, s.index);
-  if (!f) log_warn("fonts: cannot open " + s.path.string() + ": " + TTF_GetError());
-  fonts.emplace(key, f);  // a failure is remembered too, so it is not retried every frame
-  return f;
+    if (source < 0 || static_cast<std::size_t>(source) >= sources.size()) return nullptr;
+    size = clamp_font_size(size);
+    std::uint64_t key = (static_cast<std::uint64_t>(source) << 32) | static_cast<std::uint32_t>(size);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    const Source& s = sources[static_cast<std::size_t>(source)];
+    TTF_Font* f = TTF_OpenFontIndex(s.path.string().c_str(), size, s.index);
+    if (!f) log_warn("fonts: cannot open " + s.path.string() + ": " + TTF_GetError());
+    fonts.emplace(key, f);  // a failure is remembered too, so it is not retried every frame
+    return f;
 }
 
 int FontLibrary::Impl::primary_for(int language) const {
-  return primary[static_cast<std::size_t>(font_script_for_language(language))];
+    return primary[static_cast<std::size_t>(font_script_for_language(language))];
 }
 
 int FontLibrary::Impl::source_for(char32_t cp, int primary_source, int size) {
-  TTF_Font* main = font(primary_source, size);
-  if (main && TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp))) return primary_source;
-  for (int fb : fallbacks) {
-    TTF_Font* f = font(fb, size);
-    if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return fb;
-  }
-  return primary_source;
+    TTF_Font* main = font(primary_source, size);
+    if (main && TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp))) return primary_source;
+    for (int fb : fallbacks) {
+        TTF_Font* f = font(fb, size);
+        if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return fb;
+    }
+    return primary_source;
 }
 
 void FontLibrary::Impl::segments(std::string_view utf8, int language, int size, std::vector<Segment>& out) {
-  out.clear();
-  int main = primary_for(language);
-  if (main < 0) return;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    char32_t cp = utf8_next(utf8, i);
-    if (cp < 0x20 || cp == 0x7F) continue;
-    int src = source_for(cp, main, size);
-    if (out.empty() || out.back().source != src) out.push_back({src, {}});
-    utf8_append(out.back().text, cp);
-  }
+    out.clear();
+    int main = primary_for(language);
+    if (main < 0) return;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = utf8_next(utf8, i);
+        if (cp < 0x20 || cp == 0x7F) continue;
+        int src = source_for(cp, main, size);
+        if (out.empty() || out.back().source != src) out.push_back({src, {}});
+        utf8_append(out.back().text, cp);
+    }
 }
 
 namespace {
 float estimate_width(std::string_view utf8, int size) {
-  float w = 0.0f;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    char32_t cp = utf8_next(utf8, i);
-    if (cp < 0x20) continue;
-    bool wide = (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
-                (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFF60);
-    w += static_cast<float>(size) * (wide ? 1.0f : 0.55f);
-  }
-  return w;
+    float w = 0.0f;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = utf8_next(utf8, i);
+        if (cp < 0x20) continue;
+        bool wide = (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+                    (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFF60);
+        w += static_cast<float>(size) * (wide ? 1.0f : 0.55f);
+    }
+    return w;
 }
 }  // namespace
 
 float FontLibrary::Impl::measure(std::string_view utf8, int size, int language) {
-  size = clamp_font_size(size);
-  if (primary_for(language) < 0) return estimate_width(utf8, size);
-  segments(utf8, language, size, scratch);
-  float total = 0.0f;
-  for (const Segment& s : scratch) {
-    TTF_Font* f = font(s.source, size);
-    int w = 0, h = 0;
-    if (f && TTF_SizeUTF8(f, s.text.c_str(), &w, &h) == 0) {
-      total += static_cast<float>(w);
-    } else {
-      total += estimate_width(s.text, size);
+    size = clamp_font_size(size);
+    if (primary_for(language) < 0) return estimate_width(utf8, size);
+    segments(utf8, language, size, scratch);
+    float total = 0.0f;
+    for (const Segment& s : scratch) {
+        TTF_Font* f = font(s.source, size);
+        int w = 0, h = 0;
+        if (f && TTF_SizeUTF8(f, s.text.c_str(), &w, &h) == 0) {
+            total += static_cast<float>(w);
+        } else {
+            total += estimate_width(s.text, size);
+        }
     }
-  }
-  return total;
+    return total;
 }
 
 float FontLibrary::Impl::line_height(int size, int language) {
-  size = clamp_font_size(size);
-  TTF_Font* f = font(primary_for(language), size);
-  if (!f) return static_cast<float>(size) * 1.2f;
-  return static_cast<float>(TTF_FontLineSkip(f));
+    size = clamp_font_size(size);
+    TTF_Font* f = font(primary_for(language), size);
+    if (!f) return static_cast<float>(size) * 1.2f;
+    return static_cast<float>(TTF_FontLineSkip(f));
 }
 
 SDL_Surface* FontLibrary::Impl::render(std::string_view utf8, int size, int language) {
-  size = clamp_font_size(size);
-  segments(utf8, language, size, scratch);
-  if (scratch.empty()) return nullptr;
+    size = clamp_font_size(size);
+    segments(utf8, language, size, scratch);
+    if (scratch.empty()) return nullptr;
 
-  // Shared baseline: the tallest ascent of the fonts used.
-  int ascent = 0, descent = 0;
-  std::vector<SDL_Surface*> parts;
-  parts.reserve(scratch.size());
-  int width = 0;
-  for (const Segment& s : scratch) {
-    TTF_Font* f = font(s.source, size);
-    SDL_Surface* part = f ? TTF_RenderUTF8_Blended(f, s.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
-    parts.push_back(part);
-    if (!part) continue;
-    ascent = std::max(ascent, TTF_FontAscent(f));
-    descent = std::min(descent, TTF_FontDescent(f));
-    width += part->w;
-  }
-  int height = 0;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    if (!parts[k]) continue;
-    TTF_Font* f = font(scratch[k].source, size);
-    height = std::max(height, ascent - TTF_FontAscent(f) + parts[k]->h);
-  }
-  height = std::max(height, ascent - descent);
-  SDL_Surface* out = nullptr;
-  if (width > 0 && height > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (out) {
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
-    int x = 0;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-      SDL_Surface* part = parts[k];
-      if (!part) continue;
-      TTF_Font* f = font(scratch[k].source, size);
-      SDL_Rect dst{x, ascent - TTF_FontAscent(f), part->w, part->h};
-      SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
-      SDL_BlitSurface(part, nullptr, out, &dst);
-      x += part->w;
+    // Shared baseline: the tallest ascent of the fonts used.
+    int ascent = 0, descent = 0;
+    std::vector<SDL_Surface*> parts;
+    parts.reserve(scratch.size());
+    int width = 0;
+    for (const Segment& s : scratch) {
+        TTF_Font* f = font(s.source, size);
+        SDL_Surface* part = f ? TTF_RenderUTF8_Blended(f, s.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        parts.push_back(part);
+        if (!part) continue;
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        descent = std::min(descent, TTF_FontDescent(f));
+        width += part->w;
     }
-  }
-  for (SDL_Surface* part : parts) {
-    if (part) SDL_FreeSurface(part);
-  }
-  return out;
+    int height = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (!parts[k]) continue;
+        TTF_Font* f = font(scratch[k].source, size);
+        height = std::max(height, ascent - TTF_FontAscent(f) + parts[k]->h);
+    }
+    height = std::max(height, ascent - descent);
+    SDL_Surface* out = nullptr;
+    if (width > 0 && height > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+        SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+        int x = 0;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            SDL_Surface* part = parts[k];
+            if (!part) continue;
+            TTF_Font* f = font(scratch[k].source, size);
+            SDL_Rect dst{x, ascent - TTF_FontAscent(f), part->w, part->h};
+            SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(part, nullptr, out, &dst);
+            x += part->w;
+        }
+    }
+    for (SDL_Surface* part : parts) {
+        if (part) SDL_FreeSurface(part);
+    }
+    return out;
 }
 
 FontLibrary::FontLibrary() : FontLibrary(FontConfig{}) {}
@@ -284,45 +285,47 @@ FontLibrary::~FontLibrary() = default;
 bool FontLibrary::available() const { return impl_->primary[0] >= 0; }
 
 std::string FontLibrary::face_name(FontScript script) const {
-  int s = impl_->primary[static_cast<std::size_t>(script)];
-  if (s < 0) return {};
-  return impl_->sources[static_cast<std::size_t>(s)].family;
+    int s = impl_->primary[static_cast<std::size_t>(script)];
+    if (s < 0) return {};
+    return impl_->sources[static_cast<std::size_t>(s)].family;
 }
 
 const std::filesystem::path& FontLibrary::primary_path() const { return impl_->primary_file; }
 
 float FontLibrary::measure(std::string_view utf8, int font_size, int language) {
-  return impl_->measure(utf8, font_size, language);
+    return impl_->measure(utf8, font_size, language);
 }
 
 float FontLibrary::line_height(int font_size, int language) { return impl_->line_height(font_size, language); }
 
 bool FontLibrary::has_glyph(char32_t code_point, int language) {
-  int main = impl_->primary_for(language);
-  if (main < 0) return false;
-  int src = impl_->source_for(code_point, main, 16);
-  TTF_Font* f = impl_->font(src, 16);
-  return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(code_point));
+    int main = impl_->primary_for(language);
+    if (main < 0) return false;
+    int src = impl_->source_for(code_point, main, 16);
+    TTF_Font* f = impl_->font(src, 16);
+    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(code_point));
 }
 
 bool FontLibrary::rasterize(std::string_view utf8, int font_size, int language, Image& out) {
-  out = Image();
-  SDL_Surface* argb = impl_->render(utf8, font_size, language);
-  if (!argb) return false;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(argb);
-  if (!s) return false;
-  Image image(s->w, s->h);
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch);
-    std::copy(row, row + static_cast<std::size_t>(s->w) * 4u,
-              image.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) * 4u));
-  }
-  SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
-  out = std::move(image);
-  return true;
+    out = Image();
+    SDL_Surface* argb = impl_->render(utf8, font_size, language);
+    if (!argb) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(argb);
+    if (!s) return false;
+    Image image(s->w, s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) +
+                          static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch);
+        std::copy(row, row + static_cast<std::size_t>(s->w) * 4u,
+                  image.rgba.begin() +
+                      static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) * 4u));
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    out = std::move(image);
+    return true;
 }
 
 }  // namespace eng

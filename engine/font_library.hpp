@@ -22,51 +22,51 @@ enum class FontScript { Latin, Korean, Japanese, SimplifiedChinese, TraditionalC
 FontScript font_script_for_language(int language);
 
 struct FontConfig {
-  // Font files tried first, in order; a .ttc collection may hold the CJK
-  // faces. Empty: search the usual font folders for Noto Sans CJK.
-  std::vector<std::filesystem::path> primary;
-  // Fonts asked for glyphs the primary face lacks (and used alone when no
-  // primary font loads). Empty: a few common desktop fonts.
-  std::vector<std::filesystem::path> fallbacks;
-  // Folders searched when `primary` is empty.
-  std::vector<std::filesystem::path> search_dirs;
+    // Font files tried first, in order; a .ttc collection may hold the CJK
+    // faces. Empty: search the usual font folders for Noto Sans CJK.
+    std::vector<std::filesystem::path> primary;
+    // Fonts asked for glyphs the primary face lacks (and used alone when no
+    // primary font loads). Empty: a few common desktop fonts.
+    std::vector<std::filesystem::path> fallbacks;
+    // Folders searched when `primary` is empty.
+    std::vector<std::filesystem::path> search_dirs;
 };
 
 // Text rasterising on SDL2_ttf. Fonts are found at run time; when none
 // loads, measuring falls back to an estimate and drawing draws nothing, so a
 // missing font never stops the game. Opened faces and sizes are cached.
 class FontLibrary {
- public:
-  FontLibrary();
-  explicit FontLibrary(FontConfig config);
-  ~FontLibrary();
-  FontLibrary(const FontLibrary&) = delete;
-  FontLibrary& operator=(const FontLibrary&) = delete;
+public:
+    FontLibrary();
+    explicit FontLibrary(FontConfig config);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
 
-  // True when at least one font file loaded.
-  bool available() const;
-  // The file and face name used for a script ("" when none).
-  std::string face_name(FontScript script) const;
-  const std::filesystem::path& primary_path() const;
+    // True when at least one font file loaded.
+    bool available() const;
+    // The file and face name used for a script ("" when none).
+    std::string face_name(FontScript script) const;
+    const std::filesystem::path& primary_path() const;
 
-  // Width of one line in pixels (font_size is the pixel size).
-  float measure(std::string_view utf8, int font_size, int language);
-  float line_height(int font_size, int language);
-  // True when the face for this language, or a fallback, has the character.
-  bool has_glyph(char32_t code_point, int language);
+    // Width of one line in pixels (font_size is the pixel size).
+    float measure(std::string_view utf8, int font_size, int language);
+    float line_height(int font_size, int language);
+    // True when the face for this language, or a fallback, has the character.
+    bool has_glyph(char32_t code_point, int language);
 
-  // One line as white glyphs whose alpha is the coverage (tint it to draw).
-  // False (and an empty image) for empty text or with no font.
-  bool rasterize(std::string_view utf8, int font_size, int language, Image& out);
+    // One line as white glyphs whose alpha is the coverage (tint it to draw).
+    // False (and an empty image) for empty text or with no font.
+    bool rasterize(std::string_view utf8, int font_size, int language, Image& out);
 
-  // Font sizes are clamped to this range.
-  static constexpr int kMinSize = 4;
-  static constexpr int kMaxSize = 256;
+    // Font sizes are clamped to this range.
+    static constexpr int kMinSize = 4;
+    static constexpr int kMaxSize = 256;
 
- private:
-  friend class detail::SdlCanvas;
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+private:
+    friend class detail::SdlCanvas;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace eng

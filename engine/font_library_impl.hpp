@@ -17,42 +17,42 @@
 namespace eng {
 
 struct FontLibrary::Impl {
-  struct Source {
-    std::filesystem::path path;
-    long index = 0;
-    std::string family;
-  };
+    struct Source {
+        std::filesystem::path path;
+        long index = 0;
+        std::string family;
+    };
 
-  explicit Impl(FontConfig config);
-  ~Impl();
+    explicit Impl(FontConfig config);
+    ~Impl();
 
-  // Source index per script (-1: none).
-  std::array<int, 5> primary{-1, -1, -1, -1, -1};
-  std::vector<Source> sources;
-  std::vector<int> fallbacks;  // source indices
-  bool ttf_ok = false;
-  std::filesystem::path primary_file;
+    // Source index per script (-1: none).
+    std::array<int, 5> primary{-1, -1, -1, -1, -1};
+    std::vector<Source> sources;
+    std::vector<int> fallbacks;  // source indices
+    bool ttf_ok = false;
+    std::filesystem::path primary_file;
 
-  std::unordered_map<std::uint64_t, TTF_Font*> fonts;  // (source, size) -> font
+    std::unordered_map<std::uint64_t, TTF_Font*> fonts;  // (source, size) -> font
 
-  TTF_Font* font(int source, int size);
-  int primary_for(int language) const;
-  // Source that draws this character: the primary face, else the first
-  // fallback that has it, else the primary face (its missing-glyph mark).
-  int source_for(char32_t cp, int primary_source, int size);
+    TTF_Font* font(int source, int size);
+    int primary_for(int language) const;
+    // Source that draws this character: the primary face, else the first
+    // fallback that has it, else the primary face (its missing-glyph mark).
+    int source_for(char32_t cp, int primary_source, int size);
 
-  struct Segment {
-    int source = -1;
-    std::string text;
-  };
-  // Splits a line into runs of one font each; control characters dropped.
-  void segments(std::string_view utf8, int language, int size, std::vector<Segment>& out);
-  float measure(std::string_view utf8, int size, int language);
-  float line_height(int size, int language);
-  // White text on transparent (ARGB8888, the software blitters' fast format), or nullptr. Caller frees.
-  SDL_Surface* render(std::string_view utf8, int size, int language);
+    struct Segment {
+        int source = -1;
+        std::string text;
+    };
+    // Splits a line into runs of one font each; control characters dropped.
+    void segments(std::string_view utf8, int language, int size, std::vector<Segment>& out);
+    float measure(std::string_view utf8, int size, int language);
+    float line_height(int size, int language);
+    // White text on transparent (ARGB8888, the software blitters' fast format), or nullptr. Caller frees.
+    SDL_Surface* render(std::string_view utf8, int size, int language);
 
-  std::vector<Segment> scratch;  // reused between calls
+    std::vector<Segment> scratch;  // reused between calls
 };
 
 int clamp_font_size(int size);

@@ -21,43 +21,43 @@ namespace eng {
 
 template <class T>
 class Instance {
- public:
-  // The registered object of the running world, or nullptr.
-  T* get() const {
-    Services* s = Services::current();
-    return s == nullptr ? nullptr : s->get<T>();
-  }
-  T* operator->() const { return get(); }
-  operator T*() const { return get(); }  // NOLINT: reads like the pointer it replaces
-  T* operator()() const { return get(); }  // for names the game calls: DataManager::Instance()
+public:
+    // The registered object of the running world, or nullptr.
+    T* get() const {
+        Services* s = Services::current();
+        return s == nullptr ? nullptr : s->get<T>();
+    }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }    // NOLINT: reads like the pointer it replaces
+    T* operator()() const { return get(); }  // for names the game calls: DataManager::Instance()
 };
 
 template <class T>
 class Registration {
- public:
-  Registration() = default;
-  Registration(const Registration&) = delete;
-  Registration& operator=(const Registration&) = delete;
-  ~Registration() { leave(); }
+public:
+    Registration() = default;
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+    ~Registration() { leave(); }
 
-  // Registers self in w's services (replacing any other registrant of T).
-  void enter(World& w, T* self) {
-    leave();
-    services_ = &w.services();
-    self_ = self;
-    services_->set<T>(self);
-  }
-  // Leaves, unless another object of T has registered since.
-  void leave() {
-    if (services_ != nullptr) services_->remove_if_same<T>(self_);
-    services_ = nullptr;
-    self_ = nullptr;
-  }
-  bool entered() const { return services_ != nullptr && services_->get<T>() == self_; }
+    // Registers self in w's services (replacing any other registrant of T).
+    void enter(World& w, T* self) {
+        leave();
+        services_ = &w.services();
+        self_ = self;
+        services_->set<T>(self);
+    }
+    // Leaves, unless another object of T has registered since.
+    void leave() {
+        if (services_ != nullptr) services_->remove_if_same<T>(self_);
+        services_ = nullptr;
+        self_ = nullptr;
+    }
+    bool entered() const { return services_ != nullptr && services_->get<T>() == self_; }
 
- private:
-  Services* services_ = nullptr;
-  T* self_ = nullptr;
+private:
+    Services* services_ = nullptr;
+    T* self_ = nullptr;
 };
 
 }  // namespace eng

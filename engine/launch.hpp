@@ -9,14 +9,14 @@ namespace eng {
 // How this process was started, for the layers that need it (tables folder,
 // profile folder). Filled by the app before the first scene.
 struct LaunchOptions {
-  std::filesystem::path content_dir;
-  // Empty: the platform's default profile folder.
-  std::filesystem::path profile_dir;
-  bool headless = true;
-  bool debug = false;
-  std::uint64_t seed = 0;
-  // The scene the run starts at (empty: the game's first scene).
-  std::string start_scene;
+    std::filesystem::path content_dir;
+    // Empty: the platform's default profile folder.
+    std::filesystem::path profile_dir;
+    bool headless = true;
+    bool debug = false;
+    std::uint64_t seed = 0;
+    // The scene the run starts at (empty: the game's first scene).
+    std::string start_scene;
 };
 
 }  // namespace eng

@@ -13,11 +13,11 @@ struct PhysShape;
 
 // Outline of a collider in its node's local units (before the node's scale).
 struct ColliderShape {
-  enum class Kind { Box, Circle };
-  Kind kind = Kind::Box;
-  Vec2 size{1.0f, 1.0f};  // box
-  float radius = 0.5f;    // circle
-  Vec2 offset{};          // centre relative to the node
+    enum class Kind { Box, Circle };
+    Kind kind = Kind::Box;
+    Vec2 size{1.0f, 1.0f};  // box
+    float radius = 0.5f;    // circle
+    Vec2 offset{};          // centre relative to the node
 };
 
 // A 2D collider, solid or trigger. A collider on a node with an enabled
@@ -32,56 +32,56 @@ struct ColliderShape {
 // collider is disabled or its node deactivated. A destroyed node's
 // overlaps end silently. Colliders of one body never report each other.
 class Collider : public Behaviour {
- public:
-  Collider();
-  ~Collider() override;
+public:
+    Collider();
+    ~Collider() override;
 
-  bool is_trigger() const { return trigger_; }
-  void set_trigger(bool trigger);
-  Vec2 offset() const { return offset_; }
-  void set_offset(Vec2 offset);
+    bool is_trigger() const { return trigger_; }
+    void set_trigger(bool trigger);
+    Vec2 offset() const { return offset_; }
+    void set_offset(Vec2 offset);
 
-  virtual ColliderShape shape() const = 0;
-  // Unique per collider, in creation order.
-  std::uint64_t serial() const { return serial_; }
-  // True while the collider is in a physics world.
-  bool registered() const { return handle_ != nullptr; }
+    virtual ColliderShape shape() const = 0;
+    // Unique per collider, in creation order.
+    std::uint64_t serial() const { return serial_; }
+    // True while the collider is in a physics world.
+    bool registered() const { return handle_ != nullptr; }
 
-  void on_enable() override;
-  void on_disable() override;
+    void on_enable() override;
+    void on_disable() override;
 
- protected:
-  // Subclasses call this when their outline changes.
-  void shape_changed();
+protected:
+    // Subclasses call this when their outline changes.
+    void shape_changed();
 
- private:
-  friend class PhysicsWorld;
-  detail::PhysShape* handle_ = nullptr;
-  std::uint64_t serial_;
-  bool trigger_ = false;
-  Vec2 offset_{};
+private:
+    friend class PhysicsWorld;
+    detail::PhysShape* handle_ = nullptr;
+    std::uint64_t serial_;
+    bool trigger_ = false;
+    Vec2 offset_{};
 };
 
 class BoxCollider : public Collider {
- public:
-  explicit BoxCollider(Vec2 size = {1.0f, 1.0f}, bool trigger = false);
-  Vec2 size() const { return size_; }
-  void set_size(Vec2 size);
-  ColliderShape shape() const override;
+public:
+    explicit BoxCollider(Vec2 size = {1.0f, 1.0f}, bool trigger = false);
+    Vec2 size() const { return size_; }
+    void set_size(Vec2 size);
+    ColliderShape shape() const override;
 
- private:
-  Vec2 size_;
+private:
+    Vec2 size_;
 };
 
 class CircleCollider : public Collider {
- public:
-  explicit CircleCollider(float radius = 0.5f, bool trigger = false);
-  float radius() const { return radius_; }
-  void set_radius(float radius);
-  ColliderShape shape() const override;
+public:
+    explicit CircleCollider(float radius = 0.5f, bool trigger = false);
+    float radius() const { return radius_; }
+    void set_radius(float radius);
+    ColliderShape shape() const override;
 
- private:
-  float radius_;
+private:
+    float radius_;
 };
 
 }  // namespace eng

@@ -22,99 +22,103 @@ struct PhysShape;
 // One solver body: a RigidBody's, or the static body of one collider
 // standing without a RigidBody.
 struct PhysBody {
-  PhysicsWorld* owner = nullptr;
-  b2Body* body = nullptr;
-  RigidBody* rigid = nullptr;  // nullptr for a standalone collider body
-  Node* node = nullptr;
-  float units_per_meter = 1.0f;
-  // The node transform as last written or followed, to tell when code moved it.
-  bool synced = false;
-  Vec2 synced_position{};
-  float synced_rotation = 0.0f;
+    PhysicsWorld* owner = nullptr;
+    b2Body* body = nullptr;
+    RigidBody* rigid = nullptr;  // nullptr for a standalone collider body
+    Node* node = nullptr;
+    float units_per_meter = 1.0f;
+    // The node transform as last written or followed, to tell when code moved it.
+    bool synced = false;
+    Vec2 synced_position{};
+    float synced_rotation = 0.0f;
 };
 
 struct PhysShape {
-  PhysicsWorld* owner = nullptr;
-  Collider* collider = nullptr;
-  std::uint64_t serial = 0;
-  Node* node = nullptr;
-  std::uint64_t node_id = 0;
-  PhysBody* body = nullptr;         // the body holding the fixture
-  std::unique_ptr<PhysBody> own;    // when standalone
-  b2Fixture* fixture = nullptr;
-  bool dirty = true;
-  Vec2 built_scale{1.0f, 1.0f};
+    PhysicsWorld* owner = nullptr;
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;
+    Node* node = nullptr;
+    std::uint64_t node_id = 0;
+    PhysBody* body = nullptr;       // the body holding the fixture
+    std::unique_ptr<PhysBody> own;  // when standalone
+    b2Fixture* fixture = nullptr;
+    bool dirty = true;
+    Vec2 built_scale{1.0f, 1.0f};
 };
 
 }  // namespace detail
 
 struct PhysicsWorld::Impl {
-  explicit Impl(const PhysicsSettings& s);
+    explicit Impl(const PhysicsSettings& s);
 
-  PhysicsSettings settings;
-  b2World solver;
-  std::vector<std::unique_ptr<detail::PhysBody>> bodies;    // RigidBody bodies
-  std::vector<std::unique_ptr<detail::PhysShape>> shapes;   // registered colliders
+    PhysicsSettings settings;
+    b2World solver;
+    std::vector<std::unique_ptr<detail::PhysBody>> bodies;   // RigidBody bodies
+    std::vector<std::unique_ptr<detail::PhysShape>> shapes;  // registered colliders
 
-  // Current trigger overlaps by (smaller serial, larger serial).
-  struct Pair {
-    std::uint64_t node_a = 0;
-    std::uint64_t node_b = 0;
-    bool enter_sent = false;  // an exit follows only an enter that was sent
-  };
-  using Key = std::pair<std::uint64_t, std::uint64_t>;
-  // Overlaps sorted by key in a vector: the set is rebuilt every fixed step,
-  // and reused storage spares a tree node per overlap per step.
-  struct PairTable {
-    using Row = std::pair<Key, Pair>;
-    using iterator = std::vector<Row>::iterator;
-    using const_iterator = std::vector<Row>::const_iterator;
-    std::vector<Row> rows;  // sorted, keys unique (after settle())
+    // Current trigger overlaps by (smaller serial, larger serial).
+    struct Pair {
+        std::uint64_t node_a = 0;
+        std::uint64_t node_b = 0;
+        bool enter_sent = false;  // an exit follows only an enter that was sent
+    };
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    // Overlaps sorted by key in a vector: the set is rebuilt every fixed step,
+    // and reused storage spares a tree node per overlap per step.
+    struct PairTable {
+        using Row = std::pair<Key, Pair>;
+        using iterator = std::vector<Row>::iterator;
+        using const_iterator = std::vector<Row>::const_iterator;
+        std::vector<Row> rows;  // sorted, keys unique (after settle())
 
-    iterator begin() { return rows.begin(); }
-    iterator end() { return rows.end(); }
-    const_iterator begin() const { return rows.begin(); }
-    const_iterator end() const { return rows.end(); }
-    std::size_t size() const { return rows.size(); }
-    void clear() { rows.clear(); }
-    void swap(PairTable& other) { rows.swap(other.rows); }
-    iterator erase(iterator it) { return rows.erase(it); }
-    const_iterator find(const Key& key) const {
-      auto it = std::lower_bound(rows.begin(), rows.end(), key, [](const Row& r, const Key& k) { return r.first < k; });
-      return it != rows.end() && it->first == key ? it : rows.end();
+        iterator begin() { return rows.begin(); }
+        iterator end() { return rows.end(); }
+        const_iterator begin() const { return rows.begin(); }
+        const_iterator end() const { return rows.end(); }
+        std::size_t size() const { return rows.size(); }
+        void clear() { rows.clear(); }
+        void swap(PairTable& other) { rows.swap(other.rows); }
+        iterator erase(iterator it) { return rows.erase(it); }
+        const_iterator find(const Key& key) const {
+            auto it =
+                std::lower_bound(rows.begin(), rows.end(), key, [](const Row& r, const Key& k) { return r.first < k; });
+            return it != rows.end() && it->first == key ? it : rows.end();
+        }
+        iterator find(const Key& key) { return rows.begin() + (std::as_const(*this).find(key) - rows.cbegin()); }
+        std::size_t count(const Key& key) const { return find(key) != rows.end() ? 1 : 0; }
+        // While collecting: append freely, then settle() sorts and drops repeats
+        // (a pair found from both of its shapes carries the same values).
+        void append(const Key& key, const Pair& pair) { rows.emplace_back(key, pair); }
+        void settle() {
+            std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.first < b.first; });
+            rows.erase(
+                std::unique(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.first == b.first; }),
+                rows.end());
+        }
+    };
+    PairTable pairs;
+
+    struct Event {
+        bool enter = true;
+        Key key{};
+        std::uint64_t node_a = 0;
+        std::uint64_t node_b = 0;
+    };
+    std::vector<Event> events;
+    std::vector<Event> dispatching;  // reused buffer
+    PairTable scratch_pairs;
+    std::vector<b2Fixture*> query_hits;
+
+    detail::PhysShape* shape_of(b2Fixture* f) const {
+        return reinterpret_cast<detail::PhysShape*>(f->GetUserData().pointer);
     }
-    iterator find(const Key& key) { return rows.begin() + (std::as_const(*this).find(key) - rows.cbegin()); }
-    std::size_t count(const Key& key) const { return find(key) != rows.end() ? 1 : 0; }
-    // While collecting: append freely, then settle() sorts and drops repeats
-    // (a pair found from both of its shapes carries the same values).
-    void append(const Key& key, const Pair& pair) { rows.emplace_back(key, pair); }
-    void settle() {
-      std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.first < b.first; });
-      rows.erase(std::unique(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.first == b.first; }),
-                 rows.end());
-    }
-  };
-  PairTable pairs;
-
-  struct Event {
-    bool enter = true;
-    Key key{};
-    std::uint64_t node_a = 0;
-    std::uint64_t node_b = 0;
-  };
-  std::vector<Event> events;
-  std::vector<Event> dispatching;  // reused buffer
-  PairTable scratch_pairs;
-  std::vector<b2Fixture*> query_hits;
-
-  detail::PhysShape* shape_of(b2Fixture* f) const {
-    return reinterpret_cast<detail::PhysShape*>(f->GetUserData().pointer);
-  }
 };
 
 // Solver conversions (the solver works in metres and radians).
 inline b2Vec2 to_solver(Vec2 v, float units_per_meter) { return {v.x / units_per_meter, v.y / units_per_meter}; }
-inline Vec2 from_solver(const b2Vec2& v, float units_per_meter) { return {v.x * units_per_meter, v.y * units_per_meter}; }
+inline Vec2 from_solver(const b2Vec2& v, float units_per_meter) {
+    return {v.x * units_per_meter, v.y * units_per_meter};
+}
 inline float deg_to_rad(float degrees) { return degrees * (b2_pi / 180.0f); }
 inline float rad_to_deg(float radians) { return radians * (180.0f / b2_pi); }
 

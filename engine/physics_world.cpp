@@ -22,142 +22,139 @@ using detail::PhysShape;
 namespace {
 
 PhysicsSettings checked(PhysicsSettings s) {
-  if (!std::isfinite(s.units_per_meter) || s.units_per_meter <= 0.0f) {
-    log_warn("physics: units per metre must be positive; using 1");
-    s.units_per_meter = 1.0f;
-  }
-  if (!std::isfinite(s.gravity.x) || !std::isfinite(s.gravity.y)) s.gravity = {0.0f, -9.81f};
-  s.velocity_iterations = std::max(1, s.velocity_iterations);
-  s.position_iterations = std::max(1, s.position_iterations);
-  return s;
+    if (!std::isfinite(s.units_per_meter) || s.units_per_meter <= 0.0f) {
+        log_warn("physics: units per metre must be positive; using 1");
+        s.units_per_meter = 1.0f;
+    }
+    if (!std::isfinite(s.gravity.x) || !std::isfinite(s.gravity.y)) s.gravity = {0.0f, -9.81f};
+    s.velocity_iterations = std::max(1, s.velocity_iterations);
+    s.position_iterations = std::max(1, s.position_iterations);
+    return s;
 }
 
 b2BodyType solver_type(BodyType t) {
-  switch (t) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-  }
-  return b2_staticBody;
+    switch (t) {
+        case BodyType::Dynamic: return b2_dynamicBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Static: return b2_staticBody;
+    }
+    return b2_staticBody;
 }
 
 // Collects every fixture whose box meets the query box.
 class CollectHits final : public b2QueryCallback {
- public:
-  explicit CollectHits(std::vector<b2Fixture*>& out) : out_(out) { out_.clear(); }
-  bool ReportFixture(b2Fixture* fixture) override {
-    out_.push_back(fixture);
-    return true;
-  }
+public:
+    explicit CollectHits(std::vector<b2Fixture*>& out) : out_(out) { out_.clear(); }
+    bool ReportFixture(b2Fixture* fixture) override {
+        out_.push_back(fixture);
+        return true;
+    }
 
- private:
-  std::vector<b2Fixture*>& out_;
+private:
+    std::vector<b2Fixture*>& out_;
 };
 
 // Radius of the rounded part of a shape that counts as inside it: a
 // circle's radius; a polygon's skin is a solver margin, not part of the box.
-float solid_radius(const b2Shape* shape) {
-  return shape->GetType() == b2Shape::e_circle ? shape->m_radius : 0.0f;
-}
+float solid_radius(const b2Shape* shape) { return shape->GetType() == b2Shape::e_circle ? shape->m_radius : 0.0f; }
 
 bool shapes_overlap(const b2Fixture* a, const b2Fixture* b) {
-  b2DistanceInput input;
-  input.proxyA.Set(a->GetShape(), 0);
-  input.proxyB.Set(b->GetShape(), 0);
-  input.transformA = a->GetBody()->GetTransform();
-  input.transformB = b->GetBody()->GetTransform();
-  input.useRadii = false;
-  b2SimplexCache cache;
-  cache.count = 0;
-  b2DistanceOutput output;
-  b2Distance(&output, &cache, &input);
-  const float reach = solid_radius(a->GetShape()) + solid_radius(b->GetShape());
-  return output.distance < reach + 10.0f * b2_epsilon;
+    b2DistanceInput input;
+    input.proxyA.Set(a->GetShape(), 0);
+    input.proxyB.Set(b->GetShape(), 0);
+    input.transformA = a->GetBody()->GetTransform();
+    input.transformB = b->GetBody()->GetTransform();
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    const float reach = solid_radius(a->GetShape()) + solid_radius(b->GetShape());
+    return output.distance < reach + 10.0f * b2_epsilon;
 }
 
 bool tag_matches(const Node& node, std::span<const std::string_view> tags) {
-  if (tags.empty()) return true;
-  for (std::string_view t : tags) {
-    if (node.tag() == t) return true;
-  }
-  return false;
+    if (tags.empty()) return true;
+    for (std::string_view t : tags) {
+        if (node.tag() == t) return true;
+    }
+    return false;
 }
 
 void walk_register(PhysicsWorld& physics, Node* node, bool bodies) {
-  if (!node->active_self() || node->is_destroyed()) return;
-  for (const auto& b : node->behaviours()) {
-    if (!b->active_and_enabled() || !b->awoken()) continue;
-    if (bodies) {
-      if (auto* rb = dynamic_cast<RigidBody*>(b.get())) physics.add_body(*rb);
-    } else if (auto* c = dynamic_cast<Collider*>(b.get())) {
-      physics.add_collider(*c);
+    if (!node->active_self() || node->is_destroyed()) return;
+    for (const auto& b : node->behaviours()) {
+        if (!b->active_and_enabled() || !b->awoken()) continue;
+        if (bodies) {
+            if (auto* rb = dynamic_cast<RigidBody*>(b.get())) physics.add_body(*rb);
+        } else if (auto* c = dynamic_cast<Collider*>(b.get())) {
+            physics.add_collider(*c);
+        }
     }
-  }
-  for (Node* c : node->children()) walk_register(physics, c, bodies);
+    for (Node* c : node->children()) walk_register(physics, c, bodies);
 }
 
 }  // namespace
 
 void update_mass(PhysBody& pb) {
-  if (pb.body == nullptr || pb.rigid == nullptr || pb.body->GetType() != b2_dynamicBody) return;
-  pb.body->ResetMassData();
-  b2MassData md;
-  pb.body->GetMassData(&md);
-  const float mass = pb.rigid->mass();
-  if (md.mass > 0.0f) {
-    const float ratio = mass / md.mass;
-    md.I *= ratio;
-    md.mass = mass;
-  } else {
-    md.mass = mass;
-    md.center.SetZero();
-    md.I = 0.0f;
-  }
-  pb.body->SetMassData(&md);
+    if (pb.body == nullptr || pb.rigid == nullptr || pb.body->GetType() != b2_dynamicBody) return;
+    pb.body->ResetMassData();
+    b2MassData md;
+    pb.body->GetMassData(&md);
+    const float mass = pb.rigid->mass();
+    if (md.mass > 0.0f) {
+        const float ratio = mass / md.mass;
+        md.I *= ratio;
+        md.mass = mass;
+    } else {
+        md.mass = mass;
+        md.center.SetZero();
+        md.I = 0.0f;
+    }
+    pb.body->SetMassData(&md);
 }
 
-PhysicsWorld::Impl::Impl(const PhysicsSettings& s)
-    : settings(s), solver(to_solver(s.gravity, s.units_per_meter)) {}
+PhysicsWorld::Impl::Impl(const PhysicsSettings& s) : settings(s), solver(to_solver(s.gravity, s.units_per_meter)) {}
 
 // ---------------------------------------------------------------- set-up
 
 PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     : world_(world), impl_(std::make_unique<Impl>(checked(settings))) {
-  world_.services().set<PhysicsWorld>(this);
-  // Bodies first, so colliders already enabled find theirs at once.
-  const std::vector<Node*> roots = world_.roots();
-  for (Node* r : roots) walk_register(*this, r, true);
-  for (Node* r : roots) walk_register(*this, r, false);
+    world_.services().set<PhysicsWorld>(this);
+    // Bodies first, so colliders already enabled find theirs at once.
+    const std::vector<Node*> roots = world_.roots();
+    for (Node* r : roots) walk_register(*this, r, true);
+    for (Node* r : roots) walk_register(*this, r, false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& s : impl_->shapes) s->collider->handle_ = nullptr;
-  for (auto& b : impl_->bodies) {
-    RigidBody* rb = b->rigid;
-    rb->velocity_ = from_solver(b->body->GetLinearVelocity(), impl_->settings.units_per_meter);
-    rb->angular_velocity_ = rad_to_deg(b->body->GetAngularVelocity());
-    rb->handle_ = nullptr;
-  }
-  world_.services().remove_if_same<PhysicsWorld>(this);
+    for (auto& s : impl_->shapes) s->collider->handle_ = nullptr;
+    for (auto& b : impl_->bodies) {
+        RigidBody* rb = b->rigid;
+        rb->velocity_ = from_solver(b->body->GetLinearVelocity(), impl_->settings.units_per_meter);
+        rb->angular_velocity_ = rad_to_deg(b->body->GetAngularVelocity());
+        rb->handle_ = nullptr;
+    }
+    world_.services().remove_if_same<PhysicsWorld>(this);
 }
 
 PhysicsWorld* PhysicsWorld::of(World& world) { return world.services().get<PhysicsWorld>(); }
 
 PhysicsWorld& install_physics(World& world, PhysicsSettings settings) {
-  // The old system leaves first, so its colliders can join the new one.
-  world.set_physics(nullptr);
-  auto physics = std::make_unique<PhysicsWorld>(world, settings);
-  PhysicsWorld& ref = *physics;
-  world.set_physics(std::move(physics));
-  return ref;
+    // The old system leaves first, so its colliders can join the new one.
+    world.set_physics(nullptr);
+    auto physics = std::make_unique<PhysicsWorld>(world, settings);
+    PhysicsWorld& ref = *physics;
+    world.set_physics(std::move(physics));
+    return ref;
 }
 
 Vec2 PhysicsWorld::gravity() const { return impl_->settings.gravity; }
 
 void PhysicsWorld::set_gravity(Vec2 gravity) {
-  if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) return;
-  impl_->settings.gravity = gravity;
-  impl_->solver.SetGravity(to_solver(gravity, impl_->settings.units_per_meter));
+    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) return;
+    impl_->settings.gravity = gravity;
+    impl_->solver.SetGravity(to_solver(gravity, impl_->settings.units_per_meter));
 }
 
 float PhysicsWorld::units_per_meter() const { return impl_->settings.units_per_meter; }
@@ -165,114 +162,114 @@ float PhysicsWorld::units_per_meter() const { return impl_->settings.units_per_m
 // ---------------------------------------------------------------- registry
 
 void PhysicsWorld::add_body(RigidBody& rb) {
-  if (rb.handle_ != nullptr) return;
-  const float upm = impl_->settings.units_per_meter;
-  Node& node = rb.node();
-  b2BodyDef def;
-  def.type = solver_type(rb.type_);
-  def.position = to_solver(node.position(), upm);
-  def.angle = deg_to_rad(node.rotation());
-  def.linearVelocity = to_solver(rb.velocity_, upm);
-  def.angularVelocity = deg_to_rad(rb.angular_velocity_);
-  def.gravityScale = rb.gravity_scale_;
-  def.linearDamping = rb.drag_;
-  def.angularDamping = rb.angular_drag_;
-  def.fixedRotation = rb.freeze_rotation_;
+    if (rb.handle_ != nullptr) return;
+    const float upm = impl_->settings.units_per_meter;
+    Node& node = rb.node();
+    b2BodyDef def;
+    def.type = solver_type(rb.type_);
+    def.position = to_solver(node.position(), upm);
+    def.angle = deg_to_rad(node.rotation());
+    def.linearVelocity = to_solver(rb.velocity_, upm);
+    def.angularVelocity = deg_to_rad(rb.angular_velocity_);
+    def.gravityScale = rb.gravity_scale_;
+    def.linearDamping = rb.drag_;
+    def.angularDamping = rb.angular_drag_;
+    def.fixedRotation = rb.freeze_rotation_;
 
-  auto pb = std::make_unique<PhysBody>();
-  pb->owner = this;
-  pb->rigid = &rb;
-  pb->node = &node;
-  pb->units_per_meter = upm;
-  pb->body = impl_->solver.CreateBody(&def);
-  pb->synced = true;
-  pb->synced_position = node.position();
-  pb->synced_rotation = node.rotation();
-  rb.handle_ = pb.get();
-  update_mass(*pb);
-  impl_->bodies.push_back(std::move(pb));
-  // Its node's colliders move onto it at the next step.
-  for (auto& s : impl_->shapes) {
-    if (s->node == &node) s->dirty = true;
-  }
+    auto pb = std::make_unique<PhysBody>();
+    pb->owner = this;
+    pb->rigid = &rb;
+    pb->node = &node;
+    pb->units_per_meter = upm;
+    pb->body = impl_->solver.CreateBody(&def);
+    pb->synced = true;
+    pb->synced_position = node.position();
+    pb->synced_rotation = node.rotation();
+    rb.handle_ = pb.get();
+    update_mass(*pb);
+    impl_->bodies.push_back(std::move(pb));
+    // Its node's colliders move onto it at the next step.
+    for (auto& s : impl_->shapes) {
+        if (s->node == &node) s->dirty = true;
+    }
 }
 
 void PhysicsWorld::remove_body(RigidBody& rb) {
-  PhysBody* pb = rb.handle_;
-  if (pb == nullptr) return;
-  const float upm = impl_->settings.units_per_meter;
-  rb.velocity_ = from_solver(pb->body->GetLinearVelocity(), upm);
-  rb.angular_velocity_ = rad_to_deg(pb->body->GetAngularVelocity());
-  for (auto& s : impl_->shapes) {
-    if (s->body == pb) {
-      s->fixture = nullptr;  // destroyed with the body
-      s->body = nullptr;
-      s->dirty = true;
+    PhysBody* pb = rb.handle_;
+    if (pb == nullptr) return;
+    const float upm = impl_->settings.units_per_meter;
+    rb.velocity_ = from_solver(pb->body->GetLinearVelocity(), upm);
+    rb.angular_velocity_ = rad_to_deg(pb->body->GetAngularVelocity());
+    for (auto& s : impl_->shapes) {
+        if (s->body == pb) {
+            s->fixture = nullptr;  // destroyed with the body
+            s->body = nullptr;
+            s->dirty = true;
+        }
     }
-  }
-  impl_->solver.DestroyBody(pb->body);
-  rb.handle_ = nullptr;
-  std::erase_if(impl_->bodies, [pb](const std::unique_ptr<PhysBody>& b) { return b.get() == pb; });
+    impl_->solver.DestroyBody(pb->body);
+    rb.handle_ = nullptr;
+    std::erase_if(impl_->bodies, [pb](const std::unique_ptr<PhysBody>& b) { return b.get() == pb; });
 }
 
 void PhysicsWorld::body_changed(RigidBody& rb) {
-  PhysBody* pb = rb.handle_;
-  if (pb == nullptr) return;
-  b2Body* body = pb->body;
-  if (body->GetType() != solver_type(rb.type_)) body->SetType(solver_type(rb.type_));
-  body->SetGravityScale(rb.gravity_scale_);
-  body->SetLinearDamping(rb.drag_);
-  body->SetAngularDamping(rb.angular_drag_);
-  body->SetFixedRotation(rb.freeze_rotation_);
-  update_mass(*pb);
-  if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    PhysBody* pb = rb.handle_;
+    if (pb == nullptr) return;
+    b2Body* body = pb->body;
+    if (body->GetType() != solver_type(rb.type_)) body->SetType(solver_type(rb.type_));
+    body->SetGravityScale(rb.gravity_scale_);
+    body->SetLinearDamping(rb.drag_);
+    body->SetAngularDamping(rb.angular_drag_);
+    body->SetFixedRotation(rb.freeze_rotation_);
+    update_mass(*pb);
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
 }
 
 void PhysicsWorld::add_collider(Collider& c) {
-  if (c.handle_ != nullptr) return;
-  auto s = std::make_unique<PhysShape>();
-  s->owner = this;
-  s->collider = &c;
-  s->serial = c.serial();
-  s->node = &c.node();
-  s->node_id = c.node().id();
-  s->dirty = true;
-  c.handle_ = s.get();
-  impl_->shapes.push_back(std::move(s));
+    if (c.handle_ != nullptr) return;
+    auto s = std::make_unique<PhysShape>();
+    s->owner = this;
+    s->collider = &c;
+    s->serial = c.serial();
+    s->node = &c.node();
+    s->node_id = c.node().id();
+    s->dirty = true;
+    c.handle_ = s.get();
+    impl_->shapes.push_back(std::move(s));
 }
 
 void PhysicsWorld::remove_collider(Collider& c) {
-  PhysShape* s = c.handle_;
-  if (s == nullptr) return;
-  // Its overlaps end: an exit for each whose enter was sent, unless a node is destroyed.
-  for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();) {
-    if (it->first.first != s->serial && it->first.second != s->serial) {
-      ++it;
-      continue;
+    PhysShape* s = c.handle_;
+    if (s == nullptr) return;
+    // Its overlaps end: an exit for each whose enter was sent, unless a node is destroyed.
+    for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();) {
+        if (it->first.first != s->serial && it->first.second != s->serial) {
+            ++it;
+            continue;
+        }
+        const Impl::Pair& p = it->second;
+        if (p.enter_sent) {
+            Node* a = world_.by_id(p.node_a);
+            Node* b = world_.by_id(p.node_b);
+            if (a != nullptr && b != nullptr && !a->is_destroyed() && !b->is_destroyed()) {
+                impl_->events.push_back({false, it->first, p.node_a, p.node_b});
+            }
+        }
+        it = impl_->pairs.erase(it);
     }
-    const Impl::Pair& p = it->second;
-    if (p.enter_sent) {
-      Node* a = world_.by_id(p.node_a);
-      Node* b = world_.by_id(p.node_b);
-      if (a != nullptr && b != nullptr && !a->is_destroyed() && !b->is_destroyed()) {
-        impl_->events.push_back({false, it->first, p.node_a, p.node_b});
-      }
+    if (s->fixture != nullptr && s->body != nullptr) {
+        PhysBody* pb = s->body;
+        pb->body->DestroyFixture(s->fixture);
+        s->fixture = nullptr;
+        update_mass(*pb);
     }
-    it = impl_->pairs.erase(it);
-  }
-  if (s->fixture != nullptr && s->body != nullptr) {
-    PhysBody* pb = s->body;
-    pb->body->DestroyFixture(s->fixture);
-    s->fixture = nullptr;
-    update_mass(*pb);
-  }
-  if (s->own) impl_->solver.DestroyBody(s->own->body);
-  c.handle_ = nullptr;
-  std::erase_if(impl_->shapes, [s](const std::unique_ptr<PhysShape>& p) { return p.get() == s; });
+    if (s->own) impl_->solver.DestroyBody(s->own->body);
+    c.handle_ = nullptr;
+    std::erase_if(impl_->shapes, [s](const std::unique_ptr<PhysShape>& p) { return p.get() == s; });
 }
 
 void PhysicsWorld::collider_changed(Collider& c) {
-  if (c.handle_ != nullptr) c.handle_->dirty = true;
+    if (c.handle_ != nullptr) c.handle_->dirty = true;
 }
 
 // ---------------------------------------------------------------- stepping
@@ -281,14 +278,14 @@ namespace {
 
 // Teleports the body when code moved its node since the last sync.
 void follow_node(PhysBody& pb) {
-  const Vec2 p = pb.node->position();
-  const float r = pb.node->rotation();
-  if (pb.synced && p == pb.synced_position && r == pb.synced_rotation) return;
-  pb.body->SetTransform(to_solver(p, pb.units_per_meter), deg_to_rad(r));
-  if (pb.body->GetType() != b2_staticBody) pb.body->SetAwake(true);
-  pb.synced = true;
-  pb.synced_position = p;
-  pb.synced_rotation = r;
+    const Vec2 p = pb.node->position();
+    const float r = pb.node->rotation();
+    if (pb.synced && p == pb.synced_position && r == pb.synced_rotation) return;
+    pb.body->SetTransform(to_solver(p, pb.units_per_meter), deg_to_rad(r));
+    if (pb.body->GetType() != b2_staticBody) pb.body->SetAwake(true);
+    pb.synced = true;
+    pb.synced_position = p;
+    pb.synced_rotation = r;
 }
 
 }  // namespace
@@ -297,250 +294,250 @@ namespace {
 
 // Builds the fixture of a collider on the body it belongs to now.
 void rebuild_shape(PhysicsWorld::Impl& impl, PhysShape& s) {
-  const float upm = impl.settings.units_per_meter;
-  if (s.fixture != nullptr && s.body != nullptr) {
-    PhysBody* old = s.body;
-    old->body->DestroyFixture(s.fixture);
-    s.fixture = nullptr;
-    update_mass(*old);
-  }
-  s.body = nullptr;
-  s.dirty = false;
+    const float upm = impl.settings.units_per_meter;
+    if (s.fixture != nullptr && s.body != nullptr) {
+        PhysBody* old = s.body;
+        old->body->DestroyFixture(s.fixture);
+        s.fixture = nullptr;
+        update_mass(*old);
+    }
+    s.body = nullptr;
+    s.dirty = false;
 
-  RigidBody* rb = s.node->get<RigidBody>();
-  if (rb != nullptr && rb->physics_handle() != nullptr) {
-    if (s.own) {
-      impl.solver.DestroyBody(s.own->body);
-      s.own.reset();
+    RigidBody* rb = s.node->get<RigidBody>();
+    if (rb != nullptr && rb->physics_handle() != nullptr) {
+        if (s.own) {
+            impl.solver.DestroyBody(s.own->body);
+            s.own.reset();
+        }
+        s.body = rb->physics_handle();
     }
-    s.body = rb->physics_handle();
-  }
-  if (s.body == nullptr) {
-    if (!s.own) {
-      auto own = std::make_unique<PhysBody>();
-      own->owner = s.owner;
-      own->node = s.node;
-      own->units_per_meter = upm;
-      b2BodyDef def;
-      def.type = b2_staticBody;
-      def.position = to_solver(s.node->position(), upm);
-      def.angle = deg_to_rad(s.node->rotation());
-      own->body = impl.solver.CreateBody(&def);
-      own->synced = true;
-      own->synced_position = s.node->position();
-      own->synced_rotation = s.node->rotation();
-      s.own = std::move(own);
+    if (s.body == nullptr) {
+        if (!s.own) {
+            auto own = std::make_unique<PhysBody>();
+            own->owner = s.owner;
+            own->node = s.node;
+            own->units_per_meter = upm;
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = to_solver(s.node->position(), upm);
+            def.angle = deg_to_rad(s.node->rotation());
+            own->body = impl.solver.CreateBody(&def);
+            own->synced = true;
+            own->synced_position = s.node->position();
+            own->synced_rotation = s.node->rotation();
+            s.own = std::move(own);
+        }
+        s.body = s.own.get();
     }
-    s.body = s.own.get();
-  }
 
-  const ColliderShape outline = s.collider->shape();
-  const Vec2 scale = s.node->scale();
-  s.built_scale = scale;
-  const float sx = std::fabs(scale.x);
-  const float sy = std::fabs(scale.y);
-  const b2Vec2 centre = to_solver({outline.offset.x * scale.x, outline.offset.y * scale.y}, upm);
-  constexpr float kMinExtent = 1e-4f;  // metres; smaller outlines are refused
+    const ColliderShape outline = s.collider->shape();
+    const Vec2 scale = s.node->scale();
+    s.built_scale = scale;
+    const float sx = std::fabs(scale.x);
+    const float sy = std::fabs(scale.y);
+    const b2Vec2 centre = to_solver({outline.offset.x * scale.x, outline.offset.y * scale.y}, upm);
+    constexpr float kMinExtent = 1e-4f;  // metres; smaller outlines are refused
 
-  b2PolygonShape box;
-  b2CircleShape circle;
-  b2FixtureDef def;
-  if (outline.kind == ColliderShape::Kind::Box) {
-    const float hw = outline.size.x * sx * 0.5f / upm;
-    const float hh = outline.size.y * sy * 0.5f / upm;
-    if (!std::isfinite(hw) || !std::isfinite(hh) || hw < kMinExtent || hh < kMinExtent || !std::isfinite(centre.x) ||
-        !std::isfinite(centre.y)) {
-      log_warn("physics: box collider on '" + s.node->name() + "' has no area; it collides with nothing");
-      return;
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef def;
+    if (outline.kind == ColliderShape::Kind::Box) {
+        const float hw = outline.size.x * sx * 0.5f / upm;
+        const float hh = outline.size.y * sy * 0.5f / upm;
+        if (!std::isfinite(hw) || !std::isfinite(hh) || hw < kMinExtent || hh < kMinExtent ||
+            !std::isfinite(centre.x) || !std::isfinite(centre.y)) {
+            log_warn("physics: box collider on '" + s.node->name() + "' has no area; it collides with nothing");
+            return;
+        }
+        box.SetAsBox(hw, hh, centre, 0.0f);
+        def.shape = &box;
+    } else {
+        const float r = outline.radius * std::max(sx, sy) / upm;
+        if (!std::isfinite(r) || r < kMinExtent || !std::isfinite(centre.x) || !std::isfinite(centre.y)) {
+            log_warn("physics: circle collider on '" + s.node->name() + "' has no area; it collides with nothing");
+            return;
+        }
+        circle.m_radius = r;
+        circle.m_p = centre;
+        def.shape = &circle;
     }
-    box.SetAsBox(hw, hh, centre, 0.0f);
-    def.shape = &box;
-  } else {
-    const float r = outline.radius * std::max(sx, sy) / upm;
-    if (!std::isfinite(r) || r < kMinExtent || !std::isfinite(centre.x) || !std::isfinite(centre.y)) {
-      log_warn("physics: circle collider on '" + s.node->name() + "' has no area; it collides with nothing");
-      return;
-    }
-    circle.m_radius = r;
-    circle.m_p = centre;
-    def.shape = &circle;
-  }
-  def.density = 1.0f;
-  def.friction = 0.4f;
-  def.restitution = 0.0f;
-  def.isSensor = s.collider->is_trigger();
-  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
-  s.fixture = s.body->body->CreateFixture(&def);
-  update_mass(*s.body);
+    def.density = 1.0f;
+    def.friction = 0.4f;
+    def.restitution = 0.0f;
+    def.isSensor = s.collider->is_trigger();
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
+    s.fixture = s.body->body->CreateFixture(&def);
+    update_mass(*s.body);
 }
 
 // Bodies follow nodes moved by code; colliders changed since the last step are rebuilt.
 void prepare_world(PhysicsWorld::Impl& impl) {
-  for (auto& b : impl.bodies) follow_node(*b);
-  for (auto& s : impl.shapes) {
-    if (s->node->is_destroyed()) continue;
-    if (!s->dirty && s->node->scale() != s->built_scale) s->dirty = true;
-    if (s->dirty) rebuild_shape(impl, *s);
-    if (s->own) follow_node(*s->own);
-  }
+    for (auto& b : impl.bodies) follow_node(*b);
+    for (auto& s : impl.shapes) {
+        if (s->node->is_destroyed()) continue;
+        if (!s->dirty && s->node->scale() != s->built_scale) s->dirty = true;
+        if (s->dirty) rebuild_shape(impl, *s);
+        if (s->own) follow_node(*s->own);
+    }
 }
 
 }  // namespace
 
 void PhysicsWorld::fixed_step(float dt) {
-  Impl& impl = *impl_;
-  const float upm = impl.settings.units_per_meter;
-  prepare_world(impl);
-  if (dt > 0.0f && std::isfinite(dt)) {
-    impl.solver.Step(dt, impl.settings.velocity_iterations, impl.settings.position_iterations);
-  }
-
-  // Moving bodies drive their nodes.
-  for (auto& b : impl.bodies) {
-    b2Body* body = b->body;
-    if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
-    Node& node = *b->node;
-    node.set_position(from_solver(body->GetPosition(), upm));
-    node.set_rotation(rad_to_deg(body->GetAngle()));
-    b->synced = true;
-    b->synced_position = node.position();
-    b->synced_rotation = node.rotation();
-  }
-  // Standalone colliders below a moving node follow it before contacts are found.
-  for (auto& s : impl.shapes) {
-    if (s->own && !s->node->is_destroyed()) follow_node(*s->own);
-  }
-
-  // Trigger overlaps now.
-  Impl::PairTable& now = impl.scratch_pairs;
-  now.clear();
-  for (auto& s : impl.shapes) {
-    if (s->fixture == nullptr || !s->collider->is_trigger() || s->node->is_destroyed()) continue;
-    CollectHits hits(impl.query_hits);
-    impl.solver.QueryAABB(&hits, s->fixture->GetAABB(0));
-    for (b2Fixture* f : impl.query_hits) {
-      PhysShape* o = impl.shape_of(f);
-      if (o == nullptr || o == s.get() || o->body == s->body || o->node->is_destroyed()) continue;
-      if (!shapes_overlap(s->fixture, f)) continue;
-      const bool s_first = s->serial < o->serial;
-      const Impl::Key key = s_first ? Impl::Key{s->serial, o->serial} : Impl::Key{o->serial, s->serial};
-      Impl::Pair pair;
-      pair.node_a = s_first ? s->node_id : o->node_id;
-      pair.node_b = s_first ? o->node_id : s->node_id;
-      now.append(key, pair);
+    Impl& impl = *impl_;
+    const float upm = impl.settings.units_per_meter;
+    prepare_world(impl);
+    if (dt > 0.0f && std::isfinite(dt)) {
+        impl.solver.Step(dt, impl.settings.velocity_iterations, impl.settings.position_iterations);
     }
-  }
-  now.settle();
-  // Ended overlaps, then new ones, each in pair order.
-  for (const auto& [key, pair] : impl.pairs) {
-    if (now.count(key) != 0 || !pair.enter_sent) continue;
-    Node* a = world_.by_id(pair.node_a);
-    Node* b = world_.by_id(pair.node_b);
-    if (a == nullptr || b == nullptr || a->is_destroyed() || b->is_destroyed()) continue;
-    impl.events.push_back({false, key, pair.node_a, pair.node_b});
-  }
-  for (auto& [key, pair] : now) {
-    auto old = impl.pairs.find(key);
-    if (old != impl.pairs.end()) {
-      pair.enter_sent = old->second.enter_sent;
-    } else {
-      impl.events.push_back({true, key, pair.node_a, pair.node_b});
+
+    // Moving bodies drive their nodes.
+    for (auto& b : impl.bodies) {
+        b2Body* body = b->body;
+        if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+        Node& node = *b->node;
+        node.set_position(from_solver(body->GetPosition(), upm));
+        node.set_rotation(rad_to_deg(body->GetAngle()));
+        b->synced = true;
+        b->synced_position = node.position();
+        b->synced_rotation = node.rotation();
     }
-  }
-  impl.pairs.swap(now);
+    // Standalone colliders below a moving node follow it before contacts are found.
+    for (auto& s : impl.shapes) {
+        if (s->own && !s->node->is_destroyed()) follow_node(*s->own);
+    }
+
+    // Trigger overlaps now.
+    Impl::PairTable& now = impl.scratch_pairs;
+    now.clear();
+    for (auto& s : impl.shapes) {
+        if (s->fixture == nullptr || !s->collider->is_trigger() || s->node->is_destroyed()) continue;
+        CollectHits hits(impl.query_hits);
+        impl.solver.QueryAABB(&hits, s->fixture->GetAABB(0));
+        for (b2Fixture* f : impl.query_hits) {
+            PhysShape* o = impl.shape_of(f);
+            if (o == nullptr || o == s.get() || o->body == s->body || o->node->is_destroyed()) continue;
+            if (!shapes_overlap(s->fixture, f)) continue;
+            const bool s_first = s->serial < o->serial;
+            const Impl::Key key = s_first ? Impl::Key{s->serial, o->serial} : Impl::Key{o->serial, s->serial};
+            Impl::Pair pair;
+            pair.node_a = s_first ? s->node_id : o->node_id;
+            pair.node_b = s_first ? o->node_id : s->node_id;
+            now.append(key, pair);
+        }
+    }
+    now.settle();
+    // Ended overlaps, then new ones, each in pair order.
+    for (const auto& [key, pair] : impl.pairs) {
+        if (now.count(key) != 0 || !pair.enter_sent) continue;
+        Node* a = world_.by_id(pair.node_a);
+        Node* b = world_.by_id(pair.node_b);
+        if (a == nullptr || b == nullptr || a->is_destroyed() || b->is_destroyed()) continue;
+        impl.events.push_back({false, key, pair.node_a, pair.node_b});
+    }
+    for (auto& [key, pair] : now) {
+        auto old = impl.pairs.find(key);
+        if (old != impl.pairs.end()) {
+            pair.enter_sent = old->second.enter_sent;
+        } else {
+            impl.events.push_back({true, key, pair.node_a, pair.node_b});
+        }
+    }
+    impl.pairs.swap(now);
 }
 
 namespace {
 
 void deliver(Node& receiver, Node& other, bool enter) {
-  const auto& list = receiver.behaviours();
-  // Index loop: a handler may add behaviours. Disabled behaviours are told
-  // too (as with messages), so one can switch itself on in response.
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (receiver.is_destroyed() || !receiver.active_in_hierarchy()) return;
-    Behaviour* b = list[i].get();
-    if (!b->awoken()) continue;
-    if (enter) {
-      b->on_trigger_enter(other);
-    } else {
-      b->on_trigger_exit(other);
+    const auto& list = receiver.behaviours();
+    // Index loop: a handler may add behaviours. Disabled behaviours are told
+    // too (as with messages), so one can switch itself on in response.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (receiver.is_destroyed() || !receiver.active_in_hierarchy()) return;
+        Behaviour* b = list[i].get();
+        if (!b->awoken()) continue;
+        if (enter) {
+            b->on_trigger_enter(other);
+        } else {
+            b->on_trigger_exit(other);
+        }
     }
-  }
 }
 
 }  // namespace
 
 void PhysicsWorld::dispatch_contacts() {
-  Impl& impl = *impl_;
-  // Handlers may end overlaps (an exit joins the next round) but cannot
-  // start new ones, so this settles; the bound is only a guard.
-  for (int round = 0; round < 8 && !impl.events.empty(); ++round) {
-    impl.dispatching.clear();
-    impl.dispatching.swap(impl.events);
-    for (const Impl::Event& e : impl.dispatching) {
-      Node* a = world_.by_id(e.node_a);
-      Node* b = world_.by_id(e.node_b);
-      if (a == nullptr || b == nullptr) continue;
-      if (e.enter) {
-        auto it = impl.pairs.find(e.key);
-        if (it == impl.pairs.end() || it->second.enter_sent) continue;
-        if (a->is_destroyed() || b->is_destroyed()) continue;
-        it->second.enter_sent = true;
-      }
-      deliver(*a, *b, e.enter);
-      deliver(*b, *a, e.enter);
+    Impl& impl = *impl_;
+    // Handlers may end overlaps (an exit joins the next round) but cannot
+    // start new ones, so this settles; the bound is only a guard.
+    for (int round = 0; round < 8 && !impl.events.empty(); ++round) {
+        impl.dispatching.clear();
+        impl.dispatching.swap(impl.events);
+        for (const Impl::Event& e : impl.dispatching) {
+            Node* a = world_.by_id(e.node_a);
+            Node* b = world_.by_id(e.node_b);
+            if (a == nullptr || b == nullptr) continue;
+            if (e.enter) {
+                auto it = impl.pairs.find(e.key);
+                if (it == impl.pairs.end() || it->second.enter_sent) continue;
+                if (a->is_destroyed() || b->is_destroyed()) continue;
+                it->second.enter_sent = true;
+            }
+            deliver(*a, *b, e.enter);
+            deliver(*b, *a, e.enter);
+        }
     }
-  }
-  impl.dispatching.clear();
+    impl.dispatching.clear();
 }
 
 // ---------------------------------------------------------------- queries
 
 Node* PhysicsWorld::pick(Vec2 world_point, std::span<const std::string_view> tags) {
-  Impl& impl = *impl_;
-  prepare_world(impl);
-  const float upm = impl.settings.units_per_meter;
-  const b2Vec2 p = to_solver(world_point, upm);
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return nullptr;
-  b2AABB box;
-  box.lowerBound = p - b2Vec2(0.001f, 0.001f);
-  box.upperBound = p + b2Vec2(0.001f, 0.001f);
-  CollectHits hits(impl.query_hits);
-  impl.solver.QueryAABB(&hits, box);
+    Impl& impl = *impl_;
+    prepare_world(impl);
+    const float upm = impl.settings.units_per_meter;
+    const b2Vec2 p = to_solver(world_point, upm);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return nullptr;
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(0.001f, 0.001f);
+    box.upperBound = p + b2Vec2(0.001f, 0.001f);
+    CollectHits hits(impl.query_hits);
+    impl.solver.QueryAABB(&hits, box);
 
-  Node* best = nullptr;
-  float best_depth = 0.0f;
-  int best_order = 0;
-  for (b2Fixture* f : impl.query_hits) {
-    PhysShape* s = impl.shape_of(f);
-    if (s == nullptr || s->node->is_destroyed() || !s->node->active_in_hierarchy()) continue;
-    if (!tag_matches(*s->node, tags) || !f->TestPoint(p)) continue;
-    Node* n = s->node;
-    const Sprite* sprite = n->get<Sprite>();
-    const int order = sprite != nullptr ? sprite->sorting_order() : 0;
-    const float depth = n->depth();
-    const bool better = best == nullptr || depth > best_depth || (depth == best_depth && order > best_order) ||
-                        (depth == best_depth && order == best_order && n->id() > best->id());
-    if (better) {
-      best = n;
-      best_depth = depth;
-      best_order = order;
+    Node* best = nullptr;
+    float best_depth = 0.0f;
+    int best_order = 0;
+    for (b2Fixture* f : impl.query_hits) {
+        PhysShape* s = impl.shape_of(f);
+        if (s == nullptr || s->node->is_destroyed() || !s->node->active_in_hierarchy()) continue;
+        if (!tag_matches(*s->node, tags) || !f->TestPoint(p)) continue;
+        Node* n = s->node;
+        const Sprite* sprite = n->get<Sprite>();
+        const int order = sprite != nullptr ? sprite->sorting_order() : 0;
+        const float depth = n->depth();
+        const bool better = best == nullptr || depth > best_depth || (depth == best_depth && order > best_order) ||
+                            (depth == best_depth && order == best_order && n->id() > best->id());
+        if (better) {
+            best = n;
+            best_depth = depth;
+            best_order = order;
+        }
     }
-  }
-  return best;
+    return best;
 }
 
 Node* PhysicsWorld::pick_screen(Vec2 screen_point, std::span<const std::string_view> tags) {
-  if (const Camera* cam = Camera::main(world_)) return pick(cam->screen_to_world(screen_point), tags);
-  // The default camera: one world unit per screen unit, centred on the origin.
-  const Vec2 world_point{screen_point.x - static_cast<float>(kVirtualWidth) * 0.5f,
-                         static_cast<float>(kVirtualHeight) * 0.5f - screen_point.y};
-  return pick(world_point, tags);
+    if (const Camera* cam = Camera::main(world_)) return pick(cam->screen_to_world(screen_point), tags);
+    // The default camera: one world unit per screen unit, centred on the origin.
+    const Vec2 world_point{screen_point.x - static_cast<float>(kVirtualWidth) * 0.5f,
+                           static_cast<float>(kVirtualHeight) * 0.5f - screen_point.y};
+    return pick(world_point, tags);
 }
 
 bool PhysicsWorld::overlapping(const Collider& a, const Collider& b) const {
-  const auto key = a.serial() < b.serial() ? Impl::Key{a.serial(), b.serial()} : Impl::Key{b.serial(), a.serial()};
-  return impl_->pairs.count(key) != 0;
+    const auto key = a.serial() < b.serial() ? Impl::Key{a.serial(), b.serial()} : Impl::Key{b.serial(), a.serial()};
+    return impl_->pairs.count(key) != 0;
 }
 
 std::size_t PhysicsWorld::overlap_count() const { return impl_->pairs.size(); }

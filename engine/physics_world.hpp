@@ -17,69 +17,69 @@ class RigidBody;
 class World;
 
 struct PhysicsSettings {
-  Vec2 gravity{0.0f, -9.81f};  // world units per second squared
-  // World units per solver metre: the solver is happiest with objects of
-  // 0.1 to 10 metres, so a world measured in screen units would use ~100.
-  float units_per_meter = 1.0f;
-  int velocity_iterations = 8;
-  int position_iterations = 3;
+    Vec2 gravity{0.0f, -9.81f};  // world units per second squared
+    // World units per solver metre: the solver is happiest with objects of
+    // 0.1 to 10 metres, so a world measured in screen units would use ~100.
+    float units_per_meter = 1.0f;
+    int velocity_iterations = 8;
+    int position_iterations = 3;
 };
 
 // The 2D physics of one World, on Box2D. Installed with install_physics();
 // it is then the world's PhysicsSystem and the PhysicsWorld service.
 // Rigid bodies and colliders register themselves while enabled.
 class PhysicsWorld final : public PhysicsSystem {
- public:
-  // Registers itself as the world's PhysicsWorld service and picks up the
-  // bodies and colliders already enabled.
-  explicit PhysicsWorld(World& world, PhysicsSettings settings = {});
-  ~PhysicsWorld() override;
-  PhysicsWorld(const PhysicsWorld&) = delete;
-  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+public:
+    // Registers itself as the world's PhysicsWorld service and picks up the
+    // bodies and colliders already enabled.
+    explicit PhysicsWorld(World& world, PhysicsSettings settings = {});
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The installed one, or nullptr.
-  static PhysicsWorld* of(World& world);
+    // The installed one, or nullptr.
+    static PhysicsWorld* of(World& world);
 
-  void fixed_step(float dt) override;
-  void dispatch_contacts() override;
+    void fixed_step(float dt) override;
+    void dispatch_contacts() override;
 
-  Vec2 gravity() const;
-  void set_gravity(Vec2 gravity);
-  float units_per_meter() const;
+    Vec2 gravity() const;
+    void set_gravity(Vec2 gravity);
+    float units_per_meter() const;
 
-  // The top-most enabled collider's node at a world point, among nodes whose
-  // tag is in `tags` (any tag when empty): highest node depth, then highest
-  // sprite sorting order, then the newest node. Triggers count. nullptr when
-  // nothing matches.
-  Node* pick(Vec2 world_point, std::span<const std::string_view> tags = {});
-  Node* pick(Vec2 world_point, std::initializer_list<std::string_view> tags) {
-    return pick(world_point, std::span<const std::string_view>(tags.begin(), tags.size()));
-  }
-  // The same for a point of the virtual screen, through the main camera
-  // (or the default camera when there is none).
-  Node* pick_screen(Vec2 screen_point, std::span<const std::string_view> tags = {});
-  Node* pick_screen(Vec2 screen_point, std::initializer_list<std::string_view> tags) {
-    return pick_screen(screen_point, std::span<const std::string_view>(tags.begin(), tags.size()));
-  }
+    // The top-most enabled collider's node at a world point, among nodes whose
+    // tag is in `tags` (any tag when empty): highest node depth, then highest
+    // sprite sorting order, then the newest node. Triggers count. nullptr when
+    // nothing matches.
+    Node* pick(Vec2 world_point, std::span<const std::string_view> tags = {});
+    Node* pick(Vec2 world_point, std::initializer_list<std::string_view> tags) {
+        return pick(world_point, std::span<const std::string_view>(tags.begin(), tags.size()));
+    }
+    // The same for a point of the virtual screen, through the main camera
+    // (or the default camera when there is none).
+    Node* pick_screen(Vec2 screen_point, std::span<const std::string_view> tags = {});
+    Node* pick_screen(Vec2 screen_point, std::initializer_list<std::string_view> tags) {
+        return pick_screen(screen_point, std::span<const std::string_view>(tags.begin(), tags.size()));
+    }
 
-  // State readable by tests and debug tools.
-  bool overlapping(const Collider& a, const Collider& b) const;
-  std::size_t overlap_count() const;
-  std::size_t body_count() const;     // solver bodies, standalone collider bodies included
-  std::size_t collider_count() const;  // registered colliders
+    // State readable by tests and debug tools.
+    bool overlapping(const Collider& a, const Collider& b) const;
+    std::size_t overlap_count() const;
+    std::size_t body_count() const;      // solver bodies, standalone collider bodies included
+    std::size_t collider_count() const;  // registered colliders
 
-  // Used by RigidBody and Collider.
-  struct Impl;
-  void add_body(RigidBody& body);
-  void remove_body(RigidBody& body);
-  void add_collider(Collider& collider);
-  void remove_collider(Collider& collider);
-  void collider_changed(Collider& collider);
-  void body_changed(RigidBody& body);
+    // Used by RigidBody and Collider.
+    struct Impl;
+    void add_body(RigidBody& body);
+    void remove_body(RigidBody& body);
+    void add_collider(Collider& collider);
+    void remove_collider(Collider& collider);
+    void collider_changed(Collider& collider);
+    void body_changed(RigidBody& body);
 
- private:
-  World& world_;
-  std::unique_ptr<Impl> impl_;
+private:
+    World& world_;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Makes a PhysicsWorld the world's physics system (replacing any other)

@@ -12,11 +12,11 @@ class World;
 
 // One drawable of a frame, with the clip its ancestors impose.
 struct DrawItem {
-  Drawable* drawable = nullptr;
-  DrawKey key{};
-  std::uint32_t sequence = 0;  // order met in the node tree
-  bool clipped = false;
-  Rect clip{};
+    Drawable* drawable = nullptr;
+    DrawKey key{};
+    std::uint32_t sequence = 0;  // order met in the node tree
+    bool clipped = false;
+    Rect clip{};
 };
 
 // The frame's drawables in drawing order. Walks the active nodes (roots in
@@ -24,14 +24,14 @@ struct DrawItem {
 // and visible, and sorts by layer, order, then tree order. The list is
 // reused between frames, so a steady scene allocates nothing.
 class DrawList {
- public:
-  void collect(World& world);
-  const std::vector<DrawItem>& items() const { return items_; }
+public:
+    void collect(World& world);
+    const std::vector<DrawItem>& items() const { return items_; }
 
- private:
-  void visit(Node& node, bool clipped, Rect clip);
-  std::vector<DrawItem> items_;
-  std::uint32_t sequence_ = 0;
+private:
+    void visit(Node& node, bool clipped, Rect clip);
+    std::vector<DrawItem> items_;
+    std::uint32_t sequence_ = 0;
 };
 
 }  // namespace eng

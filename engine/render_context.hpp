@@ -12,30 +12,30 @@ class Camera;
 // screen units of the virtual 720 x 1280 screen (origin top-left, y down);
 // world-space drawables map themselves through camera().
 class RenderContext {
- public:
-  virtual ~RenderContext() = default;
+public:
+    virtual ~RenderContext() = default;
 
-  virtual void fill_rect(const Rect& rect, Rgba color) = 0;
-  // Draws the generated art of `name` stretched over `rect`. Any name
-  // shows something (unknown families get a generic icon).
-  virtual void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) = 0;
-  // One line of UTF-8 text in one colour. `position` is the top of the line;
-  // its x is the left edge, centre or right edge by style.align. Glyphs the
-  // face lacks come from a fallback font; returns the drawn width.
-  virtual float draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) = 0;
-  // Width of one line of text as draw_text would draw it.
-  virtual float measure_text(std::string_view utf8, int font_size, int language) = 0;
-  // Distance between two lines of text at this size.
-  virtual float line_height(int font_size, int language) = 0;
+    virtual void fill_rect(const Rect& rect, Rgba color) = 0;
+    // Draws the generated art of `name` stretched over `rect`. Any name
+    // shows something (unknown families get a generic icon).
+    virtual void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) = 0;
+    // One line of UTF-8 text in one colour. `position` is the top of the line;
+    // its x is the left edge, centre or right edge by style.align. Glyphs the
+    // face lacks come from a fallback font; returns the drawn width.
+    virtual float draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) = 0;
+    // Width of one line of text as draw_text would draw it.
+    virtual float measure_text(std::string_view utf8, int font_size, int language) = 0;
+    // Distance between two lines of text at this size.
+    virtual float line_height(int font_size, int language) = 0;
 
-  // Limits drawing to the overlap of `rect` with the current clip until the
-  // matching pop_clip. The renderer already applies every ClipRegion above a
-  // drawable, so widgets rarely need these.
-  virtual void push_clip(const Rect& rect) = 0;
-  virtual void pop_clip() = 0;
+    // Limits drawing to the overlap of `rect` with the current clip until the
+    // matching pop_clip. The renderer already applies every ClipRegion above a
+    // drawable, so widgets rarely need these.
+    virtual void push_clip(const Rect& rect) = 0;
+    virtual void pop_clip() = 0;
 
-  // The world's main camera, or nullptr when there is none.
-  virtual const Camera* camera() const = 0;
+    // The world's main camera, or nullptr when there is none.
+    virtual const Camera* camera() const = 0;
 };
 
 // Where a drawable sits in the frame: lower layers first, then lower order,
@@ -43,32 +43,32 @@ class RenderContext {
 // tree. World sprites use kWorldLayer with their sorting order; widgets use
 // kUiLayer with their depth, so the interface is drawn over the world.
 struct DrawKey {
-  static constexpr int kBackgroundLayer = -100;
-  static constexpr int kWorldLayer = 0;
-  static constexpr int kUiLayer = 100;
+    static constexpr int kBackgroundLayer = -100;
+    static constexpr int kWorldLayer = 0;
+    static constexpr int kUiLayer = 100;
 
-  int layer = kWorldLayer;
-  float order = 0.0f;
+    int layer = kWorldLayer;
+    float order = 0.0f;
 };
 
 // A behaviour that draws itself (sprites, and the ui widgets). The renderer
 // finds them on active nodes, skips disabled behaviours and those that say
 // they are not visible, and draws them in DrawKey order.
 class Drawable {
- public:
-  virtual ~Drawable() = default;
-  virtual DrawKey draw_key() const = 0;
-  virtual bool draw_visible() const { return true; }
-  virtual void draw(RenderContext& context) = 0;
+public:
+    virtual ~Drawable() = default;
+    virtual DrawKey draw_key() const = 0;
+    virtual bool draw_visible() const { return true; }
+    virtual void draw(RenderContext& context) = 0;
 };
 
 // A behaviour (a clipping panel) that limits every drawable below its node,
 // and on its own node, to a screen rectangle. Nested regions intersect.
 class ClipRegion {
- public:
-  virtual ~ClipRegion() = default;
-  // False when it does not clip right now.
-  virtual bool clip_rect(Rect& out) const = 0;
+public:
+    virtual ~ClipRegion() = default;
+    // False when it does not clip right now.
+    virtual bool clip_rect(Rect& out) const = 0;
 };
 
 }  // namespace eng

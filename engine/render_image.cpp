@@ -8,73 +8,74 @@
 namespace eng {
 
 Rgba Image::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height || !valid()) return {0, 0, 0, 0};
-  std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
-  return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+    if (x < 0 || y < 0 || x >= width || y >= height || !valid()) return {0, 0, 0, 0};
+    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
 void Image::set_pixel(int x, int y, Rgba c) {
-  if (x < 0 || y < 0 || x >= width || y >= height || !valid()) return;
-  std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
-  rgba[i] = c.r;
-  rgba[i + 1] = c.g;
-  rgba[i + 2] = c.b;
-  rgba[i + 3] = c.a;
+    if (x < 0 || y < 0 || x >= width || y >= height || !valid()) return;
+    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    rgba[i] = c.r;
+    rgba[i + 1] = c.g;
+    rgba[i + 2] = c.b;
+    rgba[i + 3] = c.a;
 }
 
 namespace {
 void set_error(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
+    if (error) *error = std::move(text);
 }
 }  // namespace
 
 bool save_png(const Image& image, const std::filesystem::path& path, std::string* error) {
-  if (!image.valid()) {
-    set_error(error, "empty image");
-    return false;
-  }
-  // The surface borrows the pixels; SDL_image only reads them.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    set_error(error, SDL_GetError());
-    return false;
-  }
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  int rc = IMG_SavePNG(surface, path.string().c_str());
-  SDL_FreeSurface(surface);
-  if (rc != 0) {
-    set_error(error, std::string("cannot write ") + path.string() + ": " + IMG_GetError());
-    return false;
-  }
-  return true;
+    if (!image.valid()) {
+        set_error(error, "empty image");
+        return false;
+    }
+    // The surface borrows the pixels; SDL_image only reads them.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        set_error(error, SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    int rc = IMG_SavePNG(surface, path.string().c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) {
+        set_error(error, std::string("cannot write ") + path.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
 }
 
 bool load_png(const std::filesystem::path& path, Image& out, std::string* error) {
-  SDL_Surface* loaded = IMG_Load(path.string().c_str());
-  if (!loaded) {
-    set_error(error, std::string("cannot read ") + path.string() + ": " + IMG_GetError());
-    return false;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    set_error(error, SDL_GetError());
-    return false;
-  }
-  Image image(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4u,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
-                static_cast<std::size_t>(rgba->w) * 4u);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  out = std::move(image);
-  return true;
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) {
+        set_error(error, std::string("cannot read ") + path.string() + ": " + IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        set_error(error, SDL_GetError());
+        return false;
+    }
+    Image image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4u,
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                    static_cast<std::size_t>(rgba->w) * 4u);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    out = std::move(image);
+    return true;
 }
 
 }  // namespace eng

@@ -12,21 +12,23 @@ namespace eng {
 // A picture in memory: RGBA, 8 bits a channel, straight alpha, rows top to
 // bottom. Generated art, captured frames and loaded PNGs all use it.
 struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
 
-  Image() = default;
-  Image(int w, int h) : width(w > 0 ? w : 0), height(h > 0 ? h : 0),
-                        rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0) {}
+    Image() = default;
+    Image(int w, int h)
+        : width(w > 0 ? w : 0),
+          height(h > 0 ? h : 0),
+          rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0) {}
 
-  bool empty() const { return width <= 0 || height <= 0; }
-  bool valid() const {
-    return !empty() && rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-  }
-  // Out-of-range reads give transparent black.
-  Rgba pixel(int x, int y) const;
-  void set_pixel(int x, int y, Rgba c);
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool valid() const {
+        return !empty() && rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    }
+    // Out-of-range reads give transparent black.
+    Rgba pixel(int x, int y) const;
+    void set_pixel(int x, int y, Rgba c);
 };
 
 // Writes a PNG; false and `error` (when given) on failure.

@@ -28,54 +28,54 @@ namespace detail {
 // virtual 720 x 1280 screen. Generated art and rasterised text are kept as
 // textures: art for the renderer's lifetime, text while it keeps being used.
 class SdlCanvas : public RenderContext {
- public:
-  static constexpr Rgba kClearColor{18, 20, 28, 255};
-  static constexpr std::size_t kMaxTextEntries = 2048;
+public:
+    static constexpr Rgba kClearColor{18, 20, 28, 255};
+    static constexpr std::size_t kMaxTextEntries = 2048;
 
-  explicit SdlCanvas(SDL_Renderer* renderer);
-  ~SdlCanvas() override;
-  SdlCanvas(const SdlCanvas&) = delete;
-  SdlCanvas& operator=(const SdlCanvas&) = delete;
+    explicit SdlCanvas(SDL_Renderer* renderer);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  // Clears the target and draws the world's drawables in order.
-  void draw_world(World& world, FontLibrary* fonts);
-  // Drops every cached texture (the renderer is about to go, or was reset).
-  void clear_caches();
+    // Clears the target and draws the world's drawables in order.
+    void draw_world(World& world, FontLibrary* fonts);
+    // Drops every cached texture (the renderer is about to go, or was reset).
+    void clear_caches();
 
-  std::size_t art_texture_count() const { return art_.size(); }
-  std::size_t text_texture_count() const { return text_.size(); }
+    std::size_t art_texture_count() const { return art_.size(); }
+    std::size_t text_texture_count() const { return text_.size(); }
 
-  void fill_rect(const Rect& rect, Rgba color) override;
-  void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;
-  float draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) override;
-  float measure_text(std::string_view utf8, int font_size, int language) override;
-  float line_height(int font_size, int language) override;
-  void push_clip(const Rect& rect) override;
-  void pop_clip() override;
-  const Camera* camera() const override { return camera_; }
+    void fill_rect(const Rect& rect, Rgba color) override;
+    void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;
+    float draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) override;
+    float measure_text(std::string_view utf8, int font_size, int language) override;
+    float line_height(int font_size, int language) override;
+    void push_clip(const Rect& rect) override;
+    void pop_clip() override;
+    const Camera* camera() const override { return camera_; }
 
- private:
-  struct TextEntry {
-    SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (cached too)
-    int width = 0;
-    int height = 0;
-    std::uint64_t last_frame = 0;
-  };
-  static void destroy_text(TextEntry& entry);
-  SDL_Texture* art_texture(std::string_view name);
-  const TextEntry& text_entry(std::string_view utf8, int font_size, int language);
-  void apply_clip();
-  bool clip_empty() const;
-  void evict_text();
+private:
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (cached too)
+        int width = 0;
+        int height = 0;
+        std::uint64_t last_frame = 0;
+    };
+    static void destroy_text(TextEntry& entry);
+    SDL_Texture* art_texture(std::string_view name);
+    const TextEntry& text_entry(std::string_view utf8, int font_size, int language);
+    void apply_clip();
+    bool clip_empty() const;
+    void evict_text();
 
-  SDL_Renderer* renderer_;
-  FontLibrary* fonts_ = nullptr;
-  const Camera* camera_ = nullptr;
-  DrawList list_;
-  std::vector<Rect> clips_;
-  std::unordered_map<std::string, SDL_Texture*, StringHash, std::equal_to<>> art_;
-  TextCache<TextEntry> text_;
-  std::uint64_t frame_ = 0;
+    SDL_Renderer* renderer_;
+    FontLibrary* fonts_ = nullptr;
+    const Camera* camera_ = nullptr;
+    DrawList list_;
+    std::vector<Rect> clips_;
+    std::unordered_map<std::string, SDL_Texture*, StringHash, std::equal_to<>> art_;
+    TextCache<TextEntry> text_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace detail

@@ -7,8 +7,8 @@
 namespace eng {
 
 struct SoftwareRenderer::Impl {
-  detail::SoftCanvas canvas;
-  std::unique_ptr<FontLibrary> own_fonts;
+    detail::SoftCanvas canvas;
+    std::unique_ptr<FontLibrary> own_fonts;
 };
 
 SoftwareRenderer::SoftwareRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -18,20 +18,20 @@ SoftwareRenderer::~SoftwareRenderer() = default;
 bool SoftwareRenderer::ok() const { return impl_->canvas.frame().valid(); }
 
 void SoftwareRenderer::render(World& world) {
-  if (!ok()) return;
-  FontLibrary* fonts = world.services().get<FontLibrary>();
-  if (!fonts) {
-    if (!impl_->own_fonts) impl_->own_fonts = std::make_unique<FontLibrary>();
-    fonts = impl_->own_fonts.get();
-  }
-  impl_->canvas.draw_world(world, fonts);
-  ++frames_;
+    if (!ok()) return;
+    FontLibrary* fonts = world.services().get<FontLibrary>();
+    if (!fonts) {
+        if (!impl_->own_fonts) impl_->own_fonts = std::make_unique<FontLibrary>();
+        fonts = impl_->own_fonts.get();
+    }
+    impl_->canvas.draw_world(world, fonts);
+    ++frames_;
 }
 
 bool SoftwareRenderer::capture_frame(Image& out) {
-  if (!ok() || frames_ == 0) return false;
-  out = impl_->canvas.frame();
-  return true;
+    if (!ok() || frames_ == 0) return false;
+    out = impl_->canvas.frame();
+    return true;
 }
 
 std::size_t SoftwareRenderer::art_texture_count() const { return impl_->canvas.art_count(); }

@@ -15,30 +15,30 @@ class FontLibrary;
 // and benchmarks run anywhere. Text uses the world's FontLibrary service, or
 // fonts of its own when there is none.
 class SoftwareRenderer : public Renderer, public FrameSource {
- public:
-  SoftwareRenderer();
-  ~SoftwareRenderer() override;
-  SoftwareRenderer(const SoftwareRenderer&) = delete;
-  SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+public:
+    SoftwareRenderer();
+    ~SoftwareRenderer() override;
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
-  // False when the frame could not be made (then render draws nothing).
-  bool ok() const;
-  void render(World& world) override;
-  bool capture_frame(Image& out) override;
-  long long frames_drawn() const { return frames_; }
-  // Cached generated-art textures (for tests of the atlas cache).
-  std::size_t art_texture_count() const;
+    // False when the frame could not be made (then render draws nothing).
+    bool ok() const;
+    void render(World& world) override;
+    bool capture_frame(Image& out) override;
+    long long frames_drawn() const { return frames_; }
+    // Cached generated-art textures (for tests of the atlas cache).
+    std::size_t art_texture_count() const;
 
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
-  long long frames_ = 0;
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    long long frames_ = 0;
 };
 
 // Draws nothing (headless runs that need no pictures).
 class HeadlessRenderer : public Renderer {
- public:
-  void render(World&) override {}
+public:
+    void render(World&) override {}
 };
 
 }  // namespace eng

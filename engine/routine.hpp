@@ -29,77 +29,77 @@ struct RoutineSlot;
 // anything (its captures die with the temporary lambda), pass values as
 // parameters instead.
 class Routine {
- public:
-  struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
 
-  struct FinalAwaiter {
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
-    void await_resume() const noexcept {}
-  };
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
 
-  struct promise_type {
-    RoutineSlot* slot = nullptr;
-    std::coroutine_handle<promise_type> parent;
-    std::exception_ptr error;
+    struct promise_type {
+        RoutineSlot* slot = nullptr;
+        std::coroutine_handle<promise_type> parent;
+        std::exception_ptr error;
 
-    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
-    FinalAwaiter final_suspend() const noexcept { return {}; }
-    void return_void() const noexcept {}
-    void unhandled_exception() noexcept { error = std::current_exception(); }
-  };
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() noexcept { error = std::current_exception(); }
+    };
 
-  Routine() = default;
-  explicit Routine(Handle h) : handle_(h) {}
-  Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
-  Routine& operator=(Routine&& other) noexcept;
-  Routine(const Routine&) = delete;
-  Routine& operator=(const Routine&) = delete;
-  ~Routine();
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
 
-  bool valid() const { return static_cast<bool>(handle_); }
-  // Hands the coroutine frame over (the scheduler owns it afterwards).
-  Handle release() {
-    Handle h = handle_;
-    handle_ = {};
-    return h;
-  }
+    bool valid() const { return static_cast<bool>(handle_); }
+    // Hands the coroutine frame over (the scheduler owns it afterwards).
+    Handle release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
 
-  // Awaiting a routine runs it inside the awaiting one, to its end.
-  bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
-  void await_resume() const;
+    // Awaiting a routine runs it inside the awaiting one, to its end.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+    void await_resume() const;
 
- private:
-  Handle handle_;
+private:
+    Handle handle_;
 };
 
 // Identifies one started routine; stays harmless after the routine ended.
 struct RoutineHandle {
-  std::uint64_t id = 0;
-  bool valid() const { return id != 0; }
-  bool operator==(const RoutineHandle&) const = default;
+    std::uint64_t id = 0;
+    bool valid() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
 };
 
 // Scheduler state of one started routine (owned by the world).
 struct RoutineSlot {
-  std::uint64_t id = 0;
-  World* world = nullptr;
-  Behaviour* owner = nullptr;
-  std::string name;
-  Routine::Handle top;      // owned frame
-  Routine::Handle current;  // innermost frame to resume (differs while awaiting a nested routine)
-  WaitKind wait = WaitKind::None;
-  double until = 0.0;
-  std::uint64_t min_frame = 0;
-  std::function<bool()> predicate;
-  bool running = false;  // inside resume() right now
-  bool stopped = false;
-  bool finished = false;
+    std::uint64_t id = 0;
+    World* world = nullptr;
+    Behaviour* owner = nullptr;
+    std::string name;
+    Routine::Handle top;      // owned frame
+    Routine::Handle current;  // innermost frame to resume (differs while awaiting a nested routine)
+    WaitKind wait = WaitKind::None;
+    double until = 0.0;
+    std::uint64_t min_frame = 0;
+    std::function<bool()> predicate;
+    bool running = false;  // inside resume() right now
+    bool stopped = false;
+    bool finished = false;
 
-  bool alive() const { return !stopped && !finished; }
+    bool alive() const { return !stopped && !finished; }
 };
 
 namespace detail {
@@ -108,15 +108,15 @@ void routine_set_wait(RoutineSlot* slot, WaitKind kind, double seconds, std::fun
 }  // namespace detail
 
 struct WaitAwaiter {
-  WaitKind kind = WaitKind::NextFrame;
-  double seconds = 0.0;
-  std::function<bool()> predicate;
+    WaitKind kind = WaitKind::NextFrame;
+    double seconds = 0.0;
+    std::function<bool()> predicate;
 
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) {
-    detail::routine_set_wait(h.promise().slot, kind, seconds, std::move(predicate));
-  }
-  void await_resume() const noexcept {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        detail::routine_set_wait(h.promise().slot, kind, seconds, std::move(predicate));
+    }
+    void await_resume() const noexcept {}
 };
 
 // Seconds of scaled game time; frozen while the time scale is 0.
@@ -128,8 +128,6 @@ inline WaitAwaiter next_frame() { return {WaitKind::NextFrame, 0.0, {}}; }
 // Resumes after this frame's rendering, before its destroys.
 inline WaitAwaiter end_of_frame() { return {WaitKind::EndOfFrame, 0.0, {}}; }
 // Resumes in the first later frame whose routine step finds the predicate true.
-inline WaitAwaiter wait_until(std::function<bool()> predicate) {
-  return {WaitKind::Until, 0.0, std::move(predicate)};
-}
+inline WaitAwaiter wait_until(std::function<bool()> predicate) { return {WaitKind::Until, 0.0, std::move(predicate)}; }
 
 }  // namespace eng

@@ -11,51 +11,51 @@
 namespace eng {
 
 bool capture_world(World& world, Image& out, std::string* error) {
-  if (auto* source = dynamic_cast<FrameSource*>(world.renderer())) {
-    if (source->capture_frame(out)) return true;
-    world.renderer()->render(world);
-    if (source->capture_frame(out)) return true;
-  }
-  // Headless (or a renderer that cannot be read back): draw off screen.
-  SoftwareRenderer offscreen;
-  if (!offscreen.ok()) {
-    if (error) *error = "no off-screen surface";
-    return false;
-  }
-  offscreen.render(world);
-  if (!offscreen.capture_frame(out)) {
-    if (error) *error = "cannot read the off-screen frame";
-    return false;
-  }
-  return true;
+    if (auto* source = dynamic_cast<FrameSource*>(world.renderer())) {
+        if (source->capture_frame(out)) return true;
+        world.renderer()->render(world);
+        if (source->capture_frame(out)) return true;
+    }
+    // Headless (or a renderer that cannot be read back): draw off screen.
+    SoftwareRenderer offscreen;
+    if (!offscreen.ok()) {
+        if (error) *error = "no off-screen surface";
+        return false;
+    }
+    offscreen.render(world);
+    if (!offscreen.capture_frame(out)) {
+        if (error) *error = "cannot read the off-screen frame";
+        return false;
+    }
+    return true;
 }
 
 bool save_screenshot(World& world, const std::filesystem::path& path, std::string* error) {
-  std::string why;
-  Image image;
-  bool ok = capture_world(world, image, &why) && save_png(image, path, &why);
-  if (!ok) {
-    log_error("screenshot: " + why);
-    if (error) *error = why;
-    return false;
-  }
-  log_info("screenshot: wrote " + path.string());
-  return true;
+    std::string why;
+    Image image;
+    bool ok = capture_world(world, image, &why) && save_png(image, path, &why);
+    if (!ok) {
+        log_error("screenshot: " + why);
+        if (error) *error = why;
+        return false;
+    }
+    log_info("screenshot: wrote " + path.string());
+    return true;
 }
 
 std::filesystem::path default_screenshot_path(const std::filesystem::path& dir) {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char name[64];
-  std::strftime(name, sizeof name, "screenshot_%Y%m%d_%H%M%S", &tm);
-  // Two presses within one second keep both pictures.
-  std::filesystem::path path = dir / (std::string(name) + ".png");
-  std::error_code ec;
-  for (int n = 2; n < 1000 && std::filesystem::exists(path, ec); ++n) {
-    path = dir / (std::string(name) + "_" + std::to_string(n) + ".png");
-  }
-  return path;
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char name[64];
+    std::strftime(name, sizeof name, "screenshot_%Y%m%d_%H%M%S", &tm);
+    // Two presses within one second keep both pictures.
+    std::filesystem::path path = dir / (std::string(name) + ".png");
+    std::error_code ec;
+    for (int n = 2; n < 1000 && std::filesystem::exists(path, ec); ++n) {
+        path = dir / (std::string(name) + "_" + std::to_string(n) + ".png");
+    }
+    return path;
 }
 
 }  // namespace eng

@@ -11,10 +11,10 @@ class World;
 
 // A renderer that can hand over the frame it last drew (720 x 1280).
 class FrameSource {
- public:
-  virtual ~FrameSource() = default;
-  // False when nothing has been drawn yet or reading it back failed.
-  virtual bool capture_frame(Image& out) = 0;
+public:
+    virtual ~FrameSource() = default;
+    // False when nothing has been drawn yet or reading it back failed.
+    virtual bool capture_frame(Image& out) = 0;
 };
 
 // Draws the world's current state into an image: with the installed

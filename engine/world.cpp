@@ -11,89 +11,89 @@ namespace eng {
 World::World() { services_.make_current(); }
 
 World::~World() {
-  services_.make_current();  // managers' destroy steps still find each other
-  shutting_down_ = true;
-  pending_scene_.clear();
-  // Every disable step, then every destroy step, while all objects still
-  // exist (so a step may still reach another object), then free them all.
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b != nullptr && b->live_) make_unlive(b);
-  }
-  for (auto& slot : routines_) stop_slot(*slot);
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b != nullptr && b->awoken_) {
-      b->awoken_ = false;
-      b->on_destroy();
+    services_.make_current();  // managers' destroy steps still find each other
+    shutting_down_ = true;
+    pending_scene_.clear();
+    // Every disable step, then every destroy step, while all objects still
+    // exist (so a step may still reach another object), then free them all.
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->live_) make_unlive(b);
     }
-  }
-  for (auto& slot : routines_) stop_slot(*slot);
-  roots_.clear();
-  behaviours_.clear();
-  start_queue_.clear();
-  pending_awake_.clear();
-  nodes_.clear();
-  routines_.clear();
-  renderer_.reset();
-  physics_.reset();
-  services_.leave_current();
+    for (auto& slot : routines_) stop_slot(*slot);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->awoken_) {
+            b->awoken_ = false;
+            b->on_destroy();
+        }
+    }
+    for (auto& slot : routines_) stop_slot(*slot);
+    roots_.clear();
+    behaviours_.clear();
+    start_queue_.clear();
+    pending_awake_.clear();
+    nodes_.clear();
+    routines_.clear();
+    renderer_.reset();
+    physics_.reset();
+    services_.leave_current();
 }
 
 // ---------------------------------------------------------------- objects
 
 Node* World::create(std::string name, Node* parent) {
-  const std::uint64_t id = next_node_id_++;
-  auto owned = std::unique_ptr<Node>(new Node(*this, id, std::move(name)));
-  Node* node = owned.get();
-  nodes_.emplace(id, std::move(owned));
-  if (parent != nullptr) {
-    node->parent_ = parent;
-    parent->children_.push_back(node);
-    if (parent->destroyed_) node->destroyed_ = true;
-  } else {
-    roots_.push_back(node);
-  }
-  return node;
+    const std::uint64_t id = next_node_id_++;
+    auto owned = std::unique_ptr<Node>(new Node(*this, id, std::move(name)));
+    Node* node = owned.get();
+    nodes_.emplace(id, std::move(owned));
+    if (parent != nullptr) {
+        node->parent_ = parent;
+        parent->children_.push_back(node);
+        if (parent->destroyed_) node->destroyed_ = true;
+    } else {
+        roots_.push_back(node);
+    }
+    return node;
 }
 
 void World::destroy(Node* node) {
-  if (node == nullptr || node->destroyed_) return;
-  mark_destroyed(node);
-  destroy_queue_.push_back(node->id_);
+    if (node == nullptr || node->destroyed_) return;
+    mark_destroyed(node);
+    destroy_queue_.push_back(node->id_);
 }
 
 void World::mark_destroyed(Node* node) {
-  node->destroyed_ = true;
-  for (Node* c : node->children_) mark_destroyed(c);
+    node->destroyed_ = true;
+    for (Node* c : node->children_) mark_destroyed(c);
 }
 
 namespace {
 
 Node* find_in(const std::vector<Node*>& list, std::string_view name) {
-  for (Node* n : list) {
-    if (!n->active_self() || n->is_destroyed()) continue;
-    if (n->name() == name) return n;
-    if (Node* found = find_in(n->children(), name)) return found;
-  }
-  return nullptr;
+    for (Node* n : list) {
+        if (!n->active_self() || n->is_destroyed()) continue;
+        if (n->name() == name) return n;
+        if (Node* found = find_in(n->children(), name)) return found;
+    }
+    return nullptr;
 }
 
 Node* find_tag_in(const std::vector<Node*>& list, std::string_view tag) {
-  for (Node* n : list) {
-    if (!n->active_self() || n->is_destroyed()) continue;
-    if (n->tag() == tag) return n;
-    if (Node* found = find_tag_in(n->children(), tag)) return found;
-  }
-  return nullptr;
+    for (Node* n : list) {
+        if (!n->active_self() || n->is_destroyed()) continue;
+        if (n->tag() == tag) return n;
+        if (Node* found = find_tag_in(n->children(), tag)) return found;
+    }
+    return nullptr;
 }
 
 void find_all_tag_in(const std::vector<Node*>& list, std::string_view tag, std::vector<Node*>& out) {
-  for (Node* n : list) {
-    if (!n->active_self() || n->is_destroyed()) continue;
-    if (n->tag() == tag) out.push_back(n);
-    find_all_tag_in(n->children(), tag, out);
-  }
+    for (Node* n : list) {
+        if (!n->active_self() || n->is_destroyed()) continue;
+        if (n->tag() == tag) out.push_back(n);
+        find_all_tag_in(n->children(), tag, out);
+    }
 }
 
 }  // namespace
@@ -101,224 +101,226 @@ void find_all_tag_in(const std::vector<Node*>& list, std::string_view tag, std::
 Node* World::find(std::string_view name) const { return find_in(roots_, name); }
 
 Node* World::find_path(std::string_view path) const {
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-  const std::size_t slash = path.find('/');
-  const std::string_view root_name = path.substr(0, slash);
-  for (Node* root : roots_) {
-    if (root->name() != root_name || !root->active_self() || root->is_destroyed()) continue;
-    if (slash == std::string_view::npos) return root;
-    // Walk active children only; a later root of the same name may still match.
-    Node* current = root;
-    std::string_view rest = path.substr(slash + 1);
-    while (current != nullptr && !rest.empty()) {
-      const std::size_t s = rest.find('/');
-      const std::string_view part = rest.substr(0, s);
-      rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
-      if (part.empty()) continue;
-      Node* next = nullptr;
-      for (Node* c : current->children()) {
-        if (c->name() == part && c->active_self() && !c->is_destroyed()) {
-          next = c;
-          break;
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const std::size_t slash = path.find('/');
+    const std::string_view root_name = path.substr(0, slash);
+    for (Node* root : roots_) {
+        if (root->name() != root_name || !root->active_self() || root->is_destroyed()) continue;
+        if (slash == std::string_view::npos) return root;
+        // Walk active children only; a later root of the same name may still match.
+        Node* current = root;
+        std::string_view rest = path.substr(slash + 1);
+        while (current != nullptr && !rest.empty()) {
+            const std::size_t s = rest.find('/');
+            const std::string_view part = rest.substr(0, s);
+            rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
+            if (part.empty()) continue;
+            Node* next = nullptr;
+            for (Node* c : current->children()) {
+                if (c->name() == part && c->active_self() && !c->is_destroyed()) {
+                    next = c;
+                    break;
+                }
+            }
+            current = next;
         }
-      }
-      current = next;
+        if (current != nullptr) return current;
     }
-    if (current != nullptr) return current;
-  }
-  return nullptr;
+    return nullptr;
 }
 
 Node* World::find_with_tag(std::string_view tag) const { return find_tag_in(roots_, tag); }
 
 void World::find_all_with_tag(std::string_view tag, std::vector<Node*>& out) const {
-  find_all_tag_in(roots_, tag, out);
+    find_all_tag_in(roots_, tag, out);
 }
 
 Node* World::by_id(std::uint64_t id) const {
-  auto it = nodes_.find(id);
-  return it == nodes_.end() ? nullptr : it->second.get();
+    auto it = nodes_.find(id);
+    return it == nodes_.end() ? nullptr : it->second.get();
 }
 
 void World::detach(Node* node) {
-  std::vector<Node*>& list = node->parent_ != nullptr ? node->parent_->children_ : roots_;
-  auto it = std::find(list.begin(), list.end(), node);
-  if (it != list.end()) list.erase(it);
-  node->parent_ = nullptr;
+    std::vector<Node*>& list = node->parent_ != nullptr ? node->parent_->children_ : roots_;
+    auto it = std::find(list.begin(), list.end(), node);
+    if (it != list.end()) list.erase(it);
+    node->parent_ = nullptr;
 }
 
 // ---------------------------------------------------------------- life cycle
 
 void World::on_attached(Behaviour* b) {
-  b->world_index_ = behaviours_.size();
-  behaviours_.push_back(b);
-  Node* node = b->node_;
-  if (node->destroyed_) return;
-  if (scope_open_) {
-    b->pending_awake_ = true;
-    pending_awake_.push_back(b);
-    return;
-  }
-  if (!node->active_in_hierarchy()) return;  // awoken on first activation
-  b->awoken_ = true;
-  b->awake();
-  if (b->enabled_ && !node->destroyed_ && node->active_in_hierarchy() && !b->live_) make_live(b);
+    b->world_index_ = behaviours_.size();
+    behaviours_.push_back(b);
+    Node* node = b->node_;
+    if (node->destroyed_) return;
+    if (scope_open_) {
+        b->pending_awake_ = true;
+        pending_awake_.push_back(b);
+        return;
+    }
+    if (!node->active_in_hierarchy()) return;  // awoken on first activation
+    b->awoken_ = true;
+    b->awake();
+    if (b->enabled_ && !node->destroyed_ && node->active_in_hierarchy() && !b->live_) make_live(b);
 }
 
 void World::make_live(Behaviour* b) {
-  b->live_ = true;
-  b->on_enable();
-  if (!b->started_) queue_start(b);
+    b->live_ = true;
+    b->on_enable();
+    if (!b->started_) queue_start(b);
 }
 
 void World::make_unlive(Behaviour* b) {
-  b->live_ = false;
-  b->on_disable();
+    b->live_ = false;
+    b->on_disable();
 }
 
 void World::queue_start(Behaviour* b) {
-  if (b->start_queued_) return;
-  b->start_queued_ = true;
-  start_queue_.push_back(b);
+    if (b->start_queued_) return;
+    b->start_queued_ = true;
+    start_queue_.push_back(b);
 }
 
 void World::run_pending_starts() {
-  // A start may create objects whose own starts join this same pass.
-  for (std::size_t i = 0; i < start_queue_.size(); ++i) {
-    Behaviour* b = start_queue_[i];
-    if (b == nullptr) continue;
-    b->start_queued_ = false;
-    if (b->started_ || !b->live_ || b->node_->destroyed_) continue;  // queued again on its next enable
-    b->started_ = true;
-    b->start();
-  }
-  start_queue_.clear();
+    // A start may create objects whose own starts join this same pass.
+    for (std::size_t i = 0; i < start_queue_.size(); ++i) {
+        Behaviour* b = start_queue_[i];
+        if (b == nullptr) continue;
+        b->start_queued_ = false;
+        if (b->started_ || !b->live_ || b->node_->destroyed_) continue;  // queued again on its next enable
+        b->started_ = true;
+        b->start();
+    }
+    start_queue_.clear();
 }
 
 void World::activate_subtree(Node* node) {
-  // Index loops: steps may add behaviours or children.
-  for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
-    Behaviour* b = node->behaviours_[i].get();
-    if (b->pending_awake_ || node->destroyed_ || !node->active_in_hierarchy()) continue;
-    if (!b->awoken_) {
-      b->awoken_ = true;
-      b->awake();
+    // Index loops: steps may add behaviours or children.
+    for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
+        Behaviour* b = node->behaviours_[i].get();
+        if (b->pending_awake_ || node->destroyed_ || !node->active_in_hierarchy()) continue;
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->awake();
+        }
+        if (b->enabled_ && !b->live_ && !node->destroyed_ && node->active_in_hierarchy()) make_live(b);
     }
-    if (b->enabled_ && !b->live_ && !node->destroyed_ && node->active_in_hierarchy()) make_live(b);
-  }
-  for (std::size_t i = 0; i < node->children_.size(); ++i) {
-    Node* c = node->children_[i];
-    if (c->active_) activate_subtree(c);
-  }
+    for (std::size_t i = 0; i < node->children_.size(); ++i) {
+        Node* c = node->children_[i];
+        if (c->active_) activate_subtree(c);
+    }
 }
 
 void World::deactivate_subtree(Node* node) {
-  for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
-    Behaviour* b = node->behaviours_[i].get();
-    if (b->live_) make_unlive(b);
-    stop_routines(b, {}, true);
-  }
-  for (std::size_t i = 0; i < node->children_.size(); ++i) {
-    Node* c = node->children_[i];
-    if (c->active_) deactivate_subtree(c);
-  }
+    for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
+        Behaviour* b = node->behaviours_[i].get();
+        if (b->live_) make_unlive(b);
+        stop_routines(b, {}, true);
+    }
+    for (std::size_t i = 0; i < node->children_.size(); ++i) {
+        Node* c = node->children_[i];
+        if (c->active_) deactivate_subtree(c);
+    }
 }
 
 std::size_t World::open_scope() {
-  scope_open_ = true;
-  return pending_awake_.size();
+    scope_open_ = true;
+    return pending_awake_.size();
 }
 
 void World::close_scope(std::size_t begin) {
-  scope_open_ = false;
-  const std::size_t end = pending_awake_.size();
-  // Every creation step first (build order), then every enable step.
-  for (std::size_t i = begin; i < end; ++i) {
-    Behaviour* b = pending_awake_[i];
-    if (b == nullptr) continue;
-    b->pending_awake_ = false;
-    Node* node = b->node_;
-    if (node->destroyed_ || !node->active_in_hierarchy()) continue;
-    b->awoken_ = true;
-    b->awake();
-  }
-  for (std::size_t i = begin; i < end; ++i) {
-    Behaviour* b = pending_awake_[i];
-    if (b == nullptr) continue;
-    Node* node = b->node_;
-    if (!b->awoken_ || !b->enabled_ || b->live_ || node->destroyed_ || !node->active_in_hierarchy()) continue;
-    make_live(b);
-  }
-  pending_awake_.resize(begin);
+    scope_open_ = false;
+    const std::size_t end = pending_awake_.size();
+    // Every creation step first (build order), then every enable step.
+    for (std::size_t i = begin; i < end; ++i) {
+        Behaviour* b = pending_awake_[i];
+        if (b == nullptr) continue;
+        b->pending_awake_ = false;
+        Node* node = b->node_;
+        if (node->destroyed_ || !node->active_in_hierarchy()) continue;
+        b->awoken_ = true;
+        b->awake();
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        Behaviour* b = pending_awake_[i];
+        if (b == nullptr) continue;
+        Node* node = b->node_;
+        if (!b->awoken_ || !b->enabled_ || b->live_ || node->destroyed_ || !node->active_in_hierarchy()) continue;
+        make_live(b);
+    }
+    pending_awake_.resize(begin);
 }
 
 void World::build(const SceneBuilder& builder) {
-  services_.make_current();
-  if (scope_open_) {
-    builder(*this);  // already inside a build: its objects join that one
-    return;
-  }
-  const std::size_t begin = open_scope();
-  builder(*this);
-  close_scope(begin);
-  if (!in_frame() || phase_ == FramePhase::SceneLoad) run_pending_starts();
+    services_.make_current();
+    if (scope_open_) {
+        builder(*this);  // already inside a build: its objects join that one
+        return;
+    }
+    const std::size_t begin = open_scope();
+    builder(*this);
+    close_scope(begin);
+    if (!in_frame() || phase_ == FramePhase::SceneLoad) run_pending_starts();
 }
 
 // Disable steps for the whole subtree, then destroy steps, then free it.
 void World::teardown(Node* node) {
-  struct Walk {
-    static void disable(World& w, Node* n) {
-      for (std::size_t i = 0; i < n->behaviours_.size(); ++i) {
-        Behaviour* b = n->behaviours_[i].get();
-        if (b->live_) w.make_unlive(b);
-      }
-      for (std::size_t i = 0; i < n->children_.size(); ++i) disable(w, n->children_[i]);
-    }
-    static void destroy(World& w, Node* n) {
-      for (std::size_t i = 0; i < n->behaviours_.size(); ++i) {
-        Behaviour* b = n->behaviours_[i].get();
-        w.stop_routines(b, {}, true);
-        if (b->awoken_) {
-          b->awoken_ = false;
-          b->on_destroy();
+    struct Walk {
+        static void disable(World& w, Node* n) {
+            for (std::size_t i = 0; i < n->behaviours_.size(); ++i) {
+                Behaviour* b = n->behaviours_[i].get();
+                if (b->live_) w.make_unlive(b);
+            }
+            for (std::size_t i = 0; i < n->children_.size(); ++i) disable(w, n->children_[i]);
         }
-        w.stop_routines(b, {}, true);  // in case on_destroy started one
-      }
-      for (std::size_t i = 0; i < n->children_.size(); ++i) destroy(w, n->children_[i]);
-    }
-  };
-  mark_destroyed(node);
-  Walk::disable(*this, node);
-  Walk::destroy(*this, node);
-  detach(node);
-  free_subtree(node);
+        static void destroy(World& w, Node* n) {
+            for (std::size_t i = 0; i < n->behaviours_.size(); ++i) {
+                Behaviour* b = n->behaviours_[i].get();
+                w.stop_routines(b, {}, true);
+                if (b->awoken_) {
+                    b->awoken_ = false;
+                    b->on_destroy();
+                }
+                w.stop_routines(b, {}, true);  // in case on_destroy started one
+            }
+            for (std::size_t i = 0; i < n->children_.size(); ++i) destroy(w, n->children_[i]);
+        }
+    };
+    mark_destroyed(node);
+    Walk::disable(*this, node);
+    Walk::destroy(*this, node);
+    detach(node);
+    free_subtree(node);
 }
 
 void World::free_subtree(Node* node) {
-  for (Node* c : node->children_) {
-    c->parent_ = nullptr;
-    free_subtree(c);
-  }
-  node->children_.clear();
-  for (auto& b : node->behaviours_) {
-    Behaviour* raw = b.get();
-    if (raw->world_index_ < behaviours_.size() && behaviours_[raw->world_index_] == raw) {
-      behaviours_[raw->world_index_] = nullptr;
+    for (Node* c : node->children_) {
+        c->parent_ = nullptr;
+        free_subtree(c);
     }
-    if (raw->start_queued_) std::replace(start_queue_.begin(), start_queue_.end(), raw, static_cast<Behaviour*>(nullptr));
-    if (raw->pending_awake_) std::replace(pending_awake_.begin(), pending_awake_.end(), raw, static_cast<Behaviour*>(nullptr));
-  }
-  needs_compaction_ = true;
-  nodes_.erase(node->id_);  // frees the node and its behaviours
+    node->children_.clear();
+    for (auto& b : node->behaviours_) {
+        Behaviour* raw = b.get();
+        if (raw->world_index_ < behaviours_.size() && behaviours_[raw->world_index_] == raw) {
+            behaviours_[raw->world_index_] = nullptr;
+        }
+        if (raw->start_queued_)
+            std::replace(start_queue_.begin(), start_queue_.end(), raw, static_cast<Behaviour*>(nullptr));
+        if (raw->pending_awake_)
+            std::replace(pending_awake_.begin(), pending_awake_.end(), raw, static_cast<Behaviour*>(nullptr));
+    }
+    needs_compaction_ = true;
+    nodes_.erase(node->id_);  // frees the node and its behaviours
 }
 
 void World::compact() {
-  if (needs_compaction_) {
-    needs_compaction_ = false;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->world_index_ = i;
-  }
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return !s->alive() && !s->running; });
+    if (needs_compaction_) {
+        needs_compaction_ = false;
+        std::erase(behaviours_, nullptr);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->world_index_ = i;
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return !s->alive() && !s->running; });
 }
 
 // ---------------------------------------------------------------- scenes
@@ -328,27 +330,28 @@ void World::register_scene(std::string name, SceneBuilder builder) { scenes_[std
 bool World::has_scene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
 void World::load_scene(std::string_view name) {
-  if (!has_scene(name)) {
-    log_error("load_scene: unknown scene '" + std::string(name) + "' ignored");
-    return;
-  }
-  pending_scene_ = std::string(name);
+    if (!has_scene(name)) {
+        log_error("load_scene: unknown scene '" + std::string(name) + "' ignored");
+        return;
+    }
+    pending_scene_ = std::string(name);
 }
 
 bool World::load_scene_now(std::string_view name) {
-  services_.make_current();
-  if (!has_scene(name)) {
-    log_error("load_scene_now: unknown scene '" + std::string(name) + "'");
-    return false;
-  }
-  if (in_frame() || loading_ || scope_open_ || resuming_ > 0) {
-    // Freeing objects whose steps are running would pull the floor from under them.
-    log_warn("load_scene_now inside a frame or a build: loading '" + std::string(name) + "' at the end of the frame");
-    pending_scene_ = std::string(name);
+    services_.make_current();
+    if (!has_scene(name)) {
+        log_error("load_scene_now: unknown scene '" + std::string(name) + "'");
+        return false;
+    }
+    if (in_frame() || loading_ || scope_open_ || resuming_ > 0) {
+        // Freeing objects whose steps are running would pull the floor from under them.
+        log_warn("load_scene_now inside a frame or a build: loading '" + std::string(name) +
+                 "' at the end of the frame");
+        pending_scene_ = std::string(name);
+        return true;
+    }
+    perform_scene_load(std::string(name));
     return true;
-  }
-  perform_scene_load(std::string(name));
-  return true;
 }
 
 namespace {
@@ -361,183 +364,184 @@ constexpr int kMaxUnloadPasses = 16;
 // objects make on their way out (a death effect, a coin): each pass tears
 // down the roots the previous one left behind.
 void World::unload_scene_objects() {
-  std::vector<std::uint64_t> doomed;
-  for (int pass = 0;; ++pass) {
-    doomed.clear();
-    for (Node* root : roots_) {
-      if (!root->persistent_) doomed.push_back(root->id_);
+    std::vector<std::uint64_t> doomed;
+    for (int pass = 0;; ++pass) {
+        doomed.clear();
+        for (Node* root : roots_) {
+            if (!root->persistent_) doomed.push_back(root->id_);
+        }
+        if (doomed.empty()) return;
+        if (pass == kMaxUnloadPasses) {
+            log_error("Scene unload: leaving objects still made new ones after " + std::to_string(kMaxUnloadPasses) +
+                      " passes; " + std::to_string(doomed.size()) + " object(s) kept");
+            return;
+        }
+        for (std::uint64_t id : doomed) {
+            if (Node* n = by_id(id)) teardown(n);
+        }
     }
-    if (doomed.empty()) return;
-    if (pass == kMaxUnloadPasses) {
-      log_error("Scene unload: leaving objects still made new ones after " + std::to_string(kMaxUnloadPasses) +
-                " passes; " + std::to_string(doomed.size()) + " object(s) kept");
-      return;
-    }
-    for (std::uint64_t id : doomed) {
-      if (Node* n = by_id(id)) teardown(n);
-    }
-  }
 }
 
 void World::perform_scene_load(const std::string& name) {
-  auto it = scenes_.find(name);
-  if (it == scenes_.end()) return;
-  const FramePhase saved = phase_;
-  phase_ = FramePhase::SceneLoad;
-  loading_ = true;
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) return;
+    const FramePhase saved = phase_;
+    phase_ = FramePhase::SceneLoad;
+    loading_ = true;
 
-  unload_scene_objects();
-  scene_name_ = name;
+    unload_scene_objects();
+    scene_name_ = name;
 
-  const SceneBuilder builder = it->second;  // the builder may register scenes
-  const std::size_t begin = open_scope();
-  builder(*this);
-  close_scope(begin);
-  for (std::size_t i = 0; i < scene_listeners_.size(); ++i) {
-    SceneListener listener = scene_listeners_[i].second;
-    listener(scene_name_);
-  }
-  run_pending_starts();
-  loading_ = false;
-  phase_ = saved;
+    const SceneBuilder builder = it->second;  // the builder may register scenes
+    const std::size_t begin = open_scope();
+    builder(*this);
+    close_scope(begin);
+    for (std::size_t i = 0; i < scene_listeners_.size(); ++i) {
+        SceneListener listener = scene_listeners_[i].second;
+        listener(scene_name_);
+    }
+    run_pending_starts();
+    loading_ = false;
+    phase_ = saved;
 }
 
 int World::add_scene_loaded_listener(SceneListener listener) {
-  const int id = next_listener_id_++;
-  scene_listeners_.emplace_back(id, std::move(listener));
-  return id;
+    const int id = next_listener_id_++;
+    scene_listeners_.emplace_back(id, std::move(listener));
+    return id;
 }
 
 void World::remove_scene_loaded_listener(int id) {
-  std::erase_if(scene_listeners_, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(scene_listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 // ---------------------------------------------------------------- templates
 
 void World::register_template(std::string name, TemplateFactory factory) {
-  templates_[std::move(name)] = std::move(factory);
+    templates_[std::move(name)] = std::move(factory);
 }
 
 bool World::has_template(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
 Node* World::instantiate(std::string_view name, Vec2 position, Node* parent) {
-  services_.make_current();
-  auto it = templates_.find(name);
-  if (it == templates_.end()) {
-    log_error("instantiate: unknown template '" + std::string(name) + "'");
-    return nullptr;
-  }
-  const bool opened = !scope_open_;
-  const std::size_t begin = opened ? open_scope() : 0;
-  const TemplateFactory factory = it->second;
-  Node* node = factory(*this);
-  if (node != nullptr) {
-    if (parent != nullptr) node->set_parent(parent, false);
-    node->set_position(position);
-  } else {
-    log_error("instantiate: template '" + std::string(name) + "' made no object");
-  }
-  if (opened) close_scope(begin);
-  return node;
+    services_.make_current();
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+        log_error("instantiate: unknown template '" + std::string(name) + "'");
+        return nullptr;
+    }
+    const bool opened = !scope_open_;
+    const std::size_t begin = opened ? open_scope() : 0;
+    const TemplateFactory factory = it->second;
+    Node* node = factory(*this);
+    if (node != nullptr) {
+        if (parent != nullptr) node->set_parent(parent, false);
+        node->set_position(position);
+    } else {
+        log_error("instantiate: template '" + std::string(name) + "' made no object");
+    }
+    if (opened) close_scope(begin);
+    return node;
 }
 
 // ---------------------------------------------------------------- messages
 
 bool World::send(Node* node, std::string_view name, const MsgArg& arg, bool require_receiver) {
-  bool ran = false;
-  if (node != nullptr && !node->destroyed_ && node->active_in_hierarchy()) {
-    for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
-      if (node->behaviours_[i]->deliver(name, arg)) ran = true;
+    bool ran = false;
+    if (node != nullptr && !node->destroyed_ && node->active_in_hierarchy()) {
+        for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
+            if (node->behaviours_[i]->deliver(name, arg)) ran = true;
+        }
     }
-  }
-  if (!ran && require_receiver) {
-    log_error("Message '" + std::string(name) + "' has no receiver on '" + (node ? node->name_ : std::string("null")) + "'");
-  }
-  return ran;
+    if (!ran && require_receiver) {
+        log_error("Message '" + std::string(name) + "' has no receiver on '" +
+                  (node ? node->name_ : std::string("null")) + "'");
+    }
+    return ran;
 }
 
 bool World::deliver_broadcast(Node* node, std::string_view name, const MsgArg& arg) {
-  if (node->destroyed_ || !node->active_) return false;
-  bool ran = false;
-  for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
-    if (node->behaviours_[i]->deliver(name, arg)) ran = true;
-  }
-  for (std::size_t i = 0; i < node->children_.size(); ++i) {
-    if (deliver_broadcast(node->children_[i], name, arg)) ran = true;
-  }
-  return ran;
+    if (node->destroyed_ || !node->active_) return false;
+    bool ran = false;
+    for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
+        if (node->behaviours_[i]->deliver(name, arg)) ran = true;
+    }
+    for (std::size_t i = 0; i < node->children_.size(); ++i) {
+        if (deliver_broadcast(node->children_[i], name, arg)) ran = true;
+    }
+    return ran;
 }
 
 void World::broadcast(Node* node, std::string_view name, const MsgArg& arg) {
-  if (node == nullptr || !node->active_in_hierarchy()) return;
-  deliver_broadcast(node, name, arg);
+    if (node == nullptr || !node->active_in_hierarchy()) return;
+    deliver_broadcast(node, name, arg);
 }
 
 // ---------------------------------------------------------------- frame
 
 void World::step(float real_dt) {
-  services_.make_current();
-  if (in_frame()) {
-    log_error("World::step called inside a frame; ignored");
-    return;
-  }
-  clock_.advance(real_dt);
-  input_.latch();
+    services_.make_current();
+    if (in_frame()) {
+        log_error("World::step called inside a frame; ignored");
+        return;
+    }
+    clock_.advance(real_dt);
+    input_.latch();
 
-  phase_ = FramePhase::Fixed;
-  run_pending_starts();
-  const int steps = clock_.fixed_steps_this_frame();
-  for (int i = 0; i < steps && physics_; ++i) {
-    physics_->fixed_step(clock_.fixed_dt());
-    physics_->dispatch_contacts();
-  }
+    phase_ = FramePhase::Fixed;
+    run_pending_starts();
+    const int steps = clock_.fixed_steps_this_frame();
+    for (int i = 0; i < steps && physics_; ++i) {
+        physics_->fixed_step(clock_.fixed_dt());
+        physics_->dispatch_contacts();
+    }
 
-  phase_ = FramePhase::Update;
-  run_pending_starts();
-  // Objects created during this pass start, and update, next frame.
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) b->update();
-  }
+    phase_ = FramePhase::Update;
+    run_pending_starts();
+    // Objects created during this pass start, and update, next frame.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) b->update();
+    }
 
-  phase_ = FramePhase::Routines;
-  run_routines(false);
+    phase_ = FramePhase::Routines;
+    run_routines(false);
 
-  phase_ = FramePhase::LateUpdate;
-  const std::size_t late_count = behaviours_.size();
-  for (std::size_t i = 0; i < late_count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) b->late_update();
-  }
+    phase_ = FramePhase::LateUpdate;
+    const std::size_t late_count = behaviours_.size();
+    for (std::size_t i = 0; i < late_count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) b->late_update();
+    }
 
-  phase_ = FramePhase::Render;
-  if (renderer_) renderer_->render(*this);
+    phase_ = FramePhase::Render;
+    if (renderer_) renderer_->render(*this);
 
-  phase_ = FramePhase::EndOfFrame;
-  run_routines(true);
+    phase_ = FramePhase::EndOfFrame;
+    run_routines(true);
 
-  phase_ = FramePhase::Destroy;
-  // Destroy steps may destroy more; the index loop picks those up too.
-  for (std::size_t i = 0; i < destroy_queue_.size(); ++i) {
-    if (Node* n = by_id(destroy_queue_[i])) teardown(n);
-  }
-  destroy_queue_.clear();
+    phase_ = FramePhase::Destroy;
+    // Destroy steps may destroy more; the index loop picks those up too.
+    for (std::size_t i = 0; i < destroy_queue_.size(); ++i) {
+        if (Node* n = by_id(destroy_queue_[i])) teardown(n);
+    }
+    destroy_queue_.clear();
 
-  phase_ = FramePhase::Idle;
-  if (!pending_scene_.empty()) {
-    std::string next = std::move(pending_scene_);
-    pending_scene_.clear();
-    perform_scene_load(next);
-  }
-  compact();
+    phase_ = FramePhase::Idle;
+    if (!pending_scene_.empty()) {
+        std::string next = std::move(pending_scene_);
+        pending_scene_.clear();
+        perform_scene_load(next);
+    }
+    compact();
 }
 
 void World::app_pause(bool paused) {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b != nullptr && b->live_ && !b->node_->destroyed_) b->on_app_pause(paused);
-  }
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->live_ && !b->node_->destroyed_) b->on_app_pause(paused);
+    }
 }
 
 void World::set_physics(std::unique_ptr<PhysicsSystem> physics) { physics_ = std::move(physics); }
@@ -548,119 +552,119 @@ void World::set_renderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::
 
 namespace detail {
 void routine_set_wait(RoutineSlot* slot, WaitKind kind, double seconds, std::function<bool()> predicate) {
-  if (slot == nullptr) return;
-  World& w = *slot->world;
-  const std::uint64_t frame = w.clock_.frame_count();
-  slot->wait = kind;
-  slot->predicate = std::move(predicate);
-  slot->min_frame = frame + 1;
-  switch (kind) {
-    case WaitKind::Seconds: slot->until = w.clock_.time() + seconds; break;
-    case WaitKind::RealSeconds: slot->until = w.clock_.real_time() + seconds; break;
-    case WaitKind::EndOfFrame:
-      // Still this frame unless its end-of-frame pass is already running.
-      slot->min_frame = (w.phase_ == FramePhase::EndOfFrame || !w.in_frame()) ? frame + 1 : frame;
-      break;
-    default: break;
-  }
+    if (slot == nullptr) return;
+    World& w = *slot->world;
+    const std::uint64_t frame = w.clock_.frame_count();
+    slot->wait = kind;
+    slot->predicate = std::move(predicate);
+    slot->min_frame = frame + 1;
+    switch (kind) {
+        case WaitKind::Seconds: slot->until = w.clock_.time() + seconds; break;
+        case WaitKind::RealSeconds: slot->until = w.clock_.real_time() + seconds; break;
+        case WaitKind::EndOfFrame:
+            // Still this frame unless its end-of-frame pass is already running.
+            slot->min_frame = (w.phase_ == FramePhase::EndOfFrame || !w.in_frame()) ? frame + 1 : frame;
+            break;
+        default: break;
+    }
 }
 }  // namespace detail
 
 RoutineHandle World::start_routine(Behaviour* owner, Routine routine, std::string name) {
-  if (!routine.valid()) return {};
-  Node* node = owner->node_;
-  if (node->destroyed_ || !node->active_in_hierarchy() || shutting_down_) {
-    log_warn("start_routine: '" + name + "' not started, object '" + node->name_ + "' is inactive or destroyed");
-    return {};
-  }
-  auto slot = std::make_unique<RoutineSlot>();
-  slot->id = next_routine_id_++;
-  slot->world = this;
-  slot->owner = owner;
-  slot->name = std::move(name);
-  slot->top = routine.release();
-  slot->current = slot->top;
-  slot->top.promise().slot = slot.get();
-  RoutineSlot& ref = *slot;
-  routines_.push_back(std::move(slot));
-  const RoutineHandle handle{ref.id};
-  resume(ref);  // runs to its first wait now
-  return handle;
+    if (!routine.valid()) return {};
+    Node* node = owner->node_;
+    if (node->destroyed_ || !node->active_in_hierarchy() || shutting_down_) {
+        log_warn("start_routine: '" + name + "' not started, object '" + node->name_ + "' is inactive or destroyed");
+        return {};
+    }
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->id = next_routine_id_++;
+    slot->world = this;
+    slot->owner = owner;
+    slot->name = std::move(name);
+    slot->top = routine.release();
+    slot->current = slot->top;
+    slot->top.promise().slot = slot.get();
+    RoutineSlot& ref = *slot;
+    routines_.push_back(std::move(slot));
+    const RoutineHandle handle{ref.id};
+    resume(ref);  // runs to its first wait now
+    return handle;
 }
 
 void World::resume(RoutineSlot& slot) {
-  slot.running = true;
-  slot.wait = WaitKind::None;
-  ++resuming_;
-  slot.current.resume();
-  --resuming_;
-  slot.running = false;
-  if (slot.top.done()) {
-    if (slot.top.promise().error) {
-      try {
-        std::rethrow_exception(slot.top.promise().error);
-      } catch (const std::exception& e) {
-        log_error("Routine '" + slot.name + "' failed: " + e.what());
-      } catch (...) {
-        log_error("Routine '" + slot.name + "' failed");
-      }
+    slot.running = true;
+    slot.wait = WaitKind::None;
+    ++resuming_;
+    slot.current.resume();
+    --resuming_;
+    slot.running = false;
+    if (slot.top.done()) {
+        if (slot.top.promise().error) {
+            try {
+                std::rethrow_exception(slot.top.promise().error);
+            } catch (const std::exception& e) {
+                log_error("Routine '" + slot.name + "' failed: " + e.what());
+            } catch (...) {
+                log_error("Routine '" + slot.name + "' failed");
+            }
+        }
+        slot.finished = true;
     }
-    slot.finished = true;
-  }
-  if (!slot.alive() && slot.top) {
-    slot.top.destroy();
-    slot.top = {};
-    slot.current = {};
-  } else if (slot.wait == WaitKind::None) {
-    // Suspended by something other than our waits: treat as one frame.
-    slot.wait = WaitKind::NextFrame;
-    slot.min_frame = clock_.frame_count() + 1;
-  }
+    if (!slot.alive() && slot.top) {
+        slot.top.destroy();
+        slot.top = {};
+        slot.current = {};
+    } else if (slot.wait == WaitKind::None) {
+        // Suspended by something other than our waits: treat as one frame.
+        slot.wait = WaitKind::NextFrame;
+        slot.min_frame = clock_.frame_count() + 1;
+    }
 }
 
 void World::stop_slot(RoutineSlot& slot) {
-  if (!slot.alive()) return;
-  slot.stopped = true;
-  if (!slot.running && slot.top) {
-    slot.top.destroy();
-    slot.top = {};
-    slot.current = {};
-  }
+    if (!slot.alive()) return;
+    slot.stopped = true;
+    if (!slot.running && slot.top) {
+        slot.top.destroy();
+        slot.top = {};
+        slot.current = {};
+    }
 }
 
 void World::stop_routines(Behaviour* owner, std::string_view name, bool all) {
-  for (auto& slot : routines_) {
-    if (slot->owner == owner && slot->alive() && (all || slot->name == name)) stop_slot(*slot);
-  }
+    for (auto& slot : routines_) {
+        if (slot->owner == owner && slot->alive() && (all || slot->name == name)) stop_slot(*slot);
+    }
 }
 
 void World::stop_routine(std::uint64_t id) {
-  for (auto& slot : routines_) {
-    if (slot->id == id) {
-      stop_slot(*slot);
-      return;
+    for (auto& slot : routines_) {
+        if (slot->id == id) {
+            stop_slot(*slot);
+            return;
+        }
     }
-  }
 }
 
 bool World::routine_running(const Behaviour* owner, std::string_view name) const {
-  for (const auto& slot : routines_) {
-    if (slot->owner == owner && slot->alive() && slot->name == name) return true;
-  }
-  return false;
+    for (const auto& slot : routines_) {
+        if (slot->owner == owner && slot->alive() && slot->name == name) return true;
+    }
+    return false;
 }
 
 bool World::routine_running(std::uint64_t id) const {
-  for (const auto& slot : routines_) {
-    if (slot->id == id) return slot->alive();
-  }
-  return false;
+    for (const auto& slot : routines_) {
+        if (slot->id == id) return slot->alive();
+    }
+    return false;
 }
 
 std::size_t World::routine_count() const {
-  std::size_t n = 0;
-  for (const auto& slot : routines_) n += slot->alive() ? 1 : 0;
-  return n;
+    std::size_t n = 0;
+    for (const auto& slot : routines_) n += slot->alive() ? 1 : 0;
+    return n;
 }
 
 namespace {
@@ -670,28 +674,28 @@ constexpr double kWaitTolerance = 1e-6;
 }  // namespace
 
 bool World::ready(const RoutineSlot& slot, bool end_of_frame) const {
-  if (!slot.alive() || slot.running) return false;
-  if (slot.owner->node_->destroyed_) return false;
-  const std::uint64_t frame = clock_.frame_count();
-  if (frame < slot.min_frame) return false;
-  switch (slot.wait) {
-    case WaitKind::EndOfFrame: return end_of_frame;
-    case WaitKind::Seconds: return !end_of_frame && clock_.time() + kWaitTolerance >= slot.until;
-    case WaitKind::RealSeconds: return !end_of_frame && clock_.real_time() + kWaitTolerance >= slot.until;
-    case WaitKind::Until: return !end_of_frame && slot.predicate && slot.predicate();
-    case WaitKind::NextFrame:
-    case WaitKind::None: return !end_of_frame;
-  }
-  return false;
+    if (!slot.alive() || slot.running) return false;
+    if (slot.owner->node_->destroyed_) return false;
+    const std::uint64_t frame = clock_.frame_count();
+    if (frame < slot.min_frame) return false;
+    switch (slot.wait) {
+        case WaitKind::EndOfFrame: return end_of_frame;
+        case WaitKind::Seconds: return !end_of_frame && clock_.time() + kWaitTolerance >= slot.until;
+        case WaitKind::RealSeconds: return !end_of_frame && clock_.real_time() + kWaitTolerance >= slot.until;
+        case WaitKind::Until: return !end_of_frame && slot.predicate && slot.predicate();
+        case WaitKind::NextFrame:
+        case WaitKind::None: return !end_of_frame;
+    }
+    return false;
 }
 
 void World::run_routines(bool end_of_frame) {
-  // Routines started during this pass have already run to their first wait.
-  const std::size_t count = routines_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    RoutineSlot& slot = *routines_[i];
-    if (ready(slot, end_of_frame)) resume(slot);
-  }
+    // Routines started during this pass have already run to their first wait.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineSlot& slot = *routines_[i];
+        if (ready(slot, end_of_frame)) resume(slot);
+    }
 }
 
 }  // namespace eng

@@ -24,8 +24,8 @@ namespace eng {
 
 // Slots higher layers fill so scripts and debug tools can report their state.
 struct DebugHooks {
-  // Describes the input gate for the script command "gate".
-  Hook<std::string()> input_gate;
+    // Describes the input gate for the script command "gate".
+    Hook<std::string()> input_gate;
 };
 
 // Phase of the frame being run (Idle between frames).
@@ -37,162 +37,162 @@ enum class FramePhase { Idle, Fixed, Update, Routines, LateUpdate, Render, EndOf
 // followed by contact callbacks, pending starts, update, routines, late
 // update, render, end-of-frame routines, destroys, pending scene load.
 class World {
- public:
-  World();
-  ~World();
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
-  Clock& clock() { return clock_; }
-  const Clock& clock() const { return clock_; }
-  Random& random() { return random_; }
-  Input& input() { return input_; }
-  const Input& input() const { return input_; }
-  Services& services() { return services_; }
-  DebugHooks& debug_hooks() { return debug_hooks_; }
-  LaunchOptions& launch() { return launch_; }
-  const LaunchOptions& launch() const { return launch_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    Services& services() { return services_; }
+    DebugHooks& debug_hooks() { return debug_hooks_; }
+    LaunchOptions& launch() { return launch_; }
+    const LaunchOptions& launch() const { return launch_; }
 
-  // Objects.
-  Node* create(std::string name, Node* parent = nullptr);
-  void destroy(Node* node);  // deferred to the end of the frame
-  // First active node of that name, roots first then depth first.
-  Node* find(std::string_view name) const;
-  // "Root/Child/Grandchild" from a root, active nodes only.
-  Node* find_path(std::string_view path) const;
-  Node* find_with_tag(std::string_view tag) const;
-  void find_all_with_tag(std::string_view tag, std::vector<Node*>& out) const;
-  // nullptr once the node is gone (ids are never reused).
-  Node* by_id(std::uint64_t id) const;
-  const std::vector<Node*>& roots() const { return roots_; }
-  std::size_t node_count() const { return nodes_.size(); }
+    // Objects.
+    Node* create(std::string name, Node* parent = nullptr);
+    void destroy(Node* node);  // deferred to the end of the frame
+    // First active node of that name, roots first then depth first.
+    Node* find(std::string_view name) const;
+    // "Root/Child/Grandchild" from a root, active nodes only.
+    Node* find_path(std::string_view path) const;
+    Node* find_with_tag(std::string_view tag) const;
+    void find_all_with_tag(std::string_view tag, std::vector<Node*>& out) const;
+    // nullptr once the node is gone (ids are never reused).
+    Node* by_id(std::uint64_t id) const;
+    const std::vector<Node*>& roots() const { return roots_; }
+    std::size_t node_count() const { return nodes_.size(); }
 
-  // Scenes.
-  using SceneBuilder = std::function<void(World&)>;
-  void register_scene(std::string name, SceneBuilder builder);
-  bool has_scene(std::string_view name) const;
-  // Performed at the end of the frame; the last request wins; unknown names
-  // are logged and ignored.
-  void load_scene(std::string_view name);
-  // Loads at once (start-up). Inside a frame it becomes a request. False if unknown.
-  bool load_scene_now(std::string_view name);
-  const std::string& scene_name() const { return scene_name_; }
-  const std::string& pending_scene() const { return pending_scene_; }
-  // Called after a scene's creation and enable steps, before its start steps.
-  using SceneListener = std::function<void(const std::string&)>;
-  int add_scene_loaded_listener(SceneListener listener);
-  void remove_scene_loaded_listener(int id);
-  // Builds objects with the scene rules (all creation, then enable, then start
-  // steps) without unloading anything; used for the long-lived managers.
-  void build(const SceneBuilder& builder);
+    // Scenes.
+    using SceneBuilder = std::function<void(World&)>;
+    void register_scene(std::string name, SceneBuilder builder);
+    bool has_scene(std::string_view name) const;
+    // Performed at the end of the frame; the last request wins; unknown names
+    // are logged and ignored.
+    void load_scene(std::string_view name);
+    // Loads at once (start-up). Inside a frame it becomes a request. False if unknown.
+    bool load_scene_now(std::string_view name);
+    const std::string& scene_name() const { return scene_name_; }
+    const std::string& pending_scene() const { return pending_scene_; }
+    // Called after a scene's creation and enable steps, before its start steps.
+    using SceneListener = std::function<void(const std::string&)>;
+    int add_scene_loaded_listener(SceneListener listener);
+    void remove_scene_loaded_listener(int id);
+    // Builds objects with the scene rules (all creation, then enable, then start
+    // steps) without unloading anything; used for the long-lived managers.
+    void build(const SceneBuilder& builder);
 
-  // Templates.
-  using TemplateFactory = std::function<Node*(World&)>;
-  void register_template(std::string name, TemplateFactory factory);
-  bool has_template(std::string_view name) const;
-  // Creation and enable run inside the call; start before its first update.
-  // nullptr (logged) if the name is unknown.
-  Node* instantiate(std::string_view name, Vec2 position = {}, Node* parent = nullptr);
+    // Templates.
+    using TemplateFactory = std::function<Node*(World&)>;
+    void register_template(std::string name, TemplateFactory factory);
+    bool has_template(std::string_view name) const;
+    // Creation and enable run inside the call; start before its first update.
+    // nullptr (logged) if the name is unknown.
+    Node* instantiate(std::string_view name, Vec2 position = {}, Node* parent = nullptr);
 
-  // Messages. Not delivered to inactive or destroyed nodes; disabled
-  // behaviours do receive them. True if a handler ran.
-  bool send(Node* node, std::string_view name, const MsgArg& arg = {}, bool require_receiver = false);
-  // The node and all its active descendants, depth first.
-  void broadcast(Node* node, std::string_view name, const MsgArg& arg = {});
+    // Messages. Not delivered to inactive or destroyed nodes; disabled
+    // behaviours do receive them. True if a handler ran.
+    bool send(Node* node, std::string_view name, const MsgArg& arg = {}, bool require_receiver = false);
+    // The node and all its active descendants, depth first.
+    void broadcast(Node* node, std::string_view name, const MsgArg& arg = {});
 
-  // Frame.
-  void step(float real_dt);
-  FramePhase phase() const { return phase_; }
-  bool in_frame() const { return phase_ != FramePhase::Idle; }
-  void app_pause(bool paused);
-  // The game asks to end the process (the main loop stops after this frame).
-  // A non-zero status marks the run as failed; the highest one asked for is kept.
-  void request_quit(int exit_status = 0) {
-    quit_requested_ = true;
-    if (exit_status > quit_status_) quit_status_ = exit_status;
-  }
-  bool quit_requested() const { return quit_requested_; }
-  int quit_status() const { return quit_status_; }
+    // Frame.
+    void step(float real_dt);
+    FramePhase phase() const { return phase_; }
+    bool in_frame() const { return phase_ != FramePhase::Idle; }
+    void app_pause(bool paused);
+    // The game asks to end the process (the main loop stops after this frame).
+    // A non-zero status marks the run as failed; the highest one asked for is kept.
+    void request_quit(int exit_status = 0) {
+        quit_requested_ = true;
+        if (exit_status > quit_status_) quit_status_ = exit_status;
+    }
+    bool quit_requested() const { return quit_requested_; }
+    int quit_status() const { return quit_status_; }
 
-  void set_physics(std::unique_ptr<PhysicsSystem> physics);
-  PhysicsSystem* physics() const { return physics_.get(); }
-  void set_renderer(std::unique_ptr<Renderer> renderer);
-  Renderer* renderer() const { return renderer_.get(); }
+    void set_physics(std::unique_ptr<PhysicsSystem> physics);
+    PhysicsSystem* physics() const { return physics_.get(); }
+    void set_renderer(std::unique_ptr<Renderer> renderer);
+    Renderer* renderer() const { return renderer_.get(); }
 
-  std::size_t routine_count() const;  // live routines
+    std::size_t routine_count() const;  // live routines
 
- private:
-  friend class Node;
-  friend class Behaviour;
-  friend void detail::routine_set_wait(RoutineSlot*, WaitKind, double, std::function<bool()>);
+private:
+    friend class Node;
+    friend class Behaviour;
+    friend void detail::routine_set_wait(RoutineSlot*, WaitKind, double, std::function<bool()>);
 
-  // Life cycle.
-  void on_attached(Behaviour* b);
-  void activate_subtree(Node* node);
-  void deactivate_subtree(Node* node);
-  void make_live(Behaviour* b);
-  void make_unlive(Behaviour* b);
-  void queue_start(Behaviour* b);
-  void run_pending_starts();
-  std::size_t open_scope();
-  void close_scope(std::size_t begin);
-  void mark_destroyed(Node* node);
-  void teardown(Node* node);
-  void free_subtree(Node* node);
-  void detach(Node* node);
-  void unload_scene_objects();
-  void perform_scene_load(const std::string& name);
-  void compact();
+    // Life cycle.
+    void on_attached(Behaviour* b);
+    void activate_subtree(Node* node);
+    void deactivate_subtree(Node* node);
+    void make_live(Behaviour* b);
+    void make_unlive(Behaviour* b);
+    void queue_start(Behaviour* b);
+    void run_pending_starts();
+    std::size_t open_scope();
+    void close_scope(std::size_t begin);
+    void mark_destroyed(Node* node);
+    void teardown(Node* node);
+    void free_subtree(Node* node);
+    void detach(Node* node);
+    void unload_scene_objects();
+    void perform_scene_load(const std::string& name);
+    void compact();
 
-  // Routines.
-  RoutineHandle start_routine(Behaviour* owner, Routine routine, std::string name);
-  void stop_routines(Behaviour* owner, std::string_view name, bool all);
-  void stop_routine(std::uint64_t id);
-  bool routine_running(const Behaviour* owner, std::string_view name) const;
-  bool routine_running(std::uint64_t id) const;
-  void stop_slot(RoutineSlot& slot);
-  void resume(RoutineSlot& slot);
-  bool ready(const RoutineSlot& slot, bool end_of_frame) const;
-  void run_routines(bool end_of_frame);
+    // Routines.
+    RoutineHandle start_routine(Behaviour* owner, Routine routine, std::string name);
+    void stop_routines(Behaviour* owner, std::string_view name, bool all);
+    void stop_routine(std::uint64_t id);
+    bool routine_running(const Behaviour* owner, std::string_view name) const;
+    bool routine_running(std::uint64_t id) const;
+    void stop_slot(RoutineSlot& slot);
+    void resume(RoutineSlot& slot);
+    bool ready(const RoutineSlot& slot, bool end_of_frame) const;
+    void run_routines(bool end_of_frame);
 
-  bool deliver_broadcast(Node* node, std::string_view name, const MsgArg& arg);
+    bool deliver_broadcast(Node* node, std::string_view name, const MsgArg& arg);
 
-  std::unique_ptr<PhysicsSystem> physics_;
-  std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PhysicsSystem> physics_;
+    std::unique_ptr<Renderer> renderer_;
 
-  Clock clock_;
-  Random random_;
-  Input input_;
-  Services services_;
-  DebugHooks debug_hooks_;
-  LaunchOptions launch_;
-  FramePhase phase_ = FramePhase::Idle;
+    Clock clock_;
+    Random random_;
+    Input input_;
+    Services services_;
+    DebugHooks debug_hooks_;
+    LaunchOptions launch_;
+    FramePhase phase_ = FramePhase::Idle;
 
-  std::uint64_t next_node_id_ = 1;
-  std::unordered_map<std::uint64_t, std::unique_ptr<Node>> nodes_;
-  std::vector<Node*> roots_;
+    std::uint64_t next_node_id_ = 1;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Node>> nodes_;
+    std::vector<Node*> roots_;
 
-  std::vector<Behaviour*> behaviours_;  // attach order; nulls compacted at end of frame
-  std::vector<Behaviour*> start_queue_;
-  std::vector<Behaviour*> pending_awake_;
-  bool scope_open_ = false;
-  std::vector<std::uint64_t> destroy_queue_;
-  bool needs_compaction_ = false;
+    std::vector<Behaviour*> behaviours_;  // attach order; nulls compacted at end of frame
+    std::vector<Behaviour*> start_queue_;
+    std::vector<Behaviour*> pending_awake_;
+    bool scope_open_ = false;
+    std::vector<std::uint64_t> destroy_queue_;
+    bool needs_compaction_ = false;
 
-  std::uint64_t next_routine_id_ = 1;
-  std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    std::uint64_t next_routine_id_ = 1;
+    std::vector<std::unique_ptr<RoutineSlot>> routines_;
 
-  std::map<std::string, SceneBuilder, std::less<>> scenes_;
-  std::map<std::string, TemplateFactory, std::less<>> templates_;
-  std::string scene_name_;
-  std::string pending_scene_;
-  bool loading_ = false;
-  int next_listener_id_ = 1;
-  std::vector<std::pair<int, SceneListener>> scene_listeners_;
-  bool shutting_down_ = false;
-  int resuming_ = 0;  // routines being resumed right now (nested starts count)
-  bool quit_requested_ = false;
-  int quit_status_ = 0;
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::map<std::string, TemplateFactory, std::less<>> templates_;
+    std::string scene_name_;
+    std::string pending_scene_;
+    bool loading_ = false;
+    int next_listener_id_ = 1;
+    std::vector<std::pair<int, SceneListener>> scene_listeners_;
+    bool shutting_down_ = false;
+    int resuming_ = 0;  // routines being resumed right now (nested starts count)
+    bool quit_requested_ = false;
+    int quit_status_ = 0;
 };
 
 }  // namespace eng

@@ -22,7 +22,7 @@
 eng::Instance<Check_7> Check_7::instance;
 
 namespace {
-constexpr int kBuffSlots = 3;          // timer slots 0..2 are buffs; the rest count cool-downs down
+constexpr int kBuffSlots = 3;  // timer slots 0..2 are buffs; the rest count cool-downs down
 constexpr float kResetSeconds = 20.0f;
 
 DataManager* keeper_of(eng::World& w) {

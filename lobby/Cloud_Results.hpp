@@ -13,28 +13,28 @@
 class GPC_SaveLoad;
 
 class Cloud_Results : public eng::Behaviour {
- public:
-  static eng::Instance<Cloud_Results> instance;
+public:
+    static eng::Instance<Cloud_Results> instance;
 
-  void start() override;
-  void update() override;
-  void on_destroy() override;
+    void start() override;
+    void update() override;
+    void on_destroy() override;
 
-  void saveend();
-  void saveend_error();
-  // An empty slot or a text that does not read as a save is not a load:
-  // the player is told so and the save stays.
-  void loadend(const std::string& text);
-  void loadend_error();
-  void loadend_error_2();
+    void saveend();
+    void saveend_error();
+    // An empty slot or a text that does not read as a save is not a load:
+    // the player is told so and the save stays.
+    void loadend(const std::string& text);
+    void loadend_error();
+    void loadend_error_2();
 
- private:
-  void message(const std::string& text, int colour);
-  eng::HookHandles handles_;  // the cloud's result slots
-  // "Data Load(Complete)" is told in the lobby that opens on the loaded
-  // save, once it has loaded (the old lobby's objects go with it).
-  std::string pending_;
-  bool reloaded_ = false;
-  int listener_ = -1;
-  eng::Registration<Cloud_Results> registration_;
+private:
+    void message(const std::string& text, int colour);
+    eng::HookHandles handles_;  // the cloud's result slots
+    // "Data Load(Complete)" is told in the lobby that opens on the loaded
+    // save, once it has loaded (the old lobby's objects go with it).
+    std::string pending_;
+    bool reloaded_ = false;
+    int listener_ = -1;
+    eng::Registration<Cloud_Results> registration_;
 };

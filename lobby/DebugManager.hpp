@@ -14,32 +14,32 @@ class Label;
 }
 
 class DebugManager : public eng::Behaviour {
- public:
-  static eng::Instance<DebugManager> instance;
-  // The debug strip, in screen units: it starts below the lobby's header
-  // (the header's bottom edge is at 185).
-  static constexpr float kStripTop = 195.0f;
-  static constexpr float kStripLeft = 10.0f;
-  static constexpr const char* kLobbyScene = "GamePlay";
+public:
+    static eng::Instance<DebugManager> instance;
+    // The debug strip, in screen units: it starts below the lobby's header
+    // (the header's bottom edge is at 185).
+    static constexpr float kStripTop = 195.0f;
+    static constexpr float kStripLeft = 10.0f;
+    static constexpr const char* kLobbyScene = "GamePlay";
 
-  bool TestMode = false;
-  std::array<std::string, 5> DebugText{};
+    bool TestMode = false;
+    std::array<std::string, 5> DebugText{};
 
-  // Start step: registers; with TestMode, makes the five overlay labels and
-  // takes the cloud slot's debug lines.
-  void start() override;
-  void late_update() override;
-  void on_destroy() override;
+    // Start step: registers; with TestMode, makes the five overlay labels and
+    // takes the cloud slot's debug lines.
+    void start() override;
+    void late_update() override;
+    void on_destroy() override;
 
-  // Pushes the lines one place down (the oldest drops out) and puts
-  // "(" + local date and time + ") " + Datastring on top.
-  void GetData(const std::string& Datastring);
+    // Pushes the lines one place down (the oldest drops out) and puts
+    // "(" + local date and time + ") " + Datastring on top.
+    void GetData(const std::string& Datastring);
 
- private:
-  void place_overlay(const std::string& scene);
-  std::array<ui::Label*, 5> labels_{};
-  int listener_ = -1;
-  bool dirty_ = true;
-  eng::Registration<DebugManager> registration_;
-  eng::HookHandles handles_;  // the cloud's debug lines
+private:
+    void place_overlay(const std::string& scene);
+    std::array<ui::Label*, 5> labels_{};
+    int listener_ = -1;
+    bool dirty_ = true;
+    eng::Registration<DebugManager> registration_;
+    eng::HookHandles handles_;  // the cloud's debug lines
 };

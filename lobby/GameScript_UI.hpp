@@ -71,7 +71,7 @@ class GameScript_UI : public eng::Behaviour {
 public:
     static eng::Instance<GameScript_UI> instance;
 
-    static constexpr int kLayers = 8;         // UI_0_STATE 0..7
+    static constexpr int kLayers = 8;          // UI_0_STATE 0..7
     static constexpr int kBottomButtons = 10;  // menus 0..9 on the bottom bar
     static constexpr int kMenus = 14;          // UI_1_STATE 0..13 (10 has no panel)
     static constexpr int kLockedTabs = 11;     // BTN_TAP_COLLIDER 0..10
@@ -93,9 +93,9 @@ public:
     bool UI_1_STATE_BOOL = false;
     int UI_1_STATE = 0;
     std::array<NodeRef, 2> UI_ON_OFF;
-    std::vector<NodeRef> UI_1;                         // panel per menu (empty where none)
+    std::vector<NodeRef> UI_1;                           // panel per menu (empty where none)
     std::vector<ui::WidgetRef<ui::Sprite>> UI_1_Sprite;  // bottom-bar button per menu
-    std::vector<NodeRef> UI_1_ZOMBIE_INVEN_INDIVIDAL;  // lure list entries by lure number
+    std::vector<NodeRef> UI_1_ZOMBIE_INVEN_INDIVIDAL;    // lure list entries by lure number
 
     // ---- locks ----
     std::array<ui::WidgetRef<ui::Button>, kBottomButtons> BTN_BOT_COLLIDER;

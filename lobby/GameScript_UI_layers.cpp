@@ -94,11 +94,10 @@ void GameScript_UI::draw_tab_group(Tab_Group g) {
 
     const int state = tab_state(g);
     const bool page_missing = def.pages != nullptr && (state < 0 || state >= static_cast<int>(t.pages.size()));
-    const bool button_missing =
-        def.buttons != nullptr && (state < 0 || state >= static_cast<int>(t.buttons.size()));
+    const bool button_missing = def.buttons != nullptr && (state < 0 || state >= static_cast<int>(t.buttons.size()));
     if (page_missing || button_missing) {
-        eng::log_error(std::string("GameScript_UI: ") + def.state + " = " + std::to_string(state) +
-                       " has no " + (page_missing ? "page" : "button"));
+        eng::log_error(std::string("GameScript_UI: ") + def.state + " = " + std::to_string(state) + " has no " +
+                       (page_missing ? "page" : "button"));
         return;  // show nothing rather than read past the end
     }
     const auto i = static_cast<std::size_t>(state);

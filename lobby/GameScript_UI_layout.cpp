@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -22,10 +22,10 @@
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
-#include "engine/log.hpp"
 #include "data/text_ids.hpp"
 #include "engine/anim_clip.hpp"
 #include "engine/animator.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
@@ -45,9 +45,9 @@ namespace {
 namespace t = text_ids::lang;
 
 // Screen areas.
-constexpr float kBarY = -595.0f;        // bottom bar centre line
+constexpr float kBarY = -595.0f;  // bottom bar centre line
 constexpr float kBarHeight = 90.0f;
-constexpr float kPanelTop = 454.0f;     // menus cover the screen from below the header ...
+constexpr float kPanelTop = 454.0f;      // menus cover the screen from below the header ...
 constexpr float kPanelBottom = -548.0f;  // ... to the bottom bar
 constexpr float kTitleHeight = 56.0f;
 constexpr float kRowHeight = 58.0f;
@@ -66,9 +66,9 @@ struct Area {
     Area below(float h) const { return {left, right, top - h, bottom}; }
 };
 
-constexpr int kMenuTitles[GameScript_UI::kMenus] = {t::HERO,      t::WEAPON,    t::UI_SKINS, t::UI_BASE,    t::SHOP,
-                                                    t::UI_BATTLE, t::UI_BOOKS,  t::UI_QUESTS, t::UI_OPTIONS, t::UI_CRAFT,
-                                                    0,            t::COLLECTION, t::EVENT,   t::MASTERY};
+constexpr int kMenuTitles[GameScript_UI::kMenus] = {
+    t::HERO,      t::WEAPON,     t::UI_SKINS, t::UI_BASE, t::SHOP,       t::UI_BATTLE, t::UI_BOOKS,
+    t::UI_QUESTS, t::UI_OPTIONS, t::UI_CRAFT, 0,          t::COLLECTION, t::EVENT,     t::MASTERY};
 
 // A label with a text of the language table, in the player's language and
 // its font. Set once here: a change of language loads the lobby again.
@@ -89,7 +89,8 @@ class Layout {
 public:
     Layout(eng::World& w, GameScript_UI& ui, eng::Node* root) : w_(w), ui_(ui), root_(root) {
         for (const Tab_Def& d : tab_defs()) {
-            if (d.host_group >= 0) hosted_[static_cast<std::size_t>(d.host_group)][static_cast<std::size_t>(d.host_page)] = true;
+            if (d.host_group >= 0)
+                hosted_[static_cast<std::size_t>(d.host_group)][static_cast<std::size_t>(d.host_page)] = true;
         }
     }
 
@@ -132,7 +133,8 @@ private:
 
         ui::Builder side = b.panel("Lobby_Shortcuts", kMenuDepth - 1);
         // Menus without a bottom button: collection, event, proficiency.
-        const std::pair<const char*, int> extra[3] = {{"BTN_COLLECTION", 11}, {"BTN_EVENT", 12}, {"BTN_PROFICIENCY", 13}};
+        const std::pair<const char*, int> extra[3] = {
+            {"BTN_COLLECTION", 11}, {"BTN_EVENT", 12}, {"BTN_PROFICIENCY", 13}};
         for (int i = 0; i < 3; ++i) {
             const float y = 390.0f - 110.0f * static_cast<float>(i);
             side.button(extra[i].first, "btn_menu_" + std::to_string(extra[i].second), {-312.0f, y}, {72.0f, 72.0f},
@@ -175,15 +177,14 @@ private:
             .set_hit_target(true);
         ui_.UI_1_Sprite.assign(GameScript_UI::kMenus, {});
         const UnlockLevels& u = GameScript_UI::unlock_levels();
-        const int levels[GameScript_UI::kBottomButtons] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN, u.LV_SKIN_BTN,
-                                                           u.LV_BASE_BTN,     u.LV_SHOP_BTN,   u.LV_HUNTING_BTN,
-                                                           u.LV_BOOK_BTN,     u.LV_QUEST_BTN,  u.LV_OPTION_BTN,
-                                                           u.LV_CRAFT_BTN};
+        const int levels[GameScript_UI::kBottomButtons] = {
+            u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN, u.LV_SKIN_BTN,  u.LV_BASE_BTN,   u.LV_SHOP_BTN,
+            u.LV_HUNTING_BTN,  u.LV_BOOK_BTN,   u.LV_QUEST_BTN, u.LV_OPTION_BTN, u.LV_CRAFT_BTN};
         for (int n = 0; n < GameScript_UI::kBottomButtons; ++n) {
             const auto k = static_cast<std::size_t>(n);
             const float x = -324.0f + 72.0f * static_cast<float>(n);
-            ui::Button& btn =
-                b.button("BTN_BOT_" + std::to_string(n), "btn_menu", {x, kBarY}, {70.0f, 86.0f}, root_, "selectbot_Btn", n);
+            ui::Button& btn = b.button("BTN_BOT_" + std::to_string(n), "btn_menu", {x, kBarY}, {70.0f, 86.0f}, root_,
+                                       "selectbot_Btn", n);
             btn.set_depth(1);
             ui_.BTN_BOT_COLLIDER[k] = &btn;
             ui_.UI_1_Sprite[k] = btn.node().get<ui::Sprite>();
@@ -192,7 +193,9 @@ private:
             text_label(in, "Label", kMenuTitles[n], {0.0f, -30.0f}, 13).set_depth(3);
             in.group("Red_Dot", {26.0f, 34.0f});  // the red dot attaches here
             ui::Builder lock = in.group("Lock");
-            lock.sprite("Shade", "bg_lock", {}, {70.0f, 86.0f}).set_color(ui::Color::from_bytes(0, 0, 0, 225)).set_depth(4);
+            lock.sprite("Shade", "bg_lock", {}, {70.0f, 86.0f})
+                .set_color(ui::Color::from_bytes(0, 0, 0, 225))
+                .set_depth(4);
             lock.sprite("Icon", "icon_lock", {22.0f, 32.0f}, {24.0f, 24.0f}).set_depth(5);
             lock.label("Label_LV", "Lv." + std::to_string(levels[n]), {0.0f, 10.0f}, 18).set_depth(6);
             ui_.BTN_BOT_LOCKIMG[k] = lock.parent();
@@ -283,17 +286,20 @@ private:
             if (c > 0) {
                 text_label(in, "Label", c, {}, font).set_max_width(step - 10.0f).set_depth(4);
             } else {
-                in.label("Label", c == kCaptionStar ? std::to_string(i + 1) + "\u2605" : std::to_string(i + 1), {}, font)
+                in.label("Label", c == kCaptionStar ? std::to_string(i + 1) + "\u2605" : std::to_string(i + 1), {},
+                         font)
                     .set_depth(4);
             }
             tab_buttons_[static_cast<std::size_t>(d.group)].push_back(&btn);
         }
         if (arrows) {
             b.button("BTN_LEFT_6_1", "btn_arrow_left", {area.left + 40.0f, row_y}, {52.0f, 48.0f}, root_,
-                     "toleft_6_1_in").set_depth(3);
+                     "toleft_6_1_in")
+                .set_depth(3);
             b.in(b.last()).label("Label", "<", {}, 26).set_depth(4);
             b.button("BTN_RIGHT_6_1", "btn_arrow_right", {area.right - 40.0f, row_y}, {52.0f, 48.0f}, root_,
-                     "toright_6_1_in").set_depth(3);
+                     "toright_6_1_in")
+                .set_depth(3);
             b.in(b.last()).label("Label", ">", {}, 26).set_depth(4);
         }
         return area.below(kRowHeight + 4.0f);
@@ -329,9 +335,9 @@ private:
 
     // ---- the other top layers ----
     void build_layers(ui::Builder& b) {
-        const char* names[GameScript_UI::kLayers] = {"UI_0_NORMAL",     "UI_1_TUTORIAL",   "UI_2_EXIT",
-                                                     "UI_3_LOADING",    "UI_4_SAVE_CHECK", "UI_5_LOAD_CHECK",
-                                                     "UI_6_REWARD",     "UI_7_REWARD_Video"};
+        const char* names[GameScript_UI::kLayers] = {"UI_0_NORMAL",  "UI_1_TUTORIAL",    "UI_2_EXIT",
+                                                     "UI_3_LOADING", "UI_4_SAVE_CHECK",  "UI_5_LOAD_CHECK",
+                                                     "UI_6_REWARD",  "UI_7_REWARD_Video"};
         const char* screens[GameScript_UI::kLayers] = {nullptr,       "Lobby_Tutorial", nullptr,       nullptr,
                                                        "Game_Option", "Game_Option",    "Game_Option", "FullAD_Ingame"};
         for (int i = 1; i < GameScript_UI::kLayers; ++i) {
@@ -390,11 +396,16 @@ private:
             ui::WidgetRef<ui::Label>* label;
         };
         const Tap taps[GameScript_UI::kLockedTabs] = {
-            {Tab_Group::UI_1_IN, 1, &ui_.Label_LV_Skill_Tap},  {Tab_Group::UI_4_IN, 2, nullptr},
-            {Tab_Group::UI_4_IN, 1, &ui_.Label_LV_InBase},     {Tab_Group::UI_6_IN, 1, nullptr},
-            {Tab_Group::UI_6_IN, 2, nullptr},                  {Tab_Group::UI_6_IN, 3, nullptr},
-            {Tab_Group::UI_4_IN, 0, &ui_.Label_LV_Support},    {Tab_Group::UI_1_IN, 2, &ui_.Label_LV_Acess_Tap},
-            {Tab_Group::UI_10_IN, 2, &ui_.Label_LV_LabSilver}, {Tab_Group::UI_10_IN, 0, &ui_.Label_LV_AlienOrbs},
+            {Tab_Group::UI_1_IN, 1, &ui_.Label_LV_Skill_Tap},
+            {Tab_Group::UI_4_IN, 2, nullptr},
+            {Tab_Group::UI_4_IN, 1, &ui_.Label_LV_InBase},
+            {Tab_Group::UI_6_IN, 1, nullptr},
+            {Tab_Group::UI_6_IN, 2, nullptr},
+            {Tab_Group::UI_6_IN, 3, nullptr},
+            {Tab_Group::UI_4_IN, 0, &ui_.Label_LV_Support},
+            {Tab_Group::UI_1_IN, 2, &ui_.Label_LV_Acess_Tap},
+            {Tab_Group::UI_10_IN, 2, &ui_.Label_LV_LabSilver},
+            {Tab_Group::UI_10_IN, 0, &ui_.Label_LV_AlienOrbs},
             {Tab_Group::UI_1_1_IN, 2, &ui_.Label_LV_Shell_Tap},
         };
         for (int i = 0; i < GameScript_UI::kLockedTabs; ++i) {
@@ -436,8 +447,10 @@ private:
         auto dark = std::make_shared<eng::AnimClip>("DARK");
         dark->alpha(0.0f, 0.0f).alpha(0.25f, 0.75f).alpha(0.6f, 0.0f);
         auto controller = std::make_shared<eng::AnimatorController>();
-        controller->state("Idle").state("Dark", dark).on_trigger(eng::AnimatorController::kAnyState, "Dark", "DARK").after(
-            "Dark", "Idle");
+        controller->state("Idle")
+            .state("Dark", dark)
+            .on_trigger(eng::AnimatorController::kAnyState, "Dark", "DARK")
+            .after("Dark", "Idle");
         veil->add<eng::Animator>(controller);
         ui_.MAP_ANI = veil;
     }
@@ -452,17 +465,20 @@ private:
         const char* counts[GameScript_UI::kDrawButtons] = {"x1", "x11", "x55", "x220", "x1", "x11", "x220"};
         for (int i = 0; i < GameScript_UI::kDrawButtons; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            const float x = i < 4 ? -255.0f + 170.0f * static_cast<float>(i) : -170.0f + 170.0f * static_cast<float>(i - 4);
+            const float x =
+                i < 4 ? -255.0f + 170.0f * static_cast<float>(i) : -170.0f + 170.0f * static_cast<float>(i - 4);
             const float y = a.top - (i < 4 ? 120.0f : 250.0f);
-            ui::Button& btn = b.button("BTN_DRAWS_GOLD_" + std::to_string(i), i < 4 ? "btn_draw_skin" : "btn_draw_stone",
-                                       {x, y}, {150.0f, 110.0f});
+            ui::Button& btn = b.button("BTN_DRAWS_GOLD_" + std::to_string(i),
+                                       i < 4 ? "btn_draw_skin" : "btn_draw_stone", {x, y}, {150.0f, 110.0f});
             btn.set_depth(3);
             ui_.BTN_LOCK_COLLIDER_DRAWS_GOLD[k] = &btn;
             ui::Builder in = b.in(&btn.node());
             text_label(in, "Label_Draw", t::DRAW, {0.0f, 14.0f}, 20).set_depth(4);
             in.label("Label_Count", counts[i], {0.0f, -20.0f}, 20).set_depth(4);
             ui::Builder lock = in.group("Lock");
-            lock.sprite("Shade", "bg_lock", {}, {150.0f, 110.0f}).set_color(ui::Color::from_bytes(0, 0, 0, 235)).set_depth(5);
+            lock.sprite("Shade", "bg_lock", {}, {150.0f, 110.0f})
+                .set_color(ui::Color::from_bytes(0, 0, 0, 235))
+                .set_depth(5);
             lock.sprite("Icon", "icon_lock", {0.0f, 14.0f}, {34.0f, 34.0f}).set_depth(6);
             ui::Label& level = lock.label("Label_Lock_Draw_Gold", "", {0.0f, -24.0f}, 18);
             level.set_depth(7);
@@ -487,7 +503,9 @@ private:
                                             ui::GridLayout{130.0f, 130.0f, 5});
         for (int z = 0; z < lures; ++z) {
             ui::Builder e = list.group("Zombie_Lure_" + std::to_string(z));
-            e.sprite("Frame", "frame_cell", {}, {124.0f, 124.0f}).set_color(ui::Color::from_bytes(70, 64, 88)).set_depth(1);
+            e.sprite("Frame", "frame_cell", {}, {124.0f, 124.0f})
+                .set_color(ui::Color::from_bytes(70, 64, 88))
+                .set_depth(1);
             e.sprite("Icon", "z" + std::to_string(z), {0.0f, 10.0f}, {84.0f, 84.0f}).set_depth(2);
             e.label("Label_Numb", "No." + std::to_string(z), {0.0f, -46.0f}, 16).set_depth(3);
             ui_.UI_1_ZOMBIE_INVEN_INDIVIDAL.emplace_back(e.parent());

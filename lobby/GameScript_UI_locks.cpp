@@ -33,21 +33,24 @@ void GameScript_UI::Check_Btn_Unlock() {
     if (eng::Node* n = TUTO_LV_0_CLICK.get(w)) n->set_active(L == 0);
 
     for (int i = 0; i < kBottomButtons; ++i) {
-        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)], true);
+        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)],
+                   true);
     }
     for (int i = 0; i < kLockedTabs; ++i) {
-        set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)], true);
+        set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)],
+                   true);
     }
     set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, true);
     set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, true);
     set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, true);
 
-    const int bottom[kBottomButtons] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN, u.LV_SKIN_BTN, u.LV_BASE_BTN,
+    const int bottom[kBottomButtons] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN,  u.LV_SKIN_BTN, u.LV_BASE_BTN,
                                         u.LV_SHOP_BTN,     u.LV_HUNTING_BTN, u.LV_BOOK_BTN, u.LV_QUEST_BTN,
                                         u.LV_OPTION_BTN,   u.LV_CRAFT_BTN};
     for (int i = 0; i < kBottomButtons; ++i) {
         if (L < bottom[i]) continue;
-        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)], false);
+        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)],
+                   false);
         if (i == 4) {
             if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(true);
             set_locked(w, BTN_TAP_COLLIDER[7], BTN_TAP_LOCKIMG[7], false);
@@ -107,7 +110,8 @@ void GameScript_UI::SetUI_Level_Label() {
     set_level_text(w, Label_LV_AlienOrbs, u.LV_HUNTING_2_TAP_BOSS);
     const int draws[kDrawButtons] = {u.LV_DRAW_SKIN_1,  u.LV_DRAW_SKIN_11,  u.LV_DRAW_SKIN_55,  u.LV_DRAW_SKIN_220,
                                      u.LV_DRAW_STONE_1, u.LV_DRAW_STONE_11, u.LV_DRAW_STONE_220};
-    for (int i = 0; i < kDrawButtons; ++i) set_level_text(w, Label_Lock_Draw_Gold[static_cast<std::size_t>(i)], draws[i]);
+    for (int i = 0; i < kDrawButtons; ++i)
+        set_level_text(w, Label_Lock_Draw_Gold[static_cast<std::size_t>(i)], draws[i]);
 }
 
 void GameScript_UI::SetUI_Skill_On_Off() {
@@ -115,7 +119,8 @@ void GameScript_UI::SetUI_Skill_On_Off() {
     for (std::size_t i = 0; i < BTN_SKILL.size(); ++i) {
         eng::Node* n = BTN_SKILL[i].get(world());
         if (n == nullptr) continue;
-        const bool learned = keeper != nullptr && i < keeper->gameData.Skill_Unlock.size() && keeper->gameData.Skill_Unlock[i];
+        const bool learned =
+            keeper != nullptr && i < keeper->gameData.Skill_Unlock.size() && keeper->gameData.Skill_Unlock[i];
         n->set_active(learned);
     }
 }

@@ -13,9 +13,7 @@
 
 void GameScript_UI::menu_extra_step(int n) {
     switch (n) {
-        case 0:
-            UI_1_1_IN_STATE = 0;
-            break;
+        case 0: UI_1_1_IN_STATE = 0; break;
         case 1:
             UI_2_IN_STATE_BREAK = 0;
             screens_.SetUI_Weapon();
@@ -35,17 +33,12 @@ void GameScript_UI::menu_extra_step(int n) {
         case 3:
             if (UI_4_1_IN_STATE == 2) UI_4_1_IN_STATE = 1;
             break;
-        case 4:
-            screens_.Check_UI_Btn_Blueprint();
-            break;
+        case 4: screens_.Check_UI_Btn_Blueprint(); break;
         case 6:
             if (UI_7_IN_STATE == 3) UI_7_IN_STATE = 0;
             break;
-        case 9:
-            UI_10_IN_STATE = 1;
-            break;
-        default:
-            break;
+        case 9: UI_10_IN_STATE = 1; break;
+        default: break;
     }
 }
 
@@ -169,8 +162,7 @@ void GameScript_UI::update() {
             UI_0_STATE = 0;
             SetUI_1();
             break;
-        default:
-            break;  // tutorial, loading, cloud checks and the reward choice keep the key
+        default: break;  // tutorial, loading, cloud checks and the reward choice keep the key
     }
 }
 

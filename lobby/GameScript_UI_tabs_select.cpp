@@ -36,9 +36,7 @@ void GameScript_UI::tab_side_effects_before(Tab_Group g, int index) {
         case Tab_Group::UI_5_IN:
             if (index == 0) UI_5_1_IN_STATE = 0;
             break;
-        case Tab_Group::UI_2_IN:
-            screens_.set_weapon_state(index, 0);
-            break;
+        case Tab_Group::UI_2_IN: screens_.set_weapon_state(index, 0); break;
         case Tab_Group::UI_3_IN: {
             const DataManager* keeper = DataManager::Instance();
             int skin = 1;
@@ -58,26 +56,20 @@ void GameScript_UI::tab_side_effects_before(Tab_Group g, int index) {
             screens_.SetUI_Mix_Reset_55();
             screens_.SetUI_Mix_Reset_220();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void GameScript_UI::tab_side_effects_after(Tab_Group g, int index) {
     switch (g) {
-        case Tab_Group::UI_2_IN:
-            screens_.SetUI_Weapon();
-            break;
+        case Tab_Group::UI_2_IN: screens_.SetUI_Weapon(); break;
         case Tab_Group::UI_2_IN_STATE_BREAK:
             if (index == 1) screens_.SetUI_Weapon_Break();
             if (index == 2) screens_.SetUI_Weapon_Upgrade();
             if (index == 3) screens_.SetUI_Weapon_ChangeSp();
             break;
-        case Tab_Group::UI_3_IN:
-            screens_.SetUI_Skin();
-            break;
-        default:
-            break;
+        case Tab_Group::UI_3_IN: screens_.SetUI_Skin(); break;
+        default: break;
     }
 }
 

@@ -17,23 +17,23 @@ class Label;
 }
 
 class GetCountryCode : public eng::Behaviour {
- public:
-  static eng::Instance<GetCountryCode> instance;
+public:
+    static eng::Instance<GetCountryCode> instance;
 
-  std::string STRING_LANG;  // the code last read; empty when none
-  bool TestMode = false;    // shows STRING_LANG on a small button (developer aid)
-  ui::Label* Label_Test = nullptr;  // that button's text
+    std::string STRING_LANG;          // the code last read; empty when none
+    bool TestMode = false;            // shows STRING_LANG on a small button (developer aid)
+    ui::Label* Label_Test = nullptr;  // that button's text
 
-  // Creation step: registers and reads the code.
-  void awake() override;
-  void on_destroy() override;
+    // Creation step: registers and reads the code.
+    void awake() override;
+    void on_destroy() override;
 
-  // Logs "COUNTRY NAME :::: " + code and returns it (empty when none).
-  std::string GetGDPRCoumtryCode();
+    // Logs "COUNTRY NAME :::: " + code and returns it (empty when none).
+    std::string GetGDPRCoumtryCode();
 
- private:
-  void show_code();
-  eng::Registration<GetCountryCode> registration_;
+private:
+    void show_code();
+    eng::Registration<GetCountryCode> registration_;
 };
 
 // The system language's name and the country code as the device bridge

@@ -16,39 +16,39 @@ class HttpClient;
 }
 
 class GoSheets : public eng::Behaviour {
- public:
-  using CellCallback = std::function<void(const std::string& url, int column, int row, const std::string& value)>;
+public:
+    using CellCallback = std::function<void(const std::string& url, int column, int row, const std::string& value)>;
 
-  // Largest sheet accepted; a longer reply counts as a failed download.
-  static constexpr std::size_t kMaxSheetBytes = 1024u * 1024u;
+    // Largest sheet accepted; a longer reply counts as a failed download.
+    static constexpr std::size_t kMaxSheetBytes = 1024u * 1024u;
 
-  bool ERROR_BOOL = false;  // the last download came back empty (or failed)
+    bool ERROR_BOOL = false;  // the last download came back empty (or failed)
 
-  GoSheets();
-  ~GoSheets() override;
+    GoSheets();
+    ~GoSheets() override;
 
-  // Answers (url, column, row, value) on the main thread; after a failed
-  // download nothing is answered ("NO INTERNET").
-  void GetCell(std::string url, int column, int row, CellCallback callback);
-  void ClearCache();
+    // Answers (url, column, row, value) on the main thread; after a failed
+    // download nothing is answered ("NO INTERNET").
+    void GetCell(std::string url, int column, int row, CellCallback callback);
+    void ClearCache();
 
-  void update() override;
+    void update() override;
 
-  // Column and row (1-based) of a tab-separated text. Rows split at "\n",
-  // a trailing "\r" is dropped, cells split at each "\t", so a short or
-  // empty cell never shifts the others; a cell past the end reads "".
-  static std::string cell(std::string_view sheet, int column, int row);
+    // Column and row (1-based) of a tab-separated text. Rows split at "\n",
+    // a trailing "\r" is dropped, cells split at each "\t", so a short or
+    // empty cell never shifts the others; a cell past the end reads "".
+    static std::string cell(std::string_view sheet, int column, int row);
 
-  const std::string& cached_url() const { return cachedURL; }
-  bool downloading() const { return downloading_; }
+    const std::string& cached_url() const { return cachedURL; }
+    bool downloading() const { return downloading_; }
 
- private:
-  eng::Routine read_cell(std::string url, int column, int row, CellCallback callback);
-  void download(const std::string& url);
+private:
+    eng::Routine read_cell(std::string url, int column, int row, CellCallback callback);
+    void download(const std::string& url);
 
-  std::string cachedURL;
-  std::string cachedSheet;
-  bool downloading_ = false;
-  std::string downloading_url_;
-  std::unique_ptr<plat::HttpClient> http_;
+    std::string cachedURL;
+    std::string cachedSheet;
+    bool downloading_ = false;
+    std::string downloading_url_;
+    std::unique_ptr<plat::HttpClient> http_;
 };

@@ -7,8 +7,8 @@
 namespace lobby {
 
 struct InterfaceSound {
-  static eng::Hook<void(int)> play;        // EffectManager::AudioPlay
-  static eng::Hook<void(int)> play_click;  // EffectManager::AudioPlay_Click
+    static eng::Hook<void(int)> play;        // EffectManager::AudioPlay
+    static eng::Hook<void(int)> play_click;  // EffectManager::AudioPlay_Click
 };
 
 inline void audio_play(int n) { InterfaceSound::play(n); }

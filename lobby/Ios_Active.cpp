@@ -3,9 +3,9 @@
 namespace {
 
 void set_all(const eng::World& world, const std::vector<NodeRef>& list, bool on) {
-  for (const NodeRef& ref : list) {
-    if (eng::Node* n = ref.get(world)) n->set_active(on);
-  }
+    for (const NodeRef& ref : list) {
+        if (eng::Node* n = ref.get(world)) n->set_active(on);
+    }
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 #include "engine/behaviour.hpp"
 
 class Ios_Active : public eng::Behaviour {
- public:
-  std::vector<NodeRef> Deactive_Ob;
-  void Active_All();
+public:
+    std::vector<NodeRef> Deactive_Ob;
+    void Active_All();
 };
 
 class Ios_DeActive : public eng::Behaviour {
- public:
-  std::vector<NodeRef> Deactive_Ob;
-  void Active_All();
+public:
+    std::vector<NodeRef> Deactive_Ob;
+    void Active_All();
 };
 
 // The draw screen's placeholder component: no settings, no steps.

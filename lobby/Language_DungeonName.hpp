@@ -8,11 +8,11 @@
 #include "data/Label_Language.hpp"
 
 class Language_DungeonName : public Language_Label_Base {
- public:
-  std::string String_Front;
-  int Dungeon_Mode = 1;
-  std::string String_Back;
+public:
+    std::string String_Front;
+    int Dungeon_Mode = 1;
+    std::string String_Back;
 
- protected:
-  std::string compose() const override;
+protected:
+    std::string compose() const override;
 };

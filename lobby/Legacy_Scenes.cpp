@@ -14,7 +14,9 @@ namespace {
 
 ui::Builder panel(ui::Builder& b, const char* name, const char* title, NodeRef& ref) {
     ui::Builder p = b.group(name);
-    p.sprite("Back", "bg_popup", {0.0f, 0.0f}, {640.0f, 900.0f}).set_color(ui::Color::from_bytes(50, 44, 66)).set_depth(1);
+    p.sprite("Back", "bg_popup", {0.0f, 0.0f}, {640.0f, 900.0f})
+        .set_color(ui::Color::from_bytes(50, 44, 66))
+        .set_depth(1);
     p.label("Title", title, {0.0f, 400.0f}, 34).set_depth(2);
     ref = p.parent();
     return p;
@@ -31,11 +33,11 @@ void build_legacy_lobby(eng::World& w) {
     auto* s = root->add<Lobby_Script>();
     ui::Builder b(w, root);
     ui::Builder normal = panel(b, "UI_NORMAL", "Lobby", s->UI_NORMAL);
-    const char* menus[][2] = {{"toweapon", "Weapon"}, {"tochar", "Character"}, {"toplay", "Play"},
+    const char* menus[][2] = {{"toweapon", "Weapon"}, {"tochar", "Character"},  {"toplay", "Play"},
                               {"tomine", "Mine"},     {"toupgrade", "Upgrade"}, {"toarmor", "Armor"}};
     for (int i = 0; i < 6; ++i) {
-        btn(normal, root, menus[i][0], menus[i][1], {-140.0f + 280.0f * static_cast<float>(i % 2), 250.0f - 90.0f * static_cast<float>(i / 2)},
-            menus[i][0]);
+        btn(normal, root, menus[i][0], menus[i][1],
+            {-140.0f + 280.0f * static_cast<float>(i % 2), 250.0f - 90.0f * static_cast<float>(i / 2)}, menus[i][0]);
     }
     btn(normal, root, "BTN_OPTION", "Options", {-140.0f, -50.0f}, "Btn_Lobby_", 1);
     btn(normal, root, "BTN_GPC", "Cloud", {140.0f, -50.0f}, "Btn_Lobby_", 2);
@@ -53,11 +55,12 @@ void build_legacy_lobby(eng::World& w) {
     btn(option, root, "BTN_EFFECT", "Sound", {140.0f, 250.0f}, "BTN_EFFECT");
     option.sprite("SPRITE_EFFECT", "BTN_ON", {140.0f, 180.0f}, {80.0f, 40.0f}).set_depth(3);
     s->SPRITE_EFFECT = option.last()->get<ui::Sprite>();
-    const char* languages[10] = {"English", "한국어", "日本語", "简体中文", "繁體中文",
+    const char* languages[10] = {"English",  "한국어",  "日本語",  "简体中文",  "繁體中文",
                                  "Français", "Español", "Deutsch", "Português", "Русский"};
     for (int i = 0; i < 10; ++i) {
         btn(option, root, ("BTN_LANGUAGE_" + std::to_string(i)).c_str(), languages[i],
-            {-140.0f + 280.0f * static_cast<float>(i % 2), 80.0f - 80.0f * static_cast<float>(i / 2)}, "BTN_LANGUAGE", i);
+            {-140.0f + 280.0f * static_cast<float>(i % 2), 80.0f - 80.0f * static_cast<float>(i / 2)}, "BTN_LANGUAGE",
+            i);
     }
     btn(option, root, "BTN_X", "Back", {0.0f, -380.0f}, "tox");
 
@@ -93,7 +96,8 @@ void build_reward_log(eng::World& w) {
     ui::Builder b(w, root);
     b.label("Title", "Rewards", {0.0f, 560.0f}, 34);
     for (int i = 0; i < RewardManager::kLines; ++i) {
-        ui::Label& l = b.label("Label_Reard_" + std::to_string(i), "", {-330.0f, 460.0f - 60.0f * static_cast<float>(i)}, 22);
+        ui::Label& l =
+            b.label("Label_Reard_" + std::to_string(i), "", {-330.0f, 460.0f - 60.0f * static_cast<float>(i)}, 22);
         l.set_alignment(ui::Align::Left).set_markup(false).set_max_width(660.0f);
         s->Label_Reard[static_cast<std::size_t>(i)] = &l;
     }

@@ -15,59 +15,59 @@ class ProgressBar;
 }
 
 class loading_base : public eng::Behaviour {
- public:
-  std::string NextScene;
+public:
+    std::string NextScene;
 
-  void start() override;
-  void update() override;
+    void start() override;
+    void update() override;
 
-  float elapsed() const { return streamtime; }
-  bool asked() const { return !boolscene; }
+    float elapsed() const { return streamtime; }
+    bool asked() const { return !boolscene; }
 
- protected:
-  virtual bool time_up() const = 0;
-  virtual void go() = 0;
-  virtual void each_frame() {}
-  virtual void on_start() {}
+protected:
+    virtual bool time_up() const = 0;
+    virtual void go() = 0;
+    virtual void each_frame() {}
+    virtual void on_start() {}
 
-  float streamtime = 0.0f;
-  bool boolscene = true;
+    float streamtime = 0.0f;
+    bool boolscene = true;
 };
 
 class loading : public loading_base {
- public:
-  int Time_Next = 0;
+public:
+    int Time_Next = 0;
 
- protected:
-  bool time_up() const override { return streamtime >= static_cast<float>(Time_Next); }
-  void go() override;
-  void on_start() override;
+protected:
+    bool time_up() const override { return streamtime >= static_cast<float>(Time_Next); }
+    void go() override;
+    void on_start() override;
 };
 
 class loading_main : public loading_base {
- public:
-  int Time_Next = 0;
-  std::string NextScene_Comic;
+public:
+    int Time_Next = 0;
+    std::string NextScene_Comic;
 
-  void tonext();
+    void tonext();
 
- protected:
-  bool time_up() const override { return streamtime >= static_cast<float>(Time_Next); }
-  void go() override { tonext(); }
-  void on_start() override;
+protected:
+    bool time_up() const override { return streamtime >= static_cast<float>(Time_Next); }
+    void go() override { tonext(); }
+    void on_start() override;
 };
 
 class loading_togame : public loading_base {
- public:
-  float Time_Next = 0.0f;
-  ui::ProgressBar* persent_bar = nullptr;
+public:
+    float Time_Next = 0.0f;
+    ui::ProgressBar* persent_bar = nullptr;
 
-  // The screen's button: loads NextScene at once (once only).
-  void SetSceneName();
+    // The screen's button: loads NextScene at once (once only).
+    void SetSceneName();
 
- protected:
-  bool time_up() const override { return Time_Next <= streamtime; }
-  void go() override;
-  void each_frame() override;
-  void on_start() override;
+protected:
+    bool time_up() const override { return Time_Next <= streamtime; }
+    void go() override;
+    void each_frame() override;
+    void on_start() override;
 };

@@ -15,28 +15,28 @@
 // The item-reward popup: the hub fills its cells ("Invens/Cell_<n>" and
 // "Invens_Added") directly.
 class UI_GET_ITEMS : public Hub_Popup {
- public:
-  std::vector<NodeRef> Invens;  // four or five item cells
-  NodeRef Invens_Added;         // one more cell, shown only when used
+public:
+    std::vector<NodeRef> Invens;  // four or five item cells
+    NodeRef Invens_Added;         // one more cell, shown only when used
 
- protected:
-  float wait_time() const override { return 0.0f; }
-  bool closes_on_back() const override { return true; }
+protected:
+    float wait_time() const override { return 0.0f; }
+    bool closes_on_back() const override { return true; }
 };
 
 // Asks for a store review; closes itself after 30 s.
 class UI_Review_View : public Hub_Popup {
- public:
-  static constexpr float kSelfClose = 30.0f;
+public:
+    static constexpr float kSelfClose = 30.0f;
 
-  UI_Review_View();
-  // The accept button: the review page, then close.
-  void review();
+    UI_Review_View();
+    // The accept button: the review page, then close.
+    void review();
 
- protected:
-  float wait_time() const override { return kSelfClose; }
-  bool closes_on_back() const override { return true; }
-  bool click_sound() const override { return false; }
+protected:
+    float wait_time() const override { return kSelfClose; }
+    bool closes_on_back() const override { return true; }
+    bool click_sound() const override { return false; }
 };
 
 namespace lobby {

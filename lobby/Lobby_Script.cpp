@@ -1,10 +1,10 @@
 #include "lobby/Lobby_Script.hpp"
 
-#include "combat/EffectManager.hpp"
 #include "combat/BGM_MANAGER.hpp"
+#include "combat/EffectManager.hpp"
 #include "combat/SceneKit.hpp"
-#include "data/PrefKeys.hpp"
 #include "data/DataManager.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -25,16 +25,26 @@ Lobby_Script::Lobby_Script() {
     on_message("Btn_Lobby_", &Lobby_Script::Btn_Lobby_);
     on_message("BTN_LANGUAGE", &Lobby_Script::BTN_LANGUAGE);
     for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (Lobby_Script::*)()>>{
-             {"tox", &Lobby_Script::tox},             {"toinfor", &Lobby_Script::toinfor},
-             {"to_s_save", &Lobby_Script::to_s_save}, {"to_s_load", &Lobby_Script::to_s_load},
-             {"toweapon", &Lobby_Script::toweapon},   {"tochar", &Lobby_Script::tochar},
-             {"toplay", &Lobby_Script::toplay},       {"tomine", &Lobby_Script::tomine},
-             {"toupgrade", &Lobby_Script::toupgrade}, {"toarmor", &Lobby_Script::toarmor},
-             {"tofacebook", &Lobby_Script::tofacebook}, {"tocommu", &Lobby_Script::tocommu},
-             {"toreview", &Lobby_Script::toreview},   {"toachieve", &Lobby_Script::toachieve},
-             {"toleader", &Lobby_Script::toleader},   {"BTN_BGM", &Lobby_Script::BTN_BGM},
-             {"BTN_EFFECT", &Lobby_Script::BTN_EFFECT}, {"toexit", &Lobby_Script::toexit},
-             {"tosave", &Lobby_Script::tosave},       {"toload", &Lobby_Script::toload}}) {
+             {"tox", &Lobby_Script::tox},
+             {"toinfor", &Lobby_Script::toinfor},
+             {"to_s_save", &Lobby_Script::to_s_save},
+             {"to_s_load", &Lobby_Script::to_s_load},
+             {"toweapon", &Lobby_Script::toweapon},
+             {"tochar", &Lobby_Script::tochar},
+             {"toplay", &Lobby_Script::toplay},
+             {"tomine", &Lobby_Script::tomine},
+             {"toupgrade", &Lobby_Script::toupgrade},
+             {"toarmor", &Lobby_Script::toarmor},
+             {"tofacebook", &Lobby_Script::tofacebook},
+             {"tocommu", &Lobby_Script::tocommu},
+             {"toreview", &Lobby_Script::toreview},
+             {"toachieve", &Lobby_Script::toachieve},
+             {"toleader", &Lobby_Script::toleader},
+             {"BTN_BGM", &Lobby_Script::BTN_BGM},
+             {"BTN_EFFECT", &Lobby_Script::BTN_EFFECT},
+             {"toexit", &Lobby_Script::toexit},
+             {"tosave", &Lobby_Script::tosave},
+             {"toload", &Lobby_Script::toload}}) {
         on_message(name, fn);
     }
 }
@@ -60,7 +70,7 @@ void Lobby_Script::update() {
 void Lobby_Script::SetUI() {
     if (Lobby_State < 0 || Lobby_State >= kStates) return;
     eng::World& w = world();
-    const std::array<const NodeRef*, kStates> panels = {&UI_NORMAL, &UI_OPTION, &UI_GPC,    &UI_REVIEW, &UI_EXIT,
+    const std::array<const NodeRef*, kStates> panels = {&UI_NORMAL,  &UI_OPTION, &UI_GPC,    &UI_REVIEW, &UI_EXIT,
                                                         &UI_Loading, &UI_R_SAVE, &UI_R_LOAD, &UI_INFOR};
     for (int i = 0; i < kStates; ++i) {
         eng::Node* n = panels[static_cast<std::size_t>(i)]->get(w);

@@ -15,8 +15,7 @@ void Button_ToSelectBot::OnClick() {
             ui->UI_1_IN_STATE = 1;
             ui->selectbot(0);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -24,12 +23,30 @@ void Button_ToShop::OnClick() {
     GameScript_UI* ui = GameScript_UI::instance;
     if (ui == nullptr) return;
     switch (STATE_IGAWDA) {
-        case State_Toshop::GOLD: ui->UI_5_IN_STATE = 0; ui->UI_5_1_IN_STATE = 2; break;
-        case State_Toshop::GEM: ui->UI_5_IN_STATE = 0; ui->UI_5_1_IN_STATE = 1; break;
-        case State_Toshop::FREE: ui->UI_5_IN_STATE = 0; ui->UI_5_1_IN_STATE = 2; break;
-        case State_Toshop::EVNET: ui->UI_5_IN_STATE = 0; ui->UI_5_1_IN_STATE = 0; break;
-        case State_Toshop::TICKET: ui->UI_5_IN_STATE = 3; ui->UI_5_4_IN_STATE = 3; break;
-        case State_Toshop::TB: ui->UI_5_IN_STATE = 3; ui->UI_5_4_IN_STATE = 5; break;
+        case State_Toshop::GOLD:
+            ui->UI_5_IN_STATE = 0;
+            ui->UI_5_1_IN_STATE = 2;
+            break;
+        case State_Toshop::GEM:
+            ui->UI_5_IN_STATE = 0;
+            ui->UI_5_1_IN_STATE = 1;
+            break;
+        case State_Toshop::FREE:
+            ui->UI_5_IN_STATE = 0;
+            ui->UI_5_1_IN_STATE = 2;
+            break;
+        case State_Toshop::EVNET:
+            ui->UI_5_IN_STATE = 0;
+            ui->UI_5_1_IN_STATE = 0;
+            break;
+        case State_Toshop::TICKET:
+            ui->UI_5_IN_STATE = 3;
+            ui->UI_5_4_IN_STATE = 3;
+            break;
+        case State_Toshop::TB:
+            ui->UI_5_IN_STATE = 3;
+            ui->UI_5_4_IN_STATE = 5;
+            break;
         case State_Toshop::BUFF_SHOP: ui->UI_5_IN_STATE = 1; break;
     }
     ui->selectbot(4);

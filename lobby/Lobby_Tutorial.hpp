@@ -16,30 +16,30 @@ class Label;
 }
 
 class Lobby_Tutorial : public eng::Behaviour {
- public:
-  static eng::Instance<Lobby_Tutorial> instance;
-  static constexpr int kTutorialLayer = 1;
-  static constexpr int kNormalLayer = 0;
+public:
+    static eng::Instance<Lobby_Tutorial> instance;
+    static constexpr int kTutorialLayer = 1;
+    static constexpr int kNormalLayer = 0;
 
-  std::vector<NodeRef> UI_INVEN_TUTORIAL;  // the pages
-  int State_TutorialNumber = 0;            // the page shown
-  ui::WidgetRef<ui::Label> Label_Number;
-  NodeRef BTN_RIGHT, BTN_LEFT, BTN_END;
+    std::vector<NodeRef> UI_INVEN_TUTORIAL;  // the pages
+    int State_TutorialNumber = 0;            // the page shown
+    ui::WidgetRef<ui::Label> Label_Number;
+    NodeRef BTN_RIGHT, BTN_LEFT, BTN_END;
 
-  Lobby_Tutorial();
-  void awake() override { registration_.enter(world(), this); }
+    Lobby_Tutorial();
+    void awake() override { registration_.enter(world(), this); }
 
-  void totutorial();
-  void toright() { turn(1); }
-  void toleft() { turn(-1); }
-  void toend();
-  void SetUI() {}
+    void totutorial();
+    void toright() { turn(1); }
+    void toleft() { turn(-1); }
+    void toend();
+    void SetUI() {}
 
- private:
-  void turn(int by);
-  void SetUI_Intutorial();
-  void click_sound();
-  void show_layer(int layer);
+private:
+    void turn(int by);
+    void SetUI_Intutorial();
+    void click_sound();
+    void show_layer(int layer);
 
-  eng::Registration<Lobby_Tutorial> registration_;
+    eng::Registration<Lobby_Tutorial> registration_;
 };

@@ -16,55 +16,55 @@ class Sprite;
 }
 
 class NextScene_Alpha_Base : public eng::Behaviour {
- public:
-  enum class TYPE { FadeIn = 0, FadeOut = 1, R3 = 2, R4 = 3 };
+public:
+    enum class TYPE { FadeIn = 0, FadeOut = 1, R3 = 2, R4 = 3 };
 
-  ui::Sprite* ThisSprite = nullptr;
-  float TransTime = 0.0f;
-  float WaitTime = 0.0f;
-  std::string NextScne;
-  TYPE ThisType = TYPE::FadeIn;
+    ui::Sprite* ThisSprite = nullptr;
+    float TransTime = 0.0f;
+    float WaitTime = 0.0f;
+    std::string NextScne;
+    TYPE ThisType = TYPE::FadeIn;
 
-  void update() override;
+    void update() override;
 
-  float alpha() const { return AlphaFloat; }
-  bool ended() const { return UseIt; }
+    float alpha() const { return AlphaFloat; }
+    bool ended() const { return UseIt; }
 
- protected:
-  // Captures the colour and sets the starting alpha by type.
-  void begin();
-  virtual void on_fade_in_end() = 0;
-  virtual void on_fade_out_end() = 0;
-  eng::Routine GOnext();
-  virtual void after_wait() = 0;
+protected:
+    // Captures the colour and sets the starting alpha by type.
+    void begin();
+    virtual void on_fade_in_end() = 0;
+    virtual void on_fade_out_end() = 0;
+    eng::Routine GOnext();
+    virtual void after_wait() = 0;
 
-  ui::Color ThisColor{};
-  float AlphaFloat = 0.0f;
-  bool UseIt = false;
+    ui::Color ThisColor{};
+    float AlphaFloat = 0.0f;
+    bool UseIt = false;
 };
 
 class NextScene_Alpha_Main : public NextScene_Alpha_Base {
- public:
-  NextScene_Alpha_Main();
-  std::string NextScne_Agreed = "1_AD";
+public:
+    NextScene_Alpha_Main();
+    std::string NextScne_Agreed = "1_AD";
 
-  void start() override;
-  // Loads the next scene by the stored consent.
-  void toscene_go();
+    void start() override;
+    // Loads the next scene by the stored consent.
+    void toscene_go();
 
- protected:
-  void on_fade_in_end() override;
-  void on_fade_out_end() override;
-  void after_wait() override { toscene_go(); }
+protected:
+    void on_fade_in_end() override;
+    void on_fade_out_end() override;
+    void after_wait() override { toscene_go(); }
 };
 
 class NextScene_Alpha : public NextScene_Alpha_Base {
- public:
-  // Takes the sprite of its own node.
-  void start() override;
+public:
+    // Takes the sprite of its own node.
+    void start() override;
 
- protected:
-  void on_fade_in_end() override;
-  void on_fade_out_end() override;
-  void after_wait() override;
+protected:
+    void on_fade_in_end() override;
+    void on_fade_out_end() override;
+    void after_wait() override;
 };

@@ -32,7 +32,8 @@ void RewardManager::start() {
     ui::Builder b(world(), &node());
     for (int i = 0; i < kLines; ++i) {
         // The log is outside text: shown as typed, never as colour tags.
-        ui::Label& l = b.label("Line_" + std::to_string(i), "", {-310.0f, 640.0f - 110.0f - 20.0f * static_cast<float>(i)}, 16);
+        ui::Label& l =
+            b.label("Line_" + std::to_string(i), "", {-310.0f, 640.0f - 110.0f - 20.0f * static_cast<float>(i)}, 16);
         l.set_alignment(ui::Align::Left).set_markup(false).set_max_width(720.0f);
         l.set_depth(900);
         l.node().set_active(false);
@@ -45,7 +46,8 @@ void RewardManager::update() {
         ui::Label* l = overlay_[static_cast<std::size_t>(i)].get(world());
         if (l == nullptr) continue;
         if (l->node().active_self() != ShowText) l->node().set_active(ShowText);
-        if (ShowText && l->text() != DebugText[static_cast<std::size_t>(i)]) l->set_text(DebugText[static_cast<std::size_t>(i)]);
+        if (ShowText && l->text() != DebugText[static_cast<std::size_t>(i)])
+            l->set_text(DebugText[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -55,10 +57,11 @@ ui::Label* RewardManager::overlay_line(int i) const {
 }
 
 void RewardManager::GetData(const std::string& Datastring) {
-    for (int i = kLines - 1; i > 0; --i) DebugText[static_cast<std::size_t>(i)] = DebugText[static_cast<std::size_t>(i - 1)];
-    const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    for (int i = kLines - 1; i > 0; --i)
+        DebugText[static_cast<std::size_t>(i)] = DebugText[static_cast<std::size_t>(i - 1)];
+    const int64_t ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     DebugText[0] = "(" + time_ticks::format(time_ticks::from_unix_ms_local(ms)) + ") " + Datastring;
     SaveDataIn_PP();
 }

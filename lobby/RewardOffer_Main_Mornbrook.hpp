@@ -7,10 +7,10 @@
 #include "engine/behaviour.hpp"
 
 class RewardOffer_Main_Mornbrook : public eng::Behaviour {
- public:
-  void start() override;
-  const std::string& user_id() const { return UserID; }
+public:
+    void start() override;
+    const std::string& user_id() const { return UserID; }
 
- private:
-  std::string UserID;
+private:
+    std::string UserID;
 };

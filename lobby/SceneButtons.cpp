@@ -13,34 +13,34 @@
 #include "ui/label.hpp"
 
 void ToBackBtn::update() {
-  if (!world().input().back_pressed()) return;
-  lobby::audio_play(0);
-  world().load_scene(BackScene);
+    if (!world().input().back_pressed()) return;
+    lobby::audio_play(0);
+    world().load_scene(BackScene);
 }
 
 Button_ToScene::Button_ToScene() { on_message("OnClick", &Button_ToScene::OnClick); }
 
 void Button_ToScene::OnClick() {
-  lobby::audio_play(0);
-  world().load_scene(NEXTSCENE);
+    lobby::audio_play(0);
+    world().load_scene(NEXTSCENE);
 }
 
 Button_ToUpgrade::Button_ToUpgrade() { on_message("OnClick", &Button_ToUpgrade::OnClick); }
 
 void Button_ToUpgrade::OnClick() {
-  if (auto* prefs = world().services().get<plat::PrefStore>())
-    prefs->set_int(pref_keys::kUpgrade, static_cast<int>(STATE_IGAWDA));
-  lobby::audio_play(0);
-  world().load_scene(scenes::kLegacyUpgrade);
+    if (auto* prefs = world().services().get<plat::PrefStore>())
+        prefs->set_int(pref_keys::kUpgrade, static_cast<int>(STATE_IGAWDA));
+    lobby::audio_play(0);
+    world().load_scene(scenes::kLegacyUpgrade);
 }
 
 void TipText::start() {
-  tip_id_ = world().random().range(text_ids::lang::TIP_1, text_ids::lang::TIP_5 + 1);
-  DataTableManager* tables = DataTableManager::Instance;
-  if (tables == nullptr || Label_TipText == nullptr) return;
-  try {
-    Label_TipText->set_text(tables->GetLanguageData(tip_id_));
-  } catch (const std::exception& e) {
-    eng::log_error(std::string("TipText: ") + e.what());
-  }
+    tip_id_ = world().random().range(text_ids::lang::TIP_1, text_ids::lang::TIP_5 + 1);
+    DataTableManager* tables = DataTableManager::Instance;
+    if (tables == nullptr || Label_TipText == nullptr) return;
+    try {
+        Label_TipText->set_text(tables->GetLanguageData(tip_id_));
+    } catch (const std::exception& e) {
+        eng::log_error(std::string("TipText: ") + e.what());
+    }
 }

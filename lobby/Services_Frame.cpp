@@ -41,7 +41,9 @@ ui::Label& text(ui::Builder b, const std::string& name, int id, eng::Vec2 at, in
 void day_cell(ui::Builder b, Check_7& c, int day, eng::Vec2 at) {
     const auto k = static_cast<std::size_t>(day);
     ui::Builder d = b.group("Day_" + std::to_string(day), at);
-    d.sprite("Back", "bg_subpanel", {}, {140.0f, 176.0f}).set_color(ui::Color::from_bytes(74, 66, 98)).set_depth(kDepth);
+    d.sprite("Back", "bg_subpanel", {}, {140.0f, 176.0f})
+        .set_color(ui::Color::from_bytes(74, 66, 98))
+        .set_depth(kDepth);
     ui::Label& n = text(d, "Label_Day", t::CHECKIN_DAY, {0.0f, 70.0f}, 20);
     n.set_text(n.text() + " " + std::to_string(day + 1));
     eng::Node* cell_node = d.group("Cell", {0.0f, 0.0f}).parent();
@@ -60,8 +62,12 @@ void day_cell(ui::Builder b, Check_7& c, int day, eng::Vec2 at) {
     cell->Label_Numb = &numb;
     c.Invens_Reward_Items[k] = cell;
     ui::Builder end = d.group("UI_REWARD_END");
-    end.sprite("Shade", "bg_dim", {}, {140.0f, 176.0f}).set_color(ui::Color::from_bytes(0, 0, 0, 150)).set_depth(kDepth + 5);
-    end.sprite("Check", "icon_check", {}, {64.0f, 64.0f}).set_color(ui::Color::from_bytes(120, 255, 120)).set_depth(kDepth + 6);
+    end.sprite("Shade", "bg_dim", {}, {140.0f, 176.0f})
+        .set_color(ui::Color::from_bytes(0, 0, 0, 150))
+        .set_depth(kDepth + 5);
+    end.sprite("Check", "icon_check", {}, {64.0f, 64.0f})
+        .set_color(ui::Color::from_bytes(120, 255, 120))
+        .set_depth(kDepth + 6);
     c.UI_REWARD_END[k] = end.parent();
     end.parent()->set_active(false);
 }
@@ -102,15 +108,18 @@ void build_check_in(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     left.set_markup(false);
     c->Label_LastTime = &left;
     const eng::Vec2 at{0.0f, -520.0f};
-    c->BTN_GET = &button(p, "BTN_GET", "btn_ok", t::UI_CLAIM, at, node, "toGetReward",
-                         ui::Color::from_bytes(90, 200, 110)).node();
+    c->BTN_GET =
+        &button(p, "BTN_GET", "btn_ok", t::UI_CLAIM, at, node, "toGetReward", ui::Color::from_bytes(90, 200, 110))
+             .node();
     ui::Sprite& dot = p.sprite("RedIcon_Event", "Icon_RedDot", {140.0f, -490.0f}, {30.0f, 30.0f});
     dot.set_depth(kDepth + 5);
     c->RedIcon_Event = &dot.node();
-    c->BTN_LOCK = &button(p, "BTN_LOCK", "btn_cancel", t::UI_LOCKED, at, nullptr, nullptr,
-                          ui::Color::from_bytes(110, 110, 120)).node();
+    c->BTN_LOCK =
+        &button(p, "BTN_LOCK", "btn_cancel", t::UI_LOCKED, at, nullptr, nullptr, ui::Color::from_bytes(110, 110, 120))
+             .node();
     c->BTN_NOTCONNECT = &button(p, "BTN_NOTCONNECT", "btn_cancel", t::CHECKIN_NOT_CONNECTED, at, nullptr, nullptr,
-                                ui::Color::from_bytes(150, 80, 80)).node();
+                                ui::Color::from_bytes(150, 80, 80))
+                             .node();
     for (const NodeRef* r : {&c->BTN_GET, &c->BTN_LOCK, &c->RedIcon_Event}) {
         if (eng::Node* n = r->get(w)) n->set_active(false);
     }

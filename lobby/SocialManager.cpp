@@ -1,9 +1,9 @@
 #include "lobby/SocialManager.hpp"
 
-#include "data/PrefKeys.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -17,9 +17,9 @@ constexpr int kHuntingBoard = 2;
 }  // namespace
 
 std::vector<std::string> SocialManager::default_boards() {
-    return {"board_hvirus",      "board_power",      "board_hunting_stage", "board_defense_kills",
-            "board_bossraid",    "board_level",      "board_total_kills",   "board_vip_equipment",
-            "board_adventure",   "board_event_eggs_1", "board_event_eggs_2"};
+    return {"board_hvirus",    "board_power",        "board_hunting_stage", "board_defense_kills",
+            "board_bossraid",  "board_level",        "board_total_kills",   "board_vip_equipment",
+            "board_adventure", "board_event_eggs_1", "board_event_eggs_2"};
 }
 
 std::vector<std::string> SocialManager::default_achievements() {

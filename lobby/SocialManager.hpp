@@ -23,9 +23,9 @@ public:
     static constexpr int kRankBoard = 1;  // the board whose rank the header shows
 
     // ---- settings ----
-    bool TestMode = false;  // treat the player as signed in
-    std::vector<std::string> A_Rank;     // platform ids by board number
-    std::vector<std::string> A_Achieve;  // platform ids by achievement number
+    bool TestMode = false;                       // treat the player as signed in
+    std::vector<std::string> A_Rank;             // platform ids by board number
+    std::vector<std::string> A_Achieve;          // platform ids by achievement number
     std::vector<std::string> I_Rank, I_Achieve;  // another platform's ids; not used
 
     // The ids the game ships with.

@@ -22,8 +22,7 @@ void Time_Manager_Main::update() {
 
 int64_t Time_Manager_Main::device_ms() const {
     if (device_clock) return device_clock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -57,9 +56,7 @@ void Time_Manager_Main::GetNetworkTime(std::function<void(int64_t ticks)> done) 
     client_->request(host, port, Timeout_Ms, [this, done = std::move(done)](plat::SntpAnswer a) {
         int64_t t = 0;
         switch (a.kind) {
-            case plat::SntpAnswer::Kind::Time:
-                t = local(a.unix_ms);
-                break;
+            case plat::SntpAnswer::Kind::Time: t = local(a.unix_ms); break;
             case plat::SntpAnswer::Kind::BadReply:
                 // An answer that is none: no usable time, so no claim on it.
                 eng::log_warn("network time: " + a.error);

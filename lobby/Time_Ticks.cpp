@@ -71,8 +71,8 @@ std::string format(int64_t ticks, bool millis) {
     const Civil c = to_civil(ticks);
     char buf[48];
     if (millis) {
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", c.year, c.month, c.day, c.hour,
-                      c.minute, c.second, c.millisecond);
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", c.year, c.month, c.day, c.hour, c.minute,
+                      c.second, c.millisecond);
     } else {
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
                       c.second);

@@ -24,33 +24,33 @@ constexpr int kUnlockButtons[] = {0, 1, 2, 9, 3, 5, 4};
 
 // On the effects' object: the popups' unlock effect hook plays ours.
 class Lobby_Links_To_Effects : public eng::Behaviour {
- public:
-  void start() override {
-    UIEF_W_Script* ef = node().get<UIEF_W_Script>();
-    Lobby_Links_Hooks* l = links();
-    if (ef == nullptr || l == nullptr) return;
-    handles_ += l->unlock_effect.fill([ef](int n) { ef->UNLOCK_EF(n); });
-  }
-  void on_destroy() override { handles_.reset(); }
+public:
+    void start() override {
+        UIEF_W_Script* ef = node().get<UIEF_W_Script>();
+        Lobby_Links_Hooks* l = links();
+        if (ef == nullptr || l == nullptr) return;
+        handles_ += l->unlock_effect.fill([ef](int n) { ef->UNLOCK_EF(n); });
+    }
+    void on_destroy() override { handles_.reset(); }
 
- private:
-  eng::HookHandles handles_;
+private:
+    eng::HookHandles handles_;
 };
 
 // A short flash over one bottom button that switches itself off when done.
 NodeRef unlock_flash(eng::World& world, GameScript_UI& ui, int n) {
-  ui::Button* button = ui.BTN_BOT_COLLIDER[static_cast<std::size_t>(kUnlockButtons[n])].get(world);
-  if (button == nullptr) return {};
-  ui::Builder over(world, &button->node());
-  ui::Sprite& flash = over.sprite("UNLOCK_UI_EF_" + std::to_string(n), "ef_unlock_0", {}, {96.0f, 112.0f});
-  flash.set_depth(2);
-  auto* anim = flash.node().add<UI_SpriteAnimation>();
-  anim->frames = {"ef_unlock_0", "ef_unlock_1", "ef_unlock_2", "ef_unlock_3"};
-  anim->framerate = 8;
-  anim->loop = false;
-  anim->EndDeactive = true;
-  flash.node().set_active(false);
-  return &flash.node();
+    ui::Button* button = ui.BTN_BOT_COLLIDER[static_cast<std::size_t>(kUnlockButtons[n])].get(world);
+    if (button == nullptr) return {};
+    ui::Builder over(world, &button->node());
+    ui::Sprite& flash = over.sprite("UNLOCK_UI_EF_" + std::to_string(n), "ef_unlock_0", {}, {96.0f, 112.0f});
+    flash.set_depth(2);
+    auto* anim = flash.node().add<UI_SpriteAnimation>();
+    anim->frames = {"ef_unlock_0", "ef_unlock_1", "ef_unlock_2", "ef_unlock_3"};
+    anim->framerate = 8;
+    anim->loop = false;
+    anim->EndDeactive = true;
+    flash.node().set_active(false);
+    return &flash.node();
 }
 }  // namespace
 

@@ -14,16 +14,16 @@ class Sprite;
 }  // namespace ui
 
 class UI_Mat2 : public Hub_Popup {
- public:
-  std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Mat, Sprite_Frame, Sprite_Bg;
-  std::array<ui::WidgetRef<ui::Label>, 2> Label_Numbs;
+public:
+    std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Mat, Sprite_Frame, Sprite_Bg;
+    std::array<ui::WidgetRef<ui::Label>, 2> Label_Numbs;
 
-  UI_Mat2();
-  // {index A, count A, index B, count B}.
-  void GetData_mat2(const std::vector<int>& getdatas);
+    UI_Mat2();
+    // {index A, count A, index B, count B}.
+    void GetData_mat2(const std::vector<int>& getdatas);
 
- protected:
-  float wait_time() const override { return 0.0f; }
-  bool closes_on_back() const override { return true; }
-  bool click_sound() const override { return false; }
+protected:
+    float wait_time() const override { return 0.0f; }
+    bool closes_on_back() const override { return true; }
+    bool click_sound() const override { return false; }
 };

@@ -6,10 +6,10 @@
 #include "engine/behaviour.hpp"
 
 class UI_PosFollow : public eng::Behaviour {
- public:
-  NodeRef OB_OBB;    // the followed object
-  NodeRef Worldcam;  // a camera's object; empty: the main camera
-  NodeRef UIcam;     // a camera's object; empty: interface space itself
+public:
+    NodeRef OB_OBB;    // the followed object
+    NodeRef Worldcam;  // a camera's object; empty: the main camera
+    NodeRef UIcam;     // a camera's object; empty: interface space itself
 
-  void update() override;
+    void update() override;
 };

@@ -12,16 +12,16 @@ class Label;
 }
 
 class UI_TOPFORM : public eng::Behaviour {
- public:
-  ui::WidgetRef<ui::Label> LABEL_GOLD, LABEL_GEM;
+public:
+    ui::WidgetRef<ui::Label> LABEL_GOLD, LABEL_GEM;
 
-  void update() override;
+    void update() override;
 
- private:
-  // The texts are rebuilt only when the saved values change.
-  double shown_gold_ = -1.0;
-  int shown_gem_ = -1;
-  bool shown_ = false;
+private:
+    // The texts are rebuilt only when the saved values change.
+    double shown_gold_ = -1.0;
+    int shown_gem_ = -1;
+    bool shown_ = false;
 };
 
 namespace lobby {

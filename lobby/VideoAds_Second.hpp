@@ -10,22 +10,22 @@
 #include "engine/instance.hpp"
 
 class VideoAds_Second : public eng::Behaviour {
- public:
-  static eng::Instance<VideoAds_Second> instance;
+public:
+    static eng::Instance<VideoAds_Second> instance;
 
-  std::string _androidAdUnitId = "rewardedVideo";
-  std::string _iOSAdUnitId = "rewardedVideo";
+    std::string _androidAdUnitId = "rewardedVideo";
+    std::string _iOSAdUnitId = "rewardedVideo";
 
-  void awake() override;
-  void on_destroy() override;
+    void awake() override;
+    void on_destroy() override;
 
-  void LoadAd();
-  void OnAdsAdLoaded(const std::string& id);
+    void LoadAd();
+    void OnAdsAdLoaded(const std::string& id);
 
-  const std::string& ad_unit_id() const { return _adUnitId; }
+    const std::string& ad_unit_id() const { return _adUnitId; }
 
- private:
-  std::string _adUnitId;
-  eng::Registration<VideoAds_Second> registration_;
-  eng::HookHandles handles_;  // the first screen's ad request
+private:
+    std::string _adUnitId;
+    eng::Registration<VideoAds_Second> registration_;
+    eng::HookHandles handles_;  // the first screen's ad request
 };

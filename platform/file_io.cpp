@@ -6,8 +6,7 @@
 
 namespace plat {
 
-std::optional<std::string> read_file_capped(const std::filesystem::path& p, std::size_t max_bytes,
-                                            std::string& error) {
+std::optional<std::string> read_file_capped(const std::filesystem::path& p, std::size_t max_bytes, std::string& error) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(p, ec);
     if (ec) {

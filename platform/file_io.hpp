@@ -12,8 +12,7 @@ namespace plat {
 
 // The whole file, or nothing and `error` says why ("cannot read: <reason>",
 // "file too large" past max_bytes, "cannot open").
-std::optional<std::string> read_file_capped(const std::filesystem::path& p, std::size_t max_bytes,
-                                            std::string& error);
+std::optional<std::string> read_file_capped(const std::filesystem::path& p, std::size_t max_bytes, std::string& error);
 
 // Writes through a temporary file beside `p` and a rename; creates the
 // parent folder. False with `error` set when any step fails.

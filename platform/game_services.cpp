@@ -5,9 +5,9 @@
 #include <memory>
 #include <set>
 
+#include "engine/log.hpp"
 #include "platform/file_io.hpp"
 #include "platform/json.hpp"
-#include "engine/log.hpp"
 
 namespace plat {
 
@@ -85,8 +85,8 @@ void LocalGameServices::open_saved_game(const std::string& name, SlotDone done) 
         if (ec) return done(slot, "cannot use the shared folder: " + ec.message());
         std::string error;
         if (auto meta = read_file_capped(slot_file(name).string() + ".json", 4096, error)) {
-            if (auto j = json_parse(*meta); j && j->is_object() && j->contains("modified") &&
-                                            (*j)["modified"].is_number_integer())
+            if (auto j = json_parse(*meta);
+                j && j->is_object() && j->contains("modified") && (*j)["modified"].is_number_integer())
                 slot.modified_unix = (*j)["modified"].get<int64_t>();
         }
         slot.open = true;
@@ -104,7 +104,8 @@ void LocalGameServices::write_saved_game(const SavedGameSlot& slot, std::string 
         if (!write_file_atomic(slot_file(slot.name), bytes, error)) return done(out, error);
         int64_t t = now();
         Json meta = {{"modified", t}};
-        if (!write_file_atomic(slot_file(slot.name).string() + ".json", json_dump(meta), error)) return done(out, error);
+        if (!write_file_atomic(slot_file(slot.name).string() + ".json", json_dump(meta), error))
+            return done(out, error);
         out.modified_unix = t;
         done(out, {});
     });

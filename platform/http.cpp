@@ -38,7 +38,8 @@ bool iequals(std::string_view a, std::string_view b) {
 
 std::string validate(const std::string& url, const HttpHeaders& headers) {
     if (!http_address_allowed(url)) return "only https:// addresses (or http:// to this machine) are allowed";
-    if (has_control_chars(url) || url.find(' ') != std::string::npos) return "address holds spaces or control characters";
+    if (has_control_chars(url) || url.find(' ') != std::string::npos)
+        return "address holds spaces or control characters";
     for (const auto& [name, value] : headers) {
         if (name.empty() || has_control_chars(name) || name.find(':') != std::string::npos ||
             has_control_chars(value)) {
@@ -192,7 +193,11 @@ struct HttpClient::Impl {
             }
             for (auto& job : fresh) {
                 if (!start(*job)) {
-                    finish(std::move(job), HttpResponse{0, {}, "cannot start the request", });
+                    finish(std::move(job), HttpResponse{
+                                               0,
+                                               {},
+                                               "cannot start the request",
+                                           });
                     continue;
                 }
                 active.push_back(std::move(job));

@@ -61,9 +61,7 @@ float read_float_column(sqlite3_stmt* s) {
     return static_cast<float>(sqlite3_column_double(s, 1));
 }
 
-int read_int_column(sqlite3_stmt* s) {
-    return eng::sat_int(sqlite3_column_int64(s, 1));
-}
+int read_int_column(sqlite3_stmt* s) { return eng::sat_int(sqlite3_column_int64(s, 1)); }
 
 // The entry of the current row of a statement whose columns 0 and 1 are kind and value.
 Entry read_entry(sqlite3_stmt* s) {
@@ -228,8 +226,8 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
         return nullptr;
     }
     for (int i = 0; i < kStmtCount; ++i) {
-        if (sqlite3_prepare_v3(impl->db, kStmtSql[i], -1, SQLITE_PREPARE_PERSISTENT, &impl->stmt[i],
-                               nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v3(impl->db, kStmtSql[i], -1, SQLITE_PREPARE_PERSISTENT, &impl->stmt[i], nullptr) !=
+            SQLITE_OK) {
             error = "preference store " + where + " has an unexpected layout (" + impl->db_error() + ")";
             return nullptr;
         }
@@ -335,8 +333,8 @@ bool PrefStore::set_int(std::string_view key, int value) {
 bool PrefStore::set_float(std::string_view key, float value) {
     sqlite3_stmt* s = impl_->stmt[kSet];
     const bool nan = std::isnan(value);
-    const bool bound = (nan ? sqlite3_bind_null(s, 3) : sqlite3_bind_double(s, 3, static_cast<double>(value))) ==
-                       SQLITE_OK;
+    const bool bound =
+        (nan ? sqlite3_bind_null(s, 3) : sqlite3_bind_double(s, 3, static_cast<double>(value))) == SQLITE_OK;
     // A NaN is stored as NULL and reads back as the quiet NaN.
     const float stored = nan ? std::numeric_limits<float>::quiet_NaN() : value;
     return impl_->write(s, key, Entry{kFloat, stored}, bound, "preference store: cannot bind value");

@@ -16,8 +16,7 @@ namespace plat {
 // $XDG_DATA_HOME/idle_shooter, else ~/.local/share/idle_shooter. Created when
 // missing. nullopt (and `error`) when no folder can be found or created.
 std::optional<std::filesystem::path> profile_dir(
-    const std::optional<std::filesystem::path>& override_dir = std::nullopt,
-    std::string* error = nullptr);
+    const std::optional<std::filesystem::path>& override_dir = std::nullopt, std::string* error = nullptr);
 
 // One stored value, as read back by PrefStore::get.
 using PrefValue = std::variant<int, float, std::string>;
@@ -47,15 +46,15 @@ public:
     // The stored value whatever its type; nullopt when absent.
     std::optional<PrefValue> get(std::string_view key);
     bool has(std::string_view key);
-  // A lookup in the file itself, not the copy in memory, that tells a missing
-  // key from a store that could not be read (busy or locked past the wait, an
-  // I/O error): Found fills `out`. For reads that must know the entry is still
-  // readable on disk (the save's load); Found and Missing also bring the copy
-  // in memory in line with the file.
-  enum class Read { Found, Missing, Failed };
-  Read read(std::string_view key, PrefValue& out);
-  // Every key, in byte order (from memory, so never nullopt on an open store).
-  std::optional<std::vector<std::string>> keys();
+    // A lookup in the file itself, not the copy in memory, that tells a missing
+    // key from a store that could not be read (busy or locked past the wait, an
+    // I/O error): Found fills `out`. For reads that must know the entry is still
+    // readable on disk (the save's load); Found and Missing also bring the copy
+    // in memory in line with the file.
+    enum class Read { Found, Missing, Failed };
+    Read read(std::string_view key, PrefValue& out);
+    // Every key, in byte order (from memory, so never nullopt on an open store).
+    std::optional<std::vector<std::string>> keys();
 
     // Each returns false (and logs, and sets last_error) when the write failed;
     // the stored data is then unchanged.
@@ -63,9 +62,9 @@ public:
     bool set_float(std::string_view key, float value);
     bool set_string(std::string_view key, std::string_view value);
     bool remove(std::string_view key);
-  // Copies the entry `from` to `to` exactly as stored (kind and bytes),
-  // replacing `to`; false when `from` is missing or the write failed.
-  bool copy(std::string_view from, std::string_view to);
+    // Copies the entry `from` to `to` exactly as stored (kind and bytes),
+    // replacing `to`; false when `from` is missing or the write failed.
+    bool copy(std::string_view from, std::string_view to);
     bool remove_all();
 
     const std::filesystem::path& file() const;

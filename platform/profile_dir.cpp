@@ -50,8 +50,7 @@ std::optional<std::filesystem::path> profile_dir(const std::optional<std::filesy
         return std::nullopt;
     }
     // The folder holds the save; keep it private to the player.
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, ec);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     return dir;
 }
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/log.hpp"
 #include "platform/file_io.hpp"
 #include "platform/json.hpp"
-#include "engine/log.hpp"
 
 namespace plat {
 namespace {
@@ -143,13 +143,12 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
         } else if (v.is_boolean()) {
             text_value = v.get<bool>() ? "true" : "false";
         } else if (v.is_number_integer()) {
-            text_value = v.is_number_unsigned() ? std::to_string(v.get<uint64_t>())
-                                                : std::to_string(v.get<int64_t>());
+            text_value = v.is_number_unsigned() ? std::to_string(v.get<uint64_t>()) : std::to_string(v.get<int64_t>());
         } else if (v.is_number_float()) {
             text_value = float_text(v.get<double>());
         } else {
             eng::log_warn("settings file " + file.string() + ": '" + it.key() +
-                             "' is not a string, number or boolean; ignored");
+                          "' is not a string, number or boolean; ignored");
             continue;
         }
         values[it.key()] = std::move(text_value);
@@ -158,9 +157,7 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
     return true;
 }
 
-void Settings::set(std::string_view key, std::string_view value) {
-    overrides_[std::string(key)] = std::string(value);
-}
+void Settings::set(std::string_view key, std::string_view value) { overrides_[std::string(key)] = std::string(value); }
 
 const Settings::Entry* Settings::find(std::string_view key) const {
     const auto it = keys_.find(key);
@@ -208,9 +205,7 @@ T Settings::get_parsed(std::string_view key, Parse parse, const char* kind) cons
     return parse(e->default_value).value_or(T{});
 }
 
-int Settings::get_int(std::string_view key) const {
-    return get_parsed<int>(key, parse_number<int>, "an integer");
-}
+int Settings::get_int(std::string_view key) const { return get_parsed<int>(key, parse_number<int>, "an integer"); }
 
 float Settings::get_float(std::string_view key) const {
     return get_parsed<float>(key, parse_number<float>, "a number");

@@ -124,8 +124,8 @@ SntpAnswer sntp_exchange(const std::string& host, int port, int timeout_ms) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     std::array<uint8_t, 512> reply{};
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             set_error(error, "no reply from time server " + host + " within " + std::to_string(timeout_ms) + " ms");
             return none();

@@ -29,7 +29,7 @@ struct RefZombie;
 struct RefMaterial;
 
 class DataBaseScript : public RuleLimits {
- public:
+public:
     // The one rule book of the process (set by its creation step).
     static eng::Instance<DataBaseScript> instance;
 
@@ -509,7 +509,7 @@ class DataBaseScript : public RuleLimits {
     std::vector<int> GetData_D7_Reward_Item(int index) const;
     int Check_Tutorial_Lock() const;
 
- private:
+private:
     RuleEnv env_;
     DataBaseScript_Eq eq_{*this};
 };

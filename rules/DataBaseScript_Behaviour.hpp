@@ -15,7 +15,7 @@
 // environment's on_ready hook), and clears them when it goes. Lives on the
 // first scene's kept object.
 class DataBaseScript_Behaviour : public eng::Behaviour {
- public:
+public:
     explicit DataBaseScript_Behaviour(RuleEnv env, const RuleLimits& limits = RuleLimits{});
 
     void awake() override;
@@ -23,7 +23,7 @@ class DataBaseScript_Behaviour : public eng::Behaviour {
 
     DataBaseScript& book() { return book_; }
 
- private:
+private:
     DataBaseScript book_;
     DataBaseScript_Etc etc_;
     Random_Manager pool_;

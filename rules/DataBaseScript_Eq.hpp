@@ -13,7 +13,7 @@
 class DataBaseScript;
 
 class DataBaseScript_Eq {
- public:
+public:
     static eng::Instance<DataBaseScript_Eq> instance;
 
     explicit DataBaseScript_Eq(const DataBaseScript& book) : book_(book) {}
@@ -52,6 +52,6 @@ class DataBaseScript_Eq {
     std::string Get_String_Collection_Data(int ab_numb, int ab_value, int ab_plus_value) const;
     std::string Get_String_Collection_Data_One(int ab_numb, int ab_value, int bool_color_green) const;
 
- private:
+private:
     const DataBaseScript& book_;
 };

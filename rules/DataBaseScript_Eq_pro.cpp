@@ -51,8 +51,16 @@ std::vector<int> DataBaseScript_Eq::Get_Pro_Csv_Data(int eq_type, int pro_index)
     const ProArrays a = pro_arrays(book(), eq_type);
     if (a.table == nullptr) return {1, 0, 1, 0, 0, 0, 0, 0, 0, 0};
     const RefEqPro& r = a.table->at(pro_index);
-    return {r.S_SCO_RARE,     r.S_SCO_MON_INDEX, r.S_SCO_MON_NUM, r.S_SCO_MAT_INDEX, r.S_SCO_MAT_NUM,
-            r.S_SCO_SP_INDEX, r.S_SCO_SP_VALUE,  0,               0,                 0};
+    return {r.S_SCO_RARE,
+            r.S_SCO_MON_INDEX,
+            r.S_SCO_MON_NUM,
+            r.S_SCO_MAT_INDEX,
+            r.S_SCO_MAT_NUM,
+            r.S_SCO_SP_INDEX,
+            r.S_SCO_SP_VALUE,
+            0,
+            0,
+            0};
 }
 
 int DataBaseScript_Eq::Get_Data_Need_Exp_WpSd_Pro_upgrade(int default_data, int lv) const {

@@ -86,8 +86,7 @@ std::string DataBaseScript_Etc::Get_String_Txt_Now_Need_Full_Craft(double have, 
         tag = rules::kTagEnough;
     }
     const std::string gap = spaced ? " " : "";
-    return std::string(tag) + amount(book_, have) + std::string(rules::kTagEnd) + gap + "/" + gap +
-           amount(book_, need);
+    return std::string(tag) + amount(book_, have) + std::string(rules::kTagEnd) + gap + "/" + gap + amount(book_, need);
 }
 
 // ---- drop-rate words ----

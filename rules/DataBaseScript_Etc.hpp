@@ -12,7 +12,7 @@
 class DataBaseScript;
 
 class DataBaseScript_Etc {
- public:
+public:
     static eng::Instance<DataBaseScript_Etc> instance;
 
     explicit DataBaseScript_Etc(const DataBaseScript& book) : book_(book) {}
@@ -71,6 +71,6 @@ class DataBaseScript_Etc {
     RuleColor Get_Color_Btn_On() const;
     RuleColor Get_Color_Btn_Off() const;
 
- private:
+private:
     const DataBaseScript& book_;
 };

@@ -15,14 +15,20 @@ AbilityShape shape_of(int n) {
     if (n == 0 || n == 2 || n == 99) return AbilityShape::TwoLevel;
     if (n == 6) return AbilityShape::Touch;
     switch (n) {
-        case 24: case 26: case 28: case 30: case 32:
-        case 41: case 42: case 44: case 46: case 47:
-            return AbilityShape::HalfLevel;
-        default:
-            break;
+        case 24:
+        case 26:
+        case 28:
+        case 30:
+        case 32:
+        case 41:
+        case 42:
+        case 44:
+        case 46:
+        case 47: return AbilityShape::HalfLevel;
+        default: break;
     }
-    if (n == 1 || (n >= 3 && n <= 5) || (n >= 7 && n <= 23) || n == 25 || n == 27 || n == 29 ||
-        n == 31 || n == 40 || n == 43 || n == 45) {
+    if (n == 1 || (n >= 3 && n <= 5) || (n >= 7 && n <= 23) || n == 25 || n == 27 || n == 29 || n == 31 || n == 40 ||
+        n == 43 || n == 45) {
         return AbilityShape::Level;
     }
     return AbilityShape::None;
@@ -116,50 +122,125 @@ namespace {
 int saved_level(const DataBaseScript& db, int n) { return db.env().gd().Ability_Lv[static_cast<std::size_t>(n)]; }
 }  // namespace
 
-int DataBaseScript::GetData_Ability_Added_Damage_Now() const { return GetData_Ability_Added_Damage(saved_level(*this, 0)); }
-int DataBaseScript::GetData_Ability_CriPersent_Now() const { return sat_int(static_cast<long long>(saved_level(*this, 1)) + 5); }
+int DataBaseScript::GetData_Ability_Added_Damage_Now() const {
+    return GetData_Ability_Added_Damage(saved_level(*this, 0));
+}
+int DataBaseScript::GetData_Ability_CriPersent_Now() const {
+    return sat_int(static_cast<long long>(saved_level(*this, 1)) + 5);
+}
 int DataBaseScript::GetData_Ability_CriDamage_Now() const { return sat_int(2LL * saved_level(*this, 2) + 50); }
-int DataBaseScript::GetData_Ability_DoublePersent_Now() const { return GetData_Ability_DoublePersent(saved_level(*this, 3)); }
-int DataBaseScript::GetData_Ability_AddedBullet_Now() const { return GetData_Ability_AddedBullet(saved_level(*this, 4)); }
-int DataBaseScript::GetData_Ability_ReduceReload_Now() const { return GetData_Ability_ReduceReload(saved_level(*this, 5)); }
-int DataBaseScript::GetData_Ability_TouchingSpeed_Now() const { return GetData_Ability_TouchingSpeed(saved_level(*this, 6)); }
-int DataBaseScript::GetData_Ability_Added_Sp_Gold_Now() const { return GetData_Ability_Added_Sp_Gold(saved_level(*this, 7)); }
-int DataBaseScript::GetData_Ability_Added_Sp_Gem_Now() const { return GetData_Ability_Added_Sp_Gem(saved_level(*this, 8)); }
-int DataBaseScript::GetData_Ability_Getgold_sliver_Now() const { return GetData_Ability_Getgold_sliver(saved_level(*this, 20)); }
-int DataBaseScript::GetData_Ability_GetItem_sliver_Now() const { return GetData_Ability_GetItem_sliver(saved_level(*this, 21)); }
-int DataBaseScript::GetData_Ability_Exp_sliver_Now() const { return GetData_Ability_Exp_sliver(saved_level(*this, 22)); }
-int DataBaseScript::GetData_Ability_Chest_sliver_Now() const { return GetData_Ability_Chest_sliver(saved_level(*this, 23)); }
-float DataBaseScript::GetData_Ability_W_Upgrade_sliver_Now() const { return GetData_Ability_W_Upgrade_sliver(saved_level(*this, 24)); }
-int DataBaseScript::GetData_Ability_Ticket_Occu_sliver_Now() const { return GetData_Ability_Ticket_Occu_sliver(saved_level(*this, 25)); }
-float DataBaseScript::GetData_Ability_Ticket_Occu_coldtime_sliver_Now() const { return GetData_Ability_Ticket_Occu_coldtime_sliver(saved_level(*this, 26)); }
-int DataBaseScript::GetData_Ability_Ticket_Boss_sliver_Now() const { return GetData_Ability_Ticket_Boss_sliver(saved_level(*this, 27)); }
-float DataBaseScript::GetData_Ability_Ticket_Boss_coldtime_sliver_Now() const { return GetData_Ability_Ticket_Boss_coldtime_sliver(saved_level(*this, 28)); }
-int DataBaseScript::GetData_Ability_Ticket_Defense_sliver_Now() const { return GetData_Ability_Ticket_Defense_sliver(saved_level(*this, 29)); }
-float DataBaseScript::GetData_Ability_Ticket_Defense_coldtime_sliver_Now() const { return GetData_Ability_Ticket_Defense_coldtime_sliver(saved_level(*this, 30)); }
-int DataBaseScript::GetData_Ability_Ticket_Event_sliver_Now() const { return GetData_Ability_Ticket_Event_sliver(saved_level(*this, 31)); }
-float DataBaseScript::GetData_Ability_Ticket_Event_coldtime_sliver_Now() const { return GetData_Ability_Ticket_Event_coldtime_sliver(saved_level(*this, 32)); }
-int DataBaseScript::GetData_Ability_FenseHp_pupple_Now() const { return GetData_Ability_FenseHp_pupple(saved_level(*this, 40)); }
-float DataBaseScript::GetData_Ability_Enemy_Speed_pupple_Now() const { return GetData_Ability_Enemy_Speed_pupple(saved_level(*this, 41)); }
-float DataBaseScript::GetData_Ability_P_Damage_pupple_Now() const { return GetData_Ability_P_Damage_pupple(saved_level(*this, 42)); }
-int DataBaseScript::GetData_Ability_P_Bullet_pupple_Now() const { return GetData_Ability_P_Bullet_pupple(saved_level(*this, 43)); }
-float DataBaseScript::GetData_Ability_F_Damage_pupple_Now() const { return GetData_Ability_F_Damage_pupple(saved_level(*this, 44)); }
-int DataBaseScript::GetData_Ability_F_Bullet_pupple_Now() const { return GetData_Ability_F_Bullet_pupple(saved_level(*this, 45)); }
-float DataBaseScript::GetData_Ability_R_Damage_pupple_Now() const { return GetData_Ability_R_Damage_pupple(saved_level(*this, 46)); }
-float DataBaseScript::GetData_Ability_R_Firerate_pupple_Now() const { return GetData_Ability_R_Firerate_pupple(saved_level(*this, 47)); }
-int DataBaseScript::GetData_Ability_Added_Damage_Per_Now() const { return GetData_Ability_Added_Damage_Per(saved_level(*this, 99)); }
+int DataBaseScript::GetData_Ability_DoublePersent_Now() const {
+    return GetData_Ability_DoublePersent(saved_level(*this, 3));
+}
+int DataBaseScript::GetData_Ability_AddedBullet_Now() const {
+    return GetData_Ability_AddedBullet(saved_level(*this, 4));
+}
+int DataBaseScript::GetData_Ability_ReduceReload_Now() const {
+    return GetData_Ability_ReduceReload(saved_level(*this, 5));
+}
+int DataBaseScript::GetData_Ability_TouchingSpeed_Now() const {
+    return GetData_Ability_TouchingSpeed(saved_level(*this, 6));
+}
+int DataBaseScript::GetData_Ability_Added_Sp_Gold_Now() const {
+    return GetData_Ability_Added_Sp_Gold(saved_level(*this, 7));
+}
+int DataBaseScript::GetData_Ability_Added_Sp_Gem_Now() const {
+    return GetData_Ability_Added_Sp_Gem(saved_level(*this, 8));
+}
+int DataBaseScript::GetData_Ability_Getgold_sliver_Now() const {
+    return GetData_Ability_Getgold_sliver(saved_level(*this, 20));
+}
+int DataBaseScript::GetData_Ability_GetItem_sliver_Now() const {
+    return GetData_Ability_GetItem_sliver(saved_level(*this, 21));
+}
+int DataBaseScript::GetData_Ability_Exp_sliver_Now() const {
+    return GetData_Ability_Exp_sliver(saved_level(*this, 22));
+}
+int DataBaseScript::GetData_Ability_Chest_sliver_Now() const {
+    return GetData_Ability_Chest_sliver(saved_level(*this, 23));
+}
+float DataBaseScript::GetData_Ability_W_Upgrade_sliver_Now() const {
+    return GetData_Ability_W_Upgrade_sliver(saved_level(*this, 24));
+}
+int DataBaseScript::GetData_Ability_Ticket_Occu_sliver_Now() const {
+    return GetData_Ability_Ticket_Occu_sliver(saved_level(*this, 25));
+}
+float DataBaseScript::GetData_Ability_Ticket_Occu_coldtime_sliver_Now() const {
+    return GetData_Ability_Ticket_Occu_coldtime_sliver(saved_level(*this, 26));
+}
+int DataBaseScript::GetData_Ability_Ticket_Boss_sliver_Now() const {
+    return GetData_Ability_Ticket_Boss_sliver(saved_level(*this, 27));
+}
+float DataBaseScript::GetData_Ability_Ticket_Boss_coldtime_sliver_Now() const {
+    return GetData_Ability_Ticket_Boss_coldtime_sliver(saved_level(*this, 28));
+}
+int DataBaseScript::GetData_Ability_Ticket_Defense_sliver_Now() const {
+    return GetData_Ability_Ticket_Defense_sliver(saved_level(*this, 29));
+}
+float DataBaseScript::GetData_Ability_Ticket_Defense_coldtime_sliver_Now() const {
+    return GetData_Ability_Ticket_Defense_coldtime_sliver(saved_level(*this, 30));
+}
+int DataBaseScript::GetData_Ability_Ticket_Event_sliver_Now() const {
+    return GetData_Ability_Ticket_Event_sliver(saved_level(*this, 31));
+}
+float DataBaseScript::GetData_Ability_Ticket_Event_coldtime_sliver_Now() const {
+    return GetData_Ability_Ticket_Event_coldtime_sliver(saved_level(*this, 32));
+}
+int DataBaseScript::GetData_Ability_FenseHp_pupple_Now() const {
+    return GetData_Ability_FenseHp_pupple(saved_level(*this, 40));
+}
+float DataBaseScript::GetData_Ability_Enemy_Speed_pupple_Now() const {
+    return GetData_Ability_Enemy_Speed_pupple(saved_level(*this, 41));
+}
+float DataBaseScript::GetData_Ability_P_Damage_pupple_Now() const {
+    return GetData_Ability_P_Damage_pupple(saved_level(*this, 42));
+}
+int DataBaseScript::GetData_Ability_P_Bullet_pupple_Now() const {
+    return GetData_Ability_P_Bullet_pupple(saved_level(*this, 43));
+}
+float DataBaseScript::GetData_Ability_F_Damage_pupple_Now() const {
+    return GetData_Ability_F_Damage_pupple(saved_level(*this, 44));
+}
+int DataBaseScript::GetData_Ability_F_Bullet_pupple_Now() const {
+    return GetData_Ability_F_Bullet_pupple(saved_level(*this, 45));
+}
+float DataBaseScript::GetData_Ability_R_Damage_pupple_Now() const {
+    return GetData_Ability_R_Damage_pupple(saved_level(*this, 46));
+}
+float DataBaseScript::GetData_Ability_R_Firerate_pupple_Now() const {
+    return GetData_Ability_R_Firerate_pupple(saved_level(*this, 47));
+}
+int DataBaseScript::GetData_Ability_Added_Damage_Per_Now() const {
+    return GetData_Ability_Added_Damage_Per(saved_level(*this, 99));
+}
 
 int DataBaseScript::MAXLV_SURVIVOR_ABILITY(int n) const {
     switch (n) {
-        case 0: case 1: case 3: case 7: case 8: return 30;
+        case 0:
+        case 1:
+        case 3:
+        case 7:
+        case 8: return 30;
         case 2: return 250;
         case 4: return 10;
         case 5: return 20;
         case 6: return 1;
         case 25: return 4;
-        case 27: case 29: case 31: return 2;
-        case 26: case 28: case 30: case 32: return 50;
-        case 40: case 43: case 45: return 10;
-        case 41: case 42: case 44: case 46: case 47: return 50;
+        case 27:
+        case 29:
+        case 31: return 2;
+        case 26:
+        case 28:
+        case 30:
+        case 32: return 50;
+        case 40:
+        case 43:
+        case 45: return 10;
+        case 41:
+        case 42:
+        case 44:
+        case 46:
+        case 47: return 50;
         case 99: return 1000;
         default: break;
     }
@@ -180,11 +261,16 @@ int DataBaseScript::GetData_Ability_UpgradePrice(int n) const {
         case 5: return sat_int(5 * sq(L) + 20);
         case 6: return sat_int(500 * sq(L) + 2000);
         case 8: return sat_int(400 * sq(L) + 100);
-        case 7: case 9: return sat_int(gold_curve(L));
+        case 7:
+        case 9: return sat_int(gold_curve(L));
         case 25: return sat_int(1000 * sq(L) + 200);
-        case 27: case 29: case 31: return sat_int(2000 * sq(L) + 500);
-        case 40: case 41: return sat_int(20 * cube(L) + 10);
-        case 43: case 45: return sat_int(40 * cube(L) + 10);
+        case 27:
+        case 29:
+        case 31: return sat_int(2000 * sq(L) + 500);
+        case 40:
+        case 41: return sat_int(20 * cube(L) + 10);
+        case 43:
+        case 45: return sat_int(40 * cube(L) + 10);
         default: break;
     }
     if (n >= 10 && n <= 14) return sat_int(10 * cube(L) + 10);
@@ -209,14 +295,31 @@ int DataBaseScript::Get_Index_Ability_Numb_to_Material_Index(int n) const {
 
 std::vector<std::string> DataBaseScript::GetData_Ability_String_FB(int n) const {
     switch (n) {
-        case 0: case 4: case 25: case 27: case 29: case 31: case 40: case 43: case 45:
-            return {"+", ""};
-        case 1: case 2: case 3: case 6: case 42: case 44: case 46: case 47: case 99:
-            return {"+", "%"};
-        case 5: case 26: case 28: case 30: case 32: case 41:
-            return {"-", "%"};
-        default:
-            break;
+        case 0:
+        case 4:
+        case 25:
+        case 27:
+        case 29:
+        case 31:
+        case 40:
+        case 43:
+        case 45: return {"+", ""};
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+        case 42:
+        case 44:
+        case 46:
+        case 47:
+        case 99: return {"+", "%"};
+        case 5:
+        case 26:
+        case 28:
+        case 30:
+        case 32:
+        case 41: return {"-", "%"};
+        default: break;
     }
     if (n >= 7 && n <= 19) return {"+", ""};
     if (n >= 20 && n <= 24) return {"+", "%"};

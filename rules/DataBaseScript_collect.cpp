@@ -44,8 +44,7 @@ int count_enabled(const Flags& enabled, int rows) {
 
 // Row k's condition counter (kills, breaks or pieces) reaches its need.
 template <class TableT, class Flags, class Counter, class Star>
-int count_ready(const TableT& table, int rows, const Flags& enabled, const Counter& counter, Star star_of,
-                int star) {
+int count_ready(const TableT& table, int rows, const Flags& enabled, const Counter& counter, Star star_of, int star) {
     int n = 0;
     for (int k = 1; k <= rows; ++k) {
         if (rule_at(enabled, k, "collection flag")) continue;
@@ -82,26 +81,52 @@ bool DataBaseScript::Check_SkinP_Collection_Have(int numb) const {
     return rule_at(env().gd().Skin_Break_COLLECTION, numb, "Skin_Break_COLLECTION");
 }
 
-int DataBaseScript::Check_Mon_Collection_Now_On() const { return count_enabled(env().gd().MONSTER_COLLECTION, MAX_MONCL_INDEX); }
-int DataBaseScript::Check_Mat_Collection_Now_On() const { return count_enabled(env().gd().MATERIAL_COLLECTION, MAX_MATCL_INDEX); }
-int DataBaseScript::Check_Wp_Collection_Now_On() const { return count_enabled(env().gd().WP_Break_COLLECTION, MAX_WP_CL_INDEX); }
+int DataBaseScript::Check_Mon_Collection_Now_On() const {
+    return count_enabled(env().gd().MONSTER_COLLECTION, MAX_MONCL_INDEX);
+}
+int DataBaseScript::Check_Mat_Collection_Now_On() const {
+    return count_enabled(env().gd().MATERIAL_COLLECTION, MAX_MATCL_INDEX);
+}
+int DataBaseScript::Check_Wp_Collection_Now_On() const {
+    return count_enabled(env().gd().WP_Break_COLLECTION, MAX_WP_CL_INDEX);
+}
 int DataBaseScript::Check_SkinP_Collection_Now_On() const {
     return count_enabled(env().gd().Skin_Break_COLLECTION, MAX_SKIN_PIECE_CL_INDEX);
 }
 
 // ---- level parts and needs ----
 
-int DataBaseScript::Get_Data_Mon_Collection_Plus_By_Lv(int default_sp, int plus_lv) const { return scaled(default_sp, plus_lv); }
-int DataBaseScript::Get_Data_Mat_Collection_Plus_By_Lv(int default_sp, int plus_lv) const { return scaled(default_sp, plus_lv); }
-int DataBaseScript::Get_Data_Wp_Collection_Plus_By_Lv(int default_sp, int plus_lv) const { return scaled(default_sp, plus_lv); }
-int DataBaseScript::Get_Data_SkinP_Collection_Plus_By_Lv(int default_sp, int plus_lv) const { return scaled(default_sp, plus_lv); }
+int DataBaseScript::Get_Data_Mon_Collection_Plus_By_Lv(int default_sp, int plus_lv) const {
+    return scaled(default_sp, plus_lv);
+}
+int DataBaseScript::Get_Data_Mat_Collection_Plus_By_Lv(int default_sp, int plus_lv) const {
+    return scaled(default_sp, plus_lv);
+}
+int DataBaseScript::Get_Data_Wp_Collection_Plus_By_Lv(int default_sp, int plus_lv) const {
+    return scaled(default_sp, plus_lv);
+}
+int DataBaseScript::Get_Data_SkinP_Collection_Plus_By_Lv(int default_sp, int plus_lv) const {
+    return scaled(default_sp, plus_lv);
+}
 
-int DataBaseScript::Get_Data_Need_Material_MonCL_upgrade(int default_data, int lv) const { return scaled(default_data, lv + 1LL); }
-int DataBaseScript::Get_Data_Need_Monster_MonCL_upgrade(int default_data, int lv) const { return scaled(default_data, lv + 1LL); }
-int DataBaseScript::Get_Data_Need_Material_WpCL_upgrade(int default_data, int lv) const { return scaled(default_data, lv + 1LL); }
-int DataBaseScript::Get_Data_Need_Monster_WpCL_upgrade(int default_data, int lv) const { return scaled(default_data, lv + 1LL); }
-int DataBaseScript::Get_Data_Need_Material_SkinPCL_upgrade(int default_data, int lv) const { return scaled(default_data, lv + 1LL); }
-int DataBaseScript::Get_Data_Need_Monster_SkinPCL_upgrade(int default_data, int lv) const { return scaled(default_data, lv + 1LL); }
+int DataBaseScript::Get_Data_Need_Material_MonCL_upgrade(int default_data, int lv) const {
+    return scaled(default_data, lv + 1LL);
+}
+int DataBaseScript::Get_Data_Need_Monster_MonCL_upgrade(int default_data, int lv) const {
+    return scaled(default_data, lv + 1LL);
+}
+int DataBaseScript::Get_Data_Need_Material_WpCL_upgrade(int default_data, int lv) const {
+    return scaled(default_data, lv + 1LL);
+}
+int DataBaseScript::Get_Data_Need_Monster_WpCL_upgrade(int default_data, int lv) const {
+    return scaled(default_data, lv + 1LL);
+}
+int DataBaseScript::Get_Data_Need_Material_SkinPCL_upgrade(int default_data, int lv) const {
+    return scaled(default_data, lv + 1LL);
+}
+int DataBaseScript::Get_Data_Need_Monster_SkinPCL_upgrade(int default_data, int lv) const {
+    return scaled(default_data, lv + 1LL);
+}
 
 int DataBaseScript::Get_Data_Need_Material_MatCL_upgrade(int default_data, int lv) const {
     const long long L = lv;
@@ -140,11 +165,21 @@ std::vector<int> DataBaseScript::Get_Data_Skin_Collection_Data_All() const {
     return out;
 }
 
-int DataBaseScript::GetData_Sp_1_MonCL(int sp_index) const { return rule_at(Get_Data_Mon_Collection_Data_All(), sp_index, "stat kind"); }
-int DataBaseScript::GetData_Sp_2_MatCL(int sp_index) const { return rule_at(Get_Data_Mat_Collection_Data_All(), sp_index, "stat kind"); }
-int DataBaseScript::GetData_Sp_3_SkinCL(int sp_index) const { return rule_at(Get_Data_Skin_Collection_Data_All(), sp_index, "stat kind"); }
-int DataBaseScript::GetData_Sp_4_WpBreakCL(int sp_index) const { return rule_at(Get_Data_Wp_Collection_Data_All(), sp_index, "stat kind"); }
-int DataBaseScript::GetData_Sp_5_SkinBreakCL(int sp_index) const { return rule_at(Get_Data_SkinP_Collection_Data_All(), sp_index, "stat kind"); }
+int DataBaseScript::GetData_Sp_1_MonCL(int sp_index) const {
+    return rule_at(Get_Data_Mon_Collection_Data_All(), sp_index, "stat kind");
+}
+int DataBaseScript::GetData_Sp_2_MatCL(int sp_index) const {
+    return rule_at(Get_Data_Mat_Collection_Data_All(), sp_index, "stat kind");
+}
+int DataBaseScript::GetData_Sp_3_SkinCL(int sp_index) const {
+    return rule_at(Get_Data_Skin_Collection_Data_All(), sp_index, "stat kind");
+}
+int DataBaseScript::GetData_Sp_4_WpBreakCL(int sp_index) const {
+    return rule_at(Get_Data_Wp_Collection_Data_All(), sp_index, "stat kind");
+}
+int DataBaseScript::GetData_Sp_5_SkinBreakCL(int sp_index) const {
+    return rule_at(Get_Data_SkinP_Collection_Data_All(), sp_index, "stat kind");
+}
 
 int DataBaseScript::GetData_WpCL_Added_Dam_Per() const { return Get_Data_Wp_Collection_Data_All()[1]; }
 int DataBaseScript::GetData_WpCL_Added_Dam() const { return Get_Data_Wp_Collection_Data_All()[2]; }
@@ -180,30 +215,11 @@ std::vector<std::string> DataBaseScript::Get_String_Collection_Text(int ab_numb)
         const char* unit;
     };
     static constexpr std::array<KindText, 24> kKinds = {{
-        {0, 0, "", ""},
-        {74, 0, "+", "%"},
-        {74, 0, "+", ""},
-        {88, 0, "+", ""},
-        {83, 0, "+", "%"},
-        {16, 0, "", "%"},
-        {75, 0, "+", "%"},
-        {84, 0, "+", "%"},
-        {85, 0, "", ""},
-        {86, 0, "+", "%"},
-        {230, 0, "", "%"},
-        {231, 0, "+", "%"},
-        {87, 0, "+", "%"},
-        {352, -1, "+", ""},
-        {72, 0, "+", "%"},
-        {78, 0, "+", "%"},
-        {73, 0, "+", "%"},
-        {79, 0, "+", "%"},
-        {80, 0, "+", "%"},
-        {74, 123, "+", "%"},
-        {88, 123, "+", ""},
-        {74, 333, "+", "%"},
-        {83, 333, "+", "%"},
-        {233, 0, "+", ""},
+        {0, 0, "", ""},     {74, 0, "+", "%"},   {74, 0, "+", ""},    {88, 0, "+", ""},   {83, 0, "+", "%"},
+        {16, 0, "", "%"},   {75, 0, "+", "%"},   {84, 0, "+", "%"},   {85, 0, "", ""},    {86, 0, "+", "%"},
+        {230, 0, "", "%"},  {231, 0, "+", "%"},  {87, 0, "+", "%"},   {352, -1, "+", ""}, {72, 0, "+", "%"},
+        {78, 0, "+", "%"},  {73, 0, "+", "%"},   {79, 0, "+", "%"},   {80, 0, "+", "%"},  {74, 123, "+", "%"},
+        {88, 123, "+", ""}, {74, 333, "+", "%"}, {83, 333, "+", "%"}, {233, 0, "+", ""},
     }};
     if (ab_numb < 1 || ab_numb >= static_cast<int>(kKinds.size())) return {"", "", ""};
     const KindText& k = kKinds[static_cast<std::size_t>(ab_numb)];
@@ -218,7 +234,8 @@ std::string DataBaseScript::Get_String_Collection_Data(int ab_numb, int ab_value
     const std::vector<std::string> t = Get_String_Collection_Text(ab_numb);
     std::string s = t[0] + " " + t[1] + std::to_string(ab_value);
     if (ab_plus_value > 0) {
-        s += "(" + std::string(rules::kTagEnough) + "+" + std::to_string(ab_plus_value) + std::string(rules::kTagEnd) + ")";
+        s += "(" + std::string(rules::kTagEnough) + "+" + std::to_string(ab_plus_value) + std::string(rules::kTagEnd) +
+             ")";
     }
     return s + t[2];
 }
@@ -247,22 +264,25 @@ std::string DataBaseScript_Eq::Get_String_Collection_Data_One(int ab_numb, int a
 
 int DataBaseScript::Check_Red_On_MonCL_Numb(int star) const {
     const GameData& gd = env().gd();
-    return count_ready(env().tb().refMonCollect, MAX_MONCL_INDEX, gd.MONSTER_COLLECTION, gd.KILL_MONSTER,
-                       [](const RefMonCollect& r) { return r.S_SCO_RARE; }, star);
+    return count_ready(
+        env().tb().refMonCollect, MAX_MONCL_INDEX, gd.MONSTER_COLLECTION, gd.KILL_MONSTER,
+        [](const RefMonCollect& r) { return r.S_SCO_RARE; }, star);
 }
 
 int DataBaseScript::Check_Red_On_WpCL_Numb(int star) const {
     const GameData& gd = env().gd();
     const DataBaseScript_Eq& eq = this->eq();
-    return count_ready(env().tb().refWpCollect, MAX_WP_CL_INDEX, gd.WP_Break_COLLECTION, gd.Wp_Break_Soul,
-                       [&eq](const RefWpCollect& r) { return eq.Get_Rare_Weapon(r.S_SCO_MON_INDEX); }, star);
+    return count_ready(
+        env().tb().refWpCollect, MAX_WP_CL_INDEX, gd.WP_Break_COLLECTION, gd.Wp_Break_Soul,
+        [&eq](const RefWpCollect& r) { return eq.Get_Rare_Weapon(r.S_SCO_MON_INDEX); }, star);
 }
 
 int DataBaseScript::Check_Red_On_SkinPCL_Numb(int star) const {
     const GameData& gd = env().gd();
     const DataBaseScript_Eq& eq = this->eq();
-    return count_ready(env().tb().refSkinPCollect, MAX_SKIN_PIECE_CL_INDEX, gd.Skin_Break_COLLECTION, gd.Skin_Have,
-                       [&eq](const RefSkinPCollect& r) { return eq.Get_Rare_Skin(r.S_SCO_MON_INDEX); }, star);
+    return count_ready(
+        env().tb().refSkinPCollect, MAX_SKIN_PIECE_CL_INDEX, gd.Skin_Break_COLLECTION, gd.Skin_Have,
+        [&eq](const RefSkinPCollect& r) { return eq.Get_Rare_Skin(r.S_SCO_MON_INDEX); }, star);
 }
 
 int DataBaseScript::Check_Red_On_MatCL_Numb(int star) const {
@@ -292,8 +312,12 @@ bool book_red(const A& found, const A& taken) {
 int gem_for_star(int star) { return (star >= 1 && star <= 5) ? 10 * star : 0; }
 }  // namespace
 
-bool DataBaseScript::Check_Weapon_Book_Red() const { return book_red(env().gd().Weapon_Book, env().gd().Weapon_Book_Reward); }
-bool DataBaseScript::Check_Zombie_Book_Red() const { return book_red(env().gd().Zombie_Book, env().gd().Zombie_Book_Reward); }
+bool DataBaseScript::Check_Weapon_Book_Red() const {
+    return book_red(env().gd().Weapon_Book, env().gd().Weapon_Book_Reward);
+}
+bool DataBaseScript::Check_Zombie_Book_Red() const {
+    return book_red(env().gd().Zombie_Book, env().gd().Zombie_Book_Reward);
+}
 bool DataBaseScript::Check_Skin_Book_Red() const { return book_red(env().gd().Skin_Book, env().gd().Skin_Book_Reward); }
 
 int DataBaseScript::Get_Gem_Book_Weapon(int w_numb) const {

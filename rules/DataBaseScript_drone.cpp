@@ -22,8 +22,7 @@ int DataBaseScript::Get_Price_Drone_Upgrade(int dr_numb) const {
 int DataBaseScript::Get_Data_Drone_Value_by_Lv(int dr_numb, int dr_lv) const {
     const int v = env().tb().refDrone.at(dr_numb).DR_SP_VALUE;
     // Each level adds one percent of the base value, truncated per drone.
-    return sat_int(static_cast<long long>(v) +
-                 trunc_to_int(static_cast<float>(dr_lv) * static_cast<float>(v) * 0.01f));
+    return sat_int(static_cast<long long>(v) + trunc_to_int(static_cast<float>(dr_lv) * static_cast<float>(v) * 0.01f));
 }
 
 int DataBaseScript::Get_Data_Drone_Value_Now(int dr_numb) const {

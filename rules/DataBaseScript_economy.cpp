@@ -11,17 +11,15 @@
 
 int DataBaseScript::Gold_By_Hp(int hp) const {
     struct Band {
-        int upto;   // last HP of the band
-        int from;   // HP the band starts counting from
-        int per;    // HP per gold
-        int base;   // gold at the band's start
+        int upto;  // last HP of the band
+        int from;  // HP the band starts counting from
+        int per;   // HP per gold
+        int base;  // gold at the band's start
     };
     static constexpr Band kBands[] = {
-        {108000, 12000, 30, 1000},          {456000, 108000, 60, 4200},
-        {1456000, 456000, 100, 10000},      {3456000, 1456000, 200, 20000},
-        {8456000, 3456000, 500, 30000},     {18456000, 8456000, 1000, 40000},
-        {38456000, 18456000, 2000, 50000},  {88456000, 38456000, 5000, 60000},
-        {188456000, 88456000, 10000, 70000},
+        {108000, 12000, 30, 1000},         {456000, 108000, 60, 4200},        {1456000, 456000, 100, 10000},
+        {3456000, 1456000, 200, 20000},    {8456000, 3456000, 500, 30000},    {18456000, 8456000, 1000, 40000},
+        {38456000, 18456000, 2000, 50000}, {88456000, 38456000, 5000, 60000}, {188456000, 88456000, 10000, 70000},
     };
     int gold;
     if (hp <= 12000) {
@@ -42,8 +40,7 @@ namespace {
 
 std::vector<int> hp_and_gold(const DataBaseScript& book, int item_hp, int level) {
     // HP = ITEM_HP + level x ITEM_HP, clamped rather than wrapped.
-    const int hp = eng::sat_int(static_cast<std::int64_t>(item_hp) +
-                                  static_cast<std::int64_t>(level) * item_hp);
+    const int hp = eng::sat_int(static_cast<std::int64_t>(item_hp) + static_cast<std::int64_t>(level) * item_hp);
     const int g = book.Gold_By_Hp(hp);
     return {hp, g + g / 10};
 }
@@ -181,10 +178,22 @@ int DataBaseScript::Get_Max_Dungeon_Time(int mode) const {
     int t = 0;
     int ability = 0;
     switch (mode) {
-        case 0: t = OCCUPATION_TIME; ability = 26; break;
-        case 1: t = RAID_TIME; ability = 28; break;
-        case 2: t = DEFENSE_TIME; ability = 30; break;
-        case 3: t = EVENT_TIME; ability = 32; break;
+        case 0:
+            t = OCCUPATION_TIME;
+            ability = 26;
+            break;
+        case 1:
+            t = RAID_TIME;
+            ability = 28;
+            break;
+        case 2:
+            t = DEFENSE_TIME;
+            ability = 30;
+            break;
+        case 3:
+            t = EVENT_TIME;
+            ability = 32;
+            break;
         default: return 600;
     }
     // The refill abilities are worth half a percent per level.

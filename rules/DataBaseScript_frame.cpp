@@ -12,8 +12,7 @@
 
 eng::Instance<DataBaseScript> DataBaseScript::instance;
 
-DataBaseScript::DataBaseScript(RuleEnv env, const RuleLimits& limits)
-    : RuleLimits(limits), env_(std::move(env)) {}
+DataBaseScript::DataBaseScript(RuleEnv env, const RuleLimits& limits) : RuleLimits(limits), env_(std::move(env)) {}
 
 std::string DataBaseScript::lang(int id) const { return env_.tb().GetLanguageData(id); }
 
@@ -31,9 +30,7 @@ std::string DataBaseScript::GetName_Weapons(int index) const {
     return env_.tb().Get_Name_Data(weapon_row(index).W_NAME);
 }
 
-std::string DataBaseScript::GetName_Skin(int index) const {
-    return env_.tb().Get_Name_Data(skin_row(index).S_NAME);
-}
+std::string DataBaseScript::GetName_Skin(int index) const { return env_.tb().Get_Name_Data(skin_row(index).S_NAME); }
 
 std::string DataBaseScript::GetName_Zombie(int index) const {
     return env_.tb().Get_Name_Data(zombie_row(index).Name_Int);
@@ -68,8 +65,7 @@ int advanturer_grade(int index) {
 }  // namespace
 
 std::string DataBaseScript::Get_String_Advanturer_Grade(int index) const {
-    static constexpr std::array<int, 11> kIds = {1020, 1021, 1022, 1023, 1024, 1025,
-                                                 1026, 1027, 424,  710,  709};
+    static constexpr std::array<int, 11> kIds = {1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 424, 710, 709};
     const int g = advanturer_grade(index);
     if (g < 1 || g > 11) return lang(41);
     std::string s = lang(kIds[static_cast<std::size_t>(g - 1)]);
@@ -102,9 +98,7 @@ RuleColor DataBaseScript::Get_Color_Star(int star) const {
     }
 }
 
-RuleColor DataBaseScript::Get_Color_Material(int index) const {
-    return Get_Color_Star(eq().Get_Rare_Material(index));
-}
+RuleColor DataBaseScript::Get_Color_Material(int index) const { return Get_Color_Star(eq().Get_Rare_Material(index)); }
 
 RuleColor DataBaseScript::Get_Color_Advanturer_Grade(int index) const {
     if (index < 0) return RuleColor::white();

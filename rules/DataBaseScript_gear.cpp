@@ -37,7 +37,8 @@ int DataBaseScript::Get_Data_Skin_Passive_Default(int skin_index) const {
 int DataBaseScript::Get_Data_Skin_Passive_Plus(int skin_index, int skin_lv) const {
     int factor = 1;
     switch (eq().Get_Rare_Skin(skin_index)) {
-        case 3: case 4: factor = 2; break;
+        case 3:
+        case 4: factor = 2; break;
         case 5: factor = 3; break;
         case 6: factor = 4; break;
         default: break;
@@ -57,8 +58,7 @@ int DataBaseScript::GetData_Zombie_Upgrade_Price(int numb) const {
 
 bool DataBaseScript::Check_Zombie_Locked(int znumb) const {
     const RefZombie& z = zombie_row(znumb);
-    return rule_at(env().gd().Zombie_Attract_Lv, z.ITEM_UNLOCK_NEED_NUMB, "Zombie_Attract_Lv") <
-           z.ITEM_UNLOCK_NEED_LV;
+    return rule_at(env().gd().Zombie_Attract_Lv, z.ITEM_UNLOCK_NEED_NUMB, "Zombie_Attract_Lv") < z.ITEM_UNLOCK_NEED_LV;
 }
 
 bool DataBaseScript::Check_Zombie_Btn_Unlocked(int zombnumb) const {
@@ -71,8 +71,8 @@ bool DataBaseScript::Check_Zombie_Unlock_Red(int max_zombie_index) const {
     const GameData& gd = env().gd();
     const double gold = env().now_gold();
     for (int z = 1; z <= max_zombie_index; ++z) {
-        if (Check_Zombie_Btn_Unlocked(z) && !Check_Zombie_Locked(z) && !gd.Zombie_Attract_Bool[static_cast<std::size_t>(z)] &&
-            gold >= GetData_Zombie_Buy_Price(z)) {
+        if (Check_Zombie_Btn_Unlocked(z) && !Check_Zombie_Locked(z) &&
+            !gd.Zombie_Attract_Bool[static_cast<std::size_t>(z)] && gold >= GetData_Zombie_Buy_Price(z)) {
             return true;
         }
     }
@@ -122,8 +122,8 @@ std::string DataBaseScript::Get_String_Base_Ability(int ab_numb) const {
 std::vector<std::string> DataBaseScript::Buff_Infor_Text_Base(int nowbase_numb) const {
     if (nowbase_numb == 1) return {info(210), Get_String_Base_Ability(0)};
     const RefBase& b = env().tb().refBase.at(nowbase_numb);
-    return {info(210), Get_String_Base_Ability(b.BASE_ABILITY_INDEX) + " +" +
-                           std::to_string(b.BASE_ABILITY_VALUE) + "%"};
+    return {info(210),
+            Get_String_Base_Ability(b.BASE_ABILITY_INDEX) + " +" + std::to_string(b.BASE_ABILITY_VALUE) + "%"};
 }
 
 std::vector<std::string> DataBaseScript::Buff_Infor_Text(int b_infor_numb) const {

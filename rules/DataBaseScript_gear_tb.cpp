@@ -77,15 +77,13 @@ int sum_owned_tb(const DataBaseScript& db, F f) {
 }  // namespace
 
 int DataBaseScript::Get_Plus_Passive_TB_ATK() const {
-    return sum_owned_tb(*this, [](const RefTB& r, long long plus) {
-        return static_cast<long long>(r.ITME_ATK) + r.ITME_HP_UP * plus;
-    });
+    return sum_owned_tb(
+        *this, [](const RefTB& r, long long plus) { return static_cast<long long>(r.ITME_ATK) + r.ITME_HP_UP * plus; });
 }
 
 int DataBaseScript::Get_Plus_Passive_TB_HP() const {
-    return sum_owned_tb(*this, [](const RefTB& r, long long plus) {
-        return static_cast<long long>(r.ITME_HP) + r.ITME_HP_UP * plus;
-    });
+    return sum_owned_tb(
+        *this, [](const RefTB& r, long long plus) { return static_cast<long long>(r.ITME_HP) + r.ITME_HP_UP * plus; });
 }
 
 int DataBaseScript::Get_Plus_Passive_TB_DEF() const {

@@ -15,21 +15,54 @@ std::vector<std::string> DataBaseScript::Get_Unlock_String_By_Level(int level_p)
         case 1: feature = lang(3); break;
         case 2: feature = info(22); break;
         case 4: feature = lang(4); break;
-        case 5: feature = lang(86); detail = bracket(info(271)); break;
-        case 10: feature = lang(86); detail = bracket(info(272)); break;
-        case 15: feature = lang(86); detail = bracket(info(273)); break;
-        case 20: feature = lang(86); detail = bracket(info(274)); break;
-        case 6: feature = lang(309); detail = lang(24); break;
+        case 5:
+            feature = lang(86);
+            detail = bracket(info(271));
+            break;
+        case 10:
+            feature = lang(86);
+            detail = bracket(info(272));
+            break;
+        case 15:
+            feature = lang(86);
+            detail = bracket(info(273));
+            break;
+        case 20:
+            feature = lang(86);
+            detail = bracket(info(274));
+            break;
+        case 6:
+            feature = lang(309);
+            detail = lang(24);
+            break;
         case 8:
-        case 19: feature = lang(310); detail = bracket(lang(123)); break;
-        case 9: feature = lang(339); detail = lang(19); break;
-        case 11: feature = lang(339); detail = bracket(lang(346)); break;
-        case 12: feature = lang(339); detail = bracket(lang(103)); break;
-        case 14: feature = lang(339); detail = bracket(lang(169)); break;
+        case 19:
+            feature = lang(310);
+            detail = bracket(lang(123));
+            break;
+        case 9:
+            feature = lang(339);
+            detail = lang(19);
+            break;
+        case 11:
+            feature = lang(339);
+            detail = bracket(lang(346));
+            break;
+        case 12:
+            feature = lang(339);
+            detail = bracket(lang(103));
+            break;
+        case 14:
+            feature = lang(339);
+            detail = bracket(lang(169));
+            break;
         case 16:
         case 25:
         case 30:
-        case 35: feature = lang(310); detail = bracket(lang(333)); break;
+        case 35:
+            feature = lang(310);
+            detail = bracket(lang(333));
+            break;
         default: return {"", "", ""};
     }
     return {info(110), feature, detail};
@@ -61,20 +94,111 @@ std::vector<int> DataBaseScript::Quest_Data(int Quest_numb, int Quest_Lv) const 
     int tab = 0;
     int count = 20;
     switch (Quest_numb) {
-        case 0: progress = gd.Maxstageclear[0]; goal = L + 1; gems = 5; text = 1; count = stage_count(MAX_STAGE_DUNGEON, 0); break;
-        case 1: progress = gd.Maxstageclear[1]; goal = L + 1; gems = 50; text = 1; count = stage_count(MAX_STAGE_DUNGEON, 1); break;
-        case 2: progress = gd.Score_BaseDefense; goal = 50 * L + 50; gems = 20; text = 1; count = 50; break;
-        case 3: progress = eng::trunc_to_int(gd.Infor_KillMonster); goal = 20 * L * L + 10; gems = 5; text = 163; count = 500; break;
-        case 4: progress = gd.Infor_Dev_Weapon; goal = 10 * L * L + 5; gems = 5; text = 164; tab = 1; count = 500; break;
-        case 5: progress = gd.Infor_Upgrade_Weapon; goal = 20 * L * L + 10; gems = 5; text = 165; tab = 1; count = 500; break;
-        case 6: progress = Check_Book_Numb_Skin(); goal = 4 * L + 4; gems = 5; text = 166; tab = 1; count = 100; break;
-        case 7: progress = Check_Book_Numb_Zombie(); goal = 4 * L + 4; gems = 5; text = 167; tab = 1; count = 100; break;
-        case 8: progress = Check_Book_Numb_Weapon(); goal = 5 * L + 5; gems = 5; text = 168; tab = 1; count = 100; break;
-        case 9: progress = gd.Infor_ZombieAttract_LV10; goal = L + 1; gems = 5; text = 169; tab = 1; count = MAX_INDEX_ZOMBIE; break;
-        case 10: progress = gd.Infor_ViewVideo; goal = 20 * L * L + 20; gems = 5; text = 170; tab = 1; count = 500; break;
-        case 11: progress = gd.Clear_Event[1]; goal = L + 1; gems = 10; text = 1; count = 200; break;
-        case 12: progress = gd.Clear_Event[2]; goal = L + 1; gems = 10; text = 1; count = 200; break;
-        case 13: progress = gd.Maxstageclear[4]; goal = L + 1; gems = 50; text = 1; count = stage_count(MAX_STAGE_DUNGEON, 4); break;
+        case 0:
+            progress = gd.Maxstageclear[0];
+            goal = L + 1;
+            gems = 5;
+            text = 1;
+            count = stage_count(MAX_STAGE_DUNGEON, 0);
+            break;
+        case 1:
+            progress = gd.Maxstageclear[1];
+            goal = L + 1;
+            gems = 50;
+            text = 1;
+            count = stage_count(MAX_STAGE_DUNGEON, 1);
+            break;
+        case 2:
+            progress = gd.Score_BaseDefense;
+            goal = 50 * L + 50;
+            gems = 20;
+            text = 1;
+            count = 50;
+            break;
+        case 3:
+            progress = eng::trunc_to_int(gd.Infor_KillMonster);
+            goal = 20 * L * L + 10;
+            gems = 5;
+            text = 163;
+            count = 500;
+            break;
+        case 4:
+            progress = gd.Infor_Dev_Weapon;
+            goal = 10 * L * L + 5;
+            gems = 5;
+            text = 164;
+            tab = 1;
+            count = 500;
+            break;
+        case 5:
+            progress = gd.Infor_Upgrade_Weapon;
+            goal = 20 * L * L + 10;
+            gems = 5;
+            text = 165;
+            tab = 1;
+            count = 500;
+            break;
+        case 6:
+            progress = Check_Book_Numb_Skin();
+            goal = 4 * L + 4;
+            gems = 5;
+            text = 166;
+            tab = 1;
+            count = 100;
+            break;
+        case 7:
+            progress = Check_Book_Numb_Zombie();
+            goal = 4 * L + 4;
+            gems = 5;
+            text = 167;
+            tab = 1;
+            count = 100;
+            break;
+        case 8:
+            progress = Check_Book_Numb_Weapon();
+            goal = 5 * L + 5;
+            gems = 5;
+            text = 168;
+            tab = 1;
+            count = 100;
+            break;
+        case 9:
+            progress = gd.Infor_ZombieAttract_LV10;
+            goal = L + 1;
+            gems = 5;
+            text = 169;
+            tab = 1;
+            count = MAX_INDEX_ZOMBIE;
+            break;
+        case 10:
+            progress = gd.Infor_ViewVideo;
+            goal = 20 * L * L + 20;
+            gems = 5;
+            text = 170;
+            tab = 1;
+            count = 500;
+            break;
+        case 11:
+            progress = gd.Clear_Event[1];
+            goal = L + 1;
+            gems = 10;
+            text = 1;
+            count = 200;
+            break;
+        case 12:
+            progress = gd.Clear_Event[2];
+            goal = L + 1;
+            gems = 10;
+            text = 1;
+            count = 200;
+            break;
+        case 13:
+            progress = gd.Maxstageclear[4];
+            goal = L + 1;
+            gems = 50;
+            text = 1;
+            count = stage_count(MAX_STAGE_DUNGEON, 4);
+            break;
         default: break;
     }
     const int g = eng::sat_int(goal);
@@ -143,8 +267,7 @@ std::vector<int> DataBaseScript::Quest_Data_Daily(int Quest_numb) const {
     };
     if (Quest_numb < 1 || Quest_numb > 9) return {0, 0, 0, 0, 0, 15, 0};
     const Daily& d = kDaily[Quest_numb - 1];
-    const int progress =
-        Quest_numb <= 7 ? rule_at(env_.gd().Quest_Daily_Value, Quest_numb, "Quest_Daily_Value") : 1;
+    const int progress = Quest_numb <= 7 ? rule_at(env_.gd().Quest_Daily_Value, Quest_numb, "Quest_Daily_Value") : 1;
     return {d.goal, progress, d.kind, d.index, d.count, d.text, d.extra};
 }
 
@@ -171,9 +294,20 @@ std::vector<int> DataBaseScript::GetData_Quest_GiftItem(int Quest_numb) const {
     switch (Quest_numb) {
         case 1:
         case 2:
-        case 4: kind = 99; index = 1; count = 100; break;
-        case 3: index = 33; count = 10; break;
-        case 5: index = 34; count = 5; need = 2; break;
+        case 4:
+            kind = 99;
+            index = 1;
+            count = 100;
+            break;
+        case 3:
+            index = 33;
+            count = 10;
+            break;
+        case 5:
+            index = 34;
+            count = 5;
+            need = 2;
+            break;
         default: break;
     }
     // Every gift is met: have equals need.
@@ -207,15 +341,14 @@ std::vector<int> DataBaseScript::Get_LVPACK_GET_ITEMS(int type, int numb) const 
 std::vector<int> DataBaseScript::Get_LVPACK_GET_ITEM_One(int lvpack_type, int numb, bool bool_free) const {
     if ((lvpack_type != 3 && lvpack_type != 4) || numb < 0 || numb > 9) return {0, 1, 1};
     if (bool_free) {
-        static constexpr int kFree[10][3] = {{99, 1, 100}, {99, 1, 100}, {99, 2, 5},   {99, 1, 100},
-                                             {99, 2, 11},  {99, 1, 100}, {99, 1, 100}, {99, 2, 55},
-                                             {99, 1, 100}, {99, 1, 100}};
+        static constexpr int kFree[10][3] = {{99, 1, 100}, {99, 1, 100}, {99, 2, 5},  {99, 1, 100}, {99, 2, 11},
+                                             {99, 1, 100}, {99, 1, 100}, {99, 2, 55}, {99, 1, 100}, {99, 1, 100}};
         return {kFree[numb][0], kFree[numb][1], kFree[numb][2]};
     }
     // Second track: pass 4 gives the weapon or skin after pass 3's.
-    static constexpr int kPaid3[10][3] = {{1, 20, 1}, {0, 26, 50}, {1, 52, 1}, {2, 28, 1},  {1, 60, 1},
+    static constexpr int kPaid3[10][3] = {{1, 20, 1},  {0, 26, 50}, {1, 52, 1}, {2, 28, 1},   {1, 60, 1},
                                           {0, 28, 25}, {0, 28, 50}, {1, 54, 1}, {0, 28, 100}, {2, 22, 1}};
-    static constexpr int kPaid4[10][3] = {{1, 19, 1}, {0, 26, 50}, {1, 53, 1}, {2, 29, 1},  {1, 61, 1},
+    static constexpr int kPaid4[10][3] = {{1, 19, 1},  {0, 26, 50}, {1, 53, 1}, {2, 29, 1},   {1, 61, 1},
                                           {0, 28, 25}, {0, 28, 50}, {1, 55, 1}, {0, 28, 100}, {2, 23, 1}};
     const int(&row)[3] = lvpack_type == 3 ? kPaid3[numb] : kPaid4[numb];
     return {row[0], row[1], row[2]};

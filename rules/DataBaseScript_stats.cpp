@@ -22,9 +22,9 @@ const RefSkin& skin_of_slot(const DataBaseScript& db, int skin) { return db.skin
 // ---- sums by stat kind ----
 
 int DataBaseScript::GetData_Sp_Collection_Data_All(int sp_index) const {
-    const long long sum = static_cast<long long>(GetData_Sp_1_MonCL(sp_index)) +
-                          GetData_Sp_2_MatCL(sp_index) + GetData_Sp_3_SkinCL(sp_index) +
-                          GetData_Sp_4_WpBreakCL(sp_index) + GetData_Sp_5_SkinBreakCL(sp_index);
+    const long long sum = static_cast<long long>(GetData_Sp_1_MonCL(sp_index)) + GetData_Sp_2_MatCL(sp_index) +
+                          GetData_Sp_3_SkinCL(sp_index) + GetData_Sp_4_WpBreakCL(sp_index) +
+                          GetData_Sp_5_SkinBreakCL(sp_index);
     return sat_int(sum);
 }
 
@@ -91,9 +91,7 @@ int DataBaseScript::GetData_Drone_Added_Event_Time_Now() const { return Get_Tota
 
 // ---- skin parts ----
 
-int DataBaseScript::GetData_Skin_Dam_Per() const {
-    return GetData_Skin_Attack_Speed(env().gd().Skin_Equiped);
-}
+int DataBaseScript::GetData_Skin_Dam_Per() const { return GetData_Skin_Attack_Speed(env().gd().Skin_Equiped); }
 int DataBaseScript::GetData_Skin_Attack_Speed(int skin) const { return skin_of_slot(*this, skin).S_ATTACK_SPEED; }
 int DataBaseScript::GetData_Skin_Reload_Time(int skin) const { return skin_of_slot(*this, skin).S_RELOAD; }
 int DataBaseScript::GetData_Skin_Added_Bullet(int skin) const { return skin_of_slot(*this, skin).S_BULLET; }
@@ -104,8 +102,7 @@ template <class Field>
 int three_skins(const DataBaseScript& db, Field field) {
     const GameData& gd = db.env().gd();
     const long long sum = static_cast<long long>(db.skin_row(gd.Skin_Equiped).*field) +
-                          db.skin_row(gd.Friend_Equiped[0]).*field +
-                          db.skin_row(gd.Friend_Equiped[1]).*field;
+                          db.skin_row(gd.Friend_Equiped[0]).*field + db.skin_row(gd.Friend_Equiped[1]).*field;
     return sat_int(sum);
 }
 }  // namespace
@@ -189,18 +186,17 @@ int DataBaseScript::Get_Total_Damage_Player_with_Weapon() const { return GetData
 
 int DataBaseScript::Get_Total_Damage_Plus() const {
     const long long sum = static_cast<long long>(Get_Accessories_Value(2)) + Get_Accessories_Value(51) +
-                          Get_Accessories_Value(71) + GetData_Sp_Collection_Data_All(2) +
-                          GetData_Sp_Pro_Data_All(2) + Get_Total_Zombie_Lv_Damage_Plus();
+                          Get_Accessories_Value(71) + GetData_Sp_Collection_Data_All(2) + GetData_Sp_Pro_Data_All(2) +
+                          Get_Total_Zombie_Lv_Damage_Plus();
     return sat_int(sum);
 }
 
 int DataBaseScript::Get_Total_Damage_Persent() const {
     const GameData& gd = env().gd();
     const long long sum = static_cast<long long>(Get_Accessories_Value(1)) + Get_Accessories_Value(50) +
-                          Get_Accessories_Value(70) + Get_Total_Data_Drone_Sp_Value(1) +
-                          GetData_Skin_Dam_Per() + GetData_Sp_Collection_Data_All(1) +
-                          GetData_Sp_Pro_Data_All(1) + Get_Total_Advanturer_Dam_Per_up() +
-                          Get_Plus_Passive_TB_DAMUP_PER() + 2 * ab(gd, 99) +
+                          Get_Accessories_Value(70) + Get_Total_Data_Drone_Sp_Value(1) + GetData_Skin_Dam_Per() +
+                          GetData_Sp_Collection_Data_All(1) + GetData_Sp_Pro_Data_All(1) +
+                          Get_Total_Advanturer_Dam_Per_up() + Get_Plus_Passive_TB_DAMUP_PER() + 2 * ab(gd, 99) +
                           trunc_to_int(GetData_Ability_P_Damage_pupple_Now());
     return sat_int(sum);
 }
@@ -217,70 +213,67 @@ int DataBaseScript::Get_View_Plus_Dam() const {
 
 int DataBaseScript::Get_Total_Divival_Damage_Now() const {
     const long long sum = static_cast<long long>(Get_Accessories_Value(14)) + Get_Accessories_Value(63) +
-                          Get_Accessories_Value(82) + GetData_Sp_Collection_Data_All(23) +
-                          GetData_Sp_Pro_Data_All(23) + Get_Divival_Damage_Material() +
-                          Get_Total_Advanturer_Div_Dam_up() + Get_Plus_Passive_TB_ATK() +
-                          Get_Total_Data_Skin_Passive_Data();
+                          Get_Accessories_Value(82) + GetData_Sp_Collection_Data_All(23) + GetData_Sp_Pro_Data_All(23) +
+                          Get_Divival_Damage_Material() + Get_Total_Advanturer_Div_Dam_up() +
+                          Get_Plus_Passive_TB_ATK() + Get_Total_Data_Skin_Passive_Data();
     return sat_int(sum);
 }
 
 int DataBaseScript::Get_Total_Added_Attack_Speed() const {
     return sat_int(static_cast<long long>(GetData_Skin_Attack_Speed(env().gd().Skin_Equiped)) +
-                 GetData_Sp_Collection_Data_All(4) + GetData_Sp_Pro_Data_All(4));
+                   GetData_Sp_Collection_Data_All(4) + GetData_Sp_Pro_Data_All(4));
 }
 
 int DataBaseScript::Get_Total_Added_Reload_Speed() const {
     return sat_int(static_cast<long long>(GetData_Skin_Reload_Time(env().gd().Skin_Equiped)) +
-                 GetData_Sp_Collection_Data_All(5) + GetData_Sp_Pro_Data_All(5) + ab(env().gd(), 5));
+                   GetData_Sp_Collection_Data_All(5) + GetData_Sp_Pro_Data_All(5) + ab(env().gd(), 5));
 }
 
 int DataBaseScript::Get_Total_Added_Cri_Persent() const {
     return sat_int(static_cast<long long>(Get_Accessories_Value(3)) + Get_Total_Data_Drone_Sp_Value(6) +
-                 GetData_Sp_Collection_Data_All(6) + GetData_Sp_Pro_Data_All(6) + ab(env().gd(), 1) + 5);
+                   GetData_Sp_Collection_Data_All(6) + GetData_Sp_Pro_Data_All(6) + ab(env().gd(), 1) + 5);
 }
 
 int DataBaseScript::Get_Total_Added_Cri_Damage() const {
     return sat_int(static_cast<long long>(Get_Accessories_Value(4)) + Get_Accessories_Value(52) +
-                 Get_Accessories_Value(72) + Get_Total_Data_Drone_Sp_Value(5) +
-                 GetData_Sp_Collection_Data_All(7) + GetData_Sp_Pro_Data_All(7) + 2 * ab(env().gd(), 2) + 50);
+                   Get_Accessories_Value(72) + Get_Total_Data_Drone_Sp_Value(5) + GetData_Sp_Collection_Data_All(7) +
+                   GetData_Sp_Pro_Data_All(7) + 2 * ab(env().gd(), 2) + 50);
 }
 
 int DataBaseScript::Get_Total_Added_Double_Persent() const {
     return sat_int(static_cast<long long>(Get_Accessories_Value(5)) + GetData_Sp_Collection_Data_All(8) +
-                 GetData_Sp_Pro_Data_All(8) + ab(env().gd(), 3));
+                   GetData_Sp_Pro_Data_All(8) + ab(env().gd(), 3));
 }
 
 int DataBaseScript::Get_Total_Added_Pass_Persent() const {
     return sat_int(static_cast<long long>(Get_Accessories_Value(6)) + GetData_Sp_Collection_Data_All(9) +
-                 GetData_Sp_Pro_Data_All(9));
+                   GetData_Sp_Pro_Data_All(9));
 }
 
 int DataBaseScript::Get_Total_Added_Bullet_Sp_Per_Up() const {
     return sat_int(static_cast<long long>(Get_Accessories_Value(13)) + Get_Accessories_Value(58) +
-                 Get_Accessories_Value(77) + GetData_Sp_Collection_Data_All(12) + GetData_Sp_Pro_Data_All(12));
+                   Get_Accessories_Value(77) + GetData_Sp_Collection_Data_All(12) + GetData_Sp_Pro_Data_All(12));
 }
 
 int DataBaseScript::Get_Total_Bullet_Added() const {
     const GameData& gd = env().gd();
     return sat_int(static_cast<long long>(Get_Accessories_Value(53)) + GetData_Skin_Added_Bullet(gd.Skin_Equiped) +
-                 GetData_Sp_Collection_Data_All(3) + GetData_Sp_Pro_Data_All(3) + ab(gd, 4) + ab(gd, 43) +
-                 Get_Total_Advanturer_Bullet_up());
+                   GetData_Sp_Collection_Data_All(3) + GetData_Sp_Pro_Data_All(3) + ab(gd, 4) + ab(gd, 43) +
+                   Get_Total_Advanturer_Bullet_up());
 }
 
 int DataBaseScript::Get_Total_Drop_Item_Per() const {
     const long long sum = static_cast<long long>(Get_Accessories_Value(9)) + Get_Accessories_Value(56) +
                           Get_Accessories_Value(75) + GetData_Passive_Base_Dropitem() + ab(env().gd(), 21) +
                           Get_Total_Data_Drone_Sp_Value(3) + GetData_Skin_Dropitem_All() +
-                          GetData_Sp_Collection_Data_All(16) + GetData_Sp_Pro_Data_All(16) +
-                          (env().drop2x() ? 100 : 0);
+                          GetData_Sp_Collection_Data_All(16) + GetData_Sp_Pro_Data_All(16) + (env().drop2x() ? 100 : 0);
     return sat_int(sum);
 }
 
 int DataBaseScript::Get_Total_Get_Exp_Persent() const {
     const long long sum = static_cast<long long>(Get_Accessories_Value(10)) + Get_Accessories_Value(57) +
                           Get_Accessories_Value(76) + GetData_Passive_Base_Exp() + ab(env().gd(), 22) +
-                          GetData_Skin_Exp_All() + GetData_Sp_Collection_Data_All(17) +
-                          GetData_Sp_Pro_Data_All(17);
+                          GetData_Skin_Exp_All() + GetData_Sp_Collection_Data_All(17) + GetData_Sp_Pro_Data_All(17);
     return sat_int(sum);
 }
 
@@ -300,12 +293,12 @@ float DataBaseScript::Get_Total_Chest_Drop_Plus_Persent() const {
 
 int DataBaseScript::Get_Total_Added_Event_Time() const {
     return sat_int(static_cast<long long>(Get_Total_Data_Drone_Sp_Value(8)) + GetData_Sp_Collection_Data_All(25) +
-                 GetData_Sp_Pro_Data_All(25));
+                   GetData_Sp_Pro_Data_All(25));
 }
 
 int DataBaseScript::Get_Total_Added_Miss() const {
     return sat_int(static_cast<long long>(Get_Total_Data_Drone_Sp_Value(7)) + GetData_Sp_Collection_Data_All(24) +
-                 GetData_Sp_Pro_Data_All(24));
+                   GetData_Sp_Pro_Data_All(24));
 }
 
 float DataBaseScript::Get_Total_Player_Miss() const {
@@ -318,12 +311,12 @@ int DataBaseScript::Get_Total_Added_Block() const {
 
 float DataBaseScript::Get_Total_Player_Block() const {
     return static_cast<float>(sat_int(static_cast<long long>(GetData_Sp_Collection_Data_All(26)) +
-                                    GetData_Sp_Pro_Data_All(26) + Get_Default_Player_Block()));
+                                      GetData_Sp_Pro_Data_All(26) + Get_Default_Player_Block()));
 }
 
 int DataBaseScript::Get_Total_Fesne_Hp_Plus() const {
     return sat_int(static_cast<long long>(GetData_Sp_Collection_Data_All(13)) + GetData_Sp_Pro_Data_All(13) +
-                 ab(env().gd(), 40));
+                   ab(env().gd(), 40));
 }
 
 int DataBaseScript::Get_Fense_Hp() const {
@@ -336,7 +329,8 @@ int DataBaseScript::Get_Power_Friend(int n) const {
     const GameData& gd = env().gd();
     if (!rule_at(gd.Friend_Unlock, n, "Friend_Unlock")) return 0;
     const int weapon = rule_at(gd.Weapon_Friend_Equiped, n, "Weapon_Friend_Equiped");
-    const int damage = GetDamage_Weapons(weapon, rule_at(gd.Weapon_Friend_Equiped_Plus, n, "Weapon_Friend_Equiped_Plus"));
+    const int damage =
+        GetDamage_Weapons(weapon, rule_at(gd.Weapon_Friend_Equiped_Plus, n, "Weapon_Friend_Equiped_Plus"));
     const float speed = weapon_row(weapon).W_AT_SPEED;
     // A table speed of 0 or below would divide by zero: such a gun adds nothing.
     if (!(speed > 0.0f)) return 0;
@@ -356,7 +350,7 @@ double DataBaseScript::Get_Total_Power() const {
     const long long d = Get_Total_Damage();
     const long long v = Get_Total_Divival_Damage_Now();
     const long long friends = static_cast<long long>(Get_Power_Friend(0)) + Get_Power_Friend(1);
-    const long long robots = static_cast<long long>(Get_Power_Robot(0)) + Get_Power_Robot(1) +
-                             Get_Power_Robot(2) + Get_Power_Robot(3);
+    const long long robots =
+        static_cast<long long>(Get_Power_Robot(0)) + Get_Power_Robot(1) + Get_Power_Robot(2) + Get_Power_Robot(3);
     return static_cast<double>(10 * d + v) + static_cast<double>(friends) + static_cast<double>(robots);
 }

@@ -70,9 +70,7 @@ int DataBaseScript::GetDamage_Robot_Now(int RobotNumb) const {
     return GetDamage_Robot(RobotNumb, rule_at(env().gd().Robot_Lv, RobotNumb, "Robot_Lv"));
 }
 
-std::string DataBaseScript::Get_Name_Robot(int index) const {
-    return info(env().tb().refRobot.at(index).W_NAME);
-}
+std::string DataBaseScript::Get_Name_Robot(int index) const { return info(env().tb().refRobot.at(index).W_NAME); }
 
 std::string DataBaseScript::Get_Sprite_Name_Robot(int index) const { return "rb_" + std::to_string(index); }
 
@@ -125,9 +123,14 @@ int DataBaseScript::GetPrice_Skill_Upgrade(int line) const {
 
 int DataBaseScript::GetData_Skill_Upgrade_Data(int line, int skill_lv) const {
     switch (line) {
-        case 1: case 3: case 5: return sat_int(2LL * skill_lv);
+        case 1:
+        case 3:
+        case 5: return sat_int(2LL * skill_lv);
         case 7: return sat_int(10LL * skill_lv);
-        case 0: case 2: case 4: case 6: return skill_lv;
+        case 0:
+        case 2:
+        case 4:
+        case 6: return skill_lv;
         default: return 0;
     }
 }
@@ -144,12 +147,12 @@ std::vector<float> DataBaseScript::GetData_Skill_Data(int Skill_numb) const {
 
 float DataBaseScript::Get_Total_Skill_Coldtime_Persent() const {
     return static_cast<float>(sat_int(static_cast<long long>(Get_Data_Acc_SK_COLDTIME_Per()) +
-                                    GetData_Sp_Collection_Data_All(10) + GetData_Sp_Pro_Data_All(10)));
+                                      GetData_Sp_Collection_Data_All(10) + GetData_Sp_Pro_Data_All(10)));
 }
 
 float DataBaseScript::Get_Total_Skill_Duration_Persent() const {
     return static_cast<float>(sat_int(static_cast<long long>(Get_Data_Acc_SK_DURATION_Per()) +
-                                    GetData_Sp_Collection_Data_All(11) + GetData_Sp_Pro_Data_All(11)));
+                                      GetData_Sp_Collection_Data_All(11) + GetData_Sp_Pro_Data_All(11)));
 }
 
 std::vector<float> DataBaseScript::GetData_Skill_Data_With_Upgrade(int Skill_numb) const {
@@ -170,9 +173,7 @@ std::vector<float> DataBaseScript::GetData_Skill_Data_With_Upgrade(int Skill_num
     return {cool, duration};
 }
 
-int DataBaseScript::GetDamage_Skill_Bomb() const {
-    return sat_int(500 + 10LL * env().gd().Skill_Lv[7]);
-}
+int DataBaseScript::GetDamage_Skill_Bomb() const { return sat_int(500 + 10LL * env().gd().Skill_Lv[7]); }
 
 std::string DataBaseScript::Get_String_Skill_Name(int s_numb) const {
     if (s_numb < 0 || s_numb > 3) return {};

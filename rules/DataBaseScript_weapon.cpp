@@ -17,10 +17,8 @@ namespace {
 
 // Chance out of 10,000 of the step from plus 4..11, by star 1..5.
 constexpr int kUpgradeChance[5][8] = {
-    {9500, 9000, 8000, 7000, 5000, 3000, 2000, 1000},
-    {9000, 8000, 7000, 6000, 4000, 1500, 800, 500},
-    {8500, 7000, 6000, 5000, 3000, 1000, 500, 200},
-    {7000, 5000, 4000, 3000, 1500, 500, 100, 50},
+    {9500, 9000, 8000, 7000, 5000, 3000, 2000, 1000}, {9000, 8000, 7000, 6000, 4000, 1500, 800, 500},
+    {8500, 7000, 6000, 5000, 3000, 1000, 500, 200},   {7000, 5000, 4000, 3000, 1500, 500, 100, 50},
     {5000, 3000, 2000, 1000, 500, 200, 70, 20},
 };
 
@@ -52,8 +50,7 @@ int upgrade_roll(DataBaseScript& db, int chance) {
     const int a = rnd.range(0, 10001);
     const int b = rnd.range(0, 10001);
     const float bonus = db.Get_Total_Upgrade_Success_Persent();
-    const long long total =
-        static_cast<long long>(chance) + trunc_to_int(bonus * static_cast<float>(chance) * 0.01f);
+    const long long total = static_cast<long long>(chance) + trunc_to_int(bonus * static_cast<float>(chance) * 0.01f);
     if (total < a) return 0;
     return b <= 500 ? 2 : 1;
 }
@@ -69,11 +66,9 @@ int DataBaseScript::GetWeapon_Upgrade_Success_10x(int w_star, int w_plus) {
 }
 
 float DataBaseScript::Get_Total_Upgrade_Success_Persent() const {
-    const long long sum = static_cast<long long>(Get_Data_Acc_WP_UPGRADE_Per()) +
-                          Get_Data_Manual_WP_UPGRADE_Per() +
-                          trunc_to_int(GetData_Ability_W_Upgrade_sliver_Now()) +
-                          Get_Total_Data_Drone_Sp_Value(4) + GetData_Sp_Collection_Data_All(18) +
-                          GetData_Sp_Pro_Data_All(18);
+    const long long sum = static_cast<long long>(Get_Data_Acc_WP_UPGRADE_Per()) + Get_Data_Manual_WP_UPGRADE_Per() +
+                          trunc_to_int(GetData_Ability_W_Upgrade_sliver_Now()) + Get_Total_Data_Drone_Sp_Value(4) +
+                          GetData_Sp_Collection_Data_All(18) + GetData_Sp_Pro_Data_All(18);
     return static_cast<float>(sat_int(sum));
 }
 

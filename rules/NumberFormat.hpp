@@ -27,7 +27,7 @@ const NumberCulture& number_culture();
 // Colour tags of the label toolkit used by formatted texts.
 inline constexpr std::string_view kTagEnough = "[99ff00]";  // green: enough
 inline constexpr std::string_view kTagRed = "[FF0000]";
-inline constexpr std::string_view kTagShort = "[00D5FF]";   // light blue: some, not enough
+inline constexpr std::string_view kTagShort = "[00D5FF]";  // light blue: some, not enough
 inline constexpr std::string_view kTagEnd = "[-]";
 
 // Whole number with digit groups and no mandatory digit (the pattern

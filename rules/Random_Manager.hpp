@@ -10,7 +10,7 @@
 class DataBaseScript;
 
 class Random_Manager {
- public:
+public:
     static eng::Instance<Random_Manager> intance;
 
     explicit Random_Manager(const DataBaseScript& book) : book_(book) {}
@@ -22,6 +22,6 @@ class Random_Manager {
     // Fills all 100 entries, restarts at the first and saves the game.
     void Reset_Random();
 
- private:
+private:
     const DataBaseScript& book_;
 };

@@ -18,7 +18,7 @@ namespace {
 // The rule book's component in a game: wires its environment from the
 // world's services in its creation step, before it registers.
 class RuleBookBehaviour : public DataBaseScript_Behaviour {
- public:
+public:
     RuleBookBehaviour(const RuleLimits& limits, std::function<void()> on_ready)
         : DataBaseScript_Behaviour(RuleEnv{}, limits) {
         book().env().on_ready = std::move(on_ready);
@@ -66,7 +66,7 @@ class RuleBookBehaviour : public DataBaseScript_Behaviour {
         DataBaseScript_Behaviour::on_destroy();
     }
 
- private:
+private:
     eng::HookHandles handles_;  // the timers' rule questions
 };
 

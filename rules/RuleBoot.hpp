@@ -23,8 +23,7 @@ class World;
 
 namespace rules_boot {
 
-DataBaseScript_Behaviour* create_rule_book(eng::World& world,
-                                           const RuleSettings& settings = shipped_rule_settings(),
+DataBaseScript_Behaviour* create_rule_book(eng::World& world, const RuleSettings& settings = shipped_rule_settings(),
                                            std::function<void()> on_ready = {});
 
 }  // namespace rules_boot

@@ -18,21 +18,21 @@ class Random;
 // A rule needed a source that nobody has wired (no record, no tables, no
 // random source). A setup fault, never a player-facing condition.
 class RuleEnvError : public std::logic_error {
- public:
+public:
     using std::logic_error::logic_error;
 };
 
 // A save-array or fixed-table index outside its bounds (from a caller, a
 // table row or the save). Handlers catch it like a missing table id.
 class RuleIndexError : public std::out_of_range {
- public:
+public:
     using std::out_of_range::out_of_range;
 };
 
 // Everything the rule book reads that is not its own: the save record, the
 // tables, the random source, the scene settings and a few live values owned
-// by higher subsystems (the limit fields live on the rule book itself). The game wires the real ones; tests wire fixtures.
-// Every hook has a neutral default, so an unwired hook reads as "off" / 0.
+// by higher subsystems (the limit fields live on the rule book itself). The game wires the real ones; tests wire
+// fixtures. Every hook has a neutral default, so an unwired hook reads as "off" / 0.
 struct RuleEnv {
     // The save record. A function rather than a pointer because a cloud load
     // replaces the keeper's record; the rules always see the current one.
@@ -45,15 +45,15 @@ struct RuleEnv {
     const UnlockLevels* unlock = nullptr;
 
     // Live values from above the rules.
-    std::function<double()> wallet_gold;            // lobby wallet's current gold
-    std::function<bool()> gold_buff_active;         // timer slot 0 (gold buff) running
-    std::function<bool()> event_gold2x;             // double-gold live event on
-    std::function<bool()> event_drop2x;             // double-drop live event on
+    std::function<double()> wallet_gold;                // lobby wallet's current gold
+    std::function<bool()> gold_buff_active;             // timer slot 0 (gold buff) running
+    std::function<bool()> event_gold2x;                 // double-gold live event on
+    std::function<bool()> event_drop2x;                 // double-drop live event on
     std::function<int(std::string_view key)> pref_int;  // integer preferences ("gold_many", ...)
 
     // Effects the rules cause outside themselves.
-    std::function<void()> save_game;                // write the save (the random pool refill)
-    std::function<void()> on_ready;                 // rule book created (scene-state ready flag)
+    std::function<void()> save_game;  // write the save (the random pool refill)
+    std::function<void()> on_ready;   // rule book created (scene-state ready flag)
 
     // Convenience: point the record hook at one fixed record.
     void use_record(GameData& gd) {

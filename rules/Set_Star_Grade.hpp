@@ -9,7 +9,7 @@
 // The star row of an item cell: a scale of up to ten stars drawn with five
 // sprites in two colours. Reached by the message "SetStar" (int).
 class Set_Star_Grade : public eng::Behaviour {
- public:
+public:
     // Sprite names the five stars show, left to right.
     std::array<std::string, 5> Sprite_Star;
     // Called for each star after SetStar (slot 0..4, sprite name); the cell

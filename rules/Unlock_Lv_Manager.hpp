@@ -8,7 +8,7 @@
 // While it lives, the rule book reads its levels (the supporter and skill
 // unlock rules); when it goes, the rule book falls back to the code defaults.
 class Unlock_Lv_Manager : public eng::Behaviour, public UnlockLevels {
- public:
+public:
     static eng::Instance<Unlock_Lv_Manager> instance;
 
     explicit Unlock_Lv_Manager(const UnlockLevels& levels = UnlockLevels{}) : UnlockLevels(levels) {}

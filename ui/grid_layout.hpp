@@ -11,10 +11,10 @@ enum class Arrangement { Horizontal, Vertical };
 // Cells of a grid, the first at the grid's origin, x to the right and rows
 // going down (y up, as widget positions are).
 struct GridLayout {
-  float cell_width = 100.0f;
-  float cell_height = 100.0f;
-  int max_per_line = 0;  // 0 or less: one unbroken line
-  Arrangement arrangement = Arrangement::Horizontal;
+    float cell_width = 100.0f;
+    float cell_height = 100.0f;
+    int max_per_line = 0;  // 0 or less: one unbroken line
+    Arrangement arrangement = Arrangement::Horizontal;
 };
 
 // Local position of the cell with the given index (a negative index is taken as 0).

@@ -10,108 +10,109 @@
 namespace ui {
 
 Label& Label::set_text(std::string text) {
-  if (text != text_) {
-    text_ = std::move(text);
-    mark_dirty();
-  }
-  return *this;
+    if (text != text_) {
+        text_ = std::move(text);
+        mark_dirty();
+    }
+    return *this;
 }
 
 Label& Label::set_font_size(int size) {
-  size = std::clamp(size, 1, 512);
-  if (size != font_size_) {
-    font_size_ = size;
-    mark_dirty();
-  }
-  return *this;
+    size = std::clamp(size, 1, 512);
+    if (size != font_size_) {
+        font_size_ = size;
+        mark_dirty();
+    }
+    return *this;
 }
 
 Label& Label::set_markup(bool on) {
-  if (on != markup_) {
-    markup_ = on;
-    mark_dirty();
-  }
-  return *this;
+    if (on != markup_) {
+        markup_ = on;
+        mark_dirty();
+    }
+    return *this;
 }
 
 Label& Label::set_max_width(float width) {
-  width = width > 0.0f ? width : 0.0f;
-  if (width != max_width_) {
-    max_width_ = width;
-    mark_dirty();
-  }
-  return *this;
+    width = width > 0.0f ? width : 0.0f;
+    if (width != max_width_) {
+        max_width_ = width;
+        mark_dirty();
+    }
+    return *this;
 }
 
 int Label::font_language() const {
-  if (language_ != kCurrentLanguage) return language_;
-  const UiSystem* system = UiSystem::of(world());
-  return system != nullptr ? system->language() : 0;
+    if (language_ != kCurrentLanguage) return language_;
+    const UiSystem* system = UiSystem::of(world());
+    return system != nullptr ? system->language() : 0;
 }
 
 const std::vector<TextLine>& Label::lines() const {
-  const UiSystem* system = UiSystem::of(world());
-  unsigned generation = system != nullptr ? system->text_generation() : 0;
-  if (dirty_ || generation != generation_) {
-    TextMeasure measure;
-    if (system != nullptr && system->text_measure()) {
-      measure = system->text_measure();
-    } else if (eng::FontLibrary* fonts = world().services().get<eng::FontLibrary>(); fonts != nullptr) {
-      // The fonts the renderer draws with, so a headless layout matches the picture.
-      int language = font_language();
-      measure = [fonts, language](std::string_view text, int size) { return fonts->measure(text, size, language); };
-    } else {
-      measure = estimate_text_width;
+    const UiSystem* system = UiSystem::of(world());
+    unsigned generation = system != nullptr ? system->text_generation() : 0;
+    if (dirty_ || generation != generation_) {
+        TextMeasure measure;
+        if (system != nullptr && system->text_measure()) {
+            measure = system->text_measure();
+        } else if (eng::FontLibrary* fonts = world().services().get<eng::FontLibrary>(); fonts != nullptr) {
+            // The fonts the renderer draws with, so a headless layout matches the picture.
+            int language = font_language();
+            measure = [fonts, language](std::string_view text, int size) {
+                return fonts->measure(text, size, language);
+            };
+        } else {
+            measure = estimate_text_width;
+        }
+        lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
+        dirty_ = false;
+        generation_ = generation;
     }
-    lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
-    dirty_ = false;
-    generation_ = generation;
-  }
-  return lines_;
+    return lines_;
 }
 
 eng::Vec2 Label::text_size() const {
-  const std::vector<TextLine>& ls = lines();
-  float w = 0.0f;
-  for (const TextLine& line : ls) w = std::max(w, line.width);
-  return {w, line_height() * static_cast<float>(ls.size())};
+    const std::vector<TextLine>& ls = lines();
+    float w = 0.0f;
+    for (const TextLine& line : ls) w = std::max(w, line.width);
+    return {w, line_height() * static_cast<float>(ls.size())};
 }
 
-
 void Label::draw(eng::RenderContext& context) {
-  int language = font_language();
-  if (drawn_dirty_ || language != drawn_language_) {
-    TextMeasure measure = [&context, language](std::string_view text, int size) {
-      return context.measure_text(text, size, language);
-    };
-    drawn_lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
-    drawn_dirty_ = false;
-    drawn_language_ = language;
-  }
-  Rect box = rect();
-  float alpha = final_alpha();
-  float step = line_height();
-  // The block of lines sits in the middle of the box, each line aligned in it.
-  float top = box.y + box.h * 0.5f + step * static_cast<float>(drawn_lines_.size()) * 0.5f;
-  float anchor = align_ == Align::Left ? box.x : align_ == Align::Right ? box.right() : box.x + box.w * 0.5f;
-  float lead = align_ == Align::Left ? 0.0f : align_ == Align::Right ? 1.0f : 0.5f;
-  eng::TextStyle style;
-  style.font_size = font_size_;
-  style.language = language;
-  style.align = eng::TextAlign::Left;
-  for (const TextLine& line : drawn_lines_) {
-    eng::Vec2 pen = ui_to_screen({anchor - line.width * lead, top});
-    // Extra line spacing above the glyphs keeps them centred in their row.
-    pen.y += (step - static_cast<float>(font_size_)) * 0.5f;
-    for (const TextRun& run : line.runs) {
-      Color c = color();
-      if (run.tagged) c = Color::from_bytes(run.r, run.g, run.b, 255);
-      c.a = alpha;
-      style.color = to_rgba(c);
-      pen.x += context.draw_text(run.text, pen, style);
+    int language = font_language();
+    if (drawn_dirty_ || language != drawn_language_) {
+        TextMeasure measure = [&context, language](std::string_view text, int size) {
+            return context.measure_text(text, size, language);
+        };
+        drawn_lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
+        drawn_dirty_ = false;
+        drawn_language_ = language;
     }
-    top -= step;
-  }
+    Rect box = rect();
+    float alpha = final_alpha();
+    float step = line_height();
+    // The block of lines sits in the middle of the box, each line aligned in it.
+    float top = box.y + box.h * 0.5f + step * static_cast<float>(drawn_lines_.size()) * 0.5f;
+    float anchor = align_ == Align::Left ? box.x : align_ == Align::Right ? box.right() : box.x + box.w * 0.5f;
+    float lead = align_ == Align::Left ? 0.0f : align_ == Align::Right ? 1.0f : 0.5f;
+    eng::TextStyle style;
+    style.font_size = font_size_;
+    style.language = language;
+    style.align = eng::TextAlign::Left;
+    for (const TextLine& line : drawn_lines_) {
+        eng::Vec2 pen = ui_to_screen({anchor - line.width * lead, top});
+        // Extra line spacing above the glyphs keeps them centred in their row.
+        pen.y += (step - static_cast<float>(font_size_)) * 0.5f;
+        for (const TextRun& run : line.runs) {
+            Color c = color();
+            if (run.tagged) c = Color::from_bytes(run.r, run.g, run.b, 255);
+            c.a = alpha;
+            style.color = to_rgba(c);
+            pen.x += context.draw_text(run.text, pen, style);
+        }
+        top -= step;
+    }
 }
 
 }  // namespace ui

@@ -16,68 +16,74 @@ enum class Align { Left, Center, Right };
 // ([RRGGBB] ... [-], switchable off for outside text such as player names),
 // wrapping at a width, and a language that picks the font.
 class Label : public Widget, public eng::Drawable {
- public:
-  // Language index meaning "whatever the ui system's language is".
-  static constexpr int kCurrentLanguage = -1;
+public:
+    // Language index meaning "whatever the ui system's language is".
+    static constexpr int kCurrentLanguage = -1;
 
-  Label() = default;
-  explicit Label(std::string text) : text_(std::move(text)) {}
+    Label() = default;
+    explicit Label(std::string text) : text_(std::move(text)) {}
 
-  const std::string& text() const { return text_; }
-  Label& set_text(std::string text);
-  // The text as shown, without its tags.
-  std::string plain_text() const { return strip_color_tags(text_, markup_); }
-  int font_size() const { return font_size_; }
-  Label& set_font_size(int size);
-  Align alignment() const { return align_; }
-  Label& set_alignment(Align align) { align_ = align; return *this; }
-  bool markup() const { return markup_; }
-  Label& set_markup(bool on);
-  // Lines wrap at this width (0: only at line breaks).
-  float max_width() const { return max_width_; }
-  Label& set_max_width(float width);
-  float line_spacing() const { return line_spacing_; }
-  Label& set_line_spacing(float factor) { line_spacing_ = factor > 0.0f ? factor : 1.0f; return *this; }
-  int language() const { return language_; }
-  Label& set_language(int language) {
-    if (language != language_) mark_dirty();
-    language_ = language;
-    return *this;
-  }
-  // The language whose font draws this label (the ui system's when unset).
-  int font_language() const;
+    const std::string& text() const { return text_; }
+    Label& set_text(std::string text);
+    // The text as shown, without its tags.
+    std::string plain_text() const { return strip_color_tags(text_, markup_); }
+    int font_size() const { return font_size_; }
+    Label& set_font_size(int size);
+    Align alignment() const { return align_; }
+    Label& set_alignment(Align align) {
+        align_ = align;
+        return *this;
+    }
+    bool markup() const { return markup_; }
+    Label& set_markup(bool on);
+    // Lines wrap at this width (0: only at line breaks).
+    float max_width() const { return max_width_; }
+    Label& set_max_width(float width);
+    float line_spacing() const { return line_spacing_; }
+    Label& set_line_spacing(float factor) {
+        line_spacing_ = factor > 0.0f ? factor : 1.0f;
+        return *this;
+    }
+    int language() const { return language_; }
+    Label& set_language(int language) {
+        if (language != language_) mark_dirty();
+        language_ = language;
+        return *this;
+    }
+    // The language whose font draws this label (the ui system's when unset).
+    int font_language() const;
 
-  // The laid-out lines, remade when text, size or width change.
-  const std::vector<TextLine>& lines() const;
-  float line_height() const { return static_cast<float>(font_size_) * line_spacing_; }
-  // Width of the widest line and height of all lines.
-  eng::Vec2 text_size() const;
+    // The laid-out lines, remade when text, size or width change.
+    const std::vector<TextLine>& lines() const;
+    float line_height() const { return static_cast<float>(font_size_) * line_spacing_; }
+    // Width of the widest line and height of all lines.
+    eng::Vec2 text_size() const;
 
-  eng::DrawKey draw_key() const override { return ui_draw_key(); }
-  bool draw_visible() const override { return draw_shown() && !text_.empty(); }
-  // Lays out again with the renderer's font metrics, then draws line by line.
-  void draw(eng::RenderContext& context) override;
+    eng::DrawKey draw_key() const override { return ui_draw_key(); }
+    bool draw_visible() const override { return draw_shown() && !text_.empty(); }
+    // Lays out again with the renderer's font metrics, then draws line by line.
+    void draw(eng::RenderContext& context) override;
 
- private:
-  void mark_dirty() {
-    dirty_ = true;
-    drawn_dirty_ = true;
-  }
+private:
+    void mark_dirty() {
+        dirty_ = true;
+        drawn_dirty_ = true;
+    }
 
-  std::string text_;
-  int font_size_ = 24;
-  Align align_ = Align::Center;
-  bool markup_ = true;
-  float max_width_ = 0.0f;
-  float line_spacing_ = 1.2f;
-  int language_ = kCurrentLanguage;
-  mutable std::vector<TextLine> lines_;
-  mutable bool dirty_ = true;
-  mutable unsigned generation_ = 0;  // the ui system's text generation laid out for
-  // Lines as the renderer measures them, remade when the text changes.
-  std::vector<TextLine> drawn_lines_;
-  bool drawn_dirty_ = true;
-  int drawn_language_ = -1;
+    std::string text_;
+    int font_size_ = 24;
+    Align align_ = Align::Center;
+    bool markup_ = true;
+    float max_width_ = 0.0f;
+    float line_spacing_ = 1.2f;
+    int language_ = kCurrentLanguage;
+    mutable std::vector<TextLine> lines_;
+    mutable bool dirty_ = true;
+    mutable unsigned generation_ = 0;  // the ui system's text generation laid out for
+    // Lines as the renderer measures them, remade when the text changes.
+    std::vector<TextLine> drawn_lines_;
+    bool drawn_dirty_ = true;
+    int drawn_language_ = -1;
 };
 
 }  // namespace ui

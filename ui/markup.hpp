@@ -10,13 +10,13 @@ namespace ui {
 // One piece of label text in a single colour. Untagged text keeps the
 // label's own colour; tagged text takes the tag's red, green and blue.
 struct TextRun {
-  std::string text;
-  bool tagged = false;
-  std::uint8_t r = 255;
-  std::uint8_t g = 255;
-  std::uint8_t b = 255;
+    std::string text;
+    bool tagged = false;
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
 
-  bool operator==(const TextRun&) const = default;
+    bool operator==(const TextRun&) const = default;
 };
 
 // Splits text at colour tags: "[RRGGBB]" (six hex digits, either case) opens a

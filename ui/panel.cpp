@@ -6,40 +6,40 @@
 namespace ui {
 
 Panel& Panel::set_alpha(float alpha) {
-  if (!(alpha > 0.0f)) alpha = 0.0f;  // NaN too
-  alpha_ = alpha > 1.0f ? 1.0f : alpha;
-  return *this;
+    if (!(alpha > 0.0f)) alpha = 0.0f;  // NaN too
+    alpha_ = alpha > 1.0f ? 1.0f : alpha;
+    return *this;
 }
 
 void Panel::anim_set_alpha(float alpha) {
-  if (node().get<Widget>() == nullptr) set_alpha(alpha);
+    if (node().get<Widget>() == nullptr) set_alpha(alpha);
 }
 
 Panel& Panel::set_clipping(eng::Vec2 size, eng::Vec2 offset) {
-  clipping_ = true;
-  clip_size_ = size;
-  clip_offset_ = offset;
-  return *this;
+    clipping_ = true;
+    clip_size_ = size;
+    clip_offset_ = offset;
+    return *this;
 }
 
 Rect Panel::clip_rect() const {
-  eng::Vec2 scale = node().scale();
-  eng::Vec2 centre = node().position() + eng::Vec2{clip_offset_.x * scale.x, clip_offset_.y * scale.y};
-  return pivot_rect(centre, clip_size_, {0.5f, 0.5f}, scale);
+    eng::Vec2 scale = node().scale();
+    eng::Vec2 centre = node().position() + eng::Vec2{clip_offset_.x * scale.x, clip_offset_.y * scale.y};
+    return pivot_rect(centre, clip_size_, {0.5f, 0.5f}, scale);
 }
 
 bool Panel::clip_rect(eng::Rect& out) const {
-  if (!clipping_ || !enabled()) return false;
-  out = Widget::to_screen(clip_rect());
-  return true;
+    if (!clipping_ || !enabled()) return false;
+    out = Widget::to_screen(clip_rect());
+    return true;
 }
 
 Panel* Panel::find_for(const eng::Node& node) {
-  for (const eng::Node* n = &node; n != nullptr; n = n->parent()) {
-    Panel* p = n->get<Panel>();
-    if (p != nullptr && p->enabled()) return p;
-  }
-  return nullptr;
+    for (const eng::Node* n = &node; n != nullptr; n = n->parent()) {
+        Panel* p = n->get<Panel>();
+        if (p != nullptr && p->enabled()) return p;
+    }
+    return nullptr;
 }
 
 }  // namespace ui

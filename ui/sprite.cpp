@@ -5,52 +5,52 @@
 namespace ui {
 
 float clamp01(float value) {
-  if (!(value > 0.0f)) return 0.0f;
-  return value > 1.0f ? 1.0f : value;
+    if (!(value > 0.0f)) return 0.0f;
+    return value > 1.0f ? 1.0f : value;
 }
 
 void Sprite::anim_set_sprite(std::string_view name) {
-  // Keys hold one name for a stretch of frames: assign only on a change.
-  if (name_ != name) name_.assign(name);
+    // Keys hold one name for a stretch of frames: assign only on a change.
+    if (name_ != name) name_.assign(name);
 }
 
 Sprite& Sprite::set_fill_amount(float amount) {
-  fill_ = clamp01(amount);
-  return *this;
+    fill_ = clamp01(amount);
+    return *this;
 }
 
 void Sprite::set_look(Color tint, std::string sprite_name) {
-  look_tint_ = tint;
-  look_sprite_ = std::move(sprite_name);
+    look_tint_ = tint;
+    look_sprite_ = std::move(sprite_name);
 }
 
 Color Sprite::shown_color() const {
-  Color c = color() * look_tint_;
-  c.a = final_alpha() * look_tint_.a;
-  return c;
+    Color c = color() * look_tint_;
+    c.a = final_alpha() * look_tint_.a;
+    return c;
 }
 
 Rect Sprite::fill_rect() const { return filled_part(rect(), fill_, fill_direction_); }
 
 Rect filled_part(Rect box, float amount, FillDirection direction) {
-  if (direction == FillDirection::Horizontal) {
-    box.w *= amount;
-  } else {
-    box.h *= amount;
-  }
-  return box;
+    if (direction == FillDirection::Horizontal) {
+        box.w *= amount;
+    } else {
+        box.h *= amount;
+    }
+    return box;
 }
 
 void Sprite::draw(eng::RenderContext& context) {
-  Color c = shown_color();
-  eng::SpriteLook look;
-  look.tint = to_rgba({c.r, c.g, c.b, 1.0f});
-  look.alpha = c.a;
-  look.flip_x = flip_x_;
-  look.fill = fill_;
-  look.fill_direction = fill_direction_;
-  look.rotation = node().rotation();
-  context.draw_sprite(shown_sprite_name(), to_screen(rect()), look);
+    Color c = shown_color();
+    eng::SpriteLook look;
+    look.tint = to_rgba({c.r, c.g, c.b, 1.0f});
+    look.alpha = c.a;
+    look.flip_x = flip_x_;
+    look.fill = fill_;
+    look.fill_direction = fill_direction_;
+    look.rotation = node().rotation();
+    context.draw_sprite(shown_sprite_name(), to_screen(rect()), look);
 }
 
 }  // namespace ui

@@ -16,44 +16,53 @@ using FillDirection = eng::FillDirection;
 // A named sprite drawn into the widget's box, tinted by its colour, cut to
 // its fill amount (from the left, or from the bottom).
 class Sprite : public Widget, public eng::Drawable {
- public:
-  Sprite() = default;
-  explicit Sprite(std::string name) : name_(std::move(name)) {}
+public:
+    Sprite() = default;
+    explicit Sprite(std::string name) : name_(std::move(name)) {}
 
-  const std::string& sprite_name() const { return name_; }
-  Sprite& set_sprite_name(std::string name) { name_ = std::move(name); return *this; }
-  float fill_amount() const { return fill_; }
-  Sprite& set_fill_amount(float amount);
-  FillDirection fill_direction() const { return fill_direction_; }
-  Sprite& set_fill_direction(FillDirection d) { fill_direction_ = d; return *this; }
-  bool flip_x() const { return flip_x_; }
-  Sprite& set_flip_x(bool flip) { flip_x_ = flip; return *this; }
+    const std::string& sprite_name() const { return name_; }
+    Sprite& set_sprite_name(std::string name) {
+        name_ = std::move(name);
+        return *this;
+    }
+    float fill_amount() const { return fill_; }
+    Sprite& set_fill_amount(float amount);
+    FillDirection fill_direction() const { return fill_direction_; }
+    Sprite& set_fill_direction(FillDirection d) {
+        fill_direction_ = d;
+        return *this;
+    }
+    bool flip_x() const { return flip_x_; }
+    Sprite& set_flip_x(bool flip) {
+        flip_x_ = flip;
+        return *this;
+    }
 
-  // A button's state look, laid over the sprite's own settings without
-  // changing them: a tint multiplied in and, if not empty, another sprite.
-  void set_look(Color tint, std::string sprite_name);
-  Color look_tint() const { return look_tint_; }
-  // The sprite that shows: the look's, else the sprite's own.
-  const std::string& shown_sprite_name() const { return look_sprite_.empty() ? name_ : look_sprite_; }
-  // Colour drawn: own colour times the look, alpha through the panels.
-  Color shown_color() const;
-  // The filled part of the box, in ui space (before clipping).
-  Rect fill_rect() const;
+    // A button's state look, laid over the sprite's own settings without
+    // changing them: a tint multiplied in and, if not empty, another sprite.
+    void set_look(Color tint, std::string sprite_name);
+    Color look_tint() const { return look_tint_; }
+    // The sprite that shows: the look's, else the sprite's own.
+    const std::string& shown_sprite_name() const { return look_sprite_.empty() ? name_ : look_sprite_; }
+    // Colour drawn: own colour times the look, alpha through the panels.
+    Color shown_color() const;
+    // The filled part of the box, in ui space (before clipping).
+    Rect fill_rect() const;
 
-  // An animation's sprite key names the sprite shown.
-  void anim_set_sprite(std::string_view name) override;
+    // An animation's sprite key names the sprite shown.
+    void anim_set_sprite(std::string_view name) override;
 
-  eng::DrawKey draw_key() const override { return ui_draw_key(); }
-  bool draw_visible() const override { return draw_shown(); }
-  void draw(eng::RenderContext& context) override;
+    eng::DrawKey draw_key() const override { return ui_draw_key(); }
+    bool draw_visible() const override { return draw_shown(); }
+    void draw(eng::RenderContext& context) override;
 
- private:
-  std::string name_;
-  float fill_ = 1.0f;
-  FillDirection fill_direction_ = FillDirection::Horizontal;
-  bool flip_x_ = false;
-  Color look_tint_ = Color::white();
-  std::string look_sprite_;
+private:
+    std::string name_;
+    float fill_ = 1.0f;
+    FillDirection fill_direction_ = FillDirection::Horizontal;
+    bool flip_x_ = false;
+    Color look_tint_ = Color::white();
+    std::string look_sprite_;
 };
 
 // Keeps a fraction in 0..1 (NaN gives 0), as fills and bars take it.

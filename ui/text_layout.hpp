@@ -18,8 +18,8 @@ using TextMeasure = std::function<float(std::string_view text, int font_size)>;
 float estimate_text_width(std::string_view text, int font_size);
 
 struct TextLine {
-  std::vector<TextRun> runs;
-  float width = 0.0f;
+    std::vector<TextRun> runs;
+    float width = 0.0f;
 };
 
 // Breaks runs into lines no wider than max_width (0 or less: only at "\n").

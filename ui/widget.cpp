@@ -9,16 +9,16 @@
 namespace ui {
 
 Widget& Widget::set_size(eng::Vec2 size) {
-  // A negative or NaN size would turn the box inside out.
-  size_.x = size.x > 0.0f ? size.x : 0.0f;
-  size_.y = size.y > 0.0f ? size.y : 0.0f;
-  return *this;
+    // A negative or NaN size would turn the box inside out.
+    size_.x = size.x > 0.0f ? size.x : 0.0f;
+    size_.y = size.y > 0.0f ? size.y : 0.0f;
+    return *this;
 }
 
 Widget& Widget::set_alpha(float alpha) {
-  if (!(alpha > 0.0f)) alpha = 0.0f;
-  color_.a = alpha > 1.0f ? 1.0f : alpha;
-  return *this;
+    if (!(alpha > 0.0f)) alpha = 0.0f;
+    color_.a = alpha > 1.0f ? 1.0f : alpha;
+    return *this;
 }
 
 Rect Widget::rect() const { return pivot_rect(node().position(), size_, pivot_, node().scale()); }
@@ -26,53 +26,51 @@ Rect Widget::rect() const { return pivot_rect(node().position(), size_, pivot_, 
 Panel* Widget::panel() const { return Panel::find_for(node()); }
 
 int Widget::panel_depth() const {
-  const Panel* p = panel();
-  return p != nullptr ? p->depth() : 0;
+    const Panel* p = panel();
+    return p != nullptr ? p->depth() : 0;
 }
 
 float Widget::final_alpha() const {
-  float a = color_.a;
-  for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
-    const Panel* p = n->get<Panel>();
-    if (p != nullptr && p->enabled()) a *= p->alpha();
-  }
-  return a;
+    float a = color_.a;
+    for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
+        const Panel* p = n->get<Panel>();
+        if (p != nullptr && p->enabled()) a *= p->alpha();
+    }
+    return a;
 }
 
 bool Widget::inside_clip(eng::Vec2 p) const {
-  for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
-    const Panel* panel = n->get<Panel>();
-    if (panel != nullptr && panel->enabled() && panel->clipping() && !panel->clip_rect().contains(p)) {
-      return false;
+    for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
+        const Panel* panel = n->get<Panel>();
+        if (panel != nullptr && panel->enabled() && panel->clipping() && !panel->clip_rect().contains(p)) {
+            return false;
+        }
     }
-  }
-  return true;
+    return true;
 }
 
 Rect Widget::clipped_rect() const {
-  Rect r = rect();
-  for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
-    const Panel* panel = n->get<Panel>();
-    if (panel != nullptr && panel->enabled() && panel->clipping()) r = r.intersect(panel->clip_rect());
-  }
-  return r;
+    Rect r = rect();
+    for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
+        const Panel* panel = n->get<Panel>();
+        if (panel != nullptr && panel->enabled() && panel->clipping()) r = r.intersect(panel->clip_rect());
+    }
+    return r;
 }
 
-bool Widget::hit(eng::Vec2 p) const {
-  return shown() && interactive() && rect().contains(p) && inside_clip(p);
-}
+bool Widget::hit(eng::Vec2 p) const { return shown() && interactive() && rect().contains(p) && inside_clip(p); }
 
 float Widget::sort_order() const {
-  // One float for the renderer's key: exact while the panel depth stays
-  // within +-8000 and the widget depth within +-999.
-  int panel = std::clamp(panel_depth(), -8000, 8000);
-  int own = std::clamp(depth_, -999, 999);
-  return static_cast<float>(panel * 1000 + own);
+    // One float for the renderer's key: exact while the panel depth stays
+    // within +-8000 and the widget depth within +-999.
+    int panel = std::clamp(panel_depth(), -8000, 8000);
+    int own = std::clamp(depth_, -999, 999);
+    return static_cast<float>(panel * 1000 + own);
 }
 
 eng::Rect Widget::to_screen(const Rect& r) {
-  eng::Vec2 top_left = ui_to_screen({r.x, r.top()});
-  return {top_left.x, top_left.y, r.w, r.h};
+    eng::Vec2 top_left = ui_to_screen({r.x, r.top()});
+    return {top_left.x, top_left.y, r.w, r.h};
 }
 
 bool above(const Widget& a, const Widget& b) { return a.sort_order() > b.sort_order(); }

@@ -21,8 +21,8 @@ protected:
     Parts_Friends* f = nullptr;
 
     // Mercenary 0 with weapon kWeapon (edited) in skin kSkin (edited), started.
-    Parts_Friends& make(const std::function<void(RefWeapons&)>& weapon,
-                        const std::function<void(RefSkin&)>& skin = [](RefSkin&) {}) {
+    Parts_Friends& make(
+        const std::function<void(RefWeapons&)>& weapon, const std::function<void(RefSkin&)>& skin = [](RefSkin&) {}) {
         add_weapon(kWeapon, [&](RefWeapons& w) {
             w.W_DAMAGE = 1000;
             w.W_HEAD_PERSENT = -1;  // no critical unless a test asks
@@ -151,8 +151,8 @@ TEST_F(Mercenary, SpecialRollOfOneToHundredAtItsBoundaries) {
         bool fires;
     };
     const Case cases[] = {
-        {200, 0, 100, true}, {200, 0, 1, true},  {100, 0, 100, true}, {99, 0, 100, false},
-        {1, 0, 1, true},     {0, 0, 1, false},   {200, 1, 1, false},
+        {200, 0, 100, true}, {200, 0, 1, true}, {100, 0, 100, true}, {99, 0, 100, false},
+        {1, 0, 1, true},     {0, 0, 1, false},  {200, 1, 1, false},
     };
     Parts_Friends& m = make([](RefWeapons& w) { w.W_DOUBLE_PERSENT = 0; });
     for (const Case& c : cases) {

@@ -120,7 +120,10 @@ TEST_F(BattleDrone, BulletDamageSplitsOverTheMuzzlesAndIsNeverZero) {
         int muzzles;
         int expected;
     };
-    const Case cases[] = {{1.0f, 1000, 3, 333}, {0.02f, 100, 3, 1}, {1.0f, 1000, 1, 1000}, {1.0f, 1000, 0, 0},
+    const Case cases[] = {{1.0f, 1000, 3, 333},
+                          {0.02f, 100, 3, 1},
+                          {1.0f, 1000, 1, 1000},
+                          {1.0f, 1000, 0, 0},
                           {1000.0f, 2000000000, 1, 2147483647}};
     for (const Case& c : cases) {
         EXPECT_EQ(Set_Drone_Ob_Start::bullet_damage(c.share, c.hero, 1.0f, c.muzzles), c.expected)
@@ -184,8 +187,8 @@ protected:
     SetSkin_HR& make(int n) {
         eng::Node* root = world.create("HR");
         auto* hr = root->add<SetSkin_HR>();
-        NodeRef* parts[] = {&hr->Ob_Head,      &hr->Ob_Body,      &hr->Ob_Arm_Right,
-                            &hr->Ob_Arm_Left,  &hr->Ob_Foot_Right, &hr->Ob_Foot_Left};
+        NodeRef* parts[] = {&hr->Ob_Head,     &hr->Ob_Body,       &hr->Ob_Arm_Right,
+                            &hr->Ob_Arm_Left, &hr->Ob_Foot_Right, &hr->Ob_Foot_Left};
         for (NodeRef* p : parts) {
             eng::Node* pn = world.create("Part", root);
             auto* num = pn->add<SetSkin_num>();

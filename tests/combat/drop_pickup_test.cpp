@@ -6,8 +6,8 @@
 
 #include "combat/Img_Text.hpp"
 #include "combat/UI_EQ.hpp"
-#include "ui/sprite.hpp"
 #include "tests/combat/field_fixture.hpp"
+#include "ui/sprite.hpp"
 
 namespace {
 

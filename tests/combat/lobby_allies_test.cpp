@@ -61,7 +61,8 @@ TEST(LobbyAllies, HeroWearsItsSkinAndItsDroneBurstsAfterItsShots) {
             EXPECT_TRUE(looks->find_child(std::string(part) + "/" + part + "_4")->active_self() == false) << part;
         }
         EXPECT_TRUE(looks->find_child("Guns/Gun_12")->active_self());
-        EXPECT_EQ(looks->find_child("Head/Head_5")->get<eng::Sprite>()->sprite_name(), ally_templates::part_sprite("head", 5));
+        EXPECT_EQ(looks->find_child("Head/Head_5")->get<eng::Sprite>()->sprite_name(),
+                  ally_templates::part_sprite("head", 5));
 
         // The drone is ready a quarter of its cooldown in and the hero's next
         // shot starts its burst; the second burst comes a cooldown later, once

@@ -32,8 +32,8 @@ TEST_F(Kit, DigitNumbersShowUpToSixPlacesAndAMillionReadsAllNines) {
         int n;
         const char* shown;
     };
-    for (const Case c : {Case{0, "0"}, Case{405, "405"}, Case{123456, "123456"}, Case{1000000, "999999"},
-                         Case{-12, "0"}}) {
+    for (const Case c :
+         {Case{0, "0"}, Case{405, "405"}, Case{123456, "123456"}, Case{1000000, "999999"}, Case{-12, "0"}}) {
         eng::Node* n = world.instantiate("Num_Damage", {});
         auto* t = n->get<Img_Text>();
         t->SetTextData(c.n);
@@ -235,15 +235,26 @@ TEST_F(Kit, DesSecondRemovesItsObjectAfterItsTime) {
 
 TEST_F(Kit, EveryTemplateTheControllersNameExists) {
     ItemManager& m = *items;
-    std::vector<std::string> names = {m.Item_Weapon, m.Item_Weapon_Hunting, m.FX_HIT_SD_NORMAL, m.FX_HIT_SD_CRITICAL,
-                                      m.FX_HIT_SD_DAM_1, m.FX_HIT_SD_DIVDAM, m.FX_HIT_DESBOX, m.FX_GOLD_DUST,
-                                      m.Sprite_DamTxt_LastHit, m.Sprite_Txt_Gold, m.Sprite_Txt_Miss,
-                                      m.Sprite_Txt_Block, combat_templates::kSkillBomb, "Explosion",
-                                      combat_templates::kSkillText, combat_templates::kPing};
-    for (const auto* list : {&m.Item_Chest, &m.Item_Material, &m.Item_Material_Hunting, &m.Item, &m.Item_Golds,
-                             &m.Item_Gold_Hunting, &m.Item_Scroll, &m.Item_Scroll_Hunting, &m.FX_HIT_CONDITION,
-                             &m.FX_HIT_CRI, &m.FX_ITEM, &m.Sprite_Number_T, &m.Sprite_DamTxt_Sp,
-                             &m.Sprite_Txt_Material, &fx->SystemMessageOb, &fx->SystemMessageOb_Gem}) {
+    std::vector<std::string> names = {m.Item_Weapon,
+                                      m.Item_Weapon_Hunting,
+                                      m.FX_HIT_SD_NORMAL,
+                                      m.FX_HIT_SD_CRITICAL,
+                                      m.FX_HIT_SD_DAM_1,
+                                      m.FX_HIT_SD_DIVDAM,
+                                      m.FX_HIT_DESBOX,
+                                      m.FX_GOLD_DUST,
+                                      m.Sprite_DamTxt_LastHit,
+                                      m.Sprite_Txt_Gold,
+                                      m.Sprite_Txt_Miss,
+                                      m.Sprite_Txt_Block,
+                                      combat_templates::kSkillBomb,
+                                      "Explosion",
+                                      combat_templates::kSkillText,
+                                      combat_templates::kPing};
+    for (const auto* list :
+         {&m.Item_Chest, &m.Item_Material, &m.Item_Material_Hunting, &m.Item, &m.Item_Golds, &m.Item_Gold_Hunting,
+          &m.Item_Scroll, &m.Item_Scroll_Hunting, &m.FX_HIT_CONDITION, &m.FX_HIT_CRI, &m.FX_ITEM, &m.Sprite_Number_T,
+          &m.Sprite_DamTxt_Sp, &m.Sprite_Txt_Material, &fx->SystemMessageOb, &fx->SystemMessageOb_Gem}) {
         names.insert(names.end(), list->begin(), list->end());
     }
     for (int z = 0; z < 45; ++z) names.push_back(combat_templates::zombie(z));

@@ -201,16 +201,16 @@ TEST_F(Shots, ShotgunSharesPacketAndDivideDamageAmongItsPellets) {
     }
     gun = set->add<Bim_Shotgun>();
     gun->Bim_ob = refs;
-    gun->awake();  // collect again now that the settings are in place
+    gun->awake();       // collect again now that the settings are in place
     gun->SetSp(0, 50);  // ignored
     gun->SetSp(6, 50);
     gun->SET_DAMAGE({100, 20, 1});
     gun->SET_DIDIVE_DAM(10);
     EXPECT_EQ(gun->pellet_count(), 3);
     EXPECT_EQ(gun->pellet_packet(), (Damage_Packet{33, 20, 1}));
-    EXPECT_EQ(pellets, (Log{"SET_DAMAGE 33 20 1", "SetSp 6 50", "SET_DAMAGE 33 20 1", "SetSp 6 50",
-                            "SET_DAMAGE 33 20 1", "SetSp 6 50", "SET_DIDIVE_DAM 3", "SET_DIDIVE_DAM 3",
-                            "SET_DIDIVE_DAM 3"}));
+    EXPECT_EQ(pellets,
+              (Log{"SET_DAMAGE 33 20 1", "SetSp 6 50", "SET_DAMAGE 33 20 1", "SetSp 6 50", "SET_DAMAGE 33 20 1",
+                   "SetSp 6 50", "SET_DIDIVE_DAM 3", "SET_DIDIVE_DAM 3", "SET_DIDIVE_DAM 3"}));
 }
 
 TEST_F(Shots, ShotgunWithoutPelletsSharesNothingAndNeverDividesByZero) {

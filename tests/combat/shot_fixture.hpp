@@ -56,8 +56,7 @@ class Recording_Attack : public eng::Behaviour, public IAttack {
 public:
     explicit Recording_Attack(Log* log) : log_(log) {}
     void SET_DAMAGE(const Damage_Packet& p) override {
-        log_->push_back("SET_DAMAGE " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " +
-                        std::to_string(p[2]));
+        log_->push_back("SET_DAMAGE " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]));
     }
     void SET_DIDIVE_DAM(int d) override { log_->push_back("SET_DIDIVE_DAM " + std::to_string(d)); }
     void setdam(int d, int c) override { log_->push_back("setdam " + std::to_string(d) + " " + std::to_string(c)); }

@@ -14,7 +14,6 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/GamePlay_Scene.hpp"
-#include "tests/combat/game_world.hpp"
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/PlayerPrefsPro2.hpp"
@@ -22,6 +21,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
+#include "tests/combat/game_world.hpp"
 #include "ui/label.hpp"
 
 namespace {

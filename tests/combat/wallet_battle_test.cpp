@@ -18,8 +18,10 @@ using wallet_fixture::Lobby;
 struct Listener : eng::Behaviour {
     std::vector<std::string>* out = nullptr;
     void awake() override {
-        on_message("SET_NUMB", [this](const eng::MsgArg& a) { out->push_back("SET_NUMB " + std::to_string(std::get<int>(a))); });
-        on_message("SET_LV", [this](const eng::MsgArg& a) { out->push_back("SET_LV " + std::to_string(std::get<int>(a))); });
+        on_message("SET_NUMB",
+                   [this](const eng::MsgArg& a) { out->push_back("SET_NUMB " + std::to_string(std::get<int>(a))); });
+        on_message("SET_LV",
+                   [this](const eng::MsgArg& a) { out->push_back("SET_LV " + std::to_string(std::get<int>(a))); });
         on_message("GetItem", [this](const eng::MsgArg&) { out->push_back("GetItem " + node().name()); });
         on_message("Click_Drone", [this](const eng::MsgArg&) { out->push_back("Click_Drone " + node().name()); });
     }

@@ -121,7 +121,8 @@ protected:
             filled += h.hero_skill_charges.fill([this] { return charges; });
             filled += h.hero_unlimited_ammo.fill([this] { return unlimited_ammo; });
         }
-        filled += h.power_change_popup.fill([this](double, int up) { log.push_back("power_popup " + std::to_string(up)); });
+        filled +=
+            h.power_change_popup.fill([this](double, int up) { log.push_back("power_popup " + std::to_string(up)); });
         filled += h.popup_eq_draw_1x.fill([this](int k, int i, int n) {
             log.push_back("popup_1x " + std::to_string(k) + " " + std::to_string(i) + " " + std::to_string(n));
         });
@@ -133,7 +134,8 @@ protected:
             log.push_back("drone weapon " + std::to_string(w) + (credited ? " picture" : ""));
         });
         filled += h.make_material_lobby.fill([this](int m, int n, bool credited) {
-            log.push_back("drone material " + std::to_string(m) + " x " + std::to_string(n) + (credited ? " picture" : ""));
+            log.push_back("drone material " + std::to_string(m) + " x " + std::to_string(n) +
+                          (credited ? " picture" : ""));
         });
         filled += h.ui_toclose.fill(rec("toclose"));
         filled += h.ui_setui_lv.fill(rec("SetUI_Lv"));

@@ -46,8 +46,7 @@ TEST_F(WalletHeader, ShowsTheWalletLevelPowerAndExperience) {
 
     g.SetUI_Power_Bot();
     const std::string power_word = wallet_fixture::shipped_tables().GetLanguageData(714);
-    EXPECT_EQ(header->Label_LV.get(world)->text(),
-              "LV.3 - " + power_word + ":" + db->Get_String_Number_Gold(g.POWER));
+    EXPECT_EQ(header->Label_LV.get(world)->text(), "LV.3 - " + power_word + ":" + db->Get_String_Number_Gold(g.POWER));
     EXPECT_EQ(header->Need_Exp, LV_Manager::Need_Exp(3));
     EXPECT_FLOAT_EQ(header->Bar_Exp.get(world)->value(), 23.0f / 92.0f);
     EXPECT_EQ(header->Label_Exp.get(world)->text(), etc->View_Persent_Exp_String(23.0f / 92.0f) + "%");

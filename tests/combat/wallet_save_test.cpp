@@ -58,9 +58,9 @@ TEST_F(WalletSave, TheSaveRoadRunsInItsOrderWithTheWalletAlreadyInTheRecord) {
     log.clear();
     g.PlayerData_Save(false);
 
-    const std::vector<std::string> expected = {"SaveData",     "red_dots",          "fast_quest",   "SetUI_Lv",
-                                               "shop_draw_ui", "quest_rows",        "option_saved_time",
-                                               "option_login", "accessories_ui",    "dungeon_ui"};
+    const std::vector<std::string> expected = {"SaveData",       "red_dots",   "fast_quest",        "SetUI_Lv",
+                                               "shop_draw_ui",   "quest_rows", "option_saved_time", "option_login",
+                                               "accessories_ui", "dungeon_ui"};
     EXPECT_EQ(log, expected);
     // What the save entry received: wallet, buffs, countdowns.
     EXPECT_EQ(at_save.Gold_New, 500);
@@ -136,23 +136,24 @@ TEST_F(WalletSave, RefreshersRunInTheirStepOrderAndLeaveWithTheirFiller) {
     GameScript_GSM& g = *world.create("GSM")->add<GameScript_GSM>(make_env());
     eng::HookHandles mine;
     auto rec = [&](const char* name) {
-        return [this, &g, name] { log.push_back(std::string(name) + (g.AutoSaveTime_Stream == 0.0f ? " 0" : " running")); };
+        return [this, &g, name] {
+            log.push_back(std::string(name) + (g.AutoSaveTime_Stream == 0.0f ? " 0" : " running"));
+        };
     };
     mine += g.hooks().ui_setui_lv.fill(rec("header"));
     const std::pair<int, const char*> steps[] = {
-        {kSaveBattleModes, "battle_modes"}, {kSaveAccessories, "accessories"}, {kSaveOptionLogin, "login"},
-        {kSaveOptionSavedTime, "saved_time"}, {kSaveShopPrices, "shop"},     {kSaveGuideQuest, "guide_quest"},
+        {kSaveBattleModes, "battle_modes"}, {kSaveAccessories, "accessories"},
+        {kSaveOptionLogin, "login"},        {kSaveOptionSavedTime, "saved_time"},
+        {kSaveShopPrices, "shop"},          {kSaveGuideQuest, "guide_quest"},
         {kSaveRedDots, "red_dots"}};
     for (const auto& [step, name] : steps) mine += g.save_refreshers().add(step, rec(name));
-    {
-        const eng::HookHandle gone = g.save_refreshers().add(kSaveQuestRows, rec("quest_rows"));
-    }
+    { const eng::HookHandle gone = g.save_refreshers().add(kSaveQuestRows, rec("quest_rows")); }
     g.AutoSaveTime_Stream = 5.0f;
     log.clear();
     g.PlayerData_Save(false);
-    const std::vector<std::string> expected = {"SaveData",       "red_dots running", "guide_quest 0", "header 0",
-                                               "shop 0",         "saved_time 0",     "login 0",       "accessories 0",
-                                               "battle_modes 0"};
+    const std::vector<std::string> expected = {"SaveData", "red_dots running", "guide_quest 0",
+                                               "header 0", "shop 0",           "saved_time 0",
+                                               "login 0",  "accessories 0",    "battle_modes 0"};
     EXPECT_EQ(log, expected);
 
     mine.reset();
@@ -212,9 +213,7 @@ TEST_F(WalletSaveOrder, AWalletReadBeforeTheSaveWasLoadedIsReadAgainBeforeStart)
     saved.Infor_KillMonster = 40;
     gd = GameData{};  // what the keeper holds before its start step
     world.add_scene_loaded_listener([&](const std::string&) { gd = saved; });
-    world.register_scene("GamePlay", [this](eng::World& w) {
-        gsm = add_gsm(w.create("GameScript_GSM"), make_env());
-    });
+    world.register_scene("GamePlay", [this](eng::World& w) { gsm = add_gsm(w.create("GameScript_GSM"), make_env()); });
     ASSERT_TRUE(world.load_scene_now("GamePlay"));
     EXPECT_EQ(gsm->Now_Gold(), 777);
     EXPECT_EQ(gsm->LV, 9);

@@ -88,10 +88,12 @@ TEST_F(ContentTables, EveryTextTheGameAsksForExistsInAllTenLanguages) {
     std::set<std::pair<int, int>> seen;
     for (const auto& ref : text_ids::ALL) {
         EXPECT_TRUE(seen.insert({static_cast<int>(ref.table), ref.id}).second) << ref.name << " listed twice";
-        for (const auto& msg : check_all_languages(*tables, language, ref.table, ref.id, ref.name)) ADD_FAILURE() << msg;
+        for (const auto& msg : check_all_languages(*tables, language, ref.table, ref.id, ref.name))
+            ADD_FAILURE() << msg;
     }
     // The texts that rules build from an id plus an offset.
-    for (int effect = 1; effect <= 7; ++effect) EXPECT_TRUE(tables->refLanguage.contains(text_ids::lang::SP_STUN + effect - 1));
+    for (int effect = 1; effect <= 7; ++effect)
+        EXPECT_TRUE(tables->refLanguage.contains(text_ids::lang::SP_STUN + effect - 1));
     for (int tip = 110; tip <= 114; ++tip) EXPECT_TRUE(tables->refLanguage.contains(tip));
 }
 
@@ -177,11 +179,15 @@ TEST_F(ContentTables, StatKindsAndCodesStayInTheirRanges) {
     // Collection, skin-set and proficiency rows use stat kinds that have a
     // name on the collection screen (1..23; 24..26 have none).
     auto named_kind = [](int k) { return k >= 1 && k <= 23; };
-    for (int id : tables->refMonCollect.ids()) EXPECT_TRUE(named_kind(tables->refMonCollect.at(id).S_SCO_SP_INDEX)) << id;
-    for (int id : tables->refMatCollect.ids()) EXPECT_TRUE(named_kind(tables->refMatCollect.at(id).S_SCO_SP_INDEX)) << id;
+    for (int id : tables->refMonCollect.ids())
+        EXPECT_TRUE(named_kind(tables->refMonCollect.at(id).S_SCO_SP_INDEX)) << id;
+    for (int id : tables->refMatCollect.ids())
+        EXPECT_TRUE(named_kind(tables->refMatCollect.at(id).S_SCO_SP_INDEX)) << id;
     for (int id : tables->refWpCollect.ids()) EXPECT_TRUE(named_kind(tables->refWpCollect.at(id).S_SCO_SP_INDEX)) << id;
-    for (int id : tables->refSkinPCollect.ids()) EXPECT_TRUE(named_kind(tables->refSkinPCollect.at(id).S_SCO_SP_INDEX)) << id;
-    for (int id : tables->refSkinCollect.ids()) EXPECT_TRUE(named_kind(tables->refSkinCollect.at(id).S_SCO_SP_INDEX)) << id;
+    for (int id : tables->refSkinPCollect.ids())
+        EXPECT_TRUE(named_kind(tables->refSkinPCollect.at(id).S_SCO_SP_INDEX)) << id;
+    for (int id : tables->refSkinCollect.ids())
+        EXPECT_TRUE(named_kind(tables->refSkinCollect.at(id).S_SCO_SP_INDEX)) << id;
     for (const Table<RefEqPro>* t : {&tables->refWpPro, &tables->refSkinPro, &tables->refZombiePro})
         for (int id : t->ids()) {
             EXPECT_TRUE(named_kind(t->at(id).S_SCO_SP_INDEX)) << t->name() << " " << id;
@@ -248,7 +254,8 @@ TEST_F(ContentTables, TopStarsAtTheirUpgradeCapOutgunStarFive) {
     };
     double best_star5 = 0;
     for (int id : tables->refWeapons.ids())
-        if (tables->refWeapons.at(id).W_STAR == 5) best_star5 = std::max(best_star5, dps(tables->refWeapons.at(id), 3.0));
+        if (tables->refWeapons.at(id).W_STAR == 5)
+            best_star5 = std::max(best_star5, dps(tables->refWeapons.at(id), 3.0));
     ASSERT_GT(best_star5, 0);
     for (int id : tables->refWeapons.ids()) {
         const RefWeapons& w = tables->refWeapons.at(id);
@@ -311,8 +318,9 @@ TEST_F(ContentTables, TheOpeningPlaysWithinItsFirstMinutes) {
     EXPECT_LE(first_kill, 6.0);
 
     // The first upgrade needs one stone of star 1 (material 25), dropped by lure 1.
-    const int stone_chance = lure1.ITEM_DROP_ITEM_1 == 25 ? lure1.ITEM_DROP_PERSENT_1
-                             : lure1.ITEM_DROP_ITEM_2 == 25 ? lure1.ITEM_DROP_PERSENT_2 : 0;
+    const int stone_chance = lure1.ITEM_DROP_ITEM_1 == 25   ? lure1.ITEM_DROP_PERSENT_1
+                             : lure1.ITEM_DROP_ITEM_2 == 25 ? lure1.ITEM_DROP_PERSENT_2
+                                                            : 0;
     ASSERT_GT(stone_chance, 0) << "lure 1 drops no upgrade stone";
     EXPECT_LE(10000.0 / stone_chance * first_kill, 180.0) << "expected wait for the first stone";
 

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "combat/GamePlay_Scene.hpp"
-#include "tests/combat/game_world.hpp"
 #include "data/DataBoot.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
@@ -21,6 +20,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
+#include "tests/combat/game_world.hpp"
 #include "ui/label.hpp"
 
 namespace {

@@ -179,9 +179,9 @@ TEST_F(Boot, ServerDownTakesTheStageSheetsFromTheConfiguredAddress) {
     EXPECT_EQ(stages, 2u);
     EXPECT_EQ(raids, 3u);
     EXPECT_GT(adventure, 3u);  // never downloaded
-    EXPECT_EQ(server.sorted_paths(), (std::vector<std::string>{
-                         "/spreadsheets/u/0/d/DOC_RAID/export?format=csv&id=DOC_RAID&gid=1775396860",
-                         "/spreadsheets/u/0/d/DOC_STAGE/export?format=csv&id=DOC_STAGE&gid=790451019"}));
+    EXPECT_EQ(server.sorted_paths(),
+              (std::vector<std::string>{"/spreadsheets/u/0/d/DOC_RAID/export?format=csv&id=DOC_RAID&gid=1775396860",
+                                        "/spreadsheets/u/0/d/DOC_STAGE/export?format=csv&id=DOC_STAGE&gid=790451019"}));
 }
 
 TEST_F(Boot, TableCommandPrintsShippedRows) {

@@ -21,7 +21,9 @@ std::string stage_row(int id, int boss, int zombie) {
     return std::to_string(id) + ",S" + std::to_string(id) + ",1," + std::to_string(boss) + ",0,0,1,0,0," +
            std::to_string(zombie) + ",0,0,0,0,0,5,0,0,0,0,0,1.5,1,0,0,0,0,0,0,0,0";
 }
-std::string raid_row(int id, int level) { return std::to_string(id) + ",R,"  + std::to_string(level) + ",1,1,0,0,0,0,0,0,0,0,0"; }
+std::string raid_row(int id, int level) {
+    return std::to_string(id) + ",R," + std::to_string(level) + ",1,1,0,0,0,0,0,0,0,0,0";
+}
 
 DataTableManager shipped() {
     DataTableManager m;
@@ -80,10 +82,10 @@ TEST(StageDownload, BadAnswersLeaveTheShippedTables) {
         std::string stage, raid;
     };
     const Case cases[] = {
-        {404, "", ""},                                                       // an error page
-        {200, "", ""},                                                       // empty answer
-        {200, "<html>sign in</html>\n<body>", "<html>"},                     // not a sheet
-        {200, std::string(kStageHeader), "h\n"},                             // header only
+        {404, "", ""},                                                      // an error page
+        {200, "", ""},                                                      // empty answer
+        {200, "<html>sign in</html>\n<body>", "<html>"},                    // not a sheet
+        {200, std::string(kStageHeader), "h\n"},                            // header only
         {200, std::string(kStageHeader) + stage_row(1, 9, 1), "h\n1,R,x"},  // missing boss / bad row
     };
     for (const Case& c : cases) {

@@ -90,9 +90,19 @@ TEST_F(Keeper, UnreadableSaveIsKeptAsBackupAndNeverOverwritten) {
 
 TEST_F(Keeper, LanguageMapping) {
     const std::pair<const char*, int> cases[] = {
-        {"English", 0}, {"Korean", 1},      {"Japanese", 2},          {"Chinese", 3},    {"ChineseSimplified", 3},
-        {"ChineseTraditional", 4},          {"French", 5},            {"Spanish", 6},    {"German", 7},
-        {"Portuguese", 8},                  {"Russian", 9},           {"Italian", 0},    {"Unknown", 0},
+        {"English", 0},
+        {"Korean", 1},
+        {"Japanese", 2},
+        {"Chinese", 3},
+        {"ChineseSimplified", 3},
+        {"ChineseTraditional", 4},
+        {"French", 5},
+        {"Spanish", 6},
+        {"German", 7},
+        {"Portuguese", 8},
+        {"Russian", 9},
+        {"Italian", 0},
+        {"Unknown", 0},
     };
     for (auto [name, index] : cases) {
         auto k = keeper(name);

@@ -18,12 +18,9 @@ public:
               std::lock_guard<std::mutex> lock(mu_);
               paths_.push_back(req.path);
               plat_test::HttpReply reply;
-              if (req.path.find("gid=790451019") != std::string::npos)
-                  reply.body = stage_;
-              else if (req.path.find("gid=1775396860") != std::string::npos)
-                  reply.body = raid_;
-              else
-                  reply.status = 404;
+              if (req.path.find("gid=790451019") != std::string::npos) reply.body = stage_;
+              else if (req.path.find("gid=1775396860") != std::string::npos) reply.body = raid_;
+              else reply.status = 404;
               return reply;
           }) {}
 

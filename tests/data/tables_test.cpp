@@ -143,8 +143,7 @@ TEST(Tables, TextLookupFollowsLanguageSwitchesWithEnglishFallback) {
         const char* info;
     };
     const Case cases[] = {
-        {0, "hello_en", "name_en"}, {1, "hello_ko", "name_ko"}, {4, "hello_en", "name_en"},
-        {12, "", ""},               {-1, "", ""},
+        {0, "hello_en", "name_en"}, {1, "hello_ko", "name_ko"}, {4, "hello_en", "name_en"}, {12, "", ""}, {-1, "", ""},
     };
     for (const Case& c : cases) {
         language = c.language;
@@ -227,9 +226,10 @@ TEST(Tables, CrossReferencesAreChecked) {
 TEST(Tables, TableJsonPrintsRowsAndOneRow) {
     DataTableManager m;
     m.load_table_text("refMaterial", "h\n1,Stone,11,2,0,0,0,0\n2,Ore,12,3,1,0,0,0");
-    EXPECT_EQ(m.table_json("refMaterial"),
-              R"({"1":{"S_DROP_1":0,"S_DROP_2":0,"S_DROP_3":0,"S_DROP_4":0,"S_NAME":11,"S_NAME_STRING":"Stone","S_STAR":2},)"
-              R"("2":{"S_DROP_1":1,"S_DROP_2":0,"S_DROP_3":0,"S_DROP_4":0,"S_NAME":12,"S_NAME_STRING":"Ore","S_STAR":3}})");
+    EXPECT_EQ(
+        m.table_json("refMaterial"),
+        R"({"1":{"S_DROP_1":0,"S_DROP_2":0,"S_DROP_3":0,"S_DROP_4":0,"S_NAME":11,"S_NAME_STRING":"Stone","S_STAR":2},)"
+        R"("2":{"S_DROP_1":1,"S_DROP_2":0,"S_DROP_3":0,"S_DROP_4":0,"S_NAME":12,"S_NAME_STRING":"Ore","S_STAR":3}})");
     int id = 2;
     EXPECT_NE(m.table_json("Material.csv", &id).find("\"Ore\""), std::string::npos);
     id = 3;

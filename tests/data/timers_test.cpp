@@ -158,7 +158,7 @@ TEST_F(Timers, PauseStampsAndResumeAppliesTimeAwayOnce) {
     now += 400;
     dsm->on_app_pause(false);
     EXPECT_EQ(dsm->Time_Diffence, 400);
-    EXPECT_EQ(dsm->TimeBuff[0], -300.0f);  // ends on the next frame
+    EXPECT_EQ(dsm->TimeBuff[0], -300.0f);   // ends on the next frame
     EXPECT_EQ(record.OccupationTicket, 2);  // 50 - 400 = -350: 350 / 300 + 1
     EXPECT_EQ(dsm->Time_Dungeon_T[0], 250.0f);
     EXPECT_EQ(prefs->get_string("TIME_SAVE"), "");
@@ -281,20 +281,20 @@ TEST(TimeStamp, CultureFormsReadInTheirCulture) {
         std::optional<int64_t> expected;
     };
     const Case cases[] = {
-        {-1, "03/05/2024 07:08:09", kBase},   // invariant: month first
-        {7, "03/05/2024 07:08:09", kBase},    // German writes dots; a slash form is the invariant one
-        {5, "05/03/2024 07:08:09", kBase},    // French
-        {6, "5/3/2024 7:08:09", kBase},       // Spanish
-        {8, "05/03/2024 07:08:09", kBase},    // Portuguese
-        {0, "05/03/2024 07:08:09", kBase},    // English with a 24-hour clock: en-GB
-        {0, "3/5/2024 7:08:09 AM", kBase},    // en-US stays month first
+        {-1, "03/05/2024 07:08:09", kBase},  // invariant: month first
+        {7, "03/05/2024 07:08:09", kBase},   // German writes dots; a slash form is the invariant one
+        {5, "05/03/2024 07:08:09", kBase},   // French
+        {6, "5/3/2024 7:08:09", kBase},      // Spanish
+        {8, "05/03/2024 07:08:09", kBase},   // Portuguese
+        {0, "05/03/2024 07:08:09", kBase},   // English with a 24-hour clock: en-GB
+        {0, "3/5/2024 7:08:09 AM", kBase},   // en-US stays month first
         {5, "3/5/2024 7:08:09 PM", kBase + 12 * kHour},
         {5, "25/03/2024 07:08:09", kBase + 20 * kDay},  // a day above 12 settles the order
         {7, "25/03/2024 07:08:09", kBase + 20 * kDay},
         {5, "03/25/2024 07:08:09", kBase + 20 * kDay},
         {9, "05.03.2024 07:08:09", kBase},
         {1, "2024-03-05 \xEC\x98\xA4\xED\x9B\x84 7:08:09", kBase + 12 * kHour},  // 오후
-        {1, "2024-03-05 \xEC\x98\xA4\xEC\xA0\x84 7:08:09", kBase},              // 오전
+        {1, "2024-03-05 \xEC\x98\xA4\xEC\xA0\x84 7:08:09", kBase},               // 오전
         {1, "2024-03-05 \xEC\x98\xA4\xEC\xA0\x84 12:08:09", kBase - 7 * kHour},
         {1, "2024. 3. 5. \xEC\x98\xA4\xED\x9B\x84 7:08:09", kBase + 12 * kHour},
         // Forms that fit nothing count as no stamp.
@@ -305,7 +305,8 @@ TEST(TimeStamp, CultureFormsReadInTheirCulture) {
         {1, "2024-03-05 \xEC\x98\xA4\xED\x9B\x84", std::nullopt},
         {0, "2023-02-29 07:08:09", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(timestamp::parse(c.text, c.language), c.expected) << c.language << " " << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(timestamp::parse(c.text, c.language), c.expected) << c.language << " " << c.text;
 }
 
 TEST_F(Timers, AnOlderStampIsReadInTheStoredLanguage) {

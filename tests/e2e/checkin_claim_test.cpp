@@ -30,7 +30,8 @@ TEST(CheckInClaim, AScriptedRunClaimsDayZeroAndTheSaveShowsIt) {
     ASSERT_EQ(e2e::run_game({"--headless", "--frames", "5", "--profile", profile.path().string()}).exit_code, 0);
     ASSERT_EQ(lobby(profile, "level.txt", "frames 2\nsend GameScript_GSM ToTestLevel 20\nframes 1\n", true).exit_code,
               0);
-    const std::string open = "wait 3\nsend GameScript_UI selectbot 12\nframes 1\nsend GameScript_UI totap_12 1\nframes 2\n";
+    const std::string open =
+        "wait 3\nsend GameScript_UI selectbot 12\nframes 1\nsend GameScript_UI totap_12 1\nframes 2\n";
     const auto r = lobby(profile, "claim.txt",
                          open + "tree " + kPanel + "/BTN_GET\npress " + kPanel + "/BTN_GET\nframes 2\ndump-save\n");
     ASSERT_EQ(r.exit_code, 0) << r.err;

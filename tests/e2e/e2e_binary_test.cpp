@@ -8,8 +8,8 @@
 
 #include "run_binary.hpp"
 
-using e2e::run_game;
 using e2e::read_bytes;
+using e2e::run_game;
 using e2e::TempDir;
 
 namespace {
@@ -24,190 +24,211 @@ const char* const kButtonScript =
     "gate\n";
 
 e2e::RunResult run_buttons(const TempDir& profile, const std::string& seed) {
-  return e2e::run_script(profile, kButtonScript, {"--scene", "Test_Buttons", "--seed", seed});
+    return e2e::run_script(profile, kButtonScript, {"--scene", "Test_Buttons", "--seed", seed});
 }
 
 // The roll printed by the button, e.g. "... roll 557".
 std::string roll_of(const std::string& out) {
-  const auto at = out.find(" roll ");
-  return at == std::string::npos ? std::string() : out.substr(at + 6, out.find('\n', at) - at - 6);
+    const auto at = out.find(" roll ");
+    return at == std::string::npos ? std::string() : out.substr(at + 6, out.find('\n', at) - at - 6);
 }
 
 }  // namespace
 
 TEST(E2eBinary, HeadlessRunForSixtyFramesExitsCleanly) {
-  TempDir profile;
-  const auto r = run_game({"--headless", "--frames", "60", "--profile", profile.path().string()});
-  EXPECT_EQ(r.exit_code, 0) << r.err;
+    TempDir profile;
+    const auto r = run_game({"--headless", "--frames", "60", "--profile", profile.path().string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
 TEST(E2eBinary, ScriptedButtonRunPrintsTheSameLinesForTheSameSeed) {
-  TempDir profile;
-  const auto first = run_buttons(profile, "7");
-  ASSERT_EQ(first.exit_code, 0) << first.err;
-  const std::string roll = roll_of(first.out);
-  ASSERT_FALSE(roll.empty()) << first.out;
-  EXPECT_EQ(first.out,
-            "ButtonA pressed 1 at frame 0\n"
-            "ButtonA done at frame 30 roll " + roll + "\n"
-            "Board says hello there\n"
-            "Board counts 3\n"
-            "scene Test_Buttons\n"
-            "gate open LOBBY\n");
-  const auto again = run_buttons(profile, "7");
-  EXPECT_EQ(again.out, first.out);
-  // Another seed draws another roll (these two seeds are known to differ).
-  const auto other = run_buttons(profile, "8");
-  EXPECT_NE(roll_of(other.out), roll);
+    TempDir profile;
+    const auto first = run_buttons(profile, "7");
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    const std::string roll = roll_of(first.out);
+    ASSERT_FALSE(roll.empty()) << first.out;
+    EXPECT_EQ(first.out,
+              "ButtonA pressed 1 at frame 0\n"
+              "ButtonA done at frame 30 roll " +
+                  roll +
+                  "\n"
+                  "Board says hello there\n"
+                  "Board counts 3\n"
+                  "scene Test_Buttons\n"
+                  "gate open LOBBY\n");
+    const auto again = run_buttons(profile, "7");
+    EXPECT_EQ(again.out, first.out);
+    // Another seed draws another roll (these two seeds are known to differ).
+    const auto other = run_buttons(profile, "8");
+    EXPECT_NE(roll_of(other.out), roll);
 }
 
 TEST(E2eBinary, PreferencesWrittenByAScriptAreReadBackInTheNextRun) {
-  TempDir profile;
-  const auto set = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
-                            "pref set Tutorial 1\npref set Name \"a b\"\npref set Speed 0.123456789\n");
-  ASSERT_EQ(set.exit_code, 0) << set.err;
-  const auto get = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
-                            "pref get Tutorial\npref get Name\npref get Speed\npref get Missing\n");
-  EXPECT_EQ(get.exit_code, 0) << get.err;
-  EXPECT_EQ(get.out,
-            "pref Tutorial = 1 (int)\npref Name = a b (string)\npref Speed = 0.12345679 (float)\npref Missing unset\n");
+    TempDir profile;
+    const auto set = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
+                              "pref set Tutorial 1\npref set Name \"a b\"\npref set Speed 0.123456789\n");
+    ASSERT_EQ(set.exit_code, 0) << set.err;
+    const auto get = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
+                              "pref get Tutorial\npref get Name\npref get Speed\npref get Missing\n");
+    EXPECT_EQ(get.exit_code, 0) << get.err;
+    EXPECT_EQ(
+        get.out,
+        "pref Tutorial = 1 (int)\npref Name = a b (string)\npref Speed = 0.12345679 (float)\npref Missing unset\n");
 }
 
 TEST(E2eBinary, BadScriptLinesExitNonZeroNamingTheLine) {
-  TempDir profile;
-  struct Case {
-    std::string script;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
-      {"log fine\nfly away\n", "stdin line 2: unknown command 'fly'"},
-      {"frames 2\npress Canvas/Nothing\nlog never\n", "stdin line 2: press: no active node 'Canvas/Nothing'"},
-      {"press Canvas/Board\n", "stdin line 1: press: 'Canvas/Board' has no button"},
-  };
-  for (const auto& c : cases) {
-    const auto r = run_game(
-        {"--headless", "--scene", "Test_Buttons", "--profile", profile.path().string(), "--script", "-"}, c.script);
-    EXPECT_EQ(r.exit_code, 1) << c.script;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(r.out.find("never"), std::string::npos);
-  }
+    TempDir profile;
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"log fine\nfly away\n", "stdin line 2: unknown command 'fly'"},
+        {"frames 2\npress Canvas/Nothing\nlog never\n", "stdin line 2: press: no active node 'Canvas/Nothing'"},
+        {"press Canvas/Board\n", "stdin line 1: press: 'Canvas/Board' has no button"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run_game(
+            {"--headless", "--scene", "Test_Buttons", "--profile", profile.path().string(), "--script", "-"}, c.script);
+        EXPECT_EQ(r.exit_code, 1) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("never"), std::string::npos);
+    }
 }
 
 TEST(E2eBinary, BadCommandLinesExitWithUsageErrors) {
-  TempDir profile;
-  const std::vector<std::vector<std::string>> cases = {
-      {"--no-such-option"},
-      {"--frames"},
-      {"--frames", "ten"},
-      {"--dt", "0"},
-      {"--headless", "--profile", profile.path().string(), "--scene", "No_Such_Scene"},
-      {"--headless", "--profile", profile.path().string(), "--script", (profile.path() / "missing.txt").string()},
-  };
-  for (const auto& args : cases) {
-    const auto r = run_game(args);
-    EXPECT_EQ(r.exit_code, 2) << args[0];
-    EXPECT_FALSE(r.err.empty());
-  }
+    TempDir profile;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--no-such-option"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--dt", "0"},
+        {"--headless", "--profile", profile.path().string(), "--scene", "No_Such_Scene"},
+        {"--headless", "--profile", profile.path().string(), "--script", (profile.path() / "missing.txt").string()},
+    };
+    for (const auto& args : cases) {
+        const auto r = run_game(args);
+        EXPECT_EQ(r.exit_code, 2) << args[0];
+        EXPECT_FALSE(r.err.empty());
+    }
 }
 
 TEST(E2eBinary, HelpListsTheOptionsAndScriptCommands) {
-  const auto r = run_game({"--help"});
-  EXPECT_EQ(r.exit_code, 0);
-  for (const char* word : {"--headless", "--frames N", "--seconds S", "--dt SECONDS", "--seed N", "--profile DIR",
-                           "--content DIR", "--scene NAME", "--script FILE", "--version", "--debug", "wait SECONDS",
-                           "press NODE/PATH", "pref set|get", "gate", "send NODE/PATH MESSAGE", "dump-save",
-                           "table NAME [ID]", "restore-backup", "wallet", "screenshot FILE", "key NAME",
-                           "tree [NODE/PATH]"}) {
-    EXPECT_NE(r.out.find(word), std::string::npos) << word;
-  }
-  const auto v = run_game({"--version"});
-  EXPECT_EQ(v.out.rfind("idle_shooter ", 0), 0u);
+    const auto r = run_game({"--help"});
+    EXPECT_EQ(r.exit_code, 0);
+    for (const char* word : {"--headless",
+                             "--frames N",
+                             "--seconds S",
+                             "--dt SECONDS",
+                             "--seed N",
+                             "--profile DIR",
+                             "--content DIR",
+                             "--scene NAME",
+                             "--script FILE",
+                             "--version",
+                             "--debug",
+                             "wait SECONDS",
+                             "press NODE/PATH",
+                             "pref set|get",
+                             "gate",
+                             "send NODE/PATH MESSAGE",
+                             "dump-save",
+                             "table NAME [ID]",
+                             "restore-backup",
+                             "wallet",
+                             "screenshot FILE",
+                             "key NAME",
+                             "tree [NODE/PATH]"}) {
+        EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+    const auto v = run_game({"--version"});
+    EXPECT_EQ(v.out.rfind("idle_shooter ", 0), 0u);
 }
 
 TEST(E2eBinary, WithoutHeadlessItSaysSoAndStillRuns) {
-  TempDir profile;
-  const auto r = run_game({"--frames", "3", "--profile", profile.path().string()});
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.out.find("No window: running headless."), std::string::npos);
+    TempDir profile;
+    const auto r = run_game({"--frames", "3", "--profile", profile.path().string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.out.find("No window: running headless."), std::string::npos);
 }
 
 TEST(E2eBinary, MissingContentFolderFailsBeforeTheProfileIsTouched) {
-  TempDir profile;
-  const auto r = run_game({"--headless", "--frames", "5", "--profile", (profile.path() / "p").string(), "--content",
-                           (profile.path() / "no_content").string()});
-  EXPECT_EQ(r.exit_code, 2);
-  EXPECT_NE(r.err.find("no content folder at"), std::string::npos) << r.err;
-  EXPECT_FALSE(std::filesystem::exists(profile.path() / "p"));
+    TempDir profile;
+    const auto r = run_game({"--headless", "--frames", "5", "--profile", (profile.path() / "p").string(), "--content",
+                             (profile.path() / "no_content").string()});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("no content folder at"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(profile.path() / "p"));
 }
 
 TEST(E2eBinary, CorruptOrLockedPreferenceStoreIsRefusedAndLeftAsItWas) {
-  TempDir profile;
-  const auto first = run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
-                              "pref set Tutorial 1\n");
-  ASSERT_EQ(first.exit_code, 0) << first.err;
-  const auto db = profile.path() / "prefs.sqlite";
-  const std::string saved = read_bytes(db);
+    TempDir profile;
+    const auto first =
+        run_game({"--headless", "--profile", profile.path().string(), "--script", "-"}, "pref set Tutorial 1\n");
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    const auto db = profile.path() / "prefs.sqlite";
+    const std::string saved = read_bytes(db);
 
-  // Another running copy holds the profile.
-  const int fd = ::open((db.string() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
-  const auto locked = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
-  ::close(fd);
-  EXPECT_EQ(locked.exit_code, 1);
-  EXPECT_NE(locked.err.find("in use by another running copy"), std::string::npos) << locked.err;
-  EXPECT_EQ(read_bytes(db), saved);
+    // Another running copy holds the profile.
+    const int fd = ::open((db.string() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    const auto locked = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+    ::close(fd);
+    EXPECT_EQ(locked.exit_code, 1);
+    EXPECT_NE(locked.err.find("in use by another running copy"), std::string::npos) << locked.err;
+    EXPECT_EQ(read_bytes(db), saved);
 
-  std::string garbage(4096, '\0');
-  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 131 + 17);
-  profile.write("prefs.sqlite", garbage);
-  const auto corrupt = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
-  EXPECT_EQ(corrupt.exit_code, 1);
-  EXPECT_NE(corrupt.err.find("cannot open the preference store"), std::string::npos) << corrupt.err;
-  EXPECT_EQ(read_bytes(db), garbage);
+    std::string garbage(4096, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 131 + 17);
+    profile.write("prefs.sqlite", garbage);
+    const auto corrupt = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+    EXPECT_EQ(corrupt.exit_code, 1);
+    EXPECT_NE(corrupt.err.find("cannot open the preference store"), std::string::npos) << corrupt.err;
+    EXPECT_EQ(read_bytes(db), garbage);
 }
 
 TEST(E2eBinary, FrameTimeAndSecondsLimitShapeTheRun) {
-  TempDir profile;
-  // 0.1 s frames: the button's half-second wait ends at frame 5; the run stops
-  // after 2 s of frame time although the script would wait longer.
-  const auto r = run_game({"--headless", "--scene", "Test_Buttons", "--dt", "0.1", "--seconds", "2", "--profile",
-                           profile.path().string(), "--script", "-"},
-                          "press Canvas/ButtonA\nframes 1000\nlog never\n");
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("ButtonA pressed 1 at frame 0\nButtonA done at frame 5 roll ", 0), 0u) << r.out;
-  EXPECT_EQ(r.out.find("never"), std::string::npos);
+    TempDir profile;
+    // 0.1 s frames: the button's half-second wait ends at frame 5; the run stops
+    // after 2 s of frame time although the script would wait longer.
+    const auto r = run_game({"--headless", "--scene", "Test_Buttons", "--dt", "0.1", "--seconds", "2", "--profile",
+                             profile.path().string(), "--script", "-"},
+                            "press Canvas/ButtonA\nframes 1000\nlog never\n");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("ButtonA pressed 1 at frame 0\nButtonA done at frame 5 roll ", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.find("never"), std::string::npos);
 }
 
 TEST(E2eBinary, KeyCommandDeliversKeysAsTheWindowDoes) {
-  TempDir profile;
-  const auto r = e2e::run_script(profile,
-                                 "key Escape\n"
-                                 "key a\n"
-                                 "key Left\n"
-                                 "key F12\n"
-                                 "key F11\n",
-                                 {"--scene", "Test_Buttons"});
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "Keys: back\n"
-            "Keys: A down and up\n"
-            "Keys: Left down and up\n"
-            "Keys: F12 down and up\n"
-            "Keys: F11 down and up\n");
-  // F12 is the window's screenshot key: without a window it still writes one.
-  int shots = 0;
-  for (const auto& e : std::filesystem::directory_iterator(profile.path())) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind("screenshot_", 0) == 0) {
-      ++shots;
-      EXPECT_GT(e2e::png_data_size(e.path()), 0u) << name;
+    TempDir profile;
+    const auto r = e2e::run_script(profile,
+                                   "key Escape\n"
+                                   "key a\n"
+                                   "key Left\n"
+                                   "key F12\n"
+                                   "key F11\n",
+                                   {"--scene", "Test_Buttons"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Keys: back\n"
+              "Keys: A down and up\n"
+              "Keys: Left down and up\n"
+              "Keys: F12 down and up\n"
+              "Keys: F11 down and up\n");
+    // F12 is the window's screenshot key: without a window it still writes one.
+    int shots = 0;
+    for (const auto& e : std::filesystem::directory_iterator(profile.path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("screenshot_", 0) == 0) {
+            ++shots;
+            EXPECT_GT(e2e::png_data_size(e.path()), 0u) << name;
+        }
     }
-  }
-  EXPECT_EQ(shots, 1);
-  EXPECT_NE(r.err.find("F11: no window"), std::string::npos) << r.err;
+    EXPECT_EQ(shots, 1);
+    EXPECT_NE(r.err.find("F11: no window"), std::string::npos) << r.err;
 
-  const auto bad = e2e::run_script(profile, "key Enter\n", {"--scene", "Test_Buttons"});
-  EXPECT_EQ(bad.exit_code, 1);
-  EXPECT_NE(bad.err.find("key: unknown key 'Enter'"), std::string::npos) << bad.err;
+    const auto bad = e2e::run_script(profile, "key Enter\n", {"--scene", "Test_Buttons"});
+    EXPECT_EQ(bad.exit_code, 1);
+    EXPECT_NE(bad.err.find("key: unknown key 'Enter'"), std::string::npos) << bad.err;
 }

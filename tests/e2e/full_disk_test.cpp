@@ -25,58 +25,60 @@ namespace fs = std::filesystem;
 
 // A 4 MB tmpfs over a fresh folder, unmounted on destruction.
 struct SmallDisk {
-  e2e::TempDir dir;
-  bool mounted = false;
-  std::string why;
-  SmallDisk() {
-    mounted = ::mount("tmpfs", dir.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m") == 0;
-    if (!mounted) why = std::strerror(errno);
-  }
-  ~SmallDisk() {
-    if (mounted) ::umount2(dir.path().c_str(), MNT_DETACH);
-  }
-  // Writes a filler file until the file system is full.
-  void fill() const {
-    std::ofstream out(dir.path() / "filler", std::ios::binary);
-    const std::string block(64 * 1024, 'x');
-    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    e2e::TempDir dir;
+    bool mounted = false;
+    std::string why;
+    SmallDisk() {
+        mounted = ::mount("tmpfs", dir.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m") == 0;
+        if (!mounted) why = std::strerror(errno);
     }
-    for (int i = 0; i < 64 && out.write("x", 1); ++i) {  // the last partial block
+    ~SmallDisk() {
+        if (mounted) ::umount2(dir.path().c_str(), MNT_DETACH);
     }
-  }
+    // Writes a filler file until the file system is full.
+    void fill() const {
+        std::ofstream out(dir.path() / "filler", std::ios::binary);
+        const std::string block(64 * 1024, 'x');
+        while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+        for (int i = 0; i < 64 && out.write("x", 1); ++i) {  // the last partial block
+        }
+    }
 };
 
 std::optional<plat::PrefValue> stored_entry(const fs::path& profile) {
-  std::string error;
-  auto store = plat::PrefStore::open(profile / "prefs.sqlite", error);
-  EXPECT_TRUE(store) << error;
-  return store ? store->get(PlayerPrefsPro2::entry_name("gameData")) : std::nullopt;
+    std::string error;
+    auto store = plat::PrefStore::open(profile / "prefs.sqlite", error);
+    EXPECT_TRUE(store) << error;
+    return store ? store->get(PlayerPrefsPro2::entry_name("gameData")) : std::nullopt;
 }
 
 TEST(E2eFullDisk, AFullDiskDuringPlayKeepsTheStoredSaveAndTellsThePlayer) {
-  SmallDisk disk;
-  if (!disk.mounted) GTEST_SKIP() << "no tmpfs mount here (" << disk.why << ")";
-  const e2e::TempDir& profile = disk.dir;
-  const std::vector<std::string> lobby = {"--dt", "0.1", "--scene", "GamePlay"};
-  const auto first = e2e::run_script(profile, "pref set GDPR_COUNTY_AGREE 1\npref set Tutorial 1\npref set autooff 1\n"
-                                              "wait 20\nwallet save\n", lobby);
-  ASSERT_EQ(first.exit_code, 0) << first.err;
-  const auto before = stored_entry(profile.path());
-  ASSERT_TRUE(before);
+    SmallDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "no tmpfs mount here (" << disk.why << ")";
+    const e2e::TempDir& profile = disk.dir;
+    const std::vector<std::string> lobby = {"--dt", "0.1", "--scene", "GamePlay"};
+    const auto first = e2e::run_script(profile,
+                                       "pref set GDPR_COUNTY_AGREE 1\npref set Tutorial 1\npref set autooff 1\n"
+                                       "wait 20\nwallet save\n",
+                                       lobby);
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    const auto before = stored_entry(profile.path());
+    ASSERT_TRUE(before);
 
-  disk.fill();
-  const auto full = e2e::run_script(profile, "wait 20\nwallet save\n", lobby);
-  EXPECT_EQ(full.exit_code, 1) << full.err;
-  EXPECT_NE(full.err.find("notice shown: Your progress could not be saved. The game will keep trying."),
-            std::string::npos)
-      << full.err;
-  EXPECT_NE(full.err.find("the last save could not be written"), std::string::npos) << full.err;
+    disk.fill();
+    const auto full = e2e::run_script(profile, "wait 20\nwallet save\n", lobby);
+    EXPECT_EQ(full.exit_code, 1) << full.err;
+    EXPECT_NE(full.err.find("notice shown: Your progress could not be saved. The game will keep trying."),
+              std::string::npos)
+        << full.err;
+    EXPECT_NE(full.err.find("the last save could not be written"), std::string::npos) << full.err;
 
-  fs::remove(profile.path() / "filler");
-  EXPECT_EQ(stored_entry(profile.path()), before);
-  const auto again = e2e::run_script(profile, "save-summary\n", lobby);
-  ASSERT_EQ(again.exit_code, 0) << again.err;
-  EXPECT_NE(again.out.find("save level "), std::string::npos) << again.out;
+    fs::remove(profile.path() / "filler");
+    EXPECT_EQ(stored_entry(profile.path()), before);
+    const auto again = e2e::run_script(profile, "save-summary\n", lobby);
+    ASSERT_EQ(again.exit_code, 0) << again.err;
+    EXPECT_NE(again.out.find("save level "), std::string::npos) << again.out;
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(GemDrone, TappedByScriptItPaysSixOrThirtyGemsOnce) {
     for (const Case c : {Case{"GetGem_End", 6}, Case{"GetGem_End_5x", 30}}) {
         SCOPED_TRACE(c.choice);
         e2e::TempDir profile;
-        const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", profile.write("seen.txt", kTutorialSeen).string()});
+        const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
+                                         profile.write("seen.txt", kTutorialSeen).string()});
         ASSERT_EQ(boot.exit_code, 0) << boot.err;
         const auto run = e2e::run_game({"--headless", "--scene", "GamePlay", "--profile", profile.path().string(),
                                         "--script", profile.write("gem.txt", tapped_and_paid(c.choice)).string()});
@@ -62,7 +63,8 @@ TEST(GemDrone, TappedByScriptItPaysSixOrThirtyGemsOnce) {
 // Quitting while the gems still lie on the field keeps them.
 TEST(GemDrone, GemsNotYetCollectedWhenTheGameQuitsAreSaved) {
     e2e::TempDir profile;
-    const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", profile.write("seen.txt", kTutorialSeen).string()});
+    const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
+                                     profile.write("seen.txt", kTutorialSeen).string()});
     ASSERT_EQ(boot.exit_code, 0) << boot.err;
     const std::string script =
         "frames 2\ndump-save\ndrone gem\nframes 90\ntap 620 305\nsend Drone_Gem GetGem_End_5x\nframes 3\nquit\n";

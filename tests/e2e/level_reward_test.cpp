@@ -29,7 +29,8 @@ std::vector<int> wallet_levels(const std::string& out) {
 }
 
 std::string new_game(const e2e::TempDir& profile) {
-    const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", profile.write("seen.txt", kTutorialSeen).string()});
+    const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
+                                     profile.write("seen.txt", kTutorialSeen).string()});
     return boot.exit_code == 0 ? std::string{} : boot.err;
 }
 

@@ -29,7 +29,9 @@ TEST(LobbyBattle, AutoFireKillsZombiesAndAScreenshotShowsTheFight) {
         "wait 16\n"
         "scene\n"
         "frames 14\n"
-        "screenshot \"" + shot.string() + "\"\n"
+        "screenshot \"" +
+        shot.string() +
+        "\"\n"
         "wallet save\n"
         "dump-save\n";
     const auto r = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", "-"}, script);

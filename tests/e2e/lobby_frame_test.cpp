@@ -24,8 +24,8 @@ TEST(LobbyFrame, LockedForANewPlayerThenTheUnlockedMenusOpenAndClose) {
 
     // Level 0: the hero button is locked, so its press opens nothing and the
     // menu's close button is not there to press.
-    auto r = e2e::run_script(profile, into_lobby(false) + "press " + kBar + "BTN_BOT_0\nframes 2\npress " + kMenus +
-                                          "UI_1_0/BTN_CLOSE\n");
+    auto r = e2e::run_script(
+        profile, into_lobby(false) + "press " + kBar + "BTN_BOT_0\nframes 2\npress " + kMenus + "UI_1_0/BTN_CLOSE\n");
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_NE(r.out.find("scene GamePlay"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("open LOBBY"), std::string::npos) << r.out;
@@ -37,17 +37,32 @@ TEST(LobbyFrame, LockedForANewPlayerThenTheUnlockedMenusOpenAndClose) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
 
     // The next visit: the hero and options buttons (level 1) answer.
-    const std::string steps = into_lobby(false) +
-                              "press " + kBar + "BTN_BOT_0\nframes 1\ngate\n"   // opens the hero menu
-                              "press " + kMenus + "UI_1_0/BTN_CLOSE\nframes 1\n"  // it is there: closed again
-                              "press " + kBar + "BTN_BOT_8\nframes 1\n"           // options
-                              "press " + kMenus + "UI_1_8/UI_9_IN_Sprite_1\nframes 1\n"
-                              "press " + kBar + "BTN_BOT_8\nframes 1\n"           // a second press closes it
-                              "press " + kBar + "BTN_BOT_0\nframes 1\n"
-                              "press " + kBar + "BTN_BOT_8\nframes 1\n"           // switches straight to options
-                              "press " + kMenus + "UI_1_8/BTN_CLOSE\nframes 1\n"
+    const std::string steps = into_lobby(false) + "press " + kBar +
+                              "BTN_BOT_0\nframes 1\ngate\n"  // opens the hero menu
+                              "press " +
+                              kMenus +
+                              "UI_1_0/BTN_CLOSE\nframes 1\n"  // it is there: closed again
+                              "press " +
+                              kBar +
+                              "BTN_BOT_8\nframes 1\n"  // options
+                              "press " +
+                              kMenus +
+                              "UI_1_8/UI_9_IN_Sprite_1\nframes 1\n"
+                              "press " +
+                              kBar +
+                              "BTN_BOT_8\nframes 1\n"  // a second press closes it
+                              "press " +
+                              kBar +
+                              "BTN_BOT_0\nframes 1\n"
+                              "press " +
+                              kBar +
+                              "BTN_BOT_8\nframes 1\n"  // switches straight to options
+                              "press " +
+                              kMenus +
+                              "UI_1_8/BTN_CLOSE\nframes 1\n"
                               "send GameScript_UI SetUI_1\n"
-                              "press " + kMenus + "UI_1_8/BTN_CLOSE\n";            // closed: fails
+                              "press " +
+                              kMenus + "UI_1_8/BTN_CLOSE\n";  // closed: fails
     r = e2e::run_script(profile, steps);
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(r.err.find("press ignored"), std::string::npos) << r.err;

@@ -21,7 +21,8 @@ constexpr const char* kBar = "GameScript_UI/UI_0_NORMAL/Bottom_Bar";
 constexpr const char* kMenus = "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1";
 
 std::string new_game(const e2e::TempDir& profile) {
-    const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", profile.write("seen.txt", kTutorialSeen).string()});
+    const auto boot = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script",
+                                     profile.write("seen.txt", kTutorialSeen).string()});
     return boot.exit_code == 0 ? std::string{} : boot.err;
 }
 
@@ -36,8 +37,8 @@ e2e::RunResult lobby(const e2e::TempDir& profile, const std::string& name, const
 
 // The debug grant saves the level; the next run opens the lobby on it.
 std::string set_level(const e2e::TempDir& profile, int level) {
-    const auto r = lobby(profile, "level.txt", "frames 2\nsend GameScript_GSM ToTestLevel " + std::to_string(level) +
-                                                   "\nframes 1\n", true);
+    const auto r = lobby(profile, "level.txt",
+                         "frames 2\nsend GameScript_GSM ToTestLevel " + std::to_string(level) + "\nframes 1\n", true);
     return r.exit_code == 0 ? std::string{} : r.err;
 }
 
@@ -93,18 +94,20 @@ TEST(LobbyMenusScript, AtLevelNineEachBottomButtonOpensItsPanelASecondPressOrThe
         const std::string btn = std::string("press ") + kBar + "/BTN_BOT_" + std::to_string(n) + "\nframes 1\n";
         const std::string panel = std::string("tree ") + kMenus + "/UI_1_" + std::to_string(n) + "\n";
         script += "log menu " + std::to_string(n) + "\n";
-        script += btn + "gate\n" + panel;             // opens
-        script += btn + "gate\n" + panel;             // the same button closes it
+        script += btn + "gate\n" + panel;              // opens
+        script += btn + "gate\n" + panel;              // the same button closes it
         script += btn + "key Escape\ngate\n" + panel;  // opened again, the back key closes it
     }
-    script += "log no menu\nkey Escape\ngate\ntree GameScript_UI/UI_2_EXIT\nkey Escape\ngate\ntree GameScript_UI/UI_2_EXIT\n";
+    script +=
+        "log no menu\nkey Escape\ngate\ntree GameScript_UI/UI_2_EXIT\nkey Escape\ngate\ntree GameScript_UI/UI_2_EXIT\n";
     const auto r = lobby(profile, "menus.txt", script);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(enabled_buttons(r.out), "0 1 2 3 4 5 6 7 8 9") << r.out;
     for (int n = 0; n <= 9; ++n) {
         const std::string path = std::string(kMenus) + "/UI_1_" + std::to_string(n);
         EXPECT_EQ(own_lines(r.out, path), (std::vector<std::string>{"active", "inactive", "inactive"}))
-            << "menu " << n << "\n" << r.out;
+            << "menu " << n << "\n"
+            << r.out;
     }
     // No popup is open: the gate stays open throughout.
     EXPECT_EQ(r.out.find("gate closed"), std::string::npos) << r.out;

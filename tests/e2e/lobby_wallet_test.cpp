@@ -61,12 +61,13 @@ TEST(LobbyWallet, SixtySecondsOfAutoFireAreSavedAndTheNextRunContinues) {
 
     // The exit button's save ("PlayerData_Save" false) closes the minute.
     const auto play = e2e::run_game({"--headless", "--scene", "GamePlay", "--profile", p, "--script",
-                                     profile.write("play.txt",
-                                                   "pref set autooff 1\n"
-                                                   "wait 60\n"
-                                                   "send GameScript_GSM PlayerData_Save false\n"
-                                                   "wallet\n"
-                                                   "dump-save\n")
+                                     profile
+                                         .write("play.txt",
+                                                "pref set autooff 1\n"
+                                                "wait 60\n"
+                                                "send GameScript_GSM PlayerData_Save false\n"
+                                                "wallet\n"
+                                                "dump-save\n")
                                          .string()});
     ASSERT_EQ(play.exit_code, 0) << play.err;
     const Progress first = progress(play.out);

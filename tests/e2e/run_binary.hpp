@@ -15,48 +15,48 @@
 namespace e2e {
 
 struct RunResult {
-  int exit_code = -1;  // -1 when it did not exit normally
-  std::string out;
-  std::string err;
+    int exit_code = -1;  // -1 when it did not exit normally
+    std::string out;
+    std::string err;
 };
 
 // A fresh folder under the system temp folder, removed on destruction.
 class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path write(const std::string& name, const std::string& text) const;
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path write(const std::string& name, const std::string& text) const;
 
- private:
-  std::filesystem::path path_;
+private:
+    std::filesystem::path path_;
 };
 
 RunResult run_game(const std::vector<std::string>& args, const std::string& stdin_text = {});
 
 // The binary running in the background, for tests that signal it.
 class RunningGame {
- public:
-  explicit RunningGame(const std::vector<std::string>& args);
-  ~RunningGame();  // kills it if it still runs
-  RunningGame(const RunningGame&) = delete;
-  RunningGame& operator=(const RunningGame&) = delete;
-  // Polls until `file` exists or the game has exited; false on exit or after `limit_seconds`.
-  bool wait_for_file(const std::filesystem::path& file, double limit_seconds = 240.0);
-  void signal(int sig);
-  int pid() const { return pid_; }
-  // What it has written to standard output so far.
-  std::string out_so_far() const;
-  // Waits for the exit and collects the output.
-  RunResult finish();
+public:
+    explicit RunningGame(const std::vector<std::string>& args);
+    ~RunningGame();  // kills it if it still runs
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    // Polls until `file` exists or the game has exited; false on exit or after `limit_seconds`.
+    bool wait_for_file(const std::filesystem::path& file, double limit_seconds = 240.0);
+    void signal(int sig);
+    int pid() const { return pid_; }
+    // What it has written to standard output so far.
+    std::string out_so_far() const;
+    // Waits for the exit and collects the output.
+    RunResult finish();
 
- private:
-  TempDir io_;
-  int pid_ = -1;
-  bool done_ = false;
-  int wstatus_ = 0;
+private:
+    TempDir io_;
+    int pid_ = -1;
+    bool done_ = false;
+    int wstatus_ = 0;
 };
 
 // A headless run on `profile` playing `script` (written into the profile);
@@ -65,14 +65,14 @@ RunResult run_script(const TempDir& profile, const std::string& script, const st
 
 // Sets environment variables for the child runs of one test, and clears them again.
 class ScopedEnv {
- public:
-  ScopedEnv(std::initializer_list<std::pair<const char*, std::string>> vars);
-  ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
+public:
+    ScopedEnv(std::initializer_list<std::pair<const char*, std::string>> vars);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
- private:
-  std::vector<std::string> names_;
+private:
+    std::vector<std::string> names_;
 };
 
 // One "[info] scene NAME at T s" line of a run's log: the name and T.

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/audio.hpp"
@@ -24,209 +24,208 @@ using eng::Audio;
 using eng::AudioClip;
 
 AudioClip tone(const std::string& name, float seconds) {
-  AudioClip c;
-  c.name = name;
-  c.samples.assign(static_cast<std::size_t>(seconds * eng::kAudioRate), 1000);
-  return c;
+    AudioClip c;
+    c.name = name;
+    c.samples.assign(static_cast<std::size_t>(seconds * eng::kAudioRate), 1000);
+    return c;
 }
 
 TEST(AudioClips, EveryGameClipIsMadeAudibleDistinctAndEndsQuietly) {
-  const eng::ClipBankPtr bank = eng::make_default_clip_bank();
-  std::vector<std::string> want = {"click_0", "click_1", "close_0", "success_0", "success_1", "failure_0",
-                                   "error_0", "equip_0", "sell_0",  "sell_1",    "coin",      "gem",
-                                   "item",    "weapon"};
-  for (int i = 0; i < 3; ++i) want.push_back("upgrade_" + std::to_string(i));
-  for (int i = 0; i < 6; ++i) want.push_back("shot_" + std::to_string(i));
-  for (int i = 0; i < 4; ++i) want.push_back("hit_" + std::to_string(i));
-  for (int i = 0; i < 7; ++i) want.push_back("bgm_" + std::to_string(i));
-  EXPECT_EQ(bank->size(), want.size());
-  std::set<std::vector<std::int16_t>> distinct;
-  for (const std::string& name : want) {
-    SCOPED_TRACE(name);
-    const AudioClip* c = bank->find(name);
-    ASSERT_NE(c, nullptr);
-    int peak = 0;
-    for (std::int16_t s : c->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    EXPECT_GT(peak, 3000);
-    // Faded at the end, so a loop or a cut never clicks.
-    EXPECT_LT(std::abs(static_cast<int>(c->samples.back())), 400);
-    distinct.insert(c->samples);
-  }
-  EXPECT_EQ(distinct.size(), want.size());
-  EXPECT_NEAR(bank->find("bgm_3")->seconds(), 8.0f, 0.01f);
-  EXPECT_LT(bank->find("click_0")->seconds(), 0.1f);
+    const eng::ClipBankPtr bank = eng::make_default_clip_bank();
+    std::vector<std::string> want = {"click_0", "click_1", "close_0", "success_0", "success_1", "failure_0", "error_0",
+                                     "equip_0", "sell_0",  "sell_1",  "coin",      "gem",       "item",      "weapon"};
+    for (int i = 0; i < 3; ++i) want.push_back("upgrade_" + std::to_string(i));
+    for (int i = 0; i < 6; ++i) want.push_back("shot_" + std::to_string(i));
+    for (int i = 0; i < 4; ++i) want.push_back("hit_" + std::to_string(i));
+    for (int i = 0; i < 7; ++i) want.push_back("bgm_" + std::to_string(i));
+    EXPECT_EQ(bank->size(), want.size());
+    std::set<std::vector<std::int16_t>> distinct;
+    for (const std::string& name : want) {
+        SCOPED_TRACE(name);
+        const AudioClip* c = bank->find(name);
+        ASSERT_NE(c, nullptr);
+        int peak = 0;
+        for (std::int16_t s : c->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GT(peak, 3000);
+        // Faded at the end, so a loop or a cut never clicks.
+        EXPECT_LT(std::abs(static_cast<int>(c->samples.back())), 400);
+        distinct.insert(c->samples);
+    }
+    EXPECT_EQ(distinct.size(), want.size());
+    EXPECT_NEAR(bank->find("bgm_3")->seconds(), 8.0f, 0.01f);
+    EXPECT_LT(bank->find("click_0")->seconds(), 0.1f);
 }
 
 class AudioPool : public ::testing::Test {
- protected:
-  AudioPool() {
-    auto bank = std::make_shared<eng::ClipBank>();
-    bank->add(tone("a", 0.5f));
-    bank->add(tone("b", 0.5f));
-    bank->add(tone("song", 2.0f));
-    bank->add(tone("tune", 2.0f));
-    audio = std::make_unique<Audio>(bank, eng::make_silent_audio_backend(3, [this] { return now; }));
-  }
-  double now = 0.0;
-  std::unique_ptr<Audio> audio;
+protected:
+    AudioPool() {
+        auto bank = std::make_shared<eng::ClipBank>();
+        bank->add(tone("a", 0.5f));
+        bank->add(tone("b", 0.5f));
+        bank->add(tone("song", 2.0f));
+        bank->add(tone("tune", 2.0f));
+        audio = std::make_unique<Audio>(bank, eng::make_silent_audio_backend(3, [this] { return now; }));
+    }
+    double now = 0.0;
+    std::unique_ptr<Audio> audio;
 };
 
 TEST_F(AudioPool, BusyPoolGivesTheOldestOneShotWayAndLoopsAreKept) {
-  const eng::SoundId first = audio->play("a");
-  now = 0.1;
-  const eng::SoundId second = audio->play("b");
-  const eng::SoundId third = audio->play("a");
-  EXPECT_EQ(audio->voices_in_use(), 3);
-  const eng::SoundId fourth = audio->play("b");
-  EXPECT_NE(fourth, 0u);
-  EXPECT_FALSE(audio->is_playing(first));  // the oldest gave way
-  EXPECT_TRUE(audio->is_playing(second));
-  EXPECT_TRUE(audio->is_playing(third));
-  EXPECT_EQ(audio->voices_in_use(), 3);
-  EXPECT_EQ(audio->play_count(), 4u);
-  EXPECT_EQ(std::vector<std::string>(audio->recent().begin(), audio->recent().end()),
-            (std::vector<std::string>{"a", "b", "a", "b"}));
+    const eng::SoundId first = audio->play("a");
+    now = 0.1;
+    const eng::SoundId second = audio->play("b");
+    const eng::SoundId third = audio->play("a");
+    EXPECT_EQ(audio->voices_in_use(), 3);
+    const eng::SoundId fourth = audio->play("b");
+    EXPECT_NE(fourth, 0u);
+    EXPECT_FALSE(audio->is_playing(first));  // the oldest gave way
+    EXPECT_TRUE(audio->is_playing(second));
+    EXPECT_TRUE(audio->is_playing(third));
+    EXPECT_EQ(audio->voices_in_use(), 3);
+    EXPECT_EQ(audio->play_count(), 4u);
+    EXPECT_EQ(std::vector<std::string>(audio->recent().begin(), audio->recent().end()),
+              (std::vector<std::string>{"a", "b", "a", "b"}));
 
-  now = 0.61;  // every one-shot has ended
-  EXPECT_EQ(audio->voices_in_use(), 0);
-  for (int i = 0; i < 3; ++i) EXPECT_NE(audio->play("a", 1.0f, 1.0f, true), 0u);
-  EXPECT_EQ(audio->play("b"), 0u);  // all voices loop: dropped
-  now = 100.0;
-  EXPECT_EQ(audio->voices_in_use(), 3);
+    now = 0.61;  // every one-shot has ended
+    EXPECT_EQ(audio->voices_in_use(), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(audio->play("a", 1.0f, 1.0f, true), 0u);
+    EXPECT_EQ(audio->play("b"), 0u);  // all voices loop: dropped
+    now = 100.0;
+    EXPECT_EQ(audio->voices_in_use(), 3);
 }
 
 TEST_F(AudioPool, PitchChangesLengthAndBadRequestsPlayNothing) {
-  const eng::SoundId fast = audio->play("a", 1.0f, 2.0f);
-  const eng::SoundId slow = audio->play("a", 1.0f, 0.5f);
-  now = 0.3;
-  EXPECT_FALSE(audio->is_playing(fast));  // 0.25 s at double pitch
-  now = 0.9;
-  EXPECT_TRUE(audio->is_playing(slow));  // 1 s at half pitch
-  audio->stop(slow);
-  EXPECT_FALSE(audio->is_playing(slow));
+    const eng::SoundId fast = audio->play("a", 1.0f, 2.0f);
+    const eng::SoundId slow = audio->play("a", 1.0f, 0.5f);
+    now = 0.3;
+    EXPECT_FALSE(audio->is_playing(fast));  // 0.25 s at double pitch
+    now = 0.9;
+    EXPECT_TRUE(audio->is_playing(slow));  // 1 s at half pitch
+    audio->stop(slow);
+    EXPECT_FALSE(audio->is_playing(slow));
 
-  EXPECT_EQ(audio->play("no_such_clip"), 0u);
-  EXPECT_EQ(audio->play("no_such_clip"), 0u);
-  EXPECT_EQ(audio->play_count(), 2u);
-  EXPECT_NE(audio->play("a", std::nanf(""), std::nanf("")), 0u);  // a NaN volume or pitch is tamed
-  EXPECT_FALSE(audio->is_playing(0));
-  for (int i = 0; i < 100; ++i) audio->play("b");
-  EXPECT_EQ(audio->recent().size(), 64u);
+    EXPECT_EQ(audio->play("no_such_clip"), 0u);
+    EXPECT_EQ(audio->play("no_such_clip"), 0u);
+    EXPECT_EQ(audio->play_count(), 2u);
+    EXPECT_NE(audio->play("a", std::nanf(""), std::nanf("")), 0u);  // a NaN volume or pitch is tamed
+    EXPECT_FALSE(audio->is_playing(0));
+    for (int i = 0; i < 100; ++i) audio->play("b");
+    EXPECT_EQ(audio->recent().size(), 64u);
 }
 
 TEST_F(AudioPool, MusicSwapsRestartsAndKeepsItsMute) {
-  EXPECT_TRUE(audio->play_music("song"));
-  EXPECT_TRUE(audio->music_playing());
-  EXPECT_EQ(audio->music_starts(), 1);
-  EXPECT_TRUE(audio->play_music("song", false));  // already on: left alone
-  EXPECT_EQ(audio->music_starts(), 1);
-  EXPECT_TRUE(audio->play_music("song"));  // restarted
-  EXPECT_EQ(audio->music_starts(), 2);
-  audio->set_music_muted(true);
-  EXPECT_TRUE(audio->play_music("tune"));
-  EXPECT_EQ(audio->music_clip(), "tune");
-  EXPECT_TRUE(audio->music_muted());  // a muted track plays on silently
-  now = 50.0;
-  EXPECT_TRUE(audio->music_playing());  // it loops
-  EXPECT_FALSE(audio->play_music("missing"));
-  EXPECT_EQ(audio->music_clip(), "tune");
-  // The music never takes an effect voice.
-  EXPECT_EQ(audio->voices_in_use(), 0);
-  audio->stop_music();
-  EXPECT_FALSE(audio->music_playing());
+    EXPECT_TRUE(audio->play_music("song"));
+    EXPECT_TRUE(audio->music_playing());
+    EXPECT_EQ(audio->music_starts(), 1);
+    EXPECT_TRUE(audio->play_music("song", false));  // already on: left alone
+    EXPECT_EQ(audio->music_starts(), 1);
+    EXPECT_TRUE(audio->play_music("song"));  // restarted
+    EXPECT_EQ(audio->music_starts(), 2);
+    audio->set_music_muted(true);
+    EXPECT_TRUE(audio->play_music("tune"));
+    EXPECT_EQ(audio->music_clip(), "tune");
+    EXPECT_TRUE(audio->music_muted());  // a muted track plays on silently
+    now = 50.0;
+    EXPECT_TRUE(audio->music_playing());  // it loops
+    EXPECT_FALSE(audio->play_music("missing"));
+    EXPECT_EQ(audio->music_clip(), "tune");
+    // The music never takes an effect voice.
+    EXPECT_EQ(audio->voices_in_use(), 0);
+    audio->stop_music();
+    EXPECT_FALSE(audio->music_playing());
 }
 
 TEST(AudioSource, PlaysThroughTheWorldsAudioAndStopsWhenDisabled) {
-  eng::World world;
-  eng::Node* n = world.create("gun");
-  auto* src = n->add<eng::AudioSource>("shot_0");
-  src->play();  // no audio service yet: nothing, and no crash
-  EXPECT_FALSE(src->is_playing());
+    eng::World world;
+    eng::Node* n = world.create("gun");
+    auto* src = n->add<eng::AudioSource>("shot_0");
+    src->play();  // no audio service yet: nothing, and no crash
+    EXPECT_FALSE(src->is_playing());
 
-  std::unique_ptr<Audio> audio = eng::make_audio(world, {.voices = 4, .silent = true});
-  ASSERT_EQ(Audio::of(world), audio.get());
-  EXPECT_STREQ(audio->backend_name(), "silent");
-  src->play();
-  src->play_one_shot("coin");
-  EXPECT_TRUE(src->is_playing());
-  EXPECT_EQ(audio->voices_in_use(), 2);
-  src->play();  // its clip restarts on one voice
-  EXPECT_EQ(audio->voices_in_use(), 2);
-  for (int i = 0; i < 30; ++i) world.step(1.0f / 60.0f);  // 0.5 s of real time
-  EXPECT_FALSE(src->is_playing());
+    std::unique_ptr<Audio> audio = eng::make_audio(world, {.voices = 4, .silent = true});
+    ASSERT_EQ(Audio::of(world), audio.get());
+    EXPECT_STREQ(audio->backend_name(), "silent");
+    src->play();
+    src->play_one_shot("coin");
+    EXPECT_TRUE(src->is_playing());
+    EXPECT_EQ(audio->voices_in_use(), 2);
+    src->play();  // its clip restarts on one voice
+    EXPECT_EQ(audio->voices_in_use(), 2);
+    for (int i = 0; i < 30; ++i) world.step(1.0f / 60.0f);  // 0.5 s of real time
+    EXPECT_FALSE(src->is_playing());
 
-  src->set_loop(true);
-  src->play();
-  world.step(1.0f);
-  EXPECT_TRUE(src->is_playing());
-  n->set_active(false);
-  EXPECT_EQ(audio->voices_in_use(), 0);
-  audio.reset();
-  EXPECT_EQ(Audio::of(world), nullptr);
+    src->set_loop(true);
+    src->play();
+    world.step(1.0f);
+    EXPECT_TRUE(src->is_playing());
+    n->set_active(false);
+    EXPECT_EQ(audio->voices_in_use(), 0);
+    audio.reset();
+    EXPECT_EQ(Audio::of(world), nullptr);
 }
 
 // No sound device: the game gets the silent back end and plays on.
 TEST(AudioDevice, NoDeviceFallsBackToSilence) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  EXPECT_EQ(eng::make_sdl_audio_backend(4), nullptr);
-  eng::World world;
-  std::unique_ptr<Audio> audio = eng::make_audio(world, {.voices = 4});
-  if (before) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
-  }
-  ASSERT_NE(audio, nullptr);
-  EXPECT_STREQ(audio->backend_name(), "silent");
-  EXPECT_TRUE(audio->is_playing(audio->play("shot_0")));
-  EXPECT_TRUE(audio->play_music("bgm_1"));
-  world.step(1.0f / 60.0f);
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    EXPECT_EQ(eng::make_sdl_audio_backend(4), nullptr);
+    eng::World world;
+    std::unique_ptr<Audio> audio = eng::make_audio(world, {.voices = 4});
+    if (before) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    ASSERT_NE(audio, nullptr);
+    EXPECT_STREQ(audio->backend_name(), "silent");
+    EXPECT_TRUE(audio->is_playing(audio->play("shot_0")));
+    EXPECT_TRUE(audio->play_music("bgm_1"));
+    world.step(1.0f / 60.0f);
 }
 
 // The device path as the game takes it (SDL picks its driver): where no sound
 // server or card answers, the game goes silent without the sound library's
 // complaints on standard error.
 TEST(AudioDevice, OpeningTheDeviceWritesNothingToStandardError) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
-  unsetenv("SDL_AUDIODRIVER");
-  char path[] = "/tmp/idle_audio_err_XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  std::fflush(stderr);
-  const int kept = dup(2);
-  dup2(fd, 2);
-  { std::unique_ptr<eng::AudioBackend> backend = eng::make_sdl_audio_backend(4); }
-  std::fflush(stderr);
-  dup2(kept, 2);
-  close(kept);
-  close(fd);
-  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  unlink(path);
-  EXPECT_EQ(text.str().find("ALSA lib"), std::string::npos) << text.str();
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    unsetenv("SDL_AUDIODRIVER");
+    char path[] = "/tmp/idle_audio_err_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    std::fflush(stderr);
+    const int kept = dup(2);
+    dup2(fd, 2);
+    { std::unique_ptr<eng::AudioBackend> backend = eng::make_sdl_audio_backend(4); }
+    std::fflush(stderr);
+    dup2(kept, 2);
+    close(kept);
+    close(fd);
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    unlink(path);
+    EXPECT_EQ(text.str().find("ALSA lib"), std::string::npos) << text.str();
 }
 
 TEST(AudioDevice, SdlMixerRunsOnTheDummyDriver) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::unique_ptr<eng::AudioBackend> backend = eng::make_sdl_audio_backend(4);
-  if (!backend) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
-  Audio audio(eng::make_default_clip_bank(), std::move(backend));
-  EXPECT_STREQ(audio.backend_name(), "sdl_mixer");
-  const eng::SoundId shot = audio.play("shot_2", 0.8f, 1.05f);
-  EXPECT_TRUE(audio.is_playing(shot));
-  EXPECT_TRUE(audio.play_music("bgm_1"));
-  audio.set_music_muted(true);
-  EXPECT_TRUE(audio.music_playing());
-  audio.stop(shot);
-  EXPECT_FALSE(audio.is_playing(shot));
-  // Reusing a voice while it sounds swaps its buffer safely.
-  for (int i = 0; i < 20; ++i) audio.play("click_0", 1.0f, 0.9f + 0.01f * static_cast<float>(i));
-  EXPECT_LE(audio.voices_in_use(), 4);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<eng::AudioBackend> backend = eng::make_sdl_audio_backend(4);
+    if (!backend) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+    Audio audio(eng::make_default_clip_bank(), std::move(backend));
+    EXPECT_STREQ(audio.backend_name(), "sdl_mixer");
+    const eng::SoundId shot = audio.play("shot_2", 0.8f, 1.05f);
+    EXPECT_TRUE(audio.is_playing(shot));
+    EXPECT_TRUE(audio.play_music("bgm_1"));
+    audio.set_music_muted(true);
+    EXPECT_TRUE(audio.music_playing());
+    audio.stop(shot);
+    EXPECT_FALSE(audio.is_playing(shot));
+    // Reusing a voice while it sounds swaps its buffer safely.
+    for (int i = 0; i < 20; ++i) audio.play("click_0", 1.0f, 0.9f + 0.01f * static_cast<float>(i));
+    EXPECT_LE(audio.voices_in_use(), 4);
 }
 
 }  // namespace

@@ -11,113 +11,150 @@ namespace {
 using eng::ArtFamily;
 
 std::string fingerprint(const eng::Image& img) {
-  return std::to_string(img.width) + "x" + std::to_string(img.height) + ":" +
-         std::string(img.rgba.begin(), img.rgba.end());
+    return std::to_string(img.width) + "x" + std::to_string(img.height) + ":" +
+           std::string(img.rgba.begin(), img.rgba.end());
 }
 
 // Opaque-enough pixels as a mask: the silhouette.
 std::string silhouette(const eng::Image& img) {
-  std::string mask;
-  for (std::size_t i = 3; i < img.rgba.size(); i += 4) mask.push_back(img.rgba[i] > 128 ? '#' : '.');
-  return mask;
+    std::string mask;
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4) mask.push_back(img.rgba[i] > 128 ? '#' : '.');
+    return mask;
 }
 
 TEST(RenderArt, FamiliesByPrefix) {
-  struct Case {
-    const char* name;
-    ArtFamily family;
-  };
-  const Case cases[] = {
-      {"g12", ArtFamily::Weapon},        {"gem", ArtFamily::Generic},
-      {"m_3", ArtFamily::Material},      {"m_", ArtFamily::Generic},
-      {"z101", ArtFamily::Zombie},       {"zombie", ArtFamily::Generic},
-      {"c_7", ArtFamily::Skin},          {"eq_18_4", ArtFamily::Shield},
-      {"eq_17_1", ArtFamily::Helmet},    {"eq_19_2", ArtFamily::Armour},
-      {"acc_5", ArtFamily::Accessory},   {"Icon_Gold", ArtFamily::Gold},
-      {"Icon_Gem", ArtFamily::Gem},      {"Icon_Skinbox", ArtFamily::SkinBox},
-      {"Icon_RedDot", ArtFamily::RedDot},
-      {"7", ArtFamily::Digit},           {"num_42", ArtFamily::Digit},
-      {"btn_close", ArtFamily::Button},  {"Button_Yellow", ArtFamily::Button},
-      {"Popup_Frame", ArtFamily::Frame}, {"hp_bar", ArtFamily::Bar},
-      {"Gauge_bg", ArtFamily::Bar},      {"star_on", ArtFamily::Star},
-      {"bg_lobby", ArtFamily::Background}, {"", ArtFamily::Generic},
-      {"no such sprite", ArtFamily::Generic}, {"hr_head_3", ArtFamily::BodyPart},
-      {"hr_foot_12", ArtFamily::BodyPart}, {"hr_hand_3", ArtFamily::Generic},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(eng::art_family(c.name), c.family) << "'" << c.name << "'";
-  }
+    struct Case {
+        const char* name;
+        ArtFamily family;
+    };
+    const Case cases[] = {
+        {"g12", ArtFamily::Weapon},
+        {"gem", ArtFamily::Generic},
+        {"m_3", ArtFamily::Material},
+        {"m_", ArtFamily::Generic},
+        {"z101", ArtFamily::Zombie},
+        {"zombie", ArtFamily::Generic},
+        {"c_7", ArtFamily::Skin},
+        {"eq_18_4", ArtFamily::Shield},
+        {"eq_17_1", ArtFamily::Helmet},
+        {"eq_19_2", ArtFamily::Armour},
+        {"acc_5", ArtFamily::Accessory},
+        {"Icon_Gold", ArtFamily::Gold},
+        {"Icon_Gem", ArtFamily::Gem},
+        {"Icon_Skinbox", ArtFamily::SkinBox},
+        {"Icon_RedDot", ArtFamily::RedDot},
+        {"7", ArtFamily::Digit},
+        {"num_42", ArtFamily::Digit},
+        {"btn_close", ArtFamily::Button},
+        {"Button_Yellow", ArtFamily::Button},
+        {"Popup_Frame", ArtFamily::Frame},
+        {"hp_bar", ArtFamily::Bar},
+        {"Gauge_bg", ArtFamily::Bar},
+        {"star_on", ArtFamily::Star},
+        {"bg_lobby", ArtFamily::Background},
+        {"", ArtFamily::Generic},
+        {"no such sprite", ArtFamily::Generic},
+        {"hr_head_3", ArtFamily::BodyPart},
+        {"hr_foot_12", ArtFamily::BodyPart},
+        {"hr_hand_3", ArtFamily::Generic},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::art_family(c.name), c.family) << "'" << c.name << "'";
+    }
 }
 
 TEST(RenderArt, NumberOfAName) {
-  EXPECT_EQ(eng::art_number("g12"), 12u);
-  EXPECT_EQ(eng::art_number("eq_18_4"), 4u);  // the item, not the kind
-  EXPECT_EQ(eng::art_number("Icon_Gold"), std::nullopt);
-  EXPECT_EQ(eng::art_number("z99999999999999"), 0xFFFFFFFFu);  // saturates instead of wrapping
+    EXPECT_EQ(eng::art_number("g12"), 12u);
+    EXPECT_EQ(eng::art_number("eq_18_4"), 4u);  // the item, not the kind
+    EXPECT_EQ(eng::art_number("Icon_Gold"), std::nullopt);
+    EXPECT_EQ(eng::art_number("z99999999999999"), 0xFFFFFFFFu);  // saturates instead of wrapping
 }
 
 // Every name, including nonsense and broken bytes, shows a picture that is
 // neither empty nor one flat colour.
 TEST(RenderArt, EveryNameShowsSomething) {
-  const char* names[] = {"g1", "m_1", "z1", "c_1", "eq_18_1", "eq_17_1", "eq_19_1", "acc_1", "Icon_Gold",
-                         "Icon_Gem", "Icon_Skinbox", "Icon_RedDot", "0", "1234567", "btn_ok", "frame_a", "exp_bar",
-                         "star", "bg_main", "hr_head_1", "hr_body_1", "hr_arm_1", "hr_foot_1", "",
-                         "\xff\xfe broken", "??"};
-  for (const char* name : names) {
-    eng::Image img = eng::generate_art(name);
-    ASSERT_TRUE(img.valid()) << name;
-    std::set<std::uint32_t> colours;
-    int opaque = 0;
-    for (int y = 0; y < img.height; ++y) {
-      for (int x = 0; x < img.width; ++x) {
-        eng::Rgba p = img.pixel(x, y);
-        if (p.a > 0) ++opaque;
-        colours.insert(static_cast<std::uint32_t>(p.r) << 24 | static_cast<std::uint32_t>(p.g) << 16 |
-                       static_cast<std::uint32_t>(p.b) << 8 | p.a);
-      }
+    const char* names[] = {"g1",
+                           "m_1",
+                           "z1",
+                           "c_1",
+                           "eq_18_1",
+                           "eq_17_1",
+                           "eq_19_1",
+                           "acc_1",
+                           "Icon_Gold",
+                           "Icon_Gem",
+                           "Icon_Skinbox",
+                           "Icon_RedDot",
+                           "0",
+                           "1234567",
+                           "btn_ok",
+                           "frame_a",
+                           "exp_bar",
+                           "star",
+                           "bg_main",
+                           "hr_head_1",
+                           "hr_body_1",
+                           "hr_arm_1",
+                           "hr_foot_1",
+                           "",
+                           "\xff\xfe broken",
+                           "??"};
+    for (const char* name : names) {
+        eng::Image img = eng::generate_art(name);
+        ASSERT_TRUE(img.valid()) << name;
+        std::set<std::uint32_t> colours;
+        int opaque = 0;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                eng::Rgba p = img.pixel(x, y);
+                if (p.a > 0) ++opaque;
+                colours.insert(static_cast<std::uint32_t>(p.r) << 24 | static_cast<std::uint32_t>(p.g) << 16 |
+                               static_cast<std::uint32_t>(p.b) << 8 | p.a);
+            }
+        }
+        EXPECT_GT(opaque, img.width * img.height / 8) << name;
+        EXPECT_GT(colours.size(), 2u) << name;
     }
-    EXPECT_GT(opaque, img.width * img.height / 8) << name;
-    EXPECT_GT(colours.size(), 2u) << name;
-  }
 }
 
 // Items of one family never look the same, and one number in two families
 // gives two different silhouettes.
 TEST(RenderArt, DistinctItemsLookDifferent) {
-  const char* prefixes[] = {"g", "m_", "z", "c_", "eq_18_", "eq_17_", "eq_19_", "acc_"};
-  std::set<std::size_t> seen;
-  int made = 0;
-  // Every small number, and numbers whose pips wrap onto more rows.
-  std::vector<int> numbers;
-  for (int n = 0; n < 64; ++n) numbers.push_back(n);
-  for (int n : {127, 128, 255, 256, 257, 511, 1000, 4095, 65535, 65536}) numbers.push_back(n);
-  for (const char* prefix : prefixes) {
-    for (int n : numbers) {
-      seen.insert(std::hash<std::string>{}(fingerprint(eng::generate_art(std::string(prefix) + std::to_string(n)))));
-      ++made;
+    const char* prefixes[] = {"g", "m_", "z", "c_", "eq_18_", "eq_17_", "eq_19_", "acc_"};
+    std::set<std::size_t> seen;
+    int made = 0;
+    // Every small number, and numbers whose pips wrap onto more rows.
+    std::vector<int> numbers;
+    for (int n = 0; n < 64; ++n) numbers.push_back(n);
+    for (int n : {127, 128, 255, 256, 257, 511, 1000, 4095, 65535, 65536}) numbers.push_back(n);
+    for (const char* prefix : prefixes) {
+        for (int n : numbers) {
+            seen.insert(
+                std::hash<std::string>{}(fingerprint(eng::generate_art(std::string(prefix) + std::to_string(n)))));
+            ++made;
+        }
     }
-  }
-  EXPECT_EQ(seen.size(), static_cast<std::size_t>(made));
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(made));
 
-  std::set<std::string> shapes;
-  for (const char* name : {"g5", "m_5", "z5", "c_5", "eq_18_5", "eq_17_5", "eq_19_5", "acc_5", "star_5", "btn_5"}) {
-    shapes.insert(silhouette(eng::generate_art(name)));
-  }
-  EXPECT_EQ(shapes.size(), 10u);
+    std::set<std::string> shapes;
+    for (const char* name : {"g5", "m_5", "z5", "c_5", "eq_18_5", "eq_17_5", "eq_19_5", "acc_5", "star_5", "btn_5"}) {
+        shapes.insert(silhouette(eng::generate_art(name)));
+    }
+    EXPECT_EQ(shapes.size(), 10u);
 }
 
 // The four parts of one skin have four shapes; one part of two skins differs.
 TEST(RenderArt, BodyPartsOfASkin) {
-  std::set<std::string> shapes;
-  for (const char* part : {"hr_head_4", "hr_body_4", "hr_arm_4", "hr_foot_4"}) {
-    shapes.insert(silhouette(eng::generate_art(part)));
-  }
-  EXPECT_EQ(shapes.size(), 4u);
-  EXPECT_NE(fingerprint(eng::generate_art("hr_body_4")), fingerprint(eng::generate_art("hr_body_5")));
+    std::set<std::string> shapes;
+    for (const char* part : {"hr_head_4", "hr_body_4", "hr_arm_4", "hr_foot_4"}) {
+        shapes.insert(silhouette(eng::generate_art(part)));
+    }
+    EXPECT_EQ(shapes.size(), 4u);
+    EXPECT_NE(fingerprint(eng::generate_art("hr_body_4")), fingerprint(eng::generate_art("hr_body_5")));
 }
 
 TEST(RenderArt, SameNameSamePicture) {
-  EXPECT_EQ(fingerprint(eng::generate_art("z17")), fingerprint(eng::generate_art("z17")));
+    EXPECT_EQ(fingerprint(eng::generate_art("z17")), fingerprint(eng::generate_art("z17")));
 }
 
 }  // namespace

@@ -14,174 +14,172 @@ using eng::WindowEvent;
 using K = eng::WindowEvent::Kind;
 
 TEST(RenderWindow, LetterboxKeepsThePortraitScreen) {
-  struct Case {
-    int w, h;
-    eng::Letterbox box;
-  };
-  const Case cases[] = {
-      {720, 1280, {0, 0, 720, 1280, 1.0f}},
-      {1440, 1280, {360, 0, 720, 1280, 1.0f}},   // bars left and right
-      {360, 1280, {0, 320, 360, 640, 0.5f}},     // bars above and below
-      {1080, 1920, {0, 0, 1080, 1920, 1.5f}},
-      {0, 800, {0, 0, 0, 0, 0.0f}},              // a minimised window
-  };
-  for (const Case& c : cases) {
-    eng::Letterbox b = eng::compute_letterbox(c.w, c.h);
-    EXPECT_FLOAT_EQ(b.x, c.box.x) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(b.y, c.box.y) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(b.w, c.box.w) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(b.h, c.box.h) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(b.scale, c.box.scale) << c.w << "x" << c.h;
-  }
-  eng::Letterbox wide = eng::compute_letterbox(1440, 1280);
-  EXPECT_EQ(wide.window_to_screen({720, 640}), (eng::Vec2{360, 640}));
-  EXPECT_EQ(wide.window_to_screen({0, 0}).x, -360.0f);  // on the bar: outside the screen
-  EXPECT_EQ(wide.screen_to_window({0, 1280}), (eng::Vec2{360, 1280}));
-  EXPECT_EQ(eng::compute_letterbox(0, 0).window_to_screen({5, 5}), (eng::Vec2{}));
+    struct Case {
+        int w, h;
+        eng::Letterbox box;
+    };
+    const Case cases[] = {
+        {720, 1280, {0, 0, 720, 1280, 1.0f}},   {1440, 1280, {360, 0, 720, 1280, 1.0f}},  // bars left and right
+        {360, 1280, {0, 320, 360, 640, 0.5f}},                                            // bars above and below
+        {1080, 1920, {0, 0, 1080, 1920, 1.5f}}, {0, 800, {0, 0, 0, 0, 0.0f}},             // a minimised window
+    };
+    for (const Case& c : cases) {
+        eng::Letterbox b = eng::compute_letterbox(c.w, c.h);
+        EXPECT_FLOAT_EQ(b.x, c.box.x) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(b.y, c.box.y) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(b.w, c.box.w) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(b.h, c.box.h) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(b.scale, c.box.scale) << c.w << "x" << c.h;
+    }
+    eng::Letterbox wide = eng::compute_letterbox(1440, 1280);
+    EXPECT_EQ(wide.window_to_screen({720, 640}), (eng::Vec2{360, 640}));
+    EXPECT_EQ(wide.window_to_screen({0, 0}).x, -360.0f);  // on the bar: outside the screen
+    EXPECT_EQ(wide.screen_to_window({0, 1280}), (eng::Vec2{360, 1280}));
+    EXPECT_EQ(eng::compute_letterbox(0, 0).window_to_screen({5, 5}), (eng::Vec2{}));
 }
 
 TEST(RenderWindow, NoVideoDriverMeansNoWindowAndAReason) {
-  eng::World world;
-  eng::WindowOptions options;
-  options.video_driver = "no_such_driver";
-  std::string error;
-  EXPECT_EQ(eng::WindowFrontend::create(world, options, error), nullptr);
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(world.renderer(), nullptr);
+    eng::World world;
+    eng::WindowOptions options;
+    options.video_driver = "no_such_driver";
+    std::string error;
+    EXPECT_EQ(eng::WindowFrontend::create(world, options, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(world.renderer(), nullptr);
 }
 
 class PauseProbe : public eng::Behaviour {
- public:
-  void on_app_pause(bool paused) override { calls.push_back(paused); }
-  std::vector<bool> calls;
+public:
+    void on_app_pause(bool paused) override { calls.push_back(paused); }
+    std::vector<bool> calls;
 };
 
 class Square : public eng::Behaviour, public eng::Drawable {
- public:
-  eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
-  void draw(eng::RenderContext& c) override { c.fill_rect({0, 0, 100, 100}, {250, 10, 10, 255}); }
+public:
+    eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
+    void draw(eng::RenderContext& c) override { c.fill_rect({0, 0, 100, 100}, {250, 10, 10, 255}); }
 };
 
 struct RenderWindowLive : ::testing::Test {
-  void SetUp() override {
-    options.video_driver = "dummy";      // a real SDL window that needs no display
-    options.software_renderer = true;     // and no GL driver
-    options.width = 360;
-    options.height = 1280;  // half scale, bars above and below
-    options.screenshot_dir = std::filesystem::temp_directory_path() / "idle_render_window";
-    std::string error;
-    frontend = eng::WindowFrontend::create(world, options, error);
-    if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
-  }
-  void TearDown() override { frontend.reset(); }
-  eng::World world;
-  eng::WindowOptions options;
-  std::unique_ptr<eng::WindowFrontend> frontend;
+    void SetUp() override {
+        options.video_driver = "dummy";    // a real SDL window that needs no display
+        options.software_renderer = true;  // and no GL driver
+        options.width = 360;
+        options.height = 1280;  // half scale, bars above and below
+        options.screenshot_dir = std::filesystem::temp_directory_path() / "idle_render_window";
+        std::string error;
+        frontend = eng::WindowFrontend::create(world, options, error);
+        if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
+    }
+    void TearDown() override { frontend.reset(); }
+    eng::World world;
+    eng::WindowOptions options;
+    std::unique_ptr<eng::WindowFrontend> frontend;
 };
 
 TEST_F(RenderWindowLive, MouseIsTheFingerAndEscapeTheBackKey) {
-  ASSERT_NE(world.services().get<eng::WindowFrontend>(), nullptr);
-  eng::Letterbox box = frontend->letterbox();
-  ASSERT_GT(box.scale, 0.0f);
-  eng::Vec2 centre = box.screen_to_window({360, 640});
-  EXPECT_TRUE(frontend->handle(WindowEvent(K::PointerDown, centre)));
-  EXPECT_TRUE(frontend->handle(WindowEvent(K::Back)));
-  WindowEvent text{K::Text};
-  text.text = "가a";
-  frontend->handle(text);
-  WindowEvent wheel{K::Wheel};
-  wheel.wheel = 2.0f;
-  frontend->handle(wheel);
-  world.step(1.0f / 60.0f);
-  EXPECT_FLOAT_EQ(world.input().wheel(), 2.0f);
-  EXPECT_TRUE(world.input().pointer_down());
-  EXPECT_NEAR(world.input().pointer_position().x, 360.0f, 0.5f);
-  EXPECT_NEAR(world.input().pointer_position().y, 640.0f, 0.5f);
-  EXPECT_TRUE(world.input().back_pressed());
-  EXPECT_EQ(world.input().text(), "가a");
+    ASSERT_NE(world.services().get<eng::WindowFrontend>(), nullptr);
+    eng::Letterbox box = frontend->letterbox();
+    ASSERT_GT(box.scale, 0.0f);
+    eng::Vec2 centre = box.screen_to_window({360, 640});
+    EXPECT_TRUE(frontend->handle(WindowEvent(K::PointerDown, centre)));
+    EXPECT_TRUE(frontend->handle(WindowEvent(K::Back)));
+    WindowEvent text{K::Text};
+    text.text = "가a";
+    frontend->handle(text);
+    WindowEvent wheel{K::Wheel};
+    wheel.wheel = 2.0f;
+    frontend->handle(wheel);
+    world.step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(world.input().wheel(), 2.0f);
+    EXPECT_TRUE(world.input().pointer_down());
+    EXPECT_NEAR(world.input().pointer_position().x, 360.0f, 0.5f);
+    EXPECT_NEAR(world.input().pointer_position().y, 640.0f, 0.5f);
+    EXPECT_TRUE(world.input().back_pressed());
+    EXPECT_EQ(world.input().text(), "가a");
 
-  WindowEvent repeat{K::Back};
-  repeat.repeat = true;  // a held key does not press back again
-  frontend->handle(repeat);
-  frontend->handle(WindowEvent(K::PointerUp, centre));
-  world.step(1.0f / 60.0f);
-  EXPECT_FALSE(world.input().back_pressed());
-  EXPECT_TRUE(world.input().pointer_up());
-  EXPECT_FALSE(frontend->handle(WindowEvent(K::Quit)));
+    WindowEvent repeat{K::Back};
+    repeat.repeat = true;  // a held key does not press back again
+    frontend->handle(repeat);
+    frontend->handle(WindowEvent(K::PointerUp, centre));
+    world.step(1.0f / 60.0f);
+    EXPECT_FALSE(world.input().back_pressed());
+    EXPECT_TRUE(world.input().pointer_up());
+    EXPECT_FALSE(frontend->handle(WindowEvent(K::Quit)));
 }
 
 TEST_F(RenderWindowLive, MinimiseAndFocusLossPauseTheApp) {
-  auto* probe = world.create("probe")->add<PauseProbe>();
-  frontend->handle(WindowEvent(K::FocusLost));
-  frontend->handle(WindowEvent(K::Minimised));  // already paused: no second call
-  frontend->handle(WindowEvent(K::Restored));   // still without focus
-  EXPECT_TRUE(frontend->paused());
-  frontend->handle(WindowEvent(K::FocusGained));
-  EXPECT_FALSE(frontend->paused());
-  frontend->handle(WindowEvent(K::Minimised));
-  frontend->handle(WindowEvent(K::Restored));
-  EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true, false}));
+    auto* probe = world.create("probe")->add<PauseProbe>();
+    frontend->handle(WindowEvent(K::FocusLost));
+    frontend->handle(WindowEvent(K::Minimised));  // already paused: no second call
+    frontend->handle(WindowEvent(K::Restored));   // still without focus
+    EXPECT_TRUE(frontend->paused());
+    frontend->handle(WindowEvent(K::FocusGained));
+    EXPECT_FALSE(frontend->paused());
+    frontend->handle(WindowEvent(K::Minimised));
+    frontend->handle(WindowEvent(K::Restored));
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(RenderWindowLive, DrawsTheFrameAndF12SavesIt) {
-  world.create("square")->add<Square>();
-  world.step(1.0f / 60.0f);  // renders through the installed window renderer
-  eng::Image frame;
-  ASSERT_TRUE(eng::capture_world(world, frame));
-  EXPECT_EQ(frame.width, 720);
-  EXPECT_EQ(frame.height, 1280);
-  EXPECT_EQ(frame.pixel(50, 50), (eng::Rgba{250, 10, 10, 255}));
-  EXPECT_NE(frame.pixel(150, 150), (eng::Rgba{250, 10, 10, 255}));
+    world.create("square")->add<Square>();
+    world.step(1.0f / 60.0f);  // renders through the installed window renderer
+    eng::Image frame;
+    ASSERT_TRUE(eng::capture_world(world, frame));
+    EXPECT_EQ(frame.width, 720);
+    EXPECT_EQ(frame.height, 1280);
+    EXPECT_EQ(frame.pixel(50, 50), (eng::Rgba{250, 10, 10, 255}));
+    EXPECT_NE(frame.pixel(150, 150), (eng::Rgba{250, 10, 10, 255}));
 
-  WindowEvent f12{K::Key};
-  f12.key = eng::Key::F12;
-  frontend->handle(f12);
-  ASSERT_FALSE(frontend->last_screenshot().empty());
-  eng::Image png;
-  ASSERT_TRUE(eng::load_png(frontend->last_screenshot(), png));
-  EXPECT_EQ(png.width, 720);
-  EXPECT_EQ(png.pixel(50, 50), (eng::Rgba{250, 10, 10, 255}));
-  world.step(1.0f / 60.0f);
-  EXPECT_TRUE(world.input().key_pressed(eng::Key::F12));
-  const auto first = frontend->last_screenshot();
-  frontend->handle(f12);  // again within the second: a second file
-  EXPECT_NE(frontend->last_screenshot(), first);
-  EXPECT_TRUE(std::filesystem::exists(first));
-  EXPECT_TRUE(std::filesystem::exists(frontend->last_screenshot()));
+    WindowEvent f12{K::Key};
+    f12.key = eng::Key::F12;
+    frontend->handle(f12);
+    ASSERT_FALSE(frontend->last_screenshot().empty());
+    eng::Image png;
+    ASSERT_TRUE(eng::load_png(frontend->last_screenshot(), png));
+    EXPECT_EQ(png.width, 720);
+    EXPECT_EQ(png.pixel(50, 50), (eng::Rgba{250, 10, 10, 255}));
+    world.step(1.0f / 60.0f);
+    EXPECT_TRUE(world.input().key_pressed(eng::Key::F12));
+    const auto first = frontend->last_screenshot();
+    frontend->handle(f12);  // again within the second: a second file
+    EXPECT_NE(frontend->last_screenshot(), first);
+    EXPECT_TRUE(std::filesystem::exists(first));
+    EXPECT_TRUE(std::filesystem::exists(frontend->last_screenshot()));
 }
 
 TEST_F(RenderWindowLive, F11TogglesFullScreen) {
-  WindowEvent f11{K::Key};
-  f11.key = eng::Key::F11;
-  frontend->handle(f11);
-  EXPECT_TRUE(frontend->fullscreen());
-  f11.repeat = true;  // held down: no flicker
-  frontend->handle(f11);
-  EXPECT_TRUE(frontend->fullscreen());
-  f11.repeat = false;
-  frontend->handle(f11);
-  EXPECT_FALSE(frontend->fullscreen());
+    WindowEvent f11{K::Key};
+    f11.key = eng::Key::F11;
+    frontend->handle(f11);
+    EXPECT_TRUE(frontend->fullscreen());
+    f11.repeat = true;  // held down: no flicker
+    frontend->handle(f11);
+    EXPECT_TRUE(frontend->fullscreen());
+    f11.repeat = false;
+    frontend->handle(f11);
+    EXPECT_FALSE(frontend->fullscreen());
 }
 
 TEST_F(RenderWindowLive, FrameRateIsTheGamesChoice) {
-  EXPECT_EQ(frontend->target_fps(), 60);
-  frontend->set_target_fps(30);
-  EXPECT_EQ(frontend->target_fps(), 30);
-  frontend->frame_seconds();
-  float dt = frontend->frame_seconds();
-  EXPECT_GE(dt, 0.030f);  // waited for a 30 fps frame
-  frontend->set_target_fps(0);
-  EXPECT_EQ(frontend->target_fps(), 10);
-  frontend->set_target_fps(100000);
-  EXPECT_EQ(frontend->target_fps(), 240);
+    EXPECT_EQ(frontend->target_fps(), 60);
+    frontend->set_target_fps(30);
+    EXPECT_EQ(frontend->target_fps(), 30);
+    frontend->frame_seconds();
+    float dt = frontend->frame_seconds();
+    EXPECT_GE(dt, 0.030f);  // waited for a 30 fps frame
+    frontend->set_target_fps(0);
+    EXPECT_EQ(frontend->target_fps(), 10);
+    frontend->set_target_fps(100000);
+    EXPECT_EQ(frontend->target_fps(), 240);
 }
 
 TEST_F(RenderWindowLive, ClosingTheFrontEndRemovesItsRenderer) {
-  ASSERT_NE(world.renderer(), nullptr);
-  frontend.reset();
-  EXPECT_EQ(world.renderer(), nullptr);
-  EXPECT_EQ(world.services().get<eng::WindowFrontend>(), nullptr);
-  world.step(1.0f / 60.0f);  // still runs, headless
+    ASSERT_NE(world.renderer(), nullptr);
+    frontend.reset();
+    EXPECT_EQ(world.renderer(), nullptr);
+    EXPECT_EQ(world.services().get<eng::WindowFrontend>(), nullptr);
+    world.step(1.0f / 60.0f);  // still runs, headless
 }
 
 }  // namespace

@@ -37,11 +37,20 @@ TEST(CheckInStart, DaysAndTimeLeftFromTheLastClaim) {
     };
     const Case cases[] = {
         {"first start ever", 0, {2024, 3, 5, 10, 0, 0}, true, ""},
-        {"23:59, then 00:01 the next day", from_civil({2024, 3, 4, 23, 59, 0}), {2024, 3, 5, 0, 1, 0}, true,
+        {"23:59, then 00:01 the next day",
+         from_civil({2024, 3, 4, 23, 59, 0}),
+         {2024, 3, 5, 0, 1, 0},
+         true,
          "23:58:60"},
-        {"5 h 10 min 20 s later, same day", from_civil({2024, 3, 5, 8, 0, 0}), {2024, 3, 5, 13, 10, 20}, false,
+        {"5 h 10 min 20 s later, same day",
+         from_civil({2024, 3, 5, 8, 0, 0}),
+         {2024, 3, 5, 13, 10, 20},
+         false,
          "18:50:40"},
-        {"a clock set back before the claim", from_civil({2024, 3, 5, 8, 0, 0}), {2024, 3, 4, 9, 0, 0}, false,
+        {"a clock set back before the claim",
+         from_civil({2024, 3, 5, 8, 0, 0}),
+         {2024, 3, 4, 9, 0, 0},
+         false,
          "23:60:60"},
         {"a week later", from_civil({2024, 3, 5, 8, 0, 0}), {2024, 3, 12, 7, 0, 0}, true, "0:60:60"},
     };
@@ -106,9 +115,7 @@ struct CheckIn : ::testing::Test {
         if (f.active_self(c.BTN_NOTCONNECT)) s += "not-connected ";
         return s;
     }
-    void sign_in() {
-        SocialManager::instance->TestMode = true;
-    }
+    void sign_in() { SocialManager::instance->TestMode = true; }
     // The newest live system message of that colour, empty when none.
     std::string message(int colour) {
         std::string got;
@@ -158,7 +165,10 @@ TEST_F(CheckIn, EveryRejectedReplyLeavesNoConnectionAndNoReplyFallsBackToTheDevi
     }
     // Nothing listens on the port: the device clock stands in.
     int port = 0;
-    { sntp_test::TimeResponder gone({}); port = gone.port(); }
+    {
+        sntp_test::TimeResponder gone({});
+        port = gone.port();
+    }
     f.world->services().get<plat::Settings>()->set("sntp_port", std::to_string(port));
     f.world->load_scene_now("GamePlay");
     Time_Manager_Main::instance->to_local = time_ticks::from_unix_ms_utc;
@@ -276,12 +286,18 @@ TEST_F(CheckIn, TheCouponResetCutsNoTimeAndLeavesTheClaimOpen) {
     serve_2024();
     Check_7& c = open();
     DataStreamManager& s = *f.world->services().get<DataStreamManager>();
-    s.TimeBuff[0] = 500.0f;  s.BuffBool[0] = true;   // a buff with more than 20 s left
-    s.TimeBuff[1] = 5.0f;    s.BuffBool[1] = true;   // a buff about to end
-    s.TimeBuff[2] = 0.0f;    s.BuffBool[2] = false;  // no buff
-    s.TimeBuff[3] = 900.0f;  s.BuffBool[3] = true;   // a long cool-down
-    s.TimeBuff[4] = 8.0f;    s.BuffBool[4] = true;   // a short cool-down
-    s.TimeBuff[5] = 0.0f;    s.BuffBool[5] = false;  // a gift ready now
+    s.TimeBuff[0] = 500.0f;
+    s.BuffBool[0] = true;  // a buff with more than 20 s left
+    s.TimeBuff[1] = 5.0f;
+    s.BuffBool[1] = true;  // a buff about to end
+    s.TimeBuff[2] = 0.0f;
+    s.BuffBool[2] = false;  // no buff
+    s.TimeBuff[3] = 900.0f;
+    s.BuffBool[3] = true;  // a long cool-down
+    s.TimeBuff[4] = 8.0f;
+    s.BuffBool[4] = true;  // a short cool-down
+    s.TimeBuff[5] = 0.0f;
+    s.BuffBool[5] = false;  // a gift ready now
     s.Time_Dungeon_T[0] = 600.0f;
     s.Time_Dungeon_T[1] = 7.0f;
     const int64_t claim = c.GetString_Time_Long;

@@ -24,8 +24,8 @@ TEST(LobbyFrame, StartsOnTheNormalLayerWithNoMenuTheDefaultTabsAndTheGateOpen) {
     EXPECT_FALSE(ui.UI_1_STATE_BOOL);
     EXPECT_EQ(ui.UI_1_STATE, 0);
     const std::pair<int, int> fields[] = {
-        {ui.UI_5_IN_STATE, 3},  {ui.UI_4_IN_STATE, 2},  {ui.UI_8_IN_STATE, 2},
-        {ui.UI_STATE_11_2, 1},  {ui.UI_STATE_12, 1},    {ui.Craft_Selected_Weapon_Number, 1},
+        {ui.UI_5_IN_STATE, 3},    {ui.UI_4_IN_STATE, 2},   {ui.UI_8_IN_STATE, 2},
+        {ui.UI_STATE_11_2, 1},    {ui.UI_STATE_12, 1},     {ui.Craft_Selected_Weapon_Number, 1},
         {ui.STATE_MAT_SELECT, 0}, {ui.UI_6_1_IN_STATE, 0},
     };
     for (const auto& [got, want] : fields) EXPECT_EQ(got, want);
@@ -80,10 +80,10 @@ TEST(LobbyFrame, EachMenuOpensWithItsResets) {
         int* field;
         int before, after;
     } cases[] = {
-        {0, &ui.UI_1_1_IN_STATE, 2, 0},     {1, &ui.UI_2_IN_STATE_BREAK, 2, 0}, {2, &ui.UI_3_IN_STATE, 2, 0},
-        {3, &ui.UI_4_1_IN_STATE, 2, 1},     {3, &ui.UI_4_1_IN_STATE, 0, 0},     {6, &ui.UI_7_IN_STATE, 3, 0},
-        {6, &ui.UI_7_IN_STATE, 2, 2},       {9, &ui.UI_10_IN_STATE, 0, 1},      {9, &ui.UI_10_IN_STATE, 2, 1},
-        {4, &ui.UI_5_IN_STATE, 2, 0},       {4, &ui.UI_5_1_IN_STATE, 2, 0},     {5, &ui.UI_6_IN_STATE, 2, 2},
+        {0, &ui.UI_1_1_IN_STATE, 2, 0}, {1, &ui.UI_2_IN_STATE_BREAK, 2, 0}, {2, &ui.UI_3_IN_STATE, 2, 0},
+        {3, &ui.UI_4_1_IN_STATE, 2, 1}, {3, &ui.UI_4_1_IN_STATE, 0, 0},     {6, &ui.UI_7_IN_STATE, 3, 0},
+        {6, &ui.UI_7_IN_STATE, 2, 2},   {9, &ui.UI_10_IN_STATE, 0, 1},      {9, &ui.UI_10_IN_STATE, 2, 1},
+        {4, &ui.UI_5_IN_STATE, 2, 0},   {4, &ui.UI_5_1_IN_STATE, 2, 0},     {5, &ui.UI_6_IN_STATE, 2, 2},
     };
     for (const auto& c : cases) {
         ui.toclose();
@@ -138,9 +138,8 @@ TEST(LobbyFrame, TheBackKeyActsByLayer) {
         int layer_after;
         bool menu_after;
     } cases[] = {
-        {0, true, 0, false}, {0, false, 2, false}, {1, false, 1, false}, {2, false, 0, false},
-        {3, false, 3, false}, {4, false, 4, false}, {5, false, 5, false}, {6, false, 6, false},
-        {7, false, 0, false},
+        {0, true, 0, false},  {0, false, 2, false}, {1, false, 1, false}, {2, false, 0, false}, {3, false, 3, false},
+        {4, false, 4, false}, {5, false, 5, false}, {6, false, 6, false}, {7, false, 0, false},
     };
     for (const auto& c : cases) {
         ui.UI_0_STATE = c.layer;
@@ -273,9 +272,9 @@ TEST(LobbyFrame, ShortcutsSetTheirTabsAndOpenThroughTheGate) {
         Button_ToShop::State_Toshop kind;
         int tab, sub, sub4;
     } cases[] = {
-        {Button_ToShop::State_Toshop::GOLD, 0, 2, -1},   {Button_ToShop::State_Toshop::GEM, 0, 1, -1},
-        {Button_ToShop::State_Toshop::FREE, 0, 2, -1},   {Button_ToShop::State_Toshop::EVNET, 0, 0, -1},
-        {Button_ToShop::State_Toshop::TICKET, 3, -1, 3}, {Button_ToShop::State_Toshop::TB, 3, -1, 5},
+        {Button_ToShop::State_Toshop::GOLD, 0, 2, -1},       {Button_ToShop::State_Toshop::GEM, 0, 1, -1},
+        {Button_ToShop::State_Toshop::FREE, 0, 2, -1},       {Button_ToShop::State_Toshop::EVNET, 0, 0, -1},
+        {Button_ToShop::State_Toshop::TICKET, 3, -1, 3},     {Button_ToShop::State_Toshop::TB, 3, -1, 5},
         {Button_ToShop::State_Toshop::BUFF_SHOP, 1, -1, -1},
     };
     eng::Node* n = f.world->create("Shop_Shortcut");

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
-#include "lobby/Redon_Frame.hpp"
-#include "lobby/Redon_Lobby.hpp"
 #include "lobby/Lobby_Links.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
+#include "lobby/Redon_Frame.hpp"
+#include "lobby/Redon_Lobby.hpp"
 #include "lobby/UIEF_Frame.hpp"
 #include "lobby/UIEF_W_Script.hpp"
 
@@ -85,7 +85,8 @@ TEST(UiefFrame, TheLevelUpPopupsUnlockEffectFlashesOverTheButtonItUnlocksThenGoe
         eng::Node* flash = ef->UNLOCK_UI_EF[static_cast<std::size_t>(n)].get(*l.world);
         ASSERT_NE(flash, nullptr) << n;
         EXPECT_FALSE(flash->active_self()) << n;
-        EXPECT_EQ(flash->parent(), &ui.BTN_BOT_COLLIDER[static_cast<std::size_t>(buttons[n])].get(*l.world)->node()) << n;
+        EXPECT_EQ(flash->parent(), &ui.BTN_BOT_COLLIDER[static_cast<std::size_t>(buttons[n])].get(*l.world)->node())
+            << n;
     }
     links->unlock_effect(3);
     eng::Node* craft = ef->UNLOCK_UI_EF[3].get(*l.world);

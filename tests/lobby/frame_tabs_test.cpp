@@ -10,14 +10,14 @@
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
+#include "engine/animator.hpp"
+#include "engine/sprite.hpp"
 #include "frame_fixture.hpp"
 #include "lobby/UI_Page.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/LV_Manager.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
-#include "engine/animator.hpp"
-#include "engine/sprite.hpp"
 #include "ui/builder.hpp"
 #include "ui/label.hpp"
 
@@ -136,17 +136,24 @@ TEST(LobbyFrameTabs, LocksFollowThePlayersLevel) {
         f.record().playerLevel = level;
         GameScript_UI& ui = f.open();
         const UnlockLevels& u = GameScript_UI::unlock_levels();
-        const int bottom[10] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN, u.LV_SKIN_BTN,   u.LV_BASE_BTN,    u.LV_SHOP_BTN,
+        const int bottom[10] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN, u.LV_SKIN_BTN,  u.LV_BASE_BTN,   u.LV_SHOP_BTN,
                                 u.LV_HUNTING_BTN,  u.LV_BOOK_BTN,   u.LV_QUEST_BTN, u.LV_OPTION_BTN, u.LV_CRAFT_BTN};
         for (std::size_t i = 0; i < 10; ++i) {
             const bool open = level >= bottom[i];
             EXPECT_EQ(ui.BTN_BOT_COLLIDER[i].get(*f.world)->interactable(), open) << level << " button " << i;
             EXPECT_EQ(f.active_self(ui.BTN_BOT_LOCKIMG[i]), !open) << level << " button " << i;
         }
-        const int tabs[11] = {u.LV_SKILL_TAP,          u.LV_ZOMBIEATTRACT_TAP,         u.LV_BASE_TAP,
-                              u.LV_HUNTING_2_TAP_BOSS, u.LV_HUNTING_3_TAP_BASEDEFENSE, u.LV_HUNTING_4_TAP_EVENT,
-                              u.LV_SUPPORT_TAP,        u.LV_SHOP_BTN,                  u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                              u.LV_HUNTING_2_TAP_BOSS, u.LV_TAP_SHELL};
+        const int tabs[11] = {u.LV_SKILL_TAP,
+                              u.LV_ZOMBIEATTRACT_TAP,
+                              u.LV_BASE_TAP,
+                              u.LV_HUNTING_2_TAP_BOSS,
+                              u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                              u.LV_HUNTING_4_TAP_EVENT,
+                              u.LV_SUPPORT_TAP,
+                              u.LV_SHOP_BTN,
+                              u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                              u.LV_HUNTING_2_TAP_BOSS,
+                              u.LV_TAP_SHELL};
         for (std::size_t i = 0; i < 11; ++i) {
             EXPECT_EQ(ui.BTN_TAP_COLLIDER[i].get(*f.world)->interactable(), level >= tabs[i]) << level << " tab " << i;
         }
@@ -304,8 +311,9 @@ public:
         UI_Page* page = ui->page("UI_1_1_Body");
         handles_ += page->claim();
         handles_ += ui->screens().SetUI_Weapon.fill([this] { calls->push_back("SetUI_Weapon"); });
-        handles_ += ui->screens().set_weapon_state.fill(
-            [this](int top, int inven) { calls->push_back("state " + std::to_string(top) + " " + std::to_string(inven)); });
+        handles_ += ui->screens().set_weapon_state.fill([this](int top, int inven) {
+            calls->push_back("state " + std::to_string(top) + " " + std::to_string(inven));
+        });
     }
 
 private:
@@ -369,9 +377,8 @@ TEST(LobbyFrameTabs, TheSkinMenuResetsItsScreenInOrder) {
     h += s.SetUI_Mix_Reset_55.fill(note("Mix_55"));
     h += s.SetUI_Mix_Reset_220.fill(note("Mix_220"));
     h += s.SetUI_Skin.fill(note("Skin"));
-    h += s.set_skin_state.fill([&calls](int top, int skin) {
-        calls.push_back("state " + std::to_string(top) + " " + std::to_string(skin));
-    });
+    h += s.set_skin_state.fill(
+        [&calls](int top, int skin) { calls.push_back("state " + std::to_string(top) + " " + std::to_string(skin)); });
     ui.selectbot_Btn(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"ON_OFF", "state 0 7", "Mix", "Mix_20", "Mix_55", "Mix_220"}));
     calls.clear();

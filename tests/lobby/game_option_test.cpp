@@ -8,13 +8,13 @@
 #include <string>
 
 #include "combat/Drone_Ob_GEM.hpp"
+#include "combat/ItemManager.hpp"
 #include "engine/camera.hpp"
 #include "frame_fixture.hpp"
 #include "lobby/Game_Option.hpp"
 #include "lobby/Game_Option_Frame.hpp"
 #include "lobby/Lobby_Tutorial.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
-#include "combat/ItemManager.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -52,10 +52,14 @@ TEST_F(Options, EachToggleFlipsItsPreferenceAndItsSwitchShowsIt) {
         const char* key;
         int slot;  // Sprite_ONOFF slot, -1 camera shake, -2 none shown
     };
-    const Row rows[] = {{"Btn_DT", "texton1", 0},          {"Btn_Effect_2d", "effect2d_on", 1},
-                        {"Btn_BGM", "bgmoff", 2},          {"Btn_EFFECTSOUND", "effectoff", 3},
-                        {"Btn_skip_skinmix", "DRAW_OPTION", 5}, {"Btn_shakecam", "ShakeCam", -1},
-                        {"toadsbanner", "ADS_BANNER", -2},  {"Btn_toauto", "autooff", -2}};
+    const Row rows[] = {{"Btn_DT", "texton1", 0},
+                        {"Btn_Effect_2d", "effect2d_on", 1},
+                        {"Btn_BGM", "bgmoff", 2},
+                        {"Btn_EFFECTSOUND", "effectoff", 3},
+                        {"Btn_skip_skinmix", "DRAW_OPTION", 5},
+                        {"Btn_shakecam", "ShakeCam", -1},
+                        {"toadsbanner", "ADS_BANNER", -2},
+                        {"Btn_toauto", "autooff", -2}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
         prefs->set_int(r.key, 0);

@@ -26,7 +26,7 @@ struct Legacy : ::testing::Test {
     }
     // Which panels are shown, by state number.
     std::string shown(Lobby_Script& s) {
-        const NodeRef* panels[] = {&s.UI_NORMAL, &s.UI_OPTION, &s.UI_GPC,    &s.UI_REVIEW, &s.UI_EXIT,
+        const NodeRef* panels[] = {&s.UI_NORMAL,  &s.UI_OPTION, &s.UI_GPC,    &s.UI_REVIEW, &s.UI_EXIT,
                                    &s.UI_Loading, &s.UI_R_SAVE, &s.UI_R_LOAD, &s.UI_INFOR};
         std::string out;
         for (int i = 0; i < 9; ++i) {

@@ -71,7 +71,8 @@ TEST_F(Social, StageTenReportsItsBoardAndAchievementStageElevenOnlyItsBoard) {
     EXPECT_TRUE(services->is_unlocked(achievement(1)));
     social->Clear_Hunting_Stage(11);
     EXPECT_EQ(services->best_score(board(2)), 11);
-    for (int n = 0; n < SocialManager::kAchievements; ++n) EXPECT_EQ(services->is_unlocked(achievement(n)), n == 1) << n;
+    for (int n = 0; n < SocialManager::kAchievements; ++n)
+        EXPECT_EQ(services->is_unlocked(achievement(n)), n == 1) << n;
 }
 
 TEST_F(Social, NumbersOutsideTheIdListsAreRefused) {

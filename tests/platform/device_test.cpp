@@ -93,9 +93,9 @@ TEST_F(DeviceInfoTest, ReadsEnvironmentAndSettingsOverride) {
     EXPECT_EQ(info.os.rfind("Linux", 0), 0u) << info.os;
 
     const std::vector<std::tuple<const char*, const char*, const char*, const char*>> overrides = {
-        {"Japanese", "de", "Japanese", "de"},          // a language name, a lower-case code kept as given
-        {"zh_TW", "GB", "ChineseTraditional", "GB"},   // a locale
-        {"Klingon", "GBR", "Korean", "KR"},            // neither: the environment stays
+        {"Japanese", "de", "Japanese", "de"},         // a language name, a lower-case code kept as given
+        {"zh_TW", "GB", "ChineseTraditional", "GB"},  // a locale
+        {"Klingon", "GBR", "Korean", "KR"},           // neither: the environment stays
     };
     for (const auto& [lang, country, want_lang, want_country] : overrides) {
         settings.set("language", lang);

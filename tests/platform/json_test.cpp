@@ -16,9 +16,14 @@ TEST(Json, FloatFieldsDumpShortAndReadBackExactly) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0.1f, "0.1"},       {1.5f, "1.5"},          {0.3f, "0.3"},
-        {123.456f, "123.456"}, {-2.75f, "-2.75"},    {1e-45f, "1e-45"},
-        {3.4028235e38f, "3.4028235e+38"}, {16777217.0f, "16777216.0"},
+        {0.1f, "0.1"},
+        {1.5f, "1.5"},
+        {0.3f, "0.3"},
+        {123.456f, "123.456"},
+        {-2.75f, "-2.75"},
+        {1e-45f, "1e-45"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {16777217.0f, "16777216.0"},
     };
     for (const auto& c : cases) {
         const plat::Json j = plat::json_float(c.value);
@@ -39,7 +44,10 @@ TEST(Json, NonFiniteFloatsDoNotThrow) {
 TEST(Json, DumpIsCompactAndSurvivesInvalidUtf8) {
     const plat::Json j = {{"a", 1}, {"b", {1, 2}}, {"s", "x y"}};
     EXPECT_EQ(plat::json_dump(j), R"({"a":1,"b":[1,2],"s":"x y"})");
-    EXPECT_EQ(plat::json_dump(plat::Json(std::string("a\xff" "b"))), "\"a\xEF\xBF\xBD" "b\"");
+    EXPECT_EQ(plat::json_dump(plat::Json(std::string("a\xff"
+                                                     "b"))),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
 }
 
 TEST(Json, ParseRejectsBadInputWithoutThrowing) {

@@ -13,8 +13,7 @@ TEST(LinkOpener, OnlyPlainHttpAndHttpsAddressesAreOpened) {
         return true;
     });
     const std::vector<std::string> good = {
-        "https://example.com/",
-        "http://example.com",
+        "https://example.com/", "http://example.com",
         "https://play.example.com/store/apps/details?id=com.example.game&hl=ko",
         "https://example.com/a;b$(c)`d`'e'\"f\"|g&h",  // shell characters are inert in one argument
     };

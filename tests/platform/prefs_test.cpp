@@ -72,8 +72,8 @@ TEST_F(PrefStoreTest, ExtremeValuesRoundTrip) {
         ASSERT_TRUE(s->set_int("i", v));
         EXPECT_EQ(s->get_int("i"), v);
     }
-    const float floats[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
-                            -0.0f, std::numeric_limits<float>::infinity(), 1.0f / 3.0f};
+    const float floats[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(), -0.0f,
+                            std::numeric_limits<float>::infinity(), 1.0f / 3.0f};
     for (float v : floats) {
         ASSERT_TRUE(s->set_float("f", v));
         EXPECT_EQ(std::bit_cast<uint32_t>(s->get_float("f")), std::bit_cast<uint32_t>(v)) << v;
@@ -93,9 +93,8 @@ TEST_F(PrefStoreTest, ExtremeValuesRoundTrip) {
 
 TEST_F(PrefStoreTest, ByteKeysWithNulAndControlCharactersStayDistinctAcrossReopen) {
     // The save entry's name: MD5("gameData") decoded leniently as UTF-8.
-    const std::string save_name =
-        "\x3e\x40\xEF\xBF\xBD\x4f\x65\x4b\x5d\xEF\xBF\xBD\x13\x54\x49" + std::string(1, '\0') +
-        "\xEF\xBF\xBD\x53\xEF\xBF\xBD\xEF\xBF\xBD";
+    const std::string save_name = "\x3e\x40\xEF\xBF\xBD\x4f\x65\x4b\x5d\xEF\xBF\xBD\x13\x54\x49" +
+                                  std::string(1, '\0') + "\xEF\xBF\xBD\x53\xEF\xBF\xBD\xEF\xBF\xBD";
     const std::string nul_a = std::string("k\0a", 3);
     const std::string nul_b = std::string("k\0b", 3);
     {
@@ -163,7 +162,9 @@ struct OtherConnection {
         EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
     }
     ~OtherConnection() { sqlite3_close(db); }
-    void exec(const char* sql) { EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db); }
+    void exec(const char* sql) {
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
     // The stored int of `key`, or -1 when there is no such row.
     long long stored_int(const std::string& key) {
         sqlite3_stmt* s = nullptr;
@@ -185,9 +186,10 @@ TEST_F(PrefStoreTest, ReadsComeFromMemoryAndEveryWriteReachesTheFileAtOnce) {
     ASSERT_TRUE(s->set_string("s", "kept"));
     OtherConnection other(db());
     EXPECT_EQ(other.stored_int("a"), 1);
-    other.exec("UPDATE prefs SET value = 2 WHERE key = CAST('a' AS BLOB);"
-               "DELETE FROM prefs WHERE key = CAST('s' AS BLOB);"
-               "INSERT INTO prefs (key, kind, value) VALUES (CAST('new' AS BLOB), 0, 5);");
+    other.exec(
+        "UPDATE prefs SET value = 2 WHERE key = CAST('a' AS BLOB);"
+        "DELETE FROM prefs WHERE key = CAST('s' AS BLOB);"
+        "INSERT INTO prefs (key, kind, value) VALUES (CAST('new' AS BLOB), 0, 5);");
     EXPECT_EQ(s->get_int("a"), 1);
     EXPECT_EQ(s->get("a"), plat::PrefValue(1));
     EXPECT_EQ(s->get_string("s"), "kept");
@@ -331,8 +333,10 @@ TEST(ProfileDir, OverrideThenXdgThenHome) {
     EXPECT_EQ(plat::profile_dir(), dir.path() / "home" / ".local" / "share" / "idle_shooter");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "home" / ".local" / "share" / "idle_shooter"));
 
-    if (old_xdg) setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-    if (old_home) setenv("HOME", saved_home.c_str(), 1); else unsetenv("HOME");
+    if (old_xdg) setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    if (old_home) setenv("HOME", saved_home.c_str(), 1);
+    else unsetenv("HOME");
 
     { std::ofstream(dir.path() / "file") << "x"; }
     EXPECT_FALSE(plat::profile_dir(dir.path() / "file", &error).has_value());

@@ -57,7 +57,9 @@ TEST_F(SettingsFixture, FileThenEnvironmentThenSetOverride) {
     settings.register_key("volume", 0.5f);
     std::string error;
     ASSERT_TRUE(settings.load_file(write_file(R"({"unit_id":"from-file","volume":0.25,"sntp_port":1123,
-        "later_key":"kept","flag":true})"), &error)) << error;
+        "later_key":"kept","flag":true})"),
+                                   &error))
+        << error;
     EXPECT_EQ(settings.get_string("unit_id"), "from-file");
     EXPECT_EQ(settings.get_float("volume"), 0.25f);
     EXPECT_EQ(settings.get_int("sntp_port"), 1123);
@@ -91,17 +93,12 @@ TEST_F(SettingsFixture, TypedReadsFallBackToTheDefaultOnBadText) {
         bool as_bool;
     };
     const std::vector<Case> cases = {
-        {"42", 42, 42.0f, true},     // not a bool: default "on"
-        {" -3 ", -3, -3.0f, true},
-        {"+5", 5, 5.0f, true},
-        {"2.5", 7, 2.5f, true},
-        {"12abc", 7, 1.5f, true},
-        {"", 7, 1.5f, true},
-        {"99999999999", 7, 99999999999.0f, true},  // out of int range
-        {"false", 7, 1.5f, false},
-        {"Yes", 7, 1.5f, true},
-        {"0", 0, 0.0f, false},
-        {"1", 1, 1.0f, true},
+        {"42", 42, 42.0f, true},  // not a bool: default "on"
+        {" -3 ", -3, -3.0f, true}, {"+5", 5, 5.0f, true},
+        {"2.5", 7, 2.5f, true},    {"12abc", 7, 1.5f, true},
+        {"", 7, 1.5f, true},       {"99999999999", 7, 99999999999.0f, true},  // out of int range
+        {"false", 7, 1.5f, false}, {"Yes", 7, 1.5f, true},
+        {"0", 0, 0.0f, false},     {"1", 1, 1.0f, true},
     };
     for (const auto& c : cases) {
         settings.set("n", c.text);

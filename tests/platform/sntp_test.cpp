@@ -64,8 +64,8 @@ TEST(Sntp, QueryAgainstLocalResponder) {
     TimeResponder era1(packet(kServer, 2, 100u, 0));
     EXPECT_EQ(plat::sntp_query("127.0.0.1", era1.port(), 1000, &error), 4294967296LL + 100 - 2208988800LL);
 
-    for (auto bad : {packet(kServer, 2, kNtp2024, 0, 20), packet(0x23, 2, kNtp2024, 0),
-                     packet(kServer, 0, kNtp2024, 0), packet(kServer, 2, 0, 0)}) {
+    for (auto bad : {packet(kServer, 2, kNtp2024, 0, 20), packet(0x23, 2, kNtp2024, 0), packet(kServer, 0, kNtp2024, 0),
+                     packet(kServer, 2, 0, 0)}) {
         TimeResponder responder(bad);
         error.clear();
         const auto t0 = Clock::now();
@@ -88,7 +88,10 @@ TEST(Sntp, SilentServerTimesOutWithinTheDefaultThreeSeconds) {
 
 TEST(Sntp, UnreachableOrUnresolvableServerFails) {
     int port = 0;
-    { TimeResponder gone({}); port = gone.port(); }  // nothing listens there now
+    {
+        TimeResponder gone({});
+        port = gone.port();
+    }  // nothing listens there now
     std::string error;
     EXPECT_FALSE(plat::sntp_query("127.0.0.1", port, 1000, &error).has_value());
     EXPECT_FALSE(error.empty());

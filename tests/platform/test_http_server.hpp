@@ -29,8 +29,8 @@ struct HttpRequest {
 struct HttpReply {
     int status = 200;
     std::string body;
-    int delay_ms = 0;           // wait before answering
-    bool send_length = true;    // false: no Content-Length, close ends the body
+    int delay_ms = 0;         // wait before answering
+    bool send_length = true;  // false: no Content-Length, close ends the body
 };
 
 class TestHttpServer {

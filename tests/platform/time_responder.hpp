@@ -64,7 +64,8 @@ private:
     std::thread thread_;
 };
 
-inline std::vector<uint8_t> packet(uint8_t first, uint8_t stratum, uint32_t secs, uint32_t frac, std::size_t size = 48) {
+inline std::vector<uint8_t> packet(uint8_t first, uint8_t stratum, uint32_t secs, uint32_t frac,
+                                   std::size_t size = 48) {
     std::vector<uint8_t> p(48, 0);
     p[0] = first;
     p[1] = stratum;

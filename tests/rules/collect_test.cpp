@@ -170,10 +170,12 @@ TEST_F(Collections, StatKindTextsAndDisplayLines) {
         std::vector<std::string> text;
     };
     const Case cases[] = {
-        {1, {"I74", "+", "%"}},       {2, {"I74", "+", ""}},        {5, {"I16", "", "%"}},
-        {8, {"I85", "", ""}},         {10, {"I230", "", "%"}},      {13, {"L352", "+", ""}},
-        {18, {"I80", "+", "%"}},      {19, {"I74(L123)", "+", "%"}}, {20, {"I88(L123)", "+", ""}},
-        {22, {"I83(L333)", "+", "%"}}, {23, {"I233", "+", ""}},     {24, {"", "", ""}},
+        {1, {"I74", "+", "%"}},       {2, {"I74", "+", ""}},
+        {5, {"I16", "", "%"}},        {8, {"I85", "", ""}},
+        {10, {"I230", "", "%"}},      {13, {"L352", "+", ""}},
+        {18, {"I80", "+", "%"}},      {19, {"I74(L123)", "+", "%"}},
+        {20, {"I88(L123)", "+", ""}}, {22, {"I83(L333)", "+", "%"}},
+        {23, {"I233", "+", ""}},      {24, {"", "", ""}},
         {26, {"", "", ""}},           {0, {"", "", ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(db.Get_String_Collection_Text(c.kind), c.text) << c.kind;
@@ -188,7 +190,7 @@ TEST_F(Collections, StatKindTextsAndDisplayLines) {
 }
 
 class Proficiency : public RulesB {
- protected:
+protected:
     void pro_row(Table<RefEqPro>& t, int id, int rare, int base_exp, int sp_index, int sp_value) {
         RefEqPro r;
         r.S_SCO_RARE = rare;
@@ -205,8 +207,8 @@ TEST_F(Proficiency, ExperienceAndLevelWriters) {
     eq.toGetExp_Pro(1, 3, 5);
     eq.toGetExp_Pro(1, 3, 2);
     eq.toGetExp_Pro(2, 3, 4);
-    eq.toGetExp_Pro(1, 0, 9);   // item 0: ignored
-    eq.toGetExp_Pro(4, 3, 9);   // unknown kind: ignored
+    eq.toGetExp_Pro(1, 0, 9);  // item 0: ignored
+    eq.toGetExp_Pro(4, 3, 9);  // unknown kind: ignored
     EXPECT_FLOAT_EQ(gd.Pro_Exp_Wp[3], 7.0f);
     EXPECT_FLOAT_EQ(gd.Pro_Exp_Skin[3], 4.0f);
     EXPECT_FLOAT_EQ(gd.Pro_Exp_Wp[0], 0.0f);

@@ -13,7 +13,7 @@
 namespace {
 
 class Draws : public fixture::Rules {
- protected:
+protected:
     Random_Manager pool{db};
 
     // Skins 1..23: stars 1 (1..10), 2 (11..16), 3 (17..20), 4 (21, 22), 5 (23).
@@ -75,7 +75,7 @@ TEST_F(Draws, PoolPositionOutsideThePoolRefillsInsteadOfReadingPastIt) {
 TEST_F(Draws, PoolSurvivesSaveAndReload) {
     std::string saved;
     db.env().save_game = [&] { saved = gamedata::to_json_text(gd); };
-    for (int i = 0; i < 37; ++i) pool.Get_Random_Number();  // fills (and saves) on the first
+    for (int i = 0; i < 37; ++i) pool.Get_Random_Number();       // fills (and saves) on the first
     const std::string after_draws = gamedata::to_json_text(gd);  // the game saves after the draws
     std::vector<float> expected;
     for (int i = 0; i < 70; ++i) expected.push_back(pool.Get_Random_Number());  // crosses a refill
@@ -105,11 +105,20 @@ TEST_F(Draws, RareSkinStarFromPoolWithVipBonus) {
         int star;
     };
     const std::vector<Case> cases = {
-        {0.1f, 0, 4},   {0.3f, 0, 3},    {0.35f, 0, 3},  {0.35f, 3, 4},
+        {0.1f, 0, 4},
+        {0.3f, 0, 3},
+        {0.35f, 0, 3},
+        {0.35f, 3, 4},
         // 0.3f + 0.15f sums just above 0.45f: the bound belongs to four stars.
-        {0.45f, 9, 4},  {0.4501f, 9, 3},
-        {7.29f, 0, 3},  {7.3f, 0, 2},    {47.29f, 0, 2}, {47.3f, 0, 1},   {100.0f, 0, 1},
-        {2.29f, 200, 4}, {2.31f, 200, 3},
+        {0.45f, 9, 4},
+        {0.4501f, 9, 3},
+        {7.29f, 0, 3},
+        {7.3f, 0, 2},
+        {47.29f, 0, 2},
+        {47.3f, 0, 1},
+        {100.0f, 0, 1},
+        {2.29f, 200, 4},
+        {2.31f, 200, 3},
     };
     for (const auto& c : cases) {
         set_pool({c.pool_number});
@@ -240,9 +249,8 @@ TEST_F(Draws, StoneDrawsBoundsAndShares) {
         int type, roll, material;
     };
     const std::vector<Case> cases = {
-        {0, 0, 27},    {0, 500, 27},  {0, 501, 26},  {0, 3500, 26}, {0, 3501, 25}, {0, 9999, 25},
-        {1, 50, 29},   {1, 51, 28},   {1, 350, 28},  {1, 351, 27},  {1, 1850, 27}, {1, 1851, 26},
-        {1, 5850, 26}, {1, 5851, 25},
+        {0, 0, 27},  {0, 500, 27}, {0, 501, 26}, {0, 3500, 26}, {0, 3501, 25}, {0, 9999, 25}, {1, 50, 29},
+        {1, 51, 28}, {1, 350, 28}, {1, 351, 27}, {1, 1850, 27}, {1, 1851, 26}, {1, 5850, 26}, {1, 5851, 25},
     };
     for (const auto& c : cases) {
         random.script_ints({c.roll});

@@ -11,7 +11,7 @@ namespace {
 // A record whose bonus totals can be read: the equipped hero and mercenary
 // skins and the selected base exist, every bonus starts at 0.
 class Economy : public fixture::Rules {
- protected:
+protected:
     Economy() {
         for (int s = 1; s <= 3; ++s) add_skin(s, 1);
         add_weapon(1, 1);
@@ -32,10 +32,13 @@ class Economy : public fixture::Rules {
 
 TEST_F(Economy, GoldByHpBands) {
     const std::vector<std::pair<int, int>> cases = {
-        {11, 0},           {-24, 1},          {0, 0},           {12000, 1000},     {12001, 1000},
-        {12030, 1001},     {108000, 4200},    {108060, 4201},   {456000, 10000},   {456001, 10000},
-        {1456000, 20000},  {3456000, 30000},  {8456000, 40000}, {18456000, 50000}, {38456000, 60000},
-        {88456000, 70000}, {188456000, 80000}, {188556000, 80001}, {INT_MAX, 99590},
+        {11, 0},           {-24, 1},           {0, 0},
+        {12000, 1000},     {12001, 1000},      {12030, 1001},
+        {108000, 4200},    {108060, 4201},     {456000, 10000},
+        {456001, 10000},   {1456000, 20000},   {3456000, 30000},
+        {8456000, 40000},  {18456000, 50000},  {38456000, 60000},
+        {88456000, 70000}, {188456000, 80000}, {188556000, 80001},
+        {INT_MAX, 99590},
     };
     for (const auto& [hp, gold] : cases) EXPECT_EQ(db.Gold_By_Hp(hp), gold) << hp;
 }
@@ -57,8 +60,13 @@ TEST_F(Economy, ExperienceByPlayerLevel) {
         int level, hp, exp;
     };
     const std::vector<Case> cases = {
-        {10, 5000, 300}, {20, 5000, 150}, {30, 5000, 30}, {40, 5000, 6},
-        {50, 5000, 1},   {60, 5000, 0},   {0, 49, 0},
+        {10, 5000, 300},
+        {20, 5000, 150},
+        {30, 5000, 30},
+        {40, 5000, 6},
+        {50, 5000, 1},
+        {60, 5000, 0},
+        {0, 49, 0},
         // 100000 x 0.0007f is exactly 70 as a float (69.9999975 in double).
         {61, 5000000, 70},
         {55, 5000000, 300},
@@ -94,7 +102,7 @@ TEST_F(Economy, GoldOfAKillWithBonusBuffAndEvent) {
 }
 
 TEST_F(Economy, CoinsPerDropAndFreeGold) {
-    const std::vector<std::pair<int, int>> coins = {{1, 1},  {9, 1},  {10, 2}, {24, 2}, {25, 3},
+    const std::vector<std::pair<int, int>> coins = {{1, 1},  {9, 1},  {10, 2}, {24, 2},  {25, 3},
                                                     {49, 3}, {50, 4}, {99, 4}, {100, 5}, {5000, 5}};
     for (const auto& [gold, n] : coins) EXPECT_EQ(db.Get_Drop_Gold_Numb_by_Getgold(gold), n) << gold;
     gold_many = 1;
@@ -138,7 +146,7 @@ TEST_F(Economy, ChestGradeBandsWidenWithLevel) {
         int level, roll, grade;
     };
     const std::vector<Case> cases = {
-        {0, 0, 3},   {0, 10, 3},  {0, 11, 2},  {0, 60, 2},   {0, 61, 1},
+        {0, 0, 3},   {0, 10, 3},  {0, 11, 2},   {0, 60, 2},  {0, 61, 1},
         {0, 160, 1}, {0, 161, 0}, {0, 9999, 0}, {9, 100, 3}, {9, 1600, 1},
     };
     for (const auto& c : cases) {
@@ -154,10 +162,17 @@ TEST_F(Economy, ChestGradeBandsWidenWithLevel) {
 
 TEST_F(Economy, CraftRecipes) {
     const std::vector<std::pair<int, std::vector<int>>> cases = {
-        {0, {25, 26, 500, 10}},          {3, {28, 29, 50000, 10}},   {4, {0, 0, 0, 0}},
-        {20, {15, 20, 10000000, 100}},   {24, {19, 24, 10000000, 100}}, {25, {0, 0, 0, 0}},
-        {53, {64, 53, 10000, 2}},        {54, {53, 54, 10000, 2}},   {64, {63, 64, 10000, 2}},
-        {65, {0, 0, 0, 0}},              {-1, {0, 0, 0, 0}},
+        {0, {25, 26, 500, 10}},
+        {3, {28, 29, 50000, 10}},
+        {4, {0, 0, 0, 0}},
+        {20, {15, 20, 10000000, 100}},
+        {24, {19, 24, 10000000, 100}},
+        {25, {0, 0, 0, 0}},
+        {53, {64, 53, 10000, 2}},
+        {54, {53, 54, 10000, 2}},
+        {64, {63, 64, 10000, 2}},
+        {65, {0, 0, 0, 0}},
+        {-1, {0, 0, 0, 0}},
     };
     for (const auto& [n, recipe] : cases) EXPECT_EQ(db.GetData_Craft_Material(n), recipe) << n;
 }

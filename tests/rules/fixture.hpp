@@ -23,7 +23,7 @@
 namespace fixture {
 
 class Rules : public ::testing::Test {
- protected:
+protected:
     DataTableManager tables;
     GameData gd;
     eng::Random random;

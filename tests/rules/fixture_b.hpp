@@ -29,7 +29,7 @@ inline RefZombie zombie(int rare = 1) {
 }
 
 class RulesB : public fixture::Rules {
- protected:
+protected:
     RulesB() : Rules(12345) {
         // Every skin slot the totals read must exist: the hero's skin 1 and
         // the mercenaries' skins 2 and 3 (a new game's slots).

@@ -47,9 +47,12 @@ struct FloatCase {
 
 TEST_F(Rules, FormatOneDecimalWithGroups) {
     const std::vector<FloatCase> cases = {
-        {1234.56f, "1,234.6"}, {0.25f, "0.3"},  // exact half goes up
-        {0.0f, "0.0"},         {-0.04f, "0.0"},  // no minus on a zero result
-        {-2.25f, "-2.3"},      {-2.35f, "-2.3"},  // -2.35f is stored just above -2.35
+        {1234.56f, "1,234.6"},
+        {0.25f, "0.3"},  // exact half goes up
+        {0.0f, "0.0"},
+        {-0.04f, "0.0"},  // no minus on a zero result
+        {-2.25f, "-2.3"},
+        {-2.35f, "-2.3"},  // -2.35f is stored just above -2.35
         {1000000.0f, "1,000,000.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(etc.View_String_under2(c.x), c.text) << c.x;
@@ -93,9 +96,8 @@ TEST_F(Rules, FormatTimes) {
         const char* hh_mm_ss;
     };
     const std::vector<Case> cases = {
-        {0, "0:00", "0:00"},          {-5, "0:00", "0:00"},
-        {59, "00:59", "00:00:59"},    {125, "02:05", "00:02:05"},
-        {3600, "00:00", "01:00:00"},  {3725, "02:05", "01:02:05"},
+        {0, "0:00", "0:00"},          {-5, "0:00", "0:00"},           {59, "00:59", "00:00:59"},
+        {125, "02:05", "00:02:05"},   {3600, "00:00", "01:00:00"},    {3725, "02:05", "01:02:05"},
         {36000, "00:00", "10:00:00"}, {360000, "00:00", "100:00:00"},
     };
     for (const auto& c : cases) {

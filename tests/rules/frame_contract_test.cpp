@@ -26,7 +26,7 @@ using Goals = std::array<int, 20>;
 template <class T>
 T& obj();
 
-#define RULE_SIG(Class, call, Result)                                                 \
+#define RULE_SIG(Class, call, Result) \
     static_assert(std::is_same_v<decltype(obj<Class>().call), Result>, #Class "::" #call)
 
 RULE_SIG(DataBaseScript, Get_Blueprint_Draw_End_by_rare(1), int);

@@ -12,7 +12,7 @@
 namespace {
 
 class Shipped : public ::testing::Test {
- protected:
+protected:
     static void SetUpTestSuite() {
         tables_ = new DataTableManager();
         tables_->load_folder(std::string(IDLE_SOURCE_DIR) + "/content");
@@ -77,11 +77,10 @@ TEST_F(Shipped, EveryDrawnStarExists) {
 }
 
 TEST_F(Shipped, TextsOfTheseRulesExist) {
-    const int lang_ids[] = {1,    3,    4,    11,   15,   19,   23,   24,   41,   52,   86,   99,   103,  116,
-                            123,  168,  169,  227,  250,  286,  309,  310,  333,  339,  345,  346,  347,  349,
-                            420,  421,  422,  423,  424,  470,  479,  492,  493,  709,  710,  806,  949,  1019,
-                            1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1111, 1160, 1290, 1291, 1292, 1293,
-                            1294, 1295};
+    const int lang_ids[] = {1,    3,    4,    11,   15,   19,   23,   24,   41,   52,   86,   99,   103,  116,  123,
+                            168,  169,  227,  250,  286,  309,  310,  333,  339,  345,  346,  347,  349,  420,  421,
+                            422,  423,  424,  470,  479,  492,  493,  709,  710,  806,  949,  1019, 1020, 1021, 1022,
+                            1023, 1024, 1025, 1026, 1027, 1111, 1160, 1290, 1291, 1292, 1293, 1294, 1295};
     const int info_ids[] = {15, 22, 40, 41, 110, 163, 164, 165, 166, 167, 168, 169, 170, 271, 272, 273, 274};
     for (int id : lang_ids) {
         const RefLanguage* row = tables_->refLanguage.try_get(id);

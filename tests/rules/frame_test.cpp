@@ -20,10 +20,9 @@ TEST_F(Rules, FrameSpriteNamesByKind) {
         const char* name;
     };
     const std::vector<Case> cases = {
-        {0, 7, "m_7"},          {1, 12, "g12"},         {2, 3, "c_3"},       {3, 44, "z44"},
-        {13, 5, "eq_18_5"},     {18, 5, "eq_18_5"},     {15, 70, "acc_70"},  {17, 2, "eq_17_2"},
-        {19, 11, "eq_19_11"},   {99, 0, "Icon_Gold"},   {99, 1, "Icon_Gem"}, {99, 2, "Icon_Skinbox"},
-        {99, 3, ""},            {5, 1, ""},             {-1, 1, ""},
+        {0, 7, "m_7"},       {1, 12, "g12"},          {2, 3, "c_3"},      {3, 44, "z44"},       {13, 5, "eq_18_5"},
+        {18, 5, "eq_18_5"},  {15, 70, "acc_70"},      {17, 2, "eq_17_2"}, {19, 11, "eq_19_11"}, {99, 0, "Icon_Gold"},
+        {99, 1, "Icon_Gem"}, {99, 2, "Icon_Skinbox"}, {99, 3, ""},        {5, 1, ""},           {-1, 1, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(eq.Get_Sprite_Name_Equipment(c.kind, c.index), c.name) << c.kind << "/" << c.index;
@@ -45,15 +44,32 @@ TEST_F(Rules, FrameRarityAndMaxIndexByKind) {
         int kind, index, star;
     };
     const std::vector<Case> cases = {
-        {0, 4, 3},  {1, 12, 5}, {2, 3, 2},  {3, 7, 6},   {13, 2, 4},  {18, 2, 4},
-        {15, 70, 5}, {15, 89, 5}, {15, 50, 4}, {15, 69, 4}, {15, 14, 3}, {15, 90, 3},
-        {17, 1, 1}, {19, 5, 1}, {99, 0, 1}, {42, 1, 1},
+        {0, 4, 3},
+        {1, 12, 5},
+        {2, 3, 2},
+        {3, 7, 6},
+        {13, 2, 4},
+        {18, 2, 4},
+        {15, 70, 5},
+        {15, 89, 5},
+        {15, 50, 4},
+        {15, 69, 4},
+        {15, 14, 3},
+        {15, 90, 3},
+        {17, 1, 1},
+        {19, 5, 1},
+        {99, 0, 1},
+        {42, 1, 1},
         // Item numbers of 0 or below need no row.
-        {0, 0, 1}, {1, -3, 1}, {2, 0, 1}, {3, 0, 1},
+        {0, 0, 1},
+        {1, -3, 1},
+        {2, 0, 1},
+        {3, 0, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(eq.Get_Rare_Equipment(c.kind, c.index), c.star) << c.kind << "/" << c.index;
 
-    const int max_by_kind[][2] = {{0, 0}, {1, 50}, {2, 23}, {3, 44}, {13, 30}, {18, 30}, {15, 0}, {19, 11}, {99, 0}, {7, 0}};
+    const int max_by_kind[][2] = {{0, 0},   {1, 50}, {2, 23},  {3, 44}, {13, 30},
+                                  {18, 30}, {15, 0}, {19, 11}, {99, 0}, {7, 0}};
     for (const auto& m : max_by_kind) EXPECT_EQ(eq.Get_Max_Index_Eq(m[0]), m[1]) << m[0];
 }
 
@@ -102,9 +118,8 @@ TEST_F(Rules, FrameNamesOfRanksModesPlacesRarities) {
         const char* text;
     };
     const std::vector<Case> grades = {
-        {1, "L1020"},         {8, "L1027"},          {9, "L424"},          {11, "L709"},
-        {12, "L1020(L99)"},   {22, "L709(L99)"},     {23, "L1020(L116)"},  {33, "L709(L116)"},
-        {34, "L1020"},        {0, "L41"},            {-2, "L41"},
+        {1, "L1020"},        {8, "L1027"},       {9, "L424"},   {11, "L709"}, {12, "L1020(L99)"}, {22, "L709(L99)"},
+        {23, "L1020(L116)"}, {33, "L709(L116)"}, {34, "L1020"}, {0, "L41"},   {-2, "L41"},
     };
     for (const auto& c : grades) EXPECT_EQ(db.Get_String_Advanturer_Grade(c.index), c.text) << c.index;
 
@@ -132,7 +147,7 @@ TEST_F(Rules, FrameOwnedFlagsAndKind18Counts) {
     EXPECT_TRUE(eq.Get_Eq_Unlocked(1, 4));
     EXPECT_FALSE(eq.Get_Eq_Unlocked(1, 5));
     EXPECT_TRUE(eq.Get_Eq_Unlocked(3, 2));
-    EXPECT_FALSE(eq.Get_Eq_Unlocked(0, 4));   // no flag for materials
+    EXPECT_FALSE(eq.Get_Eq_Unlocked(0, 4));  // no flag for materials
     EXPECT_FALSE(eq.Get_Eq_Unlocked(99, 0));
 
     EXPECT_EQ(db.Get_Tracking_TB_Max(), 0);
@@ -167,9 +182,8 @@ TEST(RulesStarGrade, StarSpritesForTenSteps) {
     using S = std::array<std::string, 5>;
     const std::string e = "star_empty", f = "star_full", f2 = "star_full_2";
     const std::vector<std::pair<int, S>> cases = {
-        {0, {e, e, e, e, e}},     {-1, {e, e, e, e, e}},    {3, {f, f, f, e, e}},
-        {5, {f, f, f, f, f}},     {7, {f2, f2, f, f, f}},   {10, {f2, f2, f2, f2, f2}},
-        {11, {f2, f2, f2, f2, f2}},
+        {0, {e, e, e, e, e}},   {-1, {e, e, e, e, e}},      {3, {f, f, f, e, e}},       {5, {f, f, f, f, f}},
+        {7, {f2, f2, f, f, f}}, {10, {f2, f2, f2, f2, f2}}, {11, {f2, f2, f2, f2, f2}},
     };
     for (const auto& [n, sprites] : cases) EXPECT_EQ(Set_Star_Grade::star_sprites(n), sprites) << n;
 }
@@ -190,8 +204,8 @@ TEST(RulesSettings, CodeDefaultsAndShippedProfile) {
     EXPECT_EQ(69 + shipped.limits.MAX_ACCESSORIES_NUMB_SOULSTONE, 82);
     ASSERT_EQ(shipped.limits.MAX_STAGE_DUNGEON.size(), 5u);
     // Pack steps open in order.
-    for (const auto* goals : {&shipped.limits.GOAL_LV_1, &shipped.limits.GOAL_LV_2, &shipped.limits.GOAL_LV_3,
-                              &shipped.limits.GOAL_LV_4}) {
+    for (const auto* goals :
+         {&shipped.limits.GOAL_LV_1, &shipped.limits.GOAL_LV_2, &shipped.limits.GOAL_LV_3, &shipped.limits.GOAL_LV_4}) {
         for (int i = 1; i < 10; ++i) EXPECT_LT((*goals)[i - 1], (*goals)[i]);
     }
     EXPECT_LT(shipped.unlock.LV_SKILL_1, shipped.unlock.LV_SKILL_4);

@@ -9,7 +9,7 @@ namespace {
 using fixture_b::RulesB;
 
 class GearRules : public RulesB {
- protected:
+protected:
     void robot(int n, int damage, float at_speed = 1.0f) {
         RefRobot r;
         r.W_NAME = 500 + n;
@@ -31,8 +31,8 @@ class GearRules : public RulesB {
 };
 
 TEST_F(GearRules, RobotUpgradePriceCurve) {
-    const int cases[][2] = {{0, 2}, {10, 22}, {11, 44}, {20, 80}, {21, 168}, {30, 240}, {31, 496},
-                            {40, 640}, {41, 1681}, {50, 2500}, {51, 10404}, {100, 40000}};
+    const int cases[][2] = {{0, 2},    {10, 22},  {11, 44},   {20, 80},   {21, 168},   {30, 240},
+                            {31, 496}, {40, 640}, {41, 1681}, {50, 2500}, {51, 10404}, {100, 40000}};
     for (const auto& c : cases) {
         gd.Robot_Lv[2] = c[0];
         EXPECT_EQ(db.GetPrice_Robot_Upgrade(2), c[1]) << "level " << c[0];
@@ -80,7 +80,7 @@ TEST_F(GearRules, SupportersUnlockByLevel) {
 }
 
 TEST_F(GearRules, SkillPricesUnlocksAndUpgradeValues) {
-    const int prices[][2] = {{0, 30}, {10, 2030}, {11, 12100}, {20, 40000}, {21, 220500},
+    const int prices[][2] = {{0, 30},       {10, 2030},     {11, 12100},    {20, 40000}, {21, 220500},
                              {31, 2402500}, {41, 16810000}, {50, 25000000}, {51, 0}};
     for (const auto& p : prices) {
         gd.Skill_Lv[4] = p[0];
@@ -126,7 +126,7 @@ TEST_F(GearRules, Kind18DrawOffsets) {
         int draw_lv;
         int item;
     };
-    const Case cases[] = {{45.0f, 0, 2}, {60.0f, 0, 1}, {2.5f, 0, 6}, {0.0f, 0, 6}, {3.0f, 0, 5},
+    const Case cases[] = {{45.0f, 0, 2}, {60.0f, 0, 1}, {2.5f, 0, 6},  {0.0f, 0, 6},   {3.0f, 0, 5},
                           {9.0f, 0, 4},  {18.0f, 0, 3}, {33.0f, 0, 2}, {100.0f, 0, 1}, {59.9f, 4, 6}};
     for (const Case& c : cases) {
         gd.TB_DRAW_LV = c.draw_lv;
@@ -224,7 +224,7 @@ TEST_F(GearRules, LurePricesLocksAndRedDot) {
     EXPECT_FALSE(db.Check_Zombie_Locked(2));
     gd.Zombie_Attract_Lv[1] = 2;
     EXPECT_TRUE(db.Check_Zombie_Locked(2));
-    EXPECT_TRUE(db.Check_Zombie_Btn_Unlocked(2));   // lure 1 owned
+    EXPECT_TRUE(db.Check_Zombie_Btn_Unlocked(2));  // lure 1 owned
     EXPECT_FALSE(db.Check_Zombie_Btn_Unlocked(3));
 
     // A fresh game: lure 1 owned at level 0; the dot lights at the tab's level.

@@ -15,20 +15,30 @@ using V = std::vector<int>;
 
 TEST(RulesLevel, NeedExp) {
     // Levels far past any table (a damaged save) saturate instead of overflowing.
-    const std::vector<std::pair<int, int>> cases = {{0, 2},           {1, 12},          {10, 1002},
-                                                    {100, 100002},    {20000, INT_MAX}, {-20000, INT_MAX},
-                                                    {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
+    const std::vector<std::pair<int, int>> cases = {
+        {0, 2},           {1, 12},           {10, 1002},         {100, 100002},
+        {20000, INT_MAX}, {-20000, INT_MAX}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
     for (const auto& [lv, exp] : cases) EXPECT_EQ(LV_Manager::Need_Exp(lv), exp) << lv;
 }
 
 TEST_F(Rules, QuestsUnlockPopupTexts) {
     using S = std::vector<std::string>;
     const std::vector<std::pair<int, S>> cases = {
-        {1, {"I110", "L3", ""}},          {2, {"I110", "I22", ""}},          {4, {"I110", "L4", ""}},
-        {5, {"I110", "L86", "[I271]"}},   {20, {"I110", "L86", "[I274]"}},   {6, {"I110", "L309", "L24"}},
-        {19, {"I110", "L310", "[L123]"}}, {9, {"I110", "L339", "L19"}},      {11, {"I110", "L339", "[L346]"}},
-        {14, {"I110", "L339", "[L169]"}}, {35, {"I110", "L310", "[L333]"}},  {13, {"", "", ""}},
-        {0, {"", "", ""}},                {36, {"", "", ""}},                {-1, {"", "", ""}},
+        {1, {"I110", "L3", ""}},
+        {2, {"I110", "I22", ""}},
+        {4, {"I110", "L4", ""}},
+        {5, {"I110", "L86", "[I271]"}},
+        {20, {"I110", "L86", "[I274]"}},
+        {6, {"I110", "L309", "L24"}},
+        {19, {"I110", "L310", "[L123]"}},
+        {9, {"I110", "L339", "L19"}},
+        {11, {"I110", "L339", "[L346]"}},
+        {14, {"I110", "L339", "[L169]"}},
+        {35, {"I110", "L310", "[L333]"}},
+        {13, {"", "", ""}},
+        {0, {"", "", ""}},
+        {36, {"", "", ""}},
+        {-1, {"", "", ""}},
     };
     for (const auto& [level, texts] : cases) EXPECT_EQ(db.Get_Unlock_String_By_Level(level), texts) << level;
 }
@@ -44,14 +54,10 @@ TEST_F(Rules, QuestsAchievementGoalsProgressAndClaims) {
     gd.Infor_Dev_Weapon = 5;
     const std::vector<Case> cases = {
         {3, 2, {90, 90, 5, 0, 163, 0, 500, 0, 0, 0}},  // 20 x 2^2 + 10 kills, progress cut to whole
-        {4, 0, {5, 5, 5, 0, 164, 1, 500, 0, 0, 0}},
-        {2, 5, {300, 299, 20, 1, 1, 0, 50, 0, 0, 0}},
-        {0, 0, {1, 0, 5, 1, 1, 0, 30, 0, 0, 0}},
-        {1, 3, {4, 0, 50, 1, 1, 0, 20, 0, 0, 0}},
-        {13, 0, {1, 0, 50, 1, 1, 0, 11, 0, 0, 0}},
-        {9, 0, {1, 0, 5, 1, 169, 1, 44, 0, 0, 0}},
-        {10, 1, {40, 0, 5, 1, 170, 1, 500, 0, 0, 0}},
-        {14, 0, {0, 0, 0, 0, 15, 0, 20, 0, 0, 0}},
+        {4, 0, {5, 5, 5, 0, 164, 1, 500, 0, 0, 0}},   {2, 5, {300, 299, 20, 1, 1, 0, 50, 0, 0, 0}},
+        {0, 0, {1, 0, 5, 1, 1, 0, 30, 0, 0, 0}},      {1, 3, {4, 0, 50, 1, 1, 0, 20, 0, 0, 0}},
+        {13, 0, {1, 0, 50, 1, 1, 0, 11, 0, 0, 0}},    {9, 0, {1, 0, 5, 1, 169, 1, 44, 0, 0, 0}},
+        {10, 1, {40, 0, 5, 1, 170, 1, 500, 0, 0, 0}}, {14, 0, {0, 0, 0, 0, 15, 0, 20, 0, 0, 0}},
         {-1, 0, {0, 0, 0, 0, 15, 0, 20, 0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(db.Quest_Data(c.quest, c.level), c.data) << c.quest;
@@ -85,7 +91,7 @@ TEST_F(Rules, QuestsAchievementGoalsProgressAndClaims) {
 
 TEST_F(Rules, QuestsBookCountsAndTitles) {
     gd.Skin_Book.fill(false);
-    gd.Skin_Book[0] = true;   // slot 0 is not an item
+    gd.Skin_Book[0] = true;  // slot 0 is not an item
     gd.Skin_Book[1] = true;
     gd.Skin_Book[23] = true;
     gd.Skin_Book[24] = true;  // beyond MAX_SKIN_INDEX
@@ -110,8 +116,8 @@ TEST_F(Rules, QuestsBookCountsAndTitles) {
 
 TEST_F(Rules, QuestsDailyRewardsAndProgress) {
     const std::vector<std::pair<int, V>> cases = {
-        {1, {300, 0, 99, 2, 3, 492, 286}},  {3, {25, 0, 99, 2, 3, 347, 1111}}, {7, {10, 0, 99, 2, 5, 806, 23}},
-        {8, {1, 1, 99, 1, 100, 470, 11}},   {9, {1, 1, 99, 1, 100, 479, 11}},  {0, {0, 0, 0, 0, 0, 15, 0}},
+        {1, {300, 0, 99, 2, 3, 492, 286}}, {3, {25, 0, 99, 2, 3, 347, 1111}}, {7, {10, 0, 99, 2, 5, 806, 23}},
+        {8, {1, 1, 99, 1, 100, 470, 11}},  {9, {1, 1, 99, 1, 100, 479, 11}},  {0, {0, 0, 0, 0, 0, 15, 0}},
         {10, {0, 0, 0, 0, 0, 15, 0}},
     };
     for (const auto& [q, data] : cases) EXPECT_EQ(db.Quest_Data_Daily(q), data) << q;
@@ -145,11 +151,12 @@ TEST_F(Rules, QuestsGiftsAreMetAndClaimedOnce) {
 
 TEST_F(Rules, QuestsLevelPacksAndPasses) {
     const std::vector<std::pair<std::pair<int, int>, V>> packs = {
-        {{1, 0}, {100, 50000, 25, 20}},   {{1, 3}, {400, 200000, 27, 30}},  {{1, 9}, {1000, 500000, 29, 30}},
+        {{1, 0}, {100, 50000, 25, 20}},   {{1, 3}, {400, 200000, 27, 30}},     {{1, 9}, {1000, 500000, 29, 30}},
         {{2, 0}, {200, 100000, 100, 11}}, {{2, 9}, {2000, 1000000, 100, 110}}, {{1, 10}, {100, 100, 1, 1}},
         {{3, 0}, {100, 100, 1, 1}},       {{2, -1}, {100, 100, 1, 1}},
     };
-    for (const auto& [k, items] : packs) EXPECT_EQ(db.Get_LVPACK_GET_ITEMS(k.first, k.second), items) << k.first << "/" << k.second;
+    for (const auto& [k, items] : packs)
+        EXPECT_EQ(db.Get_LVPACK_GET_ITEMS(k.first, k.second), items) << k.first << "/" << k.second;
 
     struct Pass {
         int type, step;
@@ -157,12 +164,12 @@ TEST_F(Rules, QuestsLevelPacksAndPasses) {
         V reward;
     };
     const std::vector<Pass> passes = {
-        {3, 0, true, {99, 1, 100}}, {4, 2, true, {99, 2, 5}},    {3, 7, true, {99, 2, 55}},
-        {3, 0, false, {1, 20, 1}},  {4, 0, false, {1, 19, 1}},   {3, 3, false, {2, 28, 1}},
-        {4, 9, false, {2, 23, 1}},  {4, 8, false, {0, 28, 100}}, {3, 1, false, {0, 26, 50}},
-        {5, 0, true, {0, 1, 1}},    {3, 10, false, {0, 1, 1}},
+        {3, 0, true, {99, 1, 100}}, {4, 2, true, {99, 2, 5}},  {3, 7, true, {99, 2, 55}}, {3, 0, false, {1, 20, 1}},
+        {4, 0, false, {1, 19, 1}},  {3, 3, false, {2, 28, 1}}, {4, 9, false, {2, 23, 1}}, {4, 8, false, {0, 28, 100}},
+        {3, 1, false, {0, 26, 50}}, {5, 0, true, {0, 1, 1}},   {3, 10, false, {0, 1, 1}},
     };
-    for (const auto& p : passes) EXPECT_EQ(db.Get_LVPACK_GET_ITEM_One(p.type, p.step, p.free_track), p.reward) << p.type << "/" << p.step;
+    for (const auto& p : passes)
+        EXPECT_EQ(db.Get_LVPACK_GET_ITEM_One(p.type, p.step, p.free_track), p.reward) << p.type << "/" << p.step;
 
     const std::vector<V> days = {{99, 1, 100}, {0, 32, 4}, {99, 1, 200}, {0, 28, 5},
                                  {99, 1, 300}, {0, 29, 1}, {0, 21, 1}};
@@ -172,7 +179,8 @@ TEST_F(Rules, QuestsLevelPacksAndPasses) {
 }
 
 TEST_F(Rules, QuestsTutorialLockByBestStage) {
-    const std::vector<std::pair<int, int>> cases = {{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {15, 3}, {19, 3}, {20, 4}, {99, 4}};
+    const std::vector<std::pair<int, int>> cases = {{0, 0},  {4, 0},  {5, 1},  {9, 1}, {10, 2},
+                                                    {15, 3}, {19, 3}, {20, 4}, {99, 4}};
     for (const auto& [stage, lock] : cases) {
         gd.Maxstageclear[0] = stage;
         EXPECT_EQ(db.Check_Tutorial_Lock(), lock) << stage;

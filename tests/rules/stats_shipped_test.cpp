@@ -11,7 +11,7 @@ namespace {
 // The shipped tables and settings hold every row the totals and red dots look
 // up, for a new game and for a record that owns and levels everything.
 class ShippedTotals : public ::testing::Test {
- protected:
+protected:
     static DataTableManager& shipped() {
         static DataTableManager* tables = [] {
             auto* t = new DataTableManager();

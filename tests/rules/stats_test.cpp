@@ -7,7 +7,7 @@ namespace {
 using fixture_b::RulesB;
 
 class StatTotals : public RulesB {
- protected:
+protected:
     void set_weapon(int damage, float at_speed = 1.0f) {
         RefWeapons w = fixture_b::weapon(1, damage, at_speed);
         w.W_HEAD_PERSENT = 3;
@@ -50,8 +50,8 @@ TEST_F(StatTotals, PercentAppliesToTheBaseOnlyAndTruncates) {
 }
 
 TEST_F(StatTotals, DamagePercentSources) {
-    gd.Ability_Lv[99] = 3;   // 2 per level
-    gd.Ability_Lv[42] = 5;   // 0.5 per level, truncated: 2
+    gd.Ability_Lv[99] = 3;  // 2 per level
+    gd.Ability_Lv[42] = 5;  // 0.5 per level, truncated: 2
     gd.Accessories_Lv[1] = 1;
     gd.Accessories_Lv[50] = 1;
     Ref19Adv adv;
@@ -130,8 +130,8 @@ TEST_F(StatTotals, BaseAndAbilityBonusesOfTheDropTotals) {
 
 TEST_F(StatTotals, DivisionDamageSources) {
     for (int n = 9; n <= 19; ++n) gd.Ability_Lv[static_cast<std::size_t>(n)] = 1;
-    gd.Accessories_Lv[14] = 2;   // 2 per level
-    gd.Accessories_Lv[82] = 1;   // 5 per level
+    gd.Accessories_Lv[14] = 2;  // 2 per level
+    gd.Accessories_Lv[82] = 1;  // 5 per level
     RefTB tb;
     tb.ITME_ATK = 10;
     tb.ITME_HP_UP = 2;

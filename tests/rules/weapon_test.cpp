@@ -13,9 +13,9 @@ class WeaponRules : public RulesB {};
 
 TEST_F(WeaponRules, UpgradeChanceByStarAndPlusLevel) {
     const int cases[][3] = {
-        {1, 0, 10000}, {9, 3, 10000}, {0, 2, 10000}, {0, 4, 0},    {6, 5, 0},     {1, 4, 9500},
-        {1, 11, 1000}, {2, 9, 1500},  {3, 8, 3000},  {3, 11, 200}, {4, 10, 100},  {4, 11, 50},
-        {5, 4, 5000},  {5, 11, 20},   {1, 12, 500},  {4, 20, 500}, {5, 12, 20},   {5, 99, 20},
+        {1, 0, 10000}, {9, 3, 10000}, {0, 2, 10000}, {0, 4, 0},    {6, 5, 0},    {1, 4, 9500},
+        {1, 11, 1000}, {2, 9, 1500},  {3, 8, 3000},  {3, 11, 200}, {4, 10, 100}, {4, 11, 50},
+        {5, 4, 5000},  {5, 11, 20},   {1, 12, 500},  {4, 20, 500}, {5, 12, 20},  {5, 99, 20},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.GetWeapon_Upgrade_Persent(c[0], c[1]), c[2]) << "star " << c[0] << " plus " << c[1];
@@ -28,27 +28,24 @@ TEST_F(WeaponRules, UpgradeRollBoundaries) {
         bool tenfold;
     };
     const Case cases[] = {
-        {1, 0, 10000, 500, 2, false},  // never fails below plus 4, still great at b <= 500
-        {1, 3, 10000, 501, 1, false},
-        {7, 4, 0, 9999, 1, false},     // chance 0 still succeeds at a = 0
-        {7, 4, 1, 0, 0, false},
-        {2, 9, 1500, 10000, 1, false},
-        {2, 9, 1501, 0, 0, false},
-        {2, 9, 10000, 0, 2, true},     // ten times 1500 always succeeds
+        {1, 0, 10000, 500, 2, false},                             // never fails below plus 4, still great at b <= 500
+        {1, 3, 10000, 501, 1, false}, {7, 4, 0, 9999, 1, false},  // chance 0 still succeeds at a = 0
+        {7, 4, 1, 0, 0, false},       {2, 9, 1500, 10000, 1, false},
+        {2, 9, 1501, 0, 0, false},    {2, 9, 10000, 0, 2, true},  // ten times 1500 always succeeds
     };
     for (const Case& c : cases) {
         random.script_ints({c.a, c.b});
-        const int r = c.tenfold ? db.GetWeapon_Upgrade_Success_10x(c.star, c.plus)
-                                : db.GetWeapon_Upgrade_Success(c.star, c.plus);
+        const int r =
+            c.tenfold ? db.GetWeapon_Upgrade_Success_10x(c.star, c.plus) : db.GetWeapon_Upgrade_Success(c.star, c.plus);
         EXPECT_EQ(r, c.expected) << "star " << c.star << " plus " << c.plus << " a " << c.a;
     }
 }
 
 TEST_F(WeaponRules, UpgradeBonusRaisesTheChanceByItsPercent) {
-    gd.Accessories_Lv[7] = 10;   // 4 per level
-    gd.Accessories_Lv[54] = 6;   // jewel, 1 per level
-    gd.Accessories_Lv[73] = 4;   // its soulstone twin, 1 per level
-    gd.Ability_Lv[24] = 1;       // 0.5, truncated away
+    gd.Accessories_Lv[7] = 10;  // 4 per level
+    gd.Accessories_Lv[54] = 6;  // jewel, 1 per level
+    gd.Accessories_Lv[73] = 4;  // its soulstone twin, 1 per level
+    gd.Ability_Lv[24] = 1;      // 0.5, truncated away
     EXPECT_FLOAT_EQ(db.Get_Total_Upgrade_Success_Persent(), 50.0f);
     random.script_ints({2250, 9000, 2251, 9000});
     EXPECT_EQ(db.GetWeapon_Upgrade_Success(2, 9), 1);  // 1500 + 750
@@ -178,10 +175,10 @@ TEST_F(AccessoryRules, EffectKindAndValuePerLevel) {
         int number, level, kind, value;
     };
     const Case cases[] = {
-        {1, 3, 1, 6},    {2, 3, 2, 6},    {3, 3, 3, 3},   {7, 3, 7, 12},  {11, 3, 11, 3}, {14, 5, 23, 10},
-        {50, 2, 50, 4},  {52, 2, 52, 6},  {53, 2, 53, 2}, {63, 2, 63, 6}, {70, 4, 50, 4}, {73, 4, 54, 4},
-        {81, 4, 62, 4},  {82, 2, 63, 10}, {0, 9, 0, 0},   {15, 9, 0, 0},  {49, 9, 0, 0},  {64, 9, 0, 0},
-        {69, 9, 0, 0},   {83, 9, 0, 0},
+        {1, 3, 1, 6},    {2, 3, 2, 6},   {3, 3, 3, 3},   {7, 3, 7, 12},   {11, 3, 11, 3},
+        {14, 5, 23, 10}, {50, 2, 50, 4}, {52, 2, 52, 6}, {53, 2, 53, 2},  {63, 2, 63, 6},
+        {70, 4, 50, 4},  {73, 4, 54, 4}, {81, 4, 62, 4}, {82, 2, 63, 10}, {0, 9, 0, 0},
+        {15, 9, 0, 0},   {49, 9, 0, 0},  {64, 9, 0, 0},  {69, 9, 0, 0},   {83, 9, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(db.Get_Accessories_Data(c.number, c.level), (std::vector<int>{c.kind, c.value})) << c.number;
@@ -192,9 +189,8 @@ TEST_F(AccessoryRules, EffectKindAndValuePerLevel) {
 }
 
 TEST_F(AccessoryRules, LevelCapsByNumber) {
-    const int cases[][2] = {{14, 10000}, {63, 10000}, {82, 10000}, {70, 200}, {81, 200}, {89, 200},
-                            {50, 50},    {62, 50},    {69, 50},    {1, 30},   {13, 30},  {15, 30},
-                            {0, 30},     {90, 30}};
+    const int cases[][2] = {{14, 10000}, {63, 10000}, {82, 10000}, {70, 200}, {81, 200}, {89, 200}, {50, 50},
+                            {62, 50},    {69, 50},    {1, 30},     {13, 30},  {15, 30},  {0, 30},   {90, 30}};
     for (const auto& c : cases) EXPECT_EQ(db.Get_Max_Lv_Accessories(c[0]), c[1]) << c[0];
 }
 

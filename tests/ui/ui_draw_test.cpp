@@ -19,133 +19,133 @@ namespace {
 
 // Writes down what widgets ask of the renderer; text is 10 units a byte.
 struct RecordingContext : eng::RenderContext {
-  struct Call {
-    std::string what;  // "sprite NAME" or "text TEXT"
-    eng::Rect rect;
-    eng::Vec2 at;
-    eng::Rgba color;
-    float alpha = 1.0f;
-    float fill = 1.0f;
-  };
-  std::vector<Call> calls;
+    struct Call {
+        std::string what;  // "sprite NAME" or "text TEXT"
+        eng::Rect rect;
+        eng::Vec2 at;
+        eng::Rgba color;
+        float alpha = 1.0f;
+        float fill = 1.0f;
+    };
+    std::vector<Call> calls;
 
-  void fill_rect(const eng::Rect& r, eng::Rgba c) override { calls.push_back({"fill", r, {}, c}); }
-  void draw_sprite(std::string_view name, const eng::Rect& r, const eng::SpriteLook& look) override {
-    calls.push_back({"sprite " + std::string(name), r, {}, look.tint, look.alpha, look.fill});
-  }
-  float draw_text(std::string_view text, eng::Vec2 p, const eng::TextStyle& style) override {
-    calls.push_back({"text " + std::string(text), {}, p, style.color});
-    return measure_text(text, style.font_size, style.language);
-  }
-  float measure_text(std::string_view text, int, int) override { return 10.0f * static_cast<float>(text.size()); }
-  float line_height(int size, int) override { return static_cast<float>(size); }
-  void push_clip(const eng::Rect&) override {}
-  void pop_clip() override {}
-  const eng::Camera* camera() const override { return nullptr; }
+    void fill_rect(const eng::Rect& r, eng::Rgba c) override { calls.push_back({"fill", r, {}, c}); }
+    void draw_sprite(std::string_view name, const eng::Rect& r, const eng::SpriteLook& look) override {
+        calls.push_back({"sprite " + std::string(name), r, {}, look.tint, look.alpha, look.fill});
+    }
+    float draw_text(std::string_view text, eng::Vec2 p, const eng::TextStyle& style) override {
+        calls.push_back({"text " + std::string(text), {}, p, style.color});
+        return measure_text(text, style.font_size, style.language);
+    }
+    float measure_text(std::string_view text, int, int) override { return 10.0f * static_cast<float>(text.size()); }
+    float line_height(int size, int) override { return static_cast<float>(size); }
+    void push_clip(const eng::Rect&) override {}
+    void pop_clip() override {}
+    const eng::Camera* camera() const override { return nullptr; }
 };
 
 std::vector<std::string> draw_frame(eng::World& world, RecordingContext& ctx, eng::DrawList& list) {
-  list.collect(world);
-  std::vector<std::string> order;
-  for (const eng::DrawItem& item : list.items()) {
-    std::size_t before = ctx.calls.size();
-    item.drawable->draw(ctx);
-    for (std::size_t i = before; i < ctx.calls.size(); ++i) order.push_back(ctx.calls[i].what);
-  }
-  return order;
+    list.collect(world);
+    std::vector<std::string> order;
+    for (const eng::DrawItem& item : list.items()) {
+        std::size_t before = ctx.calls.size();
+        item.drawable->draw(ctx);
+        for (std::size_t i = before; i < ctx.calls.size(); ++i) order.push_back(ctx.calls[i].what);
+    }
+    return order;
 }
 
 TEST(Draw, OrderFollowsPanelsThenDepthAndHiddenWidgetsAreSkipped) {
-  uitest::UiWorld w;
-  ui::Builder b(w.world);
-  ui::Builder popup = b.panel("Popup", 2);
-  popup.sprite("Frame", "frame", {}, {300, 300});
-  b.sprite("Back", "bg_lobby", {}, {720, 1280}).set_depth(50);
-  b.bar("Bar", {0, -100}, {200, 20}, 0.0f);  // empty: background only
-  b.sprite("Hidden", "g3", {}, {10, 10});
-  b.last()->set_active(false);
-  b.sprite("Clear", "g4", {}, {10, 10}).set_alpha(0.0f);
-  RecordingContext ctx;
-  eng::DrawList list;
-  EXPECT_EQ(draw_frame(w.world, ctx, list),
-            (std::vector<std::string>{"sprite bar_bg", "sprite bg_lobby", "sprite frame"}));
+    uitest::UiWorld w;
+    ui::Builder b(w.world);
+    ui::Builder popup = b.panel("Popup", 2);
+    popup.sprite("Frame", "frame", {}, {300, 300});
+    b.sprite("Back", "bg_lobby", {}, {720, 1280}).set_depth(50);
+    b.bar("Bar", {0, -100}, {200, 20}, 0.0f);  // empty: background only
+    b.sprite("Hidden", "g3", {}, {10, 10});
+    b.last()->set_active(false);
+    b.sprite("Clear", "g4", {}, {10, 10}).set_alpha(0.0f);
+    RecordingContext ctx;
+    eng::DrawList list;
+    EXPECT_EQ(draw_frame(w.world, ctx, list),
+              (std::vector<std::string>{"sprite bar_bg", "sprite bg_lobby", "sprite frame"}));
 }
 
 TEST(Draw, SpriteRectFillAndAlphaThroughPanels) {
-  uitest::UiWorld w;
-  ui::Builder b(w.world);
-  ui::Builder popup = b.panel("Popup", 0);
-  popup.parent()->get<ui::Panel>()->set_alpha(0.5f);
-  ui::Sprite& s = popup.sprite("Icon", "m_12", {100, 200}, {80, 40});
-  s.set_color({1.0f, 0.0f, 0.0f, 0.5f}).set_pivot({0.0f, 1.0f});
-  s.set_fill_amount(0.25f);
-  RecordingContext ctx;
-  eng::DrawList list;
-  draw_frame(w.world, ctx, list);
-  ASSERT_EQ(ctx.calls.size(), 1u);
-  // Pivot top-left at ui (100, 200): screen (460, 440).
-  EXPECT_EQ(ctx.calls[0].rect, (eng::Rect{460, 440, 80, 40}));
-  EXPECT_EQ(ctx.calls[0].color, (eng::Rgba{255, 0, 0, 255}));
-  EXPECT_FLOAT_EQ(ctx.calls[0].alpha, 0.25f);
-  EXPECT_FLOAT_EQ(ctx.calls[0].fill, 0.25f);
+    uitest::UiWorld w;
+    ui::Builder b(w.world);
+    ui::Builder popup = b.panel("Popup", 0);
+    popup.parent()->get<ui::Panel>()->set_alpha(0.5f);
+    ui::Sprite& s = popup.sprite("Icon", "m_12", {100, 200}, {80, 40});
+    s.set_color({1.0f, 0.0f, 0.0f, 0.5f}).set_pivot({0.0f, 1.0f});
+    s.set_fill_amount(0.25f);
+    RecordingContext ctx;
+    eng::DrawList list;
+    draw_frame(w.world, ctx, list);
+    ASSERT_EQ(ctx.calls.size(), 1u);
+    // Pivot top-left at ui (100, 200): screen (460, 440).
+    EXPECT_EQ(ctx.calls[0].rect, (eng::Rect{460, 440, 80, 40}));
+    EXPECT_EQ(ctx.calls[0].color, (eng::Rgba{255, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(ctx.calls[0].alpha, 0.25f);
+    EXPECT_FLOAT_EQ(ctx.calls[0].fill, 0.25f);
 }
 
 TEST(Draw, LabelDrawsEachRunInItsColourLineByLine) {
-  uitest::UiWorld w;
-  ui::Builder b(w.world);
-  ui::Label& l = b.label("Label", "ab [FF0000]cd[-] ef", {0, 0}, 20);
-  l.set_color(ui::Color{0.0f, 0.0f, 1.0f, 1.0f});
-  l.set_alignment(ui::Align::Left).set_max_width(50.0f);
-  l.set_line_spacing(1.0f);
-  l.set_size({100, 40}).set_pivot({0.0f, 0.5f});
-  RecordingContext ctx;
-  eng::DrawList list;
-  draw_frame(w.world, ctx, list);
-  // Line 1 "ab cd" (two runs), line 2 "ef"; block of 40 centred on y = 0.
-  ASSERT_EQ(ctx.calls.size(), 3u);
-  EXPECT_EQ(ctx.calls[0].what, "text ab ");
-  EXPECT_EQ(ctx.calls[0].at, (eng::Vec2{360, 620}));
-  EXPECT_EQ(ctx.calls[0].color, (eng::Rgba{0, 0, 255, 255}));
-  EXPECT_EQ(ctx.calls[1].what, "text cd");
-  EXPECT_EQ(ctx.calls[1].at, (eng::Vec2{390, 620}));
-  EXPECT_EQ(ctx.calls[1].color, (eng::Rgba{255, 0, 0, 255}));
-  EXPECT_EQ(ctx.calls[2].what, "text ef");
-  EXPECT_EQ(ctx.calls[2].at, (eng::Vec2{360, 640}));
+    uitest::UiWorld w;
+    ui::Builder b(w.world);
+    ui::Label& l = b.label("Label", "ab [FF0000]cd[-] ef", {0, 0}, 20);
+    l.set_color(ui::Color{0.0f, 0.0f, 1.0f, 1.0f});
+    l.set_alignment(ui::Align::Left).set_max_width(50.0f);
+    l.set_line_spacing(1.0f);
+    l.set_size({100, 40}).set_pivot({0.0f, 0.5f});
+    RecordingContext ctx;
+    eng::DrawList list;
+    draw_frame(w.world, ctx, list);
+    // Line 1 "ab cd" (two runs), line 2 "ef"; block of 40 centred on y = 0.
+    ASSERT_EQ(ctx.calls.size(), 3u);
+    EXPECT_EQ(ctx.calls[0].what, "text ab ");
+    EXPECT_EQ(ctx.calls[0].at, (eng::Vec2{360, 620}));
+    EXPECT_EQ(ctx.calls[0].color, (eng::Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(ctx.calls[1].what, "text cd");
+    EXPECT_EQ(ctx.calls[1].at, (eng::Vec2{390, 620}));
+    EXPECT_EQ(ctx.calls[1].color, (eng::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(ctx.calls[2].what, "text ef");
+    EXPECT_EQ(ctx.calls[2].at, (eng::Vec2{360, 640}));
 }
 
 TEST(Draw, ClippingPanelGivesTheRendererItsScreenRect) {
-  uitest::UiWorld w;
-  ui::Builder b(w.world);
-  ui::Builder inside = b.panel("List", 0, {0, 100});
-  inside.parent()->get<ui::Panel>()->set_clipping({400, 200});
-  inside.sprite("Cell", "g1", {}, {100, 100});
-  eng::DrawList list;
-  list.collect(w.world);
-  ASSERT_EQ(list.items().size(), 1u);
-  EXPECT_TRUE(list.items()[0].clipped);
-  EXPECT_EQ(list.items()[0].clip, (eng::Rect{160, 440, 400, 200}));
+    uitest::UiWorld w;
+    ui::Builder b(w.world);
+    ui::Builder inside = b.panel("List", 0, {0, 100});
+    inside.parent()->get<ui::Panel>()->set_clipping({400, 200});
+    inside.sprite("Cell", "g1", {}, {100, 100});
+    eng::DrawList list;
+    list.collect(w.world);
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_TRUE(list.items()[0].clipped);
+    EXPECT_EQ(list.items()[0].clip, (eng::Rect{160, 440, 400, 200}));
 }
 
 TEST(Draw, FocusedInputShowsItsCaretAfterTheTypedText) {
-  uitest::UiWorld w;
-  ui::Builder b(w.world);
-  ui::TextInput& input = b.input("Input", "frame", {0, 0}, {400, 60}, 20);
-  w.frame();
-  RecordingContext ctx;
-  eng::DrawList list;
-  draw_frame(w.world, ctx, list);
-  for (const auto& call : ctx.calls) EXPECT_NE(call.what, "fill");  // no caret without the keyboard
-  w.tap({0, 0});
-  w.world.input().feed_text("abc");
-  w.frame();
-  input.move_caret(-1);
-  ctx.calls.clear();
-  draw_frame(w.world, ctx, list);
-  // The label's box starts 8 units in, at ui x = -192; two characters before the caret.
-  auto caret = std::find_if(ctx.calls.begin(), ctx.calls.end(), [](const auto& c) { return c.what == "fill"; });
-  ASSERT_NE(caret, ctx.calls.end());
-  EXPECT_FLOAT_EQ(caret->rect.x, 360.0f - 192.0f + 20.0f);
-  EXPECT_FLOAT_EQ(caret->rect.h, 20.0f);
+    uitest::UiWorld w;
+    ui::Builder b(w.world);
+    ui::TextInput& input = b.input("Input", "frame", {0, 0}, {400, 60}, 20);
+    w.frame();
+    RecordingContext ctx;
+    eng::DrawList list;
+    draw_frame(w.world, ctx, list);
+    for (const auto& call : ctx.calls) EXPECT_NE(call.what, "fill");  // no caret without the keyboard
+    w.tap({0, 0});
+    w.world.input().feed_text("abc");
+    w.frame();
+    input.move_caret(-1);
+    ctx.calls.clear();
+    draw_frame(w.world, ctx, list);
+    // The label's box starts 8 units in, at ui x = -192; two characters before the caret.
+    auto caret = std::find_if(ctx.calls.begin(), ctx.calls.end(), [](const auto& c) { return c.what == "fill"; });
+    ASSERT_NE(caret, ctx.calls.end());
+    EXPECT_FLOAT_EQ(caret->rect.x, 360.0f - 192.0f + 20.0f);
+    EXPECT_FLOAT_EQ(caret->rect.h, 20.0f);
 }
 
 }  // namespace

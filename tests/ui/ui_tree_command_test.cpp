@@ -14,58 +14,59 @@
 namespace {
 
 struct TreeCommandTest : ::testing::Test {
-  uitest::UiWorld w;
-  eng::Node* screen = w.world.create("UI Root");
-  ui::Builder b{w.world, screen};
+    uitest::UiWorld w;
+    eng::Node* screen = w.world.create("UI Root");
+    ui::Builder b{w.world, screen};
 
-  void SetUp() override {
-    b.label("Label_LV", "LV.9 ->  [99ff00]LV.10", {0, 500});
-    b.button("Btn_Shop", "btn_shop", {0, -560}, {120, 120}, screen, "selectbot_Btn", 4).set_interactable(false);
-    b.caption("Shop \"new\"\nnow");
-    ui::Builder menu = b.group("Menu");
-    menu.sprite("Panel_Back", "bg_panel", {}, {600, 900});
-    menu.parent()->set_active(false);
-  }
+    void SetUp() override {
+        b.label("Label_LV", "LV.9 ->  [99ff00]LV.10", {0, 500});
+        b.button("Btn_Shop", "btn_shop", {0, -560}, {120, 120}, screen, "selectbot_Btn", 4).set_interactable(false);
+        b.caption("Shop \"new\"\nnow");
+        ui::Builder menu = b.group("Menu");
+        menu.sprite("Panel_Back", "bg_panel", {}, {600, 900});
+        menu.parent()->set_active(false);
+    }
 
-  std::string run(const std::string& line, eng::ScriptRunner::Status* status = nullptr, std::string* error = nullptr) {
-    std::ostringstream out;
-    eng::ScriptRunner runner(w.world, out);
-    ui::add_tree_command(runner);
-    EXPECT_TRUE(runner.load_text(line, "test")) << runner.error();
-    const auto s = runner.advance();
-    if (status != nullptr) *status = s;
-    if (error != nullptr) *error = runner.error();
-    return out.str();
-  }
+    std::string run(const std::string& line, eng::ScriptRunner::Status* status = nullptr,
+                    std::string* error = nullptr) {
+        std::ostringstream out;
+        eng::ScriptRunner runner(w.world, out);
+        ui::add_tree_command(runner);
+        EXPECT_TRUE(runner.load_text(line, "test")) << runner.error();
+        const auto s = runner.advance();
+        if (status != nullptr) *status = s;
+        if (error != nullptr) *error = runner.error();
+        return out.str();
+    }
 };
 
 TEST_F(TreeCommandTest, PrintsEveryObjectOfTheSceneWithItsWidgetsAndSkipsLongLivedOnes) {
-  eng::Node* manager = w.world.create("_Managers");
-  manager->set_persistent();
-  EXPECT_EQ(run("tree"),
-            "UI Root active\n"
-            "UI Root/Label_LV active | Label \"LV.9 ->  [99ff00]LV.10\"\n"
-            "UI Root/Btn_Shop active | Sprite \"btn_shop\" | Button disabled\n"
-            "UI Root/Btn_Shop/Label active | Label \"Shop \\\"new\\\"\\nnow\"\n"
-            "UI Root/Menu inactive\n"
-            "UI Root/Menu/Panel_Back inactive | Sprite \"bg_panel\"\n");
+    eng::Node* manager = w.world.create("_Managers");
+    manager->set_persistent();
+    EXPECT_EQ(run("tree"),
+              "UI Root active\n"
+              "UI Root/Label_LV active | Label \"LV.9 ->  [99ff00]LV.10\"\n"
+              "UI Root/Btn_Shop active | Sprite \"btn_shop\" | Button disabled\n"
+              "UI Root/Btn_Shop/Label active | Label \"Shop \\\"new\\\"\\nnow\"\n"
+              "UI Root/Menu inactive\n"
+              "UI Root/Menu/Panel_Back inactive | Sprite \"bg_panel\"\n");
 }
 
 TEST_F(TreeCommandTest, APathReachesInactiveObjectsAndAMissingOneFailsTheLine) {
-  EXPECT_EQ(run("tree \"UI Root/Menu\""),
-            "UI Root/Menu inactive\n"
-            "UI Root/Menu/Panel_Back inactive | Sprite \"bg_panel\"\n");
-  // A long-lived root is reached by its name.
-  eng::Node* manager = w.world.create("_Managers");
-  manager->set_persistent();
-  w.world.create("State", manager);
-  EXPECT_EQ(run("tree _Managers"), "_Managers active\n_Managers/State active\n");
+    EXPECT_EQ(run("tree \"UI Root/Menu\""),
+              "UI Root/Menu inactive\n"
+              "UI Root/Menu/Panel_Back inactive | Sprite \"bg_panel\"\n");
+    // A long-lived root is reached by its name.
+    eng::Node* manager = w.world.create("_Managers");
+    manager->set_persistent();
+    w.world.create("State", manager);
+    EXPECT_EQ(run("tree _Managers"), "_Managers active\n_Managers/State active\n");
 
-  eng::ScriptRunner::Status status{};
-  std::string error;
-  EXPECT_EQ(run("tree \"UI Root/Nothing\"", &status, &error), "");
-  EXPECT_EQ(status, eng::ScriptRunner::Status::Failed);
-  EXPECT_NE(error.find("tree: no object 'UI Root/Nothing'"), std::string::npos) << error;
+    eng::ScriptRunner::Status status{};
+    std::string error;
+    EXPECT_EQ(run("tree \"UI Root/Nothing\"", &status, &error), "");
+    EXPECT_EQ(status, eng::ScriptRunner::Status::Failed);
+    EXPECT_NE(error.find("tree: no object 'UI Root/Nothing'"), std::string::npos) << error;
 }
 
 }  // namespace

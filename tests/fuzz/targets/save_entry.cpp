@@ -11,11 +11,11 @@
 #include <string>
 
 #include "data/DataManager.hpp"
-#include "data/PrefKeys.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/GameData_Repair.hpp"
 #include "data/PlayerPrefsPro2.hpp"
+#include "data/PrefKeys.hpp"
 #include "platform/crypto.hpp"
 #include "platform/prefs.hpp"
 #include "tests/fuzz/fuzz_target.hpp"

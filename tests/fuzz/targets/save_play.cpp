@@ -21,8 +21,8 @@
 
 #include "combat/GamePlay_Scene.hpp"
 #include "data/DataManager.hpp"
-#include "data/PrefKeys.hpp"
 #include "data/GameDataJson_internal.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/world.hpp"
 #include "platform/json.hpp"
 #include "platform/prefs.hpp"
@@ -78,8 +78,7 @@ std::optional<GameData> edited_record(std::string_view input) {
                 merged[it.key()] = *it;
                 continue;
             }
-            for (std::size_t i = 0; i < it->size() && i < merged[it.key()].size(); ++i)
-                merged[it.key()][i] = (*it)[i];
+            for (std::size_t i = 0; i < it->size() && i < merged[it.key()].size(); ++i) merged[it.key()][i] = (*it)[i];
         }
         return gamedata::from_json(merged);
     }

@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     web_settings::register_keys(settings);
     std::string error;
     if (!settings.load_file(file, &error)) return 0;
-    for (const char* key : {"language", "country", "sntp_host", "sntp_port", "http_connect_timeout_ms",
-                            "http_total_timeout_ms", "save_passphrase", "notice_base_url", "notice_entity",
-                            "promo_sheet_doc_id", "stage_sheet_base_url", "cloud_slot_name",
-                            "game_services_shared_dir", "game_services_sign_in_fails"}) {
+    for (const char* key :
+         {"language", "country", "sntp_host", "sntp_port", "http_connect_timeout_ms", "http_total_timeout_ms",
+          "save_passphrase", "notice_base_url", "notice_entity", "promo_sheet_doc_id", "stage_sheet_base_url",
+          "cloud_slot_name", "game_services_shared_dir", "game_services_sign_in_fails"}) {
         (void)settings.get_string(key);
         (void)settings.get_int(key);
         (void)settings.get_float(key);
