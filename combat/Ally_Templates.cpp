@@ -29,25 +29,25 @@ eng::Node* sprite_child(eng::World& w, eng::Node* parent, const std::string& nam
 }
 
 // One body part: where it sits on the character, its picture and its size.
-struct PartSpec {
+struct PartLayout {
     const char* node;
     const char* part;  // picture family word
     eng::Vec2 at;
     eng::Vec2 size;
 };
-constexpr PartSpec kHead{"Head", "head", {0.05f, 0.62f}, {0.62f, 0.62f}};
-constexpr PartSpec kBody{"Body", "body", {0.0f, 0.02f}, {0.56f, 0.7f}};
-constexpr PartSpec kArmRight{"Arm_Right", "arm", {-0.24f, 0.08f}, {0.22f, 0.5f}};
-constexpr PartSpec kArmLeft{"Arm_Left", "arm", {0.26f, 0.04f}, {0.22f, 0.5f}};
-constexpr PartSpec kFootRight{"Foot_Right", "foot", {-0.14f, -0.55f}, {0.26f, 0.36f}};
-constexpr PartSpec kFootLeft{"Foot_Left", "foot", {0.16f, -0.55f}, {0.26f, 0.36f}};
+constexpr PartLayout kHead{"Head", "head", {0.05f, 0.62f}, {0.62f, 0.62f}};
+constexpr PartLayout kBody{"Body", "body", {0.0f, 0.02f}, {0.56f, 0.7f}};
+constexpr PartLayout kArmRight{"Arm_Right", "arm", {-0.24f, 0.08f}, {0.22f, 0.5f}};
+constexpr PartLayout kArmLeft{"Arm_Left", "arm", {0.26f, 0.04f}, {0.22f, 0.5f}};
+constexpr PartLayout kFootRight{"Foot_Right", "foot", {-0.14f, -0.55f}, {0.26f, 0.36f}};
+constexpr PartLayout kFootLeft{"Foot_Left", "foot", {0.16f, -0.55f}, {0.26f, 0.36f}};
 
-eng::Node* build_part(eng::World& w, eng::Node* looks, const PartSpec& spec, int skins) {
-    eng::Node* n = child(w, looks, spec.node, spec.at);
+eng::Node* build_part(eng::World& w, eng::Node* looks, const PartLayout& layout, int skins) {
+    eng::Node* n = child(w, looks, layout.node, layout.at);
     SetSkin_num* part = n->add<SetSkin_num>();
     for (int s = 0; s < skins; ++s) {
-        eng::Node* v = sprite_child(w, n, spec.node + std::string("_") + std::to_string(s), {},
-                                    part_sprite(spec.part, s), spec.size);
+        eng::Node* v = sprite_child(w, n, layout.node + std::string("_") + std::to_string(s), {},
+                                    part_sprite(layout.part, s), layout.size);
         v->set_active(false);
         part->SkinOb.emplace_back(v);
     }
