@@ -36,6 +36,10 @@ bool contains_nocase(std::string_view s, std::string_view word) {
     return false;
 }
 
+bool ends_nocase(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && starts_with_nocase(s.substr(s.size() - tail.size()), tail);
+}
+
 // prefix followed directly by at least one digit ("g12", not "gem").
 bool numbered(std::string_view s, std::string_view prefix) {
     return s.size() > prefix.size() && s.substr(0, prefix.size()) == prefix && is_digit(s[prefix.size()]);
@@ -433,10 +437,14 @@ Image generate_art(std::string_view name) {
     // A skin's parts share the colours of its icon, so one character looks whole.
     if (family == ArtFamily::BodyPart) h = art_hash("c_" + std::string(digits_of(name)));
     Palette pal = palette_for(h);
-    // Buttons that say their colour show it (selected tabs green, the rest grey).
-    if (family == ArtFamily::Button && contains_nocase(name, "green")) {
+    // Buttons that say their colour show it (selected tabs green, the rest
+    // grey), and so do the on and off switches ("Btn_On", "Btn_Off").
+    const bool switch_on = family == ArtFamily::Button && ends_nocase(name, "_on");
+    const bool switch_off = family == ArtFamily::Button && ends_nocase(name, "_off");
+    if (family == ArtFamily::Button && (contains_nocase(name, "green") || switch_on)) {
         pal = {art::hsv(120.0f, 0.7f, 0.8f), art::hsv(120.0f, 0.7f, 0.36f), art::hsv(120.0f, 0.3f, 1.0f), 120.0f};
-    } else if (family == ArtFamily::Button && (contains_nocase(name, "gray") || contains_nocase(name, "grey"))) {
+    } else if (family == ArtFamily::Button &&
+               (contains_nocase(name, "gray") || contains_nocase(name, "grey") || switch_off)) {
         pal = {art::hsv(0.0f, 0.0f, 0.55f), art::hsv(0.0f, 0.0f, 0.25f), art::hsv(0.0f, 0.0f, 0.85f), 0.0f};
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -158,3 +160,25 @@ TEST(RenderArt, SameNameSamePicture) {
 }
 
 }  // namespace
+
+TEST(RenderArt, OnAndOffSwitchesReadApartGreenAndGrey) {
+    // Mean colour of the opaque pixels.
+    const auto mean = [](const eng::Image& img) {
+        double sum[3] = {0, 0, 0};
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+            if (img.rgba[i + 3] < 200) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += img.rgba[i + static_cast<std::size_t>(c)];
+            ++n;
+        }
+        std::array<double, 3> m{};
+        for (int c = 0; c < 3; ++c) m[static_cast<std::size_t>(c)] = n > 0 ? sum[c] / n : 0.0;
+        return m;
+    };
+    const auto on = mean(eng::generate_art("Btn_On"));
+    const auto off = mean(eng::generate_art("Btn_Off"));
+    EXPECT_GT(on[1], on[0] + 40.0);  // green over red and blue
+    EXPECT_GT(on[1], on[2] + 40.0);
+    EXPECT_NEAR(off[0], off[1], 2.0);  // grey: no hue
+    EXPECT_NEAR(off[1], off[2], 2.0);
+}
