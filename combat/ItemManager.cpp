@@ -32,7 +32,7 @@ void ItemManager::start() {
 // uncredited, so their pickups wait for room (and are kept again if the lobby
 // goes first). Numbers that no weapon has are logged and dropped.
 void ItemManager::fly_waiting_rewards() {
-    if (handles_.size() == 0) return;  // only the lobby's spawner, which fills the controller's hooks
+    if (GameScript_GSM::instance == nullptr) return;  // only the lobby's spawner
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     if (prefs == nullptr || !prefs->has(pref_keys::kRewardWeaponWait)) return;
     const std::string wait = prefs->get_string(pref_keys::kRewardWeaponWait);
