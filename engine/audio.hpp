@@ -39,7 +39,7 @@ public:
     void attach(World& world);
 
     const char* backend_name() const { return backend_->name(); }
-    bool has_clip(std::string_view name) const { return bank_->find(name) != nullptr; }
+    bool has_clip(std::string_view name) const { return bank_->contains(name); }
     const ClipBank& bank() const { return *bank_; }
 
     // Plays a clip once (or looping) at a volume (0..1) and pitch (0.25..4,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,28 +20,42 @@ struct AudioClip {
     float seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(kAudioRate); }
 };
 
-// Clips by name, held in memory for the whole run.
+// Clips by name, held in memory for the whole run. A clip may be given as a
+// recipe instead of samples: it is made the first time it is looked up, so a
+// run pays only for the sounds it plays.
 class ClipBank {
 public:
+    using Recipe = std::function<std::vector<std::int16_t>()>;
+
     // A clip of an existing name replaces it; an empty one is refused.
     void add(AudioClip clip);
+    // A clip made by `recipe` at its first find (replacing any of that name).
+    void add_recipe(std::string name, Recipe recipe);
+    // The clip, made now if it was only a recipe; nullptr for an unknown name
+    // or a recipe that made nothing (logged once).
     const AudioClip* find(std::string_view name) const;
+    // Whether the name is known, without making it.
+    bool contains(std::string_view name) const;
     std::vector<std::string> names() const;
-    std::size_t size() const { return clips_.size(); }
+    std::size_t size() const;
+    // How many clips are in memory (made or added), for start-up checks.
+    std::size_t made_count() const;
 
 private:
-    std::map<std::string, AudioClip, std::less<>> clips_;
+    struct Entry {
+        Recipe recipe;  // empty once made
+        AudioClip clip;
+        bool failed = false;
+    };
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, Entry, std::less<>> clips_;
 };
 
 using ClipBankPtr = std::shared_ptr<const ClipBank>;
 
-// The game's clips, synthesised (takes a few milliseconds):
-//   interface  "click_0" "click_1" "close_0" "success_0" "success_1"
-//              "failure_0" "error_0" "equip_0" "upgrade_0".."upgrade_2"
-//              "sell_0" "sell_1"
-//   battle     "shot_0".."shot_5" "hit_0".."hit_3"
-//   pickups    "coin" "gem" "item" "weapon"
-//   music      "bgm_0".."bgm_6" (8 s loops)
+// The game's clips, as recipes (each is synthesised when first played, in a
+// few milliseconds); `default_clip_names()` lists them all.
 ClipBankPtr make_default_clip_bank();
+std::vector<std::string> default_clip_names();
 
 }  // namespace eng

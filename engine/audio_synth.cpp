@@ -1,9 +1,10 @@
-// The game's sounds, made at start-up from a few oscillators and envelopes
+// The game's sounds, made from a few oscillators and envelopes when first played,
 // so that no sound file ships with it.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,16 +82,6 @@ void noise_burst(Buffer& out, double start, double length, double gain, double d
     }
 }
 
-AudioClip finish(std::string name, const Buffer& b) {
-    AudioClip clip;
-    clip.name = std::move(name);
-    clip.samples.resize(b.size());
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        clip.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(b[i], -1.0, 1.0) * 30000.0));
-    }
-    return clip;
-}
-
 double midi(int n) { return 440.0 * std::pow(2.0, (n - 69) / 12.0); }
 
 // Arpeggio of MIDI notes, one every `step` seconds.
@@ -132,66 +123,108 @@ Buffer music_loop(int index) {
     return b;
 }
 
+using Recipe = std::function<Buffer()>;
+
+// Every clip of the game, by name, as the recipe that makes it.
+std::vector<std::pair<std::string, Recipe>> recipes() {
+    std::vector<std::pair<std::string, Recipe>> r;
+    auto add = [&r](std::string name, Recipe make) { r.emplace_back(std::move(name), std::move(make)); };
+
+    // Interface.
+    add("click_0", [] {
+        Buffer b;
+        note(b, 0.0, 0.035, 1400.0, 1100.0, Wave::Sine, 0.7, 80.0);
+        return b;
+    });
+    add("click_1", [] {
+        Buffer b;
+        note(b, 0.0, 0.05, 900.0, 700.0, Wave::Square, 0.35, 60.0);
+        return b;
+    });
+    add("close_0", [] {
+        Buffer b;
+        note(b, 0.0, 0.05, 900.0, 900.0, Wave::Sine, 0.6, 40.0);
+        note(b, 0.05, 0.06, 600.0, 600.0, Wave::Sine, 0.6, 40.0);
+        return b;
+    });
+    add("success_0", [] { return arpeggio({72, 76, 79, 84}, 0.08, 0.25, Wave::Square, 0.3); });
+    add("success_1", [] { return arpeggio({67, 72, 76, 79, 84, 88}, 0.09, 0.4, Wave::Square, 0.3); });
+    add("failure_0", [] { return arpeggio({67, 63, 60, 55}, 0.14, 0.3, Wave::Square, 0.3); });
+    add("error_0", [] {
+        Buffer b;
+        note(b, 0.0, 0.22, 180.0, 160.0, Wave::Square, 0.35, 8.0);
+        return b;
+    });
+    add("equip_0", [] {
+        Buffer b;
+        note(b, 0.0, 0.18, 620.0, 620.0, Wave::Sine, 0.4, 18.0);
+        note(b, 0.0, 0.18, 930.0, 930.0, Wave::Sine, 0.3, 22.0);
+        return b;
+    });
+    for (int i = 0; i < 3; ++i) {
+        add("upgrade_" + std::to_string(i), [i] {
+            Buffer b;
+            note(b, 0.0, 0.3 + 0.1 * i, 300.0 + 100.0 * i, 900.0 + 300.0 * i, Wave::Saw, 0.25, 5.0);
+            return b;
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        add("sell_" + std::to_string(i), [i] {
+            return arpeggio({76 + i * 2, 71 + i * 2}, 0.07, 0.2, Wave::Square, 0.3);
+        });
+    }
+
+    // Battle: shots are noise bursts of different brightness over a thump.
+    for (int i = 0; i < 6; ++i) {
+        add("shot_" + std::to_string(i), [i] {
+            Buffer b;
+            noise_burst(b, 0.0, 0.12 + 0.03 * i, 0.9, 30.0 - 3.0 * i, 0.9 - 0.12 * i,
+                        1000u + static_cast<std::uint32_t>(i));
+            note(b, 0.0, 0.08, 160.0 - 10.0 * i, 60.0, Wave::Sine, 0.5, 25.0);
+            return b;
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        add("hit_" + std::to_string(i), [i] {
+            Buffer b;
+            note(b, 0.0, 0.12, 220.0 - 30.0 * i, 70.0, Wave::Sine, 0.8, 20.0);
+            noise_burst(b, 0.0, 0.06, 0.4, 50.0, 0.3, 2000u + static_cast<std::uint32_t>(i));
+            return b;
+        });
+    }
+
+    // Pickups.
+    add("coin", [] { return arpeggio({83, 88}, 0.06, 0.2, Wave::Square, 0.28); });
+    add("gem", [] { return arpeggio({88, 91, 96}, 0.05, 0.18, Wave::Sine, 0.5); });
+    add("item", [] { return arpeggio({72, 79, 84}, 0.06, 0.2, Wave::Triangle, 0.5); });
+    add("weapon", [] { return arpeggio({60, 64, 67, 72}, 0.0, 0.6, Wave::Saw, 0.15); });
+
+    for (int i = 0; i < 7; ++i) add("bgm_" + std::to_string(i), [i] { return music_loop(i); });
+    return r;
+}
+
+std::vector<std::int16_t> to_samples(const Buffer& b) {
+    std::vector<std::int16_t> out(b.size());
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(b[i], -1.0, 1.0) * 30000.0));
+    }
+    return out;
+}
+
 }  // namespace
 
 ClipBankPtr make_default_clip_bank() {
     auto bank = std::make_shared<ClipBank>();
-    auto add = [&](std::string name, const Buffer& b) { bank->add(finish(std::move(name), b)); };
-    Buffer b;
-
-    // Interface.
-    b.clear();
-    note(b, 0.0, 0.035, 1400.0, 1100.0, Wave::Sine, 0.7, 80.0);
-    add("click_0", b);
-    b.clear();
-    note(b, 0.0, 0.05, 900.0, 700.0, Wave::Square, 0.35, 60.0);
-    add("click_1", b);
-    b.clear();
-    note(b, 0.0, 0.05, 900.0, 900.0, Wave::Sine, 0.6, 40.0);
-    note(b, 0.05, 0.06, 600.0, 600.0, Wave::Sine, 0.6, 40.0);
-    add("close_0", b);
-    add("success_0", arpeggio({72, 76, 79, 84}, 0.08, 0.25, Wave::Square, 0.3));
-    add("success_1", arpeggio({67, 72, 76, 79, 84, 88}, 0.09, 0.4, Wave::Square, 0.3));
-    add("failure_0", arpeggio({67, 63, 60, 55}, 0.14, 0.3, Wave::Square, 0.3));
-    b.clear();
-    note(b, 0.0, 0.22, 180.0, 160.0, Wave::Square, 0.35, 8.0);
-    add("error_0", b);
-    b.clear();
-    note(b, 0.0, 0.18, 620.0, 620.0, Wave::Sine, 0.4, 18.0);
-    note(b, 0.0, 0.18, 930.0, 930.0, Wave::Sine, 0.3, 22.0);
-    add("equip_0", b);
-    for (int i = 0; i < 3; ++i) {
-        b.clear();
-        note(b, 0.0, 0.3 + 0.1 * i, 300.0 + 100.0 * i, 900.0 + 300.0 * i, Wave::Saw, 0.25, 5.0);
-        add("upgrade_" + std::to_string(i), b);
+    for (auto& [name, make] : recipes()) {
+        bank->add_recipe(name, [make = std::move(make)] { return to_samples(make()); });
     }
-    for (int i = 0; i < 2; ++i)
-        add("sell_" + std::to_string(i), arpeggio({76 + i * 2, 71 + i * 2}, 0.07, 0.2, Wave::Square, 0.3));
-
-    // Battle: shots are noise bursts of different brightness over a thump.
-    for (int i = 0; i < 6; ++i) {
-        b.clear();
-        noise_burst(b, 0.0, 0.12 + 0.03 * i, 0.9, 30.0 - 3.0 * i, 0.9 - 0.12 * i,
-                    1000u + static_cast<std::uint32_t>(i));
-        note(b, 0.0, 0.08, 160.0 - 10.0 * i, 60.0, Wave::Sine, 0.5, 25.0);
-        add("shot_" + std::to_string(i), b);
-    }
-    for (int i = 0; i < 4; ++i) {
-        b.clear();
-        note(b, 0.0, 0.12, 220.0 - 30.0 * i, 70.0, Wave::Sine, 0.8, 20.0);
-        noise_burst(b, 0.0, 0.06, 0.4, 50.0, 0.3, 2000u + static_cast<std::uint32_t>(i));
-        add("hit_" + std::to_string(i), b);
-    }
-
-    // Pickups.
-    add("coin", arpeggio({83, 88}, 0.06, 0.2, Wave::Square, 0.28));
-    add("gem", arpeggio({88, 91, 96}, 0.05, 0.18, Wave::Sine, 0.5));
-    add("item", arpeggio({72, 79, 84}, 0.06, 0.2, Wave::Triangle, 0.5));
-    b = arpeggio({60, 64, 67, 72}, 0.0, 0.6, Wave::Saw, 0.15);
-    add("weapon", b);
-
-    for (int i = 0; i < 7; ++i) add("bgm_" + std::to_string(i), music_loop(i));
     return bank;
+}
+
+std::vector<std::string> default_clip_names() {
+    std::vector<std::string> out;
+    for (const auto& entry : recipes()) out.push_back(entry.first);
+    return out;
 }
 
 }  // namespace eng

@@ -56,6 +56,31 @@ TEST(AudioClips, EveryGameClipIsMadeAudibleDistinctAndEndsQuietly) {
     EXPECT_LT(bank->find("click_0")->seconds(), 0.1f);
 }
 
+// Clips are recipes until first played: a run pays only for what it plays.
+TEST(AudioClips, AClipIsSynthesisedOnlyWhenFirstPlayed) {
+    const eng::ClipBankPtr bank = eng::make_default_clip_bank();
+    EXPECT_EQ(bank->made_count(), 0u);
+    EXPECT_TRUE(bank->contains("bgm_2"));
+    EXPECT_EQ(bank->made_count(), 0u) << "asking whether a clip exists makes nothing";
+    Audio audio(bank, eng::make_silent_audio_backend(4, [] { return 0.0; }));
+    EXPECT_TRUE(audio.has_clip("click_0"));
+    EXPECT_EQ(bank->made_count(), 0u);
+    EXPECT_NE(audio.play("click_0"), 0u);
+    EXPECT_NE(audio.play("click_0"), 0u);
+    EXPECT_EQ(bank->made_count(), 1u);
+    EXPECT_EQ(audio.play("no_such_clip"), 0u);
+    EXPECT_EQ(bank->made_count(), 1u);
+    EXPECT_EQ(bank->size(), eng::default_clip_names().size());
+
+    // A recipe that makes nothing is no clip, and says so once.
+    eng::ClipBank own;
+    own.add_recipe("empty", [] { return std::vector<std::int16_t>{}; });
+    EXPECT_TRUE(own.contains("empty"));
+    EXPECT_EQ(own.find("empty"), nullptr);
+    EXPECT_FALSE(own.contains("empty"));
+    EXPECT_EQ(own.made_count(), 0u);
+}
+
 class AudioPool : public ::testing::Test {
 protected:
     AudioPool() {
