@@ -169,6 +169,10 @@ public:
     int last_critical() const { return Critical_Bool; }
     std::uint64_t shots_fired() const { return shots_fired_; }
 
+    // One charge step: full skills light their buttons (the options' skill
+    // charge calls it after filling every charge).
+    void Stream_ULT();
+
     static constexpr float Time_Stream_Max = 1.0f;
     static constexpr int AutoMouse_Max = 15;
 
@@ -181,7 +185,6 @@ private:
     void Get_Gun_Data();
 
     void Stream_ULT_Update(float dt);
-    void Stream_ULT();
     void AutoAttack(float dt);
     bool Use_Bullet(bool advance_reload);
     void toattack_auto();

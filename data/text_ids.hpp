@@ -112,6 +112,51 @@ inline constexpr int UI_NAME = 3180;
 inline constexpr int UI_PLAYER_ID = 3181;
 inline constexpr int UI_VERSION = 3182;
 
+// Options: game services, cloud, links, purchases and video gifts
+inline constexpr int UI_SIGN_IN = 3260;
+inline constexpr int UI_LEADERBOARDS = 3261;
+inline constexpr int UI_ACHIEVEMENTS = 3262;
+inline constexpr int UI_CLOUD_SAVE = 3263;
+inline constexpr int UI_CLOUD_LOAD = 3264;
+inline constexpr int UI_CLOUD_SAVE_ASK = 3265;
+inline constexpr int UI_CLOUD_LOAD_ASK = 3266;
+inline constexpr int UI_CLOUD_FIRST_TODAY = 3267;
+inline constexpr int UI_CLOUD_LOADED_TODAY = 3268;
+inline constexpr int UI_CLOUD_WAIT = 3269;
+inline constexpr int UI_STORY = 3270;
+inline constexpr int UI_TUTORIAL = 3271;
+inline constexpr int UI_COMMUNITY = 3272;
+inline constexpr int UI_REVIEW = 3273;
+inline constexpr int UI_RESET_SP = 3274;
+inline constexpr int UI_CHARGE_SKILLS = 3275;
+inline constexpr int UI_VIDEO_GIFTS = 3276;
+inline constexpr int UI_GOLD_BUFF = 3277;
+inline constexpr int UI_AUTO_SKILL = 3278;
+inline constexpr int UI_BUFF_3 = 3279;
+inline constexpr int UI_TICKET_GIFT = 3280;
+inline constexpr int UI_SAVED_AT = 3282;
+inline constexpr int UI_RANK = 3283;
+inline constexpr int UI_BEST = 3284;
+inline constexpr int UI_UNLOCKED = 3285;
+inline constexpr int UI_NO_SCORE = 3286;
+inline constexpr int UI_SERVICES = 3287;
+inline constexpr int UI_LINKS = 3288;
+inline constexpr int UI_GET = 3289;
+inline constexpr int UI_CLOUD = 3290;
+inline constexpr int UI_RESET_ALL = 3292;
+inline constexpr int BOARD_HVIRUS = 3293;
+inline constexpr int BOARD_POWER = 3294;
+inline constexpr int BOARD_HUNTING = 3295;
+inline constexpr int BOARD_DEFENCE = 3296;
+inline constexpr int BOARD_BOSSRAID = 3297;
+inline constexpr int BOARD_LEVEL = 3298;
+inline constexpr int BOARD_KILLS = 3299;
+inline constexpr int BOARD_VIP = 3300;
+inline constexpr int BOARD_ADVENTURE = 3301;
+inline constexpr int BOARD_EGGS_1 = 3302;
+inline constexpr int BOARD_EGGS_2 = 3303;
+inline constexpr int ACHIEVE_CLEAR_STAGE = 3304;
+
 // Drone stat names by Drone_Sp_Index
 inline constexpr int DRONE_STAT_DAMAGE = 161;
 inline constexpr int DRONE_STAT_GOLD = 163;
@@ -337,7 +382,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 271> ALL = {{
+inline constexpr std::array<TextRef, 314> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -417,6 +462,49 @@ inline constexpr std::array<TextRef, 271> ALL = {{
     {TextTable::Language, lang::UI_NAME, "lang::UI_NAME"},
     {TextTable::Language, lang::UI_PLAYER_ID, "lang::UI_PLAYER_ID"},
     {TextTable::Language, lang::UI_VERSION, "lang::UI_VERSION"},
+    {TextTable::Language, lang::UI_SIGN_IN, "lang::UI_SIGN_IN"},
+    {TextTable::Language, lang::UI_LEADERBOARDS, "lang::UI_LEADERBOARDS"},
+    {TextTable::Language, lang::UI_ACHIEVEMENTS, "lang::UI_ACHIEVEMENTS"},
+    {TextTable::Language, lang::UI_CLOUD_SAVE, "lang::UI_CLOUD_SAVE"},
+    {TextTable::Language, lang::UI_CLOUD_LOAD, "lang::UI_CLOUD_LOAD"},
+    {TextTable::Language, lang::UI_CLOUD_SAVE_ASK, "lang::UI_CLOUD_SAVE_ASK"},
+    {TextTable::Language, lang::UI_CLOUD_LOAD_ASK, "lang::UI_CLOUD_LOAD_ASK"},
+    {TextTable::Language, lang::UI_CLOUD_FIRST_TODAY, "lang::UI_CLOUD_FIRST_TODAY"},
+    {TextTable::Language, lang::UI_CLOUD_LOADED_TODAY, "lang::UI_CLOUD_LOADED_TODAY"},
+    {TextTable::Language, lang::UI_CLOUD_WAIT, "lang::UI_CLOUD_WAIT"},
+    {TextTable::Language, lang::UI_STORY, "lang::UI_STORY"},
+    {TextTable::Language, lang::UI_TUTORIAL, "lang::UI_TUTORIAL"},
+    {TextTable::Language, lang::UI_COMMUNITY, "lang::UI_COMMUNITY"},
+    {TextTable::Language, lang::UI_REVIEW, "lang::UI_REVIEW"},
+    {TextTable::Language, lang::UI_RESET_SP, "lang::UI_RESET_SP"},
+    {TextTable::Language, lang::UI_CHARGE_SKILLS, "lang::UI_CHARGE_SKILLS"},
+    {TextTable::Language, lang::UI_VIDEO_GIFTS, "lang::UI_VIDEO_GIFTS"},
+    {TextTable::Language, lang::UI_GOLD_BUFF, "lang::UI_GOLD_BUFF"},
+    {TextTable::Language, lang::UI_AUTO_SKILL, "lang::UI_AUTO_SKILL"},
+    {TextTable::Language, lang::UI_BUFF_3, "lang::UI_BUFF_3"},
+    {TextTable::Language, lang::UI_TICKET_GIFT, "lang::UI_TICKET_GIFT"},
+    {TextTable::Language, lang::UI_SAVED_AT, "lang::UI_SAVED_AT"},
+    {TextTable::Language, lang::UI_RANK, "lang::UI_RANK"},
+    {TextTable::Language, lang::UI_BEST, "lang::UI_BEST"},
+    {TextTable::Language, lang::UI_UNLOCKED, "lang::UI_UNLOCKED"},
+    {TextTable::Language, lang::UI_NO_SCORE, "lang::UI_NO_SCORE"},
+    {TextTable::Language, lang::UI_SERVICES, "lang::UI_SERVICES"},
+    {TextTable::Language, lang::UI_LINKS, "lang::UI_LINKS"},
+    {TextTable::Language, lang::UI_GET, "lang::UI_GET"},
+    {TextTable::Language, lang::UI_CLOUD, "lang::UI_CLOUD"},
+    {TextTable::Language, lang::UI_RESET_ALL, "lang::UI_RESET_ALL"},
+    {TextTable::Language, lang::BOARD_HVIRUS, "lang::BOARD_HVIRUS"},
+    {TextTable::Language, lang::BOARD_POWER, "lang::BOARD_POWER"},
+    {TextTable::Language, lang::BOARD_HUNTING, "lang::BOARD_HUNTING"},
+    {TextTable::Language, lang::BOARD_DEFENCE, "lang::BOARD_DEFENCE"},
+    {TextTable::Language, lang::BOARD_BOSSRAID, "lang::BOARD_BOSSRAID"},
+    {TextTable::Language, lang::BOARD_LEVEL, "lang::BOARD_LEVEL"},
+    {TextTable::Language, lang::BOARD_KILLS, "lang::BOARD_KILLS"},
+    {TextTable::Language, lang::BOARD_VIP, "lang::BOARD_VIP"},
+    {TextTable::Language, lang::BOARD_ADVENTURE, "lang::BOARD_ADVENTURE"},
+    {TextTable::Language, lang::BOARD_EGGS_1, "lang::BOARD_EGGS_1"},
+    {TextTable::Language, lang::BOARD_EGGS_2, "lang::BOARD_EGGS_2"},
+    {TextTable::Language, lang::ACHIEVE_CLEAR_STAGE, "lang::ACHIEVE_CLEAR_STAGE"},
     {TextTable::Language, lang::DRONE_STAT_DAMAGE, "lang::DRONE_STAT_DAMAGE"},
     {TextTable::Language, lang::DRONE_STAT_GOLD, "lang::DRONE_STAT_GOLD"},
     {TextTable::Language, lang::DRONE_STAT_ITEM_DROP, "lang::DRONE_STAT_ITEM_DROP"},

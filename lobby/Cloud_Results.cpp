@@ -49,14 +49,24 @@ void Cloud_Results::message(const std::string& text, int colour) {
     if (EffectManager* fx = EffectManager::instance) fx->SystemMessage(text, colour);
 }
 
-void Cloud_Results::saveend() { message("Data Save(Complete)", kSuccess); }
+void Cloud_Results::saveend() {
+    message("Data Save(Complete)", kSuccess);
+    after_.saved();
+}
 
-void Cloud_Results::saveend_error() { message("Save_Error", kFailure); }
+void Cloud_Results::saveend_error() {
+    message("Save_Error", kFailure);
+    after_.failed();
+}
 
-void Cloud_Results::loadend_error() { message(DataManager::cloud_load_message(CloudLoadResult::Empty), kFailure); }
+void Cloud_Results::loadend_error() {
+    message(DataManager::cloud_load_message(CloudLoadResult::Empty), kFailure);
+    after_.failed();
+}
 
 void Cloud_Results::loadend_error_2() {
     message(DataManager::cloud_load_message(CloudLoadResult::Unreadable), kFailure);
+    after_.failed();
 }
 
 void Cloud_Results::loadend(const std::string& text) {

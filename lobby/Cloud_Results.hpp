@@ -8,13 +8,23 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/instance.hpp"
 
 class GPC_SaveLoad;
 
+// What the screen that asked does once a result is told: the options
+// screen closes its panel and, after a save, shows the slot's new time.
+struct Cloud_Result_Hooks {
+    eng::Hook<void()> saved;
+    eng::Hook<void()> failed;  // save or load; the save record is unchanged
+};
+
 class Cloud_Results : public eng::Behaviour {
 public:
     static eng::Instance<Cloud_Results> instance;
+
+    Cloud_Result_Hooks& after() { return after_; }
 
     void start() override;
     void update() override;
@@ -30,6 +40,7 @@ public:
 
 private:
     void message(const std::string& text, int colour);
+    Cloud_Result_Hooks after_;
     eng::HookHandles handles_;  // the cloud's result slots
     // "Data Load(Complete)" is told in the lobby that opens on the loaded
     // save, once it has loaded (the old lobby's objects go with it).

@@ -1,5 +1,6 @@
 #include "lobby/Game_Option.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -11,17 +12,23 @@
 #include "combat/Player_Hero_Lobby.hpp"
 #include "combat/SceneKit.hpp"
 #include "data/DataManager.hpp"
+#include "data/DataStreamManager.hpp"
+#include "data/GPC_SaveLoad.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/camera.hpp"
 #include "engine/log.hpp"
 #include "engine/saturate.hpp"
 #include "engine/world.hpp"
+#include "lobby/Cloud_Results.hpp"
+#include "lobby/FullAD_Ingame.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Global_GameData.hpp"
 #include "lobby/Lobby_Tutorial.hpp"
+#include "lobby/SocialManager.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "lobby/UI_Page.hpp"
 #include "platform/prefs.hpp"
+#include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -73,6 +80,42 @@ Game_Option::Game_Option() {
     on_message("totest_weapon_get", &Game_Option::totest_weapon_get);
     on_message("totest_lvup", &Game_Option::totest_lvup);
     on_message("totest_ticket", &Game_Option::totest_ticket);
+    // Links, services, the cloud panel, purchases (the frame's own "tox"
+    // and "toreview" already do what these buttons ask).
+    for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (Game_Option::*)()>>{
+             {"toyoutube", &Game_Option::toyoutube},
+             {"tomoregame", &Game_Option::tomoregame},
+             {"tofacebook", &Game_Option::tofacebook},
+             {"tocommunity", &Game_Option::tocommunity},
+             {"tostory", &Game_Option::tostory},
+             {"tologin", &Game_Option::tologin},
+             {"toleader", &Game_Option::toleader},
+             {"toachieve", &Game_Option::toachieve},
+             {"to_s_save", &Game_Option::to_s_save},
+             {"to_s_load", &Game_Option::to_s_load},
+             {"tosave", &Game_Option::tosave},
+             {"toload", &Game_Option::toload},
+             {"toload_new", &Game_Option::toload},
+             {"load_cancel_new", &Game_Option::tox},
+             {"buy_reset_sp", &Game_Option::buy_reset_sp},
+             {"buy_skill_charge", &Game_Option::buy_skill_charge},
+             {"toreset", &Game_Option::toreset},
+             {"viewvideo_mediation", &Game_Option::viewvideo_mediation},
+             {"viewvideo_mediation_popup", &Game_Option::viewvideo_mediation_popup},
+             {"viewvideo_test", &Game_Option::viewvideo_test},
+             {"viewvideo_test_view", &Game_Option::viewvideo_test}}) {
+        on_message(name, fn);
+    }
+    for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (Game_Option::*)(int)>>{
+             {"toleader_select", &Game_Option::toleader_select},
+             {"toview_video", &Game_Option::toview_video},
+             {"toview_video_free", &Game_Option::toview_video_free},
+             {"buff_buy", &Game_Option::buff_buy},
+             {"Buff_Go", &Game_Option::Buff_Go}}) {
+        on_message(name, fn);
+    }
+    shown_ads_.fill(-1);
+    shown_buffs_.fill(-1);
 }
 
 void Game_Option::claim_page(UI_Page& page) { handles_ += page.claim(); }
@@ -83,25 +126,141 @@ void Game_Option::awake() {
 }
 
 void Game_Option::start() {
+    fill_hooks();
     SetUI_Option();
-    if (ItemManager* m = ItemManager::instance)
-        handles_ += m->hooks().make_gem_drone.fill([this] { Make_Gem_Drone(); });
+    Check_Video_Btn();
+    SetUI_Base_Buff();
     if (pref(k::kTutorial) == 0) {
         if (Lobby_Tutorial* t = Lobby_Tutorial::instance) t->totutorial();
         write(k::kTutorial, 1);
     }
     SetUI_Fps();
+    start_routine(Wait_Check_Name(), "Wait_Check_Name");
+    SocialManager* social = SocialManager::instance;
+    if (social != nullptr) social->Get_Score_Player_by_Server();
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Lv();
+    SetUI_Login();
     // The test panel's entry only shows in a developer run.
     if (eng::Node* n = BTN_ON_TESTMODE.get(world())) n->set_active(world().launch().debug);
+    if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+        ads->Requset_FullAds();
+        ads->Request_Ads_On();
+    }
+    if (auto* cloud = world().services().get<GPC_SaveLoad>()) cloud->Check_Data_Opened();
+    if (social != nullptr && pref(k::kAutoLogin) == 0 && social->Logined()) write(k::kAutoLogin, 1);
+    start_routine(Wait_View_LoadedTime(), "Wait_View_LoadedTime");
+}
+
+// What the lower layers call back into while this screen lives.
+void Game_Option::fill_hooks() {
+    if (ItemManager* m = ItemManager::instance)
+        handles_ += m->hooks().make_gem_drone.fill([this] { Make_Gem_Drone(); });
+    if (auto* stream = world().services().get<DataStreamManager>())
+        handles_ += stream->hooks().Check_Video_Btn.fill([this] { Check_Video_Btn(); });
+    if (GameScript_GSM* g = GameScript_GSM::instance) {
+        handles_ += g->save_refreshers().add(kSaveOptionSavedTime, [this] { SetUI_Social_Saved_Time(); });
+        handles_ += g->save_refreshers().add(kSaveOptionLogin, [this] { SetUI_Login(); });
+    }
+    if (Cloud_Results* r = Cloud_Results::instance) {
+        handles_ += r->after().saved.fill([this] {
+            tox();
+            SetUI_Social_Saved_Time();
+        });
+        handles_ += r->after().failed.fill([this] { tox(); });
+    }
+    if (auto* cloud = world().services().get<GPC_SaveLoad>()) {
+        handles_ += cloud->hooks().on_local_rank.fill([this](int rank) { Get_OnLocalUserScoreLoaded(rank); });
+    }
+}
+
+void Game_Option::on_destroy() {
+    handles_.reset();
+    registration_.leave();
 }
 
 void Game_Option::update() {
+    redraw_labels();
+    redraw_buff_icons();
+    if (GameScript_UI* ui = GameScript_UI::instance; ui != nullptr && ui->UI_1_STATE_BOOL) SetUI_Cloud();
     if (Bool_Drone_Make_On) return;  // the count stands still while a drone waits for a kill
     Time_Drone_Make_Stream += world().clock().dt();
     if (Time_Drone_Make_Stream >= Time_Drone_Make) {
         Bool_Drone_Make_On = true;
         Time_Drone_Make_Stream = 0.0f;
     }
+}
+
+// A label is written only when the whole seconds it shows change.
+void Game_Option::set_seconds(const ui::WidgetRef<ui::Label>& label, int& shown, int seconds, bool clock) {
+    ui::Label* l = label.get(world());
+    if (l == nullptr || shown == seconds) return;
+    shown = seconds;
+    if (seconds < 0) {
+        l->set_text("");
+    } else if (clock) {
+        const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
+        l->set_text(etc != nullptr ? etc->SecondToTime_3(seconds) : std::to_string(seconds));
+    } else {
+        l->set_text(std::to_string(seconds));
+    }
+}
+
+void Game_Option::redraw_labels() {
+    const DataStreamManager* stream = world().services().get<DataStreamManager>();
+    if (stream == nullptr) return;
+    const auto whole = [stream](int slot) {
+        return std::max(0, static_cast<int>(stream->TimeBuff[static_cast<std::size_t>(slot)]));
+    };
+    for (int i = 0; i < kSlots; ++i)
+        set_seconds(Label_Ads_Time[static_cast<std::size_t>(i)], shown_ads_[static_cast<std::size_t>(i)], whole(i),
+                    true);
+    if (shown_draws_.size() != LABEL_DRAW_ITEMS.size()) shown_draws_.assign(LABEL_DRAW_ITEMS.size(), -1);
+    for (std::size_t k = 0; k < LABEL_DRAW_ITEMS.size() && k + 4 < static_cast<std::size_t>(kSlots); ++k)
+        set_seconds(LABEL_DRAW_ITEMS[k], shown_draws_[k], whole(static_cast<int>(k) + 4), true);
+}
+
+void Game_Option::redraw_buff_icons() {
+    const DataStreamManager* stream = world().services().get<DataStreamManager>();
+    if (stream == nullptr) return;
+    for (int i = 0; i < kBuffIcons; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool on = stream->BuffBool[k];
+        if (eng::Node* n = ULT_BUFF_ICON_ON[k].get(world()); n != nullptr && n->active_self() != on) n->set_active(on);
+        if (eng::Node* n = ULT_BUFF_ICON_OFF[k].get(world()); n != nullptr && n->active_self() == on)
+            n->set_active(!on);
+        if (ui::Sprite* s = ULT_BUFF_ICON_SPRITE_FLAME[k].get(world())) s->set_alpha(on ? 1.0f : 0.3f);
+        set_seconds(ULT_BUFF_LABEL_LASTTIME[k], shown_buffs_[k],
+                    on ? std::max(0, static_cast<int>(stream->TimeBuff[k])) : -1, false);
+    }
+}
+
+// While a menu is open: the cloud cool-down and its markers, every frame so
+// the running cool-down shows.
+void Game_Option::SetUI_Cloud() {
+    const DataManager* keeper = DataManager::Instance();
+    const DataBaseScript* book = DataBaseScript::instance;
+    if (keeper == nullptr || !keeper->has_record()) return;
+    const GameData& gd = keeper->gameData;
+    const float delay = static_cast<float>(book != nullptr ? book->Get_Delay_Time_Cloud() : 150);
+    Time_Cloud_Last = std::max(0.0f, delay - gd.Delay_Stream_Cloud);
+    const bool none_today = gd.Cloud_Load_Today <= 0;
+    const bool ready = gd.Delay_Stream_Cloud >= delay;
+    const auto show = [this](const NodeRef& r, bool on) {
+        if (eng::Node* n = r.get(world()); n != nullptr && n->active_self() != on) n->set_active(on);
+    };
+    show(UI_CLOUD_ONEDAY[0], none_today);
+    show(UI_CLOUD_ONEDAY[1], !none_today);
+    show(UI_CLOUD_ONOFF[0], ready);
+    show(UI_CLOUD_ONOFF[1], !ready);
+    set_seconds(Label_CLOUD_Delay_Time, shown_cloud_, static_cast<int>(Time_Cloud_Last), true);
+}
+
+void Game_Option::SetUI_Base_Buff() {
+    const DataManager* keeper = DataManager::Instance();
+    const bool dark = keeper != nullptr && keeper->has_record() && keeper->gameData.Selected_Map_Number == 1;
+    if (eng::Node* n = ULT_BUFF_BASE_ICON_ON.get(world())) n->set_active(!dark);
+    if (eng::Node* n = ULT_BUFF_BASE_ICON_OFF.get(world())) n->set_active(dark);
+    if (ui::Sprite* s = ULT_BUFF_BASE_ICON_SPRITE_FLAME.get(world())) s->set_alpha(dark ? 0.3f : 1.0f);
 }
 
 // ---------------------------------------------------------------- preferences
@@ -161,6 +320,7 @@ void Game_Option::Btn_EFFECTSOUND() {
 void Game_Option::Btn_serverdown() {
     flip(k::kServerDown);
     SetUI_Option();
+    save_wallet();
     world().request_quit();
 }
 void Game_Option::Btn_skip_skinmix() {
@@ -307,7 +467,13 @@ void Game_Option::GetGem_Drone_end() {
     back_to_normal_layer();
 }
 
-void Game_Option::GetGem_Drone_5x() { GetGem_Drone_5x_end(); }
+void Game_Option::GetGem_Drone_5x() {
+    if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+        ads->Show_Video_Ads_Reward(FullAD_Ingame::kGemDrone5x, 0);
+    } else {
+        GetGem_Drone_5x_end();
+    }
+}
 
 void Game_Option::GetGem_Drone_5x_end() {
     if (Drone_Ob_GEM* d = current_gem_drone(world())) world().send(&d->node(), "GetGem_End_5x");

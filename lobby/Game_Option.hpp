@@ -7,13 +7,16 @@
 // save record.
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/hook.hpp"
 #include "engine/instance.hpp"
+#include "engine/routine.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -53,12 +56,37 @@ public:
     std::vector<NodeRef> Effect_Bg, Effect_UI_Alpha_Ef, Effect_UI_Alpha_Ef_off;
     NodeRef BTN_ON_TESTMODE;  // the developer test panel's entry (a --debug run only)
 
+    // Buff icons of timer slots 0, 1, 2 and of the base.
+    static constexpr int kBuffIcons = 3;
+    std::array<NodeRef, kBuffIcons> ULT_BUFF_ICON_ON{}, ULT_BUFF_ICON_OFF{};
+    std::array<ui::WidgetRef<ui::Sprite>, kBuffIcons> ULT_BUFF_ICON_SPRITE_FLAME{};
+    std::array<ui::WidgetRef<ui::Label>, kBuffIcons> ULT_BUFF_LABEL_LASTTIME{};
+    NodeRef ULT_BUFF_BASE_ICON_ON, ULT_BUFF_BASE_ICON_OFF;
+    ui::WidgetRef<ui::Sprite> ULT_BUFF_BASE_ICON_SPRITE_FLAME;
+
+    // Video buttons and cool-down labels by timer slot (unset entries allowed).
+    static constexpr int kSlots = 20;
+    std::array<ui::WidgetRef<ui::Label>, kSlots> Label_Ads_Time{};
+    std::array<NodeRef, kSlots> Btn_Ads_On{}, Btn_Ads_Lock{};
+    NodeRef Btn_Ads_0_Gold_Buff, Btn_Ads_0_Gold_Buff_Locked;
+    // The shop's timed draws: entry k shows timer slot k + 4.
+    std::vector<ui::WidgetRef<ui::Label>> LABEL_DRAW_ITEMS;
+    std::vector<NodeRef> BTN_DRAW_ITEMS, BTN_DRAW_ITEMS_WAIT;
+    NodeRef BTN_LOBBY_ADS_SHOP, BTN_LOBBY_BUFF_SHOP;
+    ui::WidgetRef<ui::Label> Label_12_GOLD_BY_LEVEL;
+
+    // The cloud panel: [0] no load yet today / cool-down over, [1] the other.
+    std::array<NodeRef, 2> UI_CLOUD_ONEDAY{}, UI_CLOUD_ONOFF{};
+    ui::WidgetRef<ui::Label> Label_CLOUD_Delay_Time, Label_SavedTime;
+    NodeRef BTN_LOGIN;
+
     Game_Option();
     // Holds a page this screen fills for as long as the screen lives.
     void claim_page(UI_Page& page);
     void awake() override;
     void start() override;
     void update() override;
+    void on_destroy() override;
 
     // ---- option toggles (each redraws the options) ----
     void Btn_toauto();
@@ -80,6 +108,64 @@ public:
     void SetUI_Fps();
     void SetUI_Performance();
     void SetUI_WideCam();
+
+    // ---- per-frame redraws ----
+    void SetUI_Base_Buff();
+    void SetUI_Login();
+    void SetUI_Social_Saved_Time();
+    void SetUI_Once();  // the name step
+    void SetUI_Rank();  // the board-7 submission
+    void SetUI_Cloud();
+
+    // ---- links, story, tutorial ----
+    void toyoutube();
+    void tomoregame();
+    void tofacebook();
+    void toreview();
+    void tocommunity();
+    void tostory();
+    void totutorial();
+
+    // ---- game services ----
+    void tologin();
+    void toleader();
+    void toleader_select(int n);
+    void toachieve();
+    void Get_OnLocalUserScoreLoaded(int rank);
+    void String_Out(const std::string& text);
+
+    // ---- the cloud panel and its results ----
+    void to_s_save();
+    void to_s_load();
+    void tosave();
+    void toload();
+    void tox();
+    void saveend();
+    void saveend_error();
+    void loadend(const std::string& text);
+    void loadend_error();
+    void loadend_error_2();
+
+    // ---- gem purchases, reset ----
+    static constexpr int kResetSpGems = 500;
+    static constexpr int kSkillChargeGems = 20;
+    void buy_reset_sp();
+    void buy_skill_charge();
+    void toreset();
+
+    // ---- rewarded videos ----
+    static constexpr double kGoldBuffCap = 172800.0;  // 48 hours of gold buff stacked
+    static constexpr int kBuffShopSlot = 2, kBuffShopGems = 100;
+    void toview_video(int n);
+    void toview_video_free(int n);
+    void toend_video(int n);
+    void buff_buy(int n);
+    void Buff_Go(int n);
+    void video_lobby_gem_end();
+    void viewvideo_mediation();
+    void viewvideo_mediation_popup();
+    void Check_Video_Btn();
+    void viewvideo_test() {}  // the test buttons of a video: nothing
 
     // ---- gem drone ----
     void Make_Gem_Drone();
@@ -110,7 +196,32 @@ private:
     void show_each(const std::vector<NodeRef>& list, int selected);
     bool test_panel_allowed(const char* what);
     void back_to_normal_layer();
+    void fill_hooks();
+    void top_layer(int n);
+    void save_wallet();
+    void link(const std::string& url);
+    bool signed_in_or_sign_in();
+    void add_time(int slot, float seconds);
+    // The two bounds of the type-12 gold at the player's level.
+    std::pair<int, int> gold_by_level() const;
+    // A gift through a screen of a higher subsystem: its cool-down starts
+    // only when that screen is there to grant it (and, for a draw that
+    // tests the input gate, only while the gate is open).
+    template <class H, class... A>
+    void screen_gift(int slot, float seconds, const H& hook, const char* name, bool gated, A... args);
+    void redraw_labels();
+    void redraw_buff_icons();
+    void set_seconds(const ui::WidgetRef<ui::Label>& label, int& shown, int seconds, bool clock);
+    eng::Routine Wait_Check_Name();
+    eng::Routine Wait_View_LoadedTime();
 
+    // What each label shows now (-1: nothing yet), so a label is written
+    // only when its whole seconds change.
+    std::array<int, kSlots> shown_ads_{};
+    std::vector<int> shown_draws_;
+    std::array<int, kBuffIcons> shown_buffs_{};
+    int shown_cloud_ = -1;
+    float Time_Cloud_Last = 0.0f;
     float Time_Drone_Make = 300.0f;
     float Time_Drone_Make_Stream = 0.0f;
     bool Bool_Drone_Make_On = false;

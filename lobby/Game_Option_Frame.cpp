@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
+#include "lobby/FullAD_Ingame.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Game_Option.hpp"
 #include "lobby/UI_Page.hpp"
@@ -205,6 +206,10 @@ void build_reward_layer(eng::World& w, eng::Node* target, eng::Node* content) {
 void build_options_part(eng::World& w, GameScript_UI& ui) {
     auto* opt = ui.node().add<Game_Option>();
     eng::Node* target = &ui.node();
+    // The video entry and the ads service's adapter live with the lobby.
+    eng::Node* ads = w.create("FullAD_Ingame", &ui.node());
+    ads->add<VideoAds_Mediation>();
+    ads->add<FullAD_Ingame>();
     if (UI_Page* p = ui.page("UI_9_IN_0")) {
         opt->claim_page(*p);
         build_options_page(w, *opt, target, p->content());

@@ -25,6 +25,8 @@ void register_app_settings(plat::Settings& settings) {
     settings.register_key("url_review", "");
     settings.register_key("url_youtube", "");
     settings.register_key("url_moregames", "");
+    settings.register_key("url_facebook", "");
+    settings.register_key("url_community", "");
 }
 
 Global_GameData::Global_GameData()
@@ -41,6 +43,8 @@ void Global_GameData::awake() {
         URL_REVIEW = settings->get_string("url_review");
         URL_YOUTUBE = settings->get_string("url_youtube");
         URL_MOREGAMES = settings->get_string("url_moregames");
+        URL_FACEBOOK = settings->get_string("url_facebook");
+        URL_COMMU = settings->get_string("url_community");
         if (system_language.empty()) {
             if (auto* prefs = world().services().get<plat::PrefStore>())
                 system_language = plat::read_device_info(*prefs, *settings).language;

@@ -23,6 +23,8 @@ public:
     std::string URL_REVIEW;     // setting "url_review"
     std::string URL_YOUTUBE;    // setting "url_youtube"
     std::string URL_MOREGAMES;  // setting "url_moregames"
+    std::string URL_FACEBOOK;   // setting "url_facebook"
+    std::string URL_COMMU;      // setting "url_community"
     int Now_Api = 0;
 
     // Device facts, read at construction from the bridge; tests replace them

@@ -31,8 +31,11 @@ SocialManager::SocialManager() : A_Rank(default_boards()), A_Achieve(default_ach
 
 GPC_SaveLoad* SocialManager::cloud() const { return world().services().get<GPC_SaveLoad>(); }
 
+// Registered at creation, so the options screen (whose start runs first,
+// on the frame's own object) finds it in its start step.
+void SocialManager::awake() { registration_.enter(world(), this); }
+
 void SocialManager::start() {
-    registration_.enter(world(), this);
     if (GPC_SaveLoad* c = cloud()) {
         GpcHooks& h = c->hooks();
         handles_ += h.rank_board.fill([this] {

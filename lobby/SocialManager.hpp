@@ -36,6 +36,7 @@ public:
     int Get_Score_Rank_numb = 0;
 
     SocialManager();
+    void awake() override;
     void start() override;
     void on_destroy() override;
 
