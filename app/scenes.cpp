@@ -14,6 +14,8 @@
 #include "lobby/Services_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "lobby/UIEF_Frame.hpp"
+#include "modes/Dungeon_Frame.hpp"
+#include "modes/Event_Main.hpp"
 #include "rules/RuleBoot.hpp"
 
 namespace app {
@@ -28,7 +30,7 @@ void register_scenes(eng::World& world) {
     // placeholder). Each later subsystem adds its part of the lobby here.
     lobby_frame::register_lobby_scene(
         world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
-                lobby::build_services_part, lobby::build_options_part});
+                lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part});
 }
 
 void create_long_lived_managers(eng::World& world) {
@@ -38,6 +40,7 @@ void create_long_lived_managers(eng::World& world) {
     lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
     lobby::connect_combat_hooks(world);
     lobby::create_combat_managers(world);
+    modes_boot::create_event_keeper(world);  // after the rule book and the save keeper it feeds
 }
 
 std::string default_start_scene() { return "0_Logo"; }

@@ -1,0 +1,28 @@
+#pragma once
+// A mode-entry button of the battle-modes menu: its picture dimmed while the
+// save holds no ticket of its mode (a look only; the launchers test the
+// tickets themselves). Redrawn whenever enabled.
+
+#include "engine/behaviour.hpp"
+#include "ui/widget_ref.hpp"
+
+namespace ui {
+class Sprite;
+}
+
+class Btn_Alpha_Dungeon : public eng::Behaviour {
+public:
+    enum class Type_State { M0 = 0, M1_BOSSRAID = 1, M2_DEFENSE = 2, M3_EVENT = 3 };
+    static constexpr float kDimmed = 0.35f;
+
+    Type_State Type_This = Type_State::M0;
+    ui::WidgetRef<ui::Sprite> Sprite_Alpha;
+    bool Ticket_On = false;
+
+    void start() override;
+    void on_enable() override;
+    void Check_SetUI();
+
+private:
+    bool started_ = false;
+};
