@@ -1,6 +1,7 @@
 #include "combat/CombatTemplates.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "combat/Bim_Shotgun.hpp"
 #include "combat/Bim_Trigger.hpp"
@@ -9,6 +10,7 @@
 #include "combat/EffectManager.hpp"
 #include "combat/Enemy_InGame.hpp"
 #include "combat/Float_Up.hpp"
+#include "combat/Fx_Anim.hpp"
 #include "combat/Img_Text.hpp"
 #include "combat/ItemManager.hpp"
 #include "combat/Items.hpp"
@@ -68,7 +70,7 @@ constexpr int kFlashes = 6;
 
 eng::Node* make_bullet_body(eng::World& w, const std::string& name, eng::Node* parent, const BulletSpec& b) {
     eng::Node* n = w.create(name, parent);
-    add_sprite(n, b.sprite, b.size, kOrderShot, {255, 230, 120, 255});
+    add_sprite(n, b.sprite, b.size, kOrderShot);
     auto* body = n->add<eng::RigidBody>(eng::BodyType::Dynamic);
     body->set_gravity_scale(0.0f);
     body->set_freeze_rotation(true);
@@ -113,7 +115,7 @@ void register_shots(eng::World& world) {
     for (int c = 0; c < kCasings; ++c) {
         world.register_template("Bullet_Empty_" + std::to_string(c), [c](eng::World& w) -> eng::Node* {
             eng::Node* n = w.create("Bullet_Empty_" + std::to_string(c));
-            add_sprite(n, "casing_" + std::to_string(c), {0.10f, 0.05f}, kOrderShot, {230, 190, 80, 255});
+            add_sprite(n, "casing_" + std::to_string(c), {0.12f, 0.05f}, kOrderShot);
             n->add<eng::RigidBody>(eng::BodyType::Dynamic);
             n->add<Item_Bullet_Empty>();
             return n;
@@ -122,15 +124,20 @@ void register_shots(eng::World& world) {
     for (int f = 0; f < kFlashes; ++f) {
         world.register_template("Gunfire_" + std::to_string(f), [f](eng::World& w) -> eng::Node* {
             eng::Node* n = w.create("Gunfire_" + std::to_string(f));
-            add_sprite(n, "fx_gunfire_" + std::to_string(f), {0.35f, 0.25f}, kOrderEffect, {255, 220, 90, 255});
+            add_sprite(n, "fx_gunfire_" + std::to_string(f), {0.42f, 0.30f}, kOrderEffect);
             n->add<Des_Second>(0.06f);
+            auto* a = n->add<Fx_Anim>();
+            a->Life = 0.06f;
+            a->Start_Scale = 0.7f;
+            a->End_Scale = 1.05f;
+            a->Fade_From = 0.4f;
             n->add<SFX_GUNFIRE>(f);  // gun clip f
             return n;
         });
     }
     world.register_template(kSkillBomb, [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create(kSkillBomb);
-        add_sprite(n, "bomb_0", {0.35f, 0.35f}, kOrderShot, {90, 90, 90, 255});
+        add_sprite(n, "bomb_0", {0.35f, 0.35f}, kOrderShot);
         n->add<eng::RigidBody>(eng::BodyType::Dynamic);
         n->add<eng::CircleCollider>(0.18f, true);
         auto* t = n->add<Bim_Trigger>();
@@ -144,10 +151,25 @@ void register_shots(eng::World& world) {
     });
     world.register_template("Explosion", [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create("Explosion");
-        add_sprite(n, "fx_explosion", {2.4f, 2.4f}, kOrderEffect, {255, 150, 60, 220});
+        // The fire ring widens over the blast's reach and fades; its middle
+        // stays see-through, so the zombies inside stay in sight.
+        add_sprite(n, "fx_explosion", {2.4f, 2.4f}, kOrderEffect, {255, 255, 255, 235});
         n->add<eng::CircleCollider>(1.2f, true);
         n->add<Bomb_Trigger>();
         n->add<Des_Second>(0.6f);
+        auto* a = n->add<Fx_Anim>();
+        a->Life = 0.6f;
+        a->Start_Scale = 0.35f;
+        a->End_Scale = 1.05f;
+        a->Spin = 40.0f;
+        a->Fade_From = 0.35f;
+        auto* sparks = n->add<Fx_Sparks>();
+        sparks->Sprite_Name = "fx_hit";
+        sparks->Count = 10;
+        sparks->Size = 0.34f;
+        sparks->Speed = 4.5f;
+        sparks->Life = 0.55f;
+        sparks->Gravity = 3.0f;
         n->add<SFX_HIT>(3);
         return n;
     });
@@ -160,28 +182,30 @@ struct EffectSpec {
     const char* sprite;
     float size;
     float life;
-    eng::Rgba tint;
     int hit_sound = -1;  // hit clip made with it (-1 none)
+    // Motion: start and end scale, turn (degrees a second), and thrown sparks.
+    float start_scale = 0.6f;
+    float end_scale = 1.1f;
+    float spin = 0.0f;
+    int sparks = 0;
+    const char* spark_sprite = "fx_hit";
+    eng::Rgba tint{255, 255, 255, 255};
 };
 constexpr EffectSpec kEffects[] = {
-    {"FX_Hit", "fx_hit", 0.4f, 0.15f, {255, 255, 200, 255}, 0},
-    {"FX_Hit_Cri", "fx_hit_cri", 0.7f, 0.25f, {255, 120, 40, 255}, 1},
-    {"FX_Hit_SD_Normal", "fx_hit_sd", 0.5f, 0.2f, {200, 200, 255, 255}, 2},
-    {"FX_Hit_SD_Cri", "fx_hit_sd_cri", 0.6f, 0.2f, {255, 160, 255, 255}, 2},
-    {"FX_Hit_SD_Dam1", "fx_hit_sd_1", 0.4f, 0.2f, {160, 160, 160, 255}},
-    {"FX_Hit_SD_Div", "fx_hit_sd_div", 0.5f, 0.2f, {190, 110, 255, 255}},
-    {"FX_Hit_Desbox", "fx_hit_box", 0.5f, 0.2f, {200, 150, 90, 255}, 2},
-    {"FX_Item_Open", "fx_item_open", 1.0f, 0.5f, {255, 240, 150, 255}},
-    {"FX_Gold_Dust", "fx_gold_dust", 0.5f, 0.4f, {255, 215, 0, 255}},
-    {"FX_Die", "fx_die_smoke", 1.2f, 0.4f, {220, 220, 220, 110}},
-    {kPing, "fx_ping", 1.0f, 0.4f, {120, 220, 255, 255}},
-    {kSlashHead, "fx_slash_head", 0.5f, 0.1f, {255, 90, 40, 255}},
-    {kSlashSp, "fx_slash_sp", 0.5f, 0.1f, {150, 255, 150, 255}},
+    {"FX_Hit", "fx_hit", 0.45f, 0.15f, 0, 0.5f, 1.1f, 200.0f},
+    {"FX_Hit_Cri", "fx_hit_cri", 0.8f, 0.25f, 1, 0.5f, 1.2f, 90.0f, 5, "fx_hit"},
+    {"FX_Hit_SD_Normal", "fx_hit_sd", 0.55f, 0.2f, 2, 0.5f, 1.1f},
+    {"FX_Hit_SD_Cri", "fx_hit_sd_cri", 0.7f, 0.22f, 2, 0.5f, 1.2f, 90.0f, 4, "fx_hit"},
+    {"FX_Hit_SD_Dam1", "fx_hit_sd_1", 0.45f, 0.2f, -1, 0.7f, 1.2f},
+    {"FX_Hit_SD_Div", "fx_hit_sd_div", 0.6f, 0.22f, -1, 0.6f, 1.2f, 120.0f},
+    {"FX_Hit_Desbox", "fx_hit_box", 0.55f, 0.2f, 2, 0.6f, 1.15f},
+    {"FX_Item_Open", "fx_item_open", 1.1f, 0.5f, -1, 0.4f, 1.1f, 30.0f, 6, "fx_gold_dust"},
+    {"FX_Gold_Dust", "fx_gold_dust", 0.5f, 0.4f, -1, 0.6f, 1.0f, 0.0f, 4, "fx_gold_dust"},
+    {"FX_Die", "fx_die_smoke", 1.2f, 0.4f, -1, 0.7f, 1.4f, 0.0f, 0, "fx_hit", {255, 255, 255, 150}},
+    {kPing, "fx_ping", 1.0f, 0.4f, -1, 0.3f, 1.5f},
+    {kSlashHead, "fx_slash_head", 0.55f, 0.1f, -1, 0.8f, 1.1f},
+    {kSlashSp, "fx_slash_sp", 0.55f, 0.1f, -1, 0.8f, 1.1f},
 };
-// Status hit effects by status number 1..7.
-constexpr eng::Rgba kStatusTint[8] = {{255, 255, 255, 255}, {255, 255, 120, 255}, {120, 120, 255, 255},
-                                      {60, 220, 60, 255},   {255, 255, 255, 255}, {255, 90, 0, 255},
-                                      {120, 240, 255, 255}, {255, 235, 4, 255}};
 
 void register_effects(eng::World& world) {
     for (const EffectSpec& e : kEffects) {
@@ -191,14 +215,31 @@ void register_effects(eng::World& world) {
             add_sprite(n, def.sprite, {def.size, def.size}, kOrderEffect, def.tint);
             n->add<Des_Second>(def.life);
             if (def.hit_sound >= 0) n->add<SFX_HIT>(def.hit_sound);
+            auto* a = n->add<Fx_Anim>();
+            a->Life = def.life;
+            a->Start_Scale = def.start_scale;
+            a->End_Scale = def.end_scale;
+            a->Spin = def.spin;
+            if (def.sparks > 0) {
+                auto* sp = n->add<Fx_Sparks>();
+                sp->Sprite_Name = def.spark_sprite;
+                sp->Count = def.sparks;
+                sp->Size = def.size * 0.3f;
+                sp->Speed = 2.5f + def.size * 2.0f;
+                sp->Life = def.life;
+            }
             return n;
         });
     }
     for (int s = 1; s <= 7; ++s) {
         world.register_template("FX_Hit_Cond_" + std::to_string(s), [s](eng::World& w) -> eng::Node* {
             eng::Node* n = w.create("FX_Hit_Cond_" + std::to_string(s));
-            add_sprite(n, "fx_cond_" + std::to_string(s), {0.8f, 0.8f}, kOrderEffect, kStatusTint[s]);
+            add_sprite(n, "fx_cond_" + std::to_string(s), {0.8f, 0.8f}, kOrderEffect);
             n->add<Des_Second>(0.3f);
+            auto* a = n->add<Fx_Anim>();
+            a->Life = 0.3f;
+            a->Start_Scale = 0.5f;
+            a->End_Scale = 1.15f;
             return n;
         });
     }
@@ -210,14 +251,17 @@ struct NumberSpec {
     const char* name;
     float digit;  // digit height in world units
     eng::Rgba tint;
+    float pop = 1.2f;  // scale at the start, settling to 1
 };
+// Sized to read at a glance on a phone-sized window; criticals and last
+// hits larger, coloured, and popping in.
 constexpr NumberSpec kNumbers[] = {
-    {"Num_Damage", 0.42f, {255, 255, 255, 255}},   {"Num_Critical", 0.56f, {255, 140, 20, 255}},
-    {"Num_Div", 0.42f, {200, 120, 255, 255}},      {"Num_Gem", 0.44f, {255, 110, 220, 255}},
-    {"Num_Status_3", 0.36f, {70, 230, 70, 255}},   {"Num_Status_5", 0.36f, {60, 60, 60, 255}},
-    {"Num_Status_6", 0.36f, {110, 240, 255, 255}}, {"Num_Status_7", 0.36f, {255, 235, 4, 255}},
-    {"Num_LastHit", 0.62f, {255, 50, 50, 255}},    {"Num_Gold", 0.40f, {255, 215, 0, 255}},
-    {"Num_Material", 0.40f, {140, 210, 255, 255}},
+    {"Num_Damage", 0.5f, {255, 255, 255, 255}},      {"Num_Critical", 0.74f, {255, 150, 30, 255}, 1.6f},
+    {"Num_Div", 0.5f, {210, 140, 255, 255}},         {"Num_Gem", 0.52f, {255, 120, 230, 255}},
+    {"Num_Status_3", 0.44f, {255, 80, 80, 255}},     {"Num_Status_5", 0.44f, {255, 140, 40, 255}},
+    {"Num_Status_6", 0.44f, {130, 230, 255, 255}},   {"Num_Status_7", 0.44f, {255, 240, 70, 255}},
+    {"Num_LastHit", 0.8f, {255, 60, 60, 255}, 1.7f}, {"Num_Gold", 0.46f, {255, 215, 40, 255}},
+    {"Num_Material", 0.46f, {150, 215, 255, 255}},
 };
 
 void register_numbers(eng::World& world) {
@@ -232,7 +276,11 @@ void register_numbers(eng::World& world) {
                 text->NumberRender.push_back(add_sprite(d, "0", {step, def.digit}, kOrderNumber, def.tint));
                 d->set_active(false);
             }
-            n->add<Float_Up>();
+            if (std::string_view(def.name) == "Num_Gold") {
+                add_sprite(child(w, n, "Dust", {-2.6f * step, 0.0f}), "fx_gold_dust", {def.digit, def.digit},
+                           kOrderNumber - 1);
+            }
+            n->add<Float_Up>()->Pop = def.pop;
             return n;
         });
     }
@@ -241,8 +289,8 @@ void register_numbers(eng::World& world) {
         world.register_template(nm, [nm](eng::World& w) -> eng::Node* {
             eng::Node* n = w.create(nm);
             eng::Node* c = child(w, n, "Text", {});
-            add_sprite(c, nm == "Txt_Miss" ? "txt_miss" : "txt_block", {0.8f, 0.3f}, kOrderNumber);
-            n->add<Float_Up>();
+            add_sprite(c, nm == "Txt_Miss" ? "txt_miss" : "txt_block", {1.1f, 0.41f}, kOrderNumber);
+            n->add<Float_Up>()->Pop = 1.3f;
             return n;
         });
     }
@@ -250,8 +298,8 @@ void register_numbers(eng::World& world) {
         eng::Node* n = w.create(kSkillText);
         ui::Builder b(w, n);
         auto* t = n->add<UI_TEXT_Ingame>();
-        ui::Label& l = b.label("Label_TEXT", "", {0.0f, 60.0f}, 30);
-        l.set_color(ui::Color::from_bytes(255, 230, 90));
+        ui::Label& l = b.label("Label_TEXT", "", {0.0f, 60.0f}, 34);
+        l.set_outline(ui::Color::from_bytes(40, 20, 0), 2.5f).set_color(ui::Color::from_bytes(255, 230, 90));
         t->Label_TEXT = &l;
         n->add<Des_Second>(1.0f);
         return n;
@@ -368,8 +416,11 @@ void register_zombies(eng::World& world, int zombie_count) {
             e->Hp_Bar = fast;
             e->Hp_Bar_Slow = slow;
             for (int s = 1; s <= 7; ++s) {
-                eng::Node* ef = child(w, n, "State_" + std::to_string(s), {0.0f, 0.2f + 0.12f * static_cast<float>(s)});
-                add_sprite(ef, "fx_state_" + std::to_string(s), {1.0f, 0.5f}, kOrderZombie + 4, kStatusTint[s]);
+                // Marks ride in a row above the health bars, clear of the body.
+                eng::Node* ef =
+                    child(w, n, "State_" + std::to_string(s), {-0.66f + 0.22f * static_cast<float>(s - 1), 1.45f});
+                add_sprite(ef, "fx_state_" + std::to_string(s), {0.6f, 0.3f}, kOrderZombie + 4 + s);
+                ef->add<Fx_Bob>()->Rate = 2.0f + 0.3f * static_cast<float>(s);
                 ef->set_active(false);
                 e->EF_STATE[static_cast<std::size_t>(s)] = ef;
             }
@@ -400,7 +451,7 @@ eng::Node* label_template(eng::World& w, const std::string& name, eng::Vec2 at, 
     b.sprite("Back", "msg_back", at, {560.0f, 56.0f}).set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.6f}).set_depth(900);
     if (!icon.empty()) b.sprite("Icon", icon, at + eng::Vec2{-120.0f, 0.0f}, {40.0f, 40.0f}).set_depth(901);
     ui::Label& l = b.label("Label_This", "", at, font);
-    l.set_color(c).set_depth(902);
+    l.set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f).set_color(c).set_depth(902);
     n->add<Label_Message>()->Label_This = &l;
     n->add<Des_Second>(life);
     return n;
@@ -423,11 +474,11 @@ void register_hub(eng::World& world) {
         return n;
     });
     world.register_template("Toast_Gem", [](eng::World& w) {
-        return label_template(w, "Toast_Gem", {0.0f, 400.0f}, 28, ui::Color::from_bytes(255, 120, 230), 1.5f,
+        return label_template(w, "Toast_Gem", {0.0f, 400.0f}, 34, ui::Color::from_bytes(255, 120, 230), 1.5f,
                               "Icon_Gem");
     });
     world.register_template("Toast_Gold", [](eng::World& w) {
-        return label_template(w, "Toast_Gold", {0.0f, 400.0f}, 28, ui::Color::from_bytes(255, 215, 0), 1.5f,
+        return label_template(w, "Toast_Gold", {0.0f, 400.0f}, 34, ui::Color::from_bytes(255, 215, 0), 1.5f,
                               "Icon_Gold");
     });
     world.register_template("Toast_Power", [](eng::World& w) {

@@ -11,6 +11,7 @@
 #include "data/PrefKeys.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
+#include "engine/saturate.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -107,7 +108,8 @@ namespace {
 
 std::string gold_text(double n) {
     const DataBaseScript* book = DataBaseScript::instance;
-    if (book == nullptr) return std::to_string(static_cast<long long>(n));
+    // A value past the 64-bit range (or NaN) reads as its nearest end, never wraps.
+    if (book == nullptr) return std::to_string(eng::trunc_to_int64(n));
     return gsm_safe::call([&] { return book->Get_String_Number_Gold(n); }, std::string{}, "number format");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Floating-number motion of the number and text templates: rises and fades
-// out over its life, then removes its object.
+// Floating-number motion of the number and text templates: pops in from a
+// larger size, rises and fades out over its life, then removes its object.
 
 #include "engine/behaviour.hpp"
 
@@ -8,6 +8,7 @@ class Float_Up : public eng::Behaviour {
 public:
     float Speed = 1.2f;  // world units per second upwards
     float Life = 0.8f;
+    float Pop = 1.0f;  // scale at the start, settling to 1 over the first 0.15 s
     void update() override;
     float age() const { return age_; }
 

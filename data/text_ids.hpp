@@ -270,6 +270,23 @@ inline constexpr int UI_STAGE = 3160;
 inline constexpr int UI_INFO = 3161;
 inline constexpr int UI_REWARD_CHOICE = 3162;
 
+// Story comic captions: COMIC_<page>_<panel>, five pages of three panels
+inline constexpr int COMIC_1_1 = 3900;
+inline constexpr int COMIC_1_2 = 3901;
+inline constexpr int COMIC_1_3 = 3902;
+inline constexpr int COMIC_2_1 = 3903;
+inline constexpr int COMIC_2_2 = 3904;
+inline constexpr int COMIC_2_3 = 3905;
+inline constexpr int COMIC_3_1 = 3906;
+inline constexpr int COMIC_3_2 = 3907;
+inline constexpr int COMIC_3_3 = 3908;
+inline constexpr int COMIC_4_1 = 3909;
+inline constexpr int COMIC_4_2 = 3910;
+inline constexpr int COMIC_4_3 = 3911;
+inline constexpr int COMIC_5_1 = 3912;
+inline constexpr int COMIC_5_2 = 3913;
+inline constexpr int COMIC_5_3 = 3914;
+
 }  // namespace lang
 
 namespace info {
@@ -382,7 +399,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 314> ALL = {{
+inline constexpr std::array<TextRef, 329> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -602,6 +619,21 @@ inline constexpr std::array<TextRef, 314> ALL = {{
     {TextTable::Language, lang::UI_STAGE, "lang::UI_STAGE"},
     {TextTable::Language, lang::UI_INFO, "lang::UI_INFO"},
     {TextTable::Language, lang::UI_REWARD_CHOICE, "lang::UI_REWARD_CHOICE"},
+    {TextTable::Language, lang::COMIC_1_1, "lang::COMIC_1_1"},
+    {TextTable::Language, lang::COMIC_1_2, "lang::COMIC_1_2"},
+    {TextTable::Language, lang::COMIC_1_3, "lang::COMIC_1_3"},
+    {TextTable::Language, lang::COMIC_2_1, "lang::COMIC_2_1"},
+    {TextTable::Language, lang::COMIC_2_2, "lang::COMIC_2_2"},
+    {TextTable::Language, lang::COMIC_2_3, "lang::COMIC_2_3"},
+    {TextTable::Language, lang::COMIC_3_1, "lang::COMIC_3_1"},
+    {TextTable::Language, lang::COMIC_3_2, "lang::COMIC_3_2"},
+    {TextTable::Language, lang::COMIC_3_3, "lang::COMIC_3_3"},
+    {TextTable::Language, lang::COMIC_4_1, "lang::COMIC_4_1"},
+    {TextTable::Language, lang::COMIC_4_2, "lang::COMIC_4_2"},
+    {TextTable::Language, lang::COMIC_4_3, "lang::COMIC_4_3"},
+    {TextTable::Language, lang::COMIC_5_1, "lang::COMIC_5_1"},
+    {TextTable::Language, lang::COMIC_5_2, "lang::COMIC_5_2"},
+    {TextTable::Language, lang::COMIC_5_3, "lang::COMIC_5_3"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/art_comic.hpp"
+#include "engine/art_fx.hpp"
+#include "engine/art_glyphs.hpp"
+#include "engine/art_items.hpp"
 #include "engine/art_paint.hpp"
 
 namespace eng {
@@ -47,12 +51,7 @@ bool numbered(std::string_view s, std::string_view prefix) {
 
 bool all_digits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), is_digit); }
 
-struct Palette {
-    Rgba main;
-    Rgba dark;
-    Rgba light;
-    float hue;
-};
+using art::Palette;
 
 Palette palette_for(std::uint64_t h) {
     float hue = static_cast<float>((h & 0xFFFFu) % 360u);
@@ -70,49 +69,20 @@ constexpr Rgba kInk{30, 28, 36, 255};
 void paint_pips(Painter& p, std::uint32_t n) {
     int bits = 1;
     while (bits < 32 && (n >> bits) != 0u) ++bits;
-    const float pip = 6.0f;
-    const float step = 7.5f;
+    const float pip = 4.5f;
+    const float step = 5.5f;
     for (int i = 0; i < bits; ++i) {
         int row = i / 8;
         int col = i % 8;
         int in_row = std::min(8, bits - row * 8);
         float row_w = static_cast<float>(in_row) * step;
         float x = (static_cast<float>(p.width()) - row_w) * 0.5f + static_cast<float>(col) * step;
-        float y = static_cast<float>(p.height()) - 8.0f - static_cast<float>(row) * step;
+        float y = static_cast<float>(p.height()) - 6.0f - static_cast<float>(row) * step;
         bool on = ((n >> (bits - 1 - i)) & 1u) != 0u;
         p.rect(x, y, pip, pip, kInk);
         if (on) {
             p.rect(x + 1.0f, y + 1.0f, pip - 2.0f, pip - 2.0f, kWhite);
         }
-    }
-}
-
-// Seven-segment digits, centred.
-void paint_digits(Painter& p, std::string_view digits, Rgba color) {
-    // Segments a b c d e f g as bits 0..6.
-    static constexpr std::array<std::uint8_t, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
-                                                               0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    if (digits.size() > 4) digits = digits.substr(digits.size() - 4);
-    float n = static_cast<float>(digits.size());
-    float cell_w = std::min(26.0f, 56.0f / n);
-    float w = cell_w * 0.8f;
-    float h = 44.0f;
-    float t = std::max(3.0f, w * 0.2f);
-    float x0 = (64.0f - cell_w * n) * 0.5f + cell_w * 0.1f;
-    float y0 = 10.0f;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        std::uint8_t seg = kSegments[static_cast<std::size_t>(digits[i] - '0')];
-        float x = x0 + static_cast<float>(i) * cell_w;
-        float half = h * 0.5f;
-        auto bar_h = [&](float yy) { p.rounded_rect(x, yy - t * 0.5f, w, t, t * 0.5f, color); };
-        auto bar_v = [&](float xx, float yy) { p.rounded_rect(xx - t * 0.5f, yy, t, half, t * 0.5f, color); };
-        if (seg & 0x01) bar_h(y0);
-        if (seg & 0x02) bar_v(x + w, y0);
-        if (seg & 0x04) bar_v(x + w, y0 + half);
-        if (seg & 0x08) bar_h(y0 + h);
-        if (seg & 0x10) bar_v(x, y0 + half);
-        if (seg & 0x20) bar_v(x, y0);
-        if (seg & 0x40) bar_h(y0 + half);
     }
 }
 
@@ -124,53 +94,6 @@ std::vector<Vec2> star_points(Vec2 c, float r_outer, float r_inner) {
         pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
     }
     return pts;
-}
-
-void paint_weapon(Painter& p, const Palette& pal) {
-    p.rect(6.0f, 18.0f, 52.0f, 9.0f, pal.dark);  // barrel
-    p.rect(8.0f, 19.0f, 48.0f, 6.0f, pal.main);
-    p.rect(52.0f, 15.0f, 4.0f, 4.0f, pal.dark);  // sight
-    p.polygon({{14, 24}, {44, 24}, {44, 34}, {30, 34}, {26, 48}, {16, 48}, {20, 34}, {14, 34}}, pal.dark);
-    p.polygon({{16, 26}, {42, 26}, {42, 32}, {29, 32}, {25, 46}, {18, 46}, {22, 32}, {16, 32}}, pal.main);
-    p.rect(32.0f, 33.0f, 3.0f, 8.0f, pal.dark);  // trigger guard
-    p.shade_vertical(1.15f, 0.8f);
-}
-
-void paint_material(Painter& p, const Palette& pal) {
-    std::vector<Vec2> hex;
-    for (int i = 0; i < 6; ++i) {
-        float a = 0.5235988f + static_cast<float>(i) * 1.0471976f;
-        hex.push_back({32.0f + 24.0f * std::cos(a), 28.0f + 24.0f * std::sin(a)});
-    }
-    p.polygon(hex, pal.dark);
-    std::vector<Vec2> inner;
-    for (const Vec2& v : hex) inner.push_back({32.0f + (v.x - 32.0f) * 0.82f, 28.0f + (v.y - 28.0f) * 0.82f});
-    p.polygon(inner, pal.main);
-    p.polygon({{32, 10}, {44, 22}, {32, 28}, {20, 22}}, pal.light);
-}
-
-void paint_zombie(Painter& p, const Palette& pal) {
-    Rgba skin = art::hsv(90.0f + std::fmod(pal.hue, 60.0f), 0.45f, 0.7f);
-    p.rounded_rect(18.0f, 40.0f, 28.0f, 14.0f, 5.0f, pal.main);  // torn shirt
-    p.circle({32.0f, 26.0f}, 18.0f, art::scale_rgb(skin, 0.55f));
-    p.circle({32.0f, 26.0f}, 16.0f, skin);
-    p.circle({25.0f, 22.0f}, 4.0f, kWhite);
-    p.circle({39.0f, 23.0f}, 3.5f, kWhite);
-    p.circle({25.0f, 22.0f}, 2.0f, {200, 20, 20, 255});
-    p.circle({39.0f, 23.0f}, 1.8f, {200, 20, 20, 255});
-    p.polygon({{23, 33}, {41, 32}, {39, 37}, {25, 38}}, kInk);  // mouth
-    p.rect(28.0f, 33.0f, 2.5f, 2.5f, kWhite);
-    p.rect(34.0f, 33.0f, 2.5f, 2.5f, kWhite);
-}
-
-void paint_skin(Painter& p, const Palette& pal) {
-    p.polygon({{12, 54}, {18, 36}, {46, 36}, {52, 54}}, pal.dark);
-    p.polygon({{14, 53}, {20, 38}, {44, 38}, {50, 53}}, pal.main);
-    p.circle({32.0f, 22.0f}, 13.0f, art::scale_rgb({235, 190, 150, 255}, 0.7f));
-    p.circle({32.0f, 22.0f}, 11.5f, {235, 190, 150, 255});
-    p.rounded_rect(19.0f, 8.0f, 26.0f, 9.0f, 4.0f, pal.dark);  // hair / cap
-    p.circle({27.5f, 23.0f}, 1.6f, kInk);
-    p.circle({36.5f, 23.0f}, 1.6f, kInk);
 }
 
 // One part of a character, worn by skin number: the head with its cap, the
@@ -213,13 +136,6 @@ void paint_body_part(Painter& p, Part part, const Palette& pal) {
     }
 }
 
-void paint_shield(Painter& p, const Palette& pal) {
-    p.polygon({{10, 8}, {54, 8}, {52, 32}, {32, 54}, {12, 32}}, pal.dark);
-    p.polygon({{14, 12}, {50, 12}, {48, 31}, {32, 49}, {16, 31}}, pal.main);
-    p.rect(29.0f, 14.0f, 6.0f, 30.0f, pal.light);
-    p.rect(18.0f, 24.0f, 28.0f, 6.0f, pal.light);
-}
-
 void paint_helmet(Painter& p, const Palette& pal) {
     p.fill([](float x,
               float y) { return y <= 36.0f && (x - 32.0f) * (x - 32.0f) + (y - 36.0f) * (y - 36.0f) <= 24.0f * 24.0f; },
@@ -229,17 +145,6 @@ void paint_helmet(Painter& p, const Palette& pal) {
            pal.main, 8, 10, 56, 37);
     p.rounded_rect(6.0f, 34.0f, 52.0f, 8.0f, 3.0f, pal.dark);
     p.rect(30.0f, 14.0f, 4.0f, 20.0f, pal.light);
-}
-
-void paint_armour(Painter& p, const Palette& pal) {
-    p.polygon(
-        {{12, 10}, {24, 8}, {32, 16}, {40, 8}, {52, 10}, {54, 30}, {48, 34}, {48, 54}, {16, 54}, {16, 34}, {10, 30}},
-        pal.dark);
-    p.polygon(
-        {{15, 13}, {24, 11}, {32, 19}, {40, 11}, {49, 13}, {51, 28}, {45, 31}, {45, 51}, {19, 51}, {19, 31}, {13, 28}},
-        pal.main);
-    p.rect(24.0f, 30.0f, 16.0f, 3.0f, pal.light);
-    p.rect(24.0f, 38.0f, 16.0f, 3.0f, pal.light);
 }
 
 void paint_accessory(Painter& p, const Palette& pal) {
@@ -331,18 +236,91 @@ void paint_red_dot(Painter& p) {
     p.circle({25.0f, 24.0f}, 6.0f, {255, 120, 120, 255});
 }
 
-void paint_generic(Painter& p, const Palette& pal, std::uint64_t h) {
-    p.rounded_rect(2.0f, 2.0f, 60.0f, 60.0f, 10.0f, pal.dark);
-    // A mirrored 5 x 5 pattern from the hash.
-    std::uint64_t bits = h >> 32;
-    for (int row = 0; row < 5; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            if (((bits >> (row * 3 + col)) & 1u) == 0u) continue;
-            float y = 7.0f + static_cast<float>(row) * 10.0f;
-            p.rect(7.0f + static_cast<float>(col) * 10.0f, y, 10.0f, 10.0f, pal.main);
-            p.rect(7.0f + static_cast<float>(4 - col) * 10.0f, y, 10.0f, 10.0f, pal.main);
+std::string_view digits_of(std::string_view name);
+
+// A rounded badge with an emblem from the hash and the name's mark.
+void paint_generic(Painter& p, const Palette& pal, std::uint64_t h, std::string_view name) {
+    p.rounded_rect(2.0f, 2.0f, 60.0f, 60.0f, 14.0f, pal.dark);
+    p.rounded_rect(5.0f, 5.0f, 54.0f, 54.0f, 12.0f, pal.main);
+    p.rounded_rect(9.0f, 7.0f, 46.0f, 16.0f, 8.0f, {255, 255, 255, 60});
+    const int tips = 3 + static_cast<int>((h >> 40) % 5u);
+    p.polygon(art::star_shape({32.0f, 32.0f}, 22.0f, 22.0f * (0.5f + static_cast<float>((h >> 44) % 4u) * 0.12f), tips),
+              {255, 255, 255, 70});
+    // The mark: the name's number (two digits at most), else the first letter
+    // after a prefix that every icon shares ("Icon_", "img_", "ui_").
+    std::string mark;
+    std::string_view digits = digits_of(name);
+    if (!digits.empty()) {
+        mark = std::string(digits.substr(digits.size() > 2 ? digits.size() - 2 : 0));
+    } else {
+        std::string_view rest = name;
+        for (std::string_view prefix : {"icon_", "img_", "ui_", "sprite_"}) {
+            if (starts_with_nocase(rest, prefix) && rest.size() > prefix.size()) rest.remove_prefix(prefix.size());
+        }
+        for (char c : rest) {
+            const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            if (u >= 'A' && u <= 'Z') {
+                mark.assign(1, u);
+                break;
+            }
         }
     }
+    if (!mark.empty()) {
+        art::GlyphStyle st;
+        st.height = 26.0f;
+        st.weight = 0.11f;
+        st.outline_px = 2.5f;
+        st.outline = pal.dark;
+        art::paint_text(p, mark, {32.0f, 32.0f}, st);
+    }
+}
+
+// Filled digits with a dark outline (the face is white, so a tint colours it).
+void paint_digits(Painter& p, std::string_view digits) {
+    if (digits.size() > 4) digits = digits.substr(digits.size() - 4);
+    art::GlyphStyle st;
+    st.height = 44.0f;
+    st.weight = 0.105f;
+    st.outline_px = 3.2f;
+    const float fit = static_cast<float>(p.width()) / std::max(1.0f, art::text_width(digits, st));
+    if (fit < 1.0f) {
+        st.height *= fit;
+        st.outline_px *= fit;
+    }
+    art::paint_text(p, digits, {static_cast<float>(p.width()) * 0.5f, static_cast<float>(p.height()) * 0.5f}, st);
+}
+
+// A word in outlined capitals, coloured by the word: misses grey-blue,
+// blocks steel, anything else warm white.
+void paint_word(Painter& p, std::string_view word) {
+    art::GlyphStyle st;
+    st.height = 30.0f;
+    st.weight = 0.12f;
+    st.outline_px = 3.0f;
+    if (starts_with_nocase(word, "miss")) st.face = {200, 215, 255, 255};
+    else if (starts_with_nocase(word, "block")) st.face = {170, 190, 210, 255};
+    else st.face = {255, 245, 220, 255};
+    const float fit = static_cast<float>(p.width() - 4) / std::max(1.0f, art::text_width(word, st));
+    if (fit < 1.0f) {
+        st.height *= fit;
+        st.outline_px *= fit;
+    }
+    art::paint_text(p, word, {static_cast<float>(p.width()) * 0.5f, static_cast<float>(p.height()) * 0.5f}, st);
+}
+
+// The picture pushed in: moved down a few pixels and darkened, its top
+// highlight gone, as a held button looks.
+Image pressed_of(const Image& up) {
+    Image out(up.width, up.height);
+    const int shift = std::max(1, up.height / 16);
+    for (int y = 0; y < up.height; ++y) {
+        for (int x = 0; x < up.width; ++x) {
+            Rgba c = up.pixel(x, y - shift);
+            c = art::scale_rgb(c, 0.8f);
+            out.set_pixel(x, y, c);
+        }
+    }
+    return out;
 }
 
 // The item number: the last run of digits ("eq_18_4" is item 4 of its kind).
@@ -372,6 +350,21 @@ ArtFamily art_family(std::string_view name) {
     if (numbered(name, "g")) return ArtFamily::Weapon;
     if (numbered(name, "z")) return ArtFamily::Zombie;
     if (all_digits(name) || numbered(name, "num_")) return ArtFamily::Digit;
+    if (name.starts_with("txt_") && name.size() > 4) return ArtFamily::Word;
+    if (name.starts_with("fx_")) return ArtFamily::Effect;
+    if (numbered(name, "dr_") || numbered(name, "drone_body_")) return ArtFamily::Drone;
+    if (numbered(name, "rb_")) return ArtFamily::Robot;
+    if (numbered(name, "base_")) return ArtFamily::Base;
+    if (numbered(name, "chest_")) return ArtFamily::Chest;
+    if (numbered(name, "blueprint_")) return ArtFamily::Blueprint;
+    if (numbered(name, "bullet_") || numbered(name, "bullet_sp_") || numbered(name, "casing_") ||
+        name.starts_with("bomb_"))
+        return ArtFamily::Bullet;
+    if (name == "icon_lock" || name == "icon_check" || name == "icon_check_mark" || name == "icon_pointer" ||
+        name == "Icon_Ticket" || name == "weapon_box" || name == "Btn_On" || name == "Btn_Off" || name == "BTN_ON" ||
+        name == "BTN_OFF")
+        return ArtFamily::Mark;
+    if (numbered(name, "comic_")) return ArtFamily::Comic;
     if (starts_with_nocase(name, "btn") || starts_with_nocase(name, "button")) return ArtFamily::Button;
     if (contains_nocase(name, "frame")) return ArtFamily::Frame;
     if (contains_nocase(name, "bar") || contains_nocase(name, "gauge")) return ArtFamily::Bar;
@@ -396,6 +389,16 @@ std::string_view art_family_name(ArtFamily family) {
         case ArtFamily::SkinBox: return "skin box";
         case ArtFamily::RedDot: return "red dot";
         case ArtFamily::Digit: return "digit";
+        case ArtFamily::Word: return "word";
+        case ArtFamily::Effect: return "effect";
+        case ArtFamily::Drone: return "drone";
+        case ArtFamily::Robot: return "robot";
+        case ArtFamily::Base: return "base";
+        case ArtFamily::Chest: return "chest";
+        case ArtFamily::Blueprint: return "blueprint";
+        case ArtFamily::Bullet: return "bullet";
+        case ArtFamily::Mark: return "mark";
+        case ArtFamily::Comic: return "comic";
         case ArtFamily::Button: return "button";
         case ArtFamily::Frame: return "frame";
         case ArtFamily::Bar: return "bar";
@@ -432,6 +435,10 @@ std::uint64_t art_hash(std::string_view name) {
 }
 
 Image generate_art(std::string_view name) {
+    constexpr std::string_view kPressed = "~pressed";
+    if (name.size() > kPressed.size() && name.ends_with(kPressed)) {
+        return pressed_of(generate_art(name.substr(0, name.size() - kPressed.size())));
+    }
     ArtFamily family = art_family(name);
     std::uint64_t h = art_hash(name);
     // A skin's parts share the colours of its icon, so one character looks whole.
@@ -447,62 +454,119 @@ Image generate_art(std::string_view name) {
                (contains_nocase(name, "gray") || contains_nocase(name, "grey") || switch_off)) {
         pal = {art::hsv(0.0f, 0.0f, 0.55f), art::hsv(0.0f, 0.0f, 0.25f), art::hsv(0.0f, 0.0f, 0.85f), 0.0f};
     }
+    const std::uint32_t number = art_number(name).value_or(0u);
+    const bool is_switch =
+        family == ArtFamily::Mark && (starts_with_nocase(name, "btn_on") || starts_with_nocase(name, "btn_off"));
 
     int w = kIcon;
     int ht = kIcon;
-    if (family == ArtFamily::Bar) {
-        w = 128;
-        ht = 32;
-    }
-    if (family == ArtFamily::Background) {
-        w = 72;
-        ht = 128;
+    switch (family) {
+        case ArtFamily::Bar:
+            w = 128;
+            ht = 32;
+            break;
+        case ArtFamily::Background:
+            w = 72;
+            ht = 128;
+            break;
+        case ArtFamily::Digit: w = 44; break;
+        case ArtFamily::Word:
+            w = 128;
+            ht = 48;
+            break;
+        case ArtFamily::Effect: art::effect_size(name, w, ht); break;
+        case ArtFamily::Comic: art::comic_size(w, ht); break;
+        case ArtFamily::Bullet:
+            if (!name.starts_with("bomb_")) {
+                w = 64;
+                ht = 24;
+            }
+            break;
+        default:
+            if (is_switch) {
+                w = 96;
+                ht = 48;
+            }
+            break;
     }
     Image image(w, ht);
     Painter p(image);
 
-    bool pips = true;
+    // Items whose shape or colour alone could repeat carry their number as pips.
+    bool pips = false;
     switch (family) {
-        case ArtFamily::Weapon: paint_weapon(p, pal); break;
-        case ArtFamily::Material: paint_material(p, pal); break;
-        case ArtFamily::Zombie: paint_zombie(p, pal); break;
-        case ArtFamily::Skin: paint_skin(p, pal); break;
-        case ArtFamily::BodyPart:
-            paint_body_part(p, *body_part(name), pal);
-            pips = false;
+        case ArtFamily::Weapon: art::paint_weapon(p, number, pal); break;
+        case ArtFamily::Material:
+            art::paint_material(p, number, pal);
+            pips = true;
             break;
-        case ArtFamily::Shield: paint_shield(p, pal); break;
-        case ArtFamily::Helmet: paint_helmet(p, pal); break;
-        case ArtFamily::Armour: paint_armour(p, pal); break;
-        case ArtFamily::Accessory: paint_accessory(p, pal); break;
+        case ArtFamily::Zombie: art::paint_zombie(p, number, pal); break;
+        case ArtFamily::Skin: art::paint_skin(p, number, pal); break;
+        case ArtFamily::BodyPart: paint_body_part(p, *body_part(name), pal); break;
+        case ArtFamily::Shield: art::paint_relic(p, number, pal); break;
+        case ArtFamily::Helmet:
+            paint_helmet(p, pal);
+            pips = true;
+            break;
+        case ArtFamily::Armour: art::paint_rank(p, number, pal); break;
+        case ArtFamily::Accessory:
+            paint_accessory(p, pal);
+            pips = true;
+            break;
         case ArtFamily::Gold: paint_gold(p); break;
         case ArtFamily::Gem: paint_gem(p); break;
         case ArtFamily::SkinBox: paint_skinbox(p, pal); break;
-        case ArtFamily::RedDot:
-            paint_red_dot(p);
-            pips = false;
+        case ArtFamily::RedDot: paint_red_dot(p); break;
+        case ArtFamily::Digit: paint_digits(p, digits_of(name)); break;
+        case ArtFamily::Word: paint_word(p, name.substr(4)); break;
+        case ArtFamily::Effect:
+            if (!art::paint_effect(p, name)) art::paint_effect(p, "fx_hit");
             break;
-        case ArtFamily::Digit:
-            paint_digits(p, digits_of(name), pal.light);
-            pips = false;
+        case ArtFamily::Drone: art::paint_drone(p, number, pal); break;
+        case ArtFamily::Robot: art::paint_robot(p, number, pal); break;
+        case ArtFamily::Base: art::paint_base(p, number, pal); break;
+        case ArtFamily::Chest: art::paint_chest(p, number); break;
+        case ArtFamily::Blueprint: art::paint_blueprint(p, number); break;
+        case ArtFamily::Bullet:
+            if (name.starts_with("bomb_")) art::paint_bomb(p);
+            else if (name.starts_with("casing_")) art::paint_casing(p, number);
+            else art::paint_bullet(p, number, name.starts_with("bullet_sp_"));
             break;
-        case ArtFamily::Button: paint_button(p, pal); break;
-        case ArtFamily::Frame: paint_frame(p, pal); break;
-        case ArtFamily::Bar:
-            paint_bar(p, pal);
-            pips = false;
+        case ArtFamily::Mark:
+            if (is_switch) art::paint_switch(p, starts_with_nocase(name, "btn_on"));
+            else if (name == "icon_lock") art::paint_lock(p);
+            else if (name == "icon_check") art::paint_tick(p, true);
+            else if (name == "icon_check_mark") art::paint_tick(p, false);
+            else if (name == "icon_pointer") art::paint_pointer(p);
+            else if (name == "Icon_Ticket") art::paint_ticket(p);
+            else art::paint_weapon_box(p);
             break;
-        case ArtFamily::Star: paint_star(p, pal); break;
-        case ArtFamily::Background:
-            paint_background(p, h);
-            pips = false;
+        case ArtFamily::Comic: art::paint_comic_panel(p, name); break;
+        case ArtFamily::Button:
+            paint_button(p, pal);
+            pips = true;
             break;
-        case ArtFamily::Generic: paint_generic(p, pal, h); break;
+        case ArtFamily::Frame:
+            paint_frame(p, pal);
+            pips = true;
+            break;
+        case ArtFamily::Bar: paint_bar(p, pal); break;
+        case ArtFamily::Star:
+            paint_star(p, pal);
+            pips = true;
+            break;
+        case ArtFamily::Background: paint_background(p, h); break;
+        case ArtFamily::Generic:
+            paint_generic(p, pal, h, name);
+            pips = true;
+            break;
     }
     if (pips) {
         if (auto n = art_number(name)) paint_pips(p, *n);
     }
     return image;
 }
+
+std::string art_pressed(std::string_view name) { return std::string(name) + "~pressed"; }
 
 }  // namespace eng

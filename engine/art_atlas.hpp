@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/render_image.hpp"
@@ -18,15 +19,26 @@ enum class ArtFamily {
     Zombie,      // "z" + number
     Skin,        // "c_" + number
     BodyPart,    // "hr_head_", "hr_body_", "hr_arm_", "hr_foot_" + skin number
-    Shield,      // "eq_18_" ...
+    Shield,      // "eq_18_" ...: the kind-18 relics (shields, amulets, idols, chalices)
     Helmet,      // "eq_17_" ...
-    Armour,      // "eq_19_" ...
+    Armour,      // "eq_19_" ...: the kind-19 adventurer ranks (medals)
     Accessory,   // "acc_" ...
     Gold,        // "Icon_Gold"
     Gem,         // "Icon_Gem"
     SkinBox,     // "Icon_Skinbox"
     RedDot,      // "Icon_RedDot": the notification dot
-    Digit,       // "0".."999", "num_" + digits
+    Digit,       // "0".."999", "num_" + digits: filled digits with a dark outline
+    Word,        // "txt_" + a word ("txt_miss"): the word in outlined capitals
+    Effect,      // "fx_" ...: sparks, bursts, flashes, status marks (engine/art_fx.hpp)
+    Drone,       // "dr_" + number, "drone_body_" + level
+    Robot,       // "rb_" + number
+    Base,        // "base_" + number
+    Chest,       // "chest_" + kind
+    Blueprint,   // "blueprint_" + stars
+    Bullet,      // "bullet_" + look, "bullet_sp_" + status, "casing_" + look, "bomb_" ...
+    Mark,        // widget marks: "icon_lock", "icon_check", "icon_check_mark", "icon_pointer",
+                 // "Icon_Ticket", "weapon_box", and the switches "Btn_On" / "Btn_Off"
+    Comic,       // "comic_" + page + "_" + panel: the story comic's panels
     Button,      // names starting "btn" or "button"
     Frame,       // names holding "frame"
     Bar,         // names holding "bar" or "gauge"
@@ -44,7 +56,12 @@ std::optional<std::uint32_t> art_number(std::string_view name);
 // 64-bit FNV-1a of the name: the seed of its colours and patterns.
 std::uint64_t art_hash(std::string_view name);
 
-// The picture for a sprite name; never empty.
+// The picture for a sprite name; never empty. A name ending in "~pressed"
+// is the picture of the rest of the name pushed in (lower and darker), the
+// look of a held button.
 Image generate_art(std::string_view name);
+
+// The pressed look of a sprite name.
+std::string art_pressed(std::string_view name);
 
 }  // namespace eng

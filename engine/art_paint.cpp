@@ -93,6 +93,66 @@ void Painter::polygon(const std::vector<Vec2>& points, Rgba color) {
     fill([&](float x, float y) { return inside_polygon(points, x, y); }, color, x0, y0, x1, y1);
 }
 
+bool near_polyline(const std::vector<Vec2>& points, float radius, float x, float y) {
+    const float r2 = radius * radius;
+    if (points.size() == 1) {
+        return (x - points[0].x) * (x - points[0].x) + (y - points[0].y) * (y - points[0].y) <= r2;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vec2 a = points[i - 1];
+        const Vec2 b = points[i];
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float len2 = dx * dx + dy * dy;
+        float t = len2 > 0.0f ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        const float px = a.x + t * dx - x, py = a.y + t * dy - y;
+        if (px * px + py * py <= r2) return true;
+    }
+    return false;
+}
+
+void Painter::stroke(const std::vector<Vec2>& points, float radius, Rgba color) {
+    if (points.empty() || !(radius > 0.0f)) return;
+    float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+    for (const Vec2& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    fill([&](float x, float y) { return near_polyline(points, radius, x, y); }, color, x0 - radius, y0 - radius,
+         x1 + radius, y1 + radius);
+}
+
+void Painter::glow(Vec2 c, float r, Rgba color) {
+    if (!(r > 0.0f)) return;
+    int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
+    clip_box(c.x - r, c.y - r, c.x + r, c.y + r, ix0, iy0, ix1, iy1);
+    for (int y = iy0; y < iy1; ++y) {
+        for (int x = ix0; x < ix1; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - c.x, dy = static_cast<float>(y) + 0.5f - c.y;
+            const float d = std::sqrt(dx * dx + dy * dy) / r;
+            if (d >= 1.0f) continue;
+            const float k = 1.0f - d;
+            blend(x, y, color, k * k);
+        }
+    }
+}
+
+std::vector<Vec2> star_shape(Vec2 c, float r_outer, float r_inner, int tips, float turn) {
+    std::vector<Vec2> pts;
+    if (tips < 2) return pts;
+    const bool plain = r_inner == r_outer;
+    const int n = plain ? tips : tips * 2;
+    const float step = 6.2831853f / static_cast<float>(n);
+    for (int i = 0; i < n; ++i) {
+        const float r = (plain || i % 2 == 0) ? r_outer : r_inner;
+        const float a = -1.5707964f + turn + static_cast<float>(i) * step;
+        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return pts;
+}
+
 void Painter::shade_vertical(float top_gain, float bottom_gain) {
     if (image_.height <= 1) return;
     for (int y = 0; y < image_.height; ++y) {

@@ -39,11 +39,16 @@ public:
     void rounded_rect(float x, float y, float w, float h, float radius, Rgba color);
     // Polygon by the even-odd rule.
     void polygon(const std::vector<Vec2>& points, Rgba color);
+    // A line through the points with round ends and joins, `radius` half its width.
+    void stroke(const std::vector<Vec2>& points, float radius, Rgba color);
+    // A disc whose alpha falls from the centre to nothing at its rim (glows, smoke).
+    void glow(Vec2 c, float r, Rgba color);
     // Darkens rows towards the bottom and lightens them towards the top of the
     // painted pixels, for a little depth.
     void shade_vertical(float top_gain, float bottom_gain);
 
     int width() const { return image_.width; }
+    Image& image() { return image_; }
     int height() const { return image_.height; }
 
 private:
@@ -53,6 +58,10 @@ private:
 };
 
 bool inside_polygon(const std::vector<Vec2>& points, float x, float y);
+bool near_polyline(const std::vector<Vec2>& points, float radius, float x, float y);
+// Points of a regular star (or, with r_inner equal to r_outer, a polygon) of
+// `tips` tips, the first pointing up, turned by `turn` radians.
+std::vector<Vec2> star_shape(Vec2 c, float r_outer, float r_inner, int tips, float turn = 0.0f);
 bool inside_rounded_rect(float x, float y, float w, float h, float radius, float px, float py);
 
 // Hue 0..360, saturation and value 0..1.

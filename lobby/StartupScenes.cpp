@@ -31,6 +31,9 @@ namespace {
 
 constexpr eng::Vec2 kScreen{720.0f, 1280.0f};
 constexpr int kComicPages = 5;
+constexpr int kComicPanels = 3;  // captioned panels on a page
+static_assert(text_ids::lang::COMIC_5_3 == text_ids::lang::COMIC_1_1 + kComicPages * kComicPanels - 1,
+              "the captions are numbered page by page");
 
 // Logs each scene as it loads, with the game time, so a run shows its flow.
 class SceneLog : public eng::Behaviour {
@@ -128,9 +131,21 @@ void build_comic(eng::World& w) {
     eng::Node* comic_node = b.group("Comic").parent();
     auto* comic = comic_node->add<Comic_Script>();
     ui::Builder pages = b.in(comic_node);
+    // Each page tells a part of the story in three captioned panels, top to bottom.
     for (int i = 1; i <= kComicPages; ++i) {
         ui::Builder page = pages.group("Page_" + std::to_string(i));
-        page.sprite("Art", "comic_page_" + std::to_string(i), {0.0f, 60.0f}, {640.0f, 900.0f});
+        for (int k = 1; k <= kComicPanels; ++k) {
+            const float slot = 360.0f - 300.0f * static_cast<float>(k - 1);
+            const std::string n = std::to_string(k);
+            page.sprite("Panel_" + n, "comic_" + std::to_string(i) + "_" + n, {0.0f, slot + 30.0f}, {630.0f, 231.0f});
+            page.sprite("Caption_Back_" + n, "msg_back", {0.0f, slot - 112.0f}, {630.0f, 46.0f})
+                .set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.6f});
+            ui::Label& caption = page.label("Caption_" + n, "", {0.0f, slot - 112.0f}, 26);
+            caption.set_max_width(610.0f).set_alignment(ui::Align::Center);
+            caption.set_color(ui::Color::from_bytes(255, 244, 214));
+            caption.node().add<Language_Set_Csv>()->CSVNUM =
+                text_ids::lang::COMIC_1_1 + (i - 1) * kComicPanels + (k - 1);
+        }
         comic->UI_INVEN_TUTORIAL.push_back(page.parent());
     }
     b.button("BTN_RIGHT", "btn_arrow_right", {300.0f, -480.0f}, {100.0f, 100.0f}, comic_node, "toright");

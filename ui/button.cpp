@@ -1,4 +1,5 @@
 #include "ui/button.hpp"
+#include "engine/art_atlas.hpp"
 
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -70,7 +71,12 @@ void Button::apply_looks() {
     switch (state()) {
         case State::Normal: sprite->set_look(Color::white(), {}); break;
         case State::Hover: sprite->set_look(looks_.hover_tint, looks_.hover_sprite); break;
-        case State::Pressed: sprite->set_look(looks_.pressed_tint, looks_.pressed_sprite); break;
+        case State::Pressed:
+            // Without a sprite of its own, a held button shows its picture pushed in.
+            sprite->set_look(looks_.pressed_tint, looks_.pressed_sprite.empty() && !sprite->sprite_name().empty()
+                                                      ? eng::art_pressed(sprite->sprite_name())
+                                                      : looks_.pressed_sprite);
+            break;
         case State::Disabled: sprite->set_look(looks_.disabled_tint, looks_.disabled_sprite); break;
     }
 }

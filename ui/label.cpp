@@ -104,6 +104,26 @@ void Label::draw(eng::RenderContext& context) {
         eng::Vec2 pen = ui_to_screen({anchor - line.width * lead, top});
         // Extra line spacing above the glyphs keeps them centred in their row.
         pen.y += (step - static_cast<float>(font_size_)) * 0.5f;
+        // An outline is the line drawn in its colour around the pen first.
+        if (outline_px_ > 0.0f) {
+            eng::TextStyle dark = style;
+            Color oc = outline_;
+            oc.a = outline_.a * alpha;
+            dark.color = to_rgba(oc);
+            const float o = outline_px_;
+            const eng::Vec2 offsets[8] = {{-o, 0.0f},
+                                          {o, 0.0f},
+                                          {0.0f, -o},
+                                          {0.0f, o},
+                                          {-o * 0.7f, -o * 0.7f},
+                                          {o * 0.7f, -o * 0.7f},
+                                          {-o * 0.7f, o * 0.7f},
+                                          {o * 0.7f, o * 0.7f}};
+            for (const eng::Vec2& d : offsets) {
+                eng::Vec2 at{pen.x + d.x, pen.y + d.y};
+                for (const TextRun& run : line.runs) at.x += context.draw_text(run.text, at, dark);
+            }
+        }
         for (const TextRun& run : line.runs) {
             Color c = color();
             if (run.tagged) c = Color::from_bytes(run.r, run.g, run.b, 255);

@@ -39,6 +39,14 @@ public:
     // Lines wrap at this width (0: only at line breaks).
     float max_width() const { return max_width_; }
     Label& set_max_width(float width);
+    // A dark edge of `px` screen units drawn around the glyphs (0: none), so
+    // that the text reads over a busy picture.
+    Label& set_outline(Color color, float px) {
+        outline_ = color;
+        outline_px_ = px > 0.0f ? px : 0.0f;
+        return *this;
+    }
+    float outline_px() const { return outline_px_; }
     float line_spacing() const { return line_spacing_; }
     Label& set_line_spacing(float factor) {
         line_spacing_ = factor > 0.0f ? factor : 1.0f;
@@ -83,6 +91,8 @@ private:
     // Lines as the renderer measures them, remade when the text changes.
     std::vector<TextLine> drawn_lines_;
     bool drawn_dirty_ = true;
+    Color outline_{0.0f, 0.0f, 0.0f, 1.0f};
+    float outline_px_ = 0.0f;
     int drawn_language_ = -1;
 };
 
