@@ -15,6 +15,7 @@
 #include "lobby/StartupScenes.hpp"
 #include "lobby/UIEF_Frame.hpp"
 #include "modes/Dungeon_Frame.hpp"
+#include "modes/Event_Frame.hpp"
 #include "modes/Event_Main.hpp"
 #include "rules/RuleBoot.hpp"
 
@@ -30,7 +31,8 @@ void register_scenes(eng::World& world) {
     // placeholder). Each later subsystem adds its part of the lobby here.
     lobby_frame::register_lobby_scene(
         world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
-                lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part});
+                lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part,
+                event_frame::build_event_part});
 }
 
 void create_long_lived_managers(eng::World& world) {

@@ -101,6 +101,7 @@ ui::Button& panel_button(ui::Builder& b, const std::string& name, eng::Vec2 at, 
                          const std::string& handler, std::optional<int> arg, const std::string& caption) {
     ui::Button& btn = b.button(name, "btn_ok", at, size, root, handler, arg);
     btn.set_depth(4);
+    btn.node().get<ui::Sprite>()->set_depth(4);
     ui::Builder in = b.in(&btn.node());
     label(in, "Label", caption, {}, 20).set_depth(5);
     return btn;
@@ -249,6 +250,7 @@ void build_adventure(eng::World& w, GameScript_UI& ui, const DataTableManager& t
             ui::Button& go = r.button("BTN_ENTER", "btn_ok", {268.0f, 0.0f}, {110.0f, 52.0f}, r.parent(),
                                       "togo_dungeon", std::nullopt);
             go.set_depth(4);
+            go.node().get<ui::Sprite>()->set_depth(4);
             ui::Builder in = r.in(&go.node());
             label(in, "Label", lang(w, t::UI_START), {}, 18).set_depth(5);
             row->BTN_ENTER = &go.node();

@@ -1,0 +1,74 @@
+// A sweep from the lobby's battle-modes menu, run by the binary on a
+// prepared save (hunting stages 1 to 3 cleared, two hunting tickets): the
+// sweep button of stage 2 spends one ticket and pays gold and materials,
+// and the stored save says so.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/PlayerPrefsPro2.hpp"
+#include "platform/crypto.hpp"
+#include "platform/json.hpp"
+#include "platform/prefs.hpp"
+#include "run_binary.hpp"
+
+namespace {
+
+constexpr const char* kStagePage =
+    "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_2/";
+
+std::unique_ptr<plat::PrefStore> open_store(const e2e::TempDir& profile) {
+    std::string error;
+    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
+long long sum_materials(const plat::Json& dump) {
+    long long n = 0;
+    for (const auto& m : dump.at("Item_Material")) n += m.get<long long>();
+    return n;
+}
+
+TEST(SweepRun, PressingASweepButtonSpendsOneTicketAndPays) {
+    e2e::TempDir profile;
+    const auto boot = e2e::run_script(profile, "pref set Tutorial 1\nframes 5\ndump-save\n");
+    ASSERT_EQ(boot.exit_code, 0) << boot.err;
+    plat::Json save = e2e::dumped_json(boot.out);
+    ASSERT_TRUE(save.is_object()) << boot.out;
+    save["Maxstageclear"][0] = 3;
+    save["OccupationTicket"] = 2;
+    save["OccupationTime"] = 250.0;  // the next ticket is minutes away
+    const double gold = save.value("Gold_New", 0.0);
+    const long long materials = sum_materials(save);
+    {
+        auto store = open_store(profile);
+        ASSERT_TRUE(store);
+        const auto key = plat::md5("KODRAVELMU");
+        const std::string key16(reinterpret_cast<const char*>(key.data()), key.size());
+        ASSERT_TRUE(store->set_string(PlayerPrefsPro2::entry_name("gameData"),
+                                      PlayerPrefsPro2::encrypt_text(key16, plat::json_dump(save))));
+    }
+
+    const auto run = e2e::run_script(profile,
+                                     "send GameScript_UI selectbot 5\n"
+                                     "frames 2\n"
+                                     "press " +
+                                         std::string(kStagePage) +
+                                         "BTN_ENTER_Pass\n"
+                                         "frames 2\n"
+                                         "dump-save\n",
+                                     {"--scene", "GamePlay"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const plat::Json after = e2e::dumped_json(run.out);
+    ASSERT_TRUE(after.is_object()) << run.out;
+    EXPECT_EQ(after.value("OccupationTicket", -1), 1) << run.err;
+    EXPECT_GT(after.value("Gold_New", 0.0), gold);
+    // Two materials of one count each, doubled: at least four more.
+    EXPECT_GE(sum_materials(after) - materials, 4);
+    EXPECT_EQ(after.at("Maxstageclear")[0].get<int>(), 3);
+}
+
+}  // namespace
