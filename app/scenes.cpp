@@ -42,7 +42,7 @@ void create_long_lived_managers(eng::World& world) {
     lobby::create_startup_managers(world);  // after the managers whose ready flags it takes
     lobby::connect_combat_hooks(world);
     lobby::create_combat_managers(world);
-    modes_boot::create_event_keeper(world);  // after the rule book and the save keeper it feeds
+    modes_boot::create_modes_managers(world);  // after the rule book and the save keeper they read
 }
 
 std::string default_start_scene() { return "0_Logo"; }

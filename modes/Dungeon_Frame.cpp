@@ -333,7 +333,6 @@ void build_ticket_marks(eng::World& w, GameScript_UI& ui) {
 void build_dungeon_part(eng::World& world, GameScript_UI& ui) {
     ui.node().add<Dungeon_Pass_Actions>();
     eng::Node* holder = world.create("Lobby_Dungeon", &ui.node());
-    holder->add<DB_Dungeon_Manager>();
     auto* pages = holder->add<Dungeon_Pages>();
     const DataTableManager* tables = DataTableManager::Instance;
     if (tables == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.hpp"
 #include "engine/world.hpp"
+#include "modes/DB_Dungeon_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
 
 eng::Instance<Event_Main> Event_Main::instance;
@@ -36,10 +37,11 @@ bool Event_Main::Check_Drop_Mat_Item(int /*level*/) const {
 
 namespace modes_boot {
 
-void create_event_keeper(eng::World& world) {
-    eng::Node* node = world.create("_Event_Main");
+void create_modes_managers(eng::World& world) {
+    eng::Node* node = world.create("_Modes");
     node->set_persistent();
     node->add<Event_Main>();
+    node->add<DB_Dungeon_Manager>();
 }
 
 }  // namespace modes_boot

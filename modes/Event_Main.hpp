@@ -28,7 +28,8 @@ private:
 };
 
 namespace modes_boot {
-// The persistent root "_Event_Main" with the keeper; after the rule book and
-// the save keeper, whose hooks it fills.
-void create_event_keeper(eng::World& world);
+// The persistent root "_Modes" with the event keeper and the dungeon rules
+// (both scenes reach them); after the rule book and the save keeper, whose
+// hooks the keeper fills.
+void create_modes_managers(eng::World& world);
 }  // namespace modes_boot

@@ -29,7 +29,7 @@ public:
 
 struct Dungeon : frame_test::Lobby {
     Dungeon() : frame_test::Lobby({lobby::lobby_widgets_part(), dungeon_frame::build_dungeon_part}) {
-        modes_boot::create_event_keeper(*world);
+        modes_boot::create_modes_managers(*world);
     }
 
     // Opens the lobby, then the battle-modes menu on mode tab `tab`.

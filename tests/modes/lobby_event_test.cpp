@@ -8,6 +8,7 @@
 #include "data/PrefKeys.hpp"
 #include "dungeon_fixture.hpp"
 #include "lobby/State_Manager.hpp"
+#include "modes/DB_Dungeon_Manager.hpp"
 #include "modes/Event_Frame.hpp"
 #include "modes/Lobby_Event.hpp"
 #include "platform/prefs.hpp"
@@ -18,7 +19,7 @@
 namespace {
 
 struct Events : frame_test::Lobby {
-    Events() : frame_test::Lobby({event_frame::build_event_part}) { modes_boot::create_event_keeper(*world); }
+    Events() : frame_test::Lobby({event_frame::build_event_part}) { modes_boot::create_modes_managers(*world); }
     plat::PrefStore& prefs() { return *world->services().get<plat::PrefStore>(); }
     void set(int e1, int e2, const char* notice, int level) {
         prefs().set_int(pref_keys::kEvent1, e1);
@@ -117,6 +118,7 @@ TEST(LobbyEvent, TheKeeperOutlivesTheLobbyAndABonusEndsAfter48Hours) {
     e.world->load_scene_now("Battle_Test");
     e.frames(1);
     ASSERT_NE(Event_Main::instance, nullptr);
+    EXPECT_NE(DB_Dungeon_Manager::instance, nullptr) << "the battle scene reaches the dungeon rules";
     EXPECT_TRUE(e.keeper().ON_Event_Drop2x) << "the battle scene sees the lobby's switches";
     EXPECT_TRUE(e.keeper().ON_Event_Drop_Event_Material);
 

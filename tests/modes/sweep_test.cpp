@@ -71,6 +71,10 @@ TEST(Sweeps, HuntingSpendsOneTicketAndPaysIntoTheSave) {
     eng::Node* wp = s.world->find(kPopupGetItem4)->find_child("Invens/Cell_3");
     ASSERT_NE(wp, nullptr);
     EXPECT_FALSE(wp->get<UI_EQ>()->show_flag());
+    // No event running: no third material either.
+    eng::Node* added = s.world->find(kPopupGetItem4)->find_child("Invens_Added");
+    ASSERT_NE(added, nullptr);
+    EXPECT_FALSE(added->active_self());
 }
 
 TEST(Sweeps, SilentAndSpokenRefusalsChangeNothing) {
