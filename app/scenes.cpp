@@ -14,7 +14,9 @@
 #include "lobby/Services_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "lobby/UIEF_Frame.hpp"
+#include "modes/Battle_Scene.hpp"
 #include "modes/Dungeon_Frame.hpp"
+#include "modes/Dungeon_Launchers.hpp"
 #include "modes/Event_Frame.hpp"
 #include "modes/Event_Main.hpp"
 #include "rules/RuleBoot.hpp"
@@ -32,7 +34,9 @@ void register_scenes(eng::World& world) {
     lobby_frame::register_lobby_scene(
         world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
                 lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part,
-                event_frame::build_event_part});
+                event_frame::build_event_part, modes::build_launchers_part});
+    // The battle scene, with what the enemies and the wall bring.
+    modes::register_battle_scene(world);
 }
 
 void create_long_lived_managers(eng::World& world) {

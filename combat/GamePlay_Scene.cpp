@@ -71,43 +71,7 @@ struct SceneHooks : eng::Behaviour {
 
 }  // namespace
 
-void build_gameplay(eng::World& world) {
-    if (eng::PhysicsWorld::of(world) == nullptr) eng::install_physics(world);
-    const int zombies = zombie_count();
-    combat_templates::register_all(world, GameScript_GSM::kMaterials, zombies);
-
-    // Battle camera: 100 screen units per world unit.
-    eng::Node* cam = world.create("Main Camera");
-    cam->add<eng::Camera>()->set_orthographic_size(combat_templates::kWorldHalfHeight);
-    Cam_Shake* shake = cam->add<Cam_Shake>();
-
-    eng::Node* kit = world.create("SceneKit");
-    kit->add<Cam_Manager>()->Worldcam = cam;
-    kit->add<FrameManager>();
-    kit->add<BackGroundManager>();
-
-    // Backgrounds by base; the controller shows the one of the current base.
-    eng::Node* maps = world.create("Maps");
-    std::vector<NodeRef> map_refs;
-    for (int b = 0; b < kBases; ++b) {
-        eng::Node* m = sprite_node(world, "Map_" + std::to_string(b), maps, {0.0f, 0.0f},
-                                   "bg_base_" + std::to_string(b), {7.2f, 12.8f}, -100);
-        sprite_node(world, "Floor", m, {0.0f, kGroundY - 2.3f}, "bg_floor_" + std::to_string(b), {7.2f, 4.6f}, -99);
-        map_refs.emplace_back(m);
-    }
-
-    // Ground and side walls keep the pickups on the field.
-    eng::Node* ground = world.create("Ground");
-    ground->set_position({0.0f, kGroundY - 0.25f});
-    ground->add<eng::BoxCollider>(eng::Vec2{12.0f, 0.5f}, false);
-    for (float x : {-3.85f, 3.85f}) {
-        eng::Node* wall = world.create("Wall");
-        wall->set_position({x, 0.0f});
-        wall->add<eng::BoxCollider>(eng::Vec2{0.5f, 14.0f}, false);
-    }
-    eng::Node* spawn = world.create("Enemy_Pos");
-    spawn->set_position(kEnemyPos);
-
+void build_drops_and_effects(eng::World& world) {
     eng::Node* ob_node = world.create("ObManager");
     combat_templates::fill_ob_manager(*ob_node->add<ObManager>());
 
@@ -131,10 +95,11 @@ void build_gameplay(eng::World& world) {
     get_item->UI_GET_GEM = {"Toast_GetGem"};
     get_item->UI_GET_Material = {"Toast_GetMat"};
     fx_node->add<EffectManager_Game>();
+}
 
-    // The hero is built before the controller, so its steps come first.
+Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos) {
     eng::Node* hero_node = world.create("Player");
-    hero_node->set_position(kHeroPos);
+    hero_node->set_position(hero_pos);
     const int skins = variant_count(
         29, [](const DataTableManager& t) -> const auto& { return t.refSkin; });
     const int weapons = variant_count(
@@ -187,17 +152,67 @@ void build_gameplay(eng::World& world) {
     };
 
     // Allies beside the hero, hidden and off until the weapon screen shows them.
+    Hero_Build out;
+    out.hero = hero;
+    out.drone = drone;
     Parts_Friends* friends[ally_templates::kMercenaries] = {
-        ally_templates::build_mercenary(world, 0, kHeroPos + eng::Vec2{0.55f, -0.25f}, skins, weapons),
-        ally_templates::build_mercenary(world, 1, kHeroPos + eng::Vec2{-0.9f, 0.3f}, skins, weapons)};
+        ally_templates::build_mercenary(world, 0, hero_pos + eng::Vec2{0.55f, -0.25f}, skins, weapons),
+        ally_templates::build_mercenary(world, 1, hero_pos + eng::Vec2{-0.9f, 0.3f}, skins, weapons)};
     for (int r = 0; r < ally_templates::kRobots; ++r) {
-        ally_templates::build_tower(
+        out.towers[static_cast<std::size_t>(r)] = ally_templates::build_tower(
             world, r, {-3.15f + 0.5f * static_cast<float>(r % 2), 1.3f + 0.9f * static_cast<float>(r / 2)});
     }
     hero->hooks().world_to_ui = [&world](eng::Vec2 p) {
         const auto ui = Cam_Manager::to_ui(world, p.x, p.y, 0.0f);
         return eng::Vec2{ui[0], ui[1]};
     };
+
+    out.friends = {friends[0], friends[1]};
+    return out;
+}
+
+void build_gameplay(eng::World& world) {
+    if (eng::PhysicsWorld::of(world) == nullptr) eng::install_physics(world);
+    const int zombies = zombie_count();
+    combat_templates::register_all(world, GameScript_GSM::kMaterials, zombies);
+
+    // Battle camera: 100 screen units per world unit.
+    eng::Node* cam = world.create("Main Camera");
+    cam->add<eng::Camera>()->set_orthographic_size(combat_templates::kWorldHalfHeight);
+    Cam_Shake* shake = cam->add<Cam_Shake>();
+
+    eng::Node* kit = world.create("SceneKit");
+    kit->add<Cam_Manager>()->Worldcam = cam;
+    kit->add<FrameManager>();
+    kit->add<BackGroundManager>();
+
+    // Backgrounds by base; the controller shows the one of the current base.
+    eng::Node* maps = world.create("Maps");
+    std::vector<NodeRef> map_refs;
+    for (int b = 0; b < kBases; ++b) {
+        eng::Node* m = sprite_node(world, "Map_" + std::to_string(b), maps, {0.0f, 0.0f},
+                                   "bg_base_" + std::to_string(b), {7.2f, 12.8f}, -100);
+        sprite_node(world, "Floor", m, {0.0f, kGroundY - 2.3f}, "bg_floor_" + std::to_string(b), {7.2f, 4.6f}, -99);
+        map_refs.emplace_back(m);
+    }
+
+    // Ground and side walls keep the pickups on the field.
+    eng::Node* ground = world.create("Ground");
+    ground->set_position({0.0f, kGroundY - 0.25f});
+    ground->add<eng::BoxCollider>(eng::Vec2{12.0f, 0.5f}, false);
+    for (float x : {-3.85f, 3.85f}) {
+        eng::Node* wall = world.create("Wall");
+        wall->set_position({x, 0.0f});
+        wall->add<eng::BoxCollider>(eng::Vec2{0.5f, 14.0f}, false);
+    }
+    eng::Node* spawn = world.create("Enemy_Pos");
+    spawn->set_position(kEnemyPos);
+
+    build_drops_and_effects(world);
+
+    // The hero is built before the controller, so its steps come first.
+    const Hero_Build built = build_hero_and_allies(world, kHeroPos);
+    Player_Hero_Lobby* hero = built.hero;
 
     // Interface: the hero's HUD and the lobby header.
     eng::Node* ui_root = world.create("UI Root");
@@ -207,10 +222,10 @@ void build_gameplay(eng::World& world) {
 
     eng::Node* gsm_node = world.create("GameScript_GSM");
     GameScript_GSM* gsm = gsm_node->add<GameScript_GSM>();
-    gsm->PlayerOb = hero_node;
-    gsm->Friend_1_Ob = &friends[0]->node();
-    gsm->Friend_2_Ob = &friends[1]->node();
-    gsm->DroneOb = &drone->node();
+    gsm->PlayerOb = &hero->node();
+    gsm->Friend_1_Ob = &built.friends[0]->node();
+    gsm->Friend_2_Ob = &built.friends[1]->node();
+    gsm->DroneOb = &built.drone->node();
     gsm->Enemy_Pos = spawn;
     gsm->MapOb = map_refs;
     gsm->EnemyOb.clear();

@@ -5,12 +5,18 @@
 // the shot templates and the wallet controller, wired together. The lobby's
 // menu frame plugs in beside them later.
 
+#include <array>
+
 #include "engine/vec2.hpp"
 
 namespace eng {
 class Node;
 class World;
 }  // namespace eng
+class Player_Hero_Lobby;
+class Parts_Friends;
+class Parts_Tower;
+class Set_Drone_Ob_Start;
 
 namespace combat_scene {
 
@@ -21,6 +27,21 @@ inline constexpr eng::Vec2 kHeroPos{-2.0f, -1.05f};
 inline constexpr eng::Vec2 kEnemyPos{1.8f, -1.05f};
 inline constexpr float kGroundY = -1.95f;
 inline constexpr int kBases = 8;
+
+// The hero with its looks and battle drone, the two mercenaries beside it
+// (hidden and off) and the four robot towers; the battle scene builds the
+// same.
+struct Hero_Build {
+    Player_Hero_Lobby* hero = nullptr;
+    Set_Drone_Ob_Start* drone = nullptr;
+    std::array<Parts_Friends*, 2> friends{};
+    std::array<Parts_Tower*, 4> towers{};
+};
+Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos);
+
+// The shot templates' lists (ObManager), the drop spawner with its sounds,
+// and the feedback hub.
+void build_drops_and_effects(eng::World& world);
 
 // Builds the scene into the world (the scene builder of "GamePlay").
 void build_gameplay(eng::World& world);
