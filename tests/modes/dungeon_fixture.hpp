@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
+#include "lobby/CombatHooks.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
 #include "lobby/UI_Page.hpp"
 #include "modes/Dungeon_Frame.hpp"
@@ -30,6 +31,7 @@ public:
 struct Dungeon : frame_test::Lobby {
     Dungeon() : frame_test::Lobby({lobby::lobby_widgets_part(), dungeon_frame::build_dungeon_part}) {
         modes_boot::create_modes_managers(*world);
+        lobby::connect_combat_hooks(*world);  // the gate as the game wires it (the popups hold it)
     }
 
     // Opens the lobby, then the battle-modes menu on mode tab `tab`.

@@ -12,7 +12,9 @@
 #include "engine/log.hpp"
 #include "lobby/Lobby_Popup_Templates.hpp"
 #include "lobby/State_Manager.hpp"
+#include "modes/Btn_Exploration.hpp"
 #include "modes/Event_Main.hpp"
+#include "ui/sprite.hpp"
 
 namespace {
 
@@ -71,6 +73,16 @@ TEST(Sweeps, HuntingSpendsOneTicketAndPaysIntoTheSave) {
     eng::Node* wp = s.world->find(kPopupGetItem4)->find_child("Invens/Cell_3");
     ASSERT_NE(wp, nullptr);
     EXPECT_FALSE(wp->get<UI_EQ>()->show_flag());
+    // The menu was switched off and on: the rows read the new count, and the
+    // last ticket's sweep leaves them dimmed.
+    auto* row = s.row<Btn_Exploration>("UI_6_1_IN_0", "Stage_2");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->NowTicket, 1);
+    EXPECT_FALSE(State_Manager::gate_open()) << "the reward popup holds the gate";
+    State_Manager::instance->UI_ACTIVE = true;  // as its closing does
+    s.send("play_hunting_pass", 2);
+    EXPECT_EQ(row->NowTicket, 0);
+    EXPECT_FLOAT_EQ(row->Sprite_Enter[0].get(*s.world)->alpha(), 0.35f);
     // No event running: no third material either.
     eng::Node* added = s.world->find(kPopupGetItem4)->find_child("Invens_Added");
     ASSERT_NE(added, nullptr);
