@@ -213,7 +213,7 @@ void GameScript_GSM::Change_Player_Data_Gun(int type_) {
 
 void GameScript_GSM::SetUI_Material() {
     const auto gold_text = [&](double v) {
-        return env_.book != nullptr ? env_.book->Get_String_Number_Gold(v) : std::to_string(static_cast<long long>(v));
+        return env_.book != nullptr ? env_.book->Get_String_Number_Gold(v) : std::to_string(eng::trunc_to_int64(v));
     };
     if (ui::Label* l = Label_Gold.get(world())) l->set_text(gold_text(GOLD));
     if (ui::Label* l = Label_Gem.get(world())) l->set_text(gold_text(GEM));

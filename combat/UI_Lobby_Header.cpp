@@ -5,6 +5,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
+#include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 #include "rules/LV_Manager.hpp"
@@ -144,7 +145,7 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
         std::string text = "LV." + std::to_string(level) + " - ";
         if (tables != nullptr) text += tables->GetLanguageData(text_ids::lang::POWER);
         text += ":";
-        text += book != nullptr ? book->Get_String_Number_Gold(power) : std::to_string(static_cast<long long>(power));
+        text += book != nullptr ? book->Get_String_Number_Gold(power) : std::to_string(eng::trunc_to_int64(power));
         l->set_text(std::move(text));
     }
     if (ui::Label* l = Label_Exp.get(world())) {

@@ -20,6 +20,7 @@
 #include "engine/physics_collider.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/world.hpp"
+#include "lobby/FullAD_Ingame.hpp"
 #include "lobby/SocialManager.hpp"
 #include "modes/GameScript_Hunting.hpp"
 #include "modes/GameScript_UI_Hunting.hpp"
@@ -288,6 +289,13 @@ void build_battle_scene(eng::World& world, const std::vector<Battle_Part>& parts
     kit->add<BGM_SET>(State_BGM::TOGAME);
     kit->add<SocialManager>();  // the result's leaderboards and achievements
 
+    // The drop spawner and the feedback hub first: their start steps register
+    // them before the result keeper's start step fills their hooks.
+    combat_scene::build_drops_and_effects(world);
+    eng::Node* ads = world.create("Ads");
+    ads->add<VideoAds_Mediation>();
+    ads->add<FullAD_Ingame>();
+
     Battle_Scene s;
     eng::Node* manager = world.create("Mission_Manager");
     s.spawner = manager->add<Mission_Manager>();
@@ -297,7 +305,6 @@ void build_battle_scene(eng::World& world, const std::vector<Battle_Part>& parts
     s.screen = ui_node->add<GameScript_UI_Hunting>();
 
     build_field(world, s);
-    combat_scene::build_drops_and_effects(world);
     const combat_scene::Hero_Build hero = combat_scene::build_hero_and_allies(world, kBattleHeroPos);
     hero.hero->Mode_Hunting = true;
     hero.hero->Active_Player = false;  // from the start screen's end on

@@ -18,6 +18,7 @@
 #include "engine/log.hpp"
 #include "engine/saturate.hpp"
 #include "engine/world.hpp"
+#include "lobby/FullAD_Ingame.hpp"
 #include "lobby/SocialManager.hpp"
 #include "lobby/State_Manager.hpp"
 #include "modes/Battle_Types.hpp"
@@ -83,14 +84,6 @@ void GameScript_Hunting::awake() {
     GET_WEAPONSCROLL.fill(0);
     const DataBaseScript* book = DataBaseScript::instance;
     Player_Hp = Max_Hp = book != nullptr ? book->Get_Fense_Hp() : 10;
-    // The battle's pickups credit this keeper.
-    if (ItemManager* items = ItemManager::instance) {
-        Item_Hooks& h = items->hooks();
-        handles_ += h.hunting_gold.fill([this](int g) { GetGold(g); });
-        handles_ += h.hunting_materials.fill([this](int m, int n) { Get_Materials(m, n); });
-        handles_ += h.hunting_scroll.fill([this](int w) { GetWeapon_Scroll(w); });
-        handles_ += h.hunting_weapon.fill([this](int w) { GetWeapon(w); });
-    }
 }
 
 void GameScript_Hunting::on_destroy() {
@@ -99,6 +92,22 @@ void GameScript_Hunting::on_destroy() {
 }
 
 void GameScript_Hunting::start() {
+    // The battle's pickups credit this keeper (the drop spawner registers in
+    // its start step, which the scene runs first). The doubled result's video
+    // answer reaches it only while the scene lives: the handles empty the
+    // hook when it goes, and a late answer is logged and dropped.
+    if (ItemManager* items = ItemManager::instance) {
+        Item_Hooks& h = items->hooks();
+        handles_ += h.hunting_gold.fill([this](int g) { GetGold(g); });
+        handles_ += h.hunting_materials.fill([this](int m, int n) { Get_Materials(m, n); });
+        handles_ += h.hunting_scroll.fill([this](int w) { GetWeapon_Scroll(w); });
+        handles_ += h.hunting_weapon.fill([this](int w) { GetWeapon(w); });
+    } else {
+        eng::log_error("battle: no drop spawner; pickups gather nothing");
+    }
+    if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+        handles_ += ads->rewards().Save_Result_Data_2x.fill([this] { Save_Result_Data_2x(); });
+    }
     const GameData* gd = record();
     for (std::size_t i = 0; i < Friend_Ob.size(); ++i) {
         eng::Node* n = Friend_Ob[i].get(world());

@@ -202,8 +202,7 @@ void Mission_Manager::setup_defence() {
 }
 
 void Mission_Manager::setup_event() {
-    // Float, as the bonus is: a 17 % bonus adds 10.2 s.
-    Time_EventMode = 60.0f + 60.0f * static_cast<float>(Event_Time_Persent) / 100.0f;
+    Time_EventMode = Event_Mode_Time(Event_Time_Persent);
     Time_Stream_EventMode = 0.0f;
     Num_Map = STAGE_NUMBER == 2 ? 25 : 24;
     Obstacle_Index = 1;
@@ -338,6 +337,11 @@ Mission_Manager::Ladder_Row Mission_Manager::Defence_Ladder(int n) {
     if (n <= 140) return {6, 6, 13};
     if (n <= 160) return {7, 7, 19};
     return {8, 8, 34};
+}
+
+float Mission_Manager::Event_Mode_Time(int persent) {
+    // In float, so a 17 % bonus adds 10.2 s rather than a whole 10.
+    return 60.0f + 60.0f * static_cast<float>(persent) / 100.0f;
 }
 
 void Mission_Manager::spawn_defence() {

@@ -119,6 +119,8 @@ public:
         int hi;
     };
     static Ladder_Row Defence_Ladder(int n);
+    // The event's length for a bonus in percent, in float: 60 + 60 x p / 100.
+    static float Event_Mode_Time(int persent);
 
     // The last placed enemy (nullptr once gone), for tests and tools.
     eng::Node* last_spawn() const { return last_spawn_.get(world()); }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scene_fixture.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "engine/clock.hpp"
+#include "scene_fixture.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"

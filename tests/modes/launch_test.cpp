@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scene_fixture.hpp"
 #include "data/DataManager.hpp"
 #include "lobby/State_Manager.hpp"
+#include "scene_fixture.hpp"
 
 namespace {
 

@@ -57,8 +57,8 @@ inline void stand_in_part(eng::World& w, modes::Battle_Scene& s) {
             return n;
         });
     }
-    s.spawner->OB_ENEMY.assign(35, kEnemy);
-    s.spawner->OB_BOSS.assign(9, kBoss);
+    s.spawner->OB_ENEMY.assign(100, kEnemy);
+    s.spawner->OB_BOSS.assign(100, kBoss);
     s.spawner->OB_BOSS_RAID.assign(30, kBoss);
     s.spawner->OB_BOSS_M4.assign(30, kBoss);
     s.spawner->OB_BOSS_EVNET.assign(3, kBoss);
