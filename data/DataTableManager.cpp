@@ -289,6 +289,14 @@ void DataTableManager::check_references() const {
         const int m_sp[3] = {s.STAGE_M1_SP_INDEX, s.STAGE_M2_SP_INDEX, s.STAGE_M3_SP_INDEX};
         const int m_num[3] = {s.STAGE_M1_NUM, s.STAGE_M2_NUM, s.STAGE_M3_NUM};
         const int m_pct[3] = {s.STAGE_M1_SP_PERSENT, s.STAGE_M2_SP_PERSENT, s.STAGE_M3_SP_PERSENT};
+        // A stage that spawns nobody could never be cleared; a negative count is no count.
+        long long spawns = 0;
+        for (int w = 0; w < 3; ++w) {
+            if (b_num[w] < 0) throw TableLoadError(f, line, 6 + w, "boss count " + std::to_string(b_num[w]));
+            if (m_num[w] < 0) throw TableLoadError(f, line, 15 + 2 * w, "enemy count " + std::to_string(m_num[w]));
+            spawns += static_cast<long long>(b_num[w]) + m_num[w];
+        }
+        if (spawns == 0) throw TableLoadError(f, line, -1, "stage " + std::to_string(id) + " spawns no enemy in any wave");
         for (int w = 0; w < 3; ++w) {
             if (b_num[w] > 0) need(refZombie_Boss, b_idx[w], f, line, 3 + w, "boss");
             if (m_num[w] > 0) {

@@ -913,6 +913,69 @@ for s in range(1, MAX_STAGE[4] + 1):
         STAGE_ETC_INDEX=0, STAGE_ETC_PERSENT=0)
 
 # ---------------------------------------------------------------------------
+# Battle scene: walking-enemy templates, maps, obstacle sets
+# ---------------------------------------------------------------------------
+
+# Looks and strikes by zombie kind (the kind of ZOMBIE_KINDS): size, melee or
+# ranged with its projectile speed, in the battle camera's world units (7.2 x
+# 12.8). The attack line is ATTACK_RANGE + 2.4: a melee enemy stops with its
+# hit area's front just right of the wall's front (x -1.5), a ranged one at
+# x 1.6 and throws.
+ENEMY_LOOKS = {  # kind: (width, height, ranged, shot speed)
+    0: (1.6, 1.8, 0, 0.0), 1: (1.5, 1.8, 0, 0.0), 2: (1.8, 1.2, 0, 0.0), 3: (1.8, 2.0, 0, 0.0),
+    4: (1.6, 1.8, 1, 4.0), 5: (1.6, 1.8, 0, 0.0), 6: (1.7, 1.8, 0, 0.0), 7: (1.6, 1.9, 1, 6.0),
+    8: (1.6, 1.8, 0, 0.0), 9: (1.8, 2.0, 0, 0.0), 10: (2.2, 2.4, 0, 0.0),
+}
+TIER_TINTS = ["9CC878", "B48CDC", "E6AA46", "E65A5A"]
+WALL_FRONT_X = -1.5
+RANGED_LINE_X = 1.6
+
+
+def attack_range(width, ranged):
+    # The hit area is three quarters of the picture's width.
+    line = RANGED_LINE_X if ranged else WALL_FRONT_X + 0.1 + width * 0.375
+    return round(line - 2.4, 2)
+
+
+ENEMY_TEMPLATES = {}
+for z in range(1, MAX_ZOMBIE + 1):
+    w, h, ranged, speed = ENEMY_LOOKS[(z - 1) % 11]
+    tier = (z - 1) // 11
+    ENEMY_TEMPLATES[z] = dict(
+        LOOK="z%d" % z, BODY_W=w, BODY_H=h, ATTACK_RANGE=attack_range(w, ranged),
+        DAMAGE=ZOMBIES[z]["ITEM_DAMAGE"], RANGED=ranged, SHOT_SPEED=speed,
+        # Omega giants and butchers shrug statuses off.
+        SUPER_ARMOR=1 if tier == 3 and (z - 1) % 11 in (9, 10) else 0, TINT=TIER_TINTS[tier])
+
+BOSS_TINTS = ["C8B4A0", "A0C8B4", "B4A0C8", "C8A0A0", "A0A0C8"]
+BOSS_TEMPLATES = {}
+for b in range(1, 16):
+    w, h = (2.6, 3.2) if b <= 8 else (3.0, 3.6)
+    BOSS_TEMPLATES[b] = dict(
+        LOOK="boss_%d" % b, BODY_W=w, BODY_H=h, ATTACK_RANGE=attack_range(w, 0),
+        DAMAGE=BOSSES[b]["ITEM_DAMAGE"], RANGED=0, SHOT_SPEED=0.0, SUPER_ARMOR=0,
+        TINT=BOSS_TINTS[(b - 1) % 5])
+
+# Maps 1..25: hunting 1..10, raid 11..15, adventure 16..21, 22 and 23 spare,
+# 24 and 25 the event stages (base defence shows map 1).
+MAP_THEMES = [("Ruined Street", "5A6478", "4A4238"), ("Overgrown Park", "4E7A5A", "3C5A30"),
+              ("Dust Highway", "B49664", "8C6E46"), ("Frozen Harbour", "96B4C8", "C8D2DC"),
+              ("Ash Fields", "645A5A", "463C3C")]
+BATTLE_MAPS = {}
+for m in range(1, 26):
+    name, sky, ground = MAP_THEMES[(m - 1) % len(MAP_THEMES)]
+    BATTLE_MAPS[m] = dict(NAME="%s %d" % (name, m), SKY=sky, GROUND=ground)
+
+# Obstacle sets 1..4: up to three pieces each, right of the wall on the lane's
+# edges (a piece at 0 0 is no piece).
+BATTLE_OBSTACLES = {
+    1: dict(LOOK="obstacle_sandbag", X1=-0.6, Y1=-2.7, X2=1.2, Y2=0.1, X3=0.0, Y3=0.0),
+    2: dict(LOOK="obstacle_barrel", X1=-0.2, Y1=0.2, X2=1.6, Y2=-2.8, X3=2.8, Y3=0.0),
+    3: dict(LOOK="obstacle_wreck", X1=0.6, Y1=-2.9, X2=0.0, Y2=0.0, X3=0.0, Y3=0.0),
+    4: dict(LOOK="obstacle_barricade", X1=-0.8, Y1=0.2, X2=0.8, Y2=-2.7, X3=2.4, Y3=0.1),
+}
+
+# ---------------------------------------------------------------------------
 # Materials 0..99
 # ---------------------------------------------------------------------------
 
@@ -1202,11 +1265,13 @@ COLLECT = ["S_SCO_NAME_STRING", "S_SCO_NAME_INT", "S_SCO_RARE", "S_SCO_MON_INDEX
 STAGE_BR = ["STAGE_NAME", "STAGE_LV", "STAGE_BOSS_INDEX", "STAGE_BG_MAP", "STAGE_OBSTACLE", "STAGE_BGM",
             "STAGE_MAT_INDEX", "STAGE_MAT_PERSENT", "STAGE_WEAPON_INDEX", "STAGE_WEAPON_PERSENT",
             "STAGE_GET_ALIEN", "STAGE_ETC_INDEX", "STAGE_ETC_PERSENT"]
+ENEMY_COLUMNS = ["LOOK", "BODY_W", "BODY_H", "ATTACK_RANGE", "DAMAGE", "RANGED", "SHOT_SPEED", "SUPER_ARMOR", "TINT"]
 LANG_COLUMNS = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
 
 # float columns (written with a point); every other non-text column is an int
 FLOATS = {"ITEM_ATSPEED", "ITEM_MOVESPEED", "W_AT_SPEED", "W_RELOADTIME", "W_BULLET_X_POS",
-          "DR_SHOT_DAMAGE_PERSENT", "DR_SHOT_COLDTIME", "STAGE_TERM"}
+          "DR_SHOT_DAMAGE_PERSENT", "DR_SHOT_COLDTIME", "STAGE_TERM", "BODY_W", "BODY_H", "ATTACK_RANGE",
+          "SHOT_SPEED", "X1", "Y1", "X2", "Y2", "X3", "Y3"}
 
 TABLES = [  # (file, columns, rows)
     ("Zombie.csv", ["ITEM_NAME", "Name_Int", "ITEM_UNLOCK"] + ZOMBIE_COMMON + ["ZOMBIE_RARE"], ZOMBIES),
@@ -1246,9 +1311,15 @@ TABLES = [  # (file, columns, rows)
     ("wp_pro.csv", COLLECT, WP_PRO),
     ("skin_pro.csv", COLLECT, SKIN_PRO),
     ("zombie_pro.csv", COLLECT, ZOMBIE_PRO),
+    # The battle scene's own tables (modes/Battle_Content).
+    ("Enemy_Template.csv", ENEMY_COLUMNS, ENEMY_TEMPLATES),
+    ("Enemy_Template_Boss.csv", ENEMY_COLUMNS, BOSS_TEMPLATES),
+    ("Battle_Map.csv", ["NAME", "SKY", "GROUND"], BATTLE_MAPS),
+    ("Battle_Obstacle.csv", ["LOOK", "X1", "Y1", "X2", "Y2", "X3", "Y3"], BATTLE_OBSTACLES),
 ]
 TEXT_COLUMNS = {"ITEM_NAME", "ITEM_UNLOCK", "S_NAME_STRING", "S_SCO_NAME_STRING", "S_SCO_ETC", "DR_NAME",
-                "S_BASE_NAME", "S_BASE_ABILITY", "STAGE_NAME", "EQ_NAME", "EQ_ETC", "Q_NAME_STRING", "Q_ETC"}
+                "S_BASE_NAME", "S_BASE_ABILITY", "STAGE_NAME", "EQ_NAME", "EQ_ETC", "Q_NAME_STRING", "Q_ETC",
+                "LOOK", "TINT", "NAME", "SKY", "GROUND"}
 
 
 def cell(col, v):

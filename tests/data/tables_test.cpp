@@ -189,6 +189,10 @@ TEST(Tables, CrossReferencesAreChecked) {
     const Case cases[] = {
         // wave 1 has a boss count, but boss 9 does not exist
         {"refStage", "h\n1,St,1,9,0,0,1,0,0,1,2,0,0,0,0,5,10,0,0,0,0,1.5,1,0,0,0,0,0,0,0,0", "Stage_M0.csv", 3},
+        // no wave spawns anybody: the stage could never be cleared
+        {"refStage", "h\n1,St,1,1,0,0,0,0,0,1,2,0,0,0,0,0,10,0,0,0,0,1.5,1,0,0,0,0,0,0,0,0", "Stage_M0.csv", -1},
+        // a negative boss count
+        {"refStage", "h\n1,St,1,1,0,0,-1,0,0,1,2,0,0,0,0,5,10,0,0,0,0,1.5,1,0,0,0,0,0,0,0,0", "Stage_M0.csv", 6},
         // special zombie 7 with a chance
         {"refStage", "h\n1,St,1,1,0,0,1,0,0,1,7,0,0,0,0,5,10,0,0,0,0,1.5,1,0,0,0,0,0,0,0,0", "Stage_M0.csv", 10},
         // zombie drop of a missing material

@@ -1,0 +1,210 @@
+#include "modes/Battle_Content.hpp"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/Csv.hpp"
+#include "data/DataTableManager.hpp"
+#include "data/TableRecords.hpp"
+#include "platform/file_io.hpp"
+
+eng::Instance<Battle_Content> Battle_Content::instance;
+
+namespace {
+
+// Reads one row's fields by column, throwing TableLoadError at the first bad one.
+class Row {
+public:
+    Row(const std::vector<std::string_view>& f, std::string_view file, int line, std::size_t columns)
+        : f_(f), file_(file), line_(line) {
+        if (f.size() != columns) {
+            fail(-1, "has " + std::to_string(f.size()) + " fields, " + std::to_string(columns) + " expected");
+        }
+    }
+    int id() const {
+        const int v = integer(0, 1, 100000);
+        return v;
+    }
+    int integer(int c, int lo, int hi) const {
+        const std::optional<int> v = csv::parse_int(f_[static_cast<std::size_t>(c)]);
+        if (!v || *v < lo || *v > hi)
+            fail(c, "is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        return *v;
+    }
+    float real(int c, float lo, float hi) const {
+        const std::optional<float> v = csv::parse_float(f_[static_cast<std::size_t>(c)]);
+        if (!v || !(*v >= lo && *v <= hi))
+            fail(c, "is not a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        return *v;
+    }
+    bool flag(int c) const { return integer(c, 0, 1) == 1; }
+    std::string text(int c) const {
+        const std::string_view s = f_[static_cast<std::size_t>(c)];
+        if (s.empty() || s.size() > 64) fail(c, "is empty or longer than 64 bytes");
+        return std::string(s);
+    }
+    eng::Rgba colour(int c) const {
+        const std::string_view s = f_[static_cast<std::size_t>(c)];
+        auto hex = [](char ch) -> int {
+            if (ch >= '0' && ch <= '9') return ch - '0';
+            if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+            if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+            return -1;
+        };
+        std::uint8_t v[3] = {};
+        bool ok = s.size() == 6;
+        for (std::size_t i = 0; ok && i < 3; ++i) {
+            const int hi = hex(s[2 * i]), lo = hex(s[2 * i + 1]);
+            ok = hi >= 0 && lo >= 0;
+            v[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+        }
+        if (!ok) fail(c, "is not a colour RRGGBB");
+        return {v[0], v[1], v[2], 255};
+    }
+    [[noreturn]] void fail(int c, const std::string& what) const {
+        throw TableLoadError(std::string(file_), line_, c, "field " + std::to_string(c) + " " + what);
+    }
+
+private:
+    const std::vector<std::string_view>& f_;
+    std::string_view file_;
+    int line_;
+};
+
+template <class R, class Fill>
+void parse(Table<R>& table, std::string_view text, std::string_view file, std::size_t columns, Fill fill) {
+    const bool ok = MADUtils::CSVLoad_Text(text, [&](const std::vector<std::string_view>& f, int line) {
+        const Row row(f, file, line, columns);
+        const int id = row.id();
+        R r;
+        fill(row, r);
+        if (!table.insert(id, std::move(r), line)) row.fail(0, "id " + std::to_string(id) + " is given twice");
+    });
+    if (!ok) throw TableLoadError(std::string(file), 0, -1, "the table is too large");
+    if (table.empty()) throw TableLoadError(std::string(file), 0, -1, "the table has no rows");
+}
+
+void parse_enemies(Table<Enemy_Template_Row>& t, std::string_view text, std::string_view file) {
+    parse(t, text, file, 10, [](const Row& row, Enemy_Template_Row& r) {
+        r.LOOK = row.text(1);
+        r.BODY_W = row.real(2, 0.1f, 20.0f);
+        r.BODY_H = row.real(3, 0.1f, 20.0f);
+        r.ATTACK_RANGE = row.real(4, -50.0f, 50.0f);
+        r.DAMAGE = row.integer(5, 0, 1000000);
+        r.RANGED = row.flag(6);
+        r.SHOT_SPEED = row.real(7, 0.0f, 100.0f);
+        if (r.RANGED && r.SHOT_SPEED <= 0.0f) row.fail(7, "must be above 0 for a ranged enemy");
+        r.SUPER_ARMOR = row.flag(8);
+        r.TINT = row.colour(9);
+    });
+}
+
+void parse_maps(Table<Battle_Map_Row>& t, std::string_view text, std::string_view file) {
+    parse(t, text, file, 4, [](const Row& row, Battle_Map_Row& r) {
+        r.NAME = row.text(1);
+        r.SKY = row.colour(2);
+        r.GROUND = row.colour(3);
+    });
+}
+
+void parse_obstacles(Table<Battle_Obstacle_Row>& t, std::string_view text, std::string_view file) {
+    parse(t, text, file, 8, [](const Row& row, Battle_Obstacle_Row& r) {
+        r.LOOK = row.text(1);
+        for (int k = 0; k < 3; ++k) {
+            r.X[static_cast<std::size_t>(k)] = row.real(2 + 2 * k, -50.0f, 50.0f);
+            r.Y[static_cast<std::size_t>(k)] = row.real(3 + 2 * k, -50.0f, 50.0f);
+        }
+    });
+}
+
+}  // namespace
+
+void Battle_Content::load_texts(const std::array<std::pair<std::string_view, std::string_view>, 4>& texts) {
+    Battle_Content fresh;
+    for (const auto& [file, text] : texts) {
+        if (file == kZombieFile) {
+            parse_enemies(fresh.zombies, text, file);
+        } else if (file == kBossFile) {
+            parse_enemies(fresh.bosses, text, file);
+        } else if (file == kMapFile) {
+            parse_maps(fresh.maps, text, file);
+        } else if (file == kObstacleFile) {
+            parse_obstacles(fresh.obstacles, text, file);
+        } else if (!file.empty()) {
+            throw TableLoadError(std::string(file), 0, -1, "is not a battle content table");
+        }
+    }
+    zombies.swap_rows(fresh.zombies);
+    bosses.swap_rows(fresh.bosses);
+    maps.swap_rows(fresh.maps);
+    obstacles.swap_rows(fresh.obstacles);
+}
+
+void Battle_Content::load_folder(const std::filesystem::path& dir) {
+    std::array<std::string, 4> texts;
+    const std::array<const char*, 4> files = {kZombieFile, kBossFile, kMapFile, kObstacleFile};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::filesystem::path p = dir / files[i];
+        std::string error;
+        std::optional<std::string> text = plat::read_file_capped(p, MADUtils::kMaxCsvBytes, error);
+        if (!text) throw TableLoadError(p.string(), 0, -1, error);
+        texts[i] = std::move(*text);
+    }
+    load_texts({{{files[0], texts[0]}, {files[1], texts[1]}, {files[2], texts[2]}, {files[3], texts[3]}}});
+}
+
+std::string Battle_Content::stage_fault(int mode, int stage, const DataTableManager& tables) const {
+    const std::string where = "mode " + std::to_string(mode) + " stage " + std::to_string(stage) + ": ";
+    auto zombie = [&](int kind) -> std::string {
+        if (!tables.refZombie.contains(kind)) return where + "zombie " + std::to_string(kind) + " is not in refZombie";
+        if (!zombies.contains(kind)) return where + "zombie " + std::to_string(kind) + " has no template";
+        return {};
+    };
+    auto boss = [&](int kind) -> std::string {
+        if (!tables.refZombie_Boss.contains(kind))
+            return where + "boss " + std::to_string(kind) + " is not in refZombie_Boss";
+        if (!bosses.contains(kind)) return where + "boss " + std::to_string(kind) + " has no template";
+        return {};
+    };
+    auto field = [&](int map, int obstacle) -> std::string {
+        if (!maps.contains(map)) return where + "map " + std::to_string(map) + " is not in Battle_Map";
+        if (!obstacles.contains(obstacle))
+            return where + "obstacle set " + std::to_string(obstacle) + " is not in Battle_Obstacle";
+        return {};
+    };
+    std::string fault;
+    switch (mode) {
+        case 0: {
+            const RefStage* s = tables.refStage.try_get(stage);
+            if (s == nullptr) return where + "the stage is not in refStage";
+            const int b_idx[3] = {s->STAGE_B1_INDEX, s->STAGE_B2_INDEX, s->STAGE_B3_INDEX};
+            const int b_num[3] = {s->STAGE_B1_NUM, s->STAGE_B2_NUM, s->STAGE_B3_NUM};
+            const int m_idx[3] = {s->STAGE_M1_INDEX, s->STAGE_M2_INDEX, s->STAGE_M3_INDEX};
+            const int m_sp[3] = {s->STAGE_M1_SP_INDEX, s->STAGE_M2_SP_INDEX, s->STAGE_M3_SP_INDEX};
+            const int m_num[3] = {s->STAGE_M1_NUM, s->STAGE_M2_NUM, s->STAGE_M3_NUM};
+            for (int w = 0; w < 3 && fault.empty(); ++w) {
+                if (b_num[w] > 0) fault = boss(b_idx[w]);
+                if (fault.empty() && m_num[w] > 0) fault = zombie(m_idx[w]);
+                if (fault.empty() && m_num[w] > 0) fault = zombie(m_sp[w]);
+            }
+            if (fault.empty()) fault = field(s->STAGE_BG_MAP, s->STAGE_OBSTACLE);
+            return fault;
+        }
+        case 1:
+        case 4: {
+            const RefStage_BR* s = mode == 1 ? tables.refStage_B.try_get(stage) : tables.refStage_M4.try_get(stage);
+            if (s == nullptr) return where + "the stage is not in " + (mode == 1 ? "refStage_B" : "refStage_M4");
+            return field(s->STAGE_BG_MAP, s->STAGE_OBSTACLE);
+        }
+        case 2:
+            for (int k = 1; k <= kDefenseKinds && fault.empty(); ++k) fault = zombie(k);
+            for (int b = 1; b <= kDefenseBosses && fault.empty(); ++b) fault = boss(b);
+            if (fault.empty()) fault = field(1, 1);
+            return fault;
+        case 3: return field(stage == 2 ? 25 : 24, 1);
+        default: return where + "no such battle mode";
+    }
+}

@@ -1,0 +1,56 @@
+#include "modes/Wall_Ob.hpp"
+
+#include "combat/GSM_Safe.hpp"
+#include "combat/ItemManager.hpp"
+#include "engine/node.hpp"
+#include "engine/random.hpp"
+#include "engine/routine.hpp"
+#include "engine/world.hpp"
+#include "modes/Battle_Links.hpp"
+#include "modes/Sprite_Flash.hpp"
+#include "rules/DataBaseScript.hpp"
+
+Wall_Ob::Wall_Ob() { on_message("getdamage", &Wall_Ob::getdamage); }
+
+void Wall_Ob::start() {
+    if (const DataBaseScript* book = DataBaseScript::instance) {
+        Player_Miss = gsm_safe::call([&] { return book->Get_Total_Player_Miss(); }, 5.0f, "wall miss");
+        Player_Block = gsm_safe::call([&] { return book->Get_Total_Player_Block(); }, 1.0f, "wall block");
+    }
+}
+
+void Wall_Ob::getdamage(int damage) {
+    if (Invincibility || !Battle_Links::is_playing()) return;
+    eng::Node* at = Pos_Body.get(world());
+    const eng::Vec2 pos = at != nullptr ? at->position() : node().position();
+    eng::Random& rnd = world().random();
+    Random_Miss = rnd.range(0.0f, 100.0f);
+    if (Random_Miss <= Player_Miss) {
+        if (ItemManager* m = ItemManager::instance) m->Make_Txt_Miss(pos);
+        return;
+    }
+    Random_Block = rnd.range(0.0f, 100.0f);
+    if (Random_Block <= Player_Block) {
+        if (ItemManager* m = ItemManager::instance) m->Make_Txt_Block(pos);
+        return;
+    }
+    start_routine(Invincible(), "Invincible");
+    Battle_Links* links = Battle_Links::instance;
+    if (links != nullptr) links->Get_Damage(damage < 0 ? 0 : damage);
+    for (Sprite_Flash* f : damageFlashScript) {
+        if (f != nullptr) f->Flash(1.0f, 0.0f);
+    }
+    const bool fallen = links != nullptr && links->Player_Hp && links->Player_Hp() <= 0;
+    if (fallen && !Game_End) {
+        if (!FX_DIE.empty()) {
+            if (eng::Node* fx = world().instantiate(FX_DIE, node().position())) fx->set_rotation(node().rotation());
+        }
+        Game_End = true;
+    }
+}
+
+eng::Routine Wall_Ob::Invincible() {
+    Invincibility = true;
+    co_await eng::wait_seconds(1.0f);
+    Invincibility = false;
+}
