@@ -14,6 +14,7 @@
 #include "lobby/Services_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "lobby/UIEF_Frame.hpp"
+#include "modes/Battle_Actors_Part.hpp"
 #include "modes/Battle_Scene.hpp"
 #include "modes/Dungeon_Frame.hpp"
 #include "modes/Dungeon_Launchers.hpp"
@@ -36,7 +37,7 @@ void register_scenes(eng::World& world) {
                 lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part,
                 event_frame::build_event_part, modes::build_launchers_part});
     // The battle scene, with what the enemies and the wall bring.
-    modes::register_battle_scene(world);
+    modes::register_battle_scene(world, {modes::battle_actors_part()});
 }
 
 void create_long_lived_managers(eng::World& world) {

@@ -8,7 +8,6 @@
 
 #include "data/Csv.hpp"
 #include "data/DataTableManager.hpp"
-#include "data/TableRecords.hpp"
 #include "platform/file_io.hpp"
 
 eng::Instance<Battle_Content> Battle_Content::instance;
@@ -154,57 +153,4 @@ void Battle_Content::load_folder(const std::filesystem::path& dir) {
         texts[i] = std::move(*text);
     }
     load_texts({{{files[0], texts[0]}, {files[1], texts[1]}, {files[2], texts[2]}, {files[3], texts[3]}}});
-}
-
-std::string Battle_Content::stage_fault(int mode, int stage, const DataTableManager& tables) const {
-    const std::string where = "mode " + std::to_string(mode) + " stage " + std::to_string(stage) + ": ";
-    auto zombie = [&](int kind) -> std::string {
-        if (!tables.refZombie.contains(kind)) return where + "zombie " + std::to_string(kind) + " is not in refZombie";
-        if (!zombies.contains(kind)) return where + "zombie " + std::to_string(kind) + " has no template";
-        return {};
-    };
-    auto boss = [&](int kind) -> std::string {
-        if (!tables.refZombie_Boss.contains(kind))
-            return where + "boss " + std::to_string(kind) + " is not in refZombie_Boss";
-        if (!bosses.contains(kind)) return where + "boss " + std::to_string(kind) + " has no template";
-        return {};
-    };
-    auto field = [&](int map, int obstacle) -> std::string {
-        if (!maps.contains(map)) return where + "map " + std::to_string(map) + " is not in Battle_Map";
-        if (!obstacles.contains(obstacle))
-            return where + "obstacle set " + std::to_string(obstacle) + " is not in Battle_Obstacle";
-        return {};
-    };
-    std::string fault;
-    switch (mode) {
-        case 0: {
-            const RefStage* s = tables.refStage.try_get(stage);
-            if (s == nullptr) return where + "the stage is not in refStage";
-            const int b_idx[3] = {s->STAGE_B1_INDEX, s->STAGE_B2_INDEX, s->STAGE_B3_INDEX};
-            const int b_num[3] = {s->STAGE_B1_NUM, s->STAGE_B2_NUM, s->STAGE_B3_NUM};
-            const int m_idx[3] = {s->STAGE_M1_INDEX, s->STAGE_M2_INDEX, s->STAGE_M3_INDEX};
-            const int m_sp[3] = {s->STAGE_M1_SP_INDEX, s->STAGE_M2_SP_INDEX, s->STAGE_M3_SP_INDEX};
-            const int m_num[3] = {s->STAGE_M1_NUM, s->STAGE_M2_NUM, s->STAGE_M3_NUM};
-            for (int w = 0; w < 3 && fault.empty(); ++w) {
-                if (b_num[w] > 0) fault = boss(b_idx[w]);
-                if (fault.empty() && m_num[w] > 0) fault = zombie(m_idx[w]);
-                if (fault.empty() && m_num[w] > 0) fault = zombie(m_sp[w]);
-            }
-            if (fault.empty()) fault = field(s->STAGE_BG_MAP, s->STAGE_OBSTACLE);
-            return fault;
-        }
-        case 1:
-        case 4: {
-            const RefStage_BR* s = mode == 1 ? tables.refStage_B.try_get(stage) : tables.refStage_M4.try_get(stage);
-            if (s == nullptr) return where + "the stage is not in " + (mode == 1 ? "refStage_B" : "refStage_M4");
-            return field(s->STAGE_BG_MAP, s->STAGE_OBSTACLE);
-        }
-        case 2:
-            for (int k = 1; k <= kDefenseKinds && fault.empty(); ++k) fault = zombie(k);
-            for (int b = 1; b <= kDefenseBosses && fault.empty(); ++b) fault = boss(b);
-            if (fault.empty()) fault = field(1, 1);
-            return fault;
-        case 3: return field(stage == 2 ? 25 : 24, 1);
-        default: return where + "no such battle mode";
-    }
 }

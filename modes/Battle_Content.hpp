@@ -42,8 +42,6 @@ struct Battle_Obstacle_Row {
     std::array<float, 3> Y{};
 };
 
-class DataTableManager;
-
 class Battle_Content {
 public:
     static eng::Instance<Battle_Content> instance;  // the loaded content of a running game
@@ -62,17 +60,4 @@ public:
     void load_folder(const std::filesystem::path& dir);
     // The same from texts (file name -> CSV text); a file not given stays empty.
     void load_texts(const std::array<std::pair<std::string_view, std::string_view>, 4>& texts);
-
-    // What a battle of that mode and stage would place that the tables or
-    // this content do not hold: the stage row, the walking enemies' rows and
-    // templates (every wave that spawns; a special kind even at a 0 %
-    // chance, which still wins one draw in 101; base defence's ladder of
-    // kinds 1..34 and bosses 1..8), the map and the obstacle set. The empty
-    // text when the battle can be set up. The spawner asks this first and
-    // returns to the lobby, saving nothing, when it is not empty.
-    std::string stage_fault(int mode, int stage, const DataTableManager& tables) const;
-
-    // Base defence's ladder: the largest normal kind and boss kind it spawns.
-    static constexpr int kDefenseKinds = 34;
-    static constexpr int kDefenseBosses = 8;
 };

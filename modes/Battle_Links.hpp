@@ -28,6 +28,10 @@ public:
     eng::Hook<void(int damage)> Get_Damage;
     eng::Hook<int()> Player_Hp;
 
+    // The handles of a filler that wires the slots from outside (the
+    // battle scene's part), released with this object.
+    eng::HookHandles wiring;
+
     void awake() override { registration_.enter(world(), this); }
 
     // The slots of the running battle, read where they act.

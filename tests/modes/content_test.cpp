@@ -1,7 +1,6 @@
 // The battle scene's content tables: the shipped ones load and cover every
-// kind the stage rows and the defence ladder name; bad rows are refused with
-// file, line and column; a battle that would place something missing is
-// found at set-up.
+// kind, map and obstacle set the tables name; bad rows are refused with
+// file, line and column.
 
 #include <gtest/gtest.h>
 
@@ -25,13 +24,11 @@ TEST(BattleContent, ShippedTemplatesCoverEveryZombieBossMapAndObstacleSet) {
     for (int b : shipped_tables().refZombie_Boss.ids()) EXPECT_TRUE(c.bosses.contains(b)) << b;
     for (int m = 1; m <= 25; ++m) EXPECT_TRUE(c.maps.contains(m)) << m;
     for (int o = 1; o <= 4; ++o) EXPECT_TRUE(c.obstacles.contains(o)) << o;
-    // Every shipped stage of every mode sets up.
-    for (int s : shipped_tables().refStage.ids()) EXPECT_EQ(c.stage_fault(0, s, shipped_tables()), "") << s;
-    for (int s : shipped_tables().refStage_B.ids()) EXPECT_EQ(c.stage_fault(1, s, shipped_tables()), "") << s;
-    for (int s : shipped_tables().refStage_M4.ids()) EXPECT_EQ(c.stage_fault(4, s, shipped_tables()), "") << s;
-    EXPECT_EQ(c.stage_fault(2, 0, shipped_tables()), "");
-    EXPECT_EQ(c.stage_fault(3, 1, shipped_tables()), "");
-    EXPECT_EQ(c.stage_fault(3, 2, shipped_tables()), "");
+    // Every map and obstacle set a stage row names.
+    for (int s : shipped_tables().refStage.ids()) {
+        EXPECT_TRUE(c.maps.contains(shipped_tables().refStage.at(s).STAGE_BG_MAP)) << s;
+        EXPECT_TRUE(c.obstacles.contains(shipped_tables().refStage.at(s).STAGE_OBSTACLE)) << s;
+    }
     // A ranged kind strikes from afar, a melee one next to the wall.
     EXPECT_TRUE(c.zombies.at(5).RANGED);
     EXPECT_GT(c.zombies.at(5).ATTACK_RANGE, c.zombies.at(1).ATTACK_RANGE);
@@ -100,40 +97,6 @@ TEST(BattleContent, BadRowsAreRefusedWithFileLineAndColumnAndNothingIsKept) {
     EXPECT_THROW(content.load_texts({{{Battle_Content::kMapFile, "ID,NAME,SKY,GROUND\n"}, {}, {}, {}}}),
                  TableLoadError);
     EXPECT_THROW(content.load_folder("/nonexistent"), TableLoadError);
-}
-
-TEST(BattleContent, SetUpFindsEveryMissingReference) {
-    DataTableManager tables;
-    tables.load_texts(
-        {{"refZombie", "h\n1,Z,1,u,1,1.0,1.0,10,1,1,1,0,0,0,0,0,0,1\n2,Z,1,u,1,1.0,1.0,10,1,1,1,0,0,0,0,0,0,1"},
-         {"refZombie_Boss", "h\n1,B,u,1,1.0,1.0,10,1,1,1,0,0,0,0,0,0"},
-         {"refStage",
-          // 1: fine; 2: special zombie 7 at 0 %; 3: boss 1 fine but map 99; 4: zombie 3 has no row
-          "h\n1,S,0,1,1,1,0,0,1,1,2,1,2,1,2,5,0,5,0,5,0,1.5,1,1,0,0,0,0,0,0,0\n"
-          "2,S,0,1,1,1,0,0,1,1,7,1,2,1,2,5,0,5,0,5,0,1.5,1,1,0,0,0,0,0,0,0\n"
-          "3,S,0,1,1,1,0,0,1,1,2,1,2,1,2,5,0,5,0,5,0,1.5,99,1,0,0,0,0,0,0,0\n"
-          "4,S,0,1,1,1,0,0,1,1,2,1,2,3,2,5,0,5,0,5,0,1.5,1,1,0,0,0,0,0,0,0"}},
-        false);
-    const Battle_Content& c = shipped_content();
-    EXPECT_EQ(c.stage_fault(0, 1, tables), "");
-    EXPECT_EQ(c.stage_fault(0, 2, tables), "mode 0 stage 2: zombie 7 is not in refZombie");
-    EXPECT_EQ(c.stage_fault(0, 3, tables), "mode 0 stage 3: map 99 is not in Battle_Map");
-    EXPECT_EQ(c.stage_fault(0, 4, tables), "mode 0 stage 4: zombie 3 is not in refZombie");
-    EXPECT_EQ(c.stage_fault(0, 5, tables), "mode 0 stage 5: the stage is not in refStage");
-    EXPECT_EQ(c.stage_fault(1, 1, tables), "mode 1 stage 1: the stage is not in refStage_B");
-    // Base defence needs the whole ladder.
-    EXPECT_EQ(c.stage_fault(2, 0, tables), "mode 2 stage 0: zombie 3 is not in refZombie");
-    EXPECT_EQ(c.stage_fault(7, 1, tables), "mode 7 stage 1: no such battle mode");
-
-    // A kind the tables hold but the content has no template for.
-    const std::string head = "ID,LOOK,BODY_W,BODY_H,ATTACK_RANGE,DAMAGE,RANGED,SHOT_SPEED,SUPER_ARMOR,TINT\n";
-    const std::string zombies = head + "1,z,2.2,2.6,-5.4,1,0,0.0,0,9CC878\n2,z,2.2,2.6,-5.4,1,0,0.0,0,9CC878";
-    Battle_Content small;
-    small.load_texts({{{Battle_Content::kZombieFile, zombies},
-                       {Battle_Content::kBossFile, head + "2,b,2.2,2.6,-5.4,1,0,0.0,0,9CC878"},
-                       {},
-                       {}}});
-    EXPECT_EQ(small.stage_fault(0, 1, tables), "mode 0 stage 1: boss 1 has no template");
 }
 
 }  // namespace
