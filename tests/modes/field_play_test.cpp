@@ -1,6 +1,6 @@
 // The battle scene with the real field actors: hunting stage 1 played with
-// auto fire brings the walking enemies of its rows in and the hero kills
-// them; base defence without a shot
+// auto fire brings the walking enemies of its rows in, the hero kills them
+// and their coins reach the result keeper; base defence without a shot
 // fired ends when the walkers break the wall.
 
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ TEST_F(Field_Play, HuntingStageOneBringsItsWalkersInAndTheHeroKillsThem) {
     EXPECT_GT(b.spawner().Out_Enemy, 5);
     EXPECT_GT(walkers(), 0);
     EXPECT_GT(b.spawner().Killed_Enemy, 0);
+    EXPECT_GT(b.results().GET_GOLD, 0);  // their coins collect themselves into the battle's gold
 }
 
 TEST_F(Field_Play, DefenceWithoutFireEndsWhenTheWalkersBreakTheWall) {
