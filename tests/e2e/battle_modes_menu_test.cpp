@@ -1,7 +1,7 @@
-// A sweep from the lobby's battle-modes menu, run by the binary on a
-// prepared save (hunting stages 1 to 3 cleared, two hunting tickets): the
-// sweep button of stage 2 spends one ticket and pays gold and materials,
-// and the stored save says so.
+// The lobby's battle-modes menu run by the binary: a sweep on a prepared
+// save (hunting stages 1 to 3 cleared, two hunting tickets) spends one
+// ticket and pays gold and materials into the stored save; pressing a new
+// player's stage 1 row hands mode and stage over and leaves for the battle.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr const char* kStagePage =
-    "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_2/";
+constexpr const char* kStagePage = "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/";
 
 std::unique_ptr<plat::PrefStore> open_store(const e2e::TempDir& profile) {
     std::string error;
@@ -32,7 +31,7 @@ long long sum_materials(const plat::Json& dump) {
     return n;
 }
 
-TEST(SweepRun, PressingASweepButtonSpendsOneTicketAndPays) {
+TEST(BattleModesMenu, PressingASweepButtonSpendsOneTicketAndPays) {
     e2e::TempDir profile;
     const auto boot = e2e::run_script(profile, "pref set Tutorial 1\nframes 5\ndump-save\n");
     ASSERT_EQ(boot.exit_code, 0) << boot.err;
@@ -57,7 +56,7 @@ TEST(SweepRun, PressingASweepButtonSpendsOneTicketAndPays) {
                                      "frames 2\n"
                                      "press " +
                                          std::string(kStagePage) +
-                                         "BTN_ENTER_Pass\n"
+                                         "Stage_2/BTN_ENTER_Pass\n"
                                          "frames 2\n"
                                          "dump-save\n",
                                      {"--scene", "GamePlay"});
@@ -69,6 +68,26 @@ TEST(SweepRun, PressingASweepButtonSpendsOneTicketAndPays) {
     // Two materials of one count each, doubled: at least four more.
     EXPECT_GE(sum_materials(after) - materials, 4);
     EXPECT_EQ(after.at("Maxstageclear")[0].get<int>(), 3);
+}
+
+TEST(BattleModesMenu, PressingStageOnesRowLaunchesTheHuntingBattle) {
+    e2e::TempDir profile;
+    ASSERT_EQ(e2e::run_script(profile, "pref set Tutorial 1\nframes 5\n").exit_code, 0);
+    const auto run = e2e::run_script(profile,
+                                     "send GameScript_UI selectbot 5\n"
+                                     "frames 2\n"
+                                     "press " +
+                                         std::string(kStagePage) +
+                                         "Stage_1/BTN_ENTER\n"
+                                         "frames 1\n"
+                                         "scene\n"
+                                         "pref get MODE\n"
+                                         "pref get STAGE\n",
+                                     {"--scene", "GamePlay"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("scene 4_Loading_tohunting"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("pref MODE = 0 (int)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("pref STAGE = 1 (int)"), std::string::npos) << run.out;
 }
 
 }  // namespace
