@@ -177,7 +177,7 @@ Wall_Ob* build_wall(eng::World& world, eng::Node* parent) {
         const float h = battle_field::kWallSize.y / 3.0f;
         eng::Node* piece = child(world, n, "Fence_" + std::to_string(i),
                                  {0.0f, -battle_field::kWallSize.y * 0.5f + h * (static_cast<float>(i) + 0.5f)});
-        eng::Sprite* s = add_sprite(piece, "fence_" + std::to_string(i), {battle_field::kWallSize.x + 0.2f, h},
+        eng::Sprite* s = add_sprite(piece, "bg_fence", {battle_field::kWallSize.x + 0.2f, h},
                                     kOrderWall, {190, 160, 120, 255});
         wall->WallOb.push_back(s);
         auto* flash = piece->add<Sprite_Flash>();

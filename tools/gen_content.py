@@ -952,7 +952,8 @@ BOSS_TEMPLATES = {}
 for b in range(1, 16):
     w, h = (2.6, 3.2) if b <= 8 else (3.0, 3.6)
     BOSS_TEMPLATES[b] = dict(
-        LOOK="boss_%d" % b, BODY_W=w, BODY_H=h, ATTACK_RANGE=attack_range(w, 0),
+        # A boss wears the giant's picture of its tier, larger and tinted.
+        LOOK="z%d" % (11 * (1 + min(3, (b - 1) // 4))), BODY_W=w, BODY_H=h, ATTACK_RANGE=attack_range(w, 0),
         DAMAGE=BOSSES[b]["ITEM_DAMAGE"], RANGED=0, SHOT_SPEED=0.0, SUPER_ARMOR=0,
         TINT=BOSS_TINTS[(b - 1) % 5])
 
@@ -969,10 +970,10 @@ for m in range(1, 26):
 # Obstacle sets 1..4: up to three pieces each, right of the wall on the lane's
 # edges (a piece at 0 0 is no piece).
 BATTLE_OBSTACLES = {
-    1: dict(LOOK="obstacle_sandbag", X1=-0.6, Y1=-2.7, X2=1.2, Y2=0.1, X3=0.0, Y3=0.0),
-    2: dict(LOOK="obstacle_barrel", X1=-0.2, Y1=0.2, X2=1.6, Y2=-2.8, X3=2.8, Y3=0.0),
-    3: dict(LOOK="obstacle_wreck", X1=0.6, Y1=-2.9, X2=0.0, Y2=0.0, X3=0.0, Y3=0.0),
-    4: dict(LOOK="obstacle_barricade", X1=-0.8, Y1=0.2, X2=0.8, Y2=-2.7, X3=2.4, Y3=0.1),
+    1: dict(LOOK="bg_sandbag", X1=-0.6, Y1=-2.7, X2=1.2, Y2=0.1, X3=0.0, Y3=0.0),
+    2: dict(LOOK="bg_barrel", X1=-0.2, Y1=0.2, X2=1.6, Y2=-2.8, X3=2.8, Y3=0.0),
+    3: dict(LOOK="bg_wreck", X1=0.6, Y1=-2.9, X2=0.0, Y2=0.0, X3=0.0, Y3=0.0),
+    4: dict(LOOK="bg_barricade", X1=-0.8, Y1=0.2, X2=0.8, Y2=-2.7, X3=2.4, Y3=0.1),
 }
 
 # ---------------------------------------------------------------------------
