@@ -177,6 +177,10 @@ void register_shots(eng::World& world) {
 
 // ---------------------------------------------------------------- effects
 
+// Event clips of the hit player (after its four hit kinds).
+constexpr int kSoundCoin = 4;
+constexpr int kSoundChest = 5;
+
 struct EffectSpec {
     const char* name;
     const char* sprite;
@@ -199,7 +203,7 @@ constexpr EffectSpec kEffects[] = {
     {"FX_Hit_SD_Dam1", "fx_hit_sd_1", 0.45f, 0.2f, -1, 0.7f, 1.2f},
     {"FX_Hit_SD_Div", "fx_hit_sd_div", 0.6f, 0.22f, -1, 0.6f, 1.2f, 120.0f},
     {"FX_Hit_Desbox", "fx_hit_box", 0.55f, 0.2f, 2, 0.6f, 1.15f},
-    {"FX_Item_Open", "fx_item_open", 1.1f, 0.5f, -1, 0.4f, 1.1f, 30.0f, 6, "fx_gold_dust"},
+    {"FX_Item_Open", "fx_item_open", 1.1f, 0.5f, kSoundChest, 0.4f, 1.1f, 30.0f, 6, "fx_gold_dust"},
     {"FX_Gold_Dust", "fx_gold_dust", 0.5f, 0.4f, -1, 0.6f, 1.0f, 0.0f, 4, "fx_gold_dust"},
     {"FX_Die", "fx_die_smoke", 1.2f, 0.4f, -1, 0.7f, 1.4f, 0.0f, 0, "fx_hit", {255, 255, 255, 150}},
     {kPing, "fx_ping", 1.0f, 0.4f, -1, 0.3f, 1.5f},
@@ -279,6 +283,7 @@ void register_numbers(eng::World& world) {
             if (std::string_view(def.name) == "Num_Gold") {
                 add_sprite(child(w, n, "Dust", {-2.6f * step, 0.0f}), "fx_gold_dust", {def.digit, def.digit},
                            kOrderNumber - 1);
+                n->add<SFX_HIT>(kSoundCoin);
             }
             n->add<Float_Up>()->Pop = def.pop;
             return n;

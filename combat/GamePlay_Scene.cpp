@@ -252,7 +252,10 @@ void build_sound(eng::World& world) {
     for (int c = 0; c < 6; ++c) gun->AudioSound_.push_back("shot_" + std::to_string(c));
     auto* hit = n->add<EffectManager_Hit>();
     hit->Audio_This = n->add<eng::AudioSource>();
-    hit->AudioSound_ = {"hit_0", "hit_1", "hit_2", "hit_3"};
+    // Hit kinds 0 ordinary, 1 critical, 2 special round or crate, 3 explosion;
+    // then the events whose templates sound through this player: 4 coins,
+    // 5 an opened chest, 6 a level-up, 7 a draw.
+    hit->AudioSound_ = {"hit_0", "hit_1", "hit_2", "hit_3", "coin", "chest", "levelup", "draw"};
     auto* pick = n->add<EffectManager_GamePlay>();
     pick->Audio_This = n->add<eng::AudioSource>();
     pick->AudioSound_ = {"gem", "weapon"};

@@ -7,6 +7,7 @@
 
 #include "combat/CombatTemplates.hpp"
 #include "combat/Hub_Popups.hpp"
+#include "combat/SFX_Players.hpp"
 #include "combat/UI_EQ.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -90,11 +91,20 @@ UI_EQ* item_cell(eng::World& w, eng::Node* parent, eng::Vec2 at) {
 
 }  // namespace
 
+// The hit player's event clips (after its four hit kinds; see build_sound).
+constexpr int kHitSoundLevelUp = 6;
+constexpr int kHitSoundDraw = 7;
+
 void register_hub_popups(eng::World& world) {
     world.register_template(kPopupLvUp, [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create(kPopupLvUp);
         ui::Builder b = popup_frame(w, n, {0.0f, 60.0f}, {580.0f, 440.0f});
         auto* p = n->add<UI_LV_Up>();
+        // A burst of light behind the heading, and the level-up fanfare.
+        b.sprite("Burst", "fx_levelup", {0.0f, 200.0f}, {300.0f, 300.0f})
+            .set_color(ui::Color{1.0f, 1.0f, 1.0f, 0.8f})
+            .set_depth(kDepth + 2);
+        n->add<SFX_HIT>(kHitSoundLevelUp);
         p->Label_Unlock_Data[0] = &text(b, "Heading", {0.0f, 220.0f}, 40, ui::Color::from_bytes(255, 215, 80));
         p->Label_value = &text(b, "Label_value", {0.0f, 140.0f}, 44);
         // The ticket refill: a ticket and "MAX", shown from the level at which battle modes open.
@@ -125,7 +135,11 @@ void register_hub_popups(eng::World& world) {
     });
     world.register_template(kPopupDraw1x, [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create(kPopupDraw1x);
-        popup_frame(w, n, {0.0f, 60.0f}, {360.0f, 360.0f});
+        ui::Builder b = popup_frame(w, n, {0.0f, 60.0f}, {360.0f, 360.0f});
+        b.sprite("Burst", "fx_upgrade", {0.0f, 80.0f}, {300.0f, 300.0f})
+            .set_color(ui::Color{1.0f, 1.0f, 1.0f, 0.8f})
+            .set_depth(kDepth + 2);
+        n->add<SFX_HIT>(kHitSoundDraw);
         auto* p = n->add<UI_Eq_Draw>();
         p->Cell = &item_cell(w, n, {0.0f, 80.0f})->node();
         return n;

@@ -421,6 +421,13 @@ void World::register_template(std::string name, TemplateFactory factory) {
     templates_[std::move(name)] = std::move(factory);
 }
 
+std::vector<std::string> World::template_names() const {
+    std::vector<std::string> out;
+    out.reserve(templates_.size());
+    for (const auto& [name, factory] : templates_) out.push_back(name);
+    return out;
+}
+
 bool World::has_template(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
 Node* World::instantiate(std::string_view name, Vec2 position, Node* parent) {

@@ -90,6 +90,8 @@ public:
     using TemplateFactory = std::function<Node*(World&)>;
     void register_template(std::string name, TemplateFactory factory);
     bool has_template(std::string_view name) const;
+    // Every registered template's name, sorted.
+    std::vector<std::string> template_names() const;
     // Creation and enable run inside the call; start before its first update.
     // nullptr (logged) if the name is unknown.
     Node* instantiate(std::string_view name, Vec2 position = {}, Node* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -30,10 +31,13 @@ AudioClip tone(const std::string& name, float seconds) {
     return c;
 }
 
-TEST(AudioClips, EveryGameClipIsMadeAudibleDistinctAndEndsQuietly) {
+// Every clip is made, audible, distinct, balanced to the loudness of its kind
+// (no clip far louder or quieter than the rest) and never near full scale.
+TEST(AudioClips, EveryGameClipIsMadeAudibleDistinctBalancedAndEndsQuietly) {
     const eng::ClipBankPtr bank = eng::make_default_clip_bank();
-    std::vector<std::string> want = {"click_0", "click_1", "close_0", "success_0", "success_1", "failure_0", "error_0",
-                                     "equip_0", "sell_0",  "sell_1",  "coin",      "gem",       "item",      "weapon"};
+    std::vector<std::string> want = {"click_0", "click_1", "close_0", "success_0", "success_1", "failure_0",
+                                     "error_0", "equip_0", "sell_0",  "sell_1",    "coin",      "gem",
+                                     "item",    "weapon",  "chest",   "levelup",   "draw"};
     for (int i = 0; i < 3; ++i) want.push_back("upgrade_" + std::to_string(i));
     for (int i = 0; i < 6; ++i) want.push_back("shot_" + std::to_string(i));
     for (int i = 0; i < 4; ++i) want.push_back("hit_" + std::to_string(i));
@@ -45,14 +49,25 @@ TEST(AudioClips, EveryGameClipIsMadeAudibleDistinctAndEndsQuietly) {
         const AudioClip* c = bank->find(name);
         ASSERT_NE(c, nullptr);
         int peak = 0;
-        for (std::int16_t s : c->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        EXPECT_GT(peak, 3000);
+        double sum = 0.0;
+        for (std::int16_t s : c->samples) {
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+            sum += static_cast<double>(s) * s;
+        }
+        const double rms = std::sqrt(sum / static_cast<double>(c->samples.size())) / 32767.0;
+        EXPECT_GT(rms, 0.03);
+        EXPECT_LT(rms, 0.2);
+        EXPECT_LE(peak, 29200) << "a tenth below full scale at most";
         // Faded at the end, so a loop or a cut never clicks.
         EXPECT_LT(std::abs(static_cast<int>(c->samples.back())), 400);
         distinct.insert(c->samples);
     }
     EXPECT_EQ(distinct.size(), want.size());
-    EXPECT_NEAR(bank->find("bgm_3")->seconds(), 8.0f, 0.01f);
+    for (int i = 0; i < 7; ++i) {
+        const float s = bank->find("bgm_" + std::to_string(i))->seconds();
+        EXPECT_GT(s, 6.0f);
+        EXPECT_LT(s, 12.0f);
+    }
     EXPECT_LT(bank->find("click_0")->seconds(), 0.1f);
 }
 
