@@ -50,6 +50,8 @@ TEST_F(Field_Play, DefenceWithoutFireEndsWhenTheWalkersBreakTheWall) {
     EXPECT_TRUE(wall->Game_End);
     EXPECT_LE(b.results().Player_Hp, 0);
     EXPECT_EQ(b.screen().State_Game_Hunting, battle::OVER);
+    // The fence's label never shows a negative number.
+    EXPECT_TRUE(b.shows_text("0/" + std::to_string(b.results().Max_Hp)));
 }
 
 }  // namespace

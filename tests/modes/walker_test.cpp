@@ -80,6 +80,27 @@ TEST_F(Field_Actors, AtItsLineAWalkerStrikesAfterItsWindUpThenEveryThreeTimesIt)
     EXPECT_EQ(e->node().position().x, line);
 }
 
+TEST_F(Field_Actors, AStunStopsTheWalkButNotAStrikeUnderWay) {
+    battle_templates::build_wall(world);
+    const float line = actors_fixture::shipped_content().zombies.at(1).ATTACK_RANGE + 2.4f;
+    Enemy_Hunting* at_line = walker(1, 0, line);
+    world.step(0.01f);
+    ASSERT_EQ(at_line->M_State, 2);
+    at_line->Condition_Hit(SP_STUN);
+    world.random().script_floats({50.0f, 50.0f});
+    step_seconds(at_line->attack_speed + 0.05f, 0.01f);
+    EXPECT_EQ(fence_hp, 10 - at_line->Damage);  // struck while stunned
+
+    Enemy_Hunting* walking = walker(1, 0, 3.0f);
+    step_seconds(0.1f, 0.01f);
+    walking->Condition_Hit(SP_STUN);
+    const float x = walking->node().position().x;
+    step_seconds(4.9f, 0.05f);
+    EXPECT_FLOAT_EQ(walking->node().position().x, x);
+    step_seconds(0.3f, 0.05f);
+    EXPECT_LT(walking->node().position().x, x);  // walks again once the stun is over
+}
+
 TEST_F(Field_Actors, AWalkerStopsAtItsAttackLine) {
     const float line = actors_fixture::shipped_content().zombies.at(1).ATTACK_RANGE + 2.4f;
     Enemy_Hunting* e = walker(1, 0, line + 0.8f);
@@ -142,13 +163,15 @@ TEST_F(Drops, DefenceGoldIsAQuarterOfTheOrdinaryTableAndABossDropsSilverByItsHp)
     world.step(0.0f);
     ASSERT_EQ(count_live("Coin_Hunting"), 1);
     EXPECT_EQ(live("Coin_Hunting").front()->get<Item_Gold>()->GETGOLD, want);
-    // Silver: the whole part of HP / 1,200, at least 1.
-    for (auto [hp, silver] : {std::pair{1000.0f, 1}, {7500.0f, 6}}) {
-        Enemy_Hunting* b = far_walker(1, 0, true);
-        b->HP = b->MAX_HP = hp;
-        b->Sliver = std::max(1, db->Sliver_By_HP(hp));
-        EXPECT_EQ(b->Sliver, silver);
-    }
+    // Silver: the whole part of HP / 1,200, at least 1, in one pickup.
+    EXPECT_EQ(std::max(1, db->Sliver_By_HP(1000.0f)), 1);
+    EXPECT_EQ(std::max(1, db->Sliver_By_HP(7500.0f)), 6);
+    Enemy_Hunting* b = far_walker(1, 0, true);
+    b->Sliver = 6;
+    kill(b);
+    const auto silver = live("Material_Hunting_35");
+    ASSERT_EQ(silver.size(), 2u);
+    EXPECT_EQ(silver.back()->get<Item_Material>()->MATERIAL_NUMB, 6);
 }
 
 TEST_F(Drops, HuntingRollsTheTableDropsWithChanceOneRisingByHalfALevel) {
