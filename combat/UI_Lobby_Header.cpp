@@ -1,5 +1,7 @@
 #include "combat/UI_Lobby_Header.hpp"
 
+#include "engine/saturate.hpp"
+
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"

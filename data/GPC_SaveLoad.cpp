@@ -24,8 +24,9 @@ std::string GPC_SaveLoad::Get_User_Name() const { return IsLogined() ? services_
 void GPC_SaveLoad::SignOut() { services_.sign_out(); }
 
 void GPC_SaveLoad::ShowLeaderboardUI() {
-    if (IsLogined()) services_.show_leaderboards();
-    else Init();
+    if (!IsLogined()) return Init();
+    services_.show_leaderboards();
+    hooks_.show_leaderboards();
 }
 
 void GPC_SaveLoad::ShowSelectedLeaderboardUI(const std::string& name) {
@@ -33,8 +34,21 @@ void GPC_SaveLoad::ShowSelectedLeaderboardUI(const std::string& name) {
 }
 
 void GPC_SaveLoad::ShowAchievementUI() {
-    if (IsLogined()) services_.show_achievements();
-    else Init();
+    if (!IsLogined()) return Init();
+    services_.show_achievements();
+    hooks_.show_achievements();
+}
+
+void GPC_SaveLoad::Load_Board(const std::string& name,
+                              std::function<void(std::optional<plat::LeaderboardEntry>)> done) {
+    if (!IsLogined() || !done) return;
+    services_.load_local_score(
+        name, [done = std::move(done)](std::string, std::optional<plat::LeaderboardEntry> e) { done(e); });
+}
+
+void GPC_SaveLoad::Load_Achievements(std::function<void(std::vector<std::string>)> done) {
+    if (!IsLogined() || !done) return;
+    services_.load_achievements(std::move(done));
 }
 
 void GPC_SaveLoad::ReportScore(const std::string& name, int64_t score) {

@@ -20,6 +20,9 @@ struct GpcHooks {
     eng::Hook<void(const std::string&)> debug;    // DebugManager::GetData
     eng::Hook<std::string()> rank_board;          // SocialManager::A_Rank entry 1
     eng::Hook<void(int rank)> on_local_rank;      // SocialManager::Get_OnLocalUserScoreLoaded
+    // The platform's own screens, as the lobby draws them (Social_View).
+    eng::Hook<void()> show_leaderboards;
+    eng::Hook<void()> show_achievements;
 };
 
 class GPC_SaveLoad {
@@ -45,6 +48,10 @@ public:
     void ReportScore(const std::string& name, int64_t score);
     void UnlockAchievement(const std::string& name);
     void Get_Score_Player();
+    // For the platform's screens: the player's entry of one board, and the
+    // achievements unlocked (answers on a later frame; nothing while signed out).
+    void Load_Board(const std::string& name, std::function<void(std::optional<plat::LeaderboardEntry>)> done);
+    void Load_Achievements(std::function<void(std::vector<std::string>)> done);
     void Check_Data_Opened();
     bool Check_Bool_Opend() const;
     void Check_Opened_And_OpenSave();

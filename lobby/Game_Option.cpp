@@ -101,6 +101,7 @@ Game_Option::Game_Option() {
              {"buy_skill_charge", &Game_Option::buy_skill_charge},
              {"toreset", &Game_Option::toreset},
              {"viewvideo_mediation", &Game_Option::viewvideo_mediation},
+             {"to_video_gifts", &Game_Option::to_video_gifts},
              {"viewvideo_mediation_popup", &Game_Option::viewvideo_mediation_popup},
              {"viewvideo_test", &Game_Option::viewvideo_test},
              {"viewvideo_test_view", &Game_Option::viewvideo_test}}) {

@@ -11,6 +11,7 @@
 #include "lobby/FullAD_Ingame.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Game_Option.hpp"
+#include "lobby/Game_Option_Panels.hpp"
 #include "lobby/UI_Page.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
@@ -218,6 +219,7 @@ void build_options_part(eng::World& w, GameScript_UI& ui) {
         opt->claim_page(*p);
         build_info_page(w, *opt, p->content());
     }
+    build_option_panels(w, ui, *opt);
     if (UI_Page* p = ui.page("UI_6_REWARD_Body")) {
         opt->claim_page(*p);
         build_reward_layer(w, target, p->content());

@@ -251,6 +251,12 @@ void Game_Option::viewvideo_mediation_popup() {
     if (FullAD_Ingame* ads = FullAD_Ingame::instance) ads->Show_Video_Ads_Reward(FullAD_Ingame::kGemOffer, 0);
 }
 
+void Game_Option::to_video_gifts() {
+    if (!State_Manager::gate_open()) return;
+    top_layer(kGiftLayer);
+    click();
+}
+
 void Game_Option::Check_Video_Btn() {
     const DataStreamManager* stream = world().services().get<DataStreamManager>();
     if (stream == nullptr) return;

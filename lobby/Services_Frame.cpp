@@ -10,6 +10,7 @@
 #include "lobby/Check_7.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/SocialManager.hpp"
+#include "lobby/Social_View.hpp"
 #include "lobby/Time_Manager_Main.hpp"
 #include "lobby/UI_Page.hpp"
 #include "ui/builder.hpp"
@@ -136,6 +137,7 @@ void build_services_part(eng::World& world, GameScript_UI& ui) {
     social->add<WORLDSCORE>();
     social->add<Service_Login_Auto>();
     build_check_in(world, ui, host);
+    build_social_view(world, &ui.node());
 }
 
 }  // namespace lobby

@@ -75,6 +75,14 @@ void LocalGameServices::load_local_score(const std::string& board, ScoreDone don
     });
 }
 
+void LocalGameServices::load_achievements(AchievementsDone done) {
+    queue_.push_back([this, done = std::move(done)] {
+        std::vector<std::string> unlocked;
+        if (signed_in_) unlocked.assign(state_->achievements.begin(), state_->achievements.end());
+        if (done) done(std::move(unlocked));
+    });
+}
+
 void LocalGameServices::open_saved_game(const std::string& name, SlotDone done) {
     queue_.push_back([this, name, done = std::move(done)] {
         SavedGameSlot slot{name, false, 0};

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -29,6 +30,7 @@ public:
     using SlotDone = std::function<void(SavedGameSlot slot, std::string error)>;
     using ReadDone = std::function<void(SavedGameSlot slot, std::string bytes, std::string error)>;
     using ScoreDone = std::function<void(std::string board, std::optional<LeaderboardEntry> entry)>;
+    using AchievementsDone = std::function<void(std::vector<std::string> unlocked)>;
 
     virtual ~GameServices() = default;
 
@@ -41,6 +43,8 @@ public:
     virtual void report_score(const std::string& board, int64_t score) = 0;
     virtual void unlock_achievement(const std::string& name) = 0;
     virtual void load_local_score(const std::string& board, ScoreDone done) = 0;
+    // The achievements the signed-in player has unlocked (none while signed out).
+    virtual void load_achievements(AchievementsDone done) = 0;
     virtual void open_saved_game(const std::string& name, SlotDone done) = 0;
     virtual void write_saved_game(const SavedGameSlot& slot, std::string bytes, SlotDone done) = 0;
     virtual void read_saved_game(const SavedGameSlot& slot, ReadDone done) = 0;
@@ -76,6 +80,7 @@ public:
     void report_score(const std::string& board, int64_t score) override;
     void unlock_achievement(const std::string& name) override;
     void load_local_score(const std::string& board, ScoreDone done) override;
+    void load_achievements(AchievementsDone done) override;
     void open_saved_game(const std::string& name, SlotDone done) override;
     void write_saved_game(const SavedGameSlot& slot, std::string bytes, SlotDone done) override;
     void read_saved_game(const SavedGameSlot& slot, ReadDone done) override;
