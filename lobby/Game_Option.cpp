@@ -182,7 +182,10 @@ void Game_Option::on_destroy() {
 void Game_Option::update() {
     redraw_labels();
     redraw_buff_icons();
-    if (GameScript_UI* ui = GameScript_UI::instance; ui != nullptr && ui->UI_1_STATE_BOOL) SetUI_Cloud();
+    if (GameScript_UI* ui = GameScript_UI::instance; ui != nullptr && ui->UI_1_STATE_BOOL) {
+        SetUI_Cloud();
+        SetUI_Login();  // a sign-in answered since shows at once
+    }
     if (Bool_Drone_Make_On) return;  // the count stands still while a drone waits for a kill
     Time_Drone_Make_Stream += world().clock().dt();
     if (Time_Drone_Make_Stream >= Time_Drone_Make) {

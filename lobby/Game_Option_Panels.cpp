@@ -23,7 +23,7 @@ namespace t = text_ids::lang;
 constexpr int kDepth = 6;
 const ui::Color kButton = ui::Color::from_bytes(80, 150, 220);
 const ui::Color kGift = ui::Color::from_bytes(90, 190, 110);
-const ui::Color kWait = ui::Color::from_bytes(110, 110, 120);
+const ui::Color kWait = ui::Color::from_bytes(165, 165, 180);
 const ui::Color kGem = ui::Color::from_bytes(200, 90, 200);
 const ui::Color kDanger = ui::Color::from_bytes(200, 80, 80);
 
@@ -39,8 +39,10 @@ std::string language_text(int id) {
 }
 
 ui::Label& text(ui::Builder b, const std::string& name, const std::string& s, eng::Vec2 at, int size, int depth) {
-    ui::Label& l = b.label(name, s, at, size);
+    // Made empty first: a box sized to no text keeps a left-aligned line at `at`.
+    ui::Label& l = b.label(name, "", at, size);
     FontManager::apply_font(l, FontManager::language(b.world()));
+    l.set_text(s);
     l.set_depth(depth);
     return l;
 }
@@ -55,7 +57,11 @@ ui::Button& button(ui::Builder b, const std::string& name, const std::string& ca
                    std::optional<int> arg = std::nullopt) {
     ui::Button& btn = b.button(name, "btn_option", at, size, target, message, arg);
     btn.set_depth(kDepth);
-    if (auto* s = btn.node().get<ui::Sprite>()) s->set_color(colour);
+    // The picture is a widget of its own on the button's node: it sorts by its own depth.
+    if (auto* s = btn.node().get<ui::Sprite>()) {
+        s->set_color(colour);
+        s->set_depth(kDepth);
+    }
     ui::Label& l = text(b.in(&btn.node()), "Label", caption, {}, 20, kDepth + 1);
     l.set_max_width(size.x - 12.0f);
     return btn;
@@ -253,6 +259,7 @@ void build_lobby_buffs(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
                                    {60.0f, 60.0f}, target, "to_video_gifts");
         btn.set_depth(1);
         ui::Sprite* frame = btn.node().get<ui::Sprite>();
+        if (frame != nullptr) frame->set_depth(1);
         ui::Builder in = b.in(&btn.node());
         ui::Sprite& lit = in.sprite("ICON_ON", base ? "Icon_Buff_Base" : icons[i], {}, {46.0f, 46.0f});
         lit.set_depth(2);
@@ -275,7 +282,10 @@ void build_lobby_buffs(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
     ui::Button& gifts =
         b.button("BTN_LOBBY_ADS_SHOP", "btn_option", {230.0f, -130.0f}, {150.0f, 60.0f}, target, "to_video_gifts");
     gifts.set_depth(1);
-    if (auto* s = gifts.node().get<ui::Sprite>()) s->set_color(kGift);
+    if (auto* s = gifts.node().get<ui::Sprite>()) {
+        s->set_color(kGift);
+        s->set_depth(1);
+    }
     text(b.in(&gifts.node()), "Label", t::UI_VIDEO_GIFTS, {}, 18, 2).set_max_width(140.0f);
     opt.BTN_LOBBY_ADS_SHOP = &gifts.node();
     opt.BTN_LOBBY_BUFF_SHOP = b.parent();

@@ -125,7 +125,8 @@ void Game_Option::String_Out(const std::string& text) {
 
 void Game_Option::SetUI_Login() {
     SocialManager* s = SocialManager::instance;
-    if (eng::Node* n = BTN_LOGIN.get(world())) n->set_active(s == nullptr || !s->Logined());
+    const bool show = s == nullptr || !s->Logined();
+    if (eng::Node* n = BTN_LOGIN.get(world()); n != nullptr && n->active_self() != show) n->set_active(show);
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {

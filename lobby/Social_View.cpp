@@ -135,8 +135,10 @@ namespace lobby {
 namespace {
 
 ui::Label& text(ui::Builder b, const std::string& name, const std::string& s, eng::Vec2 at, int size, int depth) {
-    ui::Label& l = b.label(name, s, at, size);
+    // Made empty first: a box sized to no text keeps a left-aligned line at `at`.
+    ui::Label& l = b.label(name, "", at, size);
     FontManager::apply_font(l, FontManager::language(b.world()));
+    l.set_text(s);
     l.set_depth(depth);
     return l;
 }
@@ -152,6 +154,7 @@ ui::Builder panel(ui::Builder& b, eng::Node* view, const char* name, int title) 
     text(p, "Label_Title", language_text(title), {0.0f, 450.0f}, 32, 2);
     ui::Button& x = p.button("BTN_CLOSE", "btn_close", {290.0f, 455.0f}, {52.0f, 52.0f}, view, "toclose_social");
     x.set_depth(2);
+    if (auto* s = x.node().get<ui::Sprite>()) s->set_depth(2);
     p.in(&x.node()).label("Label", "X", {}, 26).set_depth(3);
     p.parent()->set_active(false);
     return p;
