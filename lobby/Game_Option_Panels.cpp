@@ -240,7 +240,7 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
     ui::Button& buy =
         button(b, "BTN_BUFF_BUY", language_text(t::UI_BUFF_3) + " (" + std::to_string(Game_Option::kBuffShopGems) + ")",
                {195.0f, 92.0f - 84.0f * 2.0f}, size, target, "buff_buy", kGem, Game_Option::kBuffShopSlot);
-    b.in(&buy.node()).sprite("Icon_Gem", "Icon_Gem", {-70.0f, -16.0f}, {22.0f, 22.0f}).set_depth(kDepth + 1);
+    b.in(&buy.node()).sprite("Icon_Gem", "Icon_Gem", {0.0f, 24.0f}, {22.0f, 22.0f}).set_depth(kDepth + 1);
     button(b, "BTN_X", t::UI_CLOSE, {0.0f, -165.0f}, {200.0f, 52.0f}, target, "load_cancel_new", kWait);
 }
 
@@ -248,14 +248,14 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
 void build_lobby_buffs(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
     eng::Node* widgets = ui.UI_ON_OFF.empty() ? nullptr : ui.UI_ON_OFF[0].get(w);
     if (widgets == nullptr) return;
-    ui::Builder b = ui::Builder(w, widgets).panel("Lobby_Buffs", 4, {0.0f, 410.0f});
+    ui::Builder b = ui::Builder(w, widgets).panel("Lobby_Buffs", 4);
     eng::Node* target = &ui.node();
     const char* icons[Game_Option::kBuffIcons] = {"Icon_Buff_Gold", "Icon_Buff_Skill", "Icon_Buff_3"};
     for (int i = 0; i <= Game_Option::kBuffIcons; ++i) {
         const bool base = i == Game_Option::kBuffIcons;
         const float x = -120.0f + 80.0f * static_cast<float>(i);
         // A press opens the gifts, where each buff is offered.
-        ui::Button& btn = b.button(base ? "ULT_BUFF_BASE" : "ULT_BUFF_" + std::to_string(i), "frame_item", {x, 0.0f},
+        ui::Button& btn = b.button(base ? "ULT_BUFF_BASE" : "ULT_BUFF_" + std::to_string(i), "frame_item", {x, 270.0f},
                                    {60.0f, 60.0f}, target, "to_video_gifts");
         btn.set_depth(1);
         ui::Sprite* frame = btn.node().get<ui::Sprite>();
@@ -279,16 +279,24 @@ void build_lobby_buffs(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         left.set_depth(3);
         opt.ULT_BUFF_LABEL_LASTTIME[k] = &left;
     }
-    ui::Button& gifts =
-        b.button("BTN_LOBBY_ADS_SHOP", "btn_option", {230.0f, -130.0f}, {150.0f, 60.0f}, target, "to_video_gifts");
-    gifts.set_depth(1);
-    if (auto* s = gifts.node().get<ui::Sprite>()) {
-        s->set_color(kGift);
-        s->set_depth(1);
+    // The buff shop and the gift shop: both open the gifts' layer, shown from the shop's level.
+    const struct {
+        const char* name;
+        int caption;
+        float y;
+        NodeRef* into;
+    } shops[] = {{"BTN_LOBBY_BUFF_SHOP", t::UI_BUFF_3, 150.0f, &opt.BTN_LOBBY_BUFF_SHOP},
+                 {"BTN_LOBBY_ADS_SHOP", t::UI_VIDEO_GIFTS, 60.0f, &opt.BTN_LOBBY_ADS_SHOP}};
+    for (const auto& s : shops) {
+        ui::Button& btn = b.button(s.name, "btn_option", {300.0f, s.y}, {110.0f, 64.0f}, target, "to_video_gifts");
+        btn.set_depth(1);
+        if (auto* sp = btn.node().get<ui::Sprite>()) {
+            sp->set_color(kGift);
+            sp->set_depth(1);
+        }
+        text(b.in(&btn.node()), "Label", s.caption, {}, 16, 2).set_max_width(104.0f);
+        *s.into = &btn.node();
     }
-    text(b.in(&gifts.node()), "Label", t::UI_VIDEO_GIFTS, {}, 18, 2).set_max_width(140.0f);
-    opt.BTN_LOBBY_ADS_SHOP = &gifts.node();
-    opt.BTN_LOBBY_BUFF_SHOP = b.parent();
 }
 
 }  // namespace

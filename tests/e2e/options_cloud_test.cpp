@@ -52,4 +52,19 @@ TEST(OptionsCloud, TheLanguageSwitchKeepsTheWalletAndACloudCopyLoadsInASecondPro
     EXPECT_NE(load.out.find("\"Gold_New\":100000000.0"), std::string::npos) << load.out;
 }
 
+// The first lobby start marks the first-run tutorial as seen, so the next
+// start goes from the loading screen straight to the lobby, not the comic.
+TEST(OptionsCloud, ANewPlayersSecondStartGoesFromLoadingStraightToTheLobby) {
+    e2e::TempDir p;
+    const auto first = e2e::run_script(p, "pref set GDPR_COUNTY_AGREE 1\nwait 10\nscene\n");
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    EXPECT_NE(first.out.find("scene 4_Comic"), std::string::npos) << first.out;
+    const auto lobby_start = e2e::run_script(p, "frames 2\npref get Tutorial\n", {"--scene", "GamePlay"});
+    ASSERT_EQ(lobby_start.exit_code, 0) << lobby_start.err;
+    EXPECT_NE(lobby_start.out.find("Tutorial = 1"), std::string::npos) << lobby_start.out;
+    const auto second = e2e::run_script(p, "wait 10\nscene\n");
+    ASSERT_EQ(second.exit_code, 0) << second.err;
+    EXPECT_NE(second.out.find("scene GamePlay"), std::string::npos) << second.out;
+}
+
 }  // namespace
