@@ -10,6 +10,7 @@
 #include "engine/world.hpp"
 #include "lobby/FullAD_Ingame.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/Game_Analy.hpp"
 #include "lobby/Game_Option.hpp"
 #include "lobby/Game_Option_Panels.hpp"
 #include "lobby/UI_Page.hpp"
@@ -173,6 +174,7 @@ void build_info_page(eng::World& w, Game_Option& opt, eng::Node* content) {
         text(b, "Label_Title_" + std::to_string(i), r.title, {kLeft, y}, 24).set_alignment(ui::Align::Left);
         ui::Label& v = b.label("Label_Value_" + std::to_string(i), "", {80.0f, y}, 24);
         v.set_alignment(ui::Align::Left);
+        v.set_markup(false);  // the platform's name is outside text
         v.set_depth(kDepth + 1);
         *r.value = &v;
         y -= kRow;
@@ -211,6 +213,7 @@ void build_options_part(eng::World& w, GameScript_UI& ui) {
     eng::Node* ads = w.create("FullAD_Ingame", &ui.node());
     ads->add<VideoAds_Mediation>();
     ads->add<FullAD_Ingame>();
+    ads->add<Game_Analy>();
     if (UI_Page* p = ui.page("UI_9_IN_0")) {
         opt->claim_page(*p);
         build_options_page(w, *opt, target, p->content());

@@ -24,3 +24,7 @@ void VideoAds_Second::LoadAd() {
 }
 
 void VideoAds_Second::OnAdsAdLoaded(const std::string& id) { eng::log_info("Ad Loaded: " + id); }
+
+void VideoAds_Second::OnAdsFailedToLoad(const std::string& id, const std::string& error, const std::string& message) {
+    eng::log_warn("Error loading Ad Unit " + id + ": " + error + " - " + message);
+}

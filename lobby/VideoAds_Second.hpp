@@ -21,6 +21,7 @@ public:
 
     void LoadAd();
     void OnAdsAdLoaded(const std::string& id);
+    void OnAdsFailedToLoad(const std::string& id, const std::string& error, const std::string& message);
 
     const std::string& ad_unit_id() const { return _adUnitId; }
 

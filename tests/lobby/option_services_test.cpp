@@ -308,4 +308,35 @@ TEST_F(OptionServices, TheRankFromTheBoardReachesTheHeaderAndStringOutShows) {
     EXPECT_EQ(message(0), "hello");
 }
 
+TEST_F(OptionServices, TheGiftShopButtonHidesOnlyWhileAllThreeGiftsRun) {
+    record().playerLevel = 20;  // past the shop's level
+    open();
+    const auto run = [this](int slot, bool on) {
+        stream().BuffBool[static_cast<std::size_t>(slot)] = on;
+        stream().TimeBuff[static_cast<std::size_t>(slot)] = on ? 500.0f : 0.0f;
+    };
+    opt().Check_Video_Btn();
+    EXPECT_TRUE(active_self(opt().BTN_LOBBY_ADS_SHOP));
+    EXPECT_TRUE(active_self(opt().BTN_LOBBY_BUFF_SHOP));
+    for (int s : {11, 12, 17}) run(s, true);
+    opt().Check_Video_Btn();
+    EXPECT_FALSE(active_self(opt().BTN_LOBBY_ADS_SHOP));
+    run(12, false);
+    opt().Check_Video_Btn();
+    EXPECT_TRUE(active_self(opt().BTN_LOBBY_ADS_SHOP));
+    record().playerLevel = 0;
+    opt().Check_Video_Btn();
+    EXPECT_FALSE(active_self(opt().BTN_LOBBY_ADS_SHOP));
+    EXPECT_FALSE(active_self(opt().BTN_LOBBY_BUFF_SHOP));
+}
+
+TEST_F(OptionServices, ThePlatformNameIsShownWithMarkupOff) {
+    record().UserName = "[ff0000]Kim[-]";
+    open();
+    ui::Label* name = opt().Label_UserName.get(*world);
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->markup());
+    EXPECT_EQ(name->plain_text(), "[ff0000]Kim[-]");
+}
+
 }  // namespace
