@@ -1,5 +1,6 @@
-// The options screen played through scripts: a player switches the
-// language (the wallet earned since the last save survives the reload),
+// The options screen played through scripts: a player claims the check-in
+// and switches the language (the wallet earned since the last save survives
+// the reload),
 // saves to the cloud from the options' cloud panel, and a second profile
 // loads that copy; dump-save shows each effect. The cloud folder and the
 // time server are the test's own.
@@ -26,12 +27,21 @@ TEST(OptionsCloud, TheLanguageSwitchKeepsTheWalletAndACloudCopyLoadsInASecondPro
     for (const e2e::TempDir* p : {&a, &b}) {
         ASSERT_EQ(e2e::run_game({"--headless", "--frames", "5", "--profile", p->path().string()}).exit_code, 0);
     }
-    // Gold granted (the developer panel does not save), then the language
-    // switch reloads the lobby.
+    // At level 20 the check-in is claimed, gold is granted (the developer
+    // panel does not save), then the language switch reloads the lobby.
+    ASSERT_EQ(lobby(a, "level.txt", "pref set Tutorial 1\nframes 2\nsend GameScript_GSM ToTestLevel 20\nframes 1\n")
+                  .exit_code,
+              0);
+    const std::string panel = "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_12/UI_INVEN_12_1/Content/Panel_Check_7";
     const auto lang = lobby(a, "lang.txt",
-                            "pref set Tutorial 1\nwait 1\nsend GameScript_UI totest_gold\nsend GameScript_UI "
-                            "BTN_LANGUAGE 5\nframes 3\nscene\npref get Language\ndump-save\n");
+                            "wait 3\nsend GameScript_UI selectbot 12\nframes 1\nsend GameScript_UI totap_12 1\nframes "
+                            "2\npress " +
+                                panel +
+                                "/BTN_GET\nframes 2\nsend GameScript_UI totest_gold\nsend GameScript_UI "
+                                "BTN_LANGUAGE 5\nframes 3\nscene\npref get Language\ndump-save\n");
     ASSERT_EQ(lang.exit_code, 0) << lang.err;
+    EXPECT_NE(lang.out.find("\"Get_Reward_7_Day\":[true,false,false,false,false,false,false]"), std::string::npos)
+        << lang.out;
     EXPECT_NE(lang.out.find("\"Gold_New\":100000000.0"), std::string::npos) << lang.out;
     EXPECT_NE(lang.out.find("scene GamePlay"), std::string::npos) << lang.out;
     EXPECT_NE(lang.out.find("Language = 5"), std::string::npos) << lang.out;
