@@ -60,7 +60,7 @@ public:
     eng::HookHandles claims;
 };
 
-std::string lang(eng::World& w, int id) {
+std::string lang(int id) {
     if (const DataTableManager* tables = DataTableManager::Instance) {
         try {
             return tables->GetLanguageData(id);
@@ -68,7 +68,6 @@ std::string lang(eng::World& w, int id) {
             eng::log_error(std::string("battle-modes menu: ") + e.what());
         }
     }
-    (void)w;
     return {};
 }
 
@@ -91,7 +90,7 @@ eng::Node* message_button(ui::Builder& b, const std::string& name, const std::st
     m->set_target(root);
     m->functionName = handler;
     ui::Builder in = b.in(&s.node());
-    label(in, "Label", lang(b.world(), caption), {}, 18).set_depth(depth + 1);
+    label(in, "Label", lang(caption), {}, 18).set_depth(depth + 1);
     if (sprite_out != nullptr) *sprite_out = &s;
     return &s.node();
 }
@@ -112,7 +111,7 @@ eng::Node* lock_mark(ui::Builder& b, const std::string& name, eng::Vec2 at, eng:
     ui::Builder lock = b.group(name, at);
     lock.sprite("Shade", "bg_lock", {}, size).set_color(kLockShade).set_depth(6);
     lock.sprite("Icon", "icon_lock", {-size.x * 0.5f + 16.0f, 0.0f}, {22.0f, 22.0f}).set_depth(7);
-    label(lock, "Label", lang(b.world(), t::UI_LOCKED), {10.0f, 0.0f}, 16).set_depth(7);
+    label(lock, "Label", lang(t::UI_LOCKED), {10.0f, 0.0f}, 16).set_depth(7);
     return lock.parent();
 }
 
@@ -252,7 +251,7 @@ void build_adventure(eng::World& w, GameScript_UI& ui, const DataTableManager& t
             go.set_depth(4);
             go.node().get<ui::Sprite>()->set_depth(4);
             ui::Builder in = r.in(&go.node());
-            label(in, "Label", lang(w, t::UI_START), {}, 18).set_depth(5);
+            label(in, "Label", lang(t::UI_START), {}, 18).set_depth(5);
             row->BTN_ENTER = &go.node();
             row->BTN_LOCKED = lock_mark(r, "BTN_LOCKED", {268.0f, 0.0f}, {120.0f, 56.0f});
             any = true;
@@ -269,18 +268,18 @@ void build_panel(eng::World& w, GameScript_UI& ui, eng::Node* holder, Dungeon_Pa
         ui::Builder b(w, page->content());
         ui::Builder box = b.group("Basedefense", {0.0f, 180.0f});
         box.sprite("Back", "bg_row", {}, {kRowWidth, 260.0f}).set_color(kRowBack).set_depth(2);
-        label(box, "Label_Title", lang(w, t::MODE_BASE_DEFENCE), {0.0f, 100.0f}, 28).set_depth(3);
-        label(box, "Label_Best", lang(w, t::BEST_SCORE), {-80.0f, 50.0f}, 20).set_depth(3);
+        label(box, "Label_Title", lang(t::MODE_BASE_DEFENCE), {0.0f, 100.0f}, 28).set_depth(3);
+        label(box, "Label_Best", lang(t::BEST_SCORE), {-80.0f, 50.0f}, 20).set_depth(3);
         m->Label_Score_m2_def = at_depth(label(box, "Label_Score_m2_def", "0", {80.0f, 50.0f}, 24), 3);
         ui::Button& go = panel_button(box, "BTN_GO_M2", {-230.0f, -40.0f}, {200.0f, 70.0f}, root, "play_basedefense",
-                                      std::nullopt, lang(w, t::UI_START));
+                                      std::nullopt, lang(t::UI_START));
         m->Sprite_Btn_Go_M2 = {go.node().get<ui::Sprite>()};
         m->BTN_PASS_M2 = &panel_button(box, "BTN_PASS_M2", {0.0f, -40.0f}, {200.0f, 70.0f}, root,
-                                       "play_basedefense_pass", 0, lang(w, t::UI_SWEEP))
+                                       "play_basedefense_pass", 0, lang(t::UI_SWEEP))
                               .node();
         m->BTN_PASS_M2_LOCK = lock_mark(box, "BTN_PASS_M2_LOCK", {0.0f, -40.0f}, {200.0f, 70.0f});
         m->Ob_Basedefense_1000 = &panel_button(box, "Ob_Basedefense_1000", {230.0f, -40.0f}, {200.0f, 70.0f}, root,
-                                               "play_basedefense_1000", std::nullopt, lang(w, t::UI_START) + " 1,000")
+                                               "play_basedefense_1000", std::nullopt, lang(t::UI_START) + " 1,000")
                                       .node();
         m->Ob_Basedefense_1000_lock = lock_mark(box, "Ob_Basedefense_1000_lock", {230.0f, -40.0f}, {200.0f, 70.0f});
         pages.claims += page->claim();
@@ -291,15 +290,15 @@ void build_panel(eng::World& w, GameScript_UI& ui, eng::Node* holder, Dungeon_Pa
             const std::string k = std::to_string(stage);
             ui::Builder box = b.group("Event_" + k, {0.0f, 200.0f - 280.0f * static_cast<float>(stage - 1)});
             box.sprite("Back", "bg_row", {}, {kRowWidth, 250.0f}).set_color(kRowBack).set_depth(2);
-            label(box, "Label_Title", lang(w, t::EVENT) + " " + k, {0.0f, 90.0f}, 28).set_depth(3);
-            label(box, "Label_Best", lang(w, t::BEST_SCORE), {-80.0f, 40.0f}, 20).set_depth(3);
+            label(box, "Label_Title", lang(t::EVENT) + " " + k, {0.0f, 90.0f}, 28).set_depth(3);
+            label(box, "Label_Best", lang(t::BEST_SCORE), {-80.0f, 40.0f}, 20).set_depth(3);
             m->Label_Score_m3_event[static_cast<std::size_t>(stage)] =
                 at_depth(label(box, "Label_Score_m3_event", "0", {80.0f, 40.0f}, 24), 3);
             ui::Button& go = panel_button(box, "BTN_GO_M3", {-120.0f, -50.0f}, {200.0f, 70.0f}, root, "play_event",
-                                          stage, lang(w, t::UI_START));
+                                          stage, lang(t::UI_START));
             m->Sprite_Btn_Go_M3.emplace_back(go.node().get<ui::Sprite>());
             eng::Node* pass = &panel_button(box, "BTN_PASS_M3", {120.0f, -50.0f}, {200.0f, 70.0f}, root,
-                                            "play_event_pass", stage, lang(w, t::UI_SWEEP))
+                                            "play_event_pass", stage, lang(t::UI_SWEEP))
                                    .node();
             eng::Node* lock = lock_mark(box, "BTN_PASS_M3_LOCK", {120.0f, -50.0f}, {200.0f, 70.0f});
             (stage == 1 ? m->BTN_PASS_M3_1 : m->BTN_PASS_M3_2) = pass;

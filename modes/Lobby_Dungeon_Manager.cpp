@@ -43,10 +43,8 @@ void Lobby_Dungeon_Manager::SetUI_Dungeon() {
     rd::show(w, BTN_PASS_M3_2_LOCK, Score_M3_2 <= 0);
 
     const DataBaseScript* book = DataBaseScript::instance;
-    // A best of 0 shows "0", where the grouped format gives an empty text.
-    std::string def = book != nullptr ? book->Get_String_Number_Gold(Score_M2) : std::to_string(Score_M2);
-    if (def.empty()) def = "0";
-    rd::text(w, Label_Score_m2_def, def);
+    rd::text(w, Label_Score_m2_def,
+             book != nullptr ? book->Get_String_Number_Gold(Score_M2) : std::to_string(Score_M2));
     rd::text(w, Label_Score_m3_event[1], std::to_string(Score_M3_1));
     rd::text(w, Label_Score_m3_event[2], std::to_string(Score_M3_2));
 }
