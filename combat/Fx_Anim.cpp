@@ -7,6 +7,7 @@
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "ui/sprite.hpp"
 
 namespace {
 
@@ -35,6 +36,8 @@ float unit(std::uint64_t id, std::uint32_t k) {
 
 void Fx_Anim::start() {
     sprite_ = node().get<eng::Sprite>();
+    ui_sprite_ = node().get<ui::Sprite>();
+    if (ui_sprite_ != nullptr) ui_alpha_ = ui_sprite_->alpha();
     turn_ = node().local_rotation();
     node().set_local_scale({Start_Scale, Start_Scale});
 }
@@ -46,6 +49,8 @@ void Fx_Anim::update() {
     node().set_local_scale({s, s});
     if (Spin != 0.0f) node().set_local_rotation(turn_ + Spin * age_);
     if (sprite_ != nullptr) sprite_->set_alpha(fade(t, Fade_From));
+    if (ui_sprite_ != nullptr) ui_sprite_->set_alpha(ui_alpha_ * fade(t, Fade_From));
+    if (Destroy_At_End && t >= 1.0f) node().destroy();
 }
 
 void Fx_Sparks::awake() {

@@ -1,7 +1,9 @@
 #pragma once
 // Motion of the battlefield's short effects, for looks only (no game state):
-//   Fx_Anim    the effect's own sprite grows from a start to an end scale
-//              (easing out), turns, and fades over the last part of its life.
+//   Fx_Anim    the effect's own sprite (a world sprite or an interface one)
+//              grows from a start to an end scale (easing out), turns, and
+//              fades over the last part of its life; with Destroy_At_End it
+//              removes its object when its life is over.
 //   Fx_Sparks  a handful of small sprites thrown out from the centre that slow
 //              down, shrink and fade; their directions come from the object's
 //              id, so the world's random draws stay the game's own.
@@ -16,6 +18,9 @@
 namespace eng {
 class Sprite;
 }
+namespace ui {
+class Sprite;
+}
 
 class Fx_Anim : public eng::Behaviour {
 public:
@@ -24,6 +29,7 @@ public:
     float End_Scale = 1.1f;
     float Spin = 0.0f;       // degrees per second
     float Fade_From = 0.5f;  // share of the life after which it fades out
+    bool Destroy_At_End = false;
 
     void start() override;
     void update() override;
@@ -31,6 +37,8 @@ public:
 
 private:
     eng::Sprite* sprite_ = nullptr;
+    ui::Sprite* ui_sprite_ = nullptr;
+    float ui_alpha_ = 1.0f;
     float age_ = 0.0f;
     float turn_ = 0.0f;
 };

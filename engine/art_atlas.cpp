@@ -238,6 +238,14 @@ void paint_red_dot(Painter& p) {
 
 std::string_view digits_of(std::string_view name);
 
+// The battle ticket a name shows: hunting, boss, defence, event.
+std::uint32_t ticket_kind(std::string_view name) {
+    if (contains_nocase(name, "boss")) return 1u;
+    if (contains_nocase(name, "defen")) return 2u;
+    if (contains_nocase(name, "event")) return 3u;
+    return 0u;
+}
+
 // A rounded badge with an emblem from the hash and the name's mark.
 void paint_generic(Painter& p, const Palette& pal, std::uint64_t h, std::string_view name) {
     p.rounded_rect(2.0f, 2.0f, 60.0f, 60.0f, 14.0f, pal.dark);
@@ -365,6 +373,9 @@ ArtFamily art_family(std::string_view name) {
         name == "BTN_OFF")
         return ArtFamily::Mark;
     if (numbered(name, "comic_")) return ArtFamily::Comic;
+    if (numbered(name, "btn_menu_") || name == "btn_ability" || numbered(name, "skill_") ||
+        name.starts_with("icon_ticket_") || name == "icon_stat_point" || numbered(name, "ef_unlock_"))
+        return ArtFamily::Mark;
     if (starts_with_nocase(name, "btn") || starts_with_nocase(name, "button")) return ArtFamily::Button;
     if (contains_nocase(name, "frame")) return ArtFamily::Frame;
     if (contains_nocase(name, "bar") || contains_nocase(name, "gauge")) return ArtFamily::Bar;
@@ -539,6 +550,12 @@ Image generate_art(std::string_view name) {
             else if (name == "icon_check_mark") art::paint_tick(p, false);
             else if (name == "icon_pointer") art::paint_pointer(p);
             else if (name == "Icon_Ticket") art::paint_ticket(p);
+            else if (name.starts_with("btn_menu_")) art::paint_menu_icon(p, number, pal);
+            else if (name == "btn_ability") art::paint_menu_icon(p, 99u, pal);
+            else if (name.starts_with("skill_")) art::paint_skill_icon(p, number, !ends_nocase(name, "_off"));
+            else if (name.starts_with("icon_ticket_")) art::paint_ticket_icon(p, ticket_kind(name));
+            else if (name == "icon_stat_point") art::paint_stat_point(p);
+            else if (name.starts_with("ef_unlock_")) art::paint_unlock_flash(p, number);
             else art::paint_weapon_box(p);
             break;
         case ArtFamily::Comic: art::paint_comic_panel(p, name); break;

@@ -37,7 +37,10 @@ enum class ArtFamily {
     Blueprint,   // "blueprint_" + stars
     Bullet,      // "bullet_" + look, "bullet_sp_" + status, "casing_" + look, "bomb_" ...
     Mark,        // widget marks: "icon_lock", "icon_check", "icon_check_mark", "icon_pointer",
-                 // "Icon_Ticket", "weapon_box", and the switches "Btn_On" / "Btn_Off"
+                 // "Icon_Ticket", "icon_ticket_<mode>", "icon_stat_point", "weapon_box", the
+                 // switches "Btn_On" / "Btn_Off", the menu emblems "btn_menu_<n>" and
+                 // "btn_ability", the skills "skill_<n>_on" / "_off", the unlock flash
+                 // "ef_unlock_<frame>"
     Comic,       // "comic_" + page + "_" + panel: the story comic's panels
     Button,      // names starting "btn" or "button"
     Frame,       // names holding "frame"

@@ -616,4 +616,233 @@ void paint_pointer(Painter& p) {
     p.polygon({{17, 13}, {17, 43}, {26, 35}, {34, 53}, {37, 51}, {29, 33}, {41, 33}}, kWhite);
 }
 
+void paint_menu_icon(Painter& p, std::uint32_t n, const Palette& pal) {
+    // A coloured tile with a white emblem drawn over a dark edge.
+    p.rounded_rect(2, 4, 60, 58, 12, pal.dark);
+    p.rounded_rect(2, 2, 60, 56, 12, pal.main);
+    p.rounded_rect(8, 5, 48, 14, 7, {255, 255, 255, 60});
+    const Rgba ink{40, 30, 50, 255};
+    const Rgba w = kWhite;
+    auto both = [&](const std::vector<Vec2>& pts, float r) {
+        p.stroke(pts, r + 2.5f, ink);
+        p.stroke(pts, r, w);
+    };
+    switch (n) {
+        case 0:  // hero: a head and shoulders
+            p.circle({32, 22}, 10.5f, ink);
+            p.circle({32, 22}, 8.5f, w);
+            p.rounded_rect(15, 33, 34, 18, 8, ink);
+            p.rounded_rect(17.5f, 35.5f, 29, 14, 6, w);
+            break;
+        case 1:  // weapons: a pistol
+            p.rounded_rect(11, 17, 42, 14, 3, ink);
+            p.rounded_rect(13.5f, 19.5f, 37, 9, 2, w);
+            p.polygon({{16, 28}, {29, 28}, {25, 50}, {13, 50}}, ink);
+            p.polygon({{18.5f, 30}, {26.5f, 30}, {23, 47.5f}, {15.5f, 47.5f}}, w);
+            break;
+        case 2:  // heroes: two heads
+            for (float x : {22.0f, 42.0f}) {
+                p.circle({x, 22}, 9, ink);
+                p.circle({x, 22}, 7, w);
+                p.rounded_rect(x - 12, 33, 24, 16, 7, ink);
+                p.rounded_rect(x - 9.5f, 35.5f, 19, 11, 5, w);
+            }
+            break;
+        case 3:  // base: a house
+            both({{12, 32}, {32, 14}, {52, 32}}, 3.0f);
+            p.rect(17, 31, 30, 19, ink);
+            p.rect(19.5f, 33.5f, 25, 14, w);
+            p.rect(28, 38, 8, 10, pal.main);
+            break;
+        case 4:  // shop: a cart
+            both({{8, 14}, {15, 14}, {20, 40}, {48, 40}}, 2.2f);
+            p.polygon({{16, 19}, {54, 19}, {49, 36}, {20, 36}}, ink);
+            p.polygon({{19, 21.5f}, {50.5f, 21.5f}, {47, 33.5f}, {22, 33.5f}}, w);
+            for (float x : {24.0f, 44.0f}) {
+                p.circle({x, 47}, 5, ink);
+                p.circle({x, 47}, 3, w);
+            }
+            break;
+        case 5:  // battle: crossed swords
+            both({{14, 48}, {48, 14}}, 3.0f);
+            both({{50, 48}, {16, 14}}, 3.0f);
+            both({{12, 40}, {22, 50}}, 2.5f);
+            both({{52, 40}, {42, 50}}, 2.5f);
+            break;
+        case 6:  // books: an open book
+            p.polygon({{8, 18}, {32, 22}, {56, 18}, {56, 48}, {32, 52}, {8, 48}}, ink);
+            p.polygon({{11, 21}, {30.5f, 25}, {30.5f, 48}, {11, 45}}, w);
+            p.polygon({{33.5f, 25}, {53, 21}, {53, 45}, {33.5f, 48}}, w);
+            break;
+        case 7:  // quests: a checklist
+            p.rounded_rect(14, 10, 36, 44, 4, ink);
+            p.rounded_rect(16.5f, 12.5f, 31, 39, 3, w);
+            for (int i = 0; i < 3; ++i) {
+                const float y = 20.0f + 11.0f * static_cast<float>(i);
+                p.stroke({{20, y}, {23, y + 3}, {27, y - 3}}, 1.6f, pal.dark);
+                p.rect(30, y - 1, 14, 3, pal.dark);
+            }
+            break;
+        case 8:  // options: a gear
+            p.polygon(star_shape({32, 31}, 21, 15, 8), ink);
+            p.polygon(star_shape({32, 31}, 18.5f, 13, 8), w);
+            p.circle({32, 31}, 6, pal.main);
+            break;
+        case 9:  // craft: a hammer over an anvil
+            p.polygon({{12, 44}, {52, 44}, {46, 36}, {18, 36}}, ink);
+            p.polygon({{15, 42}, {49, 42}, {44.5f, 38.5f}, {19.5f, 38.5f}}, w);
+            both({{26, 30}, {44, 12}}, 2.5f);
+            p.rounded_rect(36, 6, 16, 10, 2, ink);
+            p.rounded_rect(38, 8, 12, 6, 1, w);
+            break;
+        case 11:  // collection: a trophy
+            p.fill(
+                [](float x, float y) {
+                    return y >= 12.0f && y <= 32.0f && std::fabs(x - 32.0f) <= 16.0f - (y - 12.0f) * 0.35f;
+                },
+                ink, 14, 12, 50, 33);
+            p.fill(
+                [](float x, float y) {
+                    return y >= 14.5f && y <= 30.0f && std::fabs(x - 32.0f) <= 13.5f - (y - 14.5f) * 0.35f;
+                },
+                w, 16, 14, 48, 31);
+            p.rect(28, 31, 8, 10, ink);
+            p.rounded_rect(20, 40, 24, 9, 3, ink);
+            p.rounded_rect(22.5f, 42.5f, 19, 4, 2, w);
+            break;
+        case 12:  // event: a calendar with a star
+            p.rounded_rect(12, 14, 40, 38, 5, ink);
+            p.rounded_rect(14.5f, 16.5f, 35, 33, 4, w);
+            p.rect(14.5f, 16.5f, 35, 8, {230, 70, 70, 255});
+            p.polygon(star_shape({32, 37}, 9, 4, 5), pal.dark);
+            break;
+        case 13:  // mastery: a medal
+            p.polygon({{22, 8}, {30, 8}, {34, 26}, {26, 26}}, ink);
+            p.polygon({{42, 8}, {34, 8}, {30, 26}, {38, 26}}, ink);
+            p.circle({32, 38}, 14, ink);
+            p.circle({32, 38}, 11.5f, w);
+            p.polygon(star_shape({32, 38}, 8, 3.5f, 5), pal.main);
+            break;
+        default:  // an arrow up (abilities and anything else)
+            p.polygon({{32, 10}, {52, 32}, {40, 32}, {40, 52}, {24, 52}, {24, 32}, {12, 32}}, ink);
+            p.polygon({{32, 14}, {47, 30}, {37.5f, 30}, {37.5f, 49.5f}, {26.5f, 49.5f}, {26.5f, 30}, {17, 30}}, w);
+            break;
+    }
+}
+
+void paint_skill_icon(Painter& p, std::uint32_t n, bool on) {
+    // Skills 1..4: double shots, certain criticals, unlimited ammunition, the bomb.
+    static constexpr Rgba kTile[4] = {
+        {230, 120, 40, 255}, {220, 50, 60, 255}, {60, 150, 230, 255}, {120, 170, 60, 255}};
+    Rgba tile = kTile[(n + 3u) % 4u];
+    if (!on) {
+        const std::uint8_t g = static_cast<std::uint8_t>((tile.r + tile.g + tile.b) / 3 * 0.6f);
+        tile = {g, g, g, 255};
+    }
+    p.circle({32, 32}, 30, scale_rgb(tile, 0.5f));
+    p.circle({32, 32}, 27, tile);
+    p.circle({32, 24}, 18, {255, 255, 255, 40});
+    const Rgba w = on ? kWhite : Rgba{200, 200, 200, 255};
+    switch ((n + 3u) % 4u) {
+        case 0:  // two bullets
+            for (float y : {22.0f, 38.0f}) {
+                p.rounded_rect(14, y - 5, 30, 10, 5, kInk);
+                p.rounded_rect(16, y - 3, 26, 6, 3, w);
+                p.polygon({{42, y - 5}, {52, y}, {42, y + 5}}, w);
+            }
+            break;
+        case 1:  // a crosshair
+            p.ring({32, 32}, 17, 13, w);
+            p.rect(30, 8, 4, 16, w);
+            p.rect(30, 40, 4, 16, w);
+            p.rect(8, 30, 16, 4, w);
+            p.rect(40, 30, 16, 4, w);
+            p.circle({32, 32}, 3.5f, w);
+            break;
+        case 2:  // unlimited: an infinity sign
+            p.stroke({{32, 32},
+                      {38, 25},
+                      {46, 24},
+                      {51, 32},
+                      {46, 40},
+                      {38, 39},
+                      {32, 32},
+                      {26, 25},
+                      {18, 24},
+                      {13, 32},
+                      {18, 40},
+                      {26, 39},
+                      {32, 32}},
+                     3.5f, w);
+            break;
+        default:  // the bomb
+            p.circle({30, 36}, 15, kInk);
+            p.circle({30, 36}, 12.5f, w);
+            p.rect(36, 16, 7, 7, kInk);
+            p.stroke({{41, 16}, {46, 11}, {51, 13}}, 1.6f, w);
+            p.polygon(star_shape({52, 12}, 6, 2.5f, 6), {255, 220, 80, 255});
+            break;
+    }
+}
+
+void paint_ticket_icon(Painter& p, std::uint32_t kind) {
+    // Hunting, boss raid, base defence, event: a ticket with the mode's emblem.
+    static constexpr Rgba kBody[4] = {
+        {230, 90, 80, 255}, {160, 70, 200, 255}, {70, 150, 220, 255}, {240, 180, 50, 255}};
+    const Rgba body = kBody[kind % 4u];
+    p.fill(
+        [](float x, float y) {
+            if (!(x >= 4 && x <= 60 && y >= 14 && y <= 50)) return false;
+            const float dl = (x - 4) * (x - 4) + (y - 32) * (y - 32);
+            const float dr = (x - 60) * (x - 60) + (y - 32) * (y - 32);
+            return dl > 49.0f && dr > 49.0f;
+        },
+        body);
+    p.rect(44, 16, 2, 32, {255, 255, 255, 150});
+    const Vec2 c{26, 32};
+    switch (kind % 4u) {
+        case 0:
+            p.ring(c, 11, 8, kWhite);
+            p.rect(25, 18, 2, 28, kWhite);
+            p.rect(12, 31, 28, 2, kWhite);
+            break;
+        case 1:  // a skull
+            p.circle({c.x, c.y - 3}, 10, kWhite);
+            p.rect(c.x - 6, c.y + 4, 12, 7, kWhite);
+            p.circle({c.x - 4, c.y - 3}, 3, body);
+            p.circle({c.x + 4, c.y - 3}, 3, body);
+            break;
+        case 2:  // a shield
+            p.polygon(
+                {{c.x - 11, c.y - 12}, {c.x + 11, c.y - 12}, {c.x + 10, c.y + 2}, {c.x, c.y + 13}, {c.x - 10, c.y + 2}},
+                kWhite);
+            break;
+        default: p.polygon(star_shape(c, 12, 5, 5), kWhite); break;
+    }
+}
+
+void paint_stat_point(Painter& p) {
+    p.circle({32, 32}, 28, {30, 90, 160, 255});
+    p.circle({32, 32}, 25, {70, 170, 250, 255});
+    p.polygon(star_shape({32, 33}, 19, 8, 5), {255, 230, 90, 255});
+    p.rect(29, 22, 6, 20, kInk);
+    p.rect(22, 29, 20, 6, kInk);
+}
+
+void paint_unlock_flash(Painter& p, std::uint32_t frame) {
+    const float w = static_cast<float>(p.width());
+    const float h = static_cast<float>(p.height());
+    const Vec2 c{w * 0.5f, h * 0.5f};
+    const float k = 0.4f + 0.2f * static_cast<float>(frame % 4u);
+    p.glow(c, w * 0.5f * k + 8.0f, {255, 240, 160, 200});
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * 0.5235988f + static_cast<float>(frame) * 0.13f;
+        const float r0 = 6.0f, r1 = w * 0.5f * k + 6.0f;
+        p.polygon({{c.x + std::cos(a) * r0 - std::sin(a) * 2.0f, c.y + std::sin(a) * r0 + std::cos(a) * 2.0f},
+                   {c.x + std::cos(a) * r1, c.y + std::sin(a) * r1},
+                   {c.x + std::cos(a) * r0 + std::sin(a) * 2.0f, c.y + std::sin(a) * r0 - std::cos(a) * 2.0f}},
+                  {255, 250, 210, 220});
+    }
+}
+
 }  // namespace eng::art

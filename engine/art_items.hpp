@@ -44,5 +44,17 @@ void paint_tick(Painter& p, bool boxed);
 void paint_switch(Painter& p, bool on);
 void paint_ticket(Painter& p);
 void paint_pointer(Painter& p);
+// The menus' emblems on a coloured tile ("btn_menu_<n>": 0 hero, 1 weapons,
+// 2 heroes, 3 base, 4 shop, 5 battle, 6 books, 7 quests, 8 options, 9 craft,
+// 11 collection, 12 event, 13 mastery; others an arrow up).
+void paint_menu_icon(Painter& p, std::uint32_t n, const Palette& pal);
+// Skill n (1..4) lit or dimmed: double shots, certain criticals, unlimited
+// ammunition, the bomb.
+void paint_skill_icon(Painter& p, std::uint32_t n, bool on);
+// The battle tickets: 0 hunting, 1 boss raid, 2 base defence, 3 event.
+void paint_ticket_icon(Painter& p, std::uint32_t kind);
+void paint_stat_point(Painter& p);
+// Frame 0..3 of the unlock flash, widening.
+void paint_unlock_flash(Painter& p, std::uint32_t frame);
 
 }  // namespace eng::art

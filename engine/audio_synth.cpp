@@ -56,11 +56,15 @@ void note(Buffer& out, double start, double length, double freq_from, double fre
     if (out.size() < first + count) out.resize(first + count, 0.0);
     double phase = 0.0;
     const double attack = 0.004;
+    // The decay as a running product: one multiply a sample, not an exp.
+    const double step = std::exp(-decay / kRate);
+    double fall = 1.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double f = freq_from + (freq_to - freq_from) * (t / length);
         phase += f / kRate;
-        double env = std::exp(-t * decay);
+        double env = fall;
+        fall *= step;
         if (t < attack) env *= t / attack;
         const double tail = length - t;  // ends at zero, so loops and clips never click
         if (tail < 0.01) env *= tail / 0.01;
@@ -88,11 +92,14 @@ void noise_hit(Buffer& out, double start, double length, double gain, double dec
     if (out.size() < first + count) out.resize(first + count, 0.0);
     Noise n{seed};
     double low = 0.0, lower = 0.0;
+    const double step = std::exp(-decay / kRate);
+    double fall = 1.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kRate;
         low += (n.next() - low) * smooth;
         lower += (low - lower) * smooth;
-        double env = std::exp(-t * decay);
+        double env = fall;
+        fall *= step;
         if (t < attack) env *= t / attack;
         const double tail = length - t;
         if (tail < 0.01) env *= tail / 0.01;

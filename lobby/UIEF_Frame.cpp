@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/Fx_Anim.hpp"
 #include "engine/hook.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -52,12 +53,58 @@ NodeRef unlock_flash(eng::World& world, GameScript_UI& ui, int n) {
     flash.node().set_active(false);
     return &flash.node();
 }
+// The interface bursts: a picture that pops, grows, turns and fades, then
+// goes. {template, sprite, size, life, start scale, end scale, spin}.
+struct BurstSpec {
+    const char* name;
+    const char* sprite;
+    float size;
+    float life;
+    float from, to, spin;
+};
+constexpr BurstSpec kBursts[] = {
+    {"UIEF_Tap", "fx_gold_dust", 90.0f, 0.45f, 0.5f, 1.2f, 0.0f},
+    {"UIEF_Bought", "fx_item_open", 160.0f, 0.6f, 0.4f, 1.2f, 40.0f},
+    {"UIEF_Row_LevelUp", "fx_levelup", 150.0f, 0.6f, 0.3f, 1.1f, 30.0f},
+    {"UIEF_Upgrade_Start", "fx_ping", 160.0f, 0.4f, 0.3f, 1.3f, 0.0f},
+    {"UIEF_Upgrade_Fail", "fx_hit_sd_1", 170.0f, 0.7f, 0.6f, 1.4f, 0.0f},
+    {"UIEF_Upgrade_Plus1", "fx_upgrade", 190.0f, 0.7f, 0.3f, 1.15f, 45.0f},
+    {"UIEF_Upgrade_Plus2", "fx_levelup", 240.0f, 0.9f, 0.3f, 1.25f, 60.0f},
+};
+
+void register_bursts(eng::World& world) {
+    for (const BurstSpec& spec : kBursts) {
+        const BurstSpec def = spec;
+        world.register_template(def.name, [def](eng::World& w) -> eng::Node* {
+            eng::Node* n = w.create(def.name);
+            n->add<ui::Sprite>(def.sprite)->set_size({def.size, def.size}).set_depth(50);
+            auto* a = n->add<Fx_Anim>();
+            a->Life = def.life;
+            a->Start_Scale = def.from;
+            a->End_Scale = def.to;
+            a->Spin = def.spin;
+            a->Fade_From = 0.4f;
+            a->Destroy_At_End = true;
+            return n;
+        });
+    }
+}
+
 }  // namespace
 
 void build_interface_effects_part(eng::World& world, GameScript_UI& ui) {
     ui::Builder b(world, &ui.node());
     ui::Builder host = b.group("UIEF_W_Script");
     auto* ef = host.parent()->add<UIEF_W_Script>();
+    register_bursts(world);
+    ef->UI_EFFECT = {"UIEF_Tap", "UIEF_Bought"};
+    ef->UI_EFFECT_OB.assign(UIEF_W_Script::kEfUpgradePlus2 + 1, "");
+    ef->UI_EFFECT_OB[UIEF_W_Script::kEfBought] = "UIEF_Bought";
+    ef->UI_EFFECT_OB[UIEF_W_Script::kEfRowLevelUp] = "UIEF_Row_LevelUp";
+    ef->UI_EFFECT_OB[UIEF_W_Script::kEfUpgradeStart] = "UIEF_Upgrade_Start";
+    ef->UI_EFFECT_OB[UIEF_W_Script::kEfUpgradeFail] = "UIEF_Upgrade_Fail";
+    ef->UI_EFFECT_OB[UIEF_W_Script::kEfUpgradePlus1] = "UIEF_Upgrade_Plus1";
+    ef->UI_EFFECT_OB[UIEF_W_Script::kEfUpgradePlus2] = "UIEF_Upgrade_Plus2";
     ef->POS_UP = b.panel("POS_UP", kEffectDepth).parent();
     ef->POS_EFFECT = host.group("POS_EFFECT").parent();
     for (int n = 0; n < static_cast<int>(std::size(kUnlockButtons)); ++n) {
