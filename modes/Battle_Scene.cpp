@@ -178,9 +178,9 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
     ui.UI_OVER = over.parent();
     text_label(over, "Title", t::UI_DEFEAT, {0.0f, 160.0f}, 72);
 
-    ui::Builder clear_end = b.panel("UI_CLEAR_END", kPanelDepth);
+    ui::Builder clear_end = b.panel("UI_CLEAR_END", kPanelDepth + 2);
     ui.UI_CLEAR_END = clear_end.parent();
-    ui::Builder over_end = b.panel("UI_OVER_END", kPanelDepth);
+    ui::Builder over_end = b.panel("UI_OVER_END", kPanelDepth + 2);
     ui.UI_OVER_END = over_end.parent();
     // Each result has its usual variant (0) and one mode's variant (1).
     const auto variants = [&](ui::Builder& in, const std::string& name, int text0, int text1, eng::Vec2 at) {
@@ -199,6 +199,7 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
     // The reward screen both results share.
     ui::Builder reward = b.panel("UI_REWARD", kPanelDepth + 1);
     ui.UI_REWARD = reward.parent();
+    reward.sprite("Shade", "bg_shade", {}, kScreen).set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.55f});
     reward.sprite("Board", "bg_result", {0.0f, 0.0f}, {660.0f, 760.0f}).set_color(ui::Color{0.05f, 0.06f, 0.1f, 0.92f});
     ui.Label_Result_Mode_Stage = &reward.label("Label_Result_Mode_Stage", "", {0.0f, 330.0f}, 32);
     ui::Builder score_end = reward.group("SCORE_END", {0.0f, 270.0f});
@@ -319,11 +320,16 @@ void build_battle_scene(eng::World& world, const std::vector<Battle_Part>& parts
 
     eng::Node* ui_root = world.create("UI Root");
     s.ui_root = ui_root;
-    eng::Node* hud = build_hero_hud(world, ui_root, *hero.hero);
+    build_panels(world, s, ui_root);
+    // The hero's skill buttons and touch field belong to play: they go with
+    // the play panel.
+    Hero_HUD_Layout layout;
+    layout.field_centre = {0.0f, -20.0f};  // below the heads-up display's buttons
+    layout.field_size = {720.0f, 700.0f};
+    eng::Node* hud = build_hero_hud(world, s.screen->UI_GAME.get(world), *hero.hero, layout);
     for (int i = 0; i < Player_Hero_Lobby::kSkills; ++i) {
         if (eng::Node* n = hud->find_child("Skill_" + std::to_string(i))) s.screen->BTN_SKILL.push_back(n);
     }
-    build_panels(world, s, ui_root);
 
     for (const Battle_Part& part : parts) {
         if (part) part(world, s);

@@ -1,0 +1,132 @@
+// Battles played by the binary from a prepared save. Hunting stage 1 is
+// launched by pressing its row in the battle-modes menu, played to the clear
+// with auto fire, and left by the result's exit button: back in the lobby
+// the stored save holds the spent ticket, the best stage and the gathered
+// gold and materials. A base-defence run with the starting gun goes on until
+// the wall falls and records its kill count as the best score.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "data/PlayerPrefsPro2.hpp"
+#include "platform/crypto.hpp"
+#include "platform/json.hpp"
+#include "platform/prefs.hpp"
+#include "run_binary.hpp"
+
+namespace {
+
+constexpr const char* kStage1 =
+    "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER";
+constexpr int kStrongGun = 60;  // the strongest gun of the shipped table
+
+long long sum_materials(const plat::Json& dump) {
+    long long n = 0;
+    for (const auto& m : dump.at("Item_Material")) n += m.get<long long>();
+    return n;
+}
+
+// A new game's save, edited and stored back under the game's key.
+plat::Json prepare(const e2e::TempDir& profile, int gun) {
+    const auto boot = e2e::run_script(profile, "pref set Tutorial 1\npref set autooff 1\nframes 5\ndump-save\n");
+    EXPECT_EQ(boot.exit_code, 0) << boot.err;
+    plat::Json save = e2e::dumped_json(boot.out);
+    if (!save.is_object()) return save;
+    save["OccupationTicket"] = 2;
+    save["OccupationTime"] = 250.0;  // the next ticket is minutes away
+    save["DefenseTicket"] = 2;
+    save["DefenseTime"] = 250.0;
+    // Far from the next level, so no level-up refills the tickets meanwhile.
+    save["playerLevel"] = 20;
+    if (gun > 0) {
+        save["Weapon_Equiped"][0] = gun;
+        save["Weapon_Book"][gun] = true;
+    }
+    std::string error;
+    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
+    EXPECT_TRUE(store) << error;
+    const auto key = plat::md5("KODRAVELMU");
+    const std::string key16(reinterpret_cast<const char*>(key.data()), key.size());
+    EXPECT_TRUE(store->set_string(PlayerPrefsPro2::entry_name("gameData"),
+                                  PlayerPrefsPro2::encrypt_text(key16, plat::json_dump(save))));
+    return save;
+}
+
+bool has_line(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+
+TEST(BattleRun, HuntingStageOneFromTheMenuToTheClearAndBack) {
+    e2e::TempDir profile;
+    const plat::Json before = prepare(profile, kStrongGun);
+    ASSERT_TRUE(before.is_object());
+    const std::string mid = (profile.path() / "mid_wave.png").string();
+    const std::string shot = (profile.path() / "clear.png").string();
+    const auto run = e2e::run_script(profile,
+                                     "send GameScript_UI selectbot 5\n"
+                                     "frames 2\n"
+                                     "press " +
+                                         std::string(kStage1) +
+                                         "\n"
+                                         "wait 2\n"
+                                         "scene\n"
+                                         "wait 30\n"
+                                         "screenshot " +
+                                         mid +
+                                         "\n"
+                                         "wait 70\n"
+                                         "tree \"UI Root/UI_CLEAR_END\"\n"
+                                         "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "press \"UI Root/UI_REWARD/BTN_EXIT\"\n"
+                                         "wait 3\n"
+                                         "scene\n"
+                                         "dump-save\n",
+                                     {"--scene", "GamePlay"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(has_line(run.out, "scene GameHunting")) << run.out;
+    EXPECT_TRUE(has_line(run.out, "UI Root/UI_CLEAR_END active")) << run.out;
+    EXPECT_TRUE(has_line(run.out, "scene GamePlay")) << run.out;
+    const plat::Json after = e2e::dumped_json(run.out);
+    ASSERT_TRUE(after.is_object()) << run.out;
+    EXPECT_EQ(after.value("OccupationTicket", -1), 1);
+    EXPECT_EQ(after.at("Maxstageclear")[0].get<int>(), 1);
+    // The clear's own gold and the automatic doubling of it.
+    EXPECT_GT(after.value("Gold_New", 0.0), before.value("Gold_New", 0.0));
+    EXPECT_GT(sum_materials(after), sum_materials(before));
+    EXPECT_EQ(after.value("DefenseTicket", -1), 2);
+    for (const std::string& png : {mid, shot}) {
+        std::ifstream in(png, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 20000u) << png;
+        EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    }
+}
+
+TEST(BattleRun, BaseDefenceGoesOnUntilTheWallFallsAndKeepsItsBest) {
+    e2e::TempDir profile;
+    const plat::Json before = prepare(profile, 0);
+    ASSERT_TRUE(before.is_object());
+    ASSERT_EQ(before.value("Score_BaseDefense", -1), 0);
+    const auto run = e2e::run_script(profile,
+                                     "send GameScript_UI play_basedefense\n"
+                                     "wait 2\n"
+                                     "scene\n"
+                                     "wait 150\n"
+                                     "tree \"UI Root/UI_OVER_END\"\n"
+                                     "dump-save\n",
+                                     {"--scene", "GamePlay"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(has_line(run.out, "scene GameHunting")) << run.out;
+    EXPECT_TRUE(has_line(run.out, "UI Root/UI_OVER_END active")) << run.out;
+    const plat::Json after = e2e::dumped_json(run.out);
+    ASSERT_TRUE(after.is_object()) << run.out;
+    EXPECT_EQ(after.value("DefenseTicket", -1), 1);
+    EXPECT_GT(after.value("Score_BaseDefense", 0), 0);
+    EXPECT_EQ(after.value("OccupationTicket", -1), 2);
+}
+
+}  // namespace
