@@ -14,6 +14,7 @@
 #include "modes/GameScript_Hunting.hpp"
 #include "modes/GameScript_UI_Hunting.hpp"
 #include "modes/Mission_Manager.hpp"
+#include "modes/Raid_Templates.hpp"
 
 namespace modes {
 
@@ -58,6 +59,24 @@ void fill_links(Battle_Links& links) {
     links.wiring += links.Die_Monster.fill([] {
         if (Mission_Manager* m = Mission_Manager::instance) m->Die_Monster();
     });
+    links.wiring += links.Player_X_Speed.fill([] {
+        const Mission_Manager* m = Mission_Manager::instance;
+        return m != nullptr ? m->Player_X_Speed : 1.0f;
+    });
+    links.wiring += links.Raid_Drop_Data.fill([] {
+        const Mission_Manager* m = Mission_Manager::instance;
+        if (m == nullptr) return Battle_Links::Raid_Drops{};
+        return Battle_Links::Raid_Drops{m->Mat_Index, m->Mat_Persent, m->WP_Index, m->WP_Persent, m->Get_Alien};
+    });
+    links.wiring += links.Death_Egg.fill([](int kind) {
+        if (Mission_Manager* m = Mission_Manager::instance) m->Death_Egg(kind);
+    });
+    links.wiring += links.Build_Egg_Next.fill([](int n) {
+        if (Mission_Manager* m = Mission_Manager::instance) m->Build_Egg_Next(n);
+    });
+    links.wiring += links.Build_Orbs_Next.fill([](int n) {
+        if (Mission_Manager* m = Mission_Manager::instance) m->Build_Orbs_Next(n);
+    });
     links.wiring += links.Get_Damage.fill([](int d) {
         if (GameScript_Hunting* r = GameScript_Hunting::instance) r->Get_Damage(d);
     });
@@ -76,6 +95,12 @@ Battle_Part battle_actors_part() {
         battle_templates::register_all(w, *content);
         s.spawner->OB_ENEMY = battle_templates::walker_list(*content);
         s.spawner->OB_BOSS = battle_templates::boss_list(*content);
+        raid_templates::register_all(w, *content);
+        s.spawner->OB_BOSS_RAID = raid_templates::raid_list(*content);
+        s.spawner->OB_BOSS_M4 = raid_templates::adventure_list(*content);
+        s.spawner->OB_BOSS_EVNET = raid_templates::first_list(*content);
+        s.spawner->OB_BOSS_EVENT_EGG = raid_templates::egg_list(*content);
+        s.spawner->OB_BOSS_EVENT_ORBS = raid_templates::orb_list(*content);
         s.spawner->OB_MAP.clear();
         for (eng::Node* n : battle_templates::build_maps(w, *content, s.field)) s.spawner->OB_MAP.push_back(n);
         s.spawner->OB_OBSTACLE.clear();

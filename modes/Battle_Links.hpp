@@ -23,6 +23,17 @@ public:
     eng::Hook<void()> Kill_Enemy;
     eng::Hook<void()> Kill_Enemy_Boss;
     eng::Hook<void()> Die_Monster;
+    // ...the battle speed factor (1, 2, 4 or 5) the raid boss's clocks run at,
+    eng::Hook<float()> Player_X_Speed;
+    // ...the raid's drop data from its stage row,
+    struct Raid_Drops {
+        int Mat_Index = 0, Mat_Persent = 0, WP_Index = 0, WP_Persent = 0, Get_Alien = 0;
+    };
+    eng::Hook<Raid_Drops()> Raid_Drop_Data;
+    // ...and the event: a broken target is counted, its successor made.
+    eng::Hook<void(int kind)> Death_Egg;
+    eng::Hook<void(int number)> Build_Egg_Next;
+    eng::Hook<void(int number)> Build_Orbs_Next;
 
     // Result keeper (GameScript_Hunting): the fence takes damage; its HP now.
     eng::Hook<void(int damage)> Get_Damage;

@@ -207,6 +207,32 @@ void GameScript_Hunting::Death_All() {
     }
 }
 
+void GameScript_Hunting::set_friends(bool use_active) {
+    const GameData* gd = record();
+    for (std::size_t i = 0; i < Friend_Ob.size(); ++i) {
+        eng::Node* n = Friend_Ob[i].get(world());
+        if (n == nullptr) continue;
+        const bool unlocked = gd != nullptr && gd->Friend_Unlock[i];
+        n->set_active(unlocked);
+        if (!unlocked) continue;
+        world().send(n, "SetPlayerSkinData");
+        world().send(n, "Active_This", use_active && gd->Friend_Active[i]);
+    }
+}
+
+void GameScript_Hunting::set_robots(bool use_active) {
+    const GameData* gd = record();
+    for (std::size_t i = 0; i < Robot_Ob.size(); ++i) {
+        eng::Node* n = Robot_Ob[i].get(world());
+        if (n == nullptr) continue;
+        const bool unlocked = gd != nullptr && gd->Robot_Unlock[i];
+        n->set_active(unlocked);
+        if (!unlocked) continue;
+        world().send(n, "SetTurret");
+        world().send(n, "Active_This", use_active && gd->Robot_Active[i]);
+    }
+}
+
 // ---------------------------------------------------------------- the result
 
 void GameScript_Hunting::collect_field_pickups() {

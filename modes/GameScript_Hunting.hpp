@@ -75,6 +75,14 @@ public:
     void Get_Damage(int damage);
     void Start_Active_F_R(bool active);
     void Death_All();
+    // The allies' set-up from the save: an unlocked mercenary is shown, sent
+    // "SetPlayerSkinData" and "Active_This" with its active flag (false in
+    // the _First forms), a locked one hidden; the robot towers the same with
+    // "SetTurret".
+    void SetFriend_Ob() { set_friends(true); }
+    void SetFriend_Ob_First() { set_friends(false); }
+    void SetRobot_Ob() { set_robots(true); }
+    void SetRobot_Ob_First() { set_robots(false); }
 
     // ---- the result ----
     void Clear_Save();
@@ -89,6 +97,8 @@ public:
     int weapon_slot() const { return weapon_slot_; }
 
 private:
+    void set_friends(bool use_active);
+    void set_robots(bool use_active);
     void Save_Result_Data();
     void collect_field_pickups();
     void store_found_weapon(GameData& gd);

@@ -957,6 +957,48 @@ for b in range(1, 16):
         DAMAGE=BOSSES[b]["ITEM_DAMAGE"], RANGED=0, SHOT_SPEED=0.0, SUPER_ARMOR=0,
         TINT=BOSS_TINTS[(b - 1) % 5])
 
+# Raid bosses 1..5 and adventure bosses 1..6: a fixed phase program (a wait,
+# a flying phase of shots 1, a landed phase of shots 2, then the walk to its
+# melee line). HP is the base the stage level multiplies (x 1 + level); the
+# shield is taken as it stands. A shot's hit points are SHOT_HP_n percent of
+# the boss's full HP. The adventure's reward is its rank cell: its bosses
+# drop nothing (DROP 0).
+RAID_COLUMNS = ["LOOK", "BODY_W", "BODY_H", "HP", "SHIELD", "WAIT_0", "WAIT_1", "WAIT_2", "AS_1", "AS_2",
+                "AS_MELEE", "MOVE_SPEED", "ATTACK_RANGE", "MELEE_DAMAGE", "SHOT_SPEED_1", "SHOT_DAMAGE_1",
+                "SHOT_HP_1", "SHOT_DOWN_1", "SHOT_SPEED_2", "SHOT_DAMAGE_2", "SHOT_HP_2", "SHOT_DOWN_2", "DROP",
+                "SUPER_ARMOR", "TINT"]
+RAID_TINTS = ["D2A0FF", "FFA0A0", "A0FFC8", "FFD278", "A0D2FF", "E6E6E6"]
+
+
+def raid_boss(b, adventure):
+    scale = b + (2 if adventure else 0)
+    return dict(
+        LOOK="z44" if adventure else "z33", BODY_W=3.2, BODY_H=3.8, HP=4000 * scale, SHIELD=1500 * scale,
+        WAIT_0=3.0, WAIT_1=8.0, WAIT_2=8.0, AS_1=1.5, AS_2=2.0, AS_MELEE=1.2, MOVE_SPEED=0.6,
+        # The melee line puts the boss's front just right of the wall.
+        ATTACK_RANGE=0.3, MELEE_DAMAGE=3 + b, SHOT_SPEED_1=3.0, SHOT_DAMAGE_1=1 + b // 2, SHOT_HP_1=1,
+        SHOT_DOWN_1=0, SHOT_SPEED_2=2.4, SHOT_DAMAGE_2=2 + b // 2, SHOT_HP_2=2, SHOT_DOWN_2=1,
+        DROP=0 if adventure else 1, SUPER_ARMOR=0, TINT=RAID_TINTS[(b - 1) % len(RAID_TINTS)])
+
+
+RAID_TEMPLATES = {b: raid_boss(b, False) for b in range(1, RAID_BOSSES + 1)}
+ADVENTURE_TEMPLATES = {b: raid_boss(b, True) for b in range(1, ADVENTURE_BOSSES + 1)}
+
+# The event's targets: eggs (KIND 0) for event stage 1, orbs (KIND 1) for
+# stage 2. NUMBER is the target's place in its kind's list, STAGE the event
+# stage it opens (0: none), NEXT the number of its successor in the same
+# list; the last of each chain follows itself. Eggs pour out upgrade stones I,
+# orbs star fragments, each drop at 50 %.
+EVENT_COLUMNS = ["KIND", "NUMBER", "STAGE", "HP", "TERM_DROP", "MAT_INDEX", "STONE_PERSENT", "NEXT",
+                 "SUPER_ARMOR", "LOOK", "TINT"]
+EVENT_TARGETS = {}
+for kind, (mat, look, tint) in enumerate([(25, "egg", "F0E6C8"), (40, "orb", "96C8FF")]):
+    for n in range(1, 5):
+        EVENT_TARGETS[10 * kind + n] = dict(
+            KIND=kind, NUMBER=n, STAGE=kind + 1 if n == 1 else 0, HP=5000 * 2 ** (n - 1),
+            TERM_DROP=1000 * 2 ** (n - 1), MAT_INDEX=mat, STONE_PERSENT=5000, NEXT=min(n + 1, 4), SUPER_ARMOR=0,
+            LOOK=look, TINT=tint)
+
 # Maps 1..25: hunting 1..10, raid 11..15, adventure 16..21, 22 and 23 spare,
 # 24 and 25 the event stages (base defence shows map 1).
 MAP_THEMES = [("Ruined Street", "5A6478", "4A4238"), ("Overgrown Park", "4E7A5A", "3C5A30"),
@@ -1272,7 +1314,8 @@ LANG_COLUMNS = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
 # float columns (written with a point); every other non-text column is an int
 FLOATS = {"ITEM_ATSPEED", "ITEM_MOVESPEED", "W_AT_SPEED", "W_RELOADTIME", "W_BULLET_X_POS",
           "DR_SHOT_DAMAGE_PERSENT", "DR_SHOT_COLDTIME", "STAGE_TERM", "BODY_W", "BODY_H", "ATTACK_RANGE",
-          "SHOT_SPEED", "X1", "Y1", "X2", "Y2", "X3", "Y3"}
+          "SHOT_SPEED", "X1", "Y1", "X2", "Y2", "X3", "Y3", "WAIT_0", "WAIT_1", "WAIT_2", "AS_1", "AS_2",
+          "AS_MELEE", "MOVE_SPEED", "SHOT_SPEED_1", "SHOT_SPEED_2"}
 
 TABLES = [  # (file, columns, rows)
     ("Zombie.csv", ["ITEM_NAME", "Name_Int", "ITEM_UNLOCK"] + ZOMBIE_COMMON + ["ZOMBIE_RARE"], ZOMBIES),
@@ -1317,6 +1360,9 @@ TABLES = [  # (file, columns, rows)
     ("Enemy_Template_Boss.csv", ENEMY_COLUMNS, BOSS_TEMPLATES),
     ("Battle_Map.csv", ["NAME", "SKY", "GROUND"], BATTLE_MAPS),
     ("Battle_Obstacle.csv", ["LOOK", "X1", "Y1", "X2", "Y2", "X3", "Y3"], BATTLE_OBSTACLES),
+    ("Enemy_Template_Raid.csv", RAID_COLUMNS, RAID_TEMPLATES),
+    ("Enemy_Template_Adv.csv", RAID_COLUMNS, ADVENTURE_TEMPLATES),
+    ("Enemy_Template_Event.csv", EVENT_COLUMNS, EVENT_TARGETS),
 ]
 TEXT_COLUMNS = {"ITEM_NAME", "ITEM_UNLOCK", "S_NAME_STRING", "S_SCO_NAME_STRING", "S_SCO_ETC", "DR_NAME",
                 "S_BASE_NAME", "S_BASE_ABILITY", "STAGE_NAME", "EQ_NAME", "EQ_ETC", "Q_NAME_STRING", "Q_ETC",

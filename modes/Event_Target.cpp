@@ -1,0 +1,153 @@
+#include "modes/Event_Target.hpp"
+
+#include <algorithm>
+
+#include "combat/GSM_Safe.hpp"
+#include "combat/ItemManager.hpp"
+#include "data/PrefKeys.hpp"
+#include "engine/animator.hpp"
+#include "engine/node.hpp"
+#include "engine/physics_collider.hpp"
+#include "engine/routine.hpp"
+#include "engine/saturate.hpp"
+#include "engine/sprite.hpp"
+#include "engine/world.hpp"
+#include "modes/Battle_Links.hpp"
+#include "platform/prefs.hpp"
+#include "rules/DataBaseScript.hpp"
+
+namespace {
+
+constexpr int kEventKind = 2;
+
+}  // namespace
+
+Event_Target::Event_Target() { answer_damage_message(*this, *this); }
+
+void Event_Target::start() {
+    if (ThisCollider == nullptr) ThisCollider = node().get<eng::Collider>();
+    Death_This_Monster = false;
+    phase = 0;
+    MAX_HP = Hp_Slow = HP;
+    Bar_Speed = HP * 0.2f;
+    const DataBaseScript* book = DataBaseScript::instance;
+    getgold = book != nullptr ? eng::sat_int(eng::sat_mul64(
+                                    2, gsm_safe::call([&] { return book->Gold_By_Hp(Term_Drop); }, 0, "target gold")))
+                              : 0;
+    if (eng::Node* bars = HPBAR_ACTIVE.get(world())) bars->set_active(false);
+    start_routine(Visible(), "Visible");
+}
+
+eng::Routine Event_Target::Visible() {
+    if (ThisCollider != nullptr) ThisCollider->set_enabled(false);
+    co_await eng::wait_seconds(kUntouchable);
+    if (ThisCollider != nullptr && Alive) ThisCollider->set_enabled(true);
+}
+
+void Event_Target::update() {
+    const float dt = world().clock().dt();
+    SetHpBar(dt);
+    // No speed here: the targets never move.
+    if (Alive) Update_State(dt, 0.0f);
+}
+
+void Event_Target::SetHpBar(float dt) {
+    const float step = dt * Bar_Speed;
+    if (Hp_Slow < HP) Hp_Slow = std::min(HP, Hp_Slow + step);
+    else if (Hp_Slow > HP) Hp_Slow = std::max(HP, Hp_Slow - step);
+    X_SIZE = MAX_HP > 0.0f ? HP / MAX_HP : 0.0f;
+    X_SIZE_SLOW = MAX_HP > 0.0f ? Hp_Slow / MAX_HP : 0.0f;
+    if (eng::Node* b = Hp_Bar.get(world())) b->set_local_scale({std::clamp(X_SIZE, 0.0f, 1.0f), 1.0f});
+    if (eng::Node* b = Hp_Bar_Slow.get(world())) b->set_local_scale({std::clamp(X_SIZE_SLOW, 0.0f, 1.0f), 1.0f});
+}
+
+void Event_Target::GetDamage(int damage) {
+    if (!Alive || node().is_destroyed()) return;
+    const int d = damage < 0 ? 0 : damage;
+    if (Egg_Ani != nullptr) Egg_Ani->set_trigger("HIT");
+    Sprite_Alpha();
+    HP -= static_cast<float>(d);
+    SetEgg_Img();
+    if (eng::Node* bars = HPBAR_ACTIVE.get(world()); bars != nullptr && !bars->active_self()) bars->set_active(true);
+    Stream_Term = eng::sat_add(Stream_Term, d);
+    if (Term_Drop > 0 && Stream_Term >= Term_Drop) {
+        Stream_Term -= Term_Drop;
+        Drop();
+    }
+    if (HP <= 0.0f) {
+        Death_This();
+        return;
+    }
+    Direct_Hit_Extras(d);
+}
+
+void Event_Target::show_sprite(std::size_t shown) {
+    for (std::size_t i = 0; i < EggSprite.size() && i < 3; ++i) {
+        if (EggSprite[i] != nullptr) EggSprite[i]->node().set_active(i == shown);
+    }
+}
+
+void Event_Target::SetEgg_Img() {
+    const float x = MAX_HP > 0.0f ? HP / MAX_HP * 100.0f : 0.0f;
+    if (x > 70.0f) {
+        show_sprite(0);
+    } else if (x > 30.0f) {
+        show_sprite(1);
+        if (phase == 0) {
+            Drops(kCrackDrops);
+            phase = 1;
+        }
+    } else {
+        show_sprite(2);
+        if (phase == 1) {
+            spawn_effect(BREAK_OB);
+            Drops(kBreakDrops);
+            phase = 2;
+        }
+    }
+}
+
+void Event_Target::spawn_effect(const std::string& name) {
+    if (!name.empty()) world().instantiate(name, node().position());
+}
+
+void Event_Target::Drops(int n) {
+    for (int i = 0; i < n; ++i) Drop();
+}
+
+void Event_Target::Drop() {
+    const DataBaseScript* book = DataBaseScript::instance;
+    ItemManager* items = ItemManager::instance;
+    if (book == nullptr || items == nullptr) return;
+    const eng::Vec2 pos = node().position();
+    const float p = static_cast<float>(Stone_Persent) * 0.01f;
+    if (gsm_safe::call([&] { return book->Get_Check_Drop_On(p); }, false, "drop roll")) {
+        items->Make_Drop_Item_Material(Mat_Index, 1, pos, false);
+    }
+    const int g = gsm_safe::call([&] { return book->Get_DropGold_by_All(getgold); }, 1, "drop gold");
+    items->Make_Gold_Drop(g, pos, false);
+}
+
+void Event_Target::Death_This() {
+    if (Death_This_Monster) return;
+    Death_This_Monster = true;
+    Alive = false;
+    Drops(kDeathDrops);
+    spawn_effect(DIE_OB);
+    Battle_Links* links = Battle_Links::instance;
+    if (links != nullptr) links->Death_Egg(kEventKind);
+    build_next(NEXT_EGG_NUMBER);
+    if (links != nullptr && shakes()) {
+        plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
+        if (prefs == nullptr || prefs->get_int(pref_keys::kShakeCam, 0) == 0) links->Shake_Cam(2);
+    }
+    node().destroy();
+}
+
+void Egg_Enemy::build_next(int number) {
+    if (Battle_Links* links = Battle_Links::instance) links->Build_Egg_Next(number);
+}
+
+void Orbs_Enemy::build_next(int number) {
+    if (Battle_Links* links = Battle_Links::instance) links->Build_Orbs_Next(number);
+}

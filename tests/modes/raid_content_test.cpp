@@ -1,0 +1,128 @@
+// The single opponents' content: every raid and adventure stage row names a
+// boss template, the adventure's bosses drop nothing, every event chain
+// closes on itself, and bad rows and broken chains are refused.
+
+#include <gtest/gtest.h>
+
+#include "data/DataTableManager.hpp"
+#include "engine/physics_collider.hpp"
+#include "engine/world.hpp"
+#include "modes/Enemy_BossRaid.hpp"
+#include "modes/Event_Target.hpp"
+#include "modes/Raid_Templates.hpp"
+#include "tests/combat/wallet_fixture.hpp"
+#include "tests/modes/actors_fixture.hpp"
+
+namespace {
+
+using actors_fixture::shipped_content;
+using wallet_fixture::shipped_tables;
+
+TEST(RaidContent, EveryRaidAndAdventureRowNamesABossThatBuilds) {
+    eng::World world;
+    battle_templates::register_all(world, shipped_content());
+    raid_templates::register_all(world, shipped_content());
+    struct Case {
+        std::vector<std::string> list;
+        std::vector<int> bosses;
+        bool drops;
+    };
+    std::vector<int> raid, adv;
+    for (int s : shipped_tables().refStage_B.ids()) raid.push_back(shipped_tables().refStage_B.at(s).STAGE_BOSS_INDEX);
+    for (int s : shipped_tables().refStage_M4.ids()) adv.push_back(shipped_tables().refStage_M4.at(s).STAGE_BOSS_INDEX);
+    ASSERT_FALSE(raid.empty());
+    ASSERT_FALSE(adv.empty());
+    const Case cases[] = {{raid_templates::raid_list(shipped_content()), raid, true},
+                          {raid_templates::adventure_list(shipped_content()), adv, false}};
+    for (const Case& c : cases) {
+        for (int boss : c.bosses) {
+            ASSERT_GT(boss, 0);
+            ASSERT_LT(boss, static_cast<int>(c.list.size()));
+            eng::Node* n = world.instantiate(c.list[static_cast<std::size_t>(boss)]);
+            ASSERT_NE(n, nullptr) << boss;
+            auto* b = n->get<Enemy_BossRaid>();
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->Bool_Drop_Material, c.drops) << boss;
+            EXPECT_TRUE(world.has_template(b->Ob_Attack[0]));
+            EXPECT_TRUE(world.has_template(b->Ob_Attack[1]));
+            EXPECT_TRUE(world.has_template(b->Ob_Attack[2]));
+            EXPECT_EQ(b->Shield_Collider->node().tag(), "ENEMY_SHIELD");
+            EXPECT_EQ(b->Boss_Collider->node().tag(), "ENEMY");
+            n->destroy();
+        }
+    }
+}
+
+TEST(RaidContent, EachEventStageOpensAChainWhoseSuccessorsAllExist) {
+    eng::World world;
+    raid_templates::register_all(world, shipped_content());
+    const auto firsts = raid_templates::first_list(shipped_content());
+    const auto eggs = raid_templates::egg_list(shipped_content());
+    const auto orbs = raid_templates::orb_list(shipped_content());
+    ASSERT_EQ(firsts.size(), 3u);
+    for (int stage = 1; stage <= 2; ++stage) {
+        eng::Node* n = world.instantiate(firsts[static_cast<std::size_t>(stage)]);
+        ASSERT_NE(n, nullptr) << stage;
+        // Follow the chain for longer than it is: every successor builds.
+        for (int step = 0; step < 8; ++step) {
+            auto* t = n->get<Event_Target>();
+            ASSERT_NE(t, nullptr);
+            const bool egg = n->get<Egg_Enemy>() != nullptr;
+            EXPECT_EQ(egg, stage == 1);
+            const auto& list = egg ? eggs : orbs;
+            ASSERT_LT(t->NEXT_EGG_NUMBER, static_cast<int>(list.size()));
+            n->destroy();
+            n = world.instantiate(list[static_cast<std::size_t>(t->NEXT_EGG_NUMBER)]);
+            ASSERT_NE(n, nullptr);
+        }
+    }
+}
+
+TEST(RaidContent, BadBossRowsAndBrokenChainsAreRefused) {
+    const std::string raid_head =
+        "ID,LOOK,BODY_W,BODY_H,HP,SHIELD,WAIT_0,WAIT_1,WAIT_2,AS_1,AS_2,AS_MELEE,MOVE_SPEED,ATTACK_RANGE,MELEE_DAMAGE,"
+        "SHOT_SPEED_1,SHOT_DAMAGE_1,SHOT_HP_1,SHOT_DOWN_1,SHOT_SPEED_2,SHOT_DAMAGE_2,SHOT_HP_2,SHOT_DOWN_2,DROP,"
+        "SUPER_ARMOR,TINT\n";
+    const std::string event_head =
+        "ID,KIND,NUMBER,STAGE,HP,TERM_DROP,MAT_INDEX,STONE_PERSENT,NEXT,SUPER_ARMOR,LOOK,TINT\n";
+    const std::string orb = "\n11,1,1,2,5000,1000,40,5000,1,0,orb,96C8FF";
+    struct Case {
+        const char* file;
+        std::string text;
+        int column;
+    } cases[] = {
+        {Battle_Content::kRaidFile,
+         raid_head + "1,z33,3.2,3.8,4000,1500,3,8,8,0,2,1.2,0.6,0.3,4,3,1,1,0,2.4,2,2,1,1,0,D2A0FF",
+         9},  // a shot every frame
+        {Battle_Content::kRaidFile,
+         raid_head + "1,z33,3.2,3.8,0,1500,3,8,8,1.5,2,1.2,0.6,0.3,4,3,1,1,0,2.4,2,2,1,1,0,D2A0FF", 4},  // no HP
+        {Battle_Content::kRaidFile,
+         raid_head + "1,z33,3.2,3.8,4000,1500,3,8,8,1.5,2,1.2,0.6,0.3,4,3,1,101,0,2.4,2,2,1,1,0,D2A0FF", 17},
+        {Battle_Content::kEventFile, event_head + "1,0,1,1,5000,1000,25,5000,2,0,egg,F0E6C8" + orb, 8},  // no egg 2
+        {Battle_Content::kEventFile, event_head + "1,0,1,0,5000,1000,25,5000,1,0,egg,F0E6C8" + orb, 3},  // no stage 1
+        {Battle_Content::kEventFile,
+         event_head + "1,0,1,1,5000,1000,25,5000,1,0,egg,F0E6C8\n2,0,1,0,5000,1000,25,5000,1,0,egg,F0E6C8" + orb, 2},
+        {Battle_Content::kEventFile, event_head + "1,0,1,1,5000,0,25,5000,1,0,egg,F0E6C8" + orb, 5},  // term 0
+    };
+    for (const Case& c : cases) {
+        Battle_Content content;
+        try {
+            content.load_texts({{{c.file, c.text}, {}, {}, {}, {}, {}, {}}});
+            ADD_FAILURE() << c.text;
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_EQ(e.column(), c.column) << c.text;
+        }
+    }
+    Battle_Content ok;
+    EXPECT_NO_THROW(
+        ok.load_texts({{{Battle_Content::kEventFile, event_head + "1,0,1,1,5000,1000,25,5000,1,0,egg,F0E6C8" + orb},
+                        {},
+                        {},
+                        {},
+                        {},
+                        {},
+                        {}}}));
+}
+
+}  // namespace
