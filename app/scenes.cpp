@@ -20,6 +20,8 @@
 #include "modes/Dungeon_Launchers.hpp"
 #include "modes/Event_Frame.hpp"
 #include "modes/Event_Main.hpp"
+#include "progression/Draw_Templates.hpp"
+#include "progression/Material_Frame.hpp"
 #include "rules/RuleBoot.hpp"
 
 namespace app {
@@ -30,12 +32,13 @@ void register_scenes(eng::World& world) {
     lobby::register_consent_scene(world);
     lobby::register_notice_scenes(world);
     lobby::register_legacy_scenes(world);
+    draw_templates::register_draw_templates(world);
     // The lobby: the battlefield with the menu frame over it (replaces the
     // placeholder). Each later subsystem adds its part of the lobby here.
     lobby_frame::register_lobby_scene(
         world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
                 lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part,
-                event_frame::build_event_part, modes::build_launchers_part});
+                event_frame::build_event_part, modes::build_launchers_part, progression::build_material_part});
     // The battle scene, with what the enemies and the wall bring.
     modes::register_battle_scene(world, {modes::battle_actors_part()});
 }

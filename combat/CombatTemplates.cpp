@@ -598,6 +598,9 @@ void fill_effect_manager(EffectManager& fx) {
     fx.SystemMessageOb_LVUP = kPopupLvUp;
     fx.SystemMessageOb_Weapon_BluePrint = kPopupBlueprint;
     fx.UI_POPUP_DRAW_1x = kPopupDraw1x;
+    fx.UI_POPUP_DRAW_11x = kPopupDraw11x;
+    fx.UI_POPUP_DRAW_55x = kPopupDraw55x;
+    fx.UI_POPUP_DRAW_STONE_220x = kPopupDrawStone220x;
     fx.AudioSound_ = {"close_0", "gem"};
     fx.SFX_Button_Click = {"click_0", "click_1"};
     fx.SFX_Success = {"success_0", "success_1"};

@@ -49,6 +49,11 @@ inline constexpr const char* kSlashSp = "FX_Slash_Sp";
 inline constexpr const char* kPopupLvUp = "Popup_LvUp";
 inline constexpr const char* kPopupBlueprint = "Popup_Blueprint";
 inline constexpr const char* kPopupDraw1x = "Popup_Draw_1x";
+// The item rows and the stone summary: templates of the draw results above
+// this layer; the hub knows them by name (unknown until those register them).
+inline constexpr const char* kPopupDraw11x = "Popup_Draw_11x";
+inline constexpr const char* kPopupDraw55x = "Popup_Draw_55x";
+inline constexpr const char* kPopupDrawStone220x = "Popup_Draw_Stone_220x";
 void register_hub_popups(eng::World& world);
 
 // The supply drones (weapon, material) and the gem drone, which starts right

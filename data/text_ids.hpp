@@ -287,6 +287,17 @@ inline constexpr int COMIC_5_1 = 3912;
 inline constexpr int COMIC_5_2 = 3913;
 inline constexpr int COMIC_5_3 = 3914;
 
+// Material, skin and equipment screens
+inline constexpr int UI_DROP_PLACES = 3401;
+inline constexpr int UI_GO = 3402;
+inline constexpr int UI_SHOW_ALL = 3403;
+inline constexpr int UI_OWNED_ONLY = 3404;
+inline constexpr int UI_PASSIVE_DAMAGE = 3405;
+inline constexpr int UI_DAMAGE_UP = 3406;
+inline constexpr int UI_DIVISION_DAMAGE = 3407;
+inline constexpr int UI_EXTRA_BULLETS = 3408;
+inline constexpr int UI_TAP_TO_CLOSE = 3409;
+
 }  // namespace lang
 
 namespace info {
@@ -399,7 +410,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 329> ALL = {{
+inline constexpr std::array<TextRef, 338> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -634,6 +645,15 @@ inline constexpr std::array<TextRef, 329> ALL = {{
     {TextTable::Language, lang::COMIC_5_1, "lang::COMIC_5_1"},
     {TextTable::Language, lang::COMIC_5_2, "lang::COMIC_5_2"},
     {TextTable::Language, lang::COMIC_5_3, "lang::COMIC_5_3"},
+    {TextTable::Language, lang::UI_DROP_PLACES, "lang::UI_DROP_PLACES"},
+    {TextTable::Language, lang::UI_GO, "lang::UI_GO"},
+    {TextTable::Language, lang::UI_SHOW_ALL, "lang::UI_SHOW_ALL"},
+    {TextTable::Language, lang::UI_OWNED_ONLY, "lang::UI_OWNED_ONLY"},
+    {TextTable::Language, lang::UI_PASSIVE_DAMAGE, "lang::UI_PASSIVE_DAMAGE"},
+    {TextTable::Language, lang::UI_DAMAGE_UP, "lang::UI_DAMAGE_UP"},
+    {TextTable::Language, lang::UI_DIVISION_DAMAGE, "lang::UI_DIVISION_DAMAGE"},
+    {TextTable::Language, lang::UI_EXTRA_BULLETS, "lang::UI_EXTRA_BULLETS"},
+    {TextTable::Language, lang::UI_TAP_TO_CLOSE, "lang::UI_TAP_TO_CLOSE"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

@@ -342,6 +342,17 @@ lang(3912, "COMIC_5_1", "The horde grows bigger every day.|무리는 날마다 �
 lang(3913, "COMIC_5_2", "But so do you.|하지만 당신도 마찬가지다.|だが、あなたも強くなる。|但你也一样。|但你也一樣。|Mais vous aussi.|Pero tú también.|Doch du auch.|Mas você também.|Но и вы тоже.")
 lang(3914, "COMIC_5_3", "Lock and load. The fight begins!|장전하라. 전투가 시작된다!|弾を込めろ。戦いが始まる！|装弹上膛，战斗开始！|裝彈上膛，戰鬥開始！|Chargez ! Le combat commence !|¡A cargar! ¡Empieza la lucha!|Durchladen! Der Kampf beginnt!|Carregar! A luta começa!|Заряжай! Бой начинается!")
 
+group("Material, skin and equipment screens")
+lang(3401, "UI_DROP_PLACES", "Where to find it|획득처|入手場所|获取途径|獲取途徑|Où le trouver|Dónde conseguirlo|Fundorte|Onde encontrar|Где найти")
+lang(3402, "UI_GO", "Go|이동|移動|前往|前往|Aller|Ir|Los|Ir|Перейти")
+lang(3403, "UI_SHOW_ALL", "Show all|모두 보기|すべて表示|显示全部|顯示全部|Tout afficher|Mostrar todo|Alle zeigen|Mostrar tudo|Показать все")
+lang(3404, "UI_OWNED_ONLY", "Owned only|보유만|所持のみ|仅已拥有|僅已擁有|Possédés|Solo obtenidos|Nur eigene|Só os obtidos|Только свои")
+lang(3405, "UI_PASSIVE_DAMAGE", "Passive damage|패시브 피해|パッシブダメージ|被动伤害|被動傷害|Dégâts passifs|Daño pasivo|Passiver Schaden|Dano passivo|Пассивный урон")
+lang(3406, "UI_DAMAGE_UP", "Damage|피해량|ダメージ|伤害|傷害|Dégâts|Daño|Schaden|Dano|Урон")
+lang(3407, "UI_DIVISION_DAMAGE", "Division damage|분할 피해|分割ダメージ|分裂伤害|分裂傷害|Dégâts divisés|Daño dividido|Teilschaden|Dano dividido|Раздельный урон")
+lang(3408, "UI_EXTRA_BULLETS", "Extra bullets|추가 탄환|追加弾|额外子弹|額外子彈|Balles en plus|Balas extra|Extrakugeln|Balas extras|Доп. пули")
+lang(3409, "UI_TAP_TO_CLOSE", "Tap to close|터치하여 닫기|タップして閉じる|点击关闭|點擊關閉|Touchez pour fermer|Toca para cerrar|Tippen zum Schließen|Toque para fechar|Нажмите для закрытия")
+
 group("Stat, ability and message texts of the information table")
 # --- information table: stat and ability names ------------------------------
 info(1, "ABILITY_ATTACK", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")

@@ -1,0 +1,259 @@
+#include "progression/Draw_Templates.hpp"
+
+#include <string>
+
+#include "combat/CombatTemplates.hpp"
+#include "combat/Hub_Popups.hpp"
+#include "combat/UI_EQ.hpp"
+#include "data/text_ids.hpp"
+#include "engine/node.hpp"
+#include "engine/world.hpp"
+#include "progression/Draw_Blueprint.hpp"
+#include "progression/Draw_Eq_10X.hpp"
+#include "progression/Draw_Weapon.hpp"
+#include "progression/Screen_Kit.hpp"
+#include "rules/Set_Star_Grade.hpp"
+#include "ui/builder.hpp"
+#include "ui/button.hpp"
+#include "ui/label.hpp"
+#include "ui/panel.hpp"
+#include "ui/sprite.hpp"
+
+namespace draw_templates {
+namespace {
+
+// Over the lobby's menus and the hub's own popups' depth, under the debug overlay.
+constexpr int kPanelDepth = 510;
+
+ui::Builder popup(eng::World& w, eng::Node* root, eng::Vec2 box) {
+    root->add<ui::Panel>()->set_depth(kPanelDepth);
+    ui::Builder b(w, root);
+    b.button("Btn_Close", "bg_dim", {}, {720.0f, 1280.0f}, root, "Desthis").set_depth(0);
+    if (auto* dim = b.last()->get<ui::Sprite>()) {
+        dim->set_color(ui::Color::black());
+        dim->set_alpha(0.7f);
+    }
+    b.sprite("Box", "bg_popup", {0.0f, 0.0f}, box).set_color(ui::Color::from_bytes(60, 54, 84)).set_depth(1);
+    b.sprite("Box_Edge", "bar_popup_edge", {0.0f, box.y * 0.5f - 6.0f}, {box.x, 12.0f})
+        .set_color(ui::Color::from_bytes(255, 200, 60))
+        .set_depth(2);
+    screen_kit::lang_label(b, "Label_Tap", text_ids::lang::UI_TAP_TO_CLOSE, {0.0f, -box.y * 0.5f + 30.0f}, 20, 3)
+        .set_color(ui::Color::from_bytes(200, 200, 210));
+    return b;
+}
+
+// One skin: glow, frame, picture, star row and name; `s` scales it.
+Draw_Weapon* skin_view(eng::World& w, eng::Node* n, float s) {
+    auto* d = n->add<Draw_Weapon>();
+    ui::Builder b(w, n);
+    d->Sprite_Glow = &b.sprite("Sprite_Glow", "fx_glow", {0.0f, 10.0f * s}, {150.0f * s, 150.0f * s});
+    d->Sprite_Glow.get(w)->set_alpha(0.5f).set_depth(3);
+    d->Sprite_Flame = &b.sprite("Sprite_Flame", "frame_item_edge", {0.0f, 10.0f * s}, {120.0f * s, 120.0f * s});
+    d->Sprite_Flame.get(w)->set_depth(4);
+    d->Sprite_Item = &b.sprite("Sprite_Item", "", {0.0f, 10.0f * s}, {100.0f * s, 100.0f * s});
+    d->Sprite_Item.get(w)->set_depth(5);
+    for (int i = 0; i < 5; ++i) {
+        ui::Sprite& star = b.sprite("Sprite_Star_" + std::to_string(i), "star_empty",
+                                    {(-40.0f + 20.0f * static_cast<float>(i)) * s, -62.0f * s}, {18.0f * s, 18.0f * s});
+        star.set_depth(6);
+        d->Sprite_Star[static_cast<std::size_t>(i)] = &star;
+    }
+    ui::Label& name = b.label("Label_ItemName", "", {0.0f, -90.0f * s}, static_cast<int>(26.0f * s));
+    name.set_max_width(150.0f * s).set_depth(6);
+    d->Label_ItemName = &name;
+    return d;
+}
+
+// A row popup: its cells in lines of `per_line`, `cell` apart.
+template <class Row>
+eng::Node* skin_row(eng::World& w, const char* name, int cells, int per_line, float cell, bool great) {
+    eng::Node* n = w.create(name);
+    const int lines = (cells + per_line - 1) / per_line;
+    const float height = static_cast<float>(lines) * cell * 1.45f + 110.0f;
+    ui::Builder b = popup(w, n, {680.0f, height});
+    auto* row = n->add<Row>();
+    const float s = cell / 150.0f;
+    for (int i = 0; i < cells; ++i) {
+        const int line = i / per_line;
+        const int in_line = std::min(per_line, cells - line * per_line);
+        const float x = (static_cast<float>(i % per_line) - static_cast<float>(in_line - 1) * 0.5f) * cell;
+        const float y = height * 0.5f - 40.0f - cell * 0.75f - static_cast<float>(line) * cell * 1.45f;
+        eng::Node* c = b.group("Cell_" + std::to_string(i), {x, y}).parent();
+        Draw_Weapon* d = skin_view(w, c, s);
+        d->bool_10x = true;
+        d->Start_Timed_Close = false;
+        row->WEAPONOB.emplace_back(c);
+        if (great) {
+            ui::Sprite& mark = ui::Builder(w, c).sprite("GREAT_ELECT", "icon_check", {cell * 0.3f, cell * 0.35f},
+                                                        {cell * 0.3f, cell * 0.3f});
+            mark.set_color(ui::Color::from_bytes(255, 220, 60)).set_depth(7);
+            mark.node().set_active(false);
+            row->GREAT_ELECT.emplace_back(&mark.node());
+        }
+    }
+    return n;
+}
+
+template <class Summary>
+eng::Node* summary(eng::World& w, const char* name) {
+    eng::Node* n = w.create(name);
+    ui::Builder b = popup(w, n, {620.0f, 340.0f});
+    auto* p = n->add<Summary>();
+    for (int i = 0; i < 5; ++i) {
+        const float x = -240.0f + 120.0f * static_cast<float>(i);
+        ui::Builder col = b.group("Star_" + std::to_string(i + 1), {x, 30.0f});
+        const auto stars = Set_Star_Grade::star_sprites(i + 1);
+        for (int k = 0; k <= i; ++k) {
+            col.sprite("Star_" + std::to_string(k), stars[static_cast<std::size_t>(k)],
+                       {0.0f, 60.0f - 22.0f * static_cast<float>(k)}, {20.0f, 20.0f})
+                .set_depth(4);
+        }
+        ui::Label& l = col.label("Label_GetNum", "0", {0.0f, -70.0f}, 32);
+        l.set_depth(4);
+        p->Label_GetNum[static_cast<std::size_t>(i)] = &l;
+    }
+    return n;
+}
+
+// One paper or blueprint view.
+Draw_Blueprint* blueprint_view(eng::World& w, eng::Node* n, float s) {
+    auto* d = n->add<Draw_Blueprint>();
+    ui::Builder b(w, n);
+    d->Sprite_Glow = &b.sprite("Sprite_Glow", "fx_glow", {0.0f, 10.0f * s}, {150.0f * s, 150.0f * s});
+    d->Sprite_Glow.get(w)->set_alpha(0.5f).set_depth(3);
+    d->Sprite_Flame = &b.sprite("Sprite_Flame", "frame_item_edge", {0.0f, 10.0f * s}, {120.0f * s, 120.0f * s});
+    d->Sprite_Flame.get(w)->set_depth(4);
+    d->Sprite_Item = &b.sprite("Sprite_Item", "", {0.0f, 10.0f * s}, {100.0f * s, 100.0f * s});
+    d->Sprite_Item.get(w)->set_depth(5);
+    ui::Label& name = b.label("Label_ItemName", "", {0.0f, -70.0f * s}, static_cast<int>(24.0f * s));
+    name.set_max_width(150.0f * s).set_depth(6);
+    d->Label_ItemName = &name;
+    ui::Label& caption = screen_kit::lang_label(b, "BP_TEXT_OB", 0, {0.0f, 70.0f * s}, static_cast<int>(20.0f * s), 6);
+    caption.set_text("BLUEPRINT");
+    caption.node().set_active(false);
+    d->BP_TEXT_OB = &caption.node();
+    ui::Sprite& great = b.sprite("GREAT_SUCCESS", "icon_check", {45.0f * s, 55.0f * s}, {40.0f * s, 40.0f * s});
+    great.set_color(ui::Color::from_bytes(255, 220, 60)).set_depth(7);
+    great.node().set_active(false);
+    d->GREAT_SUCCESS = &great.node();
+    return d;
+}
+
+// An item cell popup (UI_Eq_Draw) on node n: frames, icon, count, number, stars.
+UI_Eq_Draw* item_view(eng::World& w, eng::Node* n, float s, bool inside) {
+    auto* p = n->add<UI_Eq_Draw>();
+    p->Bool_10x = inside;
+    eng::Node* c = w.create("Cell", n);
+    ui::Builder b(w, c);
+    auto* cell = c->add<UI_EQ>();
+    ui::Sprite& back = b.sprite("Frame_Back", "frame_item", {}, {100.0f * s, 100.0f * s});
+    back.set_depth(3);
+    ui::Sprite& edge = b.sprite("Frame", "frame_item_edge", {}, {90.0f * s, 90.0f * s});
+    edge.set_depth(4);
+    cell->Sprite_Frames = {&back, &edge};
+    ui::Sprite& icon = b.sprite("Icon", "", {}, {72.0f * s, 72.0f * s});
+    icon.set_depth(5);
+    cell->Sprite_Eq = &icon;
+    ui::Label& numb = b.label("Numb", "", {0.0f, -64.0f * s}, static_cast<int>(20.0f * s));
+    numb.set_depth(6);
+    cell->Label_Numb = &numb;
+    ui::Label& no = b.label("No", "", {-28.0f * s, 38.0f * s}, static_cast<int>(14.0f * s));
+    no.set_depth(6);
+    cell->Label_No = &no;
+    eng::Node* stars = w.create("Stars", c);
+    stars->set_local_position({0.0f, -40.0f * s});
+    ui::Builder sb(w, stars);
+    for (int i = 0; i < 5; ++i) {
+        sb.sprite("Star_" + std::to_string(i), "star_empty", {(-28.0f + 14.0f * static_cast<float>(i)) * s, 0.0f},
+                  {13.0f * s, 13.0f * s})
+            .set_depth(7);
+    }
+    auto* grade = stars->add<Set_Star_Grade>();
+    const NodeRef stars_ref = stars;
+    grade->on_star = [&w, stars_ref](int slot, const std::string& sprite) {
+        eng::Node* st = stars_ref.get(w);
+        if (st == nullptr || slot < 0 || slot > 4) return;
+        if (eng::Node* one = st->find_child("Star_" + std::to_string(slot))) {
+            if (auto* sp = one->get<ui::Sprite>()) sp->set_sprite_name(sprite);
+        }
+    };
+    cell->Star_Ob = grade;
+    cell->Star_Node = stars;
+    p->Cell = c;
+    return p;
+}
+
+eng::Node* item_row(eng::World& w, const char* name, int cells, int per_line, float cell) {
+    eng::Node* n = w.create(name);
+    const int lines = (cells + per_line - 1) / per_line;
+    const float height = static_cast<float>(lines) * cell * 1.25f + 110.0f;
+    ui::Builder b = popup(w, n, {680.0f, height});
+    auto* row = n->add<Draw_Eq_10X>();
+    const float s = cell / 110.0f;
+    for (int i = 0; i < cells; ++i) {
+        const int line = i / per_line;
+        const int in_line = std::min(per_line, cells - line * per_line);
+        const float x = (static_cast<float>(i % per_line) - static_cast<float>(in_line - 1) * 0.5f) * cell;
+        const float y = height * 0.5f - 40.0f - cell * 0.6f - static_cast<float>(line) * cell * 1.25f;
+        eng::Node* c = b.group("Cell_" + std::to_string(i), {x, y}).parent();
+        row->Invens.emplace_back(item_view(w, c, s, true));
+    }
+    return n;
+}
+
+}  // namespace
+
+void register_draw_templates(eng::World& world) {
+    auto one_skin = [](bool fast) {
+        return [fast](eng::World& w) -> eng::Node* {
+            eng::Node* n = w.create(fast ? kSkinFast : kSkin);
+            popup(w, n, {420.0f, 440.0f});
+            skin_view(w, n, 1.6f)->Fast_Bool = fast;
+            return n;
+        };
+    };
+    world.register_template(kSkin, one_skin(false));
+    world.register_template(kSkinFast, one_skin(true));
+    world.register_template(kSkin11,
+                            [](eng::World& w) { return skin_row<Draw_Weapon_10X>(w, kSkin11, 11, 4, 150.0f, false); });
+    world.register_template(kSkin55,
+                            [](eng::World& w) { return skin_row<Draw_Weapon_50X>(w, kSkin55, 55, 8, 82.0f, false); });
+    world.register_template(kSkin220, [](eng::World& w) { return summary<Draw_Weapon_220X>(w, kSkin220); });
+    world.register_template(kMix5,
+                            [](eng::World& w) { return skin_row<Draw_Weapon_5X_MIX>(w, kMix5, 5, 5, 128.0f, true); });
+    world.register_template(
+        kMix11, [](eng::World& w) { return skin_row<Draw_Weapon_11X_MIX>(w, kMix11, 11, 4, 150.0f, true); });
+    world.register_template(
+        kMix55, [](eng::World& w) { return skin_row<Draw_Weapon_50X_Mix>(w, kMix55, 55, 8, 82.0f, false); });
+    world.register_template(kMix55Fast, [](eng::World& w) { return summary<Mix_Skin_55X_Fast>(w, kMix55Fast); });
+    world.register_template(kBlueprint, [](eng::World& w) -> eng::Node* {
+        eng::Node* n = w.create(kBlueprint);
+        popup(w, n, {420.0f, 440.0f});
+        blueprint_view(w, n, 1.6f);
+        return n;
+    });
+    world.register_template(kBlueprint10, [](eng::World& w) -> eng::Node* {
+        eng::Node* n = w.create(kBlueprint10);
+        ui::Builder b = popup(w, n, {680.0f, 520.0f});
+        auto* ten = n->add<Draw_Blueprint_10X>();
+        for (int i = 0; i < Draw_Blueprint_10X::kCells; ++i) {
+            const float x = -240.0f + 120.0f * static_cast<float>(i % 5);
+            const float y = i < 5 ? 110.0f : -100.0f;
+            eng::Node* c = b.group("Cell_" + std::to_string(i), {x, y}).parent();
+            Draw_Blueprint* d = blueprint_view(w, c, 0.8f);
+            d->bool_10x = true;
+            d->Start_Timed_Close = false;
+            ten->WEAPONOB[static_cast<std::size_t>(i)] = c;
+        }
+        return n;
+    });
+    world.register_template(combat_templates::kPopupDraw11x,
+                            [](eng::World& w) { return item_row(w, combat_templates::kPopupDraw11x, 11, 4, 140.0f); });
+    world.register_template(combat_templates::kPopupDraw55x,
+                            [](eng::World& w) { return item_row(w, combat_templates::kPopupDraw55x, 55, 8, 80.0f); });
+    world.register_template(combat_templates::kPopupDrawStone220x, [](eng::World& w) {
+        return summary<Draw_Stone_220X>(w, combat_templates::kPopupDrawStone220x);
+    });
+}
+
+}  // namespace draw_templates

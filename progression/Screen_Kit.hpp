@@ -1,0 +1,45 @@
+#pragma once
+// Small helpers the progression screens share: texts of the language tables,
+// showing and hiding linked objects, the interface sounds, and widget
+// lookups that read as "not there" when a link is empty.
+
+#include <string>
+
+#include "combat/NodeRef.hpp"
+#include "engine/vec2.hpp"
+#include "ui/builder.hpp"
+#include "ui/color.hpp"
+#include "ui/widget_ref.hpp"
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+namespace screen_kit {
+
+// A text of the language table by id; empty (and logged) when the id is missing.
+std::string lang_text(int id);
+// A text of the info table by id; empty (and logged) when the id is missing.
+std::string info_text(int id);
+// A label in the player's language font, showing language text `text_id`
+// (0: empty), at that depth.
+ui::Label& lang_label(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size, int depth);
+
+void set_shown(eng::World& world, const NodeRef& ref, bool on);
+void set_text(eng::World& world, const ui::WidgetRef<ui::Label>& ref, const std::string& text);
+void set_colour(eng::World& world, const ui::WidgetRef<ui::Label>& ref, ui::Color c);
+void set_colour(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, ui::Color c);
+void set_alpha(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, float a);
+void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const std::string& name);
+
+// The feedback hub's sounds (nothing while there is no hub).
+void click_sound();
+void equip_sound();
+void upgrade_sound();
+void sell_sound(int clip);
+
+// The grey of locked and empty cells.
+inline constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+}  // namespace screen_kit
