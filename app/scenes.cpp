@@ -21,7 +21,9 @@
 #include "modes/Event_Frame.hpp"
 #include "modes/Event_Main.hpp"
 #include "progression/Draw_Templates.hpp"
+#include "progression/Equipment_Frame.hpp"
 #include "progression/Material_Frame.hpp"
+#include "progression/Skin_Frame.hpp"
 #include "rules/RuleBoot.hpp"
 
 namespace app {
@@ -38,7 +40,8 @@ void register_scenes(eng::World& world) {
     lobby_frame::register_lobby_scene(
         world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
                 lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part,
-                event_frame::build_event_part, modes::build_launchers_part, progression::build_material_part});
+                event_frame::build_event_part, modes::build_launchers_part, progression::build_material_part,
+                progression::build_skin_part, progression::build_equipment_part});
     // The battle scene, with what the enemies and the wall bring.
     modes::register_battle_scene(world, {modes::battle_actors_part()});
 }
