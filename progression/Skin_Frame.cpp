@@ -118,11 +118,11 @@ void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node
     // The three owners' skins (hero, mercenary 1, mercenary 2) and the hero's in the mercenary view.
     for (int i = 0; i < 3; ++i) {
         ui::Sprite& o = d.sprite("Sprite_Skin_Owner_" + std::to_string(i), "",
-                                 {40.0f + 64.0f * static_cast<float>(i), -30.0f}, {56.0f, 56.0f});
+                                 {40.0f + 64.0f * static_cast<float>(i), -64.0f}, {48.0f, 48.0f});
         o.set_depth(kDepth + 2);
         s.Sprite_Skins[static_cast<std::size_t>(i)] = &o;
     }
-    ui::Sprite& hero = d.sprite("Sprite_Icon_Survivor_In_Mercen", "", {-30.0f, -30.0f}, {40.0f, 40.0f});
+    ui::Sprite& hero = d.sprite("Sprite_Icon_Survivor_In_Mercen", "", {-30.0f, -64.0f}, {40.0f, 40.0f});
     hero.set_depth(kDepth + 2);
     s.Sprite_Icon_Survivor_In_Mercen = &hero;
     // Equip: one of equip, worn, locked.
