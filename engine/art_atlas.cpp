@@ -12,6 +12,7 @@
 #include "engine/art_glyphs.hpp"
 #include "engine/art_items.hpp"
 #include "engine/art_paint.hpp"
+#include "engine/art_targets.hpp"
 
 namespace eng {
 
@@ -341,6 +342,23 @@ std::string_view digits_of(std::string_view name) {
     return name.substr(begin, end + 1 - begin);
 }
 
+// "egg_<item>_<crack>": the item number and its crack stage (0..2).
+struct TargetName {
+    std::uint32_t item = 0;
+    std::uint32_t crack = 0;
+};
+TargetName target_name(std::string_view name) {
+    TargetName t;
+    std::size_t i = 4;  // past "egg_" / "orb_"
+    if (name.size() <= i) return t;
+    for (; i < name.size() && is_digit(name[i]); ++i) {
+        if (t.item < 100000u) t.item = t.item * 10u + static_cast<std::uint32_t>(name[i] - '0');
+    }
+    if (i + 1 < name.size() && name[i] == '_' && is_digit(name[i + 1]))
+        t.crack = std::min<std::uint32_t>(static_cast<std::uint32_t>(name[i + 1] - '0'), 2u);
+    return t;
+}
+
 }  // namespace
 
 ArtFamily art_family(std::string_view name) {
@@ -372,6 +390,8 @@ ArtFamily art_family(std::string_view name) {
         name == "Icon_Ticket" || name == "weapon_box" || name == "Btn_On" || name == "Btn_Off" || name == "BTN_ON" ||
         name == "BTN_OFF")
         return ArtFamily::Mark;
+    if (numbered(name, "egg_")) return ArtFamily::Egg;
+    if (numbered(name, "orb_")) return ArtFamily::Orb;
     if (numbered(name, "comic_")) return ArtFamily::Comic;
     if (numbered(name, "btn_menu_") || name == "btn_ability" || numbered(name, "skill_") ||
         name.starts_with("icon_ticket_") || name == "icon_stat_point" || numbered(name, "ef_unlock_"))
@@ -409,6 +429,8 @@ std::string_view art_family_name(ArtFamily family) {
         case ArtFamily::Blueprint: return "blueprint";
         case ArtFamily::Bullet: return "bullet";
         case ArtFamily::Mark: return "mark";
+        case ArtFamily::Egg: return "egg";
+        case ArtFamily::Orb: return "orb";
         case ArtFamily::Comic: return "comic";
         case ArtFamily::Button: return "button";
         case ArtFamily::Frame: return "frame";
@@ -454,6 +476,10 @@ Image generate_art(std::string_view name) {
     std::uint64_t h = art_hash(name);
     // A skin's parts share the colours of its icon, so one character looks whole.
     if (family == ArtFamily::BodyPart) h = art_hash("c_" + std::string(digits_of(name)));
+    // The crack stages of one egg or orb share its colours.
+    const TargetName target = target_name(name);
+    if (family == ArtFamily::Egg || family == ArtFamily::Orb)
+        h = art_hash(std::string(name.substr(0, 4)) + std::to_string(target.item));
     Palette pal = palette_for(h);
     // Buttons that say their colour show it (selected tabs green, the rest
     // grey), and so do the on and off switches ("Btn_On", "Btn_Off").
@@ -558,6 +584,8 @@ Image generate_art(std::string_view name) {
             else if (name.starts_with("ef_unlock_")) art::paint_unlock_flash(p, number);
             else art::paint_weapon_box(p);
             break;
+        case ArtFamily::Egg: art::paint_egg(p, target.item, target.crack, pal); break;
+        case ArtFamily::Orb: art::paint_orb(p, target.item, target.crack, pal); break;
         case ArtFamily::Comic: art::paint_comic_panel(p, name); break;
         case ArtFamily::Button:
             paint_button(p, pal);

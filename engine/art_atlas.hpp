@@ -41,6 +41,8 @@ enum class ArtFamily {
                  // switches "Btn_On" / "Btn_Off", the menu emblems "btn_menu_<n>" and
                  // "btn_ability", the skills "skill_<n>_on" / "_off", the unlock flash
                  // "ef_unlock_<frame>"
+    Egg,         // "egg_" + item + "_" + crack (0 whole, 1 cracked, 2 breaking): the event's eggs
+    Orb,         // "orb_" + item + "_" + crack: the event's orbs
     Comic,       // "comic_" + page + "_" + panel: the story comic's panels
     Button,      // names starting "btn" or "button"
     Frame,       // names holding "frame"

@@ -4,6 +4,7 @@
 
 #include "combat/Enemy_Parts.hpp"
 #include "combat/SceneKit.hpp"
+#include "engine/animator.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
 #include "engine/physics_collider.hpp"
@@ -14,6 +15,7 @@
 #include "modes/Bim_Trigger_Zombie.hpp"
 #include "modes/Enemy_BossRaid.hpp"
 #include "modes/Event_Target.hpp"
+#include "modes/Raid_Boss_Motion.hpp"
 
 namespace raid_templates {
 namespace {
@@ -121,7 +123,12 @@ void register_melee(eng::World& world, const std::string& name, int damage) {
     });
 }
 
-eng::Node* build_boss(eng::World& w, const std::string& name, const Raid_Boss_Row& row) {
+struct BossMotion {
+    eng::AnimatorControllerPtr flight;
+    eng::AnimatorControllerPtr body;
+};
+
+eng::Node* build_boss(eng::World& w, const std::string& name, const Raid_Boss_Row& row, const BossMotion& motion) {
     eng::Node* n = w.create(name);
     n->set_tag("ENEMY");
     auto* b = n->add<Enemy_BossRaid>();
@@ -134,10 +141,14 @@ eng::Node* build_boss(eng::World& w, const std::string& name, const Raid_Boss_Ro
     b->attack_range = row.ATTACK_RANGE;
     b->Bool_Drop_Material = row.DROP;
     b->SuperArmor = row.SUPER_ARMOR;
-    eng::Node* active = child(w, n, "OB_ACTIVE", {});
+    // The looks move under their animators; the hit areas and bars stay put.
+    eng::Node* look = child(w, n, "Boss_Look", {});
+    b->AniThis_In = look->add<eng::Animator>(motion.flight);
+    eng::Node* active = child(w, look, "OB_ACTIVE", {});
     b->Sprite_This.push_back(sprite(active, row.LOOK, size, kOrderBoss, row.TINT));
+    b->AniThis = active->add<eng::Animator>(motion.body);
     b->OB_ACTIVE = active;
-    eng::Node* dead = child(w, n, "OB_DEATH", {0.0f, -size.y * 0.3f});
+    eng::Node* dead = child(w, look, "OB_DEATH", {0.0f, -size.y * 0.3f});
     sprite(dead, row.LOOK, {size.x, size.y * 0.4f}, kOrderBoss, {90, 90, 90, 255});
     dead->set_active(false);
     b->OB_DEATH = dead;
@@ -175,7 +186,8 @@ void register_boss(eng::World& world, const std::string& name, const Raid_Boss_R
     register_shot(world, shot_name(name, 0), row, 0);
     register_shot(world, shot_name(name, 1), row, 1);
     register_melee(world, melee_name(name), row.MELEE_DAMAGE);
-    world.register_template(name, [name, row](eng::World& w) { return build_boss(w, name, row); });
+    const BossMotion motion{boss_flight_controller(row.BODY_H * 0.35f), boss_body_controller(row.BODY_W * 0.15f)};
+    world.register_template(name, [name, row, motion](eng::World& w) { return build_boss(w, name, row, motion); });
 }
 
 template <class T>
@@ -190,14 +202,15 @@ eng::Node* build_target(eng::World& w, const std::string& name, const Event_Targ
     t->NEXT_EGG_NUMBER = row.NEXT;
     t->SuperArmor = row.SUPER_ARMOR;
     const eng::Vec2 size{2.6f, 3.0f};
-    // Intact, cracked and broken: the same picture, darker as it breaks.
+    // Whole, cracked and breaking: the item's own picture, darker as it breaks.
     const std::uint8_t shade[3] = {255, 200, 150};
     for (int i = 0; i < 3; ++i) {
         eng::Node* s = child(w, n, "EggSprite_" + std::to_string(i), {});
         const eng::Rgba tint{static_cast<std::uint8_t>(row.TINT.r * shade[i] / 255),
                              static_cast<std::uint8_t>(row.TINT.g * shade[i] / 255),
                              static_cast<std::uint8_t>(row.TINT.b * shade[i] / 255), 255};
-        t->EggSprite.push_back(sprite(s, row.LOOK + "_" + std::to_string(i), size, kOrderBoss, tint));
+        t->EggSprite.push_back(
+            sprite(s, row.LOOK + "_" + std::to_string(row.NUMBER) + "_" + std::to_string(i), size, kOrderBoss, tint));
         s->set_active(i == 0);
     }
     t->Sprite_This = t->EggSprite;

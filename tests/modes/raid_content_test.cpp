@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "data/DataTableManager.hpp"
+#include "engine/animator.hpp"
+#include "engine/art_atlas.hpp"
+#include "engine/node.hpp"
 #include "engine/physics_collider.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "modes/Enemy_BossRaid.hpp"
 #include "modes/Event_Target.hpp"
@@ -51,6 +59,84 @@ TEST(RaidContent, EveryRaidAndAdventureRowNamesABossThatBuilds) {
             n->destroy();
         }
     }
+}
+
+// The boss's phase cues move its look: up and hovering while it flies, back
+// on the ground after landing, a lunge towards the wall on a melee attack,
+// and a fall to the ground on death; the hit areas stay where they are.
+TEST(RaidContent, TheBossShowsItsFlightLandingLungeAndDeath) {
+    eng::World world;
+    battle_templates::register_all(world, shipped_content());
+    raid_templates::register_all(world, shipped_content());
+    const std::vector<std::string> list = raid_templates::raid_list(shipped_content());
+    ASSERT_GT(list.size(), 1u);
+    eng::Node* n = world.instantiate(list[1]);
+    ASSERT_NE(n, nullptr);
+    auto* b = n->get<Enemy_BossRaid>();
+    ASSERT_NE(b->AniThis_In, nullptr);
+    ASSERT_NE(b->AniThis, nullptr);
+    const eng::Node& look = b->AniThis_In->node();
+    const eng::Node& body = b->AniThis->node();
+    auto run = [&](float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.05f) world.step(0.05f);
+    };
+    run(0.2f);
+    EXPECT_FLOAT_EQ(look.local_position().y, 0.0f);
+    b->AniThis_In->set_trigger("FLY");
+    run(1.0f);
+    EXPECT_EQ(b->AniThis_In->state_name(), "Hover");
+    const float up = look.local_position().y;
+    EXPECT_GT(up, 0.3f);
+    EXPECT_FLOAT_EQ(b->Boss_Collider->node().local_position().y, 0.0f);
+    b->AniThis_In->set_trigger("DOWN");
+    run(1.0f);
+    EXPECT_EQ(b->AniThis_In->state_name(), "Ground");
+    EXPECT_NEAR(look.local_position().y, 0.0f, 1e-4f);
+    b->AniThis->set_trigger("ATTACK");
+    run(0.15f);
+    EXPECT_LT(body.local_position().x, -0.05f) << "lunges towards the wall";
+    run(0.5f);
+    EXPECT_NEAR(body.local_position().x, 0.0f, 1e-4f);
+    b->AniThis_In->set_trigger("FLY");
+    run(1.0f);
+    b->AniThis_In->set_trigger("DEATH");
+    b->AniThis->set_trigger("DEATH");
+    run(0.5f);
+    EXPECT_EQ(b->AniThis_In->state_name(), "Dead");
+    EXPECT_NEAR(look.local_position().y, 0.0f, 1e-4f) << "lies on the ground";
+    n->destroy();
+}
+
+// The event's eggs and orbs: each item of the chain and each of its crack
+// stages shows a picture of its family, and no two of them draw the same.
+TEST(RaidContent, EachEventEggAndOrbAndEachCrackStageHasItsOwnPicture) {
+    eng::World world;
+    raid_templates::register_all(world, shipped_content());
+    std::set<std::string> names;
+    for (const auto& list :
+         {raid_templates::egg_list(shipped_content()), raid_templates::orb_list(shipped_content())}) {
+        for (const std::string& t : list) {
+            if (t.empty()) continue;
+            eng::Node* n = world.instantiate(t);
+            ASSERT_NE(n, nullptr) << t;
+            for (eng::Sprite* s : n->get<Event_Target>()->EggSprite) names.insert(s->sprite_name());
+            n->destroy();
+        }
+    }
+    std::map<eng::ArtFamily, std::map<std::string, std::string>> seen;  // family -> picture -> name
+    for (const std::string& name : names) {
+        const eng::ArtFamily family = eng::art_family(name);
+        EXPECT_EQ(family, name.starts_with("egg_") ? eng::ArtFamily::Egg : eng::ArtFamily::Orb) << name;
+        const eng::Image img = eng::generate_art(name);
+        int drawn = 0;
+        for (std::size_t i = 3; i < img.rgba.size(); i += 4) drawn += img.rgba[i] != 0 ? 1 : 0;
+        EXPECT_GT(drawn, img.width * img.height / 4) << name;
+        const std::string print(img.rgba.begin(), img.rgba.end());
+        const auto [it, fresh] = seen[family].emplace(print, name);
+        EXPECT_TRUE(fresh) << name << " draws the same picture as " << it->second;
+    }
+    // Four eggs and four orbs, three stages each.
+    EXPECT_EQ(names.size(), 24u);
 }
 
 TEST(RaidContent, EachEventStageOpensAChainWhoseSuccessorsAllExist) {
