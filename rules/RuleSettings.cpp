@@ -24,6 +24,9 @@ RuleSettings shipped_rule_settings() {
     // Last stage of hunting, boss raid, base defence, event and adventure, as
     // the shipped stage tables hold them.
     l.MAX_STAGE_DUNGEON = {30, 20, 30, 2, 11};
+    // The skill-upgrade price rule prices levels up to 50 and gives 0 above:
+    // the cap stops there so no level is free.
+    l.MAX_SKILL_LV = 50;
     // Level packs open a step every few levels; passes more slowly.
     l.GOAL_LV_1 = steps({5, 10, 15, 20, 25, 30, 35, 40, 45, 50});
     l.GOAL_LV_2 = steps({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});

@@ -1,0 +1,584 @@
+#include "lobby/Upgrade_Actions.hpp"
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "combat/EffectManager.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "combat/Player_Hero_Lobby.hpp"
+#include "combat/Set_Drone_Ob_Start.hpp"
+#include "data/DataManager.hpp"
+#include "data/DataStreamManager.hpp"
+#include "data/DataTableManager.hpp"
+#include "data/GameData.hpp"
+#include "engine/animator.hpp"
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "lobby/GameScript_UI.hpp"
+#include "lobby/Game_Option.hpp"
+#include "lobby/UIEF_W_Script.hpp"
+#include "lobby/Upgrade_Lists.hpp"
+#include "rules/DataBaseScript.hpp"
+
+namespace {
+
+constexpr int kAbilities = 100;
+constexpr int kSkills = 4;
+constexpr int kSkillSlots = 8;
+constexpr int kMercenaries = 2;
+constexpr int kRobots = 4;
+constexpr int kRobotMaxLv = 100;  // the robot rows hide the upgrade there
+constexpr int kLureArray = 100;
+constexpr int kDroneArray = 100;
+constexpr int kBaseArray = 50;
+constexpr int kMaterialSliver = 35;
+constexpr int kMaterialPupple = 39;
+
+bool in(int v, int lo, int hi_excl) { return v >= lo && v < hi_excl; }
+std::size_t at(int v) { return static_cast<std::size_t>(v); }
+
+// A rule that throws (an id the tables lack, an index out of range) refuses
+// the press: logged, nothing paid.
+template <class F>
+bool rule(const char* what, int item, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        eng::log_error(std::string(what) + " " + std::to_string(item) + " refused: " + e.what());
+        return false;
+    }
+}
+
+void row_effect(void (UIEF_W_Script::*lv)(int), int row) {
+    if (UIEF_W_Script* fx = UIEF_W_Script::instance) {
+        fx->Make_UI_Effect(1);
+        if (lv != nullptr) (fx->*lv)(row);
+    }
+}
+
+void success_clip() {
+    if (EffectManager* hub = EffectManager::instance) hub->AudioPlay_Success(0);
+}
+
+void click_clip() {
+    if (EffectManager* hub = EffectManager::instance) hub->AudioPlay_Click(0);
+}
+
+void ui_onoff() {
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->UI_ONOFF();
+}
+
+void drone_refresh(GameScript_GSM& g) {
+    if (eng::Node* n = g.DroneOb.get(g.world())) {
+        if (auto* d = n->get<Set_Drone_Ob_Start>()) d->SetDrone_Ob();
+    }
+}
+
+}  // namespace
+
+Upgrade_Actions::Upgrade_Actions() {
+    on_message("toupgrade_ability_LV", &Upgrade_Actions::toupgrade_ability_LV);
+    on_message("toupgrade_ability", &Upgrade_Actions::toupgrade_ability);
+    on_message("toupgrade_ability_Gem", &Upgrade_Actions::toupgrade_ability_Gem);
+    on_message("toupgrade_ability_Gold", &Upgrade_Actions::toupgrade_ability_Gold);
+    on_message("toupgrade_ability_Material", &Upgrade_Actions::toupgrade_ability_Material);
+    on_message("toupgrade_ability_Sliver", &Upgrade_Actions::toupgrade_ability_Sliver);
+    on_message("toupgrade_ability_Pupple", &Upgrade_Actions::toupgrade_ability_Pupple);
+    on_message("tolearn_skill", &Upgrade_Actions::tolearn_skill);
+    on_message("toupgrade_skill", &Upgrade_Actions::toupgrade_skill);
+    on_message("tobuy_zombie", &Upgrade_Actions::tobuy_zombie);
+    on_message("toselect_zombie", &Upgrade_Actions::toselect_zombie);
+    on_message("toupgrade_zombie", &Upgrade_Actions::toupgrade_zombie);
+    on_message("tohire", &Upgrade_Actions::tohire);
+    on_message("tohire_on", &Upgrade_Actions::tohire_on);
+    on_message("tobuy_drone", &Upgrade_Actions::tobuy_drone);
+    on_message("todrone_on", &Upgrade_Actions::todrone_on);
+    on_message("todrone_upgrade", &Upgrade_Actions::todrone_upgrade);
+    on_message("torobot_on", &Upgrade_Actions::torobot_on);
+    on_message("torobot_upgrade", &Upgrade_Actions::torobot_upgrade);
+    on_message("torobot_craft", &Upgrade_Actions::torobot_craft);
+    on_message("tobuy_base", &Upgrade_Actions::tobuy_base);
+    on_message("toselect_base", &Upgrade_Actions::toselect_base);
+    on_message("tocraft_material", &Upgrade_Actions::tocraft_material);
+    on_message("mat_btn", &Upgrade_Actions::mat_btn);
+    on_message("craft_btn", &Upgrade_Actions::craft_btn);
+}
+
+void Upgrade_Actions::start() { Check_Robot_Upgrade_Materials(); }
+
+int Upgrade_Actions::Robot_Upgrade_Material(int r) { return r >= 1 && r <= 4 ? 25 + r : 25; }
+
+int Upgrade_Actions::Check_Robot_Upgrade_Materials() {
+    const DataTableManager* tables = DataTableManager::Instance;
+    if (tables == nullptr) return 0;
+    int bad = 0;
+    for (int r = 0; r < kRobots; ++r) {
+        const RefRobot* row = tables->refRobot.try_get(r);
+        if (row == nullptr) continue;
+        if (row->NEED_UPGRADE_MAT_INDEX != Robot_Upgrade_Material(r)) {
+            eng::log_error("robot " + std::to_string(r) + ": the table shows upgrade material " +
+                           std::to_string(row->NEED_UPGRADE_MAT_INDEX) + " but the upgrade spends material " +
+                           std::to_string(Robot_Upgrade_Material(r)));
+            ++bad;
+        }
+    }
+    return bad;
+}
+
+bool Upgrade_Actions::ready(GameScript_GSM*& g, GameData*& gd, const DataBaseScript*& book) const {
+    g = GameScript_GSM::instance;
+    book = DataBaseScript::instance;
+    DataManager* keeper = DataManager::Instance();
+    gd = keeper != nullptr ? &keeper->gameData : nullptr;
+    return g != nullptr && book != nullptr && gd != nullptr;
+}
+
+// ---- abilities ----
+
+bool Upgrade_Actions::upgrade_ability(int ab, Pay how, int mat) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(ab, 0, kAbilities)) return false;
+    int price = 0;
+    int cap = 0;
+    if (!rule("ability", ab, [&] {
+            price = book->GetData_Ability_UpgradePrice(ab);
+            cap = book->MAXLV_SURVIVOR_ABILITY(ab);
+        }))
+        return false;
+    if (gd->Ability_Lv[at(ab)] >= cap || price < 0) return false;
+    switch (how) {
+        case Pay::Sp:
+            if (g->Now_Sp() < price) return false;
+            g->Minus_Sp(price);
+            break;
+        case Pay::Gold:
+            if (g->Now_Gold() < static_cast<double>(price)) return false;
+            g->Minus_Gold(price);
+            break;
+        case Pay::Gem:
+            if (g->Now_Gem() < price) return false;
+            g->Minus_Gem(price);
+            break;
+        case Pay::Material:
+            if (!in(mat, 0, GameScript_GSM::kMaterials) || g->Now_Material(mat) < price) return false;
+            g->Minus_Material(mat, price);
+            break;
+    }
+    gd->Ability_Lv[at(ab)] += 1;
+    return true;
+}
+
+void Upgrade_Actions::after_ability(int ab, bool effect) {
+    GameScript_GSM::instance->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    success_clip();
+    if (effect) row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+}
+
+void Upgrade_Actions::toupgrade_ability_LV(int ab) {
+    if (!upgrade_ability(ab, Pay::Sp, 0)) return;
+    GameScript_GSM::instance->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    if (Lobby_0_Upgrade_Manager* list = Lobby_0_Upgrade_Manager::instance) list->SetUI_Onoff_Invens();
+    success_clip();
+    row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+}
+
+void Upgrade_Actions::toupgrade_ability(int ab) {
+    if (!upgrade_ability(ab, Pay::Gold, 0)) return;
+    after_ability(ab, false);
+}
+
+void Upgrade_Actions::toupgrade_ability_Gem(int ab) {
+    if (!upgrade_ability(ab, Pay::Gem, 0)) return;
+    if (ab == 7 || ab == 8) GameScript_GSM::instance->Plus_Sp();
+    after_ability(ab, true);
+}
+
+void Upgrade_Actions::toupgrade_ability_Gold(int ab) {
+    if (!upgrade_ability(ab, Pay::Gold, 0)) return;
+    if (ab == 7 || ab == 8) GameScript_GSM::instance->Plus_Sp();
+    after_ability(ab, true);
+}
+
+void Upgrade_Actions::toupgrade_ability_Material(int ab) {
+    const DataBaseScript* book = DataBaseScript::instance;
+    if (book == nullptr) return;
+    int mat = -1;
+    if (!rule("ability", ab, [&] { mat = book->Get_Index_Ability_Numb_to_Material_Index(ab); })) return;
+    if (!upgrade_ability(ab, Pay::Material, mat)) return;
+    after_ability(ab, true);
+}
+
+void Upgrade_Actions::toupgrade_ability_Sliver(int ab) {
+    if (!upgrade_ability(ab, Pay::Material, kMaterialSliver)) return;
+    GameScript_GSM::instance->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    success_clip();
+    if (auto* stream = world().services().get<DataStreamManager>()) stream->Set_Change_Max_Time();
+    row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+}
+
+void Upgrade_Actions::toupgrade_ability_Pupple(int ab) {
+    if (!upgrade_ability(ab, Pay::Material, kMaterialPupple)) return;
+    GameScript_GSM::instance->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    success_clip();
+    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->SetPlayer_Gun();
+    row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+}
+
+// ---- skills ----
+
+void Upgrade_Actions::tolearn_skill(int sk) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(sk, 0, kSkills) || gd->Skill_Unlock[at(sk)]) return;
+    int price = 0;
+    bool open = false;
+    if (!rule("skill", sk, [&] {
+            price = book->GetPrice_Skill_Learn(sk);
+            open = book->Get_Unlock_Skill(sk);
+        }))
+        return;
+    if (!open || g->Now_Gold() < static_cast<double>(price)) return;
+    g->Minus_Gold(price);
+    gd->Skill_Unlock[at(sk)] = true;
+    g->PlayerData_Save(false);
+    ui_onoff();
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Skill_On_Off();
+    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) {
+        hero->ULT_Stream[at(sk)] = hero->ULT_MAX[at(sk)];
+        hero->Stream_ULT();
+    }
+    success_clip();
+    row_effect(nullptr, sk);
+}
+
+void Upgrade_Actions::toupgrade_skill(int slot) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(slot, 0, kSkillSlots)) return;
+    const int skill = slot < 6 ? slot / 2 : 3;
+    if (!gd->Skill_Unlock[at(skill)] || gd->Skill_Lv[at(slot)] >= book->MAX_SKILL_LV) return;
+    int price = 0;
+    if (!rule("skill upgrade", slot, [&] { price = book->GetPrice_Skill_Upgrade(slot); })) return;
+    // A price of 0 is a level the rules do not price: never free.
+    if (price <= 0 || g->Now_Gold() < static_cast<double>(price)) return;
+    g->Minus_Gold(price);
+    gd->Skill_Lv[at(slot)] += 1;
+    g->PlayerData_Save(true);
+    ui_onoff();
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Skill_On_Off();
+    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->Ult_Setting();
+    success_clip();
+    row_effect(&UIEF_W_Script::LV_EF_SKILL, slot);
+}
+
+// ---- zombie lures ----
+
+void Upgrade_Actions::tobuy_zombie(int z) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(z, 1, kLureArray) || gd->Zombie_Attract_Bool[at(z)]) return;
+    const DataTableManager* tables = DataTableManager::Instance;
+    const RefZombie* row = tables != nullptr ? tables->refZombie.try_get(z) : nullptr;
+    bool locked = true;
+    if (row == nullptr || !rule("zombie lure", z, [&] { locked = book->Check_Zombie_Locked(z); }) || locked) return;
+    if (g->Now_Gold() < static_cast<double>(row->ITEM_BUY_PRICE)) return;
+    g->Minus_Gold(row->ITEM_BUY_PRICE);
+    gd->Zombie_Attract_Bool[at(z)] = true;
+    if (!gd->Zombie_Book[at(z)]) gd->Zombie_Book[at(z)] = true;
+    // With no zombie on the field the selection does not happen; the
+    // purchase is saved all the same.
+    if (!select_zombie(z)) g->PlayerData_Save(false);
+    ui_onoff();
+    if (GameScript_UI* ui = GameScript_UI::instance) {
+        ui->UI_SET_ZOMBIE_UI_ACTIVE();
+        if (Base_Manager* list = Base_Manager::instance) list->SetUI_Invens();
+        ui->toclose();
+    }
+    if (EffectManager* hub = EffectManager::instance) hub->Popup_Develope_Zombie(z);
+    row_effect(nullptr, z);
+}
+
+bool Upgrade_Actions::select_zombie(int z) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(z, 0, kLureArray)) return false;
+    if (z != 0 && !gd->Zombie_Attract_Bool[at(z)]) return false;
+    eng::Node* enemy = world().find_with_tag("ENEMY");
+    if (enemy == nullptr) return false;
+    world().send(enemy, "Des_Change");
+    g->MonsterNumb = z;
+    gd->Selected_Zombie_Attract = z;
+    g->PlayerData_Save(false);
+    ui_onoff();
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->toclose();
+    click_clip();
+    return true;
+}
+
+void Upgrade_Actions::toselect_zombie(int z) { select_zombie(z); }
+
+void Upgrade_Actions::toupgrade_zombie(int z) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(z, 1, kLureArray) || !gd->Zombie_Attract_Bool[at(z)]) return;
+    int price = 0;
+    if (!rule("zombie lure", z, [&] { price = book->GetData_Zombie_Upgrade_Price(z); })) return;
+    if (gd->Zombie_Attract_Lv[at(z)] >= book->Get_Zombie_Max_Lv(z)) return;
+    if (g->Now_Gold() < static_cast<double>(price)) return;
+    g->Minus_Gold(price);
+    gd->Zombie_Attract_Lv[at(z)] += 1;
+    if (gd->Zombie_Attract_Lv[at(z)] >= 10) gd->Infor_ZombieAttract_LV10 += 1;
+    g->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    if (Base_Manager* list = Base_Manager::instance) list->SetUI_Invens();
+    success_clip();
+    row_effect(&UIEF_W_Script::LV_EF_ZOMBIE, z);
+}
+
+// ---- mercenaries ----
+
+void Upgrade_Actions::tohire(int m) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(m, 0, kMercenaries) || gd->Friend_Unlock[at(m)]) return;
+    int price = 0;
+    bool open = false;
+    if (!rule("mercenary", m, [&] {
+            price = book->GetPrice_Mercenary_Hire(m);
+            open = book->Check_Unlock_Supporter(0, m);
+        }))
+        return;
+    if (!open || g->Now_Gold() < static_cast<double>(price)) return;
+    g->Minus_Gold(price);
+    gd->Friend_Unlock[at(m)] = true;
+    gd->Friend_Active[at(m)] = true;
+    g->PlayerData_Save(true);
+    ui_onoff();
+    success_clip();
+    row_effect(nullptr, m);
+}
+
+void Upgrade_Actions::tohire_on(int m) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(m, 0, kMercenaries) || !gd->Friend_Unlock[at(m)]) return;
+    gd->Friend_Active[at(m)] = !gd->Friend_Active[at(m)];
+    g->PlayerData_Save(true);
+    ui_onoff();
+    click_clip();
+}
+
+// ---- drones ----
+
+void Upgrade_Actions::tobuy_drone(int d) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(d, 1, kDroneArray) || gd->Artipact_Unlock[at(d)]) return;
+    const DataTableManager* tables = DataTableManager::Instance;
+    const RefDrone* row = tables != nullptr ? tables->refDrone.try_get(d) : nullptr;
+    if (row == nullptr) return;
+    const int price = row->DR_BUY_PRICE;
+    if (row->DR_BUY_TYPE == 0) {
+        if (g->Now_Gold() < static_cast<double>(price)) return;
+        g->Minus_Gold(price);
+    } else if (row->DR_BUY_TYPE == 1) {
+        if (g->Now_Gem() < price) return;
+        g->Minus_Gem(price);
+    } else if (price > 0) {
+        return;  // no currency to pay with
+    }
+    gd->Artipact_Unlock[at(d)] = true;
+    gd->Artipact_Lv[0] = d;
+    g->PlayerData_Save_and_Player_Data_Chanage(true);
+    drone_refresh(*g);
+    ui_onoff();
+    success_clip();
+    row_effect(nullptr, d);
+}
+
+void Upgrade_Actions::todrone_on(int d) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(d, 1, kDroneArray) || !gd->Artipact_Unlock[at(d)]) return;
+    gd->Artipact_Lv[0] = gd->Artipact_Lv[0] == d ? 0 : d;
+    g->PlayerData_Save_and_Player_Data_Chanage(true);
+    drone_refresh(*g);
+    ui_onoff();
+    click_clip();
+}
+
+void Upgrade_Actions::todrone_upgrade(int d) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(d, 1, kDroneArray) || !gd->Artipact_Unlock[at(d)]) return;
+    const DataTableManager* tables = DataTableManager::Instance;
+    const RefDrone* row = tables != nullptr ? tables->refDrone.try_get(d) : nullptr;
+    if (row == nullptr || !in(row->DR_UPGRADE_TYPE, 0, GameScript_GSM::kMaterials)) return;
+    int price = 0;
+    int cap = 0;
+    if (!rule("drone", d, [&] {
+            price = book->Get_Price_Drone_Upgrade(d);
+            cap = book->Get_MaxLV_Drone(d);
+        }))
+        return;
+    if (gd->Artipact_Lv[at(d)] >= cap || g->Now_Material(row->DR_UPGRADE_TYPE) < price) return;
+    g->Minus_Material(row->DR_UPGRADE_TYPE, price);
+    gd->Artipact_Lv[at(d)] += 1;
+    g->PlayerData_Save_and_Player_Data_Chanage(true);
+    drone_refresh(*g);
+    ui_onoff();
+    success_clip();
+    row_effect(&UIEF_W_Script::LV_EF_DRONE, d);
+}
+
+// ---- robot towers ----
+
+void Upgrade_Actions::torobot_on(int r) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(r, 0, kRobots)) return;
+    gd->Robot_Active[at(r)] = !gd->Robot_Active[at(r)];
+    g->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    click_clip();
+}
+
+void Upgrade_Actions::torobot_upgrade(int r) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(r, 0, kRobots) || gd->Robot_Lv[at(r)] >= kRobotMaxLv) return;
+    const int mat = Robot_Upgrade_Material(r);
+    const int price = book->GetPrice_Robot_Upgrade(r);
+    if (g->Now_Material(mat) < price) return;
+    g->Minus_Material(mat, price);
+    gd->Robot_Lv[at(r)] += 1;
+    g->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    success_clip();
+    row_effect(&UIEF_W_Script::LV_EF_ROBOT, r);
+}
+
+void Upgrade_Actions::torobot_craft(int r) {
+    GameScript_UI* ui = GameScript_UI::instance;
+    if (ui == nullptr || !in(r, 0, kRobots)) return;
+    ui->Craft_Selected_Robot_Number = r;
+    world().send(&ui->node(), "SelectInven_4_1_in", 2);
+}
+
+// ---- bases ----
+
+void Upgrade_Actions::tobuy_base(int b) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(b, 0, kBaseArray) || gd->Map_Unlock[at(b)]) return;
+    const DataTableManager* tables = DataTableManager::Instance;
+    const RefBase* row = tables != nullptr ? tables->refBase.try_get(b) : nullptr;
+    bool open = false;
+    if (row == nullptr || !rule("base", b, [&] { open = book->Check_Base_Locked(b); }) || !open) return;
+    const int price = row->BASE_BUY_VALUE;
+    if (row->BASE_BUY_INDEX == 0) {
+        if (g->Now_Gold() < static_cast<double>(price)) return;
+        g->Minus_Gold(price);
+    } else {
+        if (g->Now_Gem() < price) return;
+        g->Minus_Gem(price);
+    }
+    gd->Map_Unlock[at(b)] = true;
+    g->Map_Numb = b;
+    g->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    g->SetMap();
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->toclose();
+    success_clip();
+    base_shown();
+    row_effect(nullptr, b);
+}
+
+void Upgrade_Actions::toselect_base(int b) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || !in(b, 0, kBaseArray) || !gd->Map_Unlock[at(b)]) return;
+    g->Map_Numb = b;
+    g->PlayerData_Save_and_Player_Data_Chanage(true);
+    ui_onoff();
+    g->SetMap();
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->toclose();
+    click_clip();
+    base_shown();
+}
+
+void Upgrade_Actions::base_shown() {
+    if (Game_Option* o = Game_Option::instance) o->SetUI_Base_Buff();
+    GameScript_UI* ui = GameScript_UI::instance;
+    if (ui == nullptr) return;
+    if (eng::Node* veil = ui->MAP_ANI.get(world())) {
+        if (auto* anim = veil->get<eng::Animator>()) anim->set_trigger("DARK");
+    }
+}
+
+// ---- materials ----
+
+void Upgrade_Actions::tocraft_material(int m) { tocraft_material_numb(m, 1); }
+
+void Upgrade_Actions::tocraft_material_numb(int m, int n) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book) || n <= 0) return;
+    std::vector<int> recipe;
+    if (!rule("material recipe", m, [&] { recipe = book->GetData_Craft_Material(m); }) || recipe.size() < 4) return;
+    const int src = recipe[0];
+    const int product = recipe[1];
+    if (!in(src, 0, GameScript_GSM::kMaterials) || !in(product, 0, GameScript_GSM::kMaterials)) return;
+    // A recipe the rules do not know reads {0, 0, 0, 0}: nothing from nothing.
+    if (recipe[2] < 0 || recipe[3] <= 0) return;
+    const std::int64_t gold = static_cast<std::int64_t>(n) * recipe[2];
+    const std::int64_t count = static_cast<std::int64_t>(n) * recipe[3];
+    if (g->Now_Gold() < static_cast<double>(gold) || g->Now_Material(src) < count) return;
+    // The counts fit: the held material bounds `count`, and `n` is an int.
+    g->Minus_Gold(static_cast<double>(gold));
+    g->Minus_Material(src, static_cast<int>(count));
+    g->Plus_Material(product, n);
+    g->PlayerData_Save(false);
+    ui_onoff();
+    success_clip();
+    row_effect(&UIEF_W_Script::CRAFT_EF_MATERIAL, m);
+}
+
+void Upgrade_Actions::mat_btn(int m) {
+    GameScript_UI* ui = GameScript_UI::instance;
+    if (ui == nullptr || !in(m, 0, GameScript_GSM::kMaterials)) return;
+    ui->STATE_MAT_SELECT = m;
+    ui_onoff();
+    click_clip();
+}
+
+void Upgrade_Actions::craft_btn(int c) {
+    GameScript_UI* ui = GameScript_UI::instance;
+    if (ui == nullptr || c <= 0) return;
+    ui->Craft_Selected_Weapon_Number = c;
+    world().send(&ui->node(), "SelectInven_10_in", 2);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The buy and upgrade handlers of the lobby menus (abilities, skills, zombie
+// lures, mercenaries, drones, robot towers, bases, crafted materials), on the
+// lobby frame's node so the rows' integer buttons reach them by name.
+//
+// Each handler looks its item up, checks the item number, the save's ranges
+// and the cap, then the balance, and only then pays: a refused press changes
+// nothing, saves nothing and plays nothing. After paying it changes the save
+// record, saves through the wallet, refreshes the open menu and plays its
+// feedback.
+
+#include <string>
+
+#include "engine/behaviour.hpp"
+
+class DataBaseScript;
+class GameScript_GSM;
+struct GameData;
+
+class Upgrade_Actions : public eng::Behaviour {
+public:
+    Upgrade_Actions();
+
+    // Abilities (ability number), by the currency of their row.
+    void toupgrade_ability_LV(int ab);
+    void toupgrade_ability(int ab);
+    void toupgrade_ability_Gem(int ab);
+    void toupgrade_ability_Gold(int ab);
+    void toupgrade_ability_Material(int ab);
+    void toupgrade_ability_Sliver(int ab);
+    void toupgrade_ability_Pupple(int ab);
+    // Skills (skill 0..3) and skill-upgrade slots (0..7).
+    void tolearn_skill(int sk);
+    void toupgrade_skill(int slot);
+    // Zombie lures (lure number).
+    void tobuy_zombie(int z);
+    void toselect_zombie(int z);
+    void toupgrade_zombie(int z);
+    // Mercenaries (0, 1).
+    void tohire(int m);
+    void tohire_on(int m);
+    // Drones (from 1).
+    void tobuy_drone(int d);
+    void todrone_on(int d);
+    void todrone_upgrade(int d);
+    // Robot towers (0..3).
+    void torobot_on(int r);
+    void torobot_upgrade(int r);
+    void torobot_craft(int r);
+    // Bases (base number).
+    void tobuy_base(int b);
+    void toselect_base(int b);
+    // Materials.
+    void tocraft_material(int m);
+    void tocraft_material_numb(int m, int n);
+    void mat_btn(int m);
+    void craft_btn(int c);
+
+    // The material the robot upgrade of robot r spends: 25 + r for 1..4,
+    // else 25.
+    static int Robot_Upgrade_Material(int r);
+    // Logs every robot of the table whose shown upgrade material is not the
+    // one the upgrade spends; gives the number of mismatches.
+    static int Check_Robot_Upgrade_Materials();
+
+    void start() override;
+
+private:
+    enum class Pay { Sp, Gold, Gem, Material };
+    // The common ability road: checks, pays `price` of `how` (material `mat`).
+    bool upgrade_ability(int ab, Pay how, int mat);
+    void after_ability(int ab, bool effect);
+    // The lure selection; false (nothing done) with no zombie on the field.
+    bool select_zombie(int z);
+    void base_shown();
+    bool ready(GameScript_GSM*& g, GameData*& gd, const DataBaseScript*& book) const;
+};
