@@ -1,5 +1,6 @@
 #include "rules/RuleBoot.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/DataManager.hpp"
@@ -55,7 +56,9 @@ public:
         }
         // A loaded save is repaired against the caps this book plays with.
         if (DataManager* dm = DataManager::Instance()) {
-            dm->save_caps().skill_level = book().MAX_SKILL_LV;
+            // Skill levels keep what older saves reached under the former cap
+            // of 100; the upgrade stops at the book's cap.
+            dm->save_caps().skill_level = std::max(book().MAX_SKILL_LV, 100);
             dm->save_caps().proficiency_level = book().eq().Get_Max_Lv_WpSd_Pro(1, 1);
         }
         DataBaseScript_Behaviour::awake();
