@@ -103,7 +103,6 @@ Upgrade_Actions::Upgrade_Actions() {
     on_message("tobuy_base", &Upgrade_Actions::tobuy_base);
     on_message("toselect_base", &Upgrade_Actions::toselect_base);
     on_message("tocraft_material", &Upgrade_Actions::tocraft_material);
-    on_message("mat_btn", &Upgrade_Actions::mat_btn);
     on_message("craft_btn", &Upgrade_Actions::craft_btn);
 }
 
@@ -566,14 +565,6 @@ void Upgrade_Actions::tocraft_material_numb(int m, int n) {
     ui_onoff();
     success_clip();
     row_effect(&UIEF_W_Script::CRAFT_EF_MATERIAL, m);
-}
-
-void Upgrade_Actions::mat_btn(int m) {
-    GameScript_UI* ui = GameScript_UI::instance;
-    if (ui == nullptr || !in(m, 0, GameScript_GSM::kMaterials)) return;
-    ui->STATE_MAT_SELECT = m;
-    ui_onoff();
-    click_clip();
 }
 
 void Upgrade_Actions::craft_btn(int c) {

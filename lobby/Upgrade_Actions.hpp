@@ -53,7 +53,6 @@ public:
     // Materials.
     void tocraft_material(int m);
     void tocraft_material_numb(int m, int n);
-    void mat_btn(int m);
     void craft_btn(int c);
 
     // The material the robot upgrade of robot r spends: 25 + r for 1..4,
