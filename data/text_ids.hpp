@@ -287,6 +287,19 @@ inline constexpr int COMIC_5_1 = 3912;
 inline constexpr int COMIC_5_2 = 3913;
 inline constexpr int COMIC_5_3 = 3914;
 
+// Weapon screen: its buttons and the headings of its panels
+inline constexpr int UI_UPGRADE = 3720;
+inline constexpr int UI_CHANGE_OPTION = 3721;
+inline constexpr int UI_SUCCESS_CHANCE = 3722;
+inline constexpr int UI_SP_HINT = 3723;
+inline constexpr int UI_BREAK_ASK = 3724;
+inline constexpr int UI_BREAK_GETS = 3725;
+inline constexpr int UI_REROLL = 3726;
+inline constexpr int UI_NOW_OPTION = 3727;
+inline constexpr int UI_UPGRADE_FAILED = 3728;
+inline constexpr int UI_UPGRADE_SUCCESS = 3729;
+inline constexpr int UI_UPGRADE_GREAT = 3730;
+
 // Material, skin and equipment screens
 inline constexpr int UI_DROP_PLACES = 3401;
 inline constexpr int UI_GO = 3402;
@@ -410,7 +423,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 338> ALL = {{
+inline constexpr std::array<TextRef, 349> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -645,6 +658,17 @@ inline constexpr std::array<TextRef, 338> ALL = {{
     {TextTable::Language, lang::COMIC_5_1, "lang::COMIC_5_1"},
     {TextTable::Language, lang::COMIC_5_2, "lang::COMIC_5_2"},
     {TextTable::Language, lang::COMIC_5_3, "lang::COMIC_5_3"},
+    {TextTable::Language, lang::UI_UPGRADE, "lang::UI_UPGRADE"},
+    {TextTable::Language, lang::UI_CHANGE_OPTION, "lang::UI_CHANGE_OPTION"},
+    {TextTable::Language, lang::UI_SUCCESS_CHANCE, "lang::UI_SUCCESS_CHANCE"},
+    {TextTable::Language, lang::UI_SP_HINT, "lang::UI_SP_HINT"},
+    {TextTable::Language, lang::UI_BREAK_ASK, "lang::UI_BREAK_ASK"},
+    {TextTable::Language, lang::UI_BREAK_GETS, "lang::UI_BREAK_GETS"},
+    {TextTable::Language, lang::UI_REROLL, "lang::UI_REROLL"},
+    {TextTable::Language, lang::UI_NOW_OPTION, "lang::UI_NOW_OPTION"},
+    {TextTable::Language, lang::UI_UPGRADE_FAILED, "lang::UI_UPGRADE_FAILED"},
+    {TextTable::Language, lang::UI_UPGRADE_SUCCESS, "lang::UI_UPGRADE_SUCCESS"},
+    {TextTable::Language, lang::UI_UPGRADE_GREAT, "lang::UI_UPGRADE_GREAT"},
     {TextTable::Language, lang::UI_DROP_PLACES, "lang::UI_DROP_PLACES"},
     {TextTable::Language, lang::UI_GO, "lang::UI_GO"},
     {TextTable::Language, lang::UI_SHOW_ALL, "lang::UI_SHOW_ALL"},

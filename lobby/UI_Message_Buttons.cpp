@@ -64,20 +64,21 @@ void Button_Message_Base::Send() {
     }
     bool handled = false;
     if (!includeChildren) {
-        handled = world().send(to, functionName, num);
+        handled = world().send(to, functionName, message_arg());
     } else {
         // Ids first: a handler may add, move or remove objects of the subtree.
         std::vector<std::uint64_t> ids;
         collect_subtree(*to, ids);
         for (std::uint64_t id : ids) {
-            if (eng::Node* n = world().by_id(id)) handled = world().send(n, functionName, num) || handled;
+            if (eng::Node* n = world().by_id(id)) handled = world().send(n, functionName, message_arg()) || handled;
         }
     }
     if (!handled) eng::log_debug("button \"" + node().name() + "\": nobody handles \"" + functionName + "\"");
 }
 
 std::string Button_Message_Base::tree_info() const {
-    return "MessageButton " + functionName + "(" + std::to_string(num) + ")" + (can_send() ? " enabled" : " disabled");
+    return "MessageButton " + functionName + "(" + std::to_string(message_arg()) + ")" +
+           (can_send() ? " enabled" : " disabled");
 }
 
 BtnMsg::BtnMsg() { on_message("GetNumb_", &BtnMsg::GetNumb_); }

@@ -38,6 +38,8 @@ public:
 
     // Whether a send would go out now (enabled, a name, not locked).
     virtual bool can_send() const { return enabled() && !functionName.empty(); }
+    // The integer the message carries (a cell may add an offset to num).
+    virtual int message_arg() const { return num; }
 
     void start() override;
     void on_enable() override;

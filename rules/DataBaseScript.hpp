@@ -309,6 +309,9 @@ public:
     int GetWeapon_Upgrade_Success(int w_star, int w_plus);
     int GetWeapon_Upgrade_Success_10x(int w_star, int w_plus);
     float Get_Total_Upgrade_Success_Persent() const;
+    // The chance out of 10,000 that a base chance gives with that bonus: the
+    // one figure the rolls use and the upgrade panel shows.
+    int Upgrade_Chance_With_Bonus(int chance) const;
     int Get_Data_Acc_WP_UPGRADE_Per() const;
     int Get_Data_Manual_WP_UPGRADE_Per() const;
     int GetMat_Break_Weapon_Index(int wp_star) const;

@@ -49,13 +49,16 @@ int upgrade_roll(DataBaseScript& db, int chance) {
     eng::Random& rnd = db.env().rnd();
     const int a = rnd.range(0, 10001);
     const int b = rnd.range(0, 10001);
-    const float bonus = db.Get_Total_Upgrade_Success_Persent();
-    const long long total = static_cast<long long>(chance) + trunc_to_int(bonus * static_cast<float>(chance) * 0.01f);
-    if (total < a) return 0;
+    if (db.Upgrade_Chance_With_Bonus(chance) < a) return 0;
     return b <= 500 ? 2 : 1;
 }
 
 }  // namespace
+
+int DataBaseScript::Upgrade_Chance_With_Bonus(int chance) const {
+    const float bonus = Get_Total_Upgrade_Success_Persent();
+    return sat_int(static_cast<long long>(chance) + trunc_to_int(bonus * static_cast<float>(chance) * 0.01f));
+}
 
 int DataBaseScript::GetWeapon_Upgrade_Success(int w_star, int w_plus) {
     return upgrade_roll(*this, GetWeapon_Upgrade_Persent(w_star, w_plus));

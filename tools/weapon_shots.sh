@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Headless pictures of the weapon screen: the inventory with a picked
+# weapon, the upgrade panel, the break panel and the special-option panel.
+# Usage: tools/weapon_shots.sh OUT_DIR [BINARY]
+set -euo pipefail
+out=$1
+bin=${2:-build/release/app/idle_shooter}
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+menu=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_1
+list=$menu/UI_1_1_Body/Content
+
+# A player of level 12 with the developer grants: gold, 10,000 of every
+# material and ten weapons at +5 and +9 in slots 1 to 10.
+cat >"$work/prep.txt" <<S
+pref set Tutorial 1
+pref set GDPR_COUNTY_AGREE 1
+frames 3
+send GameScript_GSM ToTestLevel 12
+send GameScript_GSM ToTestGet
+send GameScript_UI totest_weapon_get
+frames 2
+S
+"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
+    { cat "$work/prep.log"; exit 1; }
+cat >"$work/shots.txt" <<S
+wait 3
+send GameScript_UI selectbot 1
+frames 2
+press $list/Invens_Eq/Grid/Cell_4
+frames 2
+screenshot "$out/weapon_screen.png"
+press $list/BTN_UPGRADE
+frames 2
+screenshot "$out/weapon_upgrade_panel.png"
+press $menu/UI_2_BREAK_2/BTN_CLOSE_BREAK
+press $list/Invens_Eq/Grid/Cell_7
+frames 2
+press $list/BTN_SELL
+frames 2
+screenshot "$out/weapon_break_panel.png"
+S
+"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
+    { cat "$work/shots.log"; exit 1; }
