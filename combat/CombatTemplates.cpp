@@ -597,6 +597,7 @@ void fill_effect_manager(EffectManager& fx) {
     fx.SMSG_POWER_UPDOWN = "Toast_Power";
     fx.SystemMessageOb_LVUP = kPopupLvUp;
     fx.SystemMessageOb_Weapon_BluePrint = kPopupBlueprint;
+    fx.SystemMessageOb_Weapon_BluePrint_Hunting = kPopupBlueprintHunting;
     fx.UI_POPUP_DRAW_1x = kPopupDraw1x;
     fx.UI_POPUP_DRAW_11x = kPopupDraw11x;
     fx.UI_POPUP_DRAW_55x = kPopupDraw55x;

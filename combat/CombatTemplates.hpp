@@ -48,6 +48,8 @@ inline constexpr const char* kSlashSp = "FX_Slash_Sp";
 // The hub's modal popups (level-up, blueprint unlock, one item).
 inline constexpr const char* kPopupLvUp = "Popup_LvUp";
 inline constexpr const char* kPopupBlueprint = "Popup_Blueprint";
+// The battle scene's copy: it leaves the input gate as it is.
+inline constexpr const char* kPopupBlueprintHunting = "Popup_Blueprint_Hunting";
 inline constexpr const char* kPopupDraw1x = "Popup_Draw_1x";
 // The item rows and the stone summary: templates of the draw results above
 // this layer; the hub knows them by name (unknown until those register them).

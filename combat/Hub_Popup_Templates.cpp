@@ -117,22 +117,25 @@ void register_hub_popups(eng::World& world) {
         p->Label_Unlock_Data[2] = &text(b, "Detail", {0.0f, -80.0f}, 28);
         return n;
     });
-    world.register_template(kPopupBlueprint, [](eng::World& w) -> eng::Node* {
-        eng::Node* n = w.create(kPopupBlueprint);
-        ui::Builder b = popup_frame(w, n, {0.0f, 60.0f}, {520.0f, 400.0f});
-        auto* p = n->add<UI_WP_Blueprint>();
-        ui::Sprite& glow = b.sprite("Sprite_Glow", "fx_glow", {0.0f, 100.0f}, {300.0f, 220.0f});
-        glow.set_depth(kDepth + 3);
-        p->Sprite_Glow = &glow;
-        ui::Sprite& paper = b.sprite("Sprite_BluePrint", "m_30_2", {-150.0f, 150.0f}, {90.0f, 90.0f});
-        paper.set_depth(kDepth + 5);
-        p->Sprite_BluePrint = &paper;
-        ui::Sprite& gun = b.sprite("Sprite_Zombie", "g1", {0.0f, 100.0f}, {240.0f, 120.0f});
-        gun.set_depth(kDepth + 4);
-        p->Sprite_Zombie = &gun;
-        p->Label_Name = &text(b, "Label_Name", {0.0f, -40.0f}, 36);
-        return n;
-    });
+    for (const char* name : {kPopupBlueprint, kPopupBlueprintHunting}) {
+        world.register_template(name, [name](eng::World& w) -> eng::Node* {
+            eng::Node* n = w.create(name);
+            ui::Builder b = popup_frame(w, n, {0.0f, 60.0f}, {520.0f, 400.0f});
+            auto* p = n->add<UI_WP_Blueprint>();
+            ui::Sprite& glow = b.sprite("Sprite_Glow", "fx_glow", {0.0f, 100.0f}, {300.0f, 220.0f});
+            glow.set_depth(kDepth + 3);
+            p->Sprite_Glow = &glow;
+            ui::Sprite& paper = b.sprite("Sprite_BluePrint", "m_30_2", {-150.0f, 150.0f}, {90.0f, 90.0f});
+            paper.set_depth(kDepth + 5);
+            p->Sprite_BluePrint = &paper;
+            ui::Sprite& gun = b.sprite("Sprite_Zombie", "g1", {0.0f, 100.0f}, {240.0f, 120.0f});
+            gun.set_depth(kDepth + 4);
+            p->Sprite_Zombie = &gun;
+            p->Label_Name = &text(b, "Label_Name", {0.0f, -40.0f}, 36);
+            p->InHunting = std::string(name) == kPopupBlueprintHunting;
+            return n;
+        });
+    }
     world.register_template(kPopupDraw1x, [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create(kPopupDraw1x);
         ui::Builder b = popup_frame(w, n, {0.0f, 60.0f}, {360.0f, 360.0f});

@@ -114,7 +114,9 @@ struct Layout {
                        eng::Vec2 size, const std::string& text, int depth, ui::Color colour) {
         ui::Button& btn = b.button(name, "btn_action", at, size, target, message);
         btn.set_depth(depth);
-        btn.node().get<ui::Sprite>()->set_color(colour);
+        ui::Sprite* look = btn.node().get<ui::Sprite>();
+        look->set_color(colour);
+        look->set_depth(depth);  // the picture is a widget of its own
         ui::Builder in = b.in(&btn.node());
         label(in, "Label", text, {}, 22, depth + 1).set_max_width(size.x - 8.0f).set_color(ui::Color::black());
         return btn;
@@ -162,13 +164,12 @@ void build_list(Layout& L, eng::Node* content) {
         s.Label_Weapon_Ability[static_cast<std::size_t>(i)] =
             &L.label(b, "Label_Weapon_Ability_" + std::to_string(i), "", {30.0f, y}, 22, 3, ui::Align::Left);
     }
-    s.OB_UP_DAMAGE = &b.sprite("OB_UP_DAMAGE", "icon_arrow_up", {250.0f, 248.0f}, {24.0f, 24.0f})
+    // The markers: up for a stronger pick, down for a weaker one.
+    s.OB_UP_DAMAGE = &L.label(b, "OB_UP_DAMAGE", "\u25B2", {250.0f, 248.0f}, 20, 3)
                           .set_color(ui::Color::from_bytes(0, 255, 23))
-                          .set_depth(3)
                           .node();
-    s.OB_DOWN_DAMAGE = &b.sprite("OB_DOWN_DAMAGE", "icon_arrow_down", {250.0f, 248.0f}, {24.0f, 24.0f})
+    s.OB_DOWN_DAMAGE = &L.label(b, "OB_DOWN_DAMAGE", "\u25BC", {250.0f, 248.0f}, 20, 3)
                             .set_color(ui::Color::from_bytes(255, 0, 0))
-                            .set_depth(3)
                             .node();
     s.LABEL_UP_DOWN_DAMAGE = &L.label(b, "LABEL_UP_DOWN_DAMAGE", "", {266.0f, 248.0f}, 20, 3, ui::Align::Left);
     {
@@ -223,8 +224,13 @@ void build_list(Layout& L, eng::Node* content) {
         ui::Button& lock = b.button("BTN_LOCK", "btn_action", {60.0f, -4.0f}, {110.0f, 52.0f}, L.target, "tolock");
         lock.set_depth(2);
         lock.node().get<ui::Sprite>()->set_color(ui::Color::from_bytes(190, 190, 210));
+        lock.node().get<ui::Sprite>()->set_depth(2);
         ui::Builder in = b.in(&lock.node());
-        s.SPRITE_LOCK_BTN = &in.sprite("SPRITE_LOCK_BTN", "icon_lock_open", {}, {34.0f, 34.0f}).set_depth(3).node();
+        // Open: a pale lock; locked: a gold one.
+        s.SPRITE_LOCK_BTN = &in.sprite("SPRITE_LOCK_BTN", "icon_lock", {}, {34.0f, 34.0f})
+                                 .set_color(ui::Color{1.0f, 1.0f, 1.0f, 0.45f})
+                                 .set_depth(3)
+                                 .node();
         s.SPRITE_LOCKED = &in.sprite("SPRITE_LOCKED", "icon_lock", {}, {34.0f, 34.0f})
                                .set_color(ui::Color::from_bytes(255, 200, 60))
                                .set_depth(3)
@@ -358,7 +364,7 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
         back = &look;
         mat = &at_depth(in.sprite("SP_UU_MAT", "m_25", {-70.0f, 18.0f}, {52.0f, 52.0f}), d + 2);
         numb = &L.label(in, "Label_UU_MAT_NUMB", "", {30.0f, 18.0f}, 22, d + 2);
-        L.label(in, "Label", title, {0.0f, -32.0f}, 24, d + 2).set_color(ui::Color::black());
+        L.label(in, "Label", title, {0.0f, -28.0f}, 24, d + 2).set_color(ui::Color::black());
         return &btn.node();
     };
     s.BTN_UU_UPGRADE = attempt("BTN_UU_UPGRADE", "toupgrade_end", {-225.0f, -340.0f}, text_of(false, t::UI_UPGRADE),

@@ -16,6 +16,7 @@ list=$menu/UI_1_1_Body/Content
 cat >"$work/prep.txt" <<S
 pref set Tutorial 1
 pref set GDPR_COUNTY_AGREE 1
+pref set Review_View 1
 frames 3
 send GameScript_GSM ToTestLevel 12
 send GameScript_GSM ToTestGet

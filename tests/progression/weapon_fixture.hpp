@@ -8,6 +8,7 @@
 
 #include "combat/GameScript_GSM.hpp"
 #include "engine/audio.hpp"
+#include "lobby/CombatHooks.hpp"
 #include "lobby/UIEF_Frame.hpp"
 #include "progression/BTN_Weapon_.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
@@ -23,6 +24,8 @@ struct Screen : frame_test::Lobby {
 
     Screen() : frame_test::Lobby({lobby::build_interface_effects_part, progression::build_weapon_part}) {
         audio = eng::make_audio(*world, {.silent = true});
+        // The popups close and open the input gate through the combat hooks, as in the game.
+        world->build([](eng::World& b) { lobby::connect_combat_hooks(b); });
     }
     ~Screen() { audio.reset(); }  // it leaves the world's services, so it goes first
 
