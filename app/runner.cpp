@@ -89,6 +89,8 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
         err << "idle_shooter: cannot open the preference store: " << error << '\n';
         return 1;
     }
+    // Saves are encrypted and committed on the store's writer thread, off the frame.
+    prefs->start_writer();
     world.services().set<plat::PrefStore>(prefs.get());
     ui::UiSystem& ui_system = ui::UiSystem::install(world);  // pointer routing to widgets, every frame
     eng::install_physics(world);
@@ -169,7 +171,8 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
 
     long long frames = 0;
     int status = 0;
-    bool leaving = false;  // ended the way a player leaves: save what the game holds
+    // Every end keeps what the game holds (a script's or a frame count's end
+    // too), except a run that failed, which writes nothing more.
     for (;;) {
         if (scripted) {
             const auto s = script.advance();
@@ -182,21 +185,12 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
         }
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && world.clock().real_time() + kTimeTolerance >= *options.seconds) break;
-        if (world.quit_requested()) {
-            leaving = world.quit_status() == 0;  // the game's own quit; a failed run writes nothing more
-            break;
-        }
-        if (g_stop) {
-            leaving = true;
-            break;
-        }
-        if (!frontend->pump(world)) {
-            leaving = true;  // the window was closed
-            break;
-        }
+        if (world.quit_requested() || g_stop) break;
+        if (!frontend->pump(world)) break;  // the window was closed
         world.step(frontend->frame_seconds());
         ++frames;
     }
+    const bool leaving = world.quit_status() == 0;
     if (g_stop) eng::log_info("stopped by a signal; saving before the game ends");
     if (status == 0) status = world.quit_status();
     if (!data_boot::finish_run(world, leaving)) {

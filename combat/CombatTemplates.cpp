@@ -313,6 +313,9 @@ void register_numbers(eng::World& world) {
 
 // ---------------------------------------------------------------- pickups
 
+constexpr std::uint16_t kPickupCategory = 0x0002;
+constexpr eng::CollisionFilter kPickupFilter{kPickupCategory, static_cast<std::uint16_t>(0xFFFF & ~kPickupCategory)};
+
 eng::Node* pickup_node(eng::World& w, const std::string& name, const std::string& sprite, float size,
                        eng::Rgba tint = {255, 255, 255, 255}) {
     eng::Node* n = w.create(name);
@@ -321,7 +324,9 @@ eng::Node* pickup_node(eng::World& w, const std::string& name, const std::string
     auto* body = n->add<eng::RigidBody>(eng::BodyType::Dynamic);
     body->set_freeze_rotation(true);
     body->set_drag(1.5f);
-    n->add<eng::CircleCollider>(size * 0.5f, false);
+    // Pickups rest on the ground and walls but pass through each other, so a
+    // pile of them costs the solver no contacts among themselves.
+    n->add<eng::CircleCollider>(size * 0.5f, false)->set_filter(kPickupFilter);
     return n;
 }
 

@@ -133,6 +133,8 @@ public:
         handles_ += h.load_scene.fill([this](const std::string& s) { world().load_scene(s); });
         handles_ += h.random_int.fill([this](int lo, int hi) { return world().random().range(lo, hi + 1); });
         handles_ += h.fail_run.fill([this](const std::string&) { world().request_quit(1); });
+        handles_ += h.in_frame.fill([this] { return world().in_step(); });
+        handles_ += world().frame_end_listeners().add(0, [this] { keeper.write_requested_save(); });
         handles_ += h.text.fill([this](int id) {
             const DataTableManager* t = DataTableManager::Instance;
             if (t == nullptr) return std::string();
@@ -195,6 +197,7 @@ public:
     }
     void update() override {
         keeper.update(world().clock().dt());
+        keeper.collect_save_results();
         // Told once, when the lobby shows and someone can show it.
         if (keeper.has_pending_notice() && world().scene_name() == "GamePlay" && keeper.hooks().show_system_message) {
             const std::string text = keeper.take_pending_notice();
@@ -208,6 +211,7 @@ public:
     void on_destroy() override {
         if (listener_ >= 0) world().remove_scene_loaded_listener(listener_);
         handles_.reset();
+        keeper.write_requested_save();  // a save asked for in this frame still goes
         registration_.leave();
     }
 };
@@ -306,6 +310,8 @@ bool finish_run(eng::World& world, bool save) {
     DataManager* keeper = world.services().get<DataManager>();
     if (keeper == nullptr || keeper->run_failed()) return true;
     if (save && keeper->has_record()) keeper->SaveAll();
+    // Every save asked for is on disk before the run ends, whether or not it saves now.
+    keeper->finish_saves();
     if (keeper->last_save_failed()) {
         eng::log_error("the last save failed (" + keeper->last_save_error() +
                        "): the progress since the last good save is not stored");

@@ -6,6 +6,7 @@
 
 #include "data/DataStreamManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
+#include "data/GameDataJson.hpp"
 #include "data/PrefKeys.hpp"
 #include "data/TimeStamp.hpp"
 #include "data/text_ids.hpp"
@@ -132,35 +133,68 @@ bool DataManager::SaveData() {
         eng::log_warn("save skipped: no saved game was loaded or made in this run");
         return false;
     }
+    save_requested_ = true;
+    if (hooks_.in_frame()) return !save_failed_;
+    return write_requested_save();
+}
+
+bool DataManager::write_requested_save() {
+    if (!save_requested_) return !save_failed_;
+    save_requested_ = false;
     if (stream_) stream_->Save_Time_Data_no_Save();
-    // SQLite writes the entry whole or not at all: a failed write leaves the
-    // last good save in place, and the next save tries again.
-    if (!store_.SetClass(pref_keys::kGameData, gameData)) {
-        save_failed_ = true;
-        save_error_ = prefs_.last_error();
-        eng::log_error("the game could not be saved: " + save_error_);
-        if (!save_failure_told_) {
-            save_failure_told_ = true;
-            add_notice(text_ids::lang::SAVE_WRITE_FAILED);
+    // The frame only copies the record; the stamp dates the timers it holds,
+    // and is committed with it or not at all.
+    std::optional<std::string> stamp;
+    if (stream_) stamp = stream_->time_stamp_now();
+    prefs_.write_in_background([record = gameData, secret = store_.secret(), stamp = std::move(stamp)](
+                                   plat::PrefStore::Entries& out, std::string& error) {
+        std::string text = PlayerPrefsPro2::encrypt_text(secret, gamedata::to_json_text(record));
+        if (text.empty()) {
+            error = "the save could not be encrypted";
+            return false;
         }
-        return false;
+        out.emplace_back(PlayerPrefsPro2::entry_name(pref_keys::kGameData), std::move(text));
+        if (stamp) out.emplace_back(std::string(pref_keys::kTimeSave), *stamp);
+        return true;
+    });
+    collect_save_results();  // a store without its writer has written it already
+    return !save_failed_;
+}
+
+void DataManager::collect_save_results() {
+    for (const plat::PrefStore::Result& r : prefs_.take_results()) {
+        if (r.outcome == plat::PrefStore::Outcome::Replaced) continue;
+        if (r.outcome == plat::PrefStore::Outcome::Failed) {
+            // SQLite writes the entry whole or not at all: the last good save
+            // stays in place, and the next save tries again.
+            save_failed_ = true;
+            save_error_ = r.error;
+            eng::log_error("the game could not be saved: " + save_error_);
+            if (!save_failure_told_) {
+                save_failure_told_ = true;
+                add_notice(text_ids::lang::SAVE_WRITE_FAILED);
+            }
+            continue;
+        }
+        if (save_failed_) eng::log_info("the game is saved again");
+        save_failed_ = false;
+        save_failure_told_ = false;
+        save_error_.clear();
     }
-    // Stamped only with a save that holds the timers it dates.
-    if (stream_) stream_->Save_Time_BR_Added();
-    if (save_failed_) eng::log_info("the game is saved again");
-    save_failed_ = false;
-    save_failure_told_ = false;
-    save_error_.clear();
-    return true;
+}
+
+bool DataManager::finish_saves() {
+    write_requested_save();
+    prefs_.flush();
+    collect_save_results();
+    return !save_failed_;
 }
 
 bool DataManager::SaveAll() {
     if (!has_record_) return false;
-    if (hooks_.save_working_copy) {
-        hooks_.save_working_copy();
-        return !save_failed_;
-    }
-    return SaveData();
+    if (hooks_.save_working_copy) hooks_.save_working_copy();
+    else SaveData();
+    return finish_saves();
 }
 
 void DataManager::SaveData_Cloud(int index_) {
@@ -191,7 +225,6 @@ CloudLoadResult DataManager::LoadData_Cloud(const std::string& intostringd_) {
     gameData.Delay_Stream_Cloud = 0;
     gameData.Cloud_Load_Today += 1;
     gameData.Infor_Cloud_Load_Total_Numb += 1;
-    if (stream_) stream_->Save_Time_BR_Added();
     // SaveData copies the running buff and ticket timers into the new record.
     DataManager* keeper = Instance() ? Instance() : this;
     keeper->SaveData();

@@ -43,6 +43,8 @@ struct DataManagerHooks {
     // Saves everything the game holds, the lobby's working wallet included
     // (GameScript_GSM::PlayerData_Save); empty: SaveData of the record.
     eng::Hook<void()> save_working_copy;
+    // A frame is running: its saves wait for its end (write_requested_save).
+    eng::Hook<bool()> in_frame;
 };
 
 struct DataManagerConfig {
@@ -88,10 +90,21 @@ public:
     // The frame after a resume carries no paused time.
     void on_app_resumed() { skip_next_dt_ = true; }
 
-    // False when nothing was written (the store refused, or there is no
-    // loaded or new record to write); the last good save then stays.
+    // Asks for a save. Outside a frame the record is snapshotted at once;
+    // inside one, every save it asks for becomes one snapshot at its end.
+    // The snapshot's JSON, cipher, Base64 and commit run on the store's
+    // writer (see PrefStore::write_in_background). False when there is no
+    // loaded or new record to write, or when the last save that ended
+    // failed (the last good save then stays; the next save tries again).
     bool SaveData();
-    // SaveData through the working copy when one is running (quit, signals).
+    // The snapshot of the saves asked for since the last one, if any.
+    bool write_requested_save();
+    // Takes what the store's writer has done since the last call.
+    void collect_save_results();
+    // Waits until every save asked for is on disk (or failed); false when the last failed.
+    bool finish_saves();
+    // SaveData through the working copy when one is running (quit, signals),
+    // waited for.
     bool SaveAll();
     bool last_save_failed() const { return save_failed_; }
     const std::string& last_save_error() const { return save_error_; }
@@ -153,6 +166,7 @@ private:
     std::vector<int> pending_notices_;
     std::string backup_key_;
     bool skip_next_dt_ = false;
+    bool save_requested_ = false;
     bool has_record_ = false;
     bool run_failed_ = false;
     bool save_failed_ = false;

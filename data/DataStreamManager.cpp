@@ -200,7 +200,9 @@ void DataStreamManager::Added_Time(int AddedTime_) {
     prefs_.set_string(pref_keys::kTimeSave, "");
 }
 
-void DataStreamManager::Save_Time_BR_Added() { prefs_.set_string(pref_keys::kTimeSave, timestamp::format_utc(now())); }
+void DataStreamManager::Save_Time_BR_Added() { prefs_.set_string(pref_keys::kTimeSave, time_stamp_now()); }
+
+std::string DataStreamManager::time_stamp_now() const { return timestamp::format_utc(now()); }
 
 void DataStreamManager::Save_Time_Stream() {
     record_.OccupationTime = Time_Dungeon_T[0];

@@ -80,6 +80,8 @@ public:
     void GetTimeDiff();
     void Added_Time(int AddedTime_);
     void Save_Time_BR_Added();
+    // The "TIME_SAVE" text of this moment, for a save to commit with its record.
+    std::string time_stamp_now() const;
     void Save_Time_Stream();
     void Save_Time_Data_no_Save();
     void Save_Time_Data();

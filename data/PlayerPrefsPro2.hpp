@@ -23,6 +23,8 @@ public:
     // Sets the cipher key from the passphrase (never logged or kept in clear).
     void Init(std::string_view secretKey);
     bool initialised() const { return !secret_.empty(); }
+    // The cipher key, for a save encrypted off the main thread.
+    const std::string& secret() const { return secret_; }
 
     // False when the store refused the write (the stored data is unchanged).
     bool SetClass(std::string_view key, const GameData& value);

@@ -27,7 +27,9 @@ void register_data_commands(eng::ScriptRunner& runner) {
                        [](eng::ScriptContext& ctx, const std::vector<std::string>&) {
                            DataManager* keeper = DataManager::Instance();
                            if (!keeper) return eng::ScriptResult::error("save-summary: no save keeper is running");
-                           // What is stored, not the record in memory.
+                           // What is stored, not the record in memory, once the saves
+                           // asked for so far are written.
+                           keeper->finish_saves();
                            std::string error;
                            const auto stored = keeper->store().GetClass(pref_keys::kGameData, &error);
                            if (!stored) return eng::ScriptResult::error("save-summary: no stored save: " + error);

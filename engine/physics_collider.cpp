@@ -29,6 +29,12 @@ void Collider::shape_changed() {
     if (handle_ != nullptr) handle_->owner->collider_changed(*this);
 }
 
+void Collider::set_filter(CollisionFilter filter) {
+    if (filter == filter_) return;
+    filter_ = filter;
+    shape_changed();
+}
+
 void Collider::set_trigger(bool trigger) {
     if (trigger_ == trigger) return;
     trigger_ = trigger;

@@ -20,6 +20,16 @@ struct ColliderShape {
     Vec2 offset{};          // centre relative to the node
 };
 
+// Which colliders meet: two do when each one's mask holds the other's
+// category (solid contacts and trigger overlaps alike). The default meets
+// everything.
+struct CollisionFilter {
+    static constexpr std::uint16_t kDefaultCategory = 0x0001;
+    std::uint16_t category = kDefaultCategory;
+    std::uint16_t mask = 0xFFFF;
+    friend bool operator==(const CollisionFilter&, const CollisionFilter&) = default;
+};
+
 // A 2D collider, solid or trigger. A collider on a node with an enabled
 // RigidBody is part of that body; any other collider gets its own static
 // body that follows its node (also a child of a moving body).
@@ -40,6 +50,8 @@ public:
     void set_trigger(bool trigger);
     Vec2 offset() const { return offset_; }
     void set_offset(Vec2 offset);
+    CollisionFilter filter() const { return filter_; }
+    void set_filter(CollisionFilter filter);
 
     virtual ColliderShape shape() const = 0;
     // Unique per collider, in creation order.
@@ -60,6 +72,7 @@ private:
     std::uint64_t serial_;
     bool trigger_ = false;
     Vec2 offset_{};
+    CollisionFilter filter_{};
 };
 
 class BoxCollider : public Collider {

@@ -366,6 +366,8 @@ void rebuild_shape(PhysicsWorld::Impl& impl, PhysShape& s) {
     def.friction = 0.4f;
     def.restitution = 0.0f;
     def.isSensor = s.collider->is_trigger();
+    def.filter.categoryBits = s.collider->filter().category;
+    def.filter.maskBits = s.collider->filter().mask;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
     s.fixture = s.body->body->CreateFixture(&def);
     update_mass(*s.body);

@@ -492,6 +492,7 @@ void World::step(float real_dt) {
         log_error("World::step called inside a frame; ignored");
         return;
     }
+    stepping_ = true;
     clock_.advance(real_dt);
     input_.latch();
 
@@ -542,6 +543,8 @@ void World::step(float real_dt) {
         perform_scene_load(next);
     }
     compact();
+    stepping_ = false;
+    frame_end_.notify();
 }
 
 void World::app_pause(bool paused) {

@@ -106,6 +106,11 @@ public:
     void step(float real_dt);
     FramePhase phase() const { return phase_; }
     bool in_frame() const { return phase_ != FramePhase::Idle; }
+    // Inside step(), its scene load included.
+    bool in_step() const { return stepping_; }
+    // Called at the very end of every step, after its scene load: work asked
+    // for anywhere in the frame (a save) is done there once.
+    ListenerList<>& frame_end_listeners() { return frame_end_; }
     void app_pause(bool paused);
     // The game asks to end the process (the main loop stops after this frame).
     // A non-zero status marks the run as failed; the highest one asked for is kept.
@@ -169,6 +174,8 @@ private:
     DebugHooks debug_hooks_;
     LaunchOptions launch_;
     FramePhase phase_ = FramePhase::Idle;
+    bool stepping_ = false;
+    ListenerList<> frame_end_;
 
     std::uint64_t next_node_id_ = 1;
     std::unordered_map<std::uint64_t, std::unique_ptr<Node>> nodes_;

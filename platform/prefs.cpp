@@ -1,10 +1,15 @@
 #include "platform/prefs.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -20,7 +25,7 @@ namespace {
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 
 // Statements prepared once at open and reused by every call.
-enum Stmt : int { kGet, kSet, kRemove, kRemoveAll, kCopy, kStmtCount };
+enum Stmt : int { kGet, kSet, kRemove, kRemoveAll, kCopy, kBegin, kCommit, kRollback, kStmtCount };
 
 constexpr const char* kStmtSql[kStmtCount] = {
     "SELECT kind, value FROM prefs WHERE key = ?1",
@@ -30,7 +35,13 @@ constexpr const char* kStmtSql[kStmtCount] = {
     "DELETE FROM prefs",
     "INSERT INTO prefs (key, kind, value) SELECT ?2, kind, value FROM prefs WHERE key = ?1 "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
 };
+
+// WAL frames after which the writer folds the log back into the database.
+constexpr int kCheckpointPages = 1000;
 
 // Every entry, read once at open. Only keys stored as blobs: the lookups bind
 // keys as blobs, so a key of another SQLite type never matched one.
@@ -47,6 +58,33 @@ struct Entry {
 };
 
 bool known_kind(int kind) { return kind == kInt || kind == kFloat || kind == kString; }
+
+Entry entry_of(PrefValue value) {
+    Entry e;
+    if (std::holds_alternative<int>(value)) {
+        e.kind = kInt;
+    } else if (const float* f = std::get_if<float>(&value); f != nullptr) {
+        e.kind = kFloat;
+        // A NaN is stored as NULL and reads back as the quiet NaN.
+        if (std::isnan(*f)) value = std::numeric_limits<float>::quiet_NaN();
+    } else {
+        e.kind = kString;
+    }
+    e.value = std::move(value);
+    return e;
+}
+
+// Binds ?3 of the set statement to the entry's value.
+bool bind_value(sqlite3_stmt* s, const Entry& e) {
+    if (e.kind == kInt) return sqlite3_bind_int64(s, 3, std::get<int>(e.value)) == SQLITE_OK;
+    if (e.kind == kFloat) {
+        const float f = std::get<float>(e.value);
+        return (std::isnan(f) ? sqlite3_bind_null(s, 3) : sqlite3_bind_double(s, 3, static_cast<double>(f))) ==
+               SQLITE_OK;
+    }
+    const std::string& text = std::get<std::string>(e.value);
+    return sqlite3_bind_blob64(s, 3, bytes_ptr(text), text.size(), SQLITE_TRANSIENT) == SQLITE_OK;
+}
 
 std::string read_blob_column(sqlite3_stmt* s, int column) {
     const void* data = sqlite3_column_blob(s, column);
@@ -94,29 +132,69 @@ struct PrefStore::Impl {
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt[kStmtCount] = {};
     int lock_fd = -1;
-    std::string last_error;
+    std::string last_error;  // the owner's
+
     // What the file holds, so that reads never touch it: other copies of the
     // game are locked out, and every write updates this copy only once it is
-    // committed.
+    // committed. Staged values are in it too (and in `staged` until their
+    // commit). The writer changes both after a commit, so both are guarded.
+    mutable std::mutex state_mutex;
     std::map<std::string, Entry, std::less<>> cache;
+    struct Staged {
+        Entry entry;
+        std::uint64_t version = 0;
+    };
+    std::map<std::string, Staged, std::less<>> staged;
+    std::uint64_t next_version = 1;
+
+    // The connection and its statements, used by the owner and the writer in turn.
+    std::mutex db_mutex;
+    std::atomic<std::uint64_t> file_reads{0};
+
+    // Background writes: one waiting job at most (a newer one replaces it).
+    struct Pending {
+        std::uint64_t id = 0;
+        Job job;
+    };
+    mutable std::mutex queue_mutex;
+    std::condition_variable queue_cv;  // a job waits, or the writer must stop
+    std::condition_variable idle_cv;   // a job ended
+    std::optional<Pending> pending;
+    bool running_job = false;
+    bool stopping = false;
+    std::uint64_t next_job = 1;
+    std::vector<Result> results;
+    std::thread writer;
+    std::atomic<bool> writer_started{false};
+    static thread_local bool on_writer_thread;
 
     ~Impl() {
+        stop_writer();
         for (sqlite3_stmt*& s : stmt) {
             sqlite3_finalize(s);
             s = nullptr;
         }
-        if (db) sqlite3_close_v2(db);
+        if (db) sqlite3_close_v2(db);      // the last connection folds the WAL back and removes it
         if (lock_fd >= 0) close(lock_fd);  // releases the lock
     }
 
     std::string db_error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-    const Entry* find(std::string_view key) const {
+    std::optional<Entry> find(std::string_view key) const {
+        std::lock_guard lock(state_mutex);
         const auto it = cache.find(key);
-        return it == cache.end() ? nullptr : &it->second;
+        if (it == cache.end()) return std::nullopt;
+        return it->second;
     }
 
-    // Runs a statement that changes data; false (logged) on failure.
+    // The owner's disk access keeps its order with the background writes it
+    // asked for earlier.
+    void wait_idle() {
+        std::unique_lock lock(queue_mutex);
+        idle_cv.wait(lock, [this] { return !pending && !running_job; });
+    }
+
+    // Runs a statement that changes data; false (logged) on failure. Owner only.
     bool run_write(sqlite3_stmt* s, std::string_view what) {
         const int rc = sqlite3_step(s);
         const bool ok = rc == SQLITE_DONE;
@@ -133,8 +211,8 @@ struct PrefStore::Impl {
         return sqlite3_bind_blob64(s, 1, bytes_ptr(key), key.size(), SQLITE_TRANSIENT) == SQLITE_OK;
     }
 
-    // Writes `entry` under `key` with the prepared statement `s` (value bound
-    // by the caller as `bound`); the copy in memory follows only a commit.
+    // The owner's write of `entry` under `key` (the value bound as `bound`);
+    // the copy in memory follows only a commit, and replaces a staged value.
     bool write(sqlite3_stmt* s, std::string_view key, Entry entry, bool bound, const char* bind_error) {
         if (!bind_key(s, key) || sqlite3_bind_int(s, 2, entry.kind) != SQLITE_OK || !bound) {
             sqlite3_reset(s);
@@ -144,8 +222,124 @@ struct PrefStore::Impl {
             return false;
         }
         if (!run_write(s, "write")) return false;
+        std::lock_guard lock(state_mutex);
+        if (const auto it = staged.find(key); it != staged.end()) staged.erase(it);
         cache.insert_or_assign(std::string(key), std::move(entry));
         return true;
+    }
+
+    // One row of a batch, inside its transaction.
+    bool write_row(const std::string& key, const Entry& e, std::string& error) {
+        sqlite3_stmt* s = stmt[kSet];
+        bool ok = bind_key(s, key) && sqlite3_bind_int(s, 2, e.kind) == SQLITE_OK && bind_value(s, e);
+        if (ok) ok = sqlite3_step(s) == SQLITE_DONE;
+        if (!ok) error = "preference store: write failed: " + db_error();
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return ok;
+    }
+
+    bool step_once(Stmt which, std::string& error) {
+        sqlite3_stmt* s = stmt[which];
+        const bool ok = sqlite3_step(s) == SQLITE_DONE;
+        if (!ok) error = "preference store: " + std::string(kStmtSql[which]) + " failed: " + db_error();
+        sqlite3_reset(s);
+        return ok;
+    }
+
+    // `made` and every staged value as one transaction; the copy in memory
+    // follows only its commit. Either thread, with db_mutex held; never logs
+    // (the owner reports the result).
+    bool commit_batch(const Entries& made, std::string& error) {
+        std::vector<std::pair<std::string, Staged>> taken;
+        {
+            std::lock_guard lock(state_mutex);
+            taken.assign(staged.begin(), staged.end());
+        }
+        if (taken.empty() && made.empty()) return true;
+        std::vector<Entry> made_entries;
+        made_entries.reserve(made.size());
+        for (const auto& [key, value] : made) made_entries.push_back(entry_of(value));
+
+        bool ok = step_once(kBegin, error);
+        for (std::size_t i = 0; ok && i < taken.size(); ++i)
+            ok = write_row(taken[i].first, taken[i].second.entry, error);
+        for (std::size_t i = 0; ok && i < made.size(); ++i) ok = write_row(made[i].first, made_entries[i], error);
+        if (ok) ok = step_once(kCommit, error);
+        if (!ok) {
+            std::string ignored;
+            if (!sqlite3_get_autocommit(db)) step_once(kRollback, ignored);
+            return false;
+        }
+        std::lock_guard lock(state_mutex);
+        for (const auto& [key, s] : taken) {
+            const auto it = staged.find(key);
+            if (it != staged.end() && it->second.version == s.version) staged.erase(it);
+        }
+        // A value staged since is newer than what the job made.
+        for (std::size_t i = 0; i < made.size(); ++i)
+            if (!staged.contains(made[i].first)) cache.insert_or_assign(made[i].first, std::move(made_entries[i]));
+        return true;
+    }
+
+    Result run_job(std::uint64_t id, const Job& job) {
+        Result r;
+        r.job = id;
+        Entries made;
+        bool ok = true;
+        if (job) {
+            try {
+                ok = job(made, r.error);
+            } catch (const std::exception& e) {
+                ok = false;
+                r.error = std::string("the entries could not be made: ") + e.what();
+            }
+            if (!ok && r.error.empty()) r.error = "the entries could not be made";
+        }
+        if (ok) {
+            std::lock_guard lock(db_mutex);
+            ok = commit_batch(made, r.error);
+        }
+        r.outcome = ok ? Outcome::Written : Outcome::Failed;
+        return r;
+    }
+
+    void writer_loop() {
+        std::unique_lock lock(queue_mutex);
+        for (;;) {
+            queue_cv.wait(lock, [this] { return stopping || pending; });
+            if (!pending) break;  // stopping, and every job asked for is done
+            Pending p = std::move(*pending);
+            pending.reset();
+            running_job = true;
+            lock.unlock();
+            Result r = run_job(p.id, p.job);
+            p.job = nullptr;  // the snapshot goes outside the lock
+            lock.lock();
+            running_job = false;
+            results.push_back(std::move(r));
+            idle_cv.notify_all();
+        }
+    }
+
+    void stop_writer() {
+        if (!writer.joinable()) return;
+        {
+            std::lock_guard lock(queue_mutex);
+            stopping = true;
+        }
+        queue_cv.notify_all();
+        writer.join();  // after the jobs still waiting
+    }
+
+    // Commits leave their pages in the WAL; folding them back into the
+    // database syncs it, which belongs on the writer thread while it runs.
+    static int on_wal_commit(void* arg, sqlite3* db, const char* name, int pages) {
+        auto* self = static_cast<Impl*>(arg);
+        const bool here = !self->writer_started.load() || on_writer_thread;
+        if (pages >= kCheckpointPages && here)
+            sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
     }
 
     // Every entry of the file into memory; false (and `error`) when it cannot be read.
@@ -155,6 +349,7 @@ struct PrefStore::Impl {
             error = db_error();
             return false;
         }
+        ++file_reads;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) cache.insert_or_assign(read_blob_column(s, 2), read_entry(s));
         if (rc != SQLITE_DONE) error = db_error();
@@ -162,6 +357,22 @@ struct PrefStore::Impl {
         return rc == SQLITE_DONE;
     }
 };
+
+namespace {
+
+// The journal mode's answer; empty when the pragma failed.
+std::string set_journal_mode(sqlite3* db, const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(s, 0);
+        mode = t ? reinterpret_cast<const char*>(t) : "";
+    }
+    sqlite3_finalize(s);
+    return mode;
+}
+
+}  // namespace
 
 std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, std::string& error) {
     auto impl = std::make_unique<Impl>();
@@ -198,9 +409,17 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
     }
 
     std::string why;
-    // A rollback journal with a full sync per commit: each write is on disk
-    // when its call returns, and the profile stays a single file between runs.
-    if (!exec(impl->db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", why) ||
+    // Write-ahead log, synced at checkpoints only: a commit is one append to
+    // the log, kept across a crash of the process (only an OS crash or a
+    // power cut can drop the newest commits, never leave a torn one).
+    const std::string mode = set_journal_mode(impl->db, "PRAGMA journal_mode=WAL");
+    if (mode != "wal") {
+        error = "preference store " + where +
+                " is unusable (cannot keep a write-ahead log: " + (mode.empty() ? impl->db_error() : "mode " + mode) +
+                ")";
+        return nullptr;
+    }
+    if (!exec(impl->db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=4194304;", why) ||
         !exec(impl->db,
               "CREATE TABLE IF NOT EXISTS prefs ("
               " key BLOB PRIMARY KEY NOT NULL,"
@@ -210,6 +429,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
         error = "preference store " + where + " is unusable (" + why + ")";
         return nullptr;
     }
+    sqlite3_wal_hook(impl->db, &Impl::on_wal_commit, impl.get());
     // Catch a damaged file now rather than at the first save.
     sqlite3_stmt* check = nullptr;
     std::string check_result;
@@ -239,39 +459,55 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
     return std::unique_ptr<PrefStore>(new PrefStore(std::move(impl)));
 }
 
+thread_local bool PrefStore::Impl::on_writer_thread = false;
+
 PrefStore::PrefStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-PrefStore::~PrefStore() = default;
+
+PrefStore::~PrefStore() {
+    // What the game asked to write is written before the file closes.
+    if (!flush()) {
+        for (const Result& r : take_results())
+            if (r.outcome == Outcome::Failed) eng::log_error("preference store: a write at close failed: " + r.error);
+    }
+}
 
 int PrefStore::get_int(std::string_view key, int def) {
-    const Entry* e = impl_->find(key);
+    const auto e = impl_->find(key);
     return e && e->kind == kInt ? std::get<int>(e->value) : def;
 }
 
 float PrefStore::get_float(std::string_view key, float def) {
-    const Entry* e = impl_->find(key);
+    const auto e = impl_->find(key);
     return e && e->kind == kFloat ? std::get<float>(e->value) : def;
 }
 
 std::string PrefStore::get_string(std::string_view key, std::string_view def) {
-    const Entry* e = impl_->find(key);
+    const auto e = impl_->find(key);
     return e && e->kind == kString ? std::get<std::string>(e->value) : std::string(def);
 }
 
 std::optional<PrefValue> PrefStore::get(std::string_view key) {
-    const Entry* e = impl_->find(key);
+    const auto e = impl_->find(key);
     if (!e || !known_kind(e->kind)) return std::nullopt;
     return e->value;
 }
 
-bool PrefStore::has(std::string_view key) { return impl_->find(key) != nullptr; }
+bool PrefStore::has(std::string_view key) {
+    std::lock_guard lock(impl_->state_mutex);
+    return impl_->cache.contains(key);
+}
 
 PrefStore::Read PrefStore::read(std::string_view key, PrefValue& out) {
+    impl_->wait_idle();
+    std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kGet];
     Read result = Read::Failed;
     if (!impl_->bind_key(s, key)) {
         impl_->last_error = "preference store: cannot bind key";
     } else {
+        ++impl_->file_reads;
         const int rc = sqlite3_step(s);
+        std::lock_guard lock(impl_->state_mutex);
         if (rc == SQLITE_ROW) {
             result = Read::Found;
             Entry e = read_entry(s);
@@ -282,10 +518,12 @@ PrefStore::Read PrefStore::read(std::string_view key, PrefValue& out) {
                 impl_->last_error = "preference store: entry of unknown kind";
                 out = std::string();
             }
-            impl_->cache.insert_or_assign(std::string(key), std::move(e));
+            // A staged value is newer than the file's.
+            if (!impl_->staged.contains(key)) impl_->cache.insert_or_assign(std::string(key), std::move(e));
         } else if (rc == SQLITE_DONE) {
             result = Read::Missing;
-            if (const auto it = impl_->cache.find(key); it != impl_->cache.end()) impl_->cache.erase(it);
+            if (!impl_->staged.contains(key))
+                if (const auto it = impl_->cache.find(key); it != impl_->cache.end()) impl_->cache.erase(it);
         } else {
             impl_->last_error = "preference store: read failed: " + impl_->db_error();
             eng::log_error(impl_->last_error);
@@ -297,6 +535,7 @@ PrefStore::Read PrefStore::read(std::string_view key, PrefValue& out) {
 }
 
 std::optional<std::vector<std::string>> PrefStore::keys() {
+    std::lock_guard lock(impl_->state_mutex);
     std::vector<std::string> out;
     out.reserve(impl_->cache.size());
     for (const auto& entry : impl_->cache) out.push_back(entry.first);
@@ -304,6 +543,17 @@ std::optional<std::vector<std::string>> PrefStore::keys() {
 }
 
 bool PrefStore::copy(std::string_view from, std::string_view to) {
+    impl_->wait_idle();
+    std::lock_guard db_lock(impl_->db_mutex);
+    // A staged value of `from` is what it holds: write it first, with the rest.
+    {
+        std::string error;
+        if (!impl_->commit_batch({}, error)) {
+            impl_->last_error = error;
+            eng::log_error(error);
+            return false;
+        }
+    }
     sqlite3_stmt* s = impl_->stmt[kCopy];
     if (!impl_->bind_key(s, from) ||
         sqlite3_bind_blob64(s, 2, bytes_ptr(to), to.size(), SQLITE_TRANSIENT) != SQLITE_OK) {
@@ -317,37 +567,42 @@ bool PrefStore::copy(std::string_view from, std::string_view to) {
         impl_->last_error = "preference store: no entry to copy";
         return false;
     }
-    if (const Entry* e = impl_->find(from)) {
-        Entry copied = *e;
+    std::lock_guard lock(impl_->state_mutex);
+    if (const auto it = impl_->cache.find(from); it != impl_->cache.end()) {
+        Entry copied = it->second;
         impl_->cache.insert_or_assign(std::string(to), std::move(copied));
     }
     return true;
 }
 
 bool PrefStore::set_int(std::string_view key, int value) {
+    impl_->wait_idle();
+    std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
-    const bool bound = sqlite3_bind_int64(s, 3, value) == SQLITE_OK;
-    return impl_->write(s, key, Entry{kInt, value}, bound, "preference store: cannot bind value");
+    const Entry e = entry_of(value);
+    return impl_->write(s, key, e, bind_value(s, e), "preference store: cannot bind value");
 }
 
 bool PrefStore::set_float(std::string_view key, float value) {
+    impl_->wait_idle();
+    std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
-    const bool nan = std::isnan(value);
-    const bool bound =
-        (nan ? sqlite3_bind_null(s, 3) : sqlite3_bind_double(s, 3, static_cast<double>(value))) == SQLITE_OK;
-    // A NaN is stored as NULL and reads back as the quiet NaN.
-    const float stored = nan ? std::numeric_limits<float>::quiet_NaN() : value;
-    return impl_->write(s, key, Entry{kFloat, stored}, bound, "preference store: cannot bind value");
+    const Entry e = entry_of(value);
+    return impl_->write(s, key, e, bind_value(s, e), "preference store: cannot bind value");
 }
 
 bool PrefStore::set_string(std::string_view key, std::string_view value) {
+    impl_->wait_idle();
+    std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
-    const bool bound = sqlite3_bind_blob64(s, 3, bytes_ptr(value), value.size(), SQLITE_TRANSIENT) == SQLITE_OK;
-    return impl_->write(s, key, Entry{kString, std::string(value)}, bound,
-                        "preference store: cannot bind value (too large?)");
+    Entry e = entry_of(std::string(value));
+    const bool bound = bind_value(s, e);
+    return impl_->write(s, key, std::move(e), bound, "preference store: cannot bind value (too large?)");
 }
 
 bool PrefStore::remove(std::string_view key) {
+    impl_->wait_idle();
+    std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kRemove];
     if (!impl_->bind_key(s, key)) {
         sqlite3_reset(s);
@@ -355,15 +610,89 @@ bool PrefStore::remove(std::string_view key) {
         return false;
     }
     if (!impl_->run_write(s, "delete")) return false;
+    std::lock_guard lock(impl_->state_mutex);
+    if (const auto it = impl_->staged.find(key); it != impl_->staged.end()) impl_->staged.erase(it);
     if (const auto it = impl_->cache.find(key); it != impl_->cache.end()) impl_->cache.erase(it);
     return true;
 }
 
 bool PrefStore::remove_all() {
+    impl_->wait_idle();
+    std::lock_guard db_lock(impl_->db_mutex);
     if (!impl_->run_write(impl_->stmt[kRemoveAll], "delete all")) return false;
+    std::lock_guard lock(impl_->state_mutex);
+    impl_->staged.clear();
     impl_->cache.clear();
     return true;
 }
+
+void PrefStore::stage(std::string_view key, PrefValue value) {
+    std::lock_guard lock(impl_->state_mutex);
+    Entry e = entry_of(std::move(value));
+    impl_->staged.insert_or_assign(std::string(key), Impl::Staged{e, impl_->next_version++});
+    impl_->cache.insert_or_assign(std::string(key), std::move(e));
+}
+
+std::uint64_t PrefStore::write_in_background(Job job) {
+    std::unique_lock lock(impl_->queue_mutex);
+    const std::uint64_t id = impl_->next_job++;
+    if (!impl_->writer.joinable()) {
+        lock.unlock();
+        Result r = impl_->run_job(id, job);
+        lock.lock();
+        impl_->results.push_back(std::move(r));
+        return id;
+    }
+    std::optional<Impl::Pending> replaced;
+    if (impl_->pending) {
+        impl_->results.push_back(Result{impl_->pending->id, Outcome::Replaced, {}});
+        replaced = std::move(impl_->pending);
+    }
+    impl_->pending = Impl::Pending{id, std::move(job)};
+    lock.unlock();
+    impl_->queue_cv.notify_one();
+    return id;  // `replaced` (its snapshot) goes here, outside the lock
+}
+
+void PrefStore::start_writer() {
+    if (impl_->writer.joinable()) return;
+    impl_->writer_started = true;
+    impl_->writer = std::thread([impl = impl_.get()] {
+        Impl::on_writer_thread = true;
+        impl->writer_loop();
+    });
+}
+
+bool PrefStore::writer_running() const { return impl_->writer.joinable(); }
+
+bool PrefStore::flush() {
+    impl_->wait_idle();
+    std::string error;
+    bool staged_ok = true;
+    {
+        std::lock_guard db_lock(impl_->db_mutex);
+        staged_ok = impl_->commit_batch({}, error);
+    }
+    std::lock_guard lock(impl_->queue_mutex);
+    if (!staged_ok) impl_->results.push_back(Result{0, Outcome::Failed, error});
+    for (const Result& r : impl_->results)
+        if (r.outcome == Outcome::Failed) return false;
+    return true;
+}
+
+std::vector<PrefStore::Result> PrefStore::take_results() {
+    std::lock_guard lock(impl_->queue_mutex);
+    std::vector<Result> out;
+    out.swap(impl_->results);
+    return out;
+}
+
+bool PrefStore::background_busy() const {
+    std::lock_guard lock(impl_->queue_mutex);
+    return impl_->pending.has_value() || impl_->running_job;
+}
+
+std::uint64_t PrefStore::file_reads() const { return impl_->file_reads.load(); }
 
 const std::filesystem::path& PrefStore::file() const { return impl_->file; }
 const std::string& PrefStore::last_error() const { return impl_->last_error; }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,13 +23,22 @@ std::optional<std::filesystem::path> profile_dir(
 using PrefValue = std::variant<int, float, std::string>;
 
 // Keys are arbitrary byte strings (U+0000 and control characters included).
-// Every write is committed and durable when the call returns. A second store
-// on the same file (another process, or this one) is refused while one is open.
+// Every write is committed when the call returns, in SQLite's WAL mode with
+// synchronous NORMAL: a commit survives a crash of the process; only an OS
+// crash or a power cut can drop the newest ones. A second store on the same
+// file (another process, or this one) is refused while one is open.
 // With every other copy of the game kept off the file, the store reads every
 // entry once at open and serves reads from that copy in memory; a write
 // changes the copy only once it is committed, so a failed write leaves both
 // as they were. A change another program makes to the file while the store
-// is open is not seen (read() aside). One thread uses a store.
+// is open is not seen (read() aside).
+//
+// One thread (the owner) calls the store. Besides its own writes it can hand
+// the store background writes: a job that makes entries (an encrypted save)
+// and is committed together with every staged value in one transaction, on
+// the store's writer thread once start_writer() ran, else inside the call.
+// Disk writes keep the owner's order: a direct write (or read()) first waits
+// for the background writes asked for before it.
 class PrefStore {
 public:
     // nullptr and a readable `error` when the file is corrupt, locked by another
@@ -66,6 +76,40 @@ public:
     // replacing `to`; false when `from` is missing or the write failed.
     bool copy(std::string_view from, std::string_view to);
     bool remove_all();
+
+    // ---- background writes ----
+    // Seen by reads at once, written by the next background commit (or the
+    // flush). A direct write of the key later replaces it; a failed commit
+    // keeps it staged for the next one.
+    void stage(std::string_view key, PrefValue value);
+    // Entries a job makes off the owner's thread; false (and `error`) fails
+    // the commit. The job must not touch the owner's objects.
+    using Entries = std::vector<std::pair<std::string, PrefValue>>;
+    using Job = std::function<bool(Entries& out, std::string& error)>;
+    // Queues a commit of what `job` makes plus the staged values, one
+    // transaction; a job asked for while another waits replaces it (only the
+    // newest snapshot is worth writing). Its number, for take_results.
+    std::uint64_t write_in_background(Job job);
+    // Runs background writes on a thread of the store's own from now on.
+    void start_writer();
+    bool writer_running() const;
+    // Waits until every background write asked for has ended, then commits
+    // what is still staged. True when nothing failed since the last
+    // take_results (or flush).
+    bool flush();
+    enum class Outcome { Written, Failed, Replaced };
+    struct Result {
+        std::uint64_t job = 0;
+        Outcome outcome = Outcome::Written;
+        std::string error;
+    };
+    // The background writes that ended since the last call, oldest first.
+    std::vector<Result> take_results();
+    // Background writes asked for and not yet ended.
+    bool background_busy() const;
+
+    // Statements that read the file (open's load, read()), since open.
+    std::uint64_t file_reads() const;
 
     const std::filesystem::path& file() const;
     const std::string& last_error() const;

@@ -17,17 +17,23 @@
 namespace {
 
 // Another program holding the profile's database: BEGIN IMMEDIATE refuses
-// our writes, BEGIN EXCLUSIVE our reads too (each after the store's wait).
+// our writes (after the store's wait). With the write-ahead log no program
+// can lock out the store's reads; one that moves the table away while the
+// game runs makes them fail (a changed layout).
 struct OtherProgram {
     sqlite3* db = nullptr;
     OtherProgram(const std::filesystem::path& file, const char* begin) {
         EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, begin, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     }
+    OtherProgram(const std::filesystem::path& file, const char* begin, const char* end) : OtherProgram(file, begin) {
+        end_ = end;
+    }
     ~OtherProgram() {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, end_, nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
+    const char* end_ = "ROLLBACK";
 };
 
 struct Safety : PrefsFixture {
@@ -71,7 +77,8 @@ TEST_F(Safety, AStoreThatCannotBeReadIsNeverTakenForNoSave) {
 
     auto k = keeper();
     {
-        OtherProgram other(dir / "prefs.db", "BEGIN EXCLUSIVE");
+        OtherProgram other(dir / "prefs.db", "ALTER TABLE prefs RENAME TO prefs_elsewhere",
+                           "ALTER TABLE prefs_elsewhere RENAME TO prefs");
         k->start();
     }
     ASSERT_EQ(failures.size(), 1u);

@@ -1,8 +1,8 @@
 // The save record through the game binary: a new profile's first run shows
 // a new game, and later runs on the profile show the same record with its
-// play time. Play time reaches the stored entry only with a save: a
-// scripted run's end saves nothing, the catch-up for time away saves half a
-// second in, and the lobby's wallet saves every 15 s.
+// play time. Play time reaches the stored entry only with a save: the
+// catch-up for time away saves half a second in, the lobby's wallet every
+// 15 s, and every end of a run (a script's end too) saves.
 
 #include <gtest/gtest.h>
 
@@ -59,10 +59,10 @@ TEST(E2eSave, NewGameOnTheFirstRunThenTheSameRecordWithItsPlayTime) {
     const Json r2 = e2e::dumped_json(second.out);
     ASSERT_TRUE(r2.is_object()) << second.out;
     expect_same_record(r1, r2);
-    // Of the first run's 2 s only the 0.5 s up to the catch-up's save were
-    // stored (the end of a scripted run saves nothing), plus this run's 3 s.
-    EXPECT_NEAR(r2["Infor_Total_Playtime"].get<double>(), 3.5, 0.05);
-    EXPECT_NEAR(r2["Delay_Stream_7Day"].get<double>(), 3.5, 0.05);
+    // The first run's 2 s (the end of a scripted run saves, as leaving does),
+    // plus this run's 3 s.
+    EXPECT_NEAR(r2["Infor_Total_Playtime"].get<double>(), 5.0, 0.05);
+    EXPECT_NEAR(r2["Delay_Stream_7Day"].get<double>(), 5.0, 0.05);
 }
 
 TEST(E2eSave, TheLobbysAutosaveCarriesPlayTimeIntoTheNextRun) {
@@ -81,10 +81,9 @@ TEST(E2eSave, TheLobbysAutosaveCarriesPlayTimeIntoTheNextRun) {
     const Json stored = e2e::dumped_json(next.out);
     ASSERT_TRUE(stored.is_object()) << next.out;
     expect_same_record(in_lobby, stored);
-    // The save 15 s into the lobby holds its play time; the last 5 s are lost.
-    const double t = stored["Infor_Total_Playtime"].get<double>();
-    EXPECT_GE(t, 15.0);
-    EXPECT_LT(t, 16.0);
+    // The end of the script saved the lobby's whole 20 s, not only the
+    // autosave's 15.
+    EXPECT_NEAR(stored["Infor_Total_Playtime"].get<double>(), 20.0, 0.2);
 }
 
 int count_of(const std::string& text, const std::string& what) {

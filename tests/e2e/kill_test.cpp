@@ -1,9 +1,10 @@
 // SIGKILL during headless lobby play, many times on one profile: at random
-// moments, and aimed inside the store's write transactions. After every kill
-// the save is read by a decoder written here from the stored format alone
-// (SQLite row, MD5 entry name, Base64, two-key Triple DES, JSON), and the
-// play time it holds never goes back, nor more than one autosave interval
-// behind what the run had shown; the game then opens the profile again.
+// moments, and aimed inside the store's write transactions (the saves'
+// writer thread appending to the write-ahead log). After every kill the save
+// is read by a decoder written here from the stored format alone (SQLite
+// row, MD5 entry name, Base64, two-key Triple DES, JSON), and the play time
+// it holds never goes back, nor more than one autosave interval behind what
+// the run had shown; the game then opens the profile again.
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -11,6 +12,9 @@
 #include <sqlite3.h>
 #include <sys/inotify.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <chrono>
 #include <csignal>
@@ -88,8 +92,9 @@ std::optional<std::string> tdes_decrypt(const std::string& key16, const std::str
     return out;
 }
 
-// The save record in `profile`, or an error text. Reads a copy, so a hot
-// journal left by the kill stays for the game to roll back itself.
+// The save record in `profile`, or an error text. Reads a copy (the database
+// and its write-ahead log), so what the kill left stays for the game itself
+// to recover.
 struct Decoded {
     json record;
     std::string error;
@@ -100,7 +105,7 @@ Decoded decode_profile(const fs::path& profile, const fs::path& scratch) {
     Decoded d;
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    for (const char* name : {"prefs.sqlite", "prefs.sqlite-journal"})
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-journal"})
         if (fs::exists(profile / name)) fs::copy_file(profile / name, scratch / name);
     sqlite3* db = nullptr;
     if (sqlite3_open((scratch / "prefs.sqlite").string().c_str(), &db) != SQLITE_OK) {
@@ -175,42 +180,63 @@ bool wait_until_playing(e2e::RunningGame& game, double& printed) {
     return false;
 }
 
-// Blocks until the k-th write inside one store transaction (between the
-// journal's creation and its removal), then kills. True when the kill left
-// the transaction unfinished (a hot journal is still there).
-bool kill_inside_a_write(e2e::RunningGame& game, const fs::path& profile, int k) {
+std::uint32_t be32(const std::string& b, std::size_t at) {
+    return (std::uint32_t(static_cast<unsigned char>(b[at])) << 24) |
+           (std::uint32_t(static_cast<unsigned char>(b[at + 1])) << 16) |
+           (std::uint32_t(static_cast<unsigned char>(b[at + 2])) << 8) |
+           std::uint32_t(static_cast<unsigned char>(b[at + 3]));
+}
+
+// True when the write-ahead log ends inside a transaction: its last frame of
+// the current generation (the header's salts) is not a commit frame (a
+// commit frame stores the database size after it; the others store 0).
+bool log_ends_inside_a_transaction(const fs::path& wal) {
+    std::ifstream in(wal, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 32) return false;
+    const std::uint32_t page = be32(b, 8), salt1 = be32(b, 16), salt2 = be32(b, 20);
+    if (page < 512 || page > 65536) return false;
+    bool last_was_commit = true;
+    for (std::size_t at = 32; at + 24 + page <= b.size(); at += 24 + page) {
+        if (be32(b, at + 8) != salt1 || be32(b, at + 12) != salt2) break;  // an older generation's frame
+        last_was_commit = be32(b, at + 4) != 0;
+    }
+    return !last_was_commit;
+}
+
+// Stops the game (every thread at once) at a write to the log; when the log
+// then ends inside a transaction, kills it there, else lets it go on, until
+// `tries` writes were looked at. True when the kill left a transaction
+// unfinished.
+bool kill_inside_a_write(e2e::RunningGame& game, const fs::path& profile, std::mt19937& rng) {
     const int fd = inotify_init1(IN_CLOEXEC);
-    inotify_add_watch(fd, profile.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE);
-    bool in_transaction = false;
-    int writes = 0;
+    inotify_add_watch(fd, profile.c_str(), IN_MODIFY);
+    const fs::path wal = profile / "prefs.sqlite-wal";
+    // Some writes are let through untouched, so the stops fall at different
+    // places of a transaction.
+    std::bernoulli_distribution look(0.5);
+    bool inside = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     alignas(inotify_event) char buf[8192];
-    while (std::chrono::steady_clock::now() < until) {
+    while (!inside && std::chrono::steady_clock::now() < until) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 100) <= 0) continue;
         const ssize_t n = ::read(fd, buf, sizeof buf);
+        bool log_written = false;
         for (ssize_t at = 0; at < n;) {
             const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-            const std::string name = e->len ? e->name : "";
-            if (name == "prefs.sqlite-journal" && (e->mask & IN_CREATE)) {
-                in_transaction = true;
-                writes = 0;
-            } else if (name == "prefs.sqlite-journal" && (e->mask & IN_DELETE)) {
-                in_transaction = false;
-            } else if (in_transaction && (e->mask & IN_MODIFY) && name.rfind("prefs.sqlite", 0) == 0 && ++writes >= k) {
-                game.signal(SIGKILL);
-                ::close(fd);
-                game.finish();
-                return fs::exists(profile / "prefs.sqlite-journal") &&
-                       fs::file_size(profile / "prefs.sqlite-journal") > 0;
-            }
+            if (e->len && std::string(e->name) == "prefs.sqlite-wal") log_written = true;
         }
+        if (!log_written || !look(rng)) continue;
+        game.signal(SIGSTOP);
+        inside = log_ends_inside_a_transaction(wal);
+        if (!inside) game.signal(SIGCONT);
     }
     ::close(fd);
     game.signal(SIGKILL);
     game.finish();
-    return false;
+    return inside;
 }
 
 // One profile killed again and again; each kill's save is checked as it is
@@ -241,9 +267,7 @@ public:
         } else {
             ASSERT_TRUE(wait_until_playing(game, printed)) << game.finish().err;
             if (aim == Aim::InsideAWrite) {
-                // A preference write is a few page writes; the save's entry is tens.
-                if (kill_inside_a_write(game, profile_.path(), std::uniform_int_distribution<int>(8, 24)(rng_)))
-                    ++hot_journals_;
+                if (kill_inside_a_write(game, profile_.path(), rng_)) ++unfinished_;
             } else {
                 std::this_thread::sleep_for(
                     std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 800)(rng_)));
@@ -275,7 +299,7 @@ public:
         EXPECT_GE(after.record["Infor_Total_Playtime"].get<double>(), stored_);
     }
 
-    int hot_journals() const { return hot_journals_; }
+    int unfinished() const { return unfinished_; }
     double stored() const { return stored_; }
 
 private:
@@ -283,13 +307,13 @@ private:
     fs::path play_;
     std::mt19937 rng_{20261218};
     int runs_ = 0;
-    int hot_journals_ = 0;
-    double stored_ = 0;  // play time of the save before each run
+    int unfinished_ = 0;  // kills that left a transaction half written
+    double stored_ = 0;   // play time of the save before each run
 };
 
 TEST(E2eKill, SigkillAtRandomMomentsNeverLosesMoreThanOneAutosave) {
     KillRuns runs;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE("run " + std::to_string(i));
         ASSERT_NO_FATAL_FAILURE(runs.kill_once(KillRuns::Aim::Random));
     }
@@ -299,11 +323,11 @@ TEST(E2eKill, SigkillAtRandomMomentsNeverLosesMoreThanOneAutosave) {
 
 TEST(E2eKill, SigkillInsideTheStoresWritesLeavesTheLastCommittedSave) {
     KillRuns runs;
-    for (int i = 0; i < 10 && runs.hot_journals() < 3; ++i) {
+    for (int i = 0; i < 10 && runs.unfinished() < 4; ++i) {
         SCOPED_TRACE("run " + std::to_string(i));
         ASSERT_NO_FATAL_FAILURE(runs.kill_once(KillRuns::Aim::InsideAWrite));
     }
-    EXPECT_GE(runs.hot_journals(), 3) << "too few kills landed inside a write";
+    EXPECT_GE(runs.unfinished(), 4) << "too few kills landed inside a write";
     runs.opens_and_plays_on();
 }
 

@@ -40,7 +40,8 @@ TEST(E2eSaveSafety, TicketsEarnedAwayAreKeptByAShortRun) {
     e2e::TempDir profile;
     ASSERT_EQ(e2e::run_script(profile, "frames 5\n").exit_code, 0);  // the new game
     const std::string stamp = utc_stamp(std::time(nullptr) - 2000);
-    ASSERT_EQ(e2e::run_script(profile, "pref set TIME_SAVE " + stamp + "\n").exit_code, 0);
+    // Set between runs: a run's own end stamps the time it ends.
+    ASSERT_TRUE(open_store(profile)->set_string("TIME_SAVE", stamp));
     // Three seconds on the logo screen: the catch-up comes at 0.5 s, no lobby.
     const auto shortrun = e2e::run_script(profile, "wait 3\n");
     ASSERT_EQ(shortrun.exit_code, 0) << shortrun.err;
@@ -82,6 +83,38 @@ TEST(E2eSaveSafety, SigtermDuringPlaySavesTheWalletAndTimers) {
     EXPECT_NEAR(saved["Infor_Total_Playtime"].get<double>(), seconds, 0.15);
     EXPECT_GE(saved["Gold_New"].get<double>(), gold_at_20);
     EXPECT_GT(saved["OccupationTicket"].get<int>(), 0);
+}
+
+// A run that ends because its script or its frame count ran out ends as a
+// player leaving does: the wallet earned since the last autosave (every 15 s)
+// is saved, not only what that autosave held.
+TEST(E2eSaveSafety, TheEndOfAScriptOrOfAFrameCountSavesTheWallet) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"script end", {"--dt", "0.1", "--scene", "GamePlay"}, "pref set autooff 1\nwait 10\nwallet\n"},
+        {"frame count",
+         {"--dt", "0.1", "--scene", "GamePlay", "--frames", "100"},
+         "pref set autooff 1\nwait 9.5\nwallet\nwait 100000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::TempDir profile;
+        const auto r = e2e::run_script(profile, c.script, c.args);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const auto at = r.out.find("wallet gold ");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const double gold = std::stod(r.out.substr(at + 12));
+        EXPECT_GT(gold, 0.0);  // auto fire earned something since the first save
+        const auto next = e2e::run_script(profile, "dump-save\n");
+        const plat::Json saved = e2e::dumped_json(next.out);
+        ASSERT_TRUE(saved.is_object()) << next.out;
+        EXPECT_GE(saved["Gold_New"].get<double>(), gold);
+        EXPECT_GT(saved["Infor_Total_Playtime"].get<double>(), 9.4);
+    }
 }
 
 TEST(E2eSaveSafety, ABrokenTableLeavesAnEmptyProfileEmpty) {

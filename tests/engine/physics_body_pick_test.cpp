@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -98,6 +99,45 @@ TEST(PhysicsBody, DynamicBodyLandsOnStaticGround) {
     coin->add<eng::CircleCollider>(0.25f);
     for (int i = 0; i < 150; ++i) w.step(0.02f);
     EXPECT_NEAR(coin->position().y, -0.5f + 0.25f, 0.05f);
+}
+
+// Colliders meet only when each one's mask holds the other's category:
+// coins of one category that leaves itself out of its mask land on the
+// ground and stack in one place, while a trigger of the default filter
+// still sees them, and a filter changed later applies at once.
+TEST(PhysicsBody, CategoryAndMaskDecideWhichCollidersMeet) {
+    eng::World w;
+    eng::PhysicsWorld& physics = eng::install_physics(w);
+    Node* ground = w.create("ground");
+    ground->set_position({0.0f, -1.0f});
+    ground->add<eng::BoxCollider>(Vec2{10.0f, 1.0f});
+    const eng::CollisionFilter coins{0x0002, static_cast<std::uint16_t>(0xFFFF & ~0x0002)};
+    std::vector<Node*> coin;
+    std::vector<eng::CircleCollider*> shape;
+    for (int i = 0; i < 3; ++i) {
+        Node* c = w.create("coin");
+        c->set_position({0.0f, 1.0f + 0.3f * static_cast<float>(i)});
+        c->add<eng::RigidBody>()->set_freeze_rotation(true);
+        shape.push_back(c->add<eng::CircleCollider>(0.25f));
+        shape.back()->set_filter(coins);
+        coin.push_back(c);
+    }
+    Node* zone = w.create("zone");
+    zone->set_position({0.0f, -0.25f});
+    auto* sensor = zone->add<eng::BoxCollider>(Vec2{1.0f, 0.5f}, true);
+    for (int i = 0; i < 150; ++i) w.step(0.02f);
+    for (Node* c : coin) {
+        EXPECT_NEAR(c->position().y, -0.5f + 0.25f, 0.05f);  // on the ground, none on another
+        EXPECT_NEAR(c->position().x, 0.0f, 1e-3f);           // nothing pushed them apart
+        EXPECT_TRUE(physics.overlapping(*sensor, *c->get<eng::CircleCollider>()));
+    }
+
+    // Back to the default filter: the coins push each other apart again.
+    for (auto* s : shape) s->set_filter({});
+    for (int i = 0; i < 100; ++i) w.step(0.02f);
+    EXPECT_GT(std::abs(coin[0]->position().x - coin[1]->position().x) +
+                  std::abs(coin[0]->position().y - coin[1]->position().y),
+              0.4f);
 }
 
 class PhysicsPick : public ::testing::Test {

@@ -4,12 +4,16 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "temp_dir.hpp"
@@ -146,15 +150,6 @@ TEST_F(PrefStoreTest, RemoveAndRemoveAllPersist) {
     EXPECT_EQ(s->get_int("after"), 9);
 }
 
-TEST_F(PrefStoreTest, WriteIsOnDiskBeforeTheStoreCloses) {
-    auto s = open_store();
-    ASSERT_TRUE(s);
-    ASSERT_TRUE(s->set_string("durable", "yes"));
-    // With a rollback journal the committed row is in the main file itself.
-    EXPECT_NE(read_file(db()).find("durable"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(db().string() + "-journal"));
-}
-
 // A second connection to the store's file, as another program would open it.
 struct OtherConnection {
     sqlite3* db = nullptr;
@@ -175,6 +170,23 @@ struct OtherConnection {
         return v;
     }
 };
+
+// A commit is in the write-ahead log when the call returns (another
+// connection sees it); the last close folds the log into the file and
+// removes it, so the profile is one file between runs.
+TEST_F(PrefStoreTest, AWriteIsCommittedAtOnceAndTheFileIsWholeAfterClose) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->set_int("durable", 41));
+    {
+        OtherConnection other(db());
+        EXPECT_EQ(other.stored_int("durable"), 41);
+    }
+    EXPECT_TRUE(std::filesystem::exists(db().string() + "-wal"));
+    s.reset();
+    EXPECT_FALSE(std::filesystem::exists(db().string() + "-wal"));
+    EXPECT_NE(read_file(db()).find("durable"), std::string::npos);
+}
 
 // With other copies of the game locked out, the store reads what it holds in
 // memory: a change another program makes to the file while it is open is not
@@ -221,33 +233,33 @@ TEST_F(PrefStoreTest, ReadsComeFromMemoryAndEveryWriteReachesTheFileAtOnce) {
     EXPECT_FALSE(s->has("s"));
 }
 
-// A journal that cannot be created fails every write (as a full disk or a
-// folder made read-only would): each one returns false and leaves both what
-// the store reads and the file as they were.
+// Another program holding the write lock (as a full disk or a folder made
+// read-only would, every write fails): each write returns false, after the
+// store's wait, and leaves both what the store reads and the file as they were.
 TEST_F(PrefStoreTest, AFailedWriteLeavesTheValuesReadAndTheFileAsTheyWere) {
     auto s = open_store();
     ASSERT_TRUE(s);
     ASSERT_TRUE(s->set_int("a", 1));
     ASSERT_TRUE(s->set_float("f", 0.5f));
     ASSERT_TRUE(s->set_string("s", "kept"));
-    const std::filesystem::path journal = db().string() + "-journal";
-    ASSERT_TRUE(std::filesystem::create_directory(journal));
-
-    EXPECT_FALSE(s->set_int("a", 2));
-    EXPECT_FALSE(s->last_error().empty());
-    EXPECT_FALSE(s->set_float("f", 9.0f));
-    EXPECT_FALSE(s->set_string("s", "lost"));
-    EXPECT_FALSE(s->set_int("new", 7));
-    EXPECT_FALSE(s->copy("a", "copied"));
-    EXPECT_FALSE(s->remove("a"));
-    EXPECT_FALSE(s->remove_all());
-    EXPECT_EQ(s->get_int("a"), 1);
-    EXPECT_EQ(s->get_float("f"), 0.5f);
-    EXPECT_EQ(s->get_string("s"), "kept");
-    EXPECT_FALSE(s->has("new"));
-    EXPECT_FALSE(s->has("copied"));
-
-    std::filesystem::remove(journal);
+    {
+        OtherConnection other(db());
+        other.exec("BEGIN IMMEDIATE");
+        EXPECT_FALSE(s->set_int("a", 2));
+        EXPECT_FALSE(s->last_error().empty());
+        EXPECT_FALSE(s->set_float("f", 9.0f));
+        EXPECT_FALSE(s->set_string("s", "lost"));
+        EXPECT_FALSE(s->set_int("new", 7));
+        EXPECT_FALSE(s->copy("a", "copied"));
+        EXPECT_FALSE(s->remove("a"));
+        EXPECT_FALSE(s->remove_all());
+        EXPECT_EQ(s->get_int("a"), 1);
+        EXPECT_EQ(s->get_float("f"), 0.5f);
+        EXPECT_EQ(s->get_string("s"), "kept");
+        EXPECT_FALSE(s->has("new"));
+        EXPECT_FALSE(s->has("copied"));
+        other.exec("ROLLBACK");
+    }
     s.reset();
     s = open_store();
     ASSERT_TRUE(s);
@@ -256,6 +268,174 @@ TEST_F(PrefStoreTest, AFailedWriteLeavesTheValuesReadAndTheFileAsTheyWere) {
     EXPECT_EQ(s->get_string("s"), "kept");
     EXPECT_FALSE(s->has("new"));
     EXPECT_FALSE(s->has("copied"));
+}
+
+// A job that holds the writer until released, so that what is asked for
+// meanwhile waits behind it.
+struct Blocker {
+    std::mutex m;
+    std::condition_variable cv;
+    bool started = false, released = false;
+    plat::PrefStore::Job job() {
+        return [this](plat::PrefStore::Entries&, std::string&) {
+            std::unique_lock lock(m);
+            started = true;
+            cv.notify_all();
+            cv.wait(lock, [this] { return released; });
+            return true;
+        };
+    }
+    void wait_started() {
+        std::unique_lock lock(m);
+        cv.wait(lock, [this] { return started; });
+    }
+    void release() {
+        std::lock_guard lock(m);
+        released = true;
+        cv.notify_all();
+    }
+};
+
+plat::PrefStore::Job make_entry(std::string key, std::string value) {
+    return [key, value](plat::PrefStore::Entries& out, std::string&) {
+        out.emplace_back(key, value);
+        return true;
+    };
+}
+
+plat::PrefStore::Outcome outcome_of(const std::vector<plat::PrefStore::Result>& results, std::uint64_t job) {
+    for (const auto& r : results)
+        if (r.job == job) return r.outcome;
+    ADD_FAILURE() << "no result for job " << job;
+    return plat::PrefStore::Outcome::Failed;
+}
+
+// Staged values are read at once and written with the next background job;
+// a job asked for while another waits replaces it; only the writer's commit
+// puts a job's entries in the file.
+TEST_F(PrefStoreTest, BackgroundJobsCommitWithTheStagedValuesAndANewerOneReplacesAWaitingOne) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    s->start_writer();
+    Blocker blocker;
+    const auto blocked = s->write_in_background(blocker.job());
+    blocker.wait_started();
+    s->stage("ct", 7);
+    EXPECT_EQ(s->get_int("ct"), 7);
+    const auto older = s->write_in_background(make_entry("entry", "older"));
+    const auto newer = s->write_in_background(make_entry("entry", "newer"));
+    OtherConnection other(db());
+    EXPECT_EQ(other.stored_int("ct"), -1);  // not written while the writer is held
+    EXPECT_TRUE(s->background_busy());
+    EXPECT_FALSE(s->has("entry"));
+    blocker.release();
+    EXPECT_TRUE(s->flush());
+    EXPECT_FALSE(s->background_busy());
+    const auto results = s->take_results();
+    EXPECT_EQ(results.size(), 3u);
+    EXPECT_EQ(outcome_of(results, blocked), plat::PrefStore::Outcome::Written);
+    EXPECT_EQ(outcome_of(results, older), plat::PrefStore::Outcome::Replaced);
+    EXPECT_EQ(outcome_of(results, newer), plat::PrefStore::Outcome::Written);
+    EXPECT_EQ(s->get_string("entry"), "newer");
+    EXPECT_EQ(other.stored_int("ct"), 7);
+    s.reset();
+    s = open_store();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_string("entry"), "newer");
+    EXPECT_EQ(s->get_int("ct"), 7);
+}
+
+// A commit that fails writes none of its entries nor of the staged values;
+// those stay staged (still read) and go with the next job. A job that fails
+// to make its entries commits nothing either.
+TEST_F(PrefStoreTest, AFailedBackgroundCommitWritesNothingAndKeepsTheStagedValuesForTheNext) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    s->start_writer();
+    ASSERT_TRUE(s->set_string("entry", "old"));
+    s->stage("ct", 5);
+    {
+        OtherConnection other(db());
+        other.exec("BEGIN IMMEDIATE");
+        const auto failed = s->write_in_background(make_entry("entry", "new"));
+        EXPECT_FALSE(s->flush());
+        const auto results = s->take_results();
+        ASSERT_EQ(results.size(), 2u);  // the job, and the flush's own try of the staged value
+        EXPECT_EQ(outcome_of(results, failed), plat::PrefStore::Outcome::Failed);
+        EXPECT_FALSE(results[0].error.empty());
+        other.exec("ROLLBACK");
+    }
+    EXPECT_EQ(s->get_string("entry"), "old");
+    EXPECT_EQ(s->get_int("ct"), 5);
+    const auto refused = s->write_in_background([](plat::PrefStore::Entries& out, std::string& error) {
+        out.emplace_back("entry", std::string("half made"));
+        error = "cannot encrypt";
+        return false;
+    });
+    EXPECT_FALSE(s->flush());  // the refused job; the staged value went on its own
+    auto results = s->take_results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(outcome_of(results, refused), plat::PrefStore::Outcome::Failed);
+    EXPECT_EQ(results[0].error, "cannot encrypt");
+    {
+        OtherConnection other(db());
+        EXPECT_EQ(other.stored_int("ct"), 5);
+    }
+    s->write_in_background(make_entry("entry", "newer"));
+    EXPECT_TRUE(s->flush());
+    s.reset();
+    s = open_store();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_string("entry"), "newer");
+    EXPECT_EQ(s->get_int("ct"), 5);
+}
+
+// The file sees the owner's writes in the order it made them: a direct
+// write waits for the background jobs asked for before it, and replaces a
+// value staged before it. Closing the store writes what is still staged.
+TEST_F(PrefStoreTest, DirectWritesComeAfterEarlierBackgroundJobsAndCloseWritesTheStagedValues) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    s->start_writer();
+    Blocker blocker;
+    s->write_in_background(blocker.job());
+    blocker.wait_started();
+    s->write_in_background(make_entry("k", "from the job"));
+    std::thread release([&blocker] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        blocker.release();
+    });
+    ASSERT_TRUE(s->set_string("k", "direct"));  // waits for both jobs
+    release.join();
+    EXPECT_FALSE(s->background_busy());
+    EXPECT_EQ(s->get_string("k"), "direct");
+    s->stage("st", 1);
+    ASSERT_TRUE(s->set_int("st", 2));
+    s->stage("left", 3);
+    s.reset();
+    s = open_store();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_string("k"), "direct");
+    EXPECT_EQ(s->get_int("st"), 2);
+    EXPECT_EQ(s->get_int("left"), 3);
+}
+
+// Reads are served from memory: only the load at open and read() ask the file.
+TEST_F(PrefStoreTest, OnlyTheOpenAndReadAskTheFile) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->set_int("a", 1));
+    const std::uint64_t at_open = s->file_reads();
+    EXPECT_EQ(at_open, 1u);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(s->get_int("a"), 1);
+        EXPECT_FALSE(s->has("b"));
+        EXPECT_EQ(s->get_string("b", "x"), "x");
+    }
+    EXPECT_EQ(s->file_reads(), at_open);
+    plat::PrefValue v;
+    EXPECT_EQ(s->read("a", v), plat::PrefStore::Read::Found);
+    EXPECT_EQ(s->file_reads(), at_open + 1);
 }
 
 TEST_F(PrefStoreTest, SecondOpenOfTheSameProfileIsRefusedUntilTheFirstCloses) {

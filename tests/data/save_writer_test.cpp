@@ -1,0 +1,160 @@
+// Saves off the frame: the frame that asks for saves only snapshots the
+// record, once for all it asked; the cipher and the commit run on the
+// store's writer; every end of a run finds what was asked for on disk.
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "data/DataBoot.hpp"
+#include "data/DataManager.hpp"
+#include "data/PrefKeys.hpp"
+#include "engine/behaviour.hpp"
+#include "engine/node.hpp"
+#include "engine/world.hpp"
+#include "prefs_fixture.hpp"
+
+namespace {
+
+// Holds the writer until released, so the jobs asked for meanwhile wait.
+struct Blocker {
+    std::mutex m;
+    std::condition_variable cv;
+    bool started = false, released = false;
+    plat::PrefStore::Job job() {
+        return [this](plat::PrefStore::Entries&, std::string&) {
+            std::unique_lock lock(m);
+            started = true;
+            cv.notify_all();
+            cv.wait(lock, [this] { return released; });
+            return true;
+        };
+    }
+    void wait_started() {
+        std::unique_lock lock(m);
+        cv.wait(lock, [this] { return started; });
+    }
+    void release() {
+        std::lock_guard lock(m);
+        released = true;
+        cv.notify_all();
+    }
+};
+
+// Changes the record and asks for a save `times` times in its next update.
+class AsksForSaves : public eng::Behaviour {
+public:
+    int times = 0;
+    int gem = 0;
+    void update() override {
+        DataManager* keeper = world().services().get<DataManager>();
+        for (int i = 0; i < times && keeper != nullptr; ++i) {
+            keeper->gameData.gem = gem + i;
+            keeper->SaveData();
+        }
+        times = 0;
+    }
+};
+
+struct SaveWriter : PrefsFixture {
+    std::unique_ptr<eng::World> world;
+    DataManager* keeper = nullptr;
+    AsksForSaves* asker = nullptr;
+
+    void boot() {
+        prefs->start_writer();
+        world = std::make_unique<eng::World>();
+        world->services().set<plat::PrefStore>(prefs.get());
+        world->launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
+        world->launch().profile_dir = dir;
+        world->launch().start_scene = "0_Logo";
+        world->register_scene("0_Logo", [](eng::World&) {});
+        world->build(data_boot::create_data_managers);
+        world->load_scene_now("0_Logo");
+        keeper = world->services().get<DataManager>();
+        ASSERT_NE(keeper, nullptr);
+        ASSERT_TRUE(keeper->finish_saves());  // the new game
+        eng::Node* n = world->create("Asker");
+        n->set_persistent();
+        asker = n->add<AsksForSaves>();
+    }
+    void TearDown() override {
+        world.reset();
+        PrefsFixture::TearDown();
+    }
+    // The record as committed: the store's copy in memory follows commits only.
+    int stored_gem() {
+        auto r = keeper->store().GetClass(pref_keys::kGameData);
+        return r ? r->gem : -1;
+    }
+};
+
+TEST_F(SaveWriter, SavesAskedForInAFrameAreOneSnapshotWhoseCipherAndCommitRunOnTheWriter) {
+    ASSERT_NO_FATAL_FAILURE(boot());
+    const int before = stored_gem();
+    Blocker blocker;
+    const std::uint64_t held = prefs->write_in_background(blocker.job());
+    blocker.wait_started();
+
+    asker->times = 3;
+    asker->gem = 100;
+    world->step(0.02f);
+    // The frame is over, its save is not: the job that encrypts and commits
+    // it waits behind the held writer, so the frame did neither.
+    EXPECT_TRUE(prefs->background_busy());
+    EXPECT_EQ(stored_gem(), before);
+    EXPECT_EQ(keeper->gameData.gem, 102);
+
+    blocker.release();
+    EXPECT_TRUE(keeper->finish_saves());
+    EXPECT_EQ(stored_gem(), 102);
+    // The three saves made one job: the next job's number is the one after it.
+    EXPECT_EQ(prefs->write_in_background({}), held + 2);
+}
+
+TEST_F(SaveWriter, AnEndRightAfterASaveRequestFindsTheSaveOnDisk) {
+    ASSERT_NO_FATAL_FAILURE(boot());
+    Blocker blocker;
+    prefs->write_in_background(blocker.job());
+    blocker.wait_started();
+    asker->times = 1;
+    asker->gem = 777;
+    world->step(0.02f);
+    std::thread release([&blocker] { blocker.release(); });
+    // An end that saves nothing itself (a run that is not leaving) still
+    // waits for the save asked for.
+    EXPECT_TRUE(data_boot::finish_run(*world, false));
+    release.join();
+    EXPECT_FALSE(prefs->background_busy());
+    EXPECT_EQ(stored_gem(), 777);
+    world.reset();
+    reopen();
+    PlayerPrefsPro2 store(*prefs);
+    store.Init("KODRAVELMU");
+    const auto r = store.GetClass(pref_keys::kGameData);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->gem, 777);
+}
+
+// A save asked for in a frame whose end never comes (the keeper goes with
+// the world first) is still written.
+TEST_F(SaveWriter, ASaveAskedForAsTheKeeperGoesIsWritten) {
+    ASSERT_NO_FATAL_FAILURE(boot());
+    keeper->gameData.gem = 31;
+    // Inside a frame, as a destroy step at the world's end would ask.
+    eng::HookHandle in_frame = keeper->hooks().in_frame.fill([] { return true; });
+    keeper->SaveData();
+    EXPECT_NE(stored_gem(), 31);
+    world.reset();
+    ASSERT_TRUE(prefs->flush());
+    reopen();
+    PlayerPrefsPro2 store(*prefs);
+    store.Init("KODRAVELMU");
+    const auto r = store.GetClass(pref_keys::kGameData);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->gem, 31);
+}
+
+}  // namespace
