@@ -1,6 +1,7 @@
 #include "data/GameDataJson.hpp"
 #include "data/GameDataJson_internal.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -35,6 +36,54 @@ struct Writer {
             out[name] = v ? plat::Json(*v) : plat::Json(nullptr);
         } else {
             out[name] = scalar_json(v);
+        }
+    }
+};
+
+// The record's JSON text written straight from the fields, members in the
+// record's order: what a save costs is mostly this and the cipher, and a
+// tree of JSON values per save would be most of this. Numbers read back
+// exactly: floats and doubles in their shortest round-trip form (a float's
+// own shortest digits, which read back as a double round to the same float),
+// always with a point or an exponent; non-finite ones as 0, as to_json does.
+struct TextWriter {
+    std::string& out;
+    bool first = true;
+
+    template <class T>
+    void number(T v) {
+        char buf[64];
+        if constexpr (std::is_same_v<T, bool>) {
+            out += v ? "true" : "false";
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(v)) v = T(0);
+            const auto res = std::to_chars(buf, buf + sizeof buf, v);
+            std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+            out += text;
+            if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+        } else {
+            const auto res = std::to_chars(buf, buf + sizeof buf, v);
+            out.append(buf, res.ptr);
+        }
+    }
+    template <class T>
+    void operator()(const char* name, const T& v) {
+        out += first ? "{\"" : ",\"";
+        first = false;
+        out += name;  // the record's own member names: plain ASCII
+        out += "\":";
+        if constexpr (is_std_array<T>::value) {
+            out += '[';
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (i != 0) out += ',';
+                number(v[i]);
+            }
+            out += ']';
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            // Escapes and invalid UTF-8 as the JSON library writes them.
+            out += v ? plat::json_dump(plat::Json(*v)) : std::string("null");
+        } else {
+            number(v);
         }
     }
 };
@@ -109,7 +158,14 @@ plat::Json to_json(const GameData& record) {
     return out;
 }
 
-std::string to_json_text(const GameData& record) { return plat::json_dump(to_json(record)); }
+std::string to_json_text(const GameData& record) {
+    std::string out;
+    out.reserve(64 * 1024);
+    TextWriter writer{out};
+    GameData::visit_fields(record, writer);
+    out += writer.first ? "{}" : "}";
+    return out;
+}
 
 std::optional<GameData> from_json(const plat::Json& json, std::string* error) {
     if (!json.is_object()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -304,6 +305,31 @@ TEST(SaveRecord, JsonHasEveryFieldAndRoundTripsBitForBit) {
     EXPECT_EQ(std::bit_cast<uint32_t>(late_back->LastTime_Buff[0]), std::bit_cast<uint32_t>(late.LastTime_Buff[0]));
     EXPECT_EQ(late_back->Infor_Total_Playtime, 1e300);
     EXPECT_EQ(late_back->Saved_7_Day_Time_long, late.Saved_7_Day_Time_long);
+}
+
+// The text is written straight from the fields; it holds what the JSON tree
+// of the record written as text holds, names with quotes, control characters and broken
+// UTF-8 and non-finite numbers (written as 0) included.
+TEST(SaveRecord, TheTextHoldsWhatTheJsonTreeHolds) {
+    GameData late = late_game_record();
+    late.playerName = std::string("a\"b\\c\n\x01\xff\xc3(") + std::string(1, '\0') + "end";
+    late.HVIRUS = std::numeric_limits<double>::infinity();
+    late.RaidTime = std::numeric_limits<float>::quiet_NaN();
+    late.Gold_New = 987654321000000.0;
+    for (const GameData& r : {GameData{}, late}) {
+        const std::string text = gamedata::to_json_text(r);
+        std::string error;
+        const auto parsed = plat::json_parse(text, &error);
+        ASSERT_TRUE(parsed) << error;
+        // The tree as text (broken UTF-8 becomes U+FFFD either way).
+        EXPECT_EQ(*parsed, *plat::json_parse(plat::json_dump(gamedata::to_json(r))));
+        for (auto it = parsed->begin(); it != parsed->end(); ++it) {
+            const plat::Json& v = it.value();
+            if (v.is_number_float()) {
+                EXPECT_TRUE(std::isfinite(v.get<double>())) << it.key();
+            }
+        }
+    }
 }
 
 TEST(SaveRecord, ReaderResizesArraysKeepsDefaultsAndIgnoresUnknownMembers) {

@@ -1,0 +1,310 @@
+// The performance goals, each as a ratio against the reference it names,
+// measured in the same run:
+//   save_frame    a lobby frame that asks for a save / the same frame without one (main thread)
+//   save_cost     one save (JSON, cipher, Base64, one commit) / its floor (Triple DES over the
+//                 same bytes plus one commit of them in the store's mode); goal <= 1.25
+//   prefs_reads   SQLite reads per lobby frame; goal 0
+//   hour_cpu      CPU of a headless hour of lobby play on all threads / 3 s; goal <= 1
+//   pickups       a lobby frame with 384 pickups / one with 12; goal <= 10
+//   start         CPU from nothing to the lobby's first frame / 150 ms; goal < 1
+//   memory        peak resident memory of a headless run / 60 MB; goal < 1
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "combat/GamePlay_Scene.hpp"
+#include "combat/ItemManager.hpp"
+#include "data/DataBoot.hpp"
+#include "data/DataManager.hpp"
+#include "data/GameDataJson.hpp"
+#include "data/PlayerPrefsPro2.hpp"
+#include "data/PrefKeys.hpp"
+#include "engine/physics_world.hpp"
+#include "engine/world.hpp"
+#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/StartupScenes.hpp"
+#include "platform/crypto.hpp"
+#include "platform/prefs.hpp"
+#include "rules/RuleBoot.hpp"
+#include "ui/ui_system.hpp"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // every thread of the process
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double thread_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+std::filesystem::path fresh_dir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("idle_bench_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A game process as the binary runs it: a new profile, the store's writer,
+// the managers, the lobby with its menus.
+struct Game {
+    std::filesystem::path dir = fresh_dir("perf");
+    std::unique_ptr<plat::PrefStore> prefs;
+    std::unique_ptr<eng::World> world;
+
+    Game() {
+        std::string error;
+        prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
+        prefs->start_writer();
+        world = std::make_unique<eng::World>();
+        world->random().seed(1);
+        world->services().set<plat::PrefStore>(prefs.get());
+        ui::UiSystem::install(*world);
+        eng::install_physics(*world);
+        world->launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
+        world->launch().profile_dir = dir;
+        world->launch().headless = true;
+        prefs->set_int(pref_keys::kAutoOff, 1);  // auto fire on
+        lobby::register_startup_scenes(*world);
+        lobby_frame::register_lobby_scene(*world);
+        world->build([](eng::World& w) {
+            data_boot::create_data_managers(w);
+            rules_boot::create_rule_book(w);
+            lobby::create_startup_managers(w);
+        });
+        world->load_scene_now("0_Logo");  // a new profile's game is made here
+        world->step(kDt);
+        world->load_scene_now(combat_scene::kSceneName);
+        world->step(kDt);
+    }
+    ~Game() {
+        world.reset();
+        prefs.reset();
+        std::filesystem::remove_all(dir);
+    }
+    DataManager* keeper() const { return world->services().get<DataManager>(); }
+    int pickups() const {
+        int n = 0;
+        for (eng::Node* r : world->roots())
+            if (!r->is_destroyed() && r->tag() == "ITEM_LOBBY") ++n;
+        return n;
+    }
+    void top_up_pickups(int n) {
+        ItemManager* items = ItemManager::instance;
+        for (int have = pickups(); items != nullptr && have < n; ++have)
+            items->Make_Drop_Item_Material(1, 1, {0.3f * float(have % 20) - 3.0f, 1.0f}, true);
+    }
+};
+
+// ---- saves off the frame
+
+void BM_SaveFrame(benchmark::State& state) {
+    Game game;
+    for (int i = 0; i < 120; ++i) game.world->step(kDt);
+    double plain = 0, with_save = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        double t0 = thread_cpu_seconds();
+        game.world->step(kDt);
+        plain += thread_cpu_seconds() - t0;
+        t0 = thread_cpu_seconds();
+        game.keeper()->gameData.Infor_KillMonster += 1;
+        game.keeper()->SaveData();  // as the autosave asks, between frames of the script or in one
+        game.world->step(kDt);
+        with_save += thread_cpu_seconds() - t0;
+        ++frames;
+        state.PauseTiming();
+        game.prefs->flush();  // each save starts with an idle writer
+        state.ResumeTiming();
+    }
+    state.counters["plain_us"] = plain / frames * 1e6;
+    state.counters["save_us"] = with_save / frames * 1e6;
+    state.counters["ratio"] = with_save / plain;
+}
+BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// A late game's record, as the save bench of bench_data builds it.
+GameData late_game() {
+    GameData r;
+    r.apply_new_game_values();
+    r.playerName = "ABCDEF123456";
+    r.playerLevel = 250;
+    r.Gold_New = 9.87654321e14;
+    auto fill = [](auto& a, auto f) {
+        for (std::size_t i = 0; i < a.size(); ++i) a[i] = f(i);
+    };
+    fill(r.KILL_MONSTER, [](std::size_t i) { return double(i) * 12345.0 + 0.5; });
+    fill(r.Weapon_Inven, [](std::size_t i) { return int(i % 61); });
+    fill(r.Item_Material, [](std::size_t i) { return int(i * 997); });
+    fill(r.Pro_Exp_Wp, [](std::size_t i) { return float(i) * 0.37f; });
+    fill(r.Random_Numb, [](std::size_t i) { return float(i) * 0.99f; });
+    fill(r.Wp_Break_Soul, [](std::size_t i) { return double(i) * 3.0; });
+    return r;
+}
+
+std::string key16() {
+    auto d = plat::md5("KODRAVELMU");
+    return std::string(reinterpret_cast<const char*>(d.data()), d.size());
+}
+
+void BM_SaveCostAgainstItsFloor(benchmark::State& state) {
+    const std::filesystem::path dir = fresh_dir("save_cost");
+    std::string error;
+    auto prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
+    const GameData record = late_game();
+    const std::string key = key16();
+    const std::string plain = gamedata::to_json_text(record);
+    const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
+    double save = 0, floor = 0;
+    int n = 0;
+    for (auto _ : state) {
+        // The floor: the cipher over the same bytes and one commit of them.
+        double t0 = cpu_seconds();
+        auto cipher = plat::tdes_ecb_encrypt(key, plain);
+        prefs->write_in_background([&](plat::PrefStore::Entries& out, std::string&) {
+            out.emplace_back("floor", std::string(cipher->begin(), cipher->end()));
+            return true;
+        });
+        floor += cpu_seconds() - t0;
+        // The save as the keeper's job makes and commits it.
+        t0 = cpu_seconds();
+        prefs->write_in_background([&](plat::PrefStore::Entries& out, std::string&) {
+            out.emplace_back(entry, PlayerPrefsPro2::encrypt_text(key, gamedata::to_json_text(record)));
+            return true;
+        });
+        save += cpu_seconds() - t0;
+        ++n;
+        benchmark::DoNotOptimize(prefs->take_results());
+    }
+    state.counters["json_bytes"] = double(plain.size());
+    state.counters["floor_us"] = floor / n * 1e6;
+    state.counters["save_us"] = save / n * 1e6;
+    state.counters["ratio"] = save / floor;
+    prefs.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveCostAgainstItsFloor)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+// ---- preferences from memory
+
+void BM_PrefReadsPerLobbyFrame(benchmark::State& state) {
+    Game game;
+    for (int i = 0; i < 120; ++i) game.world->step(kDt);
+    const std::uint64_t before = game.prefs->file_reads();
+    int frames = 0;
+    for (auto _ : state) {
+        game.world->step(kDt);
+        ++frames;
+    }
+    state.counters["reads_per_frame"] = double(game.prefs->file_reads() - before) / frames;
+}
+BENCHMARK(BM_PrefReadsPerLobbyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+// ---- a headless hour
+
+void BM_HeadlessHour(benchmark::State& state) {
+    double cpu = 0;
+    for (auto _ : state) {
+        Game game;
+        const double t0 = cpu_seconds();
+        for (int i = 0; i < 216000; ++i) game.world->step(kDt);
+        game.prefs->flush();
+        cpu = cpu_seconds() - t0;
+    }
+    state.counters["cpu_s"] = cpu;
+    state.counters["ratio_to_3s"] = cpu / 3.0;
+}
+BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- pickups that scale
+
+double frame_with_pickups(Game& game, int n, int frames) {
+    double total = 0;
+    for (int i = 0; i < frames; ++i) {
+        game.top_up_pickups(n);
+        const double t0 = thread_cpu_seconds();
+        game.world->step(kDt);
+        total += thread_cpu_seconds() - t0;
+    }
+    return total / frames;
+}
+
+void BM_Pickups384Against12(benchmark::State& state) {
+    double few = 0, many = 0;
+    int shown = 0;
+    for (auto _ : state) {
+        Game game;
+        for (int i = 0; i < 60; ++i) game.world->step(kDt);
+        frame_with_pickups(game, 12, 60);  // settle
+        few = frame_with_pickups(game, 12, 300);
+        frame_with_pickups(game, 384, 60);
+        many = frame_with_pickups(game, 384, 300);
+        shown = game.pickups();
+    }
+    state.counters["frame12_us"] = few * 1e6;
+    state.counters["frame384_us"] = many * 1e6;
+    state.counters["pickups"] = shown;
+    state.counters["ratio"] = many / few;
+}
+BENCHMARK(BM_Pickups384Against12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- start to lobby
+
+void BM_StartToLobby(benchmark::State& state) {
+    double cpu = 0;
+    for (auto _ : state) {
+        const double t0 = cpu_seconds();
+        Game game;  // store, managers, tables, the new game, the lobby with its menus, its first frame
+        cpu = cpu_seconds() - t0;
+        state.PauseTiming();
+        game.world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms"] = cpu * 1e3;
+    state.counters["ratio_to_150ms"] = cpu / 0.150;
+}
+BENCHMARK(BM_StartToLobby)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- memory of a headless run
+
+void BM_HeadlessMemory(benchmark::State& state) {
+    long peak_kb = 0;
+    for (auto _ : state) {
+        const std::filesystem::path dir = fresh_dir("memory");
+        const std::string binary = std::string(IDLE_BINARY_DIR) + "/app/idle_shooter";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const std::string profile = dir.string();
+            execl(binary.c_str(), binary.c_str(), "--headless", "--scene", "GamePlay", "--frames", "1200", "--profile",
+                  profile.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage use{};
+        wait4(pid, &status, 0, &use);
+        peak_kb = use.ru_maxrss;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the headless run failed");
+        std::filesystem::remove_all(dir);
+    }
+    state.counters["peak_mb"] = double(peak_kb) / 1024.0;
+    state.counters["ratio_to_60mb"] = double(peak_kb) / 1024.0 / 60.0;
+}
+BENCHMARK(BM_HeadlessMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
