@@ -167,12 +167,14 @@ void World::on_attached(Behaviour* b) {
 
 void World::make_live(Behaviour* b) {
     b->live_ = true;
+    live_dirty_ = true;
     b->on_enable();
     if (!b->started_) queue_start(b);
 }
 
 void World::make_unlive(Behaviour* b) {
     b->live_ = false;
+    live_dirty_ = true;
     b->on_disable();
 }
 
@@ -319,6 +321,7 @@ void World::compact() {
         needs_compaction_ = false;
         std::erase(behaviours_, nullptr);
         for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->world_index_ = i;
+        live_dirty_ = true;
     }
     std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return !s->alive() && !s->running; });
 }
@@ -486,6 +489,35 @@ void World::broadcast(Node* node, std::string_view name, const MsgArg& arg) {
 
 // ---------------------------------------------------------------- frame
 
+// Every behaviour attached before the pass that is live, started and not
+// destroyed when its turn comes, in attach order: through the live list while
+// no liveness changes, and through every behaviour after the last one
+// visited once one does.
+template <class Step>
+void World::run_pass(Step step) {
+    const std::size_t count = behaviours_.size();
+    if (live_dirty_) {
+        live_dirty_ = false;
+        live_order_.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            if (behaviours_[i] != nullptr && behaviours_[i]->live_)
+                live_order_.push_back(static_cast<std::uint32_t>(i));
+    }
+    auto visit = [&](std::size_t i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) step(b);
+    };
+    std::size_t next = 0;  // the first position not visited yet
+    for (std::size_t k = 0; k < live_order_.size() && !live_dirty_; ++k) {
+        const std::size_t i = live_order_[k];
+        if (i >= count) break;
+        visit(i);
+        next = i + 1;
+    }
+    if (!live_dirty_) return;
+    for (std::size_t i = next; i < count; ++i) visit(i);
+}
+
 void World::step(float real_dt) {
     services_.make_current();
     if (in_frame()) {
@@ -507,21 +539,13 @@ void World::step(float real_dt) {
     phase_ = FramePhase::Update;
     run_pending_starts();
     // Objects created during this pass start, and update, next frame.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) b->update();
-    }
+    run_pass([](Behaviour* b) { b->update(); });
 
     phase_ = FramePhase::Routines;
     run_routines(false);
 
     phase_ = FramePhase::LateUpdate;
-    const std::size_t late_count = behaviours_.size();
-    for (std::size_t i = 0; i < late_count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) b->late_update();
-    }
+    run_pass([](Behaviour* b) { b->late_update(); });
 
     phase_ = FramePhase::Render;
     if (renderer_) renderer_->render(*this);

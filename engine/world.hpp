@@ -182,6 +182,13 @@ private:
     std::vector<Node*> roots_;
 
     std::vector<Behaviour*> behaviours_;  // attach order; nulls compacted at end of frame
+    // Positions in behaviours_ of the live ones, rebuilt when one's liveness
+    // changes: most objects of a screen with its menus built are inactive,
+    // and the frame's passes need not look at them.
+    std::vector<std::uint32_t> live_order_;
+    bool live_dirty_ = true;
+    template <class Step>
+    void run_pass(Step step);
     std::vector<Behaviour*> start_queue_;
     std::vector<Behaviour*> pending_awake_;
     bool scope_open_ = false;

@@ -269,3 +269,42 @@ TEST(CoreLifecycle, ObjectsMadeDuringUpdateWaitForTheNextFrameWithoutBreakingThe
     world.step(kFrame);
     EXPECT_EQ(Probe::of(j, "s63"), (Steps{"start", "update", "late"}));
 }
+
+// The passes skip inactive objects without looking at them, yet an object
+// switched on earlier in a pass still gets its step in that pass when its
+// turn comes, and one switched off does not, as in a pass over everything.
+TEST(CoreLifecycle, ObjectsSwitchedOnOrOffDuringAPassFollowInTheSamePass) {
+    struct Switcher : eng::Behaviour {
+        eng::Node* on = nullptr;
+        eng::Node* off = nullptr;
+        bool armed = false;
+        void update() override {
+            if (!armed) return;
+            armed = false;
+            on->set_active(true);
+            off->set_active(false);
+        }
+    };
+    Journal j;
+    eng::World world;
+    auto* sw = world.create("switcher")->add<Switcher>();
+    eng::Node* later_on = world.create("later_on");
+    later_on->add<Probe>(j, "on");
+    eng::Node* later_off = world.create("later_off");
+    later_off->add<Probe>(j, "off");
+    for (int i = 0; i < 100; ++i) world.create("idle")->set_active(false);
+    world.step(kFrame);  // both start
+    later_on->set_active(false);
+    world.step(kFrame);
+    j.clear();
+    sw->on = later_on;
+    sw->off = later_off;
+    sw->armed = true;
+    world.step(kFrame);
+    EXPECT_EQ(Probe::of(j, "on"), (Steps{"enable", "update", "late"}));
+    EXPECT_EQ(Probe::of(j, "off"), (Steps{"disable"}));
+    j.clear();
+    world.step(kFrame);
+    EXPECT_EQ(Probe::of(j, "on"), (Steps{"update", "late"}));
+    EXPECT_TRUE(Probe::of(j, "off").empty());
+}

@@ -1,0 +1,223 @@
+// The window at 720 x 1280 with SDL's software renderer: a lobby frame with a
+// menu open, as many frames as a minute holds, run back to back (the frame
+// pacing aside), and the memory of the game's window against a bare SDL
+// window of the same size. Needs a display (Xvfb: `xvfb-run -s "-screen 0
+// 1280x1400x24" build/release/bench/bench_window`); without one it says so.
+//   window_frames  frames whose work took at most 16.7 ms / all frames; goal >= 0.99
+//   window_cpu     CPU a frame / 8 ms; goal <= 1
+//   window_memory  peak memory of the game's window / a bare SDL window; goal <= 1.2
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/GamePlay_Scene.hpp"
+#include "data/DataBoot.hpp"
+#include "data/PrefKeys.hpp"
+#include "engine/font_library.hpp"
+#include "engine/physics_world.hpp"
+#include "engine/pressable.hpp"
+#include "engine/window_frontend.hpp"
+#include "engine/world.hpp"
+#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/StartupScenes.hpp"
+#include "platform/prefs.hpp"
+#include "rules/RuleBoot.hpp"
+#include "ui/button.hpp"
+#include "ui/ui_system.hpp"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+double thread_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+bool have_display() { return std::getenv("DISPLAY") != nullptr; }
+
+struct WindowGame {
+    std::filesystem::path dir;
+    std::unique_ptr<plat::PrefStore> prefs;
+    eng::FontLibrary fonts;
+    std::unique_ptr<eng::World> world;
+    std::unique_ptr<eng::WindowFrontend> window;
+
+    WindowGame() {
+        dir = std::filesystem::temp_directory_path() / ("idle_bench_window_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::string error;
+        prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
+        prefs->start_writer();
+        world = std::make_unique<eng::World>();
+        world->random().seed(1);
+        world->services().set<eng::FontLibrary>(&fonts);
+        world->services().set<plat::PrefStore>(prefs.get());
+        ui::UiSystem::install(*world);
+        eng::install_physics(*world);
+        world->launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
+        world->launch().profile_dir = dir;
+        prefs->set_int(pref_keys::kAutoOff, 1);
+        prefs->set_int(pref_keys::kTutorial, 1);
+        eng::WindowOptions o;
+        o.width = 720;
+        o.height = 1280;
+        o.vsync = false;
+        o.software_renderer = true;
+        window = eng::WindowFrontend::create(*world, o, error);
+        lobby::register_startup_scenes(*world);
+        lobby_frame::register_lobby_scene(*world);
+        world->build([](eng::World& w) {
+            data_boot::create_data_managers(w);
+            rules_boot::create_rule_book(w);
+            lobby::create_startup_managers(w);
+        });
+        world->load_scene_now("0_Logo");
+        world->step(kDt);
+        world->load_scene_now(combat_scene::kSceneName);
+        for (int i = 0; i < 120; ++i) step();
+        // A menu open: the first of the bottom bar's.
+        if (eng::Node* b = world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_0"))
+            if (auto* button = b->get<ui::Button>()) button->press();
+        for (int i = 0; i < 60; ++i) step();
+    }
+    ~WindowGame() {
+        window.reset();
+        world.reset();
+        prefs.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void step() {
+        if (window) window->pump();
+        world->step(kDt);
+    }
+};
+
+void BM_WindowLobbyWithAMenu(benchmark::State& state) {
+    if (!have_display()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    WindowGame game;
+    if (!game.window) {
+        state.SkipWithError("no window");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    std::vector<double> wall;
+    double cpu = 0;
+    for (auto _ : state) {
+        wall.clear();
+        cpu = 0;
+        for (int i = 0; i < 3600; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = thread_cpu_seconds();
+            game.step();
+            cpu += thread_cpu_seconds() - c0;
+            wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    const double within = double(std::count_if(wall.begin(), wall.end(), [](double s) { return s <= 1.0 / 60.0; }));
+    std::sort(wall.begin(), wall.end());
+    state.counters["cpu_ms"] = cpu / 3600.0 * 1e3;
+    state.counters["ratio_cpu_to_8ms"] = cpu / 3600.0 / 0.008;
+    state.counters["within_16_7ms"] = within / double(wall.size());
+    state.counters["p99_ms"] = wall[wall.size() * 99 / 100] * 1e3;
+    state.counters["max_ms"] = wall.back() * 1e3;
+}
+BENCHMARK(BM_WindowLobbyWithAMenu)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A bare SDL window of the game's window size with the software renderer,
+// presenting for ten seconds: the reference of the memory goal.
+int bare_window(int w, int h) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!r) return 1;
+    for (int i = 0; i < 600; ++i) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderPresent(r);
+        SDL_Delay(16);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 0;
+}
+
+long peak_kb_of(const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage use{};
+    wait4(pid, &status, 0, &use);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return use.ru_maxrss;
+}
+
+std::string self_path() {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+}
+
+void BM_WindowMemoryAgainstABareWindow(benchmark::State& state) {
+    if (!have_display()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    long game_kb = 0, bare_kb = 0;
+    for (auto _ : state) {
+        const auto dir = std::filesystem::temp_directory_path() / ("idle_bench_wmem_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        game_kb = peak_kb_of({std::string(IDLE_BINARY_DIR) + "/app/idle_shooter", "--scene", "GamePlay", "--frames",
+                              "600", "--profile", dir.string()});
+        bare_kb = peak_kb_of({self_path(), "--bare-window", "450", "800"});
+        std::filesystem::remove_all(dir);
+    }
+    if (game_kb < 0 || bare_kb < 0) state.SkipWithError("a run failed");
+    state.counters["game_mb"] = double(game_kb) / 1024.0;
+    state.counters["bare_mb"] = double(bare_kb) / 1024.0;
+    state.counters["ratio"] = double(game_kb) / double(bare_kb);
+}
+BENCHMARK(BM_WindowMemoryAgainstABareWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--bare-window")
+        return bare_window(std::atoi(argv[2]), std::atoi(argv[3]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
