@@ -57,7 +57,12 @@ struct TextWriter {
             out += v ? "true" : "false";
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!std::isfinite(v)) v = T(0);
-            const auto res = std::to_chars(buf, buf + sizeof buf, v);
+            // Plain digits from 1e-4 up to 1e15, an exponent outside, as the
+            // JSON library writes them.
+            const T a = std::fabs(v);
+            const bool plain = a == T(0) || (a >= T(1e-4) && a < T(1e15));
+            const auto res = std::to_chars(buf, buf + sizeof buf, v,
+                                           plain ? std::chars_format::fixed : std::chars_format::scientific);
             std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
             out += text;
             if (text.find_first_of(".e") == std::string_view::npos) out += ".0";

@@ -316,12 +316,15 @@ TEST(SaveRecord, TheTextHoldsWhatTheJsonTreeHolds) {
     late.HVIRUS = std::numeric_limits<double>::infinity();
     late.RaidTime = std::numeric_limits<float>::quiet_NaN();
     late.Gold_New = 987654321000000.0;
+    // Numbers as the JSON library writes them.
+    const std::string late_text = gamedata::to_json_text(late);
+    EXPECT_NE(late_text.find("\"Gold_New\":987654321000000.0"), std::string::npos);
+    EXPECT_NE(late_text.find("\"HVIRUS\":0.0,"), std::string::npos);
     for (const GameData& r : {GameData{}, late}) {
         const std::string text = gamedata::to_json_text(r);
         std::string error;
         const auto parsed = plat::json_parse(text, &error);
         ASSERT_TRUE(parsed) << error;
-        // The tree as text (broken UTF-8 becomes U+FFFD either way).
         EXPECT_EQ(*parsed, *plat::json_parse(plat::json_dump(gamedata::to_json(r))));
         for (auto it = parsed->begin(); it != parsed->end(); ++it) {
             const plat::Json& v = it.value();
