@@ -168,12 +168,14 @@ std::vector<std::string> lobby_args(const e2e::TempDir& profile, const fs::path&
             "--script",   script.string()};
 }
 
-// Until the run has printed a record (the lobby is playing); false if it ended.
-bool wait_until_playing(e2e::RunningGame& game, double& printed) {
+// Until the run has printed a record with at least `at_least` seconds of play
+// (the lobby is playing); false if it ended. Waiting on the play time, not on
+// the clock, keeps the runs' progress the same on a slow or busy machine.
+bool wait_until_playing(e2e::RunningGame& game, double& printed, double at_least = 0) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < until) {
         printed = last_printed_playtime(game.out_so_far());
-        if (printed >= 0) return true;
+        if (printed >= at_least) return true;
         if (::kill(game.pid(), 0) != 0) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -265,7 +267,11 @@ public:
             game.signal(SIGKILL);
             game.finish();
         } else {
-            ASSERT_TRUE(wait_until_playing(game, printed)) << game.finish().err;
+            // Every third run plays past an autosave before its kill, so the
+            // runs together surely store progress.
+            const double at_least =
+                aim == Aim::Random && runs_ % 3 == 1 ? stored_ + kAutosaveSeconds + 3 : 0;
+            ASSERT_TRUE(wait_until_playing(game, printed, at_least)) << game.finish().err;
             if (aim == Aim::InsideAWrite) {
                 if (kill_inside_a_write(game, profile_.path(), rng_)) ++unfinished_;
             } else {
