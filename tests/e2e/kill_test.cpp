@@ -269,8 +269,7 @@ public:
         } else {
             // Every third run plays past an autosave before its kill, so the
             // runs together surely store progress.
-            const double at_least =
-                aim == Aim::Random && runs_ % 3 == 1 ? stored_ + kAutosaveSeconds + 3 : 0;
+            const double at_least = aim == Aim::Random && runs_ % 3 == 1 ? stored_ + kAutosaveSeconds + 3 : 0;
             ASSERT_TRUE(wait_until_playing(game, printed, at_least)) << game.finish().err;
             if (aim == Aim::InsideAWrite) {
                 if (kill_inside_a_write(game, profile_.path(), rng_)) ++unfinished_;
