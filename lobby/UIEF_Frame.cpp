@@ -55,14 +55,14 @@ NodeRef unlock_flash(eng::World& world, GameScript_UI& ui, int n) {
 }
 // The interface bursts: a picture that pops, grows, turns and fades, then
 // goes. {template, sprite, size, life, start scale, end scale, spin}.
-struct BurstSpec {
+struct Burst_Look {
     const char* name;
     const char* sprite;
     float size;
     float life;
     float from, to, spin;
 };
-constexpr BurstSpec kBursts[] = {
+constexpr Burst_Look kBursts[] = {
     {"UIEF_Tap", "fx_gold_dust", 90.0f, 0.45f, 0.5f, 1.2f, 0.0f},
     {"UIEF_Bought", "fx_item_open", 160.0f, 0.6f, 0.4f, 1.2f, 40.0f},
     {"UIEF_Row_LevelUp", "fx_levelup", 150.0f, 0.6f, 0.3f, 1.1f, 30.0f},
@@ -73,8 +73,8 @@ constexpr BurstSpec kBursts[] = {
 };
 
 void register_bursts(eng::World& world) {
-    for (const BurstSpec& spec : kBursts) {
-        const BurstSpec def = spec;
+    for (const Burst_Look& look : kBursts) {
+        const Burst_Look def = look;
         world.register_template(def.name, [def](eng::World& w) -> eng::Node* {
             eng::Node* n = w.create(def.name);
             n->add<ui::Sprite>(def.sprite)->set_size({def.size, def.size}).set_depth(50);
