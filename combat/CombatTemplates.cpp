@@ -18,6 +18,7 @@
 #include "combat/ObManager.hpp"
 #include "combat/SFX_Players.hpp"
 #include "combat/SceneKit.hpp"
+#include "combat/Template_Kit.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
 #include "engine/physics_collider.hpp"
@@ -37,19 +38,8 @@ constexpr int kOrderShot = 20;
 constexpr int kOrderEffect = 30;
 constexpr int kOrderNumber = 50;
 
-eng::Sprite* add_sprite(eng::Node* n, const std::string& name, eng::Vec2 size, int order,
-                        eng::Rgba tint = {255, 255, 255, 255}) {
-    auto* s = n->add<eng::Sprite>(name, size);
-    s->set_sorting_order(order);
-    s->set_tint(tint);
-    return s;
-}
-
-eng::Node* child(eng::World& w, eng::Node* parent, const std::string& name, eng::Vec2 local) {
-    eng::Node* c = w.create(name, parent);
-    c->set_local_position(local);
-    return c;
-}
+using template_kit::add_sprite;
+using template_kit::child;
 
 // ---------------------------------------------------------------- shots
 

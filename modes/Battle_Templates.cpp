@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/SceneKit.hpp"
+#include "combat/Template_Kit.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
 #include "engine/physics_collider.hpp"
@@ -28,32 +29,12 @@ constexpr int kOrderEffect = 30;
 constexpr const char* kEnemyDie = "FX_Walker_Die";
 constexpr const char* kStrikeHit = "FX_Strike_Hit";
 
-// Status effect looks by status number (the lobby zombie's colours).
-constexpr eng::Rgba kStatusTint[8] = {{255, 255, 255, 255}, {255, 255, 120, 255}, {120, 120, 255, 255},
-                                      {60, 220, 60, 255},   {255, 255, 255, 255}, {255, 90, 0, 255},
-                                      {120, 240, 255, 255}, {255, 235, 4, 255}};
-
-eng::Sprite* add_sprite(eng::Node* n, const std::string& name, eng::Vec2 size, int order,
-                        eng::Rgba tint = {255, 255, 255, 255}) {
-    auto* s = n->add<eng::Sprite>(name, size);
-    s->set_sorting_order(order);
-    s->set_tint(tint);
-    return s;
-}
-
-eng::Node* child(eng::World& w, eng::Node* parent, const std::string& name, eng::Vec2 local) {
-    eng::Node* c = w.create(name, parent);
-    c->set_local_position(local);
-    return c;
-}
+using template_kit::add_sprite;
+using template_kit::child;
+using template_kit::kStatusTint;
 
 void register_effect(eng::World& world, const char* name, const char* sprite, float size, float life, eng::Rgba tint) {
-    world.register_template(name, [=](eng::World& w) -> eng::Node* {
-        eng::Node* n = w.create(name);
-        add_sprite(n, sprite, {size, size}, kOrderEffect, tint);
-        n->add<Des_Second>(life);
-        return n;
-    });
+    template_kit::register_effect(world, name, sprite, size, life, tint, kOrderEffect);
 }
 
 // A swing: a trigger box in front of the enemy that lasts a moment.
@@ -177,8 +158,8 @@ Wall_Ob* build_wall(eng::World& world, eng::Node* parent) {
         const float h = battle_field::kWallSize.y / 3.0f;
         eng::Node* piece = child(world, n, "Fence_" + std::to_string(i),
                                  {0.0f, -battle_field::kWallSize.y * 0.5f + h * (static_cast<float>(i) + 0.5f)});
-        eng::Sprite* s = add_sprite(piece, "bg_fence", {battle_field::kWallSize.x + 0.2f, h},
-                                    kOrderWall, {190, 160, 120, 255});
+        eng::Sprite* s =
+            add_sprite(piece, "bg_fence", {battle_field::kWallSize.x + 0.2f, h}, kOrderWall, {190, 160, 120, 255});
         wall->WallOb.push_back(s);
         auto* flash = piece->add<Sprite_Flash>();
         flash->Target = s;

@@ -4,6 +4,7 @@
 
 #include "combat/Enemy_Parts.hpp"
 #include "combat/SceneKit.hpp"
+#include "combat/Template_Kit.hpp"
 #include "engine/animator.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
@@ -30,31 +31,15 @@ constexpr const char* kEggBreak = "FX_Egg_Break";
 constexpr const char* kEggDie = "FX_Egg_Die";
 constexpr const char* kMuzzle = "FX_Raid_Muzzle";
 
-constexpr eng::Rgba kStatusTint[8] = {{255, 255, 255, 255}, {255, 255, 120, 255}, {120, 120, 255, 255},
-                                      {60, 220, 60, 255},   {255, 255, 255, 255}, {255, 90, 0, 255},
-                                      {120, 240, 255, 255}, {255, 235, 4, 255}};
-
+using template_kit::child;
+using template_kit::kStatusTint;
 eng::Sprite* sprite(eng::Node* n, const std::string& name, eng::Vec2 size, int order,
                     eng::Rgba tint = {255, 255, 255, 255}) {
-    auto* s = n->add<eng::Sprite>(name, size);
-    s->set_sorting_order(order);
-    s->set_tint(tint);
-    return s;
-}
-
-eng::Node* child(eng::World& w, eng::Node* parent, const std::string& name, eng::Vec2 local) {
-    eng::Node* c = w.create(name, parent);
-    c->set_local_position(local);
-    return c;
+    return template_kit::add_sprite(n, name, size, order, tint);
 }
 
 void effect(eng::World& world, const char* name, const char* look, float size, float life, eng::Rgba tint) {
-    world.register_template(name, [=](eng::World& w) -> eng::Node* {
-        eng::Node* n = w.create(name);
-        sprite(n, look, {size, size}, kOrderEffect, tint);
-        n->add<Des_Second>(life);
-        return n;
-    });
+    template_kit::register_effect(world, name, look, size, life, tint, kOrderEffect);
 }
 
 // A bar group: back plate, trailing and fast bar, each scaled from its left end.
