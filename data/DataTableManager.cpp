@@ -1,8 +1,11 @@
 #include "data/DataTableManager.hpp"
 
+#include <array>
 #include <type_traits>
+#include <utility>
 
 #include "data/Csv.hpp"
+#include "data/GameData.hpp"
 #include "platform/file_io.hpp"
 #include "platform/json.hpp"
 
@@ -275,6 +278,20 @@ void need(const Table<R>& target, int id, const char* file, int line, int column
 
 const char* file_of(std::string_view dict) { return find_info(dict)->file; }
 
+// An index into a save array of `size` entries must lie in [low, size).
+void fits(int id, int low, int size, const char* file, int line, int column, const char* what) {
+    if (id < low || id >= size)
+        throw TableLoadError(file, line, column,
+                             std::string(what) + " " + std::to_string(id) + " is outside the save's " +
+                                 std::to_string(low) + ".." + std::to_string(size - 1));
+}
+
+// The entries of a save array, by its member: slots<&GameData::KILL_MONSTER>().
+template <auto Member>
+constexpr int slots() {
+    return static_cast<int>(std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<GameData>().*Member)>>);
+}
+
 }  // namespace
 
 void DataTableManager::check_references() const {
@@ -332,33 +349,79 @@ void DataTableManager::check_references() const {
         if (z.ITEM_DROP_PERSENT_1 > 0) need(refMaterial, z.ITEM_DROP_ITEM_1, f, line, 12, "drop material");
         if (z.ITEM_DROP_PERSENT_2 > 0) need(refWeapons, z.ITEM_DROP_ITEM_2, f, line, 14, "drop weapon");
     }
-    // Collections: the paid item and the material cost.
-    auto check_collect = [&](const auto& table, const auto& items, const char* what) {
+    // Collections: the paid item and the material cost. Entry numbers, the
+    // paid item and the material all index the save's fixed arrays, so each
+    // must fit its array (entry 0 stays empty).
+    constexpr int kMaterialSlots = slots<&GameData::Item_Material>();
+    constexpr int kSkinSlots = slots<&GameData::Skin_Bool>();
+    auto check_collect = [&](const auto& table, const auto& items, const char* what, int entries, int item_slots) {
         const char* file = file_of(table.name());
         for (int id : table.ids()) {
             const RefMonCollect& c = table.at(id);
             int line = table.line_of(id);
+            fits(id, 1, entries, file, line, 0, "entry");
+            fits(c.S_SCO_MON_INDEX, 1, item_slots, file, line, 4, what);
             need(items, c.S_SCO_MON_INDEX, file, line, 4, what);
-            if (c.S_SCO_MAT_NUM > 0) need(refMaterial, c.S_SCO_MAT_INDEX, file, line, 6, "material");
+            if (c.S_SCO_MAT_NUM > 0) {
+                fits(c.S_SCO_MAT_INDEX, 0, kMaterialSlots, file, line, 6, "material");
+                need(refMaterial, c.S_SCO_MAT_INDEX, file, line, 6, "material");
+            }
         }
     };
-    check_collect(refMonCollect, refZombie, "zombie");
-    check_collect(refWpCollect, refWeapons, "weapon");
-    check_collect(refSkinPCollect, refSkin, "skin");
+    check_collect(refMonCollect, refZombie, "zombie", slots<&GameData::MONSTER_COLLECTION>(),
+                  slots<&GameData::KILL_MONSTER>());
+    check_collect(refWpCollect, refWeapons, "weapon", slots<&GameData::WP_Break_COLLECTION>(),
+                  slots<&GameData::Wp_Break_Soul>());
+    check_collect(refSkinPCollect, refSkin, "skin", slots<&GameData::Skin_Break_COLLECTION>(),
+                  slots<&GameData::Skin_Have>());
     f = file_of("refSkinCollect");
     for (int id : refSkinCollect.ids()) {
         const RefSkinCollect& c = refSkinCollect.at(id);
+        const int line = refSkinCollect.line_of(id);
         const int skins[6] = {c.S_SCO_S1, c.S_SCO_S2, c.S_SCO_S3, c.S_SCO_S4, c.S_SCO_S5, c.S_SCO_S6};
-        for (int k = 0; k < 6; ++k)
-            if (skins[k] != 0) need(refSkin, skins[k], f, refSkinCollect.line_of(id), 3 + k, "skin");
+        for (int k = 0; k < 6; ++k) {
+            if (skins[k] == 0) continue;
+            fits(skins[k], 1, kSkinSlots, f, line, 3 + k, "skin");
+            need(refSkin, skins[k], f, line, 3 + k, "skin");
+        }
     }
     f = file_of("refMatCollect");
     for (int id : refMatCollect.ids()) {
         const RefMatCollect& c = refMatCollect.at(id);
+        const int line = refMatCollect.line_of(id);
+        fits(id, 1, slots<&GameData::MATERIAL_COLLECTION>(), f, line, 0, "entry");
         const int mats[5] = {c.S_SCO_M1_INDEX, c.S_SCO_M2_INDEX, c.S_SCO_M3_INDEX, c.S_SCO_M4_INDEX, c.S_SCO_M5_INDEX};
-        for (int k = 0; k < 5; ++k)
-            if (mats[k] != 0) need(refMaterial, mats[k], f, refMatCollect.line_of(id), 4 + k, "material");
+        for (int k = 0; k < 5; ++k) {
+            if (mats[k] == 0) continue;
+            fits(mats[k], 0, kMaterialSlots, f, line, 4 + k, "material");
+            need(refMaterial, mats[k], f, line, 4 + k, "material");
+        }
     }
+    // Proficiency: experience is earned at the item's number while the row,
+    // level and experience are read at the entry number, so entry n must
+    // describe item n, and both must fit the save's arrays.
+    auto check_pro = [&](const Table<RefEqPro>& table, const auto& items, const char* what) {
+        const char* file = file_of(table.name());
+        const int entries = slots<&GameData::Pro_Level_Wp>();
+        for (int id : table.ids()) {
+            const RefEqPro& p = table.at(id);
+            const int line = table.line_of(id);
+            fits(id, 1, entries, file, line, 0, "entry");
+            if (p.S_SCO_MON_INDEX != id)
+                throw TableLoadError(file, line, 4,
+                                     "entry " + std::to_string(id) + " describes " + what + " " +
+                                         std::to_string(p.S_SCO_MON_INDEX) + ", not " + what + " " +
+                                         std::to_string(id));
+            need(items, p.S_SCO_MON_INDEX, file, line, 4, what);
+            if (p.S_SCO_MAT_NUM > 0) {
+                fits(p.S_SCO_MAT_INDEX, 0, kMaterialSlots, file, line, 6, "material");
+                need(refMaterial, p.S_SCO_MAT_INDEX, file, line, 6, "material");
+            }
+        }
+    };
+    check_pro(refWpPro, refWeapons, "weapon");
+    check_pro(refSkinPro, refSkin, "skin");
+    check_pro(refZombiePro, refZombie, "zombie");
 }
 
 std::string DataTableManager::table_json(std::string_view table, const int* id) const {

@@ -117,7 +117,10 @@ public:
     void replace_table_checked(std::string_view table, std::string_view text, std::string_view source = {});
 
     // Throws TableLoadError naming the first broken reference: stage bosses
-    // and zombies, drops to materials and weapons, collections to their items.
+    // and zombies, drops to materials and weapons, collections to their items;
+    // and the first index that would not fit the save's fixed arrays
+    // (collection entries, paid items, materials, skins), or a proficiency
+    // entry n that does not describe item n.
     void check_references() const;
 
     // The JSON text of one table (an object of id -> record, or one record

@@ -100,6 +100,7 @@ void build_interface_effects_part(eng::World& world, GameScript_UI& ui) {
     ef->UI_EFFECT = {"UIEF_Tap", "UIEF_Bought"};
     ef->UI_EFFECT_OB.assign(UIEF_W_Script::kEfUpgradePlus2 + 1, "");
     ef->UI_EFFECT_OB[UIEF_W_Script::kEfBought] = "UIEF_Bought";
+    ef->UI_EFFECT_OB[UIEF_W_Script::kEfCollection] = "UIEF_Row_LevelUp";
     ef->UI_EFFECT_OB[UIEF_W_Script::kEfRowLevelUp] = "UIEF_Row_LevelUp";
     ef->UI_EFFECT_OB[UIEF_W_Script::kEfUpgradeStart] = "UIEF_Upgrade_Start";
     ef->UI_EFFECT_OB[UIEF_W_Script::kEfUpgradeFail] = "UIEF_Upgrade_Fail";

@@ -21,6 +21,7 @@ public:
 
     // Fixed entries of UI_EFFECT_OB.
     static constexpr int kEfBought = 3;         // a ticket or a stat reset bought
+    static constexpr int kEfCollection = 9;     // a collection entry enabled or levelled, a proficiency levelled
     static constexpr int kEfRowLevelUp = 10;    // a row levelled up, a quest claimed
     static constexpr int kEfUpgradeStart = 11;  // weapon upgrade started
     static constexpr int kEfUpgradeFail = 12;

@@ -1157,6 +1157,8 @@ for k in range(1, COLLECTION_ROWS + 1):
     mats = [(k - 1) % 20, k % 20, (k + 1) % 20, 25 + (k - 1) // 6, 35 if k % 2 else 39]
     scale = 1 + (k - 1) // 10
     counts = [10 * scale, 10 * scale, 10 * scale, 3 * scale, 20 * scale]
+    # Material number 0 marks an empty slot on these rows: it costs nothing.
+    counts = [0 if m == 0 else c for m, c in zip(mats, counts)]
     kind, val = collection_stat(k, 3)
     nid = name_id("mat_collect", k, fmt(COLLECTION_PATS["mat"], NAMES[MATERIALS[mats[0]]["S_NAME"]]))
     row = dict(S_SCO_NAME_STRING=NAMES[nid][0], S_SCO_NAME_INT=nid, S_SCO_RARE=1 + (k - 1) // 5)

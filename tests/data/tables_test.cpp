@@ -172,6 +172,8 @@ std::vector<std::pair<std::string, std::string>> consistent_tables() {
         {"refMonCollect", "h\n1,C,1,1,1,10,1,5,1,1,e"},
         {"refSkinCollect", "h\n1,SC,1,1,0,0,0,0,0,1,1,e"},
         {"refMatCollect", "h\n1,MC,1,1,0,1,0,0,0,1,0,1,0,0,0,1,1,e"},
+        {"refWpCollect", "h\n1,W,1,1,3,2,1,2,1,1,e"},
+        {"refWpPro", "h\n3,P,1,1,3,10,1,2,1,1,e"},
     };
 }
 
@@ -206,6 +208,24 @@ TEST(Tables, CrossReferencesAreChecked) {
         {"refSkinCollect", "h\n1,SC,1,1,4,0,0,0,0,1,1,e", "Skin_Collect.csv", 4},
         // material collection naming a missing material
         {"refMatCollect", "h\n1,MC,1,1,0,6,0,0,0,1,0,1,0,0,0,1,1,e", "Mat_Collect.csv", 5},
+        // indices that go into the save's fixed arrays: entries 1..499 (monster,
+        // material), 1..199 (weapon break, skin piece, proficiency), materials
+        // 0..99, skins 1..199; entry 0 stays empty
+        {"refMonCollect", "h\n500,C,1,1,1,10,1,5,1,1,e", "Mon_Collect.csv", 0},
+        {"refMonCollect", "h\n0,C,1,1,1,10,1,5,1,1,e", "Mon_Collect.csv", 0},
+        {"refMonCollect", "h\n1,C,1,1,500,10,1,5,1,1,e", "Mon_Collect.csv", 4},
+        {"refMonCollect", "h\n1,C,1,1,1,10,100,5,1,1,e", "Mon_Collect.csv", 6},
+        {"refMatCollect", "h\n500,MC,1,1,0,1,0,0,0,1,0,1,0,0,0,1,1,e", "Mat_Collect.csv", 0},
+        {"refMatCollect", "h\n1,MC,1,1,0,1,0,0,100,1,0,1,0,0,1,1,1,e", "Mat_Collect.csv", 8},
+        {"refWpCollect", "h\n200,W,1,1,3,2,1,2,1,1,e", "Wp_Collect.csv", 0},
+        {"refWpCollect", "h\n1,W,1,1,200,2,1,2,1,1,e", "Wp_Collect.csv", 4},
+        {"refSkinCollect", "h\n1,SC,1,1,200,0,0,0,0,1,1,e", "Skin_Collect.csv", 4},
+        // proficiency entry n must describe item n
+        {"refWpPro", "h\n3,P,1,1,4,10,1,2,1,1,e", "wp_pro.csv", 4},
+        {"refWpPro", "h\n200,P,1,1,200,10,1,2,1,1,e", "wp_pro.csv", 0},
+        {"refWpPro", "h\n3,P,1,1,3,10,100,2,1,1,e", "wp_pro.csv", 6},
+        // a proficiency of a weapon the game does not have
+        {"refWpPro", "h\n4,P,1,1,4,10,1,2,1,1,e", "wp_pro.csv", 4},
     };
     for (const Case& c : cases) {
         auto texts = consistent_tables();
