@@ -58,6 +58,9 @@ GameScript_UI_Weapon::GameScript_UI_Weapon() {
     on_message("tochangesp", &GameScript_UI_Weapon::tochangesp);
     on_message("touchange_end", &GameScript_UI_Weapon::touchange_end);
     on_message("touchange_end_bug", &GameScript_UI_Weapon::touchange_end_bug);
+    on_message("tocraft", &GameScript_UI_Weapon::tocraft);
+    on_message("tocraft_10x", &GameScript_UI_Weapon::tocraft_10x);
+    on_message("tocraft_robot", &GameScript_UI_Weapon::tocraft_robot);
 }
 
 void GameScript_UI_Weapon::awake() {
@@ -345,31 +348,4 @@ void GameScript_UI_Weapon::SetRobot_Ob() {
         w.send(n, "SetTurret");
         w.send(n, "Active_This", static_cast<bool>(gd->Robot_Active[i]));
     }
-}
-
-// ---------------------------------------------------------------- free craft
-
-void GameScript_UI_Weapon::tocraft_free(int w_numb) {
-    GameData* gd = record();
-    GameScript_GSM* gsm = GameScript_GSM::instance;
-    const DataBaseScript* book = DataBaseScript::instance;
-    const DataTableManager* tables = DataTableManager::Instance;
-    EffectManager* fx = EffectManager::instance;
-    if (gd == nullptr || gsm == nullptr || book == nullptr || tables == nullptr) return;
-    if (!tables->refWeapons.contains(w_numb) || static_cast<std::size_t>(w_numb) >= gd->Weapon_Book.size()) {
-        eng::log_error("free craft: no weapon " + std::to_string(w_numb));
-        return;
-    }
-    const int slot = book->Check_Weapon_Inven_Gloval();
-    if (!wi::valid_slot(slot)) {
-        if (fx != nullptr) fx->Popup_Msg_Full_Inven();
-        return;
-    }
-    wi::slot_entry(*gd, slot).set({w_numb, 0, 0, false});
-    const bool was_new = !gd->Weapon_Book[static_cast<std::size_t>(w_numb)];
-    gd->Weapon_Book[static_cast<std::size_t>(w_numb)] = true;
-    gsm->PlayerData_Save(false);
-    if (fx != nullptr) fx->AudioPlay_Success(0);
-    if (GameScript_UI* frame = GameScript_UI::instance) frame->toclose();
-    if (fx != nullptr) fx->Popup_Get_Craft_Wp(w_numb, 1, was_new);
 }

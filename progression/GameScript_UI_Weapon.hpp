@@ -113,8 +113,17 @@ public:
     void tolock();
     void SetFriend_Ob();
     void SetRobot_Ob();
+
+    // ---- development (the craft panels' buttons) ----
+    // One weapon of the frame's Craft_Selected_Weapon_Number, or ten at ten
+    // times every cost; refused without a change when short, signed out
+    // (star 3 and up) or without room (slot 99, for ten slot 90).
+    void tocraft();
+    void tocraft_10x();
     // The lobby weapon pickup's free craft: the weapon into the first empty slot.
     void tocraft_free(int w_numb);
+    // Robot tower Craft_Selected_Robot_Number (0..3), built once.
+    void tocraft_robot();
 
     // ---- upgrade ----
     void toupgrade();
@@ -153,6 +162,7 @@ private:
     // before anything is spent; nullopt (logged) when any is missing.
     std::optional<Picked> picked() const;
     void upgrade_attempt(bool ten_fold);
+    void develop(int times);
     void reroll(bool paid);
     void reload_gun(int selected_type);
     void click_sound() const;

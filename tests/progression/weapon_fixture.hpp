@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/GameScript_GSM.hpp"
 #include "engine/audio.hpp"
@@ -22,12 +23,20 @@ namespace weapon_test {
 struct Screen : frame_test::Lobby {
     std::unique_ptr<eng::Audio> audio;
 
-    Screen() : frame_test::Lobby({lobby::build_interface_effects_part, progression::build_weapon_part}) {
+    // `extra`: further parts of the lobby scene (the services for the sign-in).
+    explicit Screen(std::vector<lobby_frame::Frame_Part> extra = {})
+        : frame_test::Lobby(with(std::move(extra))) {
         audio = eng::make_audio(*world, {.silent = true});
         // The popups close and open the input gate through the combat hooks, as in the game.
         world->build([](eng::World& b) { lobby::connect_combat_hooks(b); });
     }
-    ~Screen() { audio.reset(); }  // it leaves the world's services, so it goes first
+    ~Screen() { audio.reset(); }
+    static std::vector<lobby_frame::Frame_Part> with(std::vector<lobby_frame::Frame_Part> extra) {
+        std::vector<lobby_frame::Frame_Part> parts = {lobby::build_interface_effects_part,
+                                                      progression::build_weapon_part};
+        parts.insert(parts.end(), extra.begin(), extra.end());
+        return parts;
+    }  // it leaves the world's services, so it goes first
 
     // Inventory slot s holds weapon w at level plus.
     void give(int s, int w, int plus = 0, int sp = 0, bool locked = false) {
