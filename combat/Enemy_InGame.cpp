@@ -192,23 +192,6 @@ eng::Routine Enemy_InGame::Sprite_Alpha(eng::Rgba color) {
 
 // ---------------------------------------------------------------- statuses
 
-bool& Enemy_InGame::flag(int n) {
-    switch (n) {
-        case SP_STUN: return S_Stun;
-        case SP_SLOW: return S_Slow;
-        case SP_BLOODY: return S_Bloody;
-        case SP_KNOCKBACK: return S_Knockback;
-        case SP_FIRE: return S_Fire;
-        case SP_ICE: return S_Ice;
-        default: return S_Elect;
-    }
-}
-
-bool Enemy_InGame::status_running(int n) const {
-    if (n < SP_STUN || n > SP_ELECT) return false;
-    return const_cast<Enemy_InGame*>(this)->flag(n);
-}
-
 void Enemy_InGame::Condition_Hit(int sp_index) {
     if (node().is_destroyed()) return;
     const DataBaseScript* book = DataBaseScript::instance;
@@ -218,15 +201,15 @@ void Enemy_InGame::Condition_Hit(int sp_index) {
 }
 
 void Enemy_InGame::start_status(int n, float t) {
-    bool& f = flag(n);
-    if (SuperArmor || f) return;  // a running status is not refreshed
-    f = true;
+    bool* f = flag(n);
+    if (f == nullptr || SuperArmor || *f) return;  // a running status is not refreshed
+    *f = true;
     start_routine(Wait_Status(n, t), "Wait_Status");
 }
 
 eng::Routine Enemy_InGame::Wait_Status(int n, float t) {
     co_await eng::wait_seconds(t);
-    flag(n) = false;
+    if (bool* f = flag(n)) *f = false;
 }
 
 // ---------------------------------------------------------------- death

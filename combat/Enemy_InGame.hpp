@@ -11,6 +11,7 @@
 
 #include "combat/IEnemy.hpp"
 #include "combat/NodeRef.hpp"
+#include "combat/Status_Flags.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/render_types.hpp"
 #include "engine/vec2.hpp"
@@ -21,7 +22,7 @@ class Collider;
 class Sprite;
 }  // namespace eng
 
-class Enemy_InGame : public eng::Behaviour, public IEnemy {
+class Enemy_InGame : public eng::Behaviour, public IEnemy, public Status_Flags {
 public:
     Enemy_InGame();
 
@@ -52,8 +53,6 @@ public:
     float Persent_Item_Drop_1_New = 0.0f, Persent_Item_Drop_2_New = 0.0f;
     int Drop_Gold_Numb = 1;
     int Drop_Gold_One = 1;
-    bool S_Stun = false, S_Slow = false, S_Bloody = false, S_Knockback = false, S_Fire = false, S_Ice = false,
-         S_Elect = false;
     float Stream_Time_Bloody = 0.0f, Stream_Time_Fire = 0.0f;
     float Time_Bloody = 1.0f, Time_Fire = 1.0f;
     eng::Vec2 UPPOS_2{0.0f, 2.0f};
@@ -79,7 +78,6 @@ public:
     void update() override;
 
     void Crate_This();
-    bool status_running(int n) const;
     bool hittable() const;  // alive and past its first half second
 
 private:
@@ -92,7 +90,6 @@ private:
     void DropItem();
     void flash(eng::Rgba color);
     void show_effect(int n, bool on);
-    bool& flag(int n);
 
     eng::Routine Visible();
     eng::Routine Sprite_Alpha(eng::Rgba color);

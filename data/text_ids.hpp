@@ -286,6 +286,7 @@ inline constexpr int COMIC_4_3 = 3911;
 inline constexpr int COMIC_5_1 = 3912;
 inline constexpr int COMIC_5_2 = 3913;
 inline constexpr int COMIC_5_3 = 3914;
+inline constexpr int UI_NO_STAGES = 4700;
 
 // Weapon screen: its buttons and the headings of its panels
 inline constexpr int UI_UPGRADE = 3720;
@@ -423,7 +424,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 349> ALL = {{
+inline constexpr std::array<TextRef, 350> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -658,6 +659,7 @@ inline constexpr std::array<TextRef, 349> ALL = {{
     {TextTable::Language, lang::COMIC_5_1, "lang::COMIC_5_1"},
     {TextTable::Language, lang::COMIC_5_2, "lang::COMIC_5_2"},
     {TextTable::Language, lang::COMIC_5_3, "lang::COMIC_5_3"},
+    {TextTable::Language, lang::UI_NO_STAGES, "lang::UI_NO_STAGES"},
     {TextTable::Language, lang::UI_UPGRADE, "lang::UI_UPGRADE"},
     {TextTable::Language, lang::UI_CHANGE_OPTION, "lang::UI_CHANGE_OPTION"},
     {TextTable::Language, lang::UI_SUCCESS_CHANCE, "lang::UI_SUCCESS_CHANCE"},

@@ -64,33 +64,15 @@ void Battle_Enemy_Status::Condition_Hit(int sp_index) {
 }
 
 void Battle_Enemy_Status::start_status(int n, float t) {
-    if (n < SP_STUN || n > SP_ELECT) return;
-    bool& on = flag(n);
-    if (SuperArmor || on) return;  // neither refreshed, nor extended, nor stacked
-    on = true;
+    bool* on = flag(n);
+    if (on == nullptr || SuperArmor || *on) return;  // neither refreshed, nor extended, nor stacked
+    *on = true;
     start_routine(Wait_Status(n, status_duration(status_body(), n, t)), kTimerNames[n]);
 }
 
 eng::Routine Battle_Enemy_Status::Wait_Status(int n, float t) {
     co_await eng::wait_seconds(t);
-    flag(n) = false;
-}
-
-bool& Battle_Enemy_Status::flag(int n) {
-    switch (n) {
-        case SP_STUN: return S_Stun;
-        case SP_SLOW: return S_Slow;
-        case SP_BLOODY: return S_Bloody;
-        case SP_KNOCKBACK: return S_Knockback;
-        case SP_FIRE: return S_Fire;
-        case SP_ICE: return S_Ice;
-        default: return S_Elect;
-    }
-}
-
-bool Battle_Enemy_Status::status_on(int n) const {
-    if (n < SP_STUN || n > SP_ELECT) return false;
-    return const_cast<Battle_Enemy_Status*>(this)->flag(n);
+    if (bool* on = flag(n)) *on = false;
 }
 
 // ---------------------------------------------------------------- per frame

@@ -17,6 +17,7 @@
 
 #include "combat/IEnemy.hpp"
 #include "combat/NodeRef.hpp"
+#include "combat/Status_Flags.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/render_types.hpp"
 #include "engine/vec2.hpp"
@@ -46,7 +47,7 @@ const Status_Profile& status_profile(Status_Body body);
 // Seconds status n lasts on that body for a rule-book duration t.
 float status_duration(Status_Body body, int n, float t);
 
-class Battle_Enemy_Status : public eng::Behaviour, public IEnemy {
+class Battle_Enemy_Status : public eng::Behaviour, public IEnemy, public Status_Flags {
 public:
     // ---- template settings ----
     bool SuperArmor = false;
@@ -57,8 +58,6 @@ public:
     float HP = 0.0f;
     float MAX_HP = 0.0f;
     bool Alive = true;
-    bool S_Stun = false, S_Slow = false, S_Bloody = false, S_Knockback = false, S_Fire = false, S_Ice = false,
-         S_Elect = false;
     float Stream_Time_Bloody = 0.0f;
     float Time_Bloody = 1.0f;
     float Stream_Time_Fire = 0.0f;
@@ -83,7 +82,6 @@ public:
     void GetDamage_Elect(int damage) { status_damage(damage, SP_ELECT); }
     void GetDamage_Ice(int damage) { status_damage(damage, SP_ICE); }
 
-    bool status_on(int n) const;
     virtual Status_Body status_body() const = 0;
 
 protected:
@@ -104,7 +102,6 @@ private:
     void flash(int status);
     void show_effect(int n, bool on);
     int tick(float share) const;
-    bool& flag(int n);
 
     eng::Routine Wait_Status(int n, float t);
     eng::Routine Flash(eng::Rgba colour);

@@ -182,6 +182,14 @@ std::vector<int> sorted_ids(const Table& table) {
     return ids;
 }
 
+// A stage page the tables leave empty says so instead of looking unbuilt.
+void no_stages(ui::Builder& b, UI_Page& page, Dungeon_Pages& pages) {
+    label(b, "No_Stages", lang(t::UI_NO_STAGES), {0.0f, kSubPageTop - kRowPitch * 0.5f}, 20)
+        .set_max_width(kRowWidth - 40.0f)
+        .set_depth(4);
+    pages.claims += page.claim();
+}
+
 void build_hunting(eng::World& w, GameScript_UI& ui, const DataTableManager& tables, Dungeon_Pages& pages) {
     for (int p = 0; p < GameScript_UI::kStagePages; ++p) {
         UI_Page* page = ui.page("UI_6_1_IN_" + std::to_string(p));
@@ -196,6 +204,7 @@ void build_hunting(eng::World& w, GameScript_UI& ui, const DataTableManager& tab
             any = true;
         }
         if (any) pages.claims += page->claim();
+        else no_stages(b, *page, pages);
     }
 }
 
@@ -257,6 +266,7 @@ void build_adventure(eng::World& w, GameScript_UI& ui, const DataTableManager& t
             any = true;
         }
         if (any) pages.claims += page->claim();
+        else no_stages(b, *page, pages);
     }
 }
 

@@ -341,6 +341,7 @@ lang(3911, "COMIC_4_3", "You grow stronger even while you rest.|쉬는 동안에
 lang(3912, "COMIC_5_1", "The horde grows bigger every day.|무리는 날마다 커져 간다.|群れは日に日に大きくなる。|尸潮一天比一天庞大。|屍潮一天比一天龐大。|La horde grossit chaque jour.|La horda crece cada día.|Die Horde wächst jeden Tag.|A horda cresce a cada dia.|Орда растёт с каждым днём.")
 lang(3913, "COMIC_5_2", "But so do you.|하지만 당신도 마찬가지다.|だが、あなたも強くなる。|但你也一样。|但你也一樣。|Mais vous aussi.|Pero tú también.|Doch du auch.|Mas você também.|Но и вы тоже.")
 lang(3914, "COMIC_5_3", "Lock and load. The fight begins!|장전하라. 전투가 시작된다!|弾を込めろ。戦いが始まる！|装弹上膛，战斗开始！|裝彈上膛，戰鬥開始！|Chargez ! Le combat commence !|¡A cargar! ¡Empieza la lucha!|Durchladen! Der Kampf beginnt!|Carregar! A luta começa!|Заряжай! Бой начинается!")
+lang(4700, "UI_NO_STAGES", "No stages on this page yet.|이 페이지에는 아직 스테이지가 없습니다.|このページにはまだステージがありません。|此页暂无关卡。|此頁暫無關卡。|Pas encore d'étape sur cette page.|Aún no hay etapas en esta página.|Auf dieser Seite gibt es noch keine Stufen.|Ainda não há fases nesta página.|На этой странице пока нет этапов.")
 group("Weapon screen: its buttons and the headings of its panels")
 lang(3720, "UI_UPGRADE", "Upgrade|강화|強化|强化|強化|Améliorer|Mejorar|Verbessern|Melhorar|Улучшить")
 lang(3721, "UI_CHANGE_OPTION", "Option|옵션 변경|オプション変更|更换属性|更換屬性|Option|Opción|Option|Opção|Свойство")

@@ -189,7 +189,7 @@ TEST_F(Enemy, ARunningStatusIsNotRefreshedButItsHitEffectStillShows) {
     z->SuperArmor = false;
     z->Condition_Hit(9);
     z->Condition_Hit(0);
-    for (int s = 1; s <= 7; ++s) EXPECT_EQ(z->status_running(s), s == SP_STUN ? z->S_Stun : false);
+    for (int s = 1; s <= 7; ++s) EXPECT_EQ(z->status_on(s), s == SP_STUN ? z->S_Stun : false);
 }
 
 TEST_F(Enemy, ElectricAndIceExtrasFollowEachDirectHit) {

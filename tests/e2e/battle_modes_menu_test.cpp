@@ -5,25 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <numeric>
 #include <string>
 
-#include "data/PlayerPrefsPro2.hpp"
-#include "platform/crypto.hpp"
 #include "platform/json.hpp"
-#include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
 
 constexpr const char* kStagePage = "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/";
-
-std::unique_ptr<plat::PrefStore> open_store(const e2e::TempDir& profile) {
-    std::string error;
-    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
-    EXPECT_TRUE(store) << error;
-    return store;
-}
 
 long long sum_materials(const plat::Json& dump) {
     long long n = 0;
@@ -33,23 +24,13 @@ long long sum_materials(const plat::Json& dump) {
 
 TEST(BattleModesMenu, PressingASweepButtonSpendsOneTicketAndPays) {
     e2e::TempDir profile;
-    const auto boot = e2e::run_script(profile, "pref set Tutorial 1\nframes 5\ndump-save\n");
-    ASSERT_EQ(boot.exit_code, 0) << boot.err;
-    plat::Json save = e2e::dumped_json(boot.out);
-    ASSERT_TRUE(save.is_object()) << boot.out;
-    save["Maxstageclear"][0] = 3;
-    save["OccupationTicket"] = 2;
-    save["OccupationTime"] = 250.0;  // the next ticket is minutes away
-    const double gold = save.value("Gold_New", 0.0);
-    const long long materials = sum_materials(save);
-    {
-        auto store = open_store(profile);
-        ASSERT_TRUE(store);
-        const auto key = plat::md5("KODRAVELMU");
-        const std::string key16(reinterpret_cast<const char*>(key.data()), key.size());
-        ASSERT_TRUE(store->set_string(PlayerPrefsPro2::entry_name("gameData"),
-                                      PlayerPrefsPro2::encrypt_text(key16, plat::json_dump(save))));
-    }
+    GameData save = e2e::new_game_record();
+    save.Maxstageclear[0] = 3;
+    save.OccupationTicket = 2;
+    save.OccupationTime = 250.0f;  // the next ticket is minutes away
+    const double gold = save.Gold_New;
+    const long long materials = std::accumulate(save.Item_Material.begin(), save.Item_Material.end(), 0LL);
+    ASSERT_TRUE(e2e::store_save(profile, save));
 
     const auto run = e2e::run_script(profile,
                                      "send GameScript_UI selectbot 5\n"

@@ -7,15 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numeric>
 #include <string>
 
-#include "data/PlayerPrefsPro2.hpp"
-#include "platform/crypto.hpp"
 #include "platform/json.hpp"
-#include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -24,44 +25,28 @@ constexpr const char* kStage1 =
     "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER";
 constexpr int kStrongGun = 60;  // the strongest gun of the shipped table
 
+long long sum_materials(const std::array<int32_t, 100>& held) {
+    return std::accumulate(held.begin(), held.end(), 0LL);
+}
+
 long long sum_materials(const plat::Json& dump) {
     long long n = 0;
     for (const auto& m : dump.at("Item_Material")) n += m.get<long long>();
     return n;
 }
 
-// A new game's save, edited and stored back under the game's key.
-plat::Json prepare(const e2e::TempDir& profile, int gun) {
-    const auto boot = e2e::run_script(profile, "pref set Tutorial 1\npref set autooff 1\nframes 5\ndump-save\n");
-    EXPECT_EQ(boot.exit_code, 0) << boot.err;
-    plat::Json save = e2e::dumped_json(boot.out);
-    if (!save.is_object()) return save;
-    save["OccupationTicket"] = 2;
-    save["OccupationTime"] = 250.0;  // the next ticket is minutes away
-    save["DefenseTicket"] = 2;
-    save["DefenseTime"] = 250.0;
-    // Far from the next level, so no level-up refills the tickets meanwhile.
-    save["playerLevel"] = 20;
-    if (gun > 0) {
-        save["Weapon_Equiped"][0] = gun;
-        save["Weapon_Book"][gun] = true;
-    }
-    std::string error;
-    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
-    EXPECT_TRUE(store) << error;
-    const auto key = plat::md5("KODRAVELMU");
-    const std::string key16(reinterpret_cast<const char*>(key.data()), key.size());
-    EXPECT_TRUE(store->set_string(PlayerPrefsPro2::entry_name("gameData"),
-                                  PlayerPrefsPro2::encrypt_text(key16, plat::json_dump(save))));
-    return save;
+// A battle-ready save (tickets to spare, `gun` equipped) stored for the run.
+GameData prepare(const e2e::TempDir& profile, int gun) {
+    GameData r = e2e::battle_ready_record(gun);
+    e2e::store_save(profile, r, true);
+    return r;
 }
 
 bool has_line(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
 
 TEST(BattleRun, HuntingStageOneFromTheMenuToTheClearAndBack) {
     e2e::TempDir profile;
-    const plat::Json before = prepare(profile, kStrongGun);
-    ASSERT_TRUE(before.is_object());
+    const GameData before = prepare(profile, kStrongGun);
     const std::string mid = (profile.path() / "mid_wave.png").string();
     const std::string shot = (profile.path() / "clear.png").string();
     const auto run = e2e::run_script(profile,
@@ -95,8 +80,8 @@ TEST(BattleRun, HuntingStageOneFromTheMenuToTheClearAndBack) {
     EXPECT_EQ(after.value("OccupationTicket", -1), 1);
     EXPECT_EQ(after.at("Maxstageclear")[0].get<int>(), 1);
     // The clear's own gold and the automatic doubling of it.
-    EXPECT_GT(after.value("Gold_New", 0.0), before.value("Gold_New", 0.0));
-    EXPECT_GT(sum_materials(after), sum_materials(before));
+    EXPECT_GT(after.value("Gold_New", 0.0), before.Gold_New);
+    EXPECT_GT(sum_materials(after), sum_materials(before.Item_Material));
     EXPECT_EQ(after.value("DefenseTicket", -1), 2);
     for (const std::string& png : {mid, shot}) {
         std::ifstream in(png, std::ios::binary);
@@ -108,9 +93,8 @@ TEST(BattleRun, HuntingStageOneFromTheMenuToTheClearAndBack) {
 
 TEST(BattleRun, BaseDefenceGoesOnUntilTheWallFallsAndKeepsItsBest) {
     e2e::TempDir profile;
-    const plat::Json before = prepare(profile, 0);
-    ASSERT_TRUE(before.is_object());
-    ASSERT_EQ(before.value("Score_BaseDefense", -1), 0);
+    const GameData before = prepare(profile, 0);
+    ASSERT_EQ(before.Score_BaseDefense, 0);
     const auto run = e2e::run_script(profile,
                                      "send GameScript_UI play_basedefense\n"
                                      "wait 2\n"

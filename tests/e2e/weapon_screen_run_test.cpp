@@ -9,8 +9,7 @@
 #include <string>
 
 #include "data/GameData.hpp"
-#include "data/PlayerPrefsPro2.hpp"
-#include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -24,15 +23,7 @@ const std::string kBreak = std::string(kMenu) + "/UI_2_BREAK_1";
 // Slot 1 a star-2 rifle at +5, slot 2 a star-1 pistol, slot 3 a star-1 one
 // to break; 30 of the star-2 stone (26) and 5 of the star-1 stone (25).
 void prepare(const e2e::TempDir& profile) {
-    std::string error;
-    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
-    ASSERT_TRUE(store) << error;
-    ASSERT_TRUE(store->set_int("GDPR_COUNTY_AGREE", 1));
-    ASSERT_TRUE(store->set_int("Tutorial", 1));
-    PlayerPrefsPro2 save(*store);
-    save.Init("KODRAVELMU");
-    GameData r;
-    r.apply_new_game_values();
+    GameData r = e2e::new_game_record();
     r.playerLevel = 12;
     r.Gold_New = 123456;
     r.gem = 321;
@@ -42,7 +33,7 @@ void prepare(const e2e::TempDir& profile) {
     r.Weapon_Inven_Plus[1] = 5;
     r.Weapon_Inven[2] = 2;
     r.Weapon_Inven[3] = 3;
-    ASSERT_TRUE(save.SetClass("gameData", r));
+    ASSERT_TRUE(e2e::store_save(profile, r));
 }
 
 std::string press(const std::string& path) { return "press " + path + "\nframes 2\n"; }

@@ -100,10 +100,20 @@ TEST(StageRows, PagesHoldOnlyTheStagesTheTablesHold) {
     Dungeon d;
     d.open_menu();
     const int stages = static_cast<int>(DataTableManager::Instance->refStage.size());
+    // A page the tables leave without stages says so, never "not built yet".
     for (int p = 0; p < GameScript_UI::kStagePages; ++p) {
-        UI_Page* page = d.ui().page("UI_6_1_IN_" + std::to_string(p));
+        const std::string name = "UI_6_1_IN_" + std::to_string(p);
+        UI_Page* page = d.ui().page(name);
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->claimed(), p * 10 < stages) << p;
+        EXPECT_TRUE(page->claimed()) << p;
+        const bool rows = p * GameScript_UI::kStagesPerPage < stages;
+        EXPECT_EQ(d.in_page(name, "Stage_" + std::to_string(p * GameScript_UI::kStagesPerPage + 1)) != nullptr, rows)
+            << p;
+        eng::Node* none = d.in_page(name, "No_Stages");
+        ASSERT_EQ(none != nullptr, !rows) << p;
+        if (none != nullptr) {
+            EXPECT_EQ(none->get<ui::Label>()->text(), "No stages on this page yet.");
+        }
     }
     EXPECT_EQ(d.in_page("UI_6_1_IN_2", "Stage_" + std::to_string(stages + 1)), nullptr);
 }
