@@ -102,7 +102,7 @@ Framed framed_icon(ui::Builder b, eng::Vec2 at, float size) {
     f.frame[1]->set_depth(kDepth + 2);
     f.icon = &b.sprite("Sprite_Mon", "", at, {size * 0.72f, size * 0.72f});
     f.icon->set_depth(kDepth + 3);
-    f.no = &text(b, "Label_No", {at.x, at.y + size * 0.5f - 10.0f}, 14);
+    f.no = &text(b, "Label_No", {at.x, at.y - size * 0.5f - 7.0f}, 13);
     return f;
 }
 
@@ -176,10 +176,10 @@ Paid_Collection_Row& paid_row(eng::World& w, ui::Builder grid, int kind, int n, 
     row->Sprite_Mon = f.icon;
     row->Label_No = f.no;
     row->Label_SP_INDEX_VALUE = &text(r, "Label_SP_INDEX_VALUE", {-200.0f, 18.0f}, 19, true);
-    ui::ProgressBar& bar = r.bar("BAR_MONCL", {-50.0f, -16.0f}, {300.0f, 24.0f});
+    ui::ProgressBar& bar = r.bar("BAR_MONCL", {-80.0f, -16.0f}, {240.0f, 24.0f});
     bar.set_depth(kDepth + 2);
     row->BAR_MONCL = &bar;
-    row->Label_Kill_Numb = &text(r, "Label_Kill_Numb", {-50.0f, -16.0f}, 17);
+    row->Label_Kill_Numb = &text(r, "Label_Kill_Numb", {96.0f, -16.0f}, 17);
     ui::Sprite& mat = r.sprite("Sprite_Mat", "", {-185.0f, -50.0f}, {30.0f, 30.0f});
     mat.set_depth(kDepth + 3);
     row->Sprite_Mat = &mat;

@@ -53,10 +53,10 @@ eng::Node* pro_row(eng::World& w, ui::Builder grid, int kind, int n) {
     row->Sprite_Mon = f.icon;
     row->Label_No = f.no;
     row->Label_SP_INDEX_VALUE = &text(r, "Label_SP_INDEX_VALUE", {-200.0f, 18.0f}, 19, true);
-    ui::ProgressBar& bar = r.bar("BAR_MONCL", {-50.0f, -16.0f}, {300.0f, 24.0f});
+    ui::ProgressBar& bar = r.bar("BAR_MONCL", {-80.0f, -16.0f}, {240.0f, 24.0f});
     bar.set_depth(kDepth + 2);
     row->BAR_MONCL = &bar;
-    row->Label_Kill_Numb = &text(r, "Label_Kill_Numb", {-50.0f, -16.0f}, 17);
+    row->Label_Kill_Numb = &text(r, "Label_Kill_Numb", {96.0f, -16.0f}, 17);
     ui::Sprite& mat = r.sprite("Sprite_Mat", "", {-185.0f, -50.0f}, {30.0f, 30.0f});
     mat.set_depth(kDepth + 3);
     row->Sprite_Mat = &mat;
