@@ -301,6 +301,11 @@ inline constexpr int UI_UPGRADE_FAILED = 3728;
 inline constexpr int UI_UPGRADE_SUCCESS = 3729;
 inline constexpr int UI_UPGRADE_GREAT = 3730;
 
+// Collection and proficiency screens
+inline constexpr int UI_ENABLE = 4200;
+inline constexpr int UI_ALL_COLLECTIONS = 4201;
+inline constexpr int UI_SKIN_SETS = 4202;
+
 // Material, skin and equipment screens
 inline constexpr int UI_DROP_PLACES = 3401;
 inline constexpr int UI_GO = 3402;
@@ -424,7 +429,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 350> ALL = {{
+inline constexpr std::array<TextRef, 353> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -671,6 +676,9 @@ inline constexpr std::array<TextRef, 350> ALL = {{
     {TextTable::Language, lang::UI_UPGRADE_FAILED, "lang::UI_UPGRADE_FAILED"},
     {TextTable::Language, lang::UI_UPGRADE_SUCCESS, "lang::UI_UPGRADE_SUCCESS"},
     {TextTable::Language, lang::UI_UPGRADE_GREAT, "lang::UI_UPGRADE_GREAT"},
+    {TextTable::Language, lang::UI_ENABLE, "lang::UI_ENABLE"},
+    {TextTable::Language, lang::UI_ALL_COLLECTIONS, "lang::UI_ALL_COLLECTIONS"},
+    {TextTable::Language, lang::UI_SKIN_SETS, "lang::UI_SKIN_SETS"},
     {TextTable::Language, lang::UI_DROP_PLACES, "lang::UI_DROP_PLACES"},
     {TextTable::Language, lang::UI_GO, "lang::UI_GO"},
     {TextTable::Language, lang::UI_SHOW_ALL, "lang::UI_SHOW_ALL"},

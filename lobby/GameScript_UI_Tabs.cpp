@@ -94,9 +94,10 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
             false, 2, G::UI_10_IN, 2, "GameScript_Craft", {N, N}),
     sub_row(G::UI_INVEN_10_BAG, "UI_STATE_10_BAG", "UI_INVEN_10_BAG", "Sprite_Tap_Inven_10_Bag", L::Colour, "totap_10",
             false, 2, G::UI_10_IN, 0, "GameScript_Material", {N, N}),
-    // Collection (menu 11): 1 zombies, 2 materials, 4 weapons, 5 skins.
+    // Collection (menu 11): 0 the summaries, 1 zombies, 2 materials, 3 skin sets, 4 weapons, 5 skins.
     menu_row(G::UI_11_IN, "UI_11_IN_STATE", "UI_11_IN", "UI_11_IN_Sprite", L::Colour, "SelectInven_11_in", true, 6, 11,
-             "Lobby_Collection", {N, t::UI_ZOMBIES, t::UI_MATERIALS, N, t::WEAPON, t::UI_SKINS}),
+             "Lobby_Collection",
+             {t::UI_ALL_COLLECTIONS, t::UI_ZOMBIES, t::UI_MATERIALS, t::UI_SKIN_SETS, t::WEAPON, t::UI_SKINS}),
     sub_row(G::UI_11_IN_1_MONCL, "UI_11_IN_1_MONCL_STATE", "UI_11_IN_1_MONCL", "UI_11_IN_1_MONCL_Sprite", L::Sprite,
             "SelectInven_11_in_Monster", true, 5, G::UI_11_IN, 1, "Lobby_Collection", {S, S, S, S, S}),
     sub_row(G::UI_INVEN_11_2, "UI_STATE_11_2", "UI_INVEN_11_2", "Sprite_Tap_11_2", L::Sprite, "totap_11_2", true, 5,

@@ -355,6 +355,11 @@ lang(3728, "UI_UPGRADE_FAILED", "Failed|실패|失敗|失败|失敗|Échec|Fallo
 lang(3729, "UI_UPGRADE_SUCCESS", "Success!|성공!|成功！|成功！|成功！|Réussite !|¡Éxito!|Erfolg!|Sucesso!|Успех!")
 lang(3730, "UI_UPGRADE_GREAT", "Great success!|대성공!|大成功！|大成功！|大成功！|Grande réussite !|¡Gran éxito!|Großer Erfolg!|Grande sucesso!|Большой успех!")
 
+group("Collection and proficiency screens")
+lang(4200, "UI_ENABLE", "Enable|활성화|有効化|激活|啟用|Activer|Activar|Aktivieren|Ativar|Активировать")
+lang(4201, "UI_ALL_COLLECTIONS", "All|전체|すべて|全部|全部|Tout|Todo|Alle|Tudo|Все")
+lang(4202, "UI_SKIN_SETS", "Skin Sets|스킨 세트|スキンセット|皮肤套装|皮膚套裝|Ensembles|Conjuntos|Sets|Conjuntos|Наборы")
+
 group("Material, skin and equipment screens")
 lang(3401, "UI_DROP_PLACES", "Where to find it|획득처|入手場所|获取途径|獲取途徑|Où le trouver|Dónde conseguirlo|Fundorte|Onde encontrar|Где найти")
 lang(3402, "UI_GO", "Go|이동|移動|前往|前往|Aller|Ir|Los|Ir|Перейти")
