@@ -264,6 +264,9 @@ void DataTableManager::load_folder(const std::filesystem::path& dir) {
         with_table(fresh, t.dictionary, [&](auto& table, auto visit) { parse_into(table, *text, p.string(), visit); });
     }
     fresh.check_references();
+    // The shipped folder always holds the guide quest's chain.
+    if (fresh.refFastquest.ids().empty())
+        throw TableLoadError((dir / find_info("refFastquest")->file).string(), 0, -1, "no guide quests");
     swap_all(*this, fresh);
 }
 
@@ -385,6 +388,7 @@ void DataTableManager::check_references() const {
             need(refSkin, skins[k], f, line, 3 + k, "skin");
         }
     }
+    check_guide_quests();
     f = file_of("refMatCollect");
     for (int id : refMatCollect.ids()) {
         const RefMatCollect& c = refMatCollect.at(id);
@@ -422,6 +426,29 @@ void DataTableManager::check_references() const {
     check_pro(refWpPro, refWeapons, "weapon");
     check_pro(refSkinPro, refSkin, "skin");
     check_pro(refZombiePro, refZombie, "zombie");
+}
+
+// The guide quest walks rows 1, 2, ... in order and pays gold (reward type 1)
+// or gems (2); a gap would stop the chain with a failed lookup, and another
+// reward type would take the claim and pay nothing. A table given no rows at
+// all (a test's partial set) is not a chain and is not checked.
+void DataTableManager::check_guide_quests() const {
+    if (refFastquest.ids().empty()) return;
+    const char* f = file_of("refFastquest");
+    for (int q = 1; q <= kGuideQuestRows; ++q) {
+        if (!refFastquest.contains(q))
+            throw TableLoadError(f, 0, -1, "guide quest " + std::to_string(q) + " is missing (the chain is 1 to " +
+                                               std::to_string(kGuideQuestRows) + ")");
+    }
+    for (int id : refFastquest.ids()) {
+        const int line = refFastquest.line_of(id);
+        if (id < 1 || id > kGuideQuestRows)
+            throw TableLoadError(f, line, 0, "guide quest " + std::to_string(id) + " is outside 1 to " +
+                                                 std::to_string(kGuideQuestRows));
+        const int reward = refFastquest.at(id).Q_REWARD_TYPE_1;
+        if (reward != 1 && reward != 2)
+            throw TableLoadError(f, line, 6, "reward type " + std::to_string(reward) + " grants nothing (1 gold, 2 gems)");
+    }
 }
 
 std::string DataTableManager::table_json(std::string_view table, const int* id) const {

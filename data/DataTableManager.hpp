@@ -122,6 +122,9 @@ public:
     // (collection entries, paid items, materials, skins), or a proficiency
     // entry n that does not describe item n.
     void check_references() const;
+    // Part of check_references: the guide quest's rows 1 to kGuideQuestRows
+    // are all there and each pays gold or gems.
+    void check_guide_quests() const;
 
     // The JSON text of one table (an object of id -> record, or one record
     // when `id` is given). Throws std::invalid_argument for an unknown table,

@@ -475,6 +475,10 @@ struct Ref19Adv {
 };
 
 // Guide quests (refFastquest, 9 columns).
+// The guide quest's chain: rows 1 to kGuideQuestRows, one per claimed flag
+// of the save (Fast_Quest holds 100, entry 0 unused).
+inline constexpr int kGuideQuestRows = 99;
+
 struct RefFastquest {
     std::string Q_NAME_STRING;
     int32_t Q_NAME = 0;

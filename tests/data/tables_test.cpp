@@ -247,6 +247,57 @@ TEST(Tables, CrossReferencesAreChecked) {
     }
 }
 
+// A guide-quest chain of rows 1..99 with the given reward type on row `odd`
+// (0: none) and without row `gap` (0: none).
+std::string guide_chain(int odd, int reward, int gap = 0, int extra = 0) {
+    std::string s = "ID,Q_NAME_STRING,Q_NAME,Q_QUEST_TYPE_1,Q_QUEST_TYPE_2,Q_QUEST_VALUE,Q_REWARD_TYPE_1,Q_REWARD_TYPE_2,"
+                    "Q_REWARD_VALUE,Q_ETC";
+    auto row = [&s](int q, int r) {
+        s += "\n" + std::to_string(q) + ",Q,1601,1,0,10," + std::to_string(r) + ",0,200,-";
+    };
+    for (int q = 1; q <= kGuideQuestRows; ++q) {
+        if (q != gap) row(q, q == odd ? reward : 1 + q % 2);
+    }
+    if (extra != 0) row(extra, 1);
+    return s;
+}
+
+TEST(Tables, GuideQuestChainIsWholeAndPaysGoldOrGems) {
+    DataTableManager ok;
+    auto texts = consistent_tables();
+    texts.emplace_back("refFastquest", guide_chain(0, 0));
+    ok.load_texts(texts);
+    EXPECT_EQ(ok.refFastquest.size(), static_cast<std::size_t>(kGuideQuestRows));
+
+    struct Case {
+        std::string text;
+        int line, column;
+        const char* says;
+    };
+    const Case cases[] = {
+        {guide_chain(0, 0, 50), 0, -1, "guide quest 50 is missing"},       // a gap stops the chain
+        {guide_chain(0, 0, 99), 0, -1, "guide quest 99 is missing"},       // so does a short chain
+        {guide_chain(7, 3), 8, 6, "reward type 3 grants nothing"},         // gems by another name: nothing paid
+        {guide_chain(98, 0), 99, 6, "reward type 0 grants nothing"},       // no reward at all
+        {guide_chain(0, 0, 0, 100), 101, 0, "guide quest 100 is outside"},  // past the save's claimed flags
+    };
+    for (const Case& c : cases) {
+        auto bad = consistent_tables();
+        bad.emplace_back("refFastquest", c.text);
+        DataTableManager m;
+        try {
+            m.load_texts(bad);
+            ADD_FAILURE() << c.says;
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.file(), "Fastquest.csv") << c.says;
+            EXPECT_EQ(e.line(), c.line) << c.says;
+            EXPECT_EQ(e.column(), c.column) << c.says;
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(m.refFastquest.empty());
+    }
+}
+
 TEST(Tables, TableJsonPrintsRowsAndOneRow) {
     DataTableManager m;
     m.load_table_text("refMaterial", "h\n1,Stone,11,2,0,0,0,0\n2,Ore,12,3,1,0,0,0");
