@@ -71,6 +71,15 @@ void ui_onoff() {
     if (GameScript_UI* ui = GameScript_UI::instance) ui->UI_ONOFF();
 }
 
+// The allies on the field follow the save (the weapon screen owns them).
+void friends_refresh() {
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->screens().SetFriend_Ob();
+}
+
+void robots_refresh() {
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->screens().SetRobot_Ob();
+}
+
 void drone_refresh(GameScript_GSM& g) {
     if (eng::Node* n = g.DroneOb.get(g.world())) {
         if (auto* d = n->get<Set_Drone_Ob_Start>()) d->SetDrone_Ob();
@@ -229,6 +238,8 @@ void Upgrade_Actions::toupgrade_ability_Pupple(int ab) {
     ui_onoff();
     success_clip();
     if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->SetPlayer_Gun();
+    friends_refresh();
+    robots_refresh();
     row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
 }
 
@@ -367,6 +378,7 @@ void Upgrade_Actions::tohire(int m) {
     gd->Friend_Unlock[at(m)] = true;
     gd->Friend_Active[at(m)] = true;
     g->PlayerData_Save(true);
+    friends_refresh();
     ui_onoff();
     success_clip();
     row_effect(nullptr, m);
@@ -379,6 +391,7 @@ void Upgrade_Actions::tohire_on(int m) {
     if (!ready(g, gd, book) || !in(m, 0, kMercenaries) || !gd->Friend_Unlock[at(m)]) return;
     gd->Friend_Active[at(m)] = !gd->Friend_Active[at(m)];
     g->PlayerData_Save(true);
+    friends_refresh();
     ui_onoff();
     click_clip();
 }
@@ -458,6 +471,7 @@ void Upgrade_Actions::torobot_on(int r) {
     if (!ready(g, gd, book) || !in(r, 0, kRobots)) return;
     gd->Robot_Active[at(r)] = !gd->Robot_Active[at(r)];
     g->PlayerData_Save_and_Player_Data_Chanage(true);
+    robots_refresh();
     ui_onoff();
     click_clip();
 }
@@ -473,6 +487,7 @@ void Upgrade_Actions::torobot_upgrade(int r) {
     g->Minus_Material(mat, price);
     gd->Robot_Lv[at(r)] += 1;
     g->PlayerData_Save_and_Player_Data_Chanage(true);
+    robots_refresh();
     ui_onoff();
     success_clip();
     row_effect(&UIEF_W_Script::LV_EF_ROBOT, r);
