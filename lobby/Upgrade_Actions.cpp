@@ -115,27 +115,6 @@ Upgrade_Actions::Upgrade_Actions() {
     on_message("craft_btn", &Upgrade_Actions::craft_btn);
 }
 
-void Upgrade_Actions::start() { Check_Robot_Upgrade_Materials(); }
-
-int Upgrade_Actions::Robot_Upgrade_Material(int r) { return r >= 1 && r <= 4 ? 25 + r : 25; }
-
-int Upgrade_Actions::Check_Robot_Upgrade_Materials() {
-    const DataTableManager* tables = DataTableManager::Instance;
-    if (tables == nullptr) return 0;
-    int bad = 0;
-    for (int r = 0; r < kRobots; ++r) {
-        const RefRobot* row = tables->refRobot.try_get(r);
-        if (row == nullptr) continue;
-        if (row->NEED_UPGRADE_MAT_INDEX != Robot_Upgrade_Material(r)) {
-            eng::log_error("robot " + std::to_string(r) + ": the table shows upgrade material " +
-                           std::to_string(row->NEED_UPGRADE_MAT_INDEX) + " but the upgrade spends material " +
-                           std::to_string(Robot_Upgrade_Material(r)));
-            ++bad;
-        }
-    }
-    return bad;
-}
-
 bool Upgrade_Actions::ready(GameScript_GSM*& g, GameData*& gd, const DataBaseScript*& book) const {
     g = GameScript_GSM::instance;
     book = DataBaseScript::instance;
@@ -481,7 +460,7 @@ void Upgrade_Actions::torobot_upgrade(int r) {
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
     if (!ready(g, gd, book) || !in(r, 0, kRobots) || gd->Robot_Lv[at(r)] >= kRobotMaxLv) return;
-    const int mat = Robot_Upgrade_Material(r);
+    const int mat = RefRobot::upgrade_material(r);
     const int price = book->GetPrice_Robot_Upgrade(r);
     if (g->Now_Material(mat) < price) return;
     g->Minus_Material(mat, price);

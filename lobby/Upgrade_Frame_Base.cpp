@@ -42,6 +42,13 @@ ui::Label& left(ui::Label& l) {
     return l;
 }
 
+// A marker with a lock in the place of a select button not offered yet.
+eng::Node* lock_marker(ui::Builder& r, const std::string& name, eng::Vec2 at) {
+    eng::Node* m = marker(r, name, "bg_lock", at, "", kButton);
+    r.in(m).sprite("Icon", "icon_lock", {}, {30.0f, 30.0f}).set_depth(5);
+    return m;
+}
+
 // A locked marker with its unlock text below the caption.
 eng::Node* locked_with_text(ui::Builder& r, eng::Vec2 at, NodeRef* text_out) {
     eng::Node* m = marker(r, "Btn_Locked", "bg_lock", at, lang(t::UI_LOCKED), {kButton.x, kButton.y * 2.0f + 8.0f});
@@ -114,7 +121,7 @@ void base_row(ui::Builder& page, eng::Node* root, int b, int k) {
         if (eng::Node* l = n->find_child("Label")) l->set_local_position({});
     }
     rw->Btn_Sel_on = marker(r, "Btn_Sel_on", "btn_action", {kButtonX, kLowerY}, lang(t::UI_SELECTED), kButton);
-    rw->Btn_Sel_locked = marker(r, "Btn_Sel_locked", "bg_lock", {kButtonX, kLowerY}, "-", kButton);
+    rw->Btn_Sel_locked = lock_marker(r, "Btn_Sel_locked", {kButtonX, kLowerY});
     rw->Btn_Locked = locked_with_text(r, {kButtonX - 150.0f, 0.0f}, &rw->Label_Unlock_infor);
 }
 
@@ -155,7 +162,7 @@ void lure_row(eng::World& w, eng::Node* entry, eng::Node* root, int z) {
         if (eng::Node* l = b->find_child("Label")) l->set_local_position({});
     }
     rw->Btn_Sel_on = marker(r, "Btn_Sel_on", "btn_action", {kButtonX, kLowerY}, lang(t::UI_SELECTED), kButton);
-    rw->Btn_Sel_locked = marker(r, "Btn_Sel_locked", "bg_lock", {kButtonX, kLowerY}, "-", kButton);
+    rw->Btn_Sel_locked = lock_marker(r, "Btn_Sel_locked", {kButtonX, kLowerY});
     rw->Btn_Locked = locked_with_text(r, {kButtonX - 150.0f, 0.0f}, &rw->Label_Unlock_infor);
 }
 
