@@ -426,6 +426,16 @@ void DataTableManager::check_references() const {
     check_pro(refWpPro, refWeapons, "weapon");
     check_pro(refSkinPro, refSkin, "skin");
     check_pro(refZombiePro, refZombie, "zombie");
+    // Robots: the upgrade material a row shows is the one the upgrade spends.
+    f = file_of("refRobot");
+    for (int id : refRobot.ids()) {
+        const int shown = refRobot.at(id).NEED_UPGRADE_MAT_INDEX;
+        if (shown != RefRobot::upgrade_material(id))
+            throw TableLoadError(f, refRobot.line_of(id), 23,
+                                 "robot " + std::to_string(id) + " shows upgrade material " + std::to_string(shown) +
+                                     " but its upgrade spends material " +
+                                     std::to_string(RefRobot::upgrade_material(id)));
+    }
 }
 
 // The guide quest walks rows 1, 2, ... in order and pays gold (reward type 1)

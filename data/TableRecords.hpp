@@ -128,6 +128,11 @@ struct RefRobot : RefWeaponCommon {
     int32_t W_BULLET_EMPTY_INDEX = 0;
     int32_t NEED_UPGRADE_MAT_INDEX = 0;
 
+    // The material an upgrade of robot r spends: 25 + r for robots 1..4,
+    // else 25. NEED_UPGRADE_MAT_INDEX, which the robot rows show, must name
+    // it (checked when the tables load).
+    static constexpr int upgrade_material(int r) { return r >= 1 && r <= 4 ? 25 + r : 25; }
+
     template <class R, class F>
     static void visit_columns(R& r, F&& f) {
         IDLE_WEAPON_COMMON_COLUMNS(r, f);

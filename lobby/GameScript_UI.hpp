@@ -48,6 +48,10 @@ struct GameScript_UI_Screens {
     eng::Hook<void()> SetUI_Weapon_ChangeSp;
     // State_Weapon_Top, State_Weapon_Inven_Number.
     eng::Hook<void(int top, int inven_number)> set_weapon_state;
+    // The lobby's allies on the field (mercenaries, robot towers) re-read
+    // from the save after a hire, a switch or an upgrade.
+    eng::Hook<void()> SetFriend_Ob;
+    eng::Hook<void()> SetRobot_Ob;
     // Skin screen (menu 2).
     eng::Hook<void()> SetUI_Skin;
     eng::Hook<void()> SetUI_ON_OFF_UI;

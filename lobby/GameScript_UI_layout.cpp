@@ -487,30 +487,30 @@ private:
         }
     }
 
-    // The zombie lures by number: the frame shows which ones are offered; the
-    // lure rows fill each entry when they plug in.
+    // The zombie lures by number, one row each: the frame shows which ones
+    // are offered; the lure rows fill each entry when they plug in.
     void build_lure_list() {
         UI_Page* p = ui_.page("UI_4_3_IN_0");
         if (p == nullptr) return;
-        const Area a = page_area_[static_cast<std::size_t>(Tab_Group::UI_4_3_IN)].below(70.0f);
+        const Area a = page_area_[static_cast<std::size_t>(Tab_Group::UI_4_3_IN)];
         int lures = 45;
         if (const DataTableManager* tables = DataTableManager::Instance) {
             for (int id : tables->refZombie.ids()) lures = std::max(lures, id + 1);
         }
         lures = std::min(lures, 100);  // the save's lure arrays hold 100
+        constexpr float kLureRow = 170.0f;
+        const float width = a.width() - 16.0f;
         ui::Builder list = ui::Builder(w_, p->content())
-                               .scroll_list("Zombie_Lure_List", a.centre(), {a.width() - 20.0f, a.height()},
-                                            ui::GridLayout{130.0f, 130.0f, 5});
+                               .scroll_list("Zombie_Lure_List", a.centre(), {width, a.height()},
+                                            ui::GridLayout{width, kLureRow, 1});
         for (int z = 0; z < lures; ++z) {
             ui::Builder e = list.group("Zombie_Lure_" + std::to_string(z));
-            e.sprite("Frame", "frame_cell", {}, {124.0f, 124.0f})
-                .set_color(ui::Color::from_bytes(70, 64, 88))
+            e.sprite("Frame", "bg_row", {}, {width, kLureRow - 8.0f})
+                .set_color(ui::Color::from_bytes(58, 52, 78))
                 .set_depth(1);
-            e.sprite("Icon", "z" + std::to_string(z), {0.0f, 10.0f}, {84.0f, 84.0f}).set_depth(2);
-            e.label("Label_Numb", "No." + std::to_string(z), {0.0f, -46.0f}, 16).set_depth(3);
             ui_.UI_1_ZOMBIE_INVEN_INDIVIDAL.emplace_back(e.parent());
         }
-        // The list clips its cells; they draw over the menu's backdrop.
+        // The list clips its rows; they draw over the menu's backdrop.
         if (eng::Node* n = p->content()->find_child("Zombie_Lure_List")) {
             if (auto* panel = n->get<ui::Panel>()) panel->set_depth(kMenuDepth + 1);
         }

@@ -5,6 +5,7 @@
 #include "data/GPC_SaveLoad.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
+#include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "platform/prefs.hpp"
@@ -76,6 +77,8 @@ void SocialManager::RankEnd(int board, int score) {
     if (!Logined()) return;
     if (GPC_SaveLoad* c = cloud()) c->ReportScore(A_Rank[static_cast<std::size_t>(board)], score);
 }
+
+void SocialManager::RankEnd(int board, double score) { RankEnd(board, eng::trunc_to_int(score)); }
 
 void SocialManager::AchieveEnd(int n) {
     if (n < 0 || n >= static_cast<int>(A_Achieve.size())) {

@@ -43,6 +43,9 @@ public:
     void Login_Go();
     bool Logined();
     void RankEnd(int board, int score);
+    // A score the game keeps as a double (power, points, kills): whole, and
+    // clamped to the range the board call carries (NaN reports 0).
+    void RankEnd(int board, double score);
     void AchieveEnd(int n);
     void Show_Leaderboard();
     void Show_Leaderboard_Select(int n);

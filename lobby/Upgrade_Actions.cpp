@@ -71,6 +71,15 @@ void ui_onoff() {
     if (GameScript_UI* ui = GameScript_UI::instance) ui->UI_ONOFF();
 }
 
+// The allies on the field follow the save (the weapon screen owns them).
+void friends_refresh() {
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->screens().SetFriend_Ob();
+}
+
+void robots_refresh() {
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->screens().SetRobot_Ob();
+}
+
 void drone_refresh(GameScript_GSM& g) {
     if (eng::Node* n = g.DroneOb.get(g.world())) {
         if (auto* d = n->get<Set_Drone_Ob_Start>()) d->SetDrone_Ob();
@@ -104,27 +113,6 @@ Upgrade_Actions::Upgrade_Actions() {
     on_message("toselect_base", &Upgrade_Actions::toselect_base);
     on_message("tocraft_material", &Upgrade_Actions::tocraft_material);
     on_message("craft_btn", &Upgrade_Actions::craft_btn);
-}
-
-void Upgrade_Actions::start() { Check_Robot_Upgrade_Materials(); }
-
-int Upgrade_Actions::Robot_Upgrade_Material(int r) { return r >= 1 && r <= 4 ? 25 + r : 25; }
-
-int Upgrade_Actions::Check_Robot_Upgrade_Materials() {
-    const DataTableManager* tables = DataTableManager::Instance;
-    if (tables == nullptr) return 0;
-    int bad = 0;
-    for (int r = 0; r < kRobots; ++r) {
-        const RefRobot* row = tables->refRobot.try_get(r);
-        if (row == nullptr) continue;
-        if (row->NEED_UPGRADE_MAT_INDEX != Robot_Upgrade_Material(r)) {
-            eng::log_error("robot " + std::to_string(r) + ": the table shows upgrade material " +
-                           std::to_string(row->NEED_UPGRADE_MAT_INDEX) + " but the upgrade spends material " +
-                           std::to_string(Robot_Upgrade_Material(r)));
-            ++bad;
-        }
-    }
-    return bad;
 }
 
 bool Upgrade_Actions::ready(GameScript_GSM*& g, GameData*& gd, const DataBaseScript*& book) const {
@@ -229,6 +217,8 @@ void Upgrade_Actions::toupgrade_ability_Pupple(int ab) {
     ui_onoff();
     success_clip();
     if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->SetPlayer_Gun();
+    friends_refresh();
+    robots_refresh();
     row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
 }
 
@@ -367,6 +357,7 @@ void Upgrade_Actions::tohire(int m) {
     gd->Friend_Unlock[at(m)] = true;
     gd->Friend_Active[at(m)] = true;
     g->PlayerData_Save(true);
+    friends_refresh();
     ui_onoff();
     success_clip();
     row_effect(nullptr, m);
@@ -379,6 +370,7 @@ void Upgrade_Actions::tohire_on(int m) {
     if (!ready(g, gd, book) || !in(m, 0, kMercenaries) || !gd->Friend_Unlock[at(m)]) return;
     gd->Friend_Active[at(m)] = !gd->Friend_Active[at(m)];
     g->PlayerData_Save(true);
+    friends_refresh();
     ui_onoff();
     click_clip();
 }
@@ -458,6 +450,7 @@ void Upgrade_Actions::torobot_on(int r) {
     if (!ready(g, gd, book) || !in(r, 0, kRobots)) return;
     gd->Robot_Active[at(r)] = !gd->Robot_Active[at(r)];
     g->PlayerData_Save_and_Player_Data_Chanage(true);
+    robots_refresh();
     ui_onoff();
     click_clip();
 }
@@ -467,12 +460,13 @@ void Upgrade_Actions::torobot_upgrade(int r) {
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
     if (!ready(g, gd, book) || !in(r, 0, kRobots) || gd->Robot_Lv[at(r)] >= kRobotMaxLv) return;
-    const int mat = Robot_Upgrade_Material(r);
+    const int mat = RefRobot::upgrade_material(r);
     const int price = book->GetPrice_Robot_Upgrade(r);
     if (g->Now_Material(mat) < price) return;
     g->Minus_Material(mat, price);
     gd->Robot_Lv[at(r)] += 1;
     g->PlayerData_Save_and_Player_Data_Chanage(true);
+    robots_refresh();
     ui_onoff();
     success_clip();
     row_effect(&UIEF_W_Script::LV_EF_ROBOT, r);

@@ -55,15 +55,6 @@ public:
     void tocraft_material_numb(int m, int n);
     void craft_btn(int c);
 
-    // The material the robot upgrade of robot r spends: 25 + r for 1..4,
-    // else 25.
-    static int Robot_Upgrade_Material(int r);
-    // Logs every robot of the table whose shown upgrade material is not the
-    // one the upgrade spends; gives the number of mismatches.
-    static int Check_Robot_Upgrade_Materials();
-
-    void start() override;
-
 private:
     enum class Pay { Sp, Gold, Gem, Material };
     // The common ability road: checks, pays `price` of `how` (material `mat`).

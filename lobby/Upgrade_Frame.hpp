@@ -1,7 +1,8 @@
 #pragma once
 // The upgrade menus' part of the lobby scene: the buy and upgrade handlers
-// on the frame's node, the two list refreshers, and the hero menu's ability
-// and skill rows on their pages.
+// on the frame's node, the two list refreshers, and the rows on their pages:
+// the hero menu's abilities, skills and accessories, the base menu's
+// mercenaries, drones, bases and zombie lures (see Upgrade_Pages.hpp).
 
 namespace eng {
 class World;

@@ -1,6 +1,14 @@
 #include "lobby/Upgrade_Row.hpp"
 
+#include <cmath>
+#include <exception>
+
+#include "data/DataTableManager.hpp"
+#include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "lobby/UI_Message_Buttons.hpp"
+#include "ui/label.hpp"
+#include "ui/sprite.hpp"
 
 void Upgrade_Row::refill() {
     Stream_Time = 0.0f;
@@ -21,3 +29,65 @@ void Upgrade_Row::update() {
     Stream_Time += world().clock().dt();
     if (Stream_Time > Time_Repeat) refill();
 }
+
+namespace row_kit {
+
+void text(eng::World& w, const NodeRef& r, const std::string& s) {
+    if (eng::Node* n = r.get(w)) {
+        if (auto* l = n->get<ui::Label>()) l->set_text(s);
+    }
+}
+
+void show(eng::World& w, const NodeRef& r, bool on) {
+    if (eng::Node* n = r.get(w)) n->set_active(on);
+}
+
+void set_num(eng::World& w, const NodeRef& r, int num) {
+    if (eng::Node* n = r.get(w)) {
+        if (auto* b = n->get<BTN_MSG_INT>()) b->SetNum(num);
+    }
+}
+
+void dim(eng::World& w, const NodeRef& r, bool enough, float dim_alpha) {
+    if (eng::Node* n = r.get(w)) {
+        if (auto* s = n->get<ui::Sprite>()) s->set_alpha(enough ? 1.0f : dim_alpha);
+    }
+}
+
+void sprite(eng::World& w, const NodeRef& r, const std::string& name) {
+    if (eng::Node* n = r.get(w)) {
+        if (auto* s = n->get<ui::Sprite>()) s->set_sprite_name(name);
+    }
+}
+
+std::string num(float v) {
+    if (std::floor(v) == v && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
+    std::string s = std::to_string(v);
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+namespace {
+template <class F>
+std::string lookup(F&& f) {
+    if (const DataTableManager* t = DataTableManager::Instance) {
+        try {
+            return f(*t);
+        } catch (const std::exception& e) {
+            eng::log_error(std::string("upgrade row: ") + e.what());
+        }
+    }
+    return {};
+}
+}  // namespace
+
+std::string info(int id) {
+    return lookup([id](const DataTableManager& t) { return t.GetInfortextData(id); });
+}
+
+std::string lang(int id) {
+    return lookup([id](const DataTableManager& t) { return t.GetLanguageData(id); });
+}
+
+}  // namespace row_kit

@@ -1,67 +1,21 @@
 #include "lobby/Upgrade_Rows_Hero.hpp"
 
-#include <cmath>
 #include <exception>
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
-#include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "lobby/UI_Message_Buttons.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
-#include "ui/label.hpp"
-#include "ui/sprite.hpp"
 
 namespace {
 
+using namespace row_kit;
+
 std::size_t at(int v) { return static_cast<std::size_t>(v); }
-
-void text(eng::World& w, const NodeRef& r, const std::string& s) {
-    if (eng::Node* n = r.get(w)) {
-        if (auto* l = n->get<ui::Label>()) l->set_text(s);
-    }
-}
-
-void show(eng::World& w, const NodeRef& r, bool on) {
-    if (eng::Node* n = r.get(w)) n->set_active(on);
-}
-
-// "SetNum" to the button, directly: the row may fill while still hidden.
-void set_num(eng::World& w, const NodeRef& r, int num) {
-    if (eng::Node* n = r.get(w)) {
-        if (auto* b = n->get<BTN_MSG_INT>()) b->SetNum(num);
-    }
-}
-
-void dim(eng::World& w, const NodeRef& r, bool enough, float dim_alpha) {
-    if (eng::Node* n = r.get(w)) {
-        if (auto* s = n->get<ui::Sprite>()) s->set_alpha(enough ? 1.0f : dim_alpha);
-    }
-}
-
-// A plain number as the rows print it: whole values without a point.
-std::string num(float v) {
-    if (std::floor(v) == v && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
-    std::string s = std::to_string(v);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-std::string info(int id) {
-    if (const DataTableManager* t = DataTableManager::Instance) {
-        try {
-            return t->GetInfortextData(id);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("upgrade row: ") + e.what());
-        }
-    }
-    return {};
-}
 
 // The balance in an ability's currency.
 double ability_balance(const GameScript_GSM& g, int code) {
@@ -118,7 +72,15 @@ void Btn_1_Ability::SetUI() {
     CheckBtn();
 }
 
-void Btn_1_Ability::CheckBtn() { dim(world(), Sprite_Upgrade, Value_Now >= Value_Need, kDimAbility); }
+void Btn_1_Ability::CheckBtn() {
+    const bool enough = Value_Now >= Value_Need;
+    if (bool_plus) {
+        show(world(), Sprite_Upgrade, enough);
+        show(world(), Sprite_Upgrade_off, !enough);
+        return;
+    }
+    dim(world(), Sprite_Upgrade, enough, kDimAbility);
+}
 
 // ---- skill-upgrade row ----
 

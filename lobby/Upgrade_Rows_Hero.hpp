@@ -14,6 +14,9 @@ public:
     NodeRef Label_Name, Label_Value, Label_UpgradePrice, Label_Lv;  // ui::Label each
     NodeRef Btn_Upgrade, Btn_Max, Btn_Locked;
     NodeRef Sprite_Upgrade;  // ui::Sprite
+    // With bool_plus set, the row shows one of two sprites instead of dimming.
+    bool bool_plus = false;
+    NodeRef Sprite_Upgrade_off;
 
     void SetUI() override;
     void CheckBtn();

@@ -80,6 +80,8 @@ void GameScript_UI_Weapon::start() {
         handles_ += s.SetUI_Weapon_Upgrade.fill([this] { SetUI_Weapon_Upgrade(); });
         handles_ += s.SetUI_Weapon_ChangeSp.fill([this] { SetUI_Weapon_ChangeSp(); });
         handles_ += s.set_weapon_state.fill([this](int top, int inven) { set_state(top, inven); });
+        handles_ += s.SetFriend_Ob.fill([this] { SetFriend_Ob(); });
+        handles_ += s.SetRobot_Ob.fill([this] { SetRobot_Ob(); });
     }
     if (ItemManager* items = ItemManager::instance) {
         handles_ += items->hooks().tocraft_free.fill([this](int w) { tocraft_free(w); });

@@ -174,6 +174,7 @@ std::vector<std::pair<std::string, std::string>> consistent_tables() {
         {"refMatCollect", "h\n1,MC,1,1,0,1,0,0,0,1,0,1,0,0,0,1,1,e"},
         {"refWpCollect", "h\n1,W,1,1,3,2,1,2,1,1,e"},
         {"refWpPro", "h\n3,P,1,1,3,10,1,2,1,1,e"},
+        {"refRobot", "h\n2,1,2,0,30,999,0.5,0.5,0,5,50,0,0,0,10,25,35,10,20,50,10000,0,0,27"},
     };
 }
 
@@ -226,6 +227,8 @@ TEST(Tables, CrossReferencesAreChecked) {
         {"refWpPro", "h\n3,P,1,1,3,10,100,2,1,1,e", "wp_pro.csv", 6},
         // a proficiency of a weapon the game does not have
         {"refWpPro", "h\n4,P,1,1,4,10,1,2,1,1,e", "wp_pro.csv", 4},
+        // robot 2's row shows material 29, but its upgrade spends material 27
+        {"refRobot", "h\n2,1,2,0,30,999,0.5,0.5,0,5,50,0,0,0,10,25,35,10,20,50,10000,0,0,29", "Robot.csv", 23},
     };
     for (const Case& c : cases) {
         auto texts = consistent_tables();

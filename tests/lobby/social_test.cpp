@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <unistd.h>
 
 #include "combat/UI_Lobby_Header.hpp"
@@ -73,6 +76,19 @@ TEST_F(Social, StageTenReportsItsBoardAndAchievementStageElevenOnlyItsBoard) {
     EXPECT_EQ(services->best_score(board(2)), 11);
     for (int n = 0; n < SocialManager::kAchievements; ++n)
         EXPECT_EQ(services->is_unlocked(achievement(n)), n == 1) << n;
+}
+
+TEST_F(Social, WideScoresReachTheBoardClampedToItsRange) {
+    // Power, points and kills are doubles: a value past the int range, a
+    // fraction, a negative and NaN each report a whole number in range.
+    social->RankEnd(0, 1e15);
+    social->RankEnd(1, 1234.9);
+    social->RankEnd(5, -1e15);
+    social->RankEnd(6, std::nan(""));
+    EXPECT_EQ(services->best_score(board(0)), std::numeric_limits<int>::max());
+    EXPECT_EQ(services->best_score(board(1)), 1234);
+    EXPECT_EQ(services->best_score(board(5)), std::numeric_limits<int>::min());
+    EXPECT_EQ(services->best_score(board(6)), 0);
 }
 
 TEST_F(Social, NumbersOutsideTheIdListsAreRefused) {

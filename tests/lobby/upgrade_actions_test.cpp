@@ -289,7 +289,7 @@ TEST(UpgradeActions, RobotUpgradeSpendsItsMaterialAndRefusesOutOfRange) {
         SCOPED_TRACE(r);
         Shop s;
         const int mat = r == 0 ? 25 : 25 + r;
-        EXPECT_EQ(Upgrade_Actions::Robot_Upgrade_Material(r), mat);
+        EXPECT_EQ(RefRobot::upgrade_material(r), mat);
         s.record().Item_Material[static_cast<std::size_t>(mat)] = 2;  // level 0 costs 2
         s.open();
         s.press("torobot_upgrade", r);
@@ -312,22 +312,6 @@ TEST(UpgradeActions, RobotUpgradeSpendsItsMaterialAndRefusesOutOfRange) {
     EXPECT_FALSE(s.record().Robot_Active[4]);
     EXPECT_EQ(s.gsm().Now_Material(29), 100);
     EXPECT_EQ(s.gsm().Now_Material(25), 1000000);
-}
-
-TEST(UpgradeActions, ShippedRobotTableShowsTheMaterialTheUpgradeSpends) {
-    Shop s;
-    EXPECT_EQ(Upgrade_Actions::Check_Robot_Upgrade_Materials(), 0);
-    std::vector<std::string> errors;
-    eng::LogSink previous = eng::set_log_sink([&](eng::LogLevel lv, std::string_view m) {
-        if (lv == eng::LogLevel::Error) errors.emplace_back(m);
-    });
-    auto& robots =
-        const_cast<DataTableManager*>(static_cast<const DataTableManager*>(DataTableManager::Instance))->refRobot;
-    const_cast<RefRobot&>(robots.at(2)).NEED_UPGRADE_MAT_INDEX = 29;
-    EXPECT_EQ(Upgrade_Actions::Check_Robot_Upgrade_Materials(), 1);
-    eng::set_log_sink(previous);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("robot 2"), std::string::npos);
 }
 
 TEST(UpgradeActions, BaseBuyPaysGoldOrGemsByItsIndexAndSelectNeedsOwnership) {
