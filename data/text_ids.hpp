@@ -311,6 +311,13 @@ inline constexpr int UI_DIVISION_DAMAGE = 3407;
 inline constexpr int UI_EXTRA_BULLETS = 3408;
 inline constexpr int UI_TAP_TO_CLOSE = 3409;
 
+// Books and weapon development
+inline constexpr int UI_RECIPE = 4000;
+inline constexpr int UI_DEVELOP = 4001;
+inline constexpr int UI_DEVELOP_10X = 4002;
+inline constexpr int UI_WEAPON_SOULS = 4003;
+inline constexpr int UI_STATUS_EFFECT = 4004;
+
 }  // namespace lang
 
 namespace info {
@@ -423,7 +430,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 349> ALL = {{
+inline constexpr std::array<TextRef, 354> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -678,6 +685,11 @@ inline constexpr std::array<TextRef, 349> ALL = {{
     {TextTable::Language, lang::UI_DIVISION_DAMAGE, "lang::UI_DIVISION_DAMAGE"},
     {TextTable::Language, lang::UI_EXTRA_BULLETS, "lang::UI_EXTRA_BULLETS"},
     {TextTable::Language, lang::UI_TAP_TO_CLOSE, "lang::UI_TAP_TO_CLOSE"},
+    {TextTable::Language, lang::UI_RECIPE, "lang::UI_RECIPE"},
+    {TextTable::Language, lang::UI_DEVELOP, "lang::UI_DEVELOP"},
+    {TextTable::Language, lang::UI_DEVELOP_10X, "lang::UI_DEVELOP_10X"},
+    {TextTable::Language, lang::UI_WEAPON_SOULS, "lang::UI_WEAPON_SOULS"},
+    {TextTable::Language, lang::UI_STATUS_EFFECT, "lang::UI_STATUS_EFFECT"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

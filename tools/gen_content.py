@@ -365,6 +365,13 @@ lang(3407, "UI_DIVISION_DAMAGE", "Division damage|분할 피해|分割ダメー�
 lang(3408, "UI_EXTRA_BULLETS", "Extra bullets|추가 탄환|追加弾|额外子弹|額外子彈|Balles en plus|Balas extra|Extrakugeln|Balas extras|Доп. пули")
 lang(3409, "UI_TAP_TO_CLOSE", "Tap to close|터치하여 닫기|タップして閉じる|点击关闭|點擊關閉|Touchez pour fermer|Toca para cerrar|Tippen zum Schließen|Toque para fechar|Нажмите для закрытия")
 
+group("Books and weapon development")
+lang(4000, "UI_RECIPE", "Recipe|제작 재료|レシピ|配方|配方|Recette|Receta|Rezept|Receita|Рецепт")
+lang(4001, "UI_DEVELOP", "Develop|개발|開発|研发|研發|Développer|Desarrollar|Entwickeln|Desenvolver|Создать")
+lang(4002, "UI_DEVELOP_10X", "Develop x10|10회 개발|10回開発|研发 x10|研發 x10|Développer x10|Desarrollar x10|10x entwickeln|Desenvolver x10|Создать x10")
+lang(4003, "UI_WEAPON_SOULS", "Souls|영혼|ソウル|灵魂|靈魂|Âmes|Almas|Seelen|Almas|Души")
+lang(4004, "UI_STATUS_EFFECT", "Status effect|상태 효과|状態効果|状态效果|狀態效果|Effet d'état|Efecto de estado|Statuseffekt|Efeito de status|Эффект состояния")
+
 group("Stat, ability and message texts of the information table")
 # --- information table: stat and ability names ------------------------------
 info(1, "ABILITY_ATTACK", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")
