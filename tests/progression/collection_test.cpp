@@ -12,6 +12,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
+#include "lobby/UIEF_Frame.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/Collection_Frame.hpp"
 #include "progression/Collection_Rows.hpp"
@@ -25,7 +26,7 @@
 namespace {
 
 struct CollectionLobby : screen_test::Screens {
-    CollectionLobby() : screen_test::Screens({progression::build_collection_part}) {}
+    CollectionLobby() : screen_test::Screens({lobby::build_interface_effects_part, progression::build_collection_part}) {}
     Lobby_Collection& lc() { return *Lobby_Collection::instance; }
     GameScript_GSM& gsm() { return *GameScript_GSM::instance; }
     const DataTableManager& tables() { return *DataTableManager::Instance; }
@@ -267,6 +268,8 @@ TEST(Collections, MonsterRowShowsItsStatesAndItsButtonsReachTheHandlers) {
     lobby.frames(1);
     EXPECT_TRUE(gd.MONSTER_COLLECTION[1]);
     EXPECT_GE(lobby.plays_of("equip_0", before), 1);
+    EXPECT_EQ(r->Sprite_Mon_Frame[0].get(*lobby.world)->node().children().size(), 1u)
+        << "the row effect plays under the entry's frame";
     EXPECT_FALSE(lobby.active_self(r->BTN_BUY));
     EXPECT_TRUE(lobby.shown(r->BTN_UPGRADE));
     EXPECT_EQ(lobby.text(r->Label_Kill_Numb), "[FF0000]0[-] / " + std::to_string(row.S_SCO_MON_NUM));
