@@ -80,7 +80,8 @@ void BTN_WpPro::SETUI() {
                        : 0.0;
 
     set_text(w, Label_Kill_Numb, etc->View_Persent_String(Now_wp_pro_exp, static_cast<float>(Now_Need_Exp)) + "%");
-    set_label_colour(w, Label_Kill_Numb, Now_wp_pro_exp < 1.0f ? ui::Color{1.0f, 0.0f, 0.0f, 1.0f} : ui::Color::white());
+    set_label_colour(w, Label_Kill_Numb,
+                     Now_wp_pro_exp < 1.0f ? ui::Color{1.0f, 0.0f, 0.0f, 1.0f} : ui::Color::white());
 
     screen_kit::set_colour(w, Sprite_Top_Color, book->Get_Color_Gray_Dark());
     set_label_colour(w, Label_SP_INDEX_VALUE, screen_kit::kGrey);
@@ -91,8 +92,7 @@ void BTN_WpPro::SETUI() {
         screen_kit::set_colour(w, Sprite_Top_Color, book->Get_Color_Green_Dark());
     }
 
-    set_text(w, Label_Name,
-             "no." + std::to_string(SCL_Numb) + " " + screen_kit::lang_text(text_ids::lang::MASTERY));
+    set_text(w, Label_Name, "no." + std::to_string(SCL_Numb) + " " + screen_kit::lang_text(text_ids::lang::MASTERY));
     set_sprite(w, Sprite_Mon, eq.Get_Sprite_Name_Equipment(Eq_Type, Eq_Index));
     screen_kit::set_colour(w, Sprite_Mon, ui::Color::white());
     set_text(w, Label_No, "no." + std::to_string(Eq_Index));

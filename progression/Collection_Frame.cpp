@@ -40,8 +40,8 @@ float page_top(eng::World& w, UI_Page* page) {
 ui::Builder row_list(eng::World& w, UI_Page& page, float top, float row_height) {
     ui::Builder b(w, page.content());
     const float height = top - kBottom;
-    ui::Builder grid = b.scroll_list("Collection_List", {0.0f, top - height * 0.5f}, {kRowWidth, height},
-                                     {kRowWidth, row_height, 1});
+    ui::Builder grid =
+        b.scroll_list("Collection_List", {0.0f, top - height * 0.5f}, {kRowWidth, height}, {kRowWidth, row_height, 1});
     if (eng::Node* list = page.content()->find_child("Collection_List")) {
         if (auto* panel = list->get<ui::Panel>()) panel->set_depth(kListDepth);
     }
@@ -187,8 +187,8 @@ Paid_Collection_Row& paid_row(eng::World& w, ui::Builder grid, int kind, int n, 
     const eng::Vec2 at{235.0f, -14.0f};
     const eng::Vec2 size{150.0f, 58.0f};
     if (kind == 1) {
-        row->BTN_BUY = numbered_button(r, "BTN_BUY", at, size, handlers, "toenable_mon_collection",
-                                       t::lang::UI_ENABLE, kBuyColour);
+        row->BTN_BUY = numbered_button(r, "BTN_BUY", at, size, handlers, "toenable_mon_collection", t::lang::UI_ENABLE,
+                                       kBuyColour);
         row->BTN_UPGRADE = numbered_button(r, "BTN_UPGRADE", at, size, handlers, "toupgrade_mon_collection",
                                            t::lang::UI_UPGRADE, kUpgradeColour);
     } else {
@@ -215,7 +215,8 @@ BTN_MatCollect& mat_row(eng::World& w, ui::Builder grid, int n, eng::Node* handl
     row->Label_Name = &text(r, "Label_Name", {-310.0f, 66.0f}, 18, true);
     for (int i = 0; i < BTN_MatCollect::kSlots; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ui::Builder slot = r.group("OB_MAT_ACTIVE_" + std::to_string(i), {-262.0f + 84.0f * static_cast<float>(i), 4.0f});
+        ui::Builder slot =
+            r.group("OB_MAT_ACTIVE_" + std::to_string(i), {-262.0f + 84.0f * static_cast<float>(i), 4.0f});
         row->OB_MAT_ACTIVE[k] = slot.parent();
         ui::Sprite& bg = slot.sprite("Sprite__Frame_Bg", "frame_item", {}, {70.0f, 70.0f});
         bg.set_depth(kDepth + 1);
@@ -277,8 +278,8 @@ void build_collection_lists(eng::World& w, GameScript_UI& ui, Lobby_Collection& 
             const int star = std::clamp(entry_star(*book, k.kind, n), 1, kStarPages);
             ui::Builder* list = lists[static_cast<std::size_t>(star - 1)];
             if (list == nullptr) continue;
-            eng::Node* row_node = k.kind == 2 ? &mat_row(w, *list, n, handlers).node()
-                                              : &paid_row(w, *list, k.kind, n, handlers).node();
+            eng::Node* row_node =
+                k.kind == 2 ? &mat_row(w, *list, n, handlers).node() : &paid_row(w, *list, k.kind, n, handlers).node();
             (*k.rows)[static_cast<std::size_t>(n)] = row_node;
         }
     }

@@ -245,9 +245,8 @@ void BTN_MatCollect::SETUI() {
         need_eq_rare[i] = gsm_safe::call([&] { return book->eq().Get_Rare_Material(m); }, 1, "material rarity");
         need_eq_num_upgrade[i] = book->Get_Data_Need_Material_MatCL_upgrade(need_eq_num[i], Now_Lv);
         // The saved counts, as the row has always shown them.
-        now_eq_have[i] = m >= 0 && m < static_cast<int>(gd.Item_Material.size())
-                             ? gd.Item_Material[static_cast<std::size_t>(m)]
-                             : 0;
+        now_eq_have[i] =
+            m >= 0 && m < static_cast<int>(gd.Item_Material.size()) ? gd.Item_Material[static_cast<std::size_t>(m)] : 0;
         need_eq_num_end[i] = Bool_Active_Collection ? need_eq_num_upgrade[i] : need_eq_num[i];
         if (now_eq_have[i] < need_eq_num_end[i]) {
             if (Bool_Active_Collection) Bool_Can_Upgrade_Collection = false;

@@ -27,10 +27,10 @@ public:
     static constexpr int kEffect = 9;  // the row effect after every action (UI_EFFECT_OB entry)
 
     // ---- links: rows by entry number (position 0 empty; an empty position is skipped) ----
-    std::vector<NodeRef> UIOB_1_MON_CL;    // BTN_MonCollect
-    std::vector<NodeRef> UIOB_2_MAT_CL;    // BTN_MatCollect
-    std::vector<NodeRef> UIOB_4_WP_CL;     // BTN_WpCollect of kind 4
-    std::vector<NodeRef> UIOB_5_SKINP_CL;  // BTN_WpCollect of kind 5
+    std::vector<NodeRef> UIOB_1_MON_CL;                                      // BTN_MonCollect
+    std::vector<NodeRef> UIOB_2_MAT_CL;                                      // BTN_MatCollect
+    std::vector<NodeRef> UIOB_4_WP_CL;                                       // BTN_WpCollect of kind 4
+    std::vector<NodeRef> UIOB_5_SKINP_CL;                                    // BTN_WpCollect of kind 5
     std::vector<NodeRef> UIOB_1_WP_PRO, UIOB_2_SKIN_PRO, UIOB_3_ZOMBIE_PRO;  // BTN_WpPro
     // The claims of the frame's pages these screens fill; released with them.
     eng::HookHandles Page_Claims;

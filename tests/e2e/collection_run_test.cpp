@@ -45,13 +45,19 @@ TEST(CollectionRun, KillsFromLobbyPlayEnableAndLevelTheFirstMonsterEntry) {
                                      "dump-save\n"
                                      "press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_0/Lobby_Shortcuts/BTN_COLLECTION\n"
                                      "frames 2\n"
-                                     "press " + kMenu + "/UI_11_IN_Sprite_1\n"
-                                     "frames 2\n"
-                                     "press " + kEntry + "/BTN_BUY\n"
-                                     "frames 2\n"
-                                     "press " + kEntry + "/BTN_UPGRADE\n"
-                                     "frames 2\n"
-                                     "dump-save\n",
+                                     "press " +
+                                         kMenu +
+                                         "/UI_11_IN_Sprite_1\n"
+                                         "frames 2\n"
+                                         "press " +
+                                         kEntry +
+                                         "/BTN_BUY\n"
+                                         "frames 2\n"
+                                         "press " +
+                                         kEntry +
+                                         "/BTN_UPGRADE\n"
+                                         "frames 2\n"
+                                         "dump-save\n",
                                      {"--scene", "GamePlay"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const auto [before, after] = first_and_last_dump(run.out);

@@ -11,6 +11,7 @@
 
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
+#include "lobby/UIEF_Frame.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/Collection_Frame.hpp"
@@ -25,7 +26,8 @@
 namespace {
 
 struct CollectionLobby : screen_test::Screens {
-    CollectionLobby() : screen_test::Screens({progression::build_collection_part}) {}
+    CollectionLobby()
+        : screen_test::Screens({lobby::build_interface_effects_part, progression::build_collection_part}) {}
     Lobby_Collection& lc() { return *Lobby_Collection::instance; }
     GameScript_GSM& gsm() { return *GameScript_GSM::instance; }
     const DataTableManager& tables() { return *DataTableManager::Instance; }
@@ -78,10 +80,10 @@ TEST(Collections, EachPaidKindEnablesAndLevelsToItsCapAtItsCosts) {
         lobby.open();
         GameData& gd = lobby.record();
         const int n = 5;
-        const RefMonCollect& row =
-            k.kind == 1   ? lobby.tables().refMonCollect.at(n)
-            : k.kind == 4 ? static_cast<const RefMonCollect&>(lobby.tables().refWpCollect.at(n))
-                          : static_cast<const RefMonCollect&>(lobby.tables().refSkinPCollect.at(n));
+        const RefMonCollect& row = k.kind == 1 ? lobby.tables().refMonCollect.at(n)
+                                   : k.kind == 4
+                                       ? static_cast<const RefMonCollect&>(lobby.tables().refWpCollect.at(n))
+                                       : static_cast<const RefMonCollect&>(lobby.tables().refSkinPCollect.at(n));
         const int item = row.S_SCO_MON_INDEX;
         const int stat = row.S_SCO_SP_INDEX;
         const int base = lobby.bonus(stat);
@@ -267,6 +269,8 @@ TEST(Collections, MonsterRowShowsItsStatesAndItsButtonsReachTheHandlers) {
     lobby.frames(1);
     EXPECT_TRUE(gd.MONSTER_COLLECTION[1]);
     EXPECT_GE(lobby.plays_of("equip_0", before), 1);
+    EXPECT_EQ(r->Sprite_Mon_Frame[0].get(*lobby.world)->node().children().size(), 1u)
+        << "the row effect plays under the entry's frame";
     EXPECT_FALSE(lobby.active_self(r->BTN_BUY));
     EXPECT_TRUE(lobby.shown(r->BTN_UPGRADE));
     EXPECT_EQ(lobby.text(r->Label_Kill_Numb), "[FF0000]0[-] / " + std::to_string(row.S_SCO_MON_NUM));
@@ -281,8 +285,7 @@ TEST(Collections, MonsterRowShowsItsStatesAndItsButtonsReachTheHandlers) {
     EXPECT_EQ(lobby.text(r->Label_Kill_Numb), "1,234");
     EXPECT_FLOAT_EQ(r->BAR_MONCL.get(*lobby.world)->value(), 1.0f);
     EXPECT_EQ(lobby.text(r->Label_SP_INDEX_VALUE),
-              lobby.book().Get_String_Collection_Data(row.S_SCO_SP_INDEX, row.S_SCO_SP_VALUE,
-                                                      10 * row.S_SCO_SP_VALUE));
+              lobby.book().Get_String_Collection_Data(row.S_SCO_SP_INDEX, row.S_SCO_SP_VALUE, 10 * row.S_SCO_SP_VALUE));
     EXPECT_NE(lobby.text(r->Label_SP_INDEX_VALUE).find("([99ff00]+"), std::string::npos);
 }
 
@@ -313,8 +316,7 @@ TEST(Collections, WeaponAndSkinPieceRowsCallTheirOwnKindsHandlers) {
     EXPECT_EQ(gd.Skin_Have[static_cast<std::size_t>(srow.S_SCO_MON_INDEX)], 0);
     EXPECT_EQ(gd.Skin_Bool[static_cast<std::size_t>(srow.S_SCO_MON_INDEX)], owned) << "the owned copy is never spent";
     // Enabled with no souls left: the upgrade shows 0 in the none-held colour against the level-0 need.
-    EXPECT_EQ(lobby.text(w->Label_Kill_Numb),
-              "[FF0000]0[-] / " + std::to_string(wrow.S_SCO_MON_NUM));
+    EXPECT_EQ(lobby.text(w->Label_Kill_Numb), "[FF0000]0[-] / " + std::to_string(wrow.S_SCO_MON_NUM));
 }
 
 TEST(Collections, MaterialRowShowsTheSavedCountsWhileItsHandlerPaysFromTheWallet) {

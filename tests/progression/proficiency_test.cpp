@@ -10,8 +10,8 @@
 
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
-#include "progression/BTN_WpPro.hpp"
 #include "lobby/UI_Page.hpp"
+#include "progression/BTN_WpPro.hpp"
 #include "progression/Collection_Frame.hpp"
 #include "progression/Lobby_Collection.hpp"
 #include "rules/DataBaseScript.hpp"

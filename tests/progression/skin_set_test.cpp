@@ -48,9 +48,9 @@ TEST(SkinSets, RowFollowsOwnershipAndACompleteSetGivesItsBonus) {
     ui.select_tab(Tab_Group::UI_11_IN, 3);  // the icons hear the row's messages while shown
     lobby.frames(2);
     const RefSkinCollect& set8 = DataTableManager::Instance->refSkinCollect.at(8);
-    ASSERT_EQ((std::array<int, 6>{set8.S_SCO_S1, set8.S_SCO_S2, set8.S_SCO_S3, set8.S_SCO_S4, set8.S_SCO_S5,
-                                  set8.S_SCO_S6}),
-              (std::array<int, 6>{1, 4, 7, 10, 0, 0}));
+    ASSERT_EQ(
+        (std::array<int, 6>{set8.S_SCO_S1, set8.S_SCO_S2, set8.S_SCO_S3, set8.S_SCO_S4, set8.S_SCO_S5, set8.S_SCO_S6}),
+        (std::array<int, 6>{1, 4, 7, 10, 0, 0}));
     lobby.own_only({1, 4, 7});
     const int stat = set8.S_SCO_SP_INDEX;
     const int without = lobby.book().GetData_Sp_3_SkinCL(stat);
@@ -63,7 +63,9 @@ TEST(SkinSets, RowFollowsOwnershipAndACompleteSetGivesItsBonus) {
     EXPECT_EQ(lobby.text(r->Label_SP_INDEX_VALUE),
               lobby.book().Get_String_Skin_Collection_Data(stat, set8.S_SCO_SP_VALUE));
     // Two empty places hidden; the missing skin black on a half-faded frame.
-    auto icon = [&](int i) { return r->Ob_Skin[static_cast<std::size_t>(i)].get(*lobby.world)->get<SkinCollect_Icon>(); };
+    auto icon = [&](int i) {
+        return r->Ob_Skin[static_cast<std::size_t>(i)].get(*lobby.world)->get<SkinCollect_Icon>();
+    };
     EXPECT_FALSE(lobby.active_self(icon(4)->Ob_Active));
     EXPECT_FALSE(lobby.active_self(icon(5)->Ob_Active));
     EXPECT_TRUE(lobby.active_self(icon(3)->Ob_Active));
