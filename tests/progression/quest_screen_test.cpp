@@ -192,12 +192,12 @@ TEST(QuestScreen, GiftsPayOnceAndShowClaimed) {
     first.QuestEnd();
     EXPECT_TRUE(gd.Quest_Gift[1]);
     EXPECT_EQ(lobby.gems(), g0 + 100);
-    // A second claim (the button shown a moment longer, or a repeated message) pays nothing.
+    // A second claim (the button shown a moment longer, or a repeated message) pays nothing,
+    // with the gate open again after the grant's popup.
+    State_Manager::set_gate(true);
     first.QuestEnd();
     lobby.qs().QuestEnd_Gift(1);
     EXPECT_EQ(lobby.gems(), g0 + 100);
-    // The popup of the grant holds the gate; once it is open again the row shows the claim.
-    State_Manager::set_gate(true);
     lobby.refresh();
     EXPECT_FALSE(lobby.active_self(first.Btn_Reward));
     EXPECT_TRUE(lobby.active_self(first.Btn_Rewarded));
