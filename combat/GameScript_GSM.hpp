@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ namespace ui {
 class Label;
 }  // namespace ui
 class UI_Lobby_Header;
+
+// A reward of the level-up from `level` to the next: a weapon, or else
+// `count` of a material.
+struct GSM_Level_Reward {
+    int level;
+    int weapon;
+    int material;
+    int count;
+};
 
 class GameScript_GSM : public eng::Behaviour {
 public:
@@ -133,6 +143,9 @@ public:
     // writes nothing, shows the full-inventory message and gives false.
     bool Get_Wp(int index_);
     void GetWeapon_Scroll(int snumb_);
+
+    // The level rewards, by level (the quest screen's level rows show them).
+    static std::span<const GSM_Level_Reward> Level_Rewards();
 
     // ---- saving ----
     void PlayerData_Load();

@@ -24,15 +24,8 @@ namespace {
 
 using eng::sat_add;
 
-// Rewards by the level the player leaves: a weapon by supply drone, or
-// `count` of `material` by supply drone.
-struct LevelReward {
-    int level;
-    int weapon;
-    int material;
-    int count;
-};
-constexpr LevelReward kLevelRewards[] = {
+// Rewards by the level the player leaves, each brought by supply drone.
+constexpr GSM_Level_Reward kLevelRewards[] = {
     {3, 2, 0, 0},   {4, 3, 0, 0},   {5, 4, 0, 0},   {6, 5, 0, 0},   {7, 6, 0, 0},    {8, 7, 0, 0},    {9, 0, 25, 5},
     {10, 10, 0, 0}, {12, 11, 0, 0}, {14, 0, 26, 3}, {17, 0, 26, 4}, {19, 16, 0, 0},  {21, 0, 26, 5},  {24, 21, 0, 0},
     {26, 0, 27, 3}, {29, 26, 0, 0}, {31, 0, 27, 4}, {34, 27, 0, 0}, {36, 0, 27, 5},  {39, 31, 0, 0},  {41, 0, 28, 3},
@@ -40,6 +33,8 @@ constexpr LevelReward kLevelRewards[] = {
 };
 
 }  // namespace
+
+std::span<const GSM_Level_Reward> GameScript_GSM::Level_Rewards() { return kLevelRewards; }
 
 void GameScript_GSM::on_disable() {
     // Ending with the node, a waiting spawn is gone; the next call starts anew.
@@ -158,7 +153,7 @@ void GameScript_GSM::level_reward(int old_level) {
         }
         return;
     }
-    for (const LevelReward& r : kLevelRewards) {
+    for (const GSM_Level_Reward& r : kLevelRewards) {
         if (r.level != old_level) continue;
         if (r.weapon > 0) {
             const bool credited = free_weapon_slot() != 0 && grant_weapon(r.weapon, nullptr);

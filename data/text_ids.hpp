@@ -157,6 +157,31 @@ inline constexpr int BOARD_EGGS_1 = 3302;
 inline constexpr int BOARD_EGGS_2 = 3303;
 inline constexpr int ACHIEVE_CLEAR_STAGE = 3304;
 
+// Quest screen and status menu
+inline constexpr int UI_QUEST_DAILY = 4300;
+inline constexpr int UI_QUEST_GIFT = 4301;
+inline constexpr int UI_QUEST_RECORDS = 4302;
+inline constexpr int UI_QUEST_GROWTH = 4303;
+inline constexpr int UI_STATUS = 4304;
+inline constexpr int UI_STATUS_PROFILE = 4305;
+inline constexpr int UI_STATUS_SKIN_SETS = 4306;
+inline constexpr int UI_STATUS_TRAINING = 4307;
+inline constexpr int UI_STATUS_RESEARCH = 4308;
+inline constexpr int STAT_LEVEL = 4309;
+inline constexpr int STAT_FIRE_RATE = 4310;
+inline constexpr int STAT_RELOAD = 4311;
+inline constexpr int STAT_EVASION = 4312;
+inline constexpr int STAT_BLOCK = 4313;
+inline constexpr int STAT_EVENT_TIME = 4314;
+inline constexpr int STAT_ENEMY_SLOW = 4315;
+inline constexpr int STAT_MERC_DAMAGE = 4316;
+inline constexpr int STAT_MERC_BULLETS = 4317;
+inline constexpr int STAT_ROBOT_DAMAGE = 4318;
+inline constexpr int STAT_ROBOT_RATE = 4319;
+inline constexpr int UI_GOLD_SPENT = 4320;
+inline constexpr int UI_GEMS_SPENT = 4321;
+inline constexpr int UI_HONOR = 4322;
+
 // Drone stat names by Drone_Sp_Index
 inline constexpr int DRONE_STAT_DAMAGE = 161;
 inline constexpr int DRONE_STAT_GOLD = 163;
@@ -483,7 +508,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 401> ALL = {{
+inline constexpr std::array<TextRef, 424> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -606,6 +631,29 @@ inline constexpr std::array<TextRef, 401> ALL = {{
     {TextTable::Language, lang::BOARD_EGGS_1, "lang::BOARD_EGGS_1"},
     {TextTable::Language, lang::BOARD_EGGS_2, "lang::BOARD_EGGS_2"},
     {TextTable::Language, lang::ACHIEVE_CLEAR_STAGE, "lang::ACHIEVE_CLEAR_STAGE"},
+    {TextTable::Language, lang::UI_QUEST_DAILY, "lang::UI_QUEST_DAILY"},
+    {TextTable::Language, lang::UI_QUEST_GIFT, "lang::UI_QUEST_GIFT"},
+    {TextTable::Language, lang::UI_QUEST_RECORDS, "lang::UI_QUEST_RECORDS"},
+    {TextTable::Language, lang::UI_QUEST_GROWTH, "lang::UI_QUEST_GROWTH"},
+    {TextTable::Language, lang::UI_STATUS, "lang::UI_STATUS"},
+    {TextTable::Language, lang::UI_STATUS_PROFILE, "lang::UI_STATUS_PROFILE"},
+    {TextTable::Language, lang::UI_STATUS_SKIN_SETS, "lang::UI_STATUS_SKIN_SETS"},
+    {TextTable::Language, lang::UI_STATUS_TRAINING, "lang::UI_STATUS_TRAINING"},
+    {TextTable::Language, lang::UI_STATUS_RESEARCH, "lang::UI_STATUS_RESEARCH"},
+    {TextTable::Language, lang::STAT_LEVEL, "lang::STAT_LEVEL"},
+    {TextTable::Language, lang::STAT_FIRE_RATE, "lang::STAT_FIRE_RATE"},
+    {TextTable::Language, lang::STAT_RELOAD, "lang::STAT_RELOAD"},
+    {TextTable::Language, lang::STAT_EVASION, "lang::STAT_EVASION"},
+    {TextTable::Language, lang::STAT_BLOCK, "lang::STAT_BLOCK"},
+    {TextTable::Language, lang::STAT_EVENT_TIME, "lang::STAT_EVENT_TIME"},
+    {TextTable::Language, lang::STAT_ENEMY_SLOW, "lang::STAT_ENEMY_SLOW"},
+    {TextTable::Language, lang::STAT_MERC_DAMAGE, "lang::STAT_MERC_DAMAGE"},
+    {TextTable::Language, lang::STAT_MERC_BULLETS, "lang::STAT_MERC_BULLETS"},
+    {TextTable::Language, lang::STAT_ROBOT_DAMAGE, "lang::STAT_ROBOT_DAMAGE"},
+    {TextTable::Language, lang::STAT_ROBOT_RATE, "lang::STAT_ROBOT_RATE"},
+    {TextTable::Language, lang::UI_GOLD_SPENT, "lang::UI_GOLD_SPENT"},
+    {TextTable::Language, lang::UI_GEMS_SPENT, "lang::UI_GEMS_SPENT"},
+    {TextTable::Language, lang::UI_HONOR, "lang::UI_HONOR"},
     {TextTable::Language, lang::DRONE_STAT_DAMAGE, "lang::DRONE_STAT_DAMAGE"},
     {TextTable::Language, lang::DRONE_STAT_GOLD, "lang::DRONE_STAT_GOLD"},
     {TextTable::Language, lang::DRONE_STAT_ITEM_DROP, "lang::DRONE_STAT_ITEM_DROP"},

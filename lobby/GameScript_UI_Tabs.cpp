@@ -79,14 +79,14 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
              "GameScript_UI_Book", {t::WEAPON, t::UI_ZOMBIES, t::UI_SKINS, t::UI_INFO}),
     // Quests.
     menu_row(G::UI_8_IN, "UI_8_IN_STATE", "UI_8_IN", "UI_8_IN_Sprite", L::Colour, "SelectInven_8_in", false, 3, 7,
-             "Quest_Script", {N, N, N}),
+             "Quest_Script", {t::UI_ACHIEVEMENTS, t::UI_QUEST_GIFT, t::UI_QUEST_DAILY}),
     sub_row(G::Inven_7_2, "UIState_7_2", "Inven_7_2", "Sprite_Tap_7_2", L::Sprite, "totap_7_2", true, 2, G::UI_7_IN, 2,
             "GameScript_UI_Book", {N, N}),
     // Options.
     menu_row(G::UI_9_IN, "UI_9_IN_STATE", "UI_9_IN", "UI_9_IN_Sprite", L::Colour, "SelectInven_9_in", false, 2, 8,
              "Game_Option", {t::UI_OPTIONS, t::UI_INFO}),
     sub_row(G::Inven_8_0_Setting, "UIState_8_0", "Inven_8_0_Setting", "Sprite_Tap_8_0_Setting", L::Sprite, "totap_8_0",
-            true, 2, G::UI_8_IN, 0, "Quest_Script", {N, N}),
+            true, 2, G::UI_8_IN, 0, "Quest_Script", {t::UI_QUEST_RECORDS, t::UI_QUEST_GROWTH}),
     // Craft (menu 9).
     menu_row(G::UI_10_IN, "UI_10_IN_STATE", "UI_10_IN", "UI_10_IN_Sprite", L::Colour, "SelectInven_10_in", false, 3, 9,
              "GameScript_Craft", {t::UI_MATERIALS, t::WEAPON, t::UI_DEVELOP}),

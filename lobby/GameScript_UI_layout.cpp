@@ -68,7 +68,7 @@ struct Area {
 
 constexpr int kMenuTitles[GameScript_UI::kMenus] = {
     t::HERO,      t::WEAPON,     t::UI_SKINS, t::UI_BASE, t::SHOP,       t::UI_BATTLE, t::UI_BOOKS,
-    t::UI_QUESTS, t::UI_OPTIONS, t::UI_CRAFT, 0,          t::COLLECTION, t::EVENT,     t::MASTERY};
+    t::UI_QUESTS, t::UI_OPTIONS, t::UI_CRAFT, t::UI_STATUS, t::COLLECTION, t::EVENT,    t::MASTERY};
 
 // A label with a text of the language table, in the player's language and
 // its font. Set once here: a change of language loads the lobby again.
@@ -132,10 +132,10 @@ private:
         }
 
         ui::Builder side = b.panel("Lobby_Shortcuts", kMenuDepth - 1);
-        // Menus without a bottom button: collection, event, proficiency.
-        const std::pair<const char*, int> extra[3] = {
-            {"BTN_COLLECTION", 11}, {"BTN_EVENT", 12}, {"BTN_PROFICIENCY", 13}};
-        for (int i = 0; i < 3; ++i) {
+        // Menus without a bottom button: collection, event, proficiency, status.
+        const std::pair<const char*, int> extra[4] = {
+            {"BTN_COLLECTION", 11}, {"BTN_EVENT", 12}, {"BTN_PROFICIENCY", 13}, {"BTN_STATUS", 10}};
+        for (int i = 0; i < 4; ++i) {
             const float y = 390.0f - 110.0f * static_cast<float>(i);
             side.button(extra[i].first, "btn_menu_" + std::to_string(extra[i].second), {-312.0f, y}, {72.0f, 72.0f},
                         root_, "selectbot_Btn", extra[i].second);
@@ -208,7 +208,6 @@ private:
         menu_area_.assign(GameScript_UI::kMenus, Area{});
         menu_node_.assign(GameScript_UI::kMenus, nullptr);
         for (int n = 0; n < GameScript_UI::kMenus; ++n) {
-            if (n == 10) continue;  // no menu 10
             ui::Builder p = ui::Builder(w_, parent).panel("UI_1_" + std::to_string(n), kMenuDepth);
             eng::Node* panel = p.parent();
             ui_.UI_1[static_cast<std::size_t>(n)] = panel;
@@ -225,6 +224,8 @@ private:
             p.button("BTN_CLOSE", "btn_close", {322.0f, title_y}, {48.0f, 48.0f}, root_, "toclose").set_depth(2);
             p.in(p.last()).label("Label", "X", {}, 26).set_depth(3);
             menu_area_[static_cast<std::size_t>(n)] = all.below(kTitleHeight + 6.0f);
+            // The status menu has no tabs: one body page.
+            if (n == 10) page(p, "UI_1_10_Body", "Status_Window", menu_area_[10], true, false);
         }
         ui_.ONOFF_BATTLE_UI = ui_.UI_1[5];
 

@@ -139,7 +139,8 @@ Draw_Blueprint* blueprint_view(eng::World& w, eng::Node* n, float s) {
     return d;
 }
 
-// An item cell popup (UI_Eq_Draw) on node n: frames, icon, count, number, stars.
+}  // namespace
+
 UI_Eq_Draw* item_view(eng::World& w, eng::Node* n, float s, bool inside) {
     auto* p = n->add<UI_Eq_Draw>();
     p->Bool_10x = inside;
@@ -182,6 +183,8 @@ UI_Eq_Draw* item_view(eng::World& w, eng::Node* n, float s, bool inside) {
     p->Cell = c;
     return p;
 }
+
+namespace {
 
 eng::Node* item_row(eng::World& w, const char* name, int cells, int per_line, float cell) {
     eng::Node* n = w.create(name);

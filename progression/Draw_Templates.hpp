@@ -5,8 +5,10 @@
 // instantiate them by these names and fill them by message.
 
 namespace eng {
+class Node;
 class World;
-}
+}  // namespace eng
+class UI_Eq_Draw;
 
 namespace draw_templates {
 
@@ -25,5 +27,10 @@ inline constexpr const char* kBlueprint10 = "Draw_Blueprint_10x";  // Draw_Bluep
 // kPopupDraw55x and kPopupDrawStone220x (Draw_Eq_10X, Draw_Stone_220X).
 
 void register_draw_templates(eng::World& world);
+
+// An item cell (UI_Eq_Draw) on node n at scale s: frames, icon, count,
+// number, stars. `inside`: a cell of another screen, which leaves the gate
+// alone and never closes by itself.
+UI_Eq_Draw* item_view(eng::World& w, eng::Node* n, float s, bool inside);
 
 }  // namespace draw_templates

@@ -13,4 +13,12 @@ namespace progression {
 // The guide quest (FastQuest) and its popup on the battlefield's widgets.
 void build_guide_quest_part(eng::World& world, GameScript_UI& ui);
 
+// The quest screen (Quest_Script and its rows) in menu 7.
+void build_quest_part(eng::World& world, GameScript_UI& ui);
+
+// The status menu (menu 10, from the battlefield's shortcut): its page row
+// and the five status pages on the frame's page kStatusPage.
+inline constexpr const char* kStatusPage = "UI_1_10_Body";
+void build_status_part(eng::World& world, GameScript_UI& ui);
+
 }  // namespace progression

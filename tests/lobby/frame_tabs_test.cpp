@@ -110,14 +110,14 @@ TEST(LobbyFrameTabs, AnIndexWithNothingThereLogsAndShowsNothing) {
     ui.UI_1_IN_STATE = 7;
     ui.UI_0_STATE = 9;
     ui.UI_1_STATE_BOOL = true;
-    ui.UI_1_STATE = 10;  // no menu 10
+    ui.UI_1_STATE = 14;  // no menu 14
     ui.SetUI_1();
     EXPECT_EQ(f.shown_page(Tab_Group::UI_1_IN), -1);
     EXPECT_EQ(f.shown_layer(), 0);  // an unknown layer leaves the layers as they are
     EXPECT_EQ(f.shown_menu(), -1);
     ASSERT_GE(errors.errors.size(), 3u);
     EXPECT_NE(errors.errors[0].find("no layer 9"), std::string::npos) << errors.errors[0];
-    EXPECT_NE(errors.errors[1].find("no menu panel 10"), std::string::npos) << errors.errors[1];
+    EXPECT_NE(errors.errors[1].find("no menu panel 14"), std::string::npos) << errors.errors[1];
     EXPECT_NE(errors.errors[2].find("UI_1_IN_STATE = 7 has no page"), std::string::npos) << errors.errors[2];
 
     // A handler asked for a tab the group lacks changes nothing.
