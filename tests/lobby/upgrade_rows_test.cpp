@@ -148,6 +148,30 @@ TEST(UpgradeRows, SkillRowsLockedUntilLearnedEvenWithTheGold) {
 
 // Every ability with levels to buy has a row on an ability page, bound to
 // the handler of its currency, with a name.
+// With bool_plus set the ability row shows the one of its two sprites that
+// fits the balance instead of dimming.
+TEST(UpgradeRows, AbilityRowWithTwoSpritesShowsTheOneThatFits) {
+    Rows s;
+    s.record().sp = 0;
+    s.open();
+    s.frames(2);
+    auto* r = s.row<Btn_1_Ability>("UI_1_1_IN_0", "Ability_1");
+    ASSERT_NE(r, nullptr);
+    eng::Node* off = s.world->create("Sprite_Upgrade_off", &r->node());
+    off->add<ui::Sprite>("btn_tab");
+    r->bool_plus = true;
+    r->Sprite_Upgrade_off = off;
+    ASSERT_EQ(GameScript_GSM::instance->Now_Sp(), 0);  // ability 1 at level 0 costs 1
+    for (int sp : {0, 1}) {
+        SCOPED_TRACE(sp);
+        if (sp == 1) GameScript_GSM::instance->Plus_Sp();
+        r->SetUI();
+        EXPECT_EQ(s.active_self(r->Sprite_Upgrade), sp >= 1);
+        EXPECT_EQ(off->active_self(), sp < 1);
+        EXPECT_FLOAT_EQ(s.alpha(r->Sprite_Upgrade), 1.0f);  // shown or hidden, never dimmed
+    }
+}
+
 TEST(UpgradeRows, EveryAbilityWithLevelsHasARowBoundToItsCurrency) {
     struct Case {
         int ability;
