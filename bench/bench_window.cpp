@@ -5,7 +5,9 @@
 // 1280x1400x24" build/release/bench/bench_window`); without one it says so.
 //   window_frames  frames whose work took at most 16.7 ms / all frames; goal >= 0.99
 //   window_cpu     CPU a frame / 8 ms; goal <= 1
-//   window_memory  peak memory of the game's window / a bare SDL window; goal <= 1.2
+//   window_memory  peak memory of the game's window drawn in software / a bare SDL
+//                  window with the software renderer; goal <= 1.2 (also against a
+//                  bare window presenting its surface without GL, the stricter one)
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@
 #include "engine/font_library.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/pressable.hpp"
+#include "engine/screenshot.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI_Layout.hpp"
@@ -55,6 +58,7 @@ struct WindowGame {
     eng::FontLibrary fonts;
     std::unique_ptr<eng::World> world;
     std::unique_ptr<eng::WindowFrontend> window;
+    bool menu_open = false;
 
     WindowGame() {
         dir = std::filesystem::temp_directory_path() / ("idle_bench_window_" + std::to_string(::getpid()));
@@ -86,14 +90,24 @@ struct WindowGame {
             rules_boot::create_rule_book(w);
             lobby::create_startup_managers(w);
         });
+        world->launch().debug = true;  // for the level the menus open at
         world->load_scene_now("0_Logo");
         world->step(kDt);
         world->load_scene_now(combat_scene::kSceneName);
+        for (int i = 0; i < 3; ++i) step();
+        // Level 20, then the lobby again so its bottom buttons unlock.
+        if (eng::Node* gsm = world->find_path("GameScript_GSM")) world->send(gsm, "ToTestLevel", 20);
+        step();
+        world->load_scene_now(combat_scene::kSceneName);
         for (int i = 0; i < 120; ++i) step();
-        // A menu open: the first of the bottom bar's.
+        // A menu open: the hero menu, the first of the bottom bar's.
         if (eng::Node* b = world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_0"))
             if (auto* button = b->get<ui::Button>()) button->press();
         for (int i = 0; i < 60; ++i) step();
+        eng::Node* menu = world->find_path("GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_0");
+        menu_open = menu && menu->active_in_hierarchy();
+        // IDLE_BENCH_SHOT=FILE keeps a picture of the window's frame, to see what was measured.
+        if (const char* shot = std::getenv("IDLE_BENCH_SHOT")) eng::save_screenshot(*world, shot);
     }
     ~WindowGame() {
         window.reset();
@@ -121,6 +135,12 @@ void BM_WindowLobbyWithAMenu(benchmark::State& state) {
         }
         return;
     }
+    if (!game.menu_open) {
+        state.SkipWithError("the hero menu did not open");
+        for (auto _ : state) {
+        }
+        return;
+    }
     std::vector<double> wall;
     double cpu = 0;
     for (auto _ : state) {
@@ -144,23 +164,34 @@ void BM_WindowLobbyWithAMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowLobbyWithAMenu)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A bare SDL window of the game's window size with the software renderer,
-// presenting for ten seconds: the reference of the memory goal.
-int bare_window(int w, int h) {
+// A bare SDL window of the game's window size presenting for ten seconds:
+// the references of the memory goal. "renderer": SDL's software renderer
+// with SDL's defaults (its surface goes to the display through a GL texture
+// where GL exists); "surface": the window's surface sent as it is, with no
+// renderer and no GL, as the game's software window does.
+int bare_window(const std::string& kind, int w, int h) {
+    const bool surface_only = kind == "surface";
+    if (surface_only) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-    SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (!r) return 1;
+    if (!win) return 1;
+    SDL_Renderer* r = surface_only ? nullptr : SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!surface_only && !r) return 1;
     for (int i = 0; i < 600; ++i) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_RenderPresent(r);
+        if (r) {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_RenderPresent(r);
+        } else if (SDL_Surface* s = SDL_GetWindowSurface(win)) {
+            SDL_FillRect(s, nullptr, 0);
+            SDL_UpdateWindowSurface(win);
+        }
         SDL_Delay(16);
     }
-    SDL_DestroyRenderer(r);
+    if (r) SDL_DestroyRenderer(r);
     SDL_DestroyWindow(win);
     SDL_Quit();
     return 0;
@@ -194,28 +225,34 @@ void BM_WindowMemoryAgainstABareWindow(benchmark::State& state) {
         }
         return;
     }
-    long game_kb = 0, bare_kb = 0;
+    long game_kb = 0, bare_kb = 0, surface_kb = 0;
     for (auto _ : state) {
         const auto dir = std::filesystem::temp_directory_path() / ("idle_bench_wmem_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        // The game's window drawn in software, as SDL's own variable asks for it.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
         game_kb = peak_kb_of({std::string(IDLE_BINARY_DIR) + "/app/idle_shooter", "--scene", "GamePlay", "--frames",
                               "600", "--profile", dir.string()});
-        bare_kb = peak_kb_of({self_path(), "--bare-window", "450", "800"});
+        unsetenv("SDL_RENDER_DRIVER");
+        bare_kb = peak_kb_of({self_path(), "--bare-window", "renderer", "450", "800"});
+        surface_kb = peak_kb_of({self_path(), "--bare-window", "surface", "450", "800"});
         std::filesystem::remove_all(dir);
     }
-    if (game_kb < 0 || bare_kb < 0) state.SkipWithError("a run failed");
+    if (game_kb < 0 || bare_kb < 0 || surface_kb < 0) state.SkipWithError("a run failed");
     state.counters["game_mb"] = double(game_kb) / 1024.0;
     state.counters["bare_mb"] = double(bare_kb) / 1024.0;
     state.counters["ratio"] = double(game_kb) / double(bare_kb);
+    state.counters["bare_surface_mb"] = double(surface_kb) / 1024.0;
+    state.counters["ratio_to_surface"] = double(game_kb) / double(surface_kb);
 }
 BENCHMARK(BM_WindowMemoryAgainstABareWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--bare-window")
-        return bare_window(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 5 && std::string(argv[1]) == "--bare-window")
+        return bare_window(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,9 +4,11 @@
 // memory directly is several times faster than SDL's software renderer for
 // scaled, tinted and rotated sprites, and needs nothing from SDL but fonts.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -23,17 +25,38 @@ class World;
 
 namespace detail {
 
+// Draws each frame in two steps: the drawables' calls are recorded as
+// operations (with the pixels each one touches), then only the parts of the
+// kept frame where the operations differ from the last frame's are drawn
+// again. An operation fully under a later opaque one is dropped first, so a
+// menu over the field hides the field's changes too. Every pixel is a
+// function of its rectangle and source alone, never of where drawing
+// started, so a part drawn again equals the same part of a whole frame.
 class SoftCanvas : public RenderContext {
 public:
     static constexpr Rgba kClearColor = SdlCanvas::kClearColor;
     static constexpr std::size_t kMaxTextEntries = SdlCanvas::kMaxTextEntries;
+    static constexpr int kTile = 16;  // the grid of changed areas, in pixels
+
+    // Pixel rectangle, half-open.
+    struct IRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        bool operator==(const IRect&) const = default;
+    };
 
     SoftCanvas();
 
-    // Clears the frame and draws the world's drawables in order.
+    // Draws the world's drawables in order into the kept frame, only where it
+    // changed since the last call.
     void draw_world(World& world, FontLibrary* fonts);
     const Image& frame() const { return frame_; }
+    // The parts of the frame the last draw_world drew again (disjoint).
+    const std::vector<IRect>& changed() const { return changed_; }
+    // The next draw_world draws the whole frame.
+    void invalidate() { whole_ = true; }
     std::size_t art_count() const { return art_.size(); }
+    std::size_t operation_count() const { return ops_.size(); }
 
     void fill_rect(const Rect& rect, Rgba color) override;
     void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;
@@ -45,18 +68,46 @@ public:
     const Camera* camera() const override { return camera_; }
 
 private:
-    struct IRect {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
-        bool empty() const { return x1 <= x0 || y1 <= y0; }
-    };
     struct TextEntry {
         Image image;  // white, alpha = coverage; empty: nothing to draw
         std::uint64_t last_frame = 0;
     };
-    const Image& art(std::string_view name);
+    struct Art {
+        Image image;
+        bool opaque = false;  // every pixel's alpha is 255
+    };
+    enum class OpKind : std::uint32_t { Fill, Sprite, TurnedSprite, Text };
+    // One recorded drawing call. Compared bytewise between frames (every byte
+    // is a member, set or zero), so equal bytes mean equal pixels.
+    struct Op {
+        OpKind kind;
+        IRect box;  // the pixels it may touch, inside its clip
+        std::uint32_t opaque;  // covers every pixel of its box (also keeps the struct free of padding)
+        const Image* image;  // art or text; stable while used (art is kept, text for a few frames)
+        std::uint32_t r, g, b, a;  // fill colour, text colour, or the sprite's tint with its alpha
+        std::int32_t ox, oy;       // text origin
+        std::uint32_t flip_x, flip_y;
+        float dst_x, dst_y, dst_w, dst_h;  // the sprite's rectangle (the filled part)
+        float su0, sv0, su1, sv1;          // the part of the art shown
+        float cx, cy, turn_c, turn_s;      // a turned sprite's centre and turn
+        std::uint64_t hash;
+    };
+    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 120, "no padding between Op's members");
+
+    const Art& art(std::string_view name);
     const TextEntry& text(std::string_view utf8, int font_size, int language);
     IRect clip_of(const Rect& r) const;  // r's pixels inside the current clip
     void evict_text();
+    void record(Op& op);
+    void cull_covered();
+    void mark_changes();
+    void mark(const IRect& box);
+    void build_changed();
+    void draw_op(const Op& op, const IRect& area);
+    void draw_sprite_op(const Op& op, const IRect& area);
+    void draw_turned_op(const Op& op, const IRect& area);
+    void draw_text_op(const Op& op, const IRect& area);
+    void clear_area(const IRect& area);
 
     Image frame_;
     FontLibrary* fonts_ = nullptr;
@@ -64,7 +115,13 @@ private:
     DrawList list_;
     std::vector<Rect> clips_;
     std::vector<int> columns_;  // reused source-column table
-    std::unordered_map<std::string, Image, StringHash, std::equal_to<>> art_;
+    std::vector<Op> ops_, last_ops_;
+    std::vector<std::uint8_t> live_;      // per operation: not under a later opaque one
+    std::vector<IRect> covers_;           // large opaque boxes, while culling
+    std::vector<std::uint8_t> tiles_;     // changed tiles of this frame
+    std::vector<IRect> changed_;
+    bool whole_ = true;
+    std::unordered_map<std::string, Art, StringHash, std::equal_to<>> art_;
     TextCache<TextEntry> text_;
     std::uint64_t frame_number_ = 0;
 };

@@ -11,7 +11,7 @@ class FontLibrary;
 
 // Off-screen back end: draws every frame into a 720 x 1280 image in memory
 // with its own rasteriser (nearest-pixel sampling, tint, alpha, flips,
-// rotation, clipping). Needs no display and no video driver, so screenshots
+// rotation, clipping), again only where it changed since the last frame. Needs no display and no video driver, so screenshots
 // and benchmarks run anywhere. Text uses the world's FontLibrary service, or
 // fonts of its own when there is none.
 class SoftwareRenderer : public Renderer, public FrameSource {
@@ -28,6 +28,9 @@ public:
     long long frames_drawn() const { return frames_; }
     // Cached generated-art textures (for tests of the atlas cache).
     std::size_t art_texture_count() const;
+    // Pixels the last frame drew again (only what changed is drawn; the first
+    // frame draws them all).
+    std::size_t changed_pixels() const;
 
 private:
     struct Impl;

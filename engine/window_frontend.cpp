@@ -10,6 +10,7 @@
 #include "engine/font_library.hpp"
 #include "engine/log.hpp"
 #include "engine/render_sdl_canvas.hpp"
+#include "engine/render_soft_canvas.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/systems.hpp"
 #include "engine/world.hpp"
@@ -20,9 +21,19 @@ namespace eng {
 // goes last closes the window.
 struct WindowFrontend::State {
     SDL_Window* window = nullptr;
+    // With a graphics card: an SDL renderer drawing into a target texture.
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;  // the virtual screen
     std::unique_ptr<detail::SdlCanvas> canvas;
+    // Without one: the engine's rasteriser keeps the frame, and the parts that
+    // changed go into the window's surface and to the display.
+    std::unique_ptr<detail::SoftCanvas> soft;
+    SDL_Surface* shown_surface = nullptr;  // the surface last drawn into
+    int shown_w = 0, shown_h = 0;
+    bool repaint = true;  // send the whole picture next frame
+    std::vector<SDL_Rect> sent;
+    std::vector<std::uint8_t> scaled;  // one scaled rectangle, RGBA
+    std::vector<int> taps;             // bilinear taps of its columns and rows
     std::unique_ptr<FontLibrary> own_fonts;
     bool vsync = false;
     bool video_owned = false;
@@ -30,6 +41,7 @@ struct WindowFrontend::State {
 
     ~State() {
         canvas.reset();
+        soft.reset();
         if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -63,12 +75,119 @@ private:
 namespace eng {
 namespace {
 
+// Copies the virtual screen's pixels `area` into the window's surface at the
+// letterbox, scaled bilinearly unless the box is the screen's own size, and
+// notes the window rectangle to send.
+void copy_to_surface(WindowFrontend::State& s, SDL_Surface* surf, const Letterbox& box,
+                     const detail::SoftCanvas::IRect& area) {
+    const Image& frame = s.soft->frame();
+    const int fw = frame.width, fh = frame.height;
+    const int bx0 = static_cast<int>(std::floor(box.x)), by0 = static_cast<int>(std::floor(box.y));
+    const bool exact = box.scale == 1.0f && static_cast<float>(bx0) == box.x && static_cast<float>(by0) == box.y;
+    SDL_Rect out{};
+    if (exact) {
+        out = {bx0 + area.x0, by0 + area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        SDL_Rect clipped{};
+        SDL_Rect whole{0, 0, surf->w, surf->h};
+        if (!SDL_IntersectRect(&out, &whole, &clipped)) return;
+        const std::uint8_t* src =
+            frame.rgba.data() + (static_cast<std::size_t>(clipped.y - by0) * static_cast<std::size_t>(fw) +
+                                 static_cast<std::size_t>(clipped.x - bx0)) *
+                                    4u;
+        auto* dst = static_cast<std::uint8_t*>(surf->pixels) + static_cast<std::size_t>(clipped.y) * surf->pitch +
+                    static_cast<std::size_t>(clipped.x) * surf->format->BytesPerPixel;
+        SDL_ConvertPixels(clipped.w, clipped.h, SDL_PIXELFORMAT_RGBA32, src, fw * 4, surf->format->format, dst,
+                          surf->pitch);
+        s.sent.push_back(clipped);
+        return;
+    }
+    // Window pixels whose two-by-two source taps may touch the area.
+    const float sc = box.scale;
+    if (!(sc > 0.0f)) return;
+    const int lx0 = std::max(0, bx0), ly0 = std::max(0, by0);
+    const int lx1 = std::min(surf->w, static_cast<int>(std::ceil(box.x + box.w)));
+    const int ly1 = std::min(surf->h, static_cast<int>(std::ceil(box.y + box.h)));
+    const int x0 = std::max(lx0, static_cast<int>(std::floor(box.x + static_cast<float>(area.x0 - 1) * sc)));
+    const int y0 = std::max(ly0, static_cast<int>(std::floor(box.y + static_cast<float>(area.y0 - 1) * sc)));
+    const int x1 = std::min(lx1, static_cast<int>(std::ceil(box.x + static_cast<float>(area.x1 + 1) * sc)));
+    const int y1 = std::min(ly1, static_cast<int>(std::ceil(box.y + static_cast<float>(area.y1 + 1) * sc)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+    // Per column and row: the first source tap and the second one's weight (0..256).
+    s.taps.resize(static_cast<std::size_t>(w + h) * 2u);
+    auto tap = [&](int d, float origin, int size, int* index, int* weight) {
+        float u = (static_cast<float>(d) + 0.5f - origin) / sc - 0.5f;
+        u = std::clamp(u, 0.0f, static_cast<float>(size - 1));
+        int i = std::min(static_cast<int>(u), size - 2);
+        *index = i;
+        *weight = static_cast<int>((u - static_cast<float>(i)) * 256.0f + 0.5f);
+    };
+    int* cols = s.taps.data();
+    int* rows = cols + static_cast<std::size_t>(w) * 2u;
+    for (int x = 0; x < w; ++x) tap(x0 + x, box.x, fw, &cols[2 * x], &cols[2 * x + 1]);
+    for (int y = 0; y < h; ++y) tap(y0 + y, box.y, fh, &rows[2 * y], &rows[2 * y + 1]);
+    s.scaled.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+    const std::uint8_t* px = frame.rgba.data();
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* r0 = px + static_cast<std::size_t>(rows[2 * y]) * static_cast<std::size_t>(fw) * 4u;
+        const std::uint8_t* r1 = r0 + static_cast<std::size_t>(fw) * 4u;
+        const int wy = rows[2 * y + 1];
+        std::uint8_t* d = s.scaled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4u;
+        for (int x = 0; x < w; ++x, d += 4) {
+            const std::size_t i = static_cast<std::size_t>(cols[2 * x]) * 4u;
+            const int wx = cols[2 * x + 1];
+            for (int c = 0; c < 3; ++c) {
+                const int top = r0[i + c] * 256 + (r0[i + 4 + c] - r0[i + c]) * wx;
+                const int bottom = r1[i + c] * 256 + (r1[i + 4 + c] - r1[i + c]) * wx;
+                d[c] = static_cast<std::uint8_t>((top * 256 + (bottom - top) * wy + 32768) >> 16);
+            }
+            d[3] = 255;
+        }
+    }
+    auto* dst = static_cast<std::uint8_t*>(surf->pixels) + static_cast<std::size_t>(y0) * surf->pitch +
+                static_cast<std::size_t>(x0) * surf->format->BytesPerPixel;
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, s.scaled.data(), w * 4, surf->format->format, dst, surf->pitch);
+    out = {x0, y0, w, h};
+    s.sent.push_back(out);
+}
+
+void render_to_surface(WindowFrontend::State& s, World& world, FontLibrary* fonts) {
+    s.soft->draw_world(world, fonts);
+    SDL_Surface* surf = SDL_GetWindowSurface(s.window);
+    if (!surf || surf->w <= 0 || surf->h <= 0) return;  // minimised, or the display went: nothing to show
+    const bool whole = s.repaint || surf != s.shown_surface || surf->w != s.shown_w || surf->h != s.shown_h;
+    const Letterbox box = compute_letterbox(surf->w, surf->h);
+    s.sent.clear();
+    if (SDL_MUSTLOCK(surf) && SDL_LockSurface(surf) != 0) return;
+    if (whole) {
+        SDL_FillRect(surf, nullptr, SDL_MapRGB(surf->format, 0, 0, 0));  // the bars
+        copy_to_surface(s, surf, box, {0, 0, kVirtualWidth, kVirtualHeight});
+    } else {
+        for (const auto& area : s.soft->changed()) copy_to_surface(s, surf, box, area);
+    }
+    if (SDL_MUSTLOCK(surf)) SDL_UnlockSurface(surf);
+    if (whole) {
+        SDL_UpdateWindowSurface(s.window);
+    } else if (!s.sent.empty()) {
+        SDL_UpdateWindowSurfaceRects(s.window, s.sent.data(), static_cast<int>(s.sent.size()));
+    }
+    s.shown_surface = surf;
+    s.shown_w = surf->w;
+    s.shown_h = surf->h;
+    s.repaint = false;
+}
+
 void WindowRenderer::render(World& world) {
     auto& s = *state_;
     FontLibrary* fonts = world.services().get<FontLibrary>();
     if (!fonts) {
         if (!s.own_fonts) s.own_fonts = std::make_unique<FontLibrary>();
         fonts = s.own_fonts.get();
+    }
+    if (s.soft) {
+        render_to_surface(s, world, fonts);
+        ++s.frames;
+        return;
     }
     SDL_SetRenderTarget(s.renderer, s.target);
     s.canvas->draw_world(world, fonts);
@@ -85,6 +204,10 @@ void WindowRenderer::render(World& world) {
 bool WindowRenderer::capture_frame(Image& out) {
     auto& s = *state_;
     if (s.frames == 0) return false;
+    if (s.soft) {
+        out = s.soft->frame();
+        return true;
+    }
     Image image(kVirtualWidth, kVirtualHeight);
     SDL_SetRenderTarget(s.renderer, s.target);
     int rc = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), kVirtualWidth * 4);
@@ -152,31 +275,50 @@ std::unique_ptr<WindowFrontend> WindowFrontend::create(World& world, const Windo
         return nullptr;
     }
     SDL_SetWindowMinimumSize(state->window, 90, 160);
-    // Accelerated with vsync if asked, then without, then in software.
+    // Accelerated with vsync if asked, then without; else (or when SDL's
+    // choice is its software renderer) the engine's rasteriser into the
+    // window's surface.
+    // SDL_RENDER_DRIVER=software, SDL's own way of asking for software
+    // drawing, counts as the option.
+    const char* driver_hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software_asked =
+        options.software_renderer || (driver_hint && SDL_strcasecmp(driver_hint, "software") == 0);
     std::vector<Uint32> tries;
-    if (!options.software_renderer) {
+    if (!software_asked) {
         if (options.vsync) tries.push_back(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         tries.push_back(SDL_RENDERER_ACCELERATED);
     }
-    tries.push_back(SDL_RENDERER_SOFTWARE);
     for (Uint32 f : tries) {
         state->renderer = SDL_CreateRenderer(state->window, -1, f);
         if (!state->renderer) continue;
-        state->target = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          kVirtualWidth, kVirtualHeight);
+        SDL_RendererInfo info{};
+        const bool software = SDL_GetRendererInfo(state->renderer, &info) == 0 && info.name &&
+                              std::string_view(info.name) == "software";
+        if (!software) {
+            state->target = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              kVirtualWidth, kVirtualHeight);
+        }
         if (state->target) {
             state->vsync = (f & SDL_RENDERER_PRESENTVSYNC) != 0;
             break;
         }
         SDL_DestroyRenderer(state->renderer);
         state->renderer = nullptr;
+        if (software) break;
     }
-    if (!state->renderer) {
-        error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
-        return nullptr;
+    if (state->renderer) {
+        SDL_SetTextureScaleMode(state->target, SDL_ScaleModeLinear);
+        state->canvas = std::make_unique<detail::SdlCanvas>(state->renderer);
+    } else {
+        // The surface goes to the display as it is, not through a GL texture
+        // (unless the environment says otherwise).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(state->window)) {
+            error = std::string("cannot draw into the window: ") + SDL_GetError();
+            return nullptr;
+        }
+        state->soft = std::make_unique<detail::SoftCanvas>();
     }
-    SDL_SetTextureScaleMode(state->target, SDL_ScaleModeLinear);
-    state->canvas = std::make_unique<detail::SdlCanvas>(state->renderer);
     SDL_StartTextInput();
 
     std::unique_ptr<WindowFrontend> frontend(new WindowFrontend(world, state, options));
@@ -202,6 +344,7 @@ WindowFrontend::~WindowFrontend() {
 bool WindowFrontend::vsync() const { return state_->vsync; }
 
 bool WindowFrontend::set_vsync(bool on) {
+    if (!state_->renderer) return false;  // the surface path has no vsync: the frame rate paces it
     if (SDL_RenderSetVSync(state_->renderer, on ? 1 : 0) != 0) return false;
     state_->vsync = on;
     return true;
@@ -215,6 +358,20 @@ void WindowFrontend::set_fullscreen(bool on) {
         return;
     }
     fullscreen_ = on;
+}
+
+bool WindowFrontend::capture_window(Image& out) const {
+    const State& s = *state_;
+    if (!s.soft || s.frames == 0) return false;
+    SDL_Surface* surf = SDL_GetWindowSurface(s.window);
+    if (!surf) return false;
+    Image image(surf->w, surf->h);
+    if (SDL_ConvertPixels(surf->w, surf->h, surf->format->format, surf->pixels, surf->pitch, SDL_PIXELFORMAT_RGBA32,
+                          image.rgba.data(), surf->w * 4) != 0)
+        return false;
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    out = std::move(image);
+    return true;
 }
 
 Letterbox WindowFrontend::letterbox() const {
@@ -284,7 +441,8 @@ bool WindowFrontend::handle(const WindowEvent& e) {
             focused_ = true;
             set_paused(minimised_);
             break;
-        case K::Resized: break;  // the letterbox is worked out from the size each time
+        case K::Resized:  // the letterbox is worked out from the size each time
+        case K::Exposed: state_->repaint = true; break;
     }
     return true;
 }
@@ -357,6 +515,7 @@ bool WindowFrontend::pump() {
                     case SDL_WINDOWEVENT_FOCUS_LOST: e.kind = WindowEvent::Kind::FocusLost; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: e.kind = WindowEvent::Kind::FocusGained; break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: e.kind = WindowEvent::Kind::Resized; break;
+                    case SDL_WINDOWEVENT_EXPOSED: e.kind = WindowEvent::Kind::Exposed; break;
                     default: ours = false; break;
                 }
                 break;

@@ -11,6 +11,7 @@
 namespace eng {
 
 class World;
+struct Image;
 
 struct WindowOptions {
     std::string title = "Idle Shooter";
@@ -23,7 +24,10 @@ struct WindowOptions {
     std::filesystem::path screenshot_dir = ".";
     // SDL video driver to ask for ("dummy" in tests); empty: SDL's choice.
     std::string video_driver;
-    // Draw without the graphics card (no GL driver loaded).
+    // Draw without the graphics card (no GL driver loaded): the engine's own
+    // rasteriser draws into the window's surface, sending only what changed.
+    // Also taken with SDL_RENDER_DRIVER=software in the environment, and when
+    // no accelerated renderer can be made.
     bool software_renderer = false;
 };
 
@@ -43,7 +47,8 @@ struct WindowEvent {
         Restored,
         FocusLost,
         FocusGained,
-        Resized
+        Resized,
+        Exposed  // uncovered: the window's picture is sent again whole
     };
     WindowEvent() = default;
     explicit WindowEvent(Kind k, Vec2 p = {}) : kind(k), position(p) {}
@@ -98,6 +103,9 @@ public:
     bool paused() const { return paused_; }
     // Where the virtual screen sits in the window now.
     Letterbox letterbox() const;
+    // The window's own pixels at its size, bars included, as last sent to the
+    // display (drawing without the graphics card only; false otherwise).
+    bool capture_window(Image& out) const;
     // Last F12 screenshot path ("" when none yet).
     const std::filesystem::path& last_screenshot() const { return last_screenshot_; }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/render_context.hpp"
+#include "engine/render_image.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/window_letterbox.hpp"
@@ -57,7 +58,8 @@ public:
 class Square : public eng::Behaviour, public eng::Drawable {
 public:
     eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
-    void draw(eng::RenderContext& c) override { c.fill_rect({0, 0, 100, 100}, {250, 10, 10, 255}); }
+    void draw(eng::RenderContext& c) override { c.fill_rect({x, 0, 100, 100}, {250, 10, 10, 255}); }
+    float x = 0.0f;
 };
 
 struct RenderWindowLive : ::testing::Test {
@@ -146,6 +148,27 @@ TEST_F(RenderWindowLive, DrawsTheFrameAndF12SavesIt) {
     EXPECT_NE(frontend->last_screenshot(), first);
     EXPECT_TRUE(std::filesystem::exists(first));
     EXPECT_TRUE(std::filesystem::exists(frontend->last_screenshot()));
+}
+
+TEST_F(RenderWindowLive, TheWindowShowsTheFrameLetterboxedAndFollowsItsChanges) {
+    auto* square = world.create("square")->add<Square>();
+    world.step(1.0f / 60.0f);
+    eng::Image shown;
+    ASSERT_TRUE(frontend->capture_window(shown));
+    ASSERT_EQ(shown.width, 360);  // half scale: the screen at y 320..960, bars above and below
+    ASSERT_EQ(shown.height, 1280);
+    const eng::Rgba red{250, 10, 10, 255}, clear{18, 20, 28, 255}, bar{0, 0, 0, 255};
+    EXPECT_EQ(shown.pixel(25, 345), red);
+    EXPECT_EQ(shown.pixel(200, 600), clear);
+    EXPECT_EQ(shown.pixel(25, 100), bar);
+    EXPECT_EQ(shown.pixel(25, 1100), bar);
+
+    square->x = 300.0f;  // only the square's old and new places are sent again
+    world.step(1.0f / 60.0f);
+    ASSERT_TRUE(frontend->capture_window(shown));
+    EXPECT_EQ(shown.pixel(25, 345), clear);
+    EXPECT_EQ(shown.pixel(175, 345), red);
+    EXPECT_EQ(shown.pixel(25, 100), bar);
 }
 
 TEST_F(RenderWindowLive, F11TogglesFullScreen) {
