@@ -3,7 +3,8 @@
 // pacing aside), and the memory of the game's window against a bare SDL
 // window of the same size. Needs a display (Xvfb: `xvfb-run -s "-screen 0
 // 1280x1400x24" build/release/bench/bench_window`); without one it says so.
-//   window_frames  frames whose work took at most 16.7 ms / all frames; goal >= 0.99
+//   window_frames  frames whose work took at most 16.7 ms of wall time / all frames; goal >= 0.99
+//                  (also counted by each frame's CPU, which other processes do not inflate)
 //   window_cpu     CPU a frame / 8 ms; goal <= 1
 //   window_memory  peak memory of the game's window drawn in software / a bare SDL
 //                  window with the software renderer; goal <= 1.2 (also against a
@@ -141,24 +142,35 @@ void BM_WindowLobbyWithAMenu(benchmark::State& state) {
         }
         return;
     }
-    std::vector<double> wall;
+    std::vector<double> wall, frame_cpu;
     double cpu = 0;
     for (auto _ : state) {
         wall.clear();
+        frame_cpu.clear();
         cpu = 0;
         for (int i = 0; i < 3600; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
             const double c0 = thread_cpu_seconds();
             game.step();
-            cpu += thread_cpu_seconds() - c0;
+            const double used = thread_cpu_seconds() - c0;
+            cpu += used;
+            frame_cpu.push_back(used);
             wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
     }
-    const double within = double(std::count_if(wall.begin(), wall.end(), [](double s) { return s <= 1.0 / 60.0; }));
+    auto share_within = [](const std::vector<double>& v) {
+        return double(std::count_if(v.begin(), v.end(), [](double s) { return s <= 1.0 / 60.0; })) / double(v.size());
+    };
+    const double within = share_within(wall);
+    // The same count by the frame's own CPU: on a loaded machine a frame's
+    // wall time also holds the time other processes had the core.
+    state.counters["within_16_7ms_cpu"] = share_within(frame_cpu);
+    std::sort(frame_cpu.begin(), frame_cpu.end());
+    state.counters["max_cpu_ms"] = frame_cpu.back() * 1e3;
     std::sort(wall.begin(), wall.end());
     state.counters["cpu_ms"] = cpu / 3600.0 * 1e3;
     state.counters["ratio_cpu_to_8ms"] = cpu / 3600.0 / 0.008;
-    state.counters["within_16_7ms"] = within / double(wall.size());
+    state.counters["within_16_7ms"] = within;
     state.counters["p99_ms"] = wall[wall.size() * 99 / 100] * 1e3;
     state.counters["max_ms"] = wall.back() * 1e3;
 }

@@ -103,7 +103,16 @@ int Audio::voices_in_use() const {
 }
 
 bool Audio::play_music(std::string_view clip_name, bool restart) {
-    const AudioClip* clip = bank_->find(clip_name);
+    // Music always loops, so a backend that sounds nothing needs only its
+    // name: the loop, the costliest clip to make, is not synthesised for it.
+    AudioClip unmade;
+    const AudioClip* clip = nullptr;
+    if (backend_->sounds()) {
+        clip = bank_->find(clip_name);
+    } else if (bank_->contains(clip_name)) {
+        unmade.name = std::string(clip_name);
+        clip = &unmade;
+    }
     if (clip == nullptr) {
         log_warn("audio: no music clip '" + std::string(clip_name) + "'");
         return false;

@@ -20,6 +20,8 @@ public:
     virtual void stop(int voice) = 0;
     virtual bool playing(int voice) const = 0;
     virtual void set_volume(int voice, float volume) = 0;
+    // False for a backend that sounds nothing: a loop it plays needs no samples.
+    virtual bool sounds() const { return true; }
 };
 
 // Plays nothing but keeps time: a voice is busy for its clip's length over

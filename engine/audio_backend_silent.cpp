@@ -27,6 +27,7 @@ public:
     }
     bool playing(int voice) const override { return valid(voice) && now() < ends_[static_cast<std::size_t>(voice)]; }
     void set_volume(int /*voice*/, float /*volume*/) override {}
+    bool sounds() const override { return false; }
 
 private:
     bool valid(int voice) const { return voice >= 0 && voice <= voices_; }

@@ -62,8 +62,10 @@ public:
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void late_update() {}
+    // The empty defaults mark themselves, so the frame stops calling a
+    // behaviour that does nothing in them (an override must not call them).
+    virtual void update() { skips_update_ = true; }
+    virtual void late_update() { skips_late_update_ = true; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     virtual void on_app_pause(bool /*paused*/) {}
@@ -146,6 +148,8 @@ private:
     bool started_ = false;
     bool pending_awake_ = false;  // waiting for its scene or template build to finish
     bool start_queued_ = false;
+    bool skips_update_ = false;       // its update is Behaviour's empty one
+    bool skips_late_update_ = false;  // likewise its late_update
     std::size_t world_index_ = 0;
     std::vector<Handler> handlers_;
 };

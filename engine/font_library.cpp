@@ -1,5 +1,10 @@
 #include "engine/font_library.hpp"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
@@ -95,7 +100,7 @@ FontLibrary::Impl::Impl(FontConfig config) {
     auto add_file = [&](const fs::path& path) -> int {
         int first = -1;
         for (long index = 0; index < 16; ++index) {
-            TTF_Font* probe = TTF_OpenFontIndex(path.string().c_str(), 16, index);
+            TTF_Font* probe = open_face(path, 16, index);
             if (!probe) break;
             const char* family = TTF_FontFaceFamilyName(probe);
             Source s{path, index, family ? family : ""};
@@ -143,25 +148,63 @@ FontLibrary::Impl::Impl(FontConfig config) {
     if (primary[0] < 0) log_error("fonts: no font could be loaded; text will not be drawn");
 }
 
+TTF_Font* FontLibrary::Impl::open_face(const fs::path& path, int size, long index) {
+    const Mapping* m = nullptr;
+    for (const Mapping& have : mappings) {
+        if (have.path == path) m = &have;
+    }
+    if (!m) {
+        Mapping made{path, nullptr, 0};
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                made.data = p;
+                made.size = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        if (fd >= 0) ::close(fd);
+        mappings.push_back(made);  // a file that does not map is read as before
+        m = &mappings.back();
+    }
+    if (!m->data) return TTF_OpenFontIndex(path.string().c_str(), size, index);
+    SDL_RWops* rw = SDL_RWFromConstMem(m->data, static_cast<int>(std::min<std::size_t>(m->size, 0x7fffffff)));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, size, index) : nullptr;
+}
+
 FontLibrary::Impl::~Impl() {
-    for (auto& [key, f] : fonts) {
-        if (f) TTF_CloseFont(f);
+    for (Open& o : fonts) {
+        if (o.font) TTF_CloseFont(o.font);
     }
     fonts.clear();
+    for (Mapping& m : mappings) {
+        if (m.data) ::munmap(m.data, m.size);
+    }
+    mappings.clear();
     if (ttf_ok) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Impl::font(int source, int size) {
     if (source < 0 || static_cast<std::size_t>(source) >= sources.size()) return nullptr;
     size = clamp_font_size(size);
-    std::uint64_t key = (static_cast<std::uint64_t>(source) << 32) | static_cast<std::uint32_t>(size);
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
-    const Source& s = sources[static_cast<std::size_t>(source)];
-    TTF_Font* f = TTF_OpenFontIndex(s.path.string().c_str(), size, s.index);
-    if (!f) log_warn("fonts: cannot open " + s.path.string() + ": " + TTF_GetError());
-    fonts.emplace(key, f);  // a failure is remembered too, so it is not retried every frame
-    return f;
+    if (fonts.size() < sources.size()) fonts.resize(sources.size());
+    Open& o = fonts[static_cast<std::size_t>(source)];
+    if (!o.tried) {
+        o.tried = true;
+        const Source& s = sources[static_cast<std::size_t>(source)];
+        o.font = open_face(s.path, size, s.index);
+        o.size = size;
+        if (!o.font) log_warn("fonts: cannot open " + s.path.string() + ": " + TTF_GetError());
+    }
+    if (o.font && o.size != size) {
+        if (TTF_SetFontSize(o.font, size) != 0) {
+            log_warn(std::string("fonts: cannot set size ") + std::to_string(size) + ": " + TTF_GetError());
+            return nullptr;
+        }
+        o.size = size;
+    }
+    return o.font;
 }
 
 int FontLibrary::Impl::primary_for(int language) const {

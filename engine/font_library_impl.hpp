@@ -26,6 +26,16 @@ struct FontLibrary::Impl {
     explicit Impl(FontConfig config);
     ~Impl();
 
+    // Each font file mapped into memory once: faces open from the mapping, so
+    // a glyph load is a copy from memory, not a seek and a read of the file.
+    struct Mapping {
+        std::filesystem::path path;
+        void* data = nullptr;
+        std::size_t size = 0;
+    };
+    std::vector<Mapping> mappings;
+    TTF_Font* open_face(const std::filesystem::path& path, int size, long index);
+
     // Source index per script (-1: none).
     std::array<int, 5> primary{-1, -1, -1, -1, -1};
     std::vector<Source> sources;
@@ -33,8 +43,17 @@ struct FontLibrary::Impl {
     bool ttf_ok = false;
     std::filesystem::path primary_file;
 
-    std::unordered_map<std::uint64_t, TTF_Font*> fonts;  // (source, size) -> font
+    // One open face per source, set to the size last asked for: every open
+    // face of a CJK collection parses its own tables (more than a megabyte
+    // and milliseconds each), so sizes share it rather than open it again.
+    struct Open {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool tried = false;  // a failure is remembered too, so it is not retried every frame
+    };
+    std::vector<Open> fonts;  // by source
 
+    // The source's face at `size`; only good until the next call with another size.
     TTF_Font* font(int source, int size);
     int primary_for(int language) const;
     // Source that draws this character: the primary face, else the first

@@ -344,7 +344,7 @@ WindowFrontend::~WindowFrontend() {
 bool WindowFrontend::vsync() const { return state_->vsync; }
 
 bool WindowFrontend::set_vsync(bool on) {
-    if (!state_->renderer) return false;  // the surface path has no vsync: the frame rate paces it
+    if (!state_->renderer) return !on;  // drawing into the surface has no vsync: the frame rate paces it
     if (SDL_RenderSetVSync(state_->renderer, on ? 1 : 0) != 0) return false;
     state_->vsync = on;
     return true;

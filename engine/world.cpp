@@ -1,6 +1,7 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <utility>
 
@@ -149,6 +150,18 @@ void World::detach(Node* node) {
 
 // ---------------------------------------------------------------- life cycle
 
+void World::set_live_bit(const Behaviour* b, bool live) {
+    const std::size_t i = b->world_index_;
+    if (i >= behaviours_.size() || behaviours_[i] != b) return;
+    if (live_bits_.size() * 64 <= i) live_bits_.resize(i / 64 + 1, 0);
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    if (live) {
+        live_bits_[i / 64] |= bit;
+    } else {
+        live_bits_[i / 64] &= ~bit;
+    }
+}
+
 void World::on_attached(Behaviour* b) {
     b->world_index_ = behaviours_.size();
     behaviours_.push_back(b);
@@ -167,14 +180,16 @@ void World::on_attached(Behaviour* b) {
 
 void World::make_live(Behaviour* b) {
     b->live_ = true;
-    live_dirty_ = true;
+    set_live_bit(b, true);
+    ++live_epoch_;
     b->on_enable();
     if (!b->started_) queue_start(b);
 }
 
 void World::make_unlive(Behaviour* b) {
     b->live_ = false;
-    live_dirty_ = true;
+    set_live_bit(b, false);
+    ++live_epoch_;
     b->on_disable();
 }
 
@@ -305,7 +320,9 @@ void World::free_subtree(Node* node) {
     for (auto& b : node->behaviours_) {
         Behaviour* raw = b.get();
         if (raw->world_index_ < behaviours_.size() && behaviours_[raw->world_index_] == raw) {
+            set_live_bit(raw, false);
             behaviours_[raw->world_index_] = nullptr;
+            ++nulls_;
         }
         if (raw->start_queued_)
             std::replace(start_queue_.begin(), start_queue_.end(), raw, static_cast<Behaviour*>(nullptr));
@@ -317,11 +334,18 @@ void World::free_subtree(Node* node) {
 }
 
 void World::compact() {
-    if (needs_compaction_) {
+    // Every pass skips nulls; squeezing them out moves every behaviour, so it
+    // waits until they are an eighth of the list.
+    if (needs_compaction_ && nulls_ * 8 > behaviours_.size()) {
         needs_compaction_ = false;
+        nulls_ = 0;
         std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->world_index_ = i;
-        live_dirty_ = true;
+        live_bits_.assign((behaviours_.size() + 63) / 64, 0);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            behaviours_[i]->world_index_ = i;
+            if (behaviours_[i]->live_) set_live_bit(behaviours_[i], true);
+        }
+        ++live_epoch_;
     }
     std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return !s->alive() && !s->running; });
 }
@@ -494,27 +518,38 @@ void World::broadcast(Node* node, std::string_view name, const MsgArg& arg) {
 // no liveness changes, and through every behaviour after the last one
 // visited once one does.
 template <class Step>
-void World::run_pass(Step step) {
+void World::run_pass(Step step, PassOrder& pass, bool Behaviour::*skips) {
     const std::size_t count = behaviours_.size();
-    if (live_dirty_) {
-        live_dirty_ = false;
-        live_order_.clear();
-        for (std::size_t i = 0; i < count; ++i)
-            if (behaviours_[i] != nullptr && behaviours_[i]->live_)
-                live_order_.push_back(static_cast<std::uint32_t>(i));
+    if (pass.epoch != live_epoch_ || pass.prune) {
+        pass.epoch = live_epoch_;
+        pass.prune = false;
+        pass.order.clear();
+        for (std::size_t w = 0; w < live_bits_.size(); ++w) {
+            for (std::uint64_t bits = live_bits_[w]; bits != 0; bits &= bits - 1) {
+                const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                const Behaviour* b = i < count ? behaviours_[i] : nullptr;
+                if (b != nullptr && b->live_ && !(b->*skips)) pass.order.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
     }
     auto visit = [&](std::size_t i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) step(b);
+        if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) {
+            step(b);
+            if (b->*skips) pass.prune = true;
+        }
     };
+    // A liveness change inside the pass: the rest of the pass walks every
+    // behaviour after the last one visited.
+    const std::uint64_t epoch = live_epoch_;
     std::size_t next = 0;  // the first position not visited yet
-    for (std::size_t k = 0; k < live_order_.size() && !live_dirty_; ++k) {
-        const std::size_t i = live_order_[k];
+    for (std::size_t k = 0; k < pass.order.size() && live_epoch_ == epoch; ++k) {
+        const std::size_t i = pass.order[k];
         if (i >= count) break;
         visit(i);
         next = i + 1;
     }
-    if (!live_dirty_) return;
+    if (live_epoch_ == epoch) return;
     for (std::size_t i = next; i < count; ++i) visit(i);
 }
 
@@ -539,13 +574,13 @@ void World::step(float real_dt) {
     phase_ = FramePhase::Update;
     run_pending_starts();
     // Objects created during this pass start, and update, next frame.
-    run_pass([](Behaviour* b) { b->update(); });
+    run_pass([](Behaviour* b) { b->update(); }, update_order_, &Behaviour::skips_update_);
 
     phase_ = FramePhase::Routines;
     run_routines(false);
 
     phase_ = FramePhase::LateUpdate;
-    run_pass([](Behaviour* b) { b->late_update(); });
+    run_pass([](Behaviour* b) { b->late_update(); }, late_order_, &Behaviour::skips_late_update_);
 
     phase_ = FramePhase::Render;
     if (renderer_) renderer_->render(*this);

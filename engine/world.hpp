@@ -181,14 +181,27 @@ private:
     std::unordered_map<std::uint64_t, std::unique_ptr<Node>> nodes_;
     std::vector<Node*> roots_;
 
-    std::vector<Behaviour*> behaviours_;  // attach order; nulls compacted at end of frame
-    // Positions in behaviours_ of the live ones, rebuilt when one's liveness
-    // changes: most objects of a screen with its menus built are inactive,
-    // and the frame's passes need not look at them.
-    std::vector<std::uint32_t> live_order_;
-    bool live_dirty_ = true;
+    std::vector<Behaviour*> behaviours_;  // attach order; nulls compacted at the end of a frame once they are many
+    // Per pass, the positions in behaviours_ of the live ones that do
+    // something in it, rebuilt when one's liveness changes (live_epoch_): most
+    // objects of a screen with its menus built are inactive, and most live
+    // ones keep the empty update of Behaviour, which marks itself on its first
+    // call so that the next rebuild leaves it out.
+    struct PassOrder {
+        std::vector<std::uint32_t> order;
+        std::uint64_t epoch = ~std::uint64_t{0};
+        bool prune = false;  // a behaviour was seen to skip this pass
+    };
+    PassOrder update_order_, late_order_;
+    std::uint64_t live_epoch_ = 0;
+    // A bit per position in behaviours_: live. Rebuilding a pass's order reads
+    // these words instead of every behaviour, most of which are not live.
+    std::vector<std::uint64_t> live_bits_;
+    void set_live_bit(const Behaviour* b, bool live);
+    // Freed behaviours leave nulls; they are squeezed out once there are many.
+    std::size_t nulls_ = 0;
     template <class Step>
-    void run_pass(Step step);
+    void run_pass(Step step, PassOrder& pass, bool Behaviour::*skips);
     std::vector<Behaviour*> start_queue_;
     std::vector<Behaviour*> pending_awake_;
     bool scope_open_ = false;

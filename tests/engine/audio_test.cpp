@@ -85,6 +85,11 @@ TEST(AudioClips, AClipIsSynthesisedOnlyWhenFirstPlayed) {
     EXPECT_EQ(bank->made_count(), 1u);
     EXPECT_EQ(audio.play("no_such_clip"), 0u);
     EXPECT_EQ(bank->made_count(), 1u);
+    // Music on a backend that sounds nothing loops without being made.
+    EXPECT_TRUE(audio.play_music("bgm_2"));
+    EXPECT_TRUE(audio.music_playing());
+    EXPECT_FALSE(audio.play_music("no_such_music"));
+    EXPECT_EQ(bank->made_count(), 1u);
     EXPECT_EQ(bank->size(), eng::default_clip_names().size());
 
     // A recipe that makes nothing is no clip, and says so once.

@@ -80,3 +80,62 @@ TEST(CoreFrameOrder, OneFrameRunsEveryPhaseInItsPlace) {
                         "late", "render", "end of frame", "destroy", "scene load"}));
     EXPECT_EQ(world.scene_name(), "Next");
 }
+
+namespace {
+// Counts its late updates only: its update is Behaviour's empty one.
+struct LateOnly : eng::Behaviour {
+    int late = 0;
+    void late_update() override { ++late; }
+};
+struct UpdateOnly : eng::Behaviour {
+    int updates = 0;
+    void update() override { ++updates; }
+};
+// In its first update: makes a new behaviour and destroys another node.
+struct Spawner : eng::Behaviour {
+    UpdateOnly* made = nullptr;
+    void update() override {
+        if (made) return;
+        made = world().create("made")->add<UpdateOnly>();
+        world().find("victim")->destroy();
+    }
+};
+}  // namespace
+
+// The passes leave out a behaviour whose pass is the empty default, and only
+// that one: overrides keep being called through liveness changes, and one
+// made live inside a pass is called from the next frame on.
+TEST(CoreFrameOrder, APassSkipsOnlyTheEmptyDefaultUpdates) {
+    eng::World world;
+    auto* late = world.create("late")->add<LateOnly>();
+    auto* upd = world.create("upd")->add<UpdateOnly>();
+    for (int i = 0; i < 3; ++i) world.step(1.0f / 60.0f);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(upd->updates, 3);
+
+    upd->set_enabled(false);
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(upd->updates, 3);
+    upd->set_enabled(true);
+    late->node().set_active(false);
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(upd->updates, 4);
+    EXPECT_EQ(late->late, 4);
+    late->node().set_active(true);
+    auto* added = world.create("added")->add<UpdateOnly>();
+    for (int i = 0; i < 2; ++i) world.step(1.0f / 60.0f);
+    EXPECT_EQ(late->late, 6);
+    EXPECT_EQ(upd->updates, 6);
+    EXPECT_EQ(added->updates, 2);
+
+    auto* victim = world.create("victim")->add<UpdateOnly>();
+    auto* spawner = world.create("spawner")->add<Spawner>();
+    world.step(1.0f / 60.0f);  // the spawner's first frame: it makes one and destroys the victim
+    ASSERT_NE(spawner->made, nullptr);
+    EXPECT_EQ(spawner->made->updates, 0);
+    EXPECT_EQ(world.find("victim"), nullptr);
+    (void)victim;
+    for (int i = 0; i < 2; ++i) world.step(1.0f / 60.0f);
+    EXPECT_EQ(spawner->made->updates, 2);
+    EXPECT_EQ(upd->updates, 9);
+}
