@@ -318,6 +318,35 @@ inline constexpr int UI_DEVELOP_10X = 4002;
 inline constexpr int UI_WEAPON_SOULS = 4003;
 inline constexpr int UI_STATUS_EFFECT = 4004;
 
+// Shop screen labels
+inline constexpr int SHOP_BATTLE_TICKETS = 4400;
+inline constexpr int SHOP_TICKETS_NOTE = 4401;
+inline constexpr int SHOP_STAT_RESET_NOTE = 4402;
+inline constexpr int SHOP_NOTHING_SPENT = 4403;
+inline constexpr int SHOP_WAREHOUSE = 4404;
+inline constexpr int SHOP_WITHDRAW = 4405;
+inline constexpr int SHOP_WAREHOUSE_NOTE = 4406;
+inline constexpr int SHOP_HERO_DRAW = 4407;
+inline constexpr int SHOP_HERO_TICKETS = 4408;
+inline constexpr int SHOP_PREMIUM_DRAW = 4409;
+inline constexpr int SHOP_TICKET_DRAW = 4410;
+inline constexpr int SHOP_GOLD_DRAW = 4411;
+inline constexpr int SHOP_NEXT_DRAW = 4412;
+inline constexpr int SHOP_FREE_HERO_1 = 4413;
+inline constexpr int SHOP_FREE_HERO_11 = 4414;
+inline constexpr int SHOP_WATCH = 4415;
+inline constexpr int SHOP_PACKS_NOTE = 4416;
+inline constexpr int SHOP_GRANTED = 4417;
+inline constexpr int SHOP_LEVEL_PACK = 4418;
+inline constexpr int SHOP_PASS = 4419;
+inline constexpr int SHOP_TRACK_FREE = 4420;
+inline constexpr int SHOP_TRACK_BONUS = 4421;
+inline constexpr int SHOP_CLAIMED = 4422;
+inline constexpr int SHOP_FILL = 4423;
+inline constexpr int SHOP_MERGE_NOTE = 4424;
+inline constexpr int SHOP_MERGE_CHANCE = 4425;
+inline constexpr int SHOP_STAT_RESET = 4426;
+
 }  // namespace lang
 
 namespace info {
@@ -430,7 +459,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 354> ALL = {{
+inline constexpr std::array<TextRef, 381> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -690,6 +719,33 @@ inline constexpr std::array<TextRef, 354> ALL = {{
     {TextTable::Language, lang::UI_DEVELOP_10X, "lang::UI_DEVELOP_10X"},
     {TextTable::Language, lang::UI_WEAPON_SOULS, "lang::UI_WEAPON_SOULS"},
     {TextTable::Language, lang::UI_STATUS_EFFECT, "lang::UI_STATUS_EFFECT"},
+    {TextTable::Language, lang::SHOP_BATTLE_TICKETS, "lang::SHOP_BATTLE_TICKETS"},
+    {TextTable::Language, lang::SHOP_TICKETS_NOTE, "lang::SHOP_TICKETS_NOTE"},
+    {TextTable::Language, lang::SHOP_STAT_RESET_NOTE, "lang::SHOP_STAT_RESET_NOTE"},
+    {TextTable::Language, lang::SHOP_NOTHING_SPENT, "lang::SHOP_NOTHING_SPENT"},
+    {TextTable::Language, lang::SHOP_WAREHOUSE, "lang::SHOP_WAREHOUSE"},
+    {TextTable::Language, lang::SHOP_WITHDRAW, "lang::SHOP_WITHDRAW"},
+    {TextTable::Language, lang::SHOP_WAREHOUSE_NOTE, "lang::SHOP_WAREHOUSE_NOTE"},
+    {TextTable::Language, lang::SHOP_HERO_DRAW, "lang::SHOP_HERO_DRAW"},
+    {TextTable::Language, lang::SHOP_HERO_TICKETS, "lang::SHOP_HERO_TICKETS"},
+    {TextTable::Language, lang::SHOP_PREMIUM_DRAW, "lang::SHOP_PREMIUM_DRAW"},
+    {TextTable::Language, lang::SHOP_TICKET_DRAW, "lang::SHOP_TICKET_DRAW"},
+    {TextTable::Language, lang::SHOP_GOLD_DRAW, "lang::SHOP_GOLD_DRAW"},
+    {TextTable::Language, lang::SHOP_NEXT_DRAW, "lang::SHOP_NEXT_DRAW"},
+    {TextTable::Language, lang::SHOP_FREE_HERO_1, "lang::SHOP_FREE_HERO_1"},
+    {TextTable::Language, lang::SHOP_FREE_HERO_11, "lang::SHOP_FREE_HERO_11"},
+    {TextTable::Language, lang::SHOP_WATCH, "lang::SHOP_WATCH"},
+    {TextTable::Language, lang::SHOP_PACKS_NOTE, "lang::SHOP_PACKS_NOTE"},
+    {TextTable::Language, lang::SHOP_GRANTED, "lang::SHOP_GRANTED"},
+    {TextTable::Language, lang::SHOP_LEVEL_PACK, "lang::SHOP_LEVEL_PACK"},
+    {TextTable::Language, lang::SHOP_PASS, "lang::SHOP_PASS"},
+    {TextTable::Language, lang::SHOP_TRACK_FREE, "lang::SHOP_TRACK_FREE"},
+    {TextTable::Language, lang::SHOP_TRACK_BONUS, "lang::SHOP_TRACK_BONUS"},
+    {TextTable::Language, lang::SHOP_CLAIMED, "lang::SHOP_CLAIMED"},
+    {TextTable::Language, lang::SHOP_FILL, "lang::SHOP_FILL"},
+    {TextTable::Language, lang::SHOP_MERGE_NOTE, "lang::SHOP_MERGE_NOTE"},
+    {TextTable::Language, lang::SHOP_MERGE_CHANCE, "lang::SHOP_MERGE_CHANCE"},
+    {TextTable::Language, lang::SHOP_STAT_RESET, "lang::SHOP_STAT_RESET"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

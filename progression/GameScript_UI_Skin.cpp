@@ -42,6 +42,7 @@ GameScript_UI_Skin::GameScript_UI_Skin() {
     on_message("select_skin", &GameScript_UI_Skin::select_skin);
     on_message("toequip_skin", &GameScript_UI_Skin::toequip_skin);
     on_message("toupgrade_skin", &GameScript_UI_Skin::toupgrade_skin);
+    register_mix_handlers();
 }
 
 void GameScript_UI_Skin::awake() { registration_.enter(world(), this); }
@@ -56,8 +57,13 @@ void GameScript_UI_Skin::start() {
         handles_ += s.SetUI_Skin.fill([this] { SetUI_Skin(); });
         handles_ += s.SetUI_ON_OFF_UI.fill([this] { SetUI_ON_OFF_UI(); });
         handles_ += s.set_skin_state.fill([this](int top, int skin) { set_state(top, skin); });
+        handles_ += s.SetUI_Mix_Reset.fill([this] { SetUI_Mix_Reset(); });
+        handles_ += s.SetUI_Mix_Reset_20.fill([this] { SetUI_Mix_Reset_20(); });
+        handles_ += s.SetUI_Mix_Reset_55.fill([this] { SetUI_Mix_Reset_55(); });
+        handles_ += s.SetUI_Mix_Reset_220.fill([this] { SetUI_Mix_Reset_220(); });
     }
     SetUI_Skin();
+    SetUI_Mix_Reset();
     SetUI_Option();
 }
 

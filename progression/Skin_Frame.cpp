@@ -12,6 +12,7 @@
 #include "progression/BTN_Skin_.hpp"
 #include "progression/GameScript_UI_Skin.hpp"
 #include "progression/Screen_Kit.hpp"
+#include "progression/Skin_Mix_Frame.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/builder.hpp"
@@ -240,6 +241,7 @@ void build_skin_part(eng::World& world, GameScript_UI& ui) {
     ui::Builder grid(world, content);
     for (int n = 1; n <= last && n < 200; ++n) skin_cell(world, grid, *s, screen, n);
     s->Page_Claims += page->claim();
+    build_mix_panels(world, ui, *s, screen);
 }
 
 }  // namespace progression

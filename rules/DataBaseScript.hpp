@@ -293,6 +293,8 @@ public:
     int Get_Skin_Draw_End(int type);
     int Get_Skin_Draw_End_by_rare(int star);
     int Get_Skin_Mix_Success(int star);
+    // The percent at or under which a merge's roll succeeds (0: never).
+    float Get_Skin_Mix_Persent(int star) const;
 
     int Get_Star_Draw_Stone_Normal();
     int Get_Star_Draw_Stone_Rare();

@@ -87,18 +87,22 @@ int DataBaseScript::Get_Skin_Draw_End_by_rare(int star) {
     return skin;
 }
 
+float DataBaseScript::Get_Skin_Mix_Persent(int star) const {
+    switch (star) {
+        case 1: return 40.0f;
+        case 2: return 30.0f;
+        case 3: return 7.0f;
+        case 4:
+        case 5: return 3.0f;
+        default: return 0.0f;
+    }
+}
+
 int DataBaseScript::Get_Skin_Mix_Success(int star) {
     GameData& gd = env_.gd();
     gd.MERGE_NUM += 1;
-    float limit = 0.0f;
-    switch (star) {
-        case 1: limit = 40.0f; break;
-        case 2: limit = 30.0f; break;
-        case 3: limit = 7.0f; break;
-        case 4:
-        case 5: limit = 3.0f; break;
-        default: return 0;
-    }
+    const float limit = Get_Skin_Mix_Persent(star);
+    if (!(limit > 0.0f)) return 0;
     const float roll = star >= 4 ? Random_Manager(*this).Get_Random_Number() : env_.rnd().range(0.0f, 100.0f);
     return roll <= limit ? 1 : 0;
 }
