@@ -112,7 +112,7 @@ void build_stat_reset(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
     s.Label_Reset_Stat_Total = &total;
     ui::Button& reset =
         button(r, "BTN_RESET_Stat", lang(t::UI_RESET_SP), {180.0f, 0.0f}, {260.0f, 80.0f}, host, "toreset_sp",
-               kFreeColour);
+               ui::Color::white(), std::nullopt, kGreenButton);
     s.BTN_RESET_Stat = &reset.node();
     ui::Builder locked = r.group("BTN_RESET_Stat_Locked", {180.0f, 0.0f});
     locked.sprite("Back", "btn_option", {}, {260.0f, 80.0f}).set_color(kWaitColour).set_depth(kDepth);
@@ -156,8 +156,13 @@ void build_packs(eng::World& w, GameScript_UI& ui, Shop_Script& s) {
         got.set_depth(kDepth + 1).set_color(ui::Color::from_bytes(200, 200, 210));
         s.Label_Inapp.emplace_back(&got);
         const std::vector<Product_Cell> cells = product_cells(i);
+        if (const int vip = product_vip_points(i); vip > 0) {
+            r.label("Label_Vip", "VIP +" + std::to_string(vip), {-250.0f, 0.0f}, 16)
+                .set_depth(kDepth + 1)
+                .set_color(ui::Color::from_bytes(255, 220, 120));
+        }
         for (std::size_t c = 0; c < cells.size() && c < 6; ++c) {
-            UI_EQ* cell = item_cell(w, r.parent(), {-130.0f + 80.0f * static_cast<float>(c), 4.0f}, 0.5f);
+            UI_EQ* cell = item_cell(w, r.parent(), {-125.0f + 88.0f * static_cast<float>(c), 4.0f}, 0.8f);
             cell->Set_Eq(cells[c].kind, cells[c].index, cells[c].count);
         }
         // What no item cell shows: product 4's ability level, product 13's drones.
