@@ -15,6 +15,7 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/UI_Page.hpp"
+#include "progression/BTN_Skin_.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "shop/Shop_Pages.hpp"
 #include "shop/Shop_Products.hpp"
@@ -246,11 +247,24 @@ void build_skin_draws(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
         ui::Builder r = row(w, *page, "Skin_Draw_Tickets", 110.0f);
         const char* messages[3] = {"BUY_SKIN_TICKET", "BUY_SKIN_TICKET_11X", "BUY_SKIN_TICKET_55X"};
         const char* counts[3] = {"x1", "x11", "x55"};
+        // The skin screen's ticket counter draws the held-against-needed
+        // texts and dims the buttons whenever the row is shown.
+        auto* counter = r.parent()->add<BTN_Skin_Ticket>();
         for (int i = 0; i < 3; ++i) {
-            s.Label_Price_Skin[static_cast<std::size_t>(7 + i)] =
-                &price_button(r, std::string("BTN_") + messages[i], lang(t::SHOP_HERO_DRAW) + " " + counts[i],
-                              {-215.0f + 215.0f * static_cast<float>(i), 0.0f}, host, messages[i], kTicketColour,
-                              "icon_skin_ticket");
+            ui::Label& l = price_button(r, std::string("BTN_") + messages[i], lang(t::SHOP_HERO_DRAW) + " " + counts[i],
+                                        {-215.0f + 215.0f * static_cast<float>(i), 0.0f}, host, messages[i],
+                                        kTicketColour, "icon_skin_ticket");
+            ui::Sprite* sprite = l.node().parent() != nullptr ? l.node().parent()->get<ui::Sprite>() : nullptr;
+            if (i == 0) {
+                counter->Label_Number = &l;
+                counter->Sprite_Alpha = sprite;
+            } else if (i == 1) {
+                counter->Label_Number_11x = &l;
+                counter->Sprite_Alpha_11x = sprite;
+            } else {
+                counter->Sprite_Alpha_55x = sprite;
+                s.Label_Price_Skin[9] = &l;
+            }
         }
     }
 }

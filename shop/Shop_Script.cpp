@@ -215,7 +215,11 @@ void Shop_Script::SetUI_Draw_UI() {
                 case Pay::Free: enough = true; break;
             }
             l->set_text(book->Get_String_Number_Gold(static_cast<double>(p.price)));
+            // Short: the price and its button dimmed (the handler tests again).
             l->set_alpha(enough ? 1.0f : 0.5f);
+            if (eng::Node* btn = l->node().parent()) {
+                if (auto* sp = btn->get<ui::Sprite>()) sp->set_alpha(enough ? 1.0f : 0.5f);
+            }
         }
     }
     draw_ui_refreshers_.notify();
