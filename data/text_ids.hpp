@@ -378,6 +378,7 @@ inline constexpr int SHOP_MERGE_NOTE = 4424;
 inline constexpr int SHOP_MERGE_CHANCE = 4425;
 inline constexpr int SHOP_STAT_RESET = 4426;
 
+<<<<<<< HEAD
 // Upgrade rows: their buttons and the ability names the tables have no text for
 inline constexpr int UI_LEARN = 4100;
 inline constexpr int UI_LEARNED = 4101;
@@ -396,6 +397,8 @@ inline constexpr int UI_OWNED = 4113;
 inline constexpr int UI_SELECTED = 4114;
 inline constexpr int UI_DRAWS_NOT_BUILT = 4117;
 
+=======
+>>>>>>> refs/heads/shop
 }  // namespace lang
 
 namespace info {
@@ -508,7 +511,11 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
+<<<<<<< HEAD
 inline constexpr std::array<TextRef, 424> ALL = {{
+=======
+inline constexpr std::array<TextRef, 381> ALL = {{
+>>>>>>> refs/heads/shop
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -822,6 +829,7 @@ inline constexpr std::array<TextRef, 424> ALL = {{
     {TextTable::Language, lang::SHOP_MERGE_NOTE, "lang::SHOP_MERGE_NOTE"},
     {TextTable::Language, lang::SHOP_MERGE_CHANCE, "lang::SHOP_MERGE_CHANCE"},
     {TextTable::Language, lang::SHOP_STAT_RESET, "lang::SHOP_STAT_RESET"},
+<<<<<<< HEAD
     {TextTable::Language, lang::UI_LEARN, "lang::UI_LEARN"},
     {TextTable::Language, lang::UI_LEARNED, "lang::UI_LEARNED"},
     {TextTable::Language, lang::ABILITY_TAP_SPEED, "lang::ABILITY_TAP_SPEED"},
@@ -838,6 +846,8 @@ inline constexpr std::array<TextRef, 424> ALL = {{
     {TextTable::Language, lang::UI_OWNED, "lang::UI_OWNED"},
     {TextTable::Language, lang::UI_SELECTED, "lang::UI_SELECTED"},
     {TextTable::Language, lang::UI_DRAWS_NOT_BUILT, "lang::UI_DRAWS_NOT_BUILT"},
+=======
+>>>>>>> refs/heads/shop
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

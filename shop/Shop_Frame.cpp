@@ -15,6 +15,7 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/UI_Page.hpp"
+#include "progression/BTN_Skin_.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "shop/Shop_Pages.hpp"
 #include "shop/Shop_Products.hpp"
@@ -112,7 +113,7 @@ void build_stat_reset(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
     s.Label_Reset_Stat_Total = &total;
     ui::Button& reset =
         button(r, "BTN_RESET_Stat", lang(t::UI_RESET_SP), {180.0f, 0.0f}, {260.0f, 80.0f}, host, "toreset_sp",
-               kFreeColour);
+               ui::Color::white(), std::nullopt, kGreenButton);
     s.BTN_RESET_Stat = &reset.node();
     ui::Builder locked = r.group("BTN_RESET_Stat_Locked", {180.0f, 0.0f});
     locked.sprite("Back", "btn_option", {}, {260.0f, 80.0f}).set_color(kWaitColour).set_depth(kDepth);
@@ -156,8 +157,13 @@ void build_packs(eng::World& w, GameScript_UI& ui, Shop_Script& s) {
         got.set_depth(kDepth + 1).set_color(ui::Color::from_bytes(200, 200, 210));
         s.Label_Inapp.emplace_back(&got);
         const std::vector<Product_Cell> cells = product_cells(i);
+        if (const int vip = product_vip_points(i); vip > 0) {
+            r.label("Label_Vip", "VIP +" + std::to_string(vip), {-250.0f, 0.0f}, 16)
+                .set_depth(kDepth + 1)
+                .set_color(ui::Color::from_bytes(255, 220, 120));
+        }
         for (std::size_t c = 0; c < cells.size() && c < 6; ++c) {
-            UI_EQ* cell = item_cell(w, r.parent(), {-130.0f + 80.0f * static_cast<float>(c), 4.0f}, 0.5f);
+            UI_EQ* cell = item_cell(w, r.parent(), {-125.0f + 88.0f * static_cast<float>(c), 4.0f}, 0.8f);
             cell->Set_Eq(cells[c].kind, cells[c].index, cells[c].count);
         }
         // What no item cell shows: product 4's ability level, product 13's drones.
@@ -241,11 +247,24 @@ void build_skin_draws(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
         ui::Builder r = row(w, *page, "Skin_Draw_Tickets", 110.0f);
         const char* messages[3] = {"BUY_SKIN_TICKET", "BUY_SKIN_TICKET_11X", "BUY_SKIN_TICKET_55X"};
         const char* counts[3] = {"x1", "x11", "x55"};
+        // The skin screen's ticket counter draws the held-against-needed
+        // texts and dims the buttons whenever the row is shown.
+        auto* counter = r.parent()->add<BTN_Skin_Ticket>();
         for (int i = 0; i < 3; ++i) {
-            s.Label_Price_Skin[static_cast<std::size_t>(7 + i)] =
-                &price_button(r, std::string("BTN_") + messages[i], lang(t::SHOP_HERO_DRAW) + " " + counts[i],
-                              {-215.0f + 215.0f * static_cast<float>(i), 0.0f}, host, messages[i], kTicketColour,
-                              "icon_skin_ticket");
+            ui::Label& l = price_button(r, std::string("BTN_") + messages[i], lang(t::SHOP_HERO_DRAW) + " " + counts[i],
+                                        {-215.0f + 215.0f * static_cast<float>(i), 0.0f}, host, messages[i],
+                                        kTicketColour, "icon_skin_ticket");
+            ui::Sprite* sprite = l.node().parent() != nullptr ? l.node().parent()->get<ui::Sprite>() : nullptr;
+            if (i == 0) {
+                counter->Label_Number = &l;
+                counter->Sprite_Alpha = sprite;
+            } else if (i == 1) {
+                counter->Label_Number_11x = &l;
+                counter->Sprite_Alpha_11x = sprite;
+            } else {
+                counter->Sprite_Alpha_55x = sprite;
+                s.Label_Price_Skin[9] = &l;
+            }
         }
     }
 }

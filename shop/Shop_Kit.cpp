@@ -52,8 +52,9 @@ ui::Label& text(ui::Builder b, const std::string& name, int text_id, eng::Vec2 a
 }
 
 ui::Button& button(ui::Builder b, const std::string& name, const std::string& caption, eng::Vec2 at, eng::Vec2 size,
-                   eng::Node* target, const std::string& message, ui::Color colour, std::optional<int> arg) {
-    ui::Button& btn = b.button(name, "btn_option", at, size, target, message, arg);
+                   eng::Node* target, const std::string& message, ui::Color colour, std::optional<int> arg,
+                   const std::string& sprite) {
+    ui::Button& btn = b.button(name, sprite, at, size, target, message, arg);
     btn.set_depth(kDepth);
     if (auto* s = btn.node().get<ui::Sprite>()) {
         s->set_color(colour);
@@ -88,7 +89,7 @@ void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int cap
     d.set_color(ui::Color::from_bytes(200, 200, 210)).set_depth(kDepth + 1);
     const eng::Vec2 size{190.0f, 70.0f};
     ui::Button& on = button(row, "Btn_Ads_On", screen_kit::lang_text(text_ids::lang::SHOP_WATCH), {220.0f, 0.0f}, size, &ui.node(),
-                            "toview_video", kFreeColour, type);
+                            "toview_video", ui::Color::white(), type, kGreenButton);
     ui::Builder lock = row.group("Btn_Ads_Lock", {220.0f, 0.0f});
     lock.sprite("Back", "btn_option", {}, size).set_color(kWaitColour).set_depth(kDepth);
     text(lock, "Label", text_ids::lang::SHOP_NEXT_DRAW, {0.0f, 14.0f}, 18);

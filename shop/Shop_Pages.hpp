@@ -61,9 +61,11 @@ eng::Vec2 next_line(eng::World& world, UI_Page& page, float height);
 // A text of the language table in the player's font.
 ui::Label& text(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size, int depth = kDepth + 1);
 // A coloured button with a caption; `arg` is sent with the message when set.
+// The green actions (claims, free gifts) take the picture "btn_green" untinted.
 ui::Button& button(ui::Builder b, const std::string& name, const std::string& caption, eng::Vec2 at, eng::Vec2 size,
                    eng::Node* target, const std::string& message, ui::Color colour,
-                   std::optional<int> arg = std::nullopt);
+                   std::optional<int> arg = std::nullopt, const std::string& sprite = "btn_option");
+inline constexpr const char* kGreenButton = "btn_green";
 // A heading line across the page.
 void heading(eng::World& world, UI_Page& page, int text_id);
 
@@ -81,7 +83,6 @@ ui::Label* timed_draw(eng::World& world, GameScript_UI& ui, int k, eng::Node* sh
 inline const ui::Color kGemColour = ui::Color::from_bytes(200, 90, 200);
 inline const ui::Color kGoldColour = ui::Color::from_bytes(220, 170, 50);
 inline const ui::Color kTicketColour = ui::Color::from_bytes(80, 150, 220);
-inline const ui::Color kFreeColour = ui::Color::from_bytes(90, 190, 110);
 inline const ui::Color kWaitColour = ui::Color::from_bytes(165, 165, 180);
 
 }  // namespace shop

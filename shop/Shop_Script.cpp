@@ -20,6 +20,7 @@
 #include "lobby/UIEF_W_Script.hpp"
 #include "lobby/Upgrade_Lists.hpp"
 #include "modes/Event_Main.hpp"
+#include "modes/Lobby_Event.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "progression/GameScript_UI_Skin.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -90,6 +91,8 @@ void Shop_Script::start() {
         handles_ += g.BUY_SKIN_MIX_11X.fill([this](int star) { return BUY_SKIN_MIX_11X(star); });
         handles_ += g.BUY_SKIN_MIX_55X.fill([this](int star) { return BUY_SKIN_MIX_55X(star); });
     }
+    // The event panel redraws the packs' event markers.
+    if (Lobby_Event* ev = Lobby_Event::instance) handles_ += ev->shop_event_markers.fill([this] { SetUI_Shop_Event(); });
     // The check-in hands its day's reward to the shop.
     if (Check_7* check = Check_7::instance) handles_ += check->Get_Day_7.fill([this](int day) { Get_Day_7(day); });
     SetUI_Draw_UI();
@@ -215,7 +218,11 @@ void Shop_Script::SetUI_Draw_UI() {
                 case Pay::Free: enough = true; break;
             }
             l->set_text(book->Get_String_Number_Gold(static_cast<double>(p.price)));
+            // Short: the price and its button dimmed (the handler tests again).
             l->set_alpha(enough ? 1.0f : 0.5f);
+            if (eng::Node* btn = l->node().parent()) {
+                if (auto* sp = btn->get<ui::Sprite>()) sp->set_alpha(enough ? 1.0f : 0.5f);
+            }
         }
     }
     draw_ui_refreshers_.notify();

@@ -60,6 +60,10 @@ std::vector<Product_Cell> product_cells(int product) {
     return cells;
 }
 
+int product_vip_points(int product) {
+    return product >= 0 && product < Shop_Script::kProducts ? kContents[product].vip : 0;
+}
+
 bool product_has_event_material(int product) { return product == 8 || product == 10 || product == 11; }
 
 }  // namespace shop

@@ -7,6 +7,7 @@
 
 #include "lobby/Check_7.hpp"
 #include "lobby/UI_Page.hpp"
+#include "modes/Lobby_Event.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shop/Shop_Pages.hpp"
 #include "shop_fixture.hpp"
@@ -137,7 +138,9 @@ TEST(ShopBuys, TheEventMarkersShowTheEventMaterialOnlyWhileItsDropRuns) {
     for (const NodeRef& n : s.ON_EVENT_ITEMS) EXPECT_FALSE(lobby.active_self(n));
     ev->ON_Event_Drop_Event_Material = true;
     ev->Drop_Event_Material_Index = 55;
-    s.SetUI_Shop_Event();
+    // The event panel's redraw reaches the markers.
+    ASSERT_NE(Lobby_Event::instance, nullptr);
+    Lobby_Event::instance->shop_event_markers();
     for (std::size_t i = 0; i < s.ON_EVENT_ITEMS.size(); ++i) {
         EXPECT_TRUE(lobby.active_self(s.ON_EVENT_ITEMS[i]));
         EXPECT_EQ(s.Sprite_Icon_Event_Item[i].get(*lobby.world)->sprite_name(), "m_55");

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Headless pictures of the shop: the gold draws (and one's cool-down) and the
+# skin draws of the shop menu, an eleven-skin draw's result, the battle
+# tickets, the packs, the free draws, and the level packs' and passes' rows
+# on the event menu; and the skin screen's one-merge panel filled. Usage: tools/shop_shots.sh OUT_DIR [BINARY]
+set -euo pipefail
+out=$1
+bin=${2:-build/release/app/idle_shooter}
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A player of level 30 (the 11 gold draw's level) with the developer's gold.
+cat >"$work/prep.txt" <<S
+pref set Tutorial 1
+pref set GDPR_COUNTY_AGREE 1
+pref set Review_View 1
+frames 3
+send GameScript_GSM ToTestLevel 30
+send GameScript_UI totest_gold
+frames 2
+S
+"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
+    { cat "$work/prep.log"; exit 1; }
+cat >"$work/shots.txt" <<S
+wait 3
+send GameScript_UI selectbot 4
+send GameScript_UI SelectInven_5_in 3
+send GameScript_UI SelectInven_5_4_in 1
+frames 2
+screenshot "$out/shop_skin_draws.png"
+send GameScript_UI SelectInven_5_4_in 0
+frames 2
+screenshot "$out/shop_gold_draws.png"
+send GameScript_UI/Shop_Script BUY_SKIN_GOLD_10X
+frames 30
+screenshot "$out/shop_skin_draw_result.png"
+tap 360 1120
+frames 2
+screenshot "$out/shop_gold_draw_cooldown.png"
+send GameScript_UI SelectInven_5_in 0
+frames 2
+screenshot "$out/shop_tickets.png"
+send GameScript_UI SelectInven_5_in 1
+frames 2
+screenshot "$out/shop_packs.png"
+send GameScript_UI SelectInven_5_in 2
+frames 2
+screenshot "$out/shop_free_draws.png"
+send GameScript_UI toclose
+send GameScript_UI selectbot_Btn 12
+send GameScript_UI totap_12 0
+send GameScript_UI totap_12_0 1
+frames 2
+screenshot "$out/shop_pass_rows.png"
+send GameScript_UI totap_12_0 0
+frames 2
+screenshot "$out/shop_level_pack_rows.png"
+send GameScript_UI toclose
+send GameScript_UI selectbot 2
+send GameScript_UI SelectInven_3_1_in 1
+frames 2
+send GameScript_UI/GameScript_UI_Skin toselect_mix_in
+frames 2
+screenshot "$out/skin_merge_panel.png"
+S
+"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
+    { cat "$work/shots.log"; exit 1; }
