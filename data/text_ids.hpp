@@ -378,6 +378,24 @@ inline constexpr int SHOP_MERGE_NOTE = 4424;
 inline constexpr int SHOP_MERGE_CHANCE = 4425;
 inline constexpr int SHOP_STAT_RESET = 4426;
 
+// Upgrade rows: their buttons and the ability names the tables have no text for
+inline constexpr int UI_LEARN = 4100;
+inline constexpr int UI_LEARNED = 4101;
+inline constexpr int ABILITY_TAP_SPEED = 4102;
+inline constexpr int ABILITY_STAT_POINT_GOLD = 4103;
+inline constexpr int ABILITY_STAT_POINT_GEM = 4104;
+inline constexpr int ABILITY_TICKET_CAP = 4105;
+inline constexpr int ABILITY_TICKET_TIME = 4106;
+inline constexpr int ABILITY_ENEMY_SPEED = 4107;
+inline constexpr int ABILITY_MERC_DAMAGE = 4108;
+inline constexpr int ABILITY_MERC_BULLETS = 4109;
+inline constexpr int ABILITY_ROBOT_DAMAGE = 4110;
+inline constexpr int ABILITY_ROBOT_RATE = 4111;
+inline constexpr int UI_HIRE = 4112;
+inline constexpr int UI_OWNED = 4113;
+inline constexpr int UI_SELECTED = 4114;
+inline constexpr int UI_DRAWS_NOT_BUILT = 4117;
+
 }  // namespace lang
 
 namespace info {
@@ -490,7 +508,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 408> ALL = {{
+inline constexpr std::array<TextRef, 424> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -804,6 +822,22 @@ inline constexpr std::array<TextRef, 408> ALL = {{
     {TextTable::Language, lang::SHOP_MERGE_NOTE, "lang::SHOP_MERGE_NOTE"},
     {TextTable::Language, lang::SHOP_MERGE_CHANCE, "lang::SHOP_MERGE_CHANCE"},
     {TextTable::Language, lang::SHOP_STAT_RESET, "lang::SHOP_STAT_RESET"},
+    {TextTable::Language, lang::UI_LEARN, "lang::UI_LEARN"},
+    {TextTable::Language, lang::UI_LEARNED, "lang::UI_LEARNED"},
+    {TextTable::Language, lang::ABILITY_TAP_SPEED, "lang::ABILITY_TAP_SPEED"},
+    {TextTable::Language, lang::ABILITY_STAT_POINT_GOLD, "lang::ABILITY_STAT_POINT_GOLD"},
+    {TextTable::Language, lang::ABILITY_STAT_POINT_GEM, "lang::ABILITY_STAT_POINT_GEM"},
+    {TextTable::Language, lang::ABILITY_TICKET_CAP, "lang::ABILITY_TICKET_CAP"},
+    {TextTable::Language, lang::ABILITY_TICKET_TIME, "lang::ABILITY_TICKET_TIME"},
+    {TextTable::Language, lang::ABILITY_ENEMY_SPEED, "lang::ABILITY_ENEMY_SPEED"},
+    {TextTable::Language, lang::ABILITY_MERC_DAMAGE, "lang::ABILITY_MERC_DAMAGE"},
+    {TextTable::Language, lang::ABILITY_MERC_BULLETS, "lang::ABILITY_MERC_BULLETS"},
+    {TextTable::Language, lang::ABILITY_ROBOT_DAMAGE, "lang::ABILITY_ROBOT_DAMAGE"},
+    {TextTable::Language, lang::ABILITY_ROBOT_RATE, "lang::ABILITY_ROBOT_RATE"},
+    {TextTable::Language, lang::UI_HIRE, "lang::UI_HIRE"},
+    {TextTable::Language, lang::UI_OWNED, "lang::UI_OWNED"},
+    {TextTable::Language, lang::UI_SELECTED, "lang::UI_SELECTED"},
+    {TextTable::Language, lang::UI_DRAWS_NOT_BUILT, "lang::UI_DRAWS_NOT_BUILT"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},
