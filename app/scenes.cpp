@@ -21,6 +21,8 @@
 #include "modes/Dungeon_Launchers.hpp"
 #include "modes/Event_Frame.hpp"
 #include "modes/Event_Main.hpp"
+#include "progression/Book_Frame.hpp"
+#include "progression/Craft_Frame.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "progression/Equipment_Frame.hpp"
 #include "progression/Material_Frame.hpp"
@@ -45,7 +47,8 @@ void register_scenes(eng::World& world) {
                 lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part,
                 event_frame::build_event_part, modes::build_launchers_part, progression::build_material_part,
                 progression::build_skin_part, progression::build_equipment_part, upgrade_frame::build_upgrade_part,
-                progression::build_weapon_part, shop::build_shop_part});
+                progression::build_weapon_part, progression::build_book_part,
+                progression::build_craft_part, shop::build_shop_part});
     // The battle scene, with what the enemies and the wall bring.
     modes::register_battle_scene(world, {modes::battle_actors_part()});
 }

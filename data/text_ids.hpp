@@ -329,6 +329,13 @@ inline constexpr int UI_OWNED = 4113;
 inline constexpr int UI_SELECTED = 4114;
 inline constexpr int UI_DRAWS_NOT_BUILT = 4117;
 
+// Books and weapon development
+inline constexpr int UI_RECIPE = 4000;
+inline constexpr int UI_DEVELOP = 4001;
+inline constexpr int UI_DEVELOP_10X = 4002;
+inline constexpr int UI_WEAPON_SOULS = 4003;
+inline constexpr int UI_STATUS_EFFECT = 4004;
+
 }  // namespace lang
 
 namespace info {
@@ -441,7 +448,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 365> ALL = {{
+inline constexpr std::array<TextRef, 370> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -712,6 +719,11 @@ inline constexpr std::array<TextRef, 365> ALL = {{
     {TextTable::Language, lang::UI_OWNED, "lang::UI_OWNED"},
     {TextTable::Language, lang::UI_SELECTED, "lang::UI_SELECTED"},
     {TextTable::Language, lang::UI_DRAWS_NOT_BUILT, "lang::UI_DRAWS_NOT_BUILT"},
+    {TextTable::Language, lang::UI_RECIPE, "lang::UI_RECIPE"},
+    {TextTable::Language, lang::UI_DEVELOP, "lang::UI_DEVELOP"},
+    {TextTable::Language, lang::UI_DEVELOP_10X, "lang::UI_DEVELOP_10X"},
+    {TextTable::Language, lang::UI_WEAPON_SOULS, "lang::UI_WEAPON_SOULS"},
+    {TextTable::Language, lang::UI_STATUS_EFFECT, "lang::UI_STATUS_EFFECT"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

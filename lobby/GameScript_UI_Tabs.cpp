@@ -89,9 +89,9 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
             true, 2, G::UI_8_IN, 0, "Quest_Script", {N, N}),
     // Craft (menu 9).
     menu_row(G::UI_10_IN, "UI_10_IN_STATE", "UI_10_IN", "UI_10_IN_Sprite", L::Colour, "SelectInven_10_in", false, 3, 9,
-             "GameScript_Craft", {t::UI_MATERIALS, t::WEAPON, t::ROBOT}),
+             "GameScript_Craft", {t::UI_MATERIALS, t::WEAPON, t::UI_DEVELOP}),
     sub_row(G::UI_10_2_IN, "UI_10_2_IN_STATE", "UI_10_2_IN", "UI_10_2_IN_Sprite", L::Sprite, "SelectInven_10_2_in",
-            false, 2, G::UI_10_IN, 2, "GameScript_Craft", {N, N}),
+            false, 2, G::UI_10_IN, 2, "GameScript_Craft", {t::UI_RECIPE, t::UI_WEAPON_SOULS}),
     sub_row(G::UI_INVEN_10_BAG, "UI_STATE_10_BAG", "UI_INVEN_10_BAG", "Sprite_Tap_Inven_10_Bag", L::Colour, "totap_10",
             false, 2, G::UI_10_IN, 0, "GameScript_Material", {N, N}),
     // Collection (menu 11): 1 zombies, 2 materials, 4 weapons, 5 skins.

@@ -36,7 +36,8 @@ bool iequals(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string validate(const std::string& url, const HttpHeaders& headers) {
+std::string validate(const std::string& url, const HttpHeaders& headers, const HttpOptions& options) {
+    if (options.https_only && url.rfind("https://", 0) != 0) return "only https:// addresses are allowed here";
     if (!http_address_allowed(url)) return "only https:// addresses (or http:// to this machine) are allowed";
     if (has_control_chars(url) || url.find(' ') != std::string::npos)
         return "address holds spaces or control characters";
@@ -116,19 +117,29 @@ struct HttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_PRIVATE, &job);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job.errbuf);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, job.options.https_only ? "https" : "http,https");
         // A redirect never leads to plain http.
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, job.options.follow_redirects ? 1L : 0L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!job.options.ca_file.empty()) {
+            // That file alone: the system's certificate folder is not consulted.
+            curl_easy_setopt(e, CURLOPT_CAINFO, job.options.ca_file.c_str());
+            curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
+        }
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.options.connect_timeout_ms));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(job.options.total_timeout_ms));
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.options.max_reply_bytes));
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "idle_shooter/" IDLE_VERSION);
+        if (!job.options.only_given_headers) curl_easy_setopt(e, CURLOPT_USERAGENT, "idle_shooter/" IDLE_VERSION);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::on_write);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);
+        if (job.options.only_given_headers) {
+            // An empty value removes a header the transfer engine would add.
+            job.header_list = curl_slist_append(job.header_list, "Accept:");
+            job.header_list = curl_slist_append(job.header_list, "Expect:");
+        }
         if (job.post) {
             bool typed = false;
             for (const auto& h : job.headers) typed = typed || iequals(h.first, "Content-Type");
@@ -289,7 +300,7 @@ uint64_t submit(HttpClient::Impl& impl, std::string url, bool post, std::string 
     job->done = std::move(done);
     const uint64_t id = job->id;
     ++impl.outstanding;
-    std::string why = impl.multi ? validate(job->url, job->headers) : "no transfer engine";
+    std::string why = impl.multi ? validate(job->url, job->headers, job->options) : "no transfer engine";
     std::lock_guard lock(impl.mutex);
     if (!why.empty()) {
         eng::log_warn("http: request refused: " + why);

@@ -35,6 +35,17 @@ struct HttpOptions {
     // far to finish (each within its timeouts), so an answer always arrives on
     // the first poll after its request, whatever the machine's load.
     bool answer_on_next_poll = false;
+    // For requests that carry a signature or grant something: refuse plain
+    // http even to this machine, and follow no redirect (a 3xx comes back as
+    // an error status).
+    bool https_only = false;
+    bool follow_redirects = true;
+    // Trust only the certificates of this PEM file instead of the system's
+    // store (a private service's authority); empty: the system's store.
+    std::string ca_file{};
+    // Send the caller's headers alone, with only what HTTP itself needs (Host,
+    // Content-Length): no agent, Accept or Expect header.
+    bool only_given_headers = false;
 };
 
 class Settings;
@@ -65,9 +76,9 @@ public:
     void set_options(const HttpOptions& options);
     const HttpOptions& options() const;
 
-    // Only addresses that http_address_allowed() accepts are fetched, and
-    // redirects only to https://;
-    // certificates are verified. A bad address or header is reported through
+    // Only addresses that http_address_allowed() accepts are fetched (only
+    // https:// with `https_only`), redirects lead only to https:// (none
+    // without `follow_redirects`), certificates and host names are verified. A bad address or header is reported through
     // the callback like any other failure. Returns the request's id.
     uint64_t get(std::string url, HttpCallback done, HttpHeaders headers = {});
     uint64_t post_json(std::string url, std::string json_body, HttpCallback done, HttpHeaders headers = {});

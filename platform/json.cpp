@@ -19,6 +19,12 @@ double json_float(float f) {
 
 std::string json_dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+std::string json_string_object(const JsonStringMembers& members) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : members) object[std::string(name)] = std::string(value);
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 namespace {
 
 // Nesting depth outside strings; the parser itself has no depth bound.

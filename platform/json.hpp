@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,12 @@ double json_float(float f);
 
 // Compact text; invalid UTF-8 in strings is replaced by U+FFFD, never thrown.
 std::string json_dump(const Json& value);
+
+// One object of string members in the order given (a request body whose
+// member order is agreed with a service). Quotes, backslashes and control
+// characters are escaped; invalid UTF-8 is replaced by U+FFFD.
+using JsonStringMembers = std::vector<std::pair<std::string_view, std::string_view>>;
+std::string json_string_object(const JsonStringMembers& members);
 
 // nullopt and `error` on malformed text, text over `max_bytes`, or nesting
 // deeper than kJsonMaxDepth. Never throws.

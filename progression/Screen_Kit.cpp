@@ -6,6 +6,9 @@
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "engine/log.hpp"
+#include "engine/node.hpp"
+#include "engine/world.hpp"
+#include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -64,6 +67,27 @@ void set_alpha(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, float a)
 
 void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const std::string& name) {
     if (ui::Sprite* s = ref.get(world)) s->set_sprite_name(name);
+}
+
+NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float size, int depth) {
+    eng::World& w = b.world();
+    eng::Node* stars = b.group(name, at).parent();
+    ui::Builder sb(w, stars);
+    for (int i = 0; i < 5; ++i) {
+        sb.sprite("Star_" + std::to_string(i), "star_empty", {(static_cast<float>(i) - 2.0f) * size * 1.1f, 0.0f},
+                  {size, size})
+            .set_depth(depth);
+    }
+    auto* grade = stars->add<Set_Star_Grade>();
+    const NodeRef ref = stars;
+    grade->on_star = [&w, ref](int slot, const std::string& sprite) {
+        eng::Node* s = ref.get(w);
+        if (s == nullptr || slot < 0 || slot > 4) return;
+        if (eng::Node* one = s->find_child("Star_" + std::to_string(slot))) {
+            if (auto* sp = one->get<ui::Sprite>()) sp->set_sprite_name(sprite);
+        }
+    };
+    return stars;
 }
 
 void click_sound() {

@@ -383,6 +383,13 @@ lang(4113, "UI_OWNED", "Owned|보유|所持|已拥有|已擁有|Possédé|Obteni
 lang(4114, "UI_SELECTED", "Selected|선택됨|選択中|已选择|已選擇|Choisi|Elegido|Gewählt|Escolhido|Выбрано")
 lang(4117, "UI_DRAWS_NOT_BUILT", "The draws of this panel are not built yet.|이 패널의 뽑기는 아직 만들어지지 않았습니다.|このパネルのガチャはまだ作られていません。|此面板的抽取尚未制作。|此面板的抽取尚未製作。|Les tirages de ce panneau ne sont pas encore faits.|Los sorteos de este panel aún no están hechos.|Die Ziehungen dieses Felds sind noch nicht gebaut.|Os sorteios deste painel ainda não foram feitos.|Розыгрыши этой панели ещё не готовы.")
 
+group("Books and weapon development")
+lang(4000, "UI_RECIPE", "Recipe|제작 재료|レシピ|配方|配方|Recette|Receta|Rezept|Receita|Рецепт")
+lang(4001, "UI_DEVELOP", "Develop|개발|開発|研发|研發|Développer|Desarrollar|Entwickeln|Desenvolver|Создать")
+lang(4002, "UI_DEVELOP_10X", "Develop x10|10회 개발|10回開発|研发 x10|研發 x10|Développer x10|Desarrollar x10|10x entwickeln|Desenvolver x10|Создать x10")
+lang(4003, "UI_WEAPON_SOULS", "Souls|영혼|ソウル|灵魂|靈魂|Âmes|Almas|Seelen|Almas|Души")
+lang(4004, "UI_STATUS_EFFECT", "Status effect|상태 효과|状態効果|状态效果|狀態效果|Effet d'état|Efecto de estado|Statuseffekt|Efeito de status|Эффект состояния")
+
 group("Stat, ability and message texts of the information table")
 # --- information table: stat and ability names ------------------------------
 info(1, "ABILITY_ATTACK", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")

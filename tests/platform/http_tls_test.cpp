@@ -1,121 +1,119 @@
-// The client must refuse a server whose certificate nobody vouches for.
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <openssl/evp.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
+// HTTPS: the client trusts only a certificate someone vouches for, for the
+// host it dialled; the strict options refuse plain http and redirects and
+// send only the caller's headers.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/http.hpp"
+#include "temp_dir.hpp"
+#include "tests/platform/tls_test_server.hpp"
 
 namespace {
 
-// Serves one TLS connection on 127.0.0.1 with a freshly made self-signed
-// certificate for 127.0.0.1, answering any request with 200 "secret".
-class SelfSignedServer {
-public:
-    SelfSignedServer() {
-        key_ = EVP_EC_gen("P-256");
-        cert_ = X509_new();
-        ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
-        X509_gmtime_adj(X509_getm_notBefore(cert_), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
-        X509_set_pubkey(cert_, key_);
-        X509_NAME* name = X509_get_subject_name(cert_);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
-        X509_set_issuer_name(cert_, name);
-        X509_sign(cert_, key_, EVP_sha256());
-        ctx_ = SSL_CTX_new(TLS_server_method());
-        SSL_CTX_use_certificate(ctx_, cert_);
-        SSL_CTX_use_PrivateKey(ctx_, key_);
+using Clock = std::chrono::steady_clock;
+using plat_test::HttpReply;
+using plat_test::HttpRequest;
 
-        fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(fd_, 4);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~SelfSignedServer() {
-        stop_ = true;
-        thread_.join();
-        close(fd_);
-        SSL_CTX_free(ctx_);
-        X509_free(cert_);
-        EVP_PKEY_free(key_);
-    }
-    std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
-    bool handshake_tried() const { return handshake_tried_; }
-    bool request_seen() const { return request_seen_; }
+HttpReply route(const HttpRequest& req) {
+    if (req.path == "/moved") return {302, "", 0, true, "/echo"};
+    if (req.path == "/hang") return {200, "", plat_test::kNeverAnswer};
+    return {200, "echo:" + req.body};
+}
 
-private:
-    void serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            const int conn = accept(fd_, nullptr, nullptr);
-            if (conn < 0) continue;
-            handshake_tried_ = true;
-            SSL* ssl = SSL_new(ctx_);
-            SSL_set_fd(ssl, conn);
-            if (SSL_accept(ssl) == 1) {
-                char buf[2048];
-                if (SSL_read(ssl, buf, sizeof buf) > 0) {
-                    request_seen_ = true;
-                    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecret";
-                    SSL_write(ssl, reply.data(), static_cast<int>(reply.size()));
-                }
-                SSL_shutdown(ssl);
-            }
-            SSL_free(ssl);
-            close(conn);
+class HttpTls : public ::testing::Test {
+protected:
+    std::optional<plat::HttpResponse> send(plat::HttpClient& client, const std::string& url, bool post = false) {
+        std::optional<plat::HttpResponse> r;
+        auto done = [&r](plat::HttpResponse&& got) { r = std::move(got); };
+        if (post) {
+            client.post_json(url, R"({"a":"b"})", done, {{"Content-Type", "application/json"}});
+        } else {
+            client.get(url, done);
         }
+        const auto until = Clock::now() + std::chrono::seconds(20);
+        while (!r && Clock::now() < until) {
+            client.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return r;
+    }
+    plat::HttpOptions strict() const {
+        plat::HttpOptions o{.connect_timeout_ms = 2000, .total_timeout_ms = 5000};
+        o.https_only = true;
+        o.follow_redirects = false;
+        o.only_given_headers = true;
+        o.ca_file = server.cert_file().string();
+        return o;
     }
 
-    EVP_PKEY* key_ = nullptr;
-    X509* cert_ = nullptr;
-    SSL_CTX* ctx_ = nullptr;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> handshake_tried_{false};
-    std::atomic<bool> request_seen_{false};
-    std::thread thread_;
+    plat_test::TempDir dir;
+    plat_test::TlsTestServer server{route, dir.path() / "server.pem"};
 };
 
-TEST(HttpTls, SelfSignedCertificateIsRefused) {
-    SelfSignedServer server;
-    plat::HttpClient client({.connect_timeout_ms = 2000, .total_timeout_ms = 5000});
-    std::optional<plat::HttpResponse> r;
-    client.get(server.url(), [&r](plat::HttpResponse&& got) { r = std::move(got); });
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!r && std::chrono::steady_clock::now() < until) {
-        client.poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+TEST_F(HttpTls, UnvouchedCertificateIsRefusedBeforeAnythingIsSent) {
+    plat::HttpClient client({.connect_timeout_ms = 2000, .total_timeout_ms = 5000});  // the system's store
+    const auto r = send(client, server.url("/echo"));
     ASSERT_TRUE(r.has_value());
-    EXPECT_TRUE(server.handshake_tried());  // it did reach the server
+    EXPECT_EQ(server.connections_seen(), 1);  // it did reach the server
     EXPECT_FALSE(r->ok());
-    EXPECT_NE(r->body, "secret");
-    EXPECT_FALSE(server.request_seen());  // nothing was sent over the unverified link
+    EXPECT_EQ(server.requests_seen(), 0);  // nothing was sent over the unverified link
     EXPECT_NE(r->error.find("certificate"), std::string::npos) << r->error;
+}
+
+TEST_F(HttpTls, TrustedCertificateCarriesOnlyTheGivenHeaders) {
+    plat::HttpClient client(strict());
+    const auto r = send(client, server.url("/echo"), true);
+    ASSERT_TRUE(r.has_value());
+    ASSERT_TRUE(r->ok()) << r->error;
+    EXPECT_EQ(r->body, R"(echo:{"a":"b"})");
+    ASSERT_EQ(server.requests_seen(), 1);
+    const HttpRequest seen = server.requests()[0];
+    EXPECT_EQ(seen.method, "POST");
+    std::string names;
+    for (const auto& [name, value] : seen.headers) names += name + "=" + value + ";";
+    EXPECT_EQ(names, "content-length=9;content-type=application/json;host=127.0.0.1:" + std::to_string(server.port()) +
+                         ";");
+}
+
+TEST_F(HttpTls, CertificateForAnotherHostIsRefused) {
+    plat_test::TlsTestServer other(route, dir.path() / "other.pem", "DNS:localhost");
+    plat::HttpOptions o = strict();
+    o.ca_file = other.cert_file().string();
+    plat::HttpClient client(o);
+    const auto r = send(client, other.url("/echo"), true);  // dials 127.0.0.1
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->ok());
+    EXPECT_EQ(other.requests_seen(), 0);
+}
+
+TEST_F(HttpTls, StrictClientRefusesPlainHttpAndFollowsNoRedirect) {
+    plat::HttpClient client(strict());
+    const auto plain = send(client, "http://127.0.0.1:" + std::to_string(server.port()) + "/echo", true);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->error, "only https:// addresses are allowed here");
+    EXPECT_EQ(server.connections_seen(), 0);
+
+    const auto moved = send(client, server.url("/moved"), true);
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_FALSE(moved->ok());
+    EXPECT_EQ(moved->status, 302);
+    EXPECT_EQ(server.requests_seen(), 1);  // "/echo" was never asked
+}
+
+TEST_F(HttpTls, SilentServerEndsInATimeout) {
+    plat::HttpOptions o = strict();
+    o.total_timeout_ms = 300;
+    plat::HttpClient client(o);
+    const auto r = send(client, server.url("/hang"), true);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->ok());
+    EXPECT_EQ(r->status, 0);
+    EXPECT_NE(r->error.find("imeout"), std::string::npos) << r->error;
 }
 
 }  // namespace

@@ -78,3 +78,23 @@ TEST(Json, NestingDepthIsBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Json, StringObjectKeepsMemberOrderAndEscapes) {
+    // The order given, not sorted; every character that could end the string
+    // or the object early is escaped.
+    EXPECT_EQ(plat::json_string_object({{"zeta", "1"}, {"alpha", "2"}, {"mid", ""}}),
+              R"({"zeta":"1","alpha":"2","mid":""})");
+    const std::string tricky = std::string("a\"b\\c\n\t") + '\x01' + "\",\"hash\":\"x";
+    const std::string text = plat::json_string_object({{"coupon", tricky}, {"hash", "h"}});
+    EXPECT_EQ(text, R"({"coupon":"a\"b\\c\n\t\u0001\",\"hash\":\"x","hash":"h"})");
+    const auto back = plat::json_parse(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ((*back)["coupon"], tricky);
+    EXPECT_EQ((*back)["hash"], "h");
+    // Text that is not UTF-8 becomes U+FFFD instead of breaking the body.
+    EXPECT_EQ(plat::json_string_object({{"k", "\xff"}}), "{\"k\":\"\xef\xbf\xbd\"}");
+}
+
+}  // namespace

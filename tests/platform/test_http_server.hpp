@@ -31,7 +31,36 @@ struct HttpReply {
     std::string body;
     int delay_ms = 0;         // wait before answering
     bool send_length = true;  // false: no Content-Length, close ends the body
+    std::string location{};   // a Location header (the TLS server sends it)
 };
+
+// The request line and headers of `head` (the text before the blank line).
+inline HttpRequest parse_head(const std::string& head) {
+    HttpRequest req;
+    const std::string buf = head + "\r\n";
+    const std::size_t end = head.size();
+    std::size_t line_end = buf.find("\r\n");
+    const std::string first = buf.substr(0, line_end);
+    const std::size_t sp1 = first.find(' ');
+    const std::size_t sp2 = first.find(' ', sp1 + 1);
+    req.method = first.substr(0, sp1);
+    req.path = first.substr(sp1 + 1, sp2 - sp1 - 1);
+    std::size_t pos = line_end + 2;
+    while (pos < end) {
+        const std::size_t e = buf.find("\r\n", pos);
+        const std::string line = buf.substr(pos, e - pos);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::string name = line.substr(0, colon);
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            std::string value = line.substr(colon + 1);
+            while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+            req.headers[name] = value;
+        }
+        pos = e + 2;
+    }
+    return req;
+}
 
 class TestHttpServer {
 public:
@@ -105,27 +134,7 @@ private:
                 return;
             }
         }
-        HttpRequest req;
-        std::size_t line_end = buf.find("\r\n");
-        const std::string first = buf.substr(0, line_end);
-        const std::size_t sp1 = first.find(' ');
-        const std::size_t sp2 = first.find(' ', sp1 + 1);
-        req.method = first.substr(0, sp1);
-        req.path = first.substr(sp1 + 1, sp2 - sp1 - 1);
-        std::size_t pos = line_end + 2;
-        while (pos < end) {
-            const std::size_t e = buf.find("\r\n", pos);
-            const std::string line = buf.substr(pos, e - pos);
-            const std::size_t colon = line.find(':');
-            if (colon != std::string::npos) {
-                std::string name = line.substr(0, colon);
-                for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                std::string value = line.substr(colon + 1);
-                while (!value.empty() && value.front() == ' ') value.erase(0, 1);
-                req.headers[name] = value;
-            }
-            pos = e + 2;
-        }
+        HttpRequest req = parse_head(buf.substr(0, end));
         std::size_t length = 0;
         if (auto it = req.headers.find("content-length"); it != req.headers.end()) length = std::stoul(it->second);
         req.body = buf.substr(end + 4);

@@ -1,0 +1,139 @@
+#include "progression/Book_Wp_Enable.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/GSM_Safe.hpp"
+#include "data/DataManager.hpp"
+#include "data/DataTableManager.hpp"
+#include "engine/log.hpp"
+#include "engine/node.hpp"
+#include "engine/world.hpp"
+#include "lobby/State_Manager.hpp"
+#include "progression/Screen_Kit.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/NumberFormat.hpp"
+#include "rules/Set_Star_Grade.hpp"
+#include "ui/label.hpp"
+#include "ui/sprite.hpp"
+
+namespace sk = screen_kit;
+
+namespace {
+
+const ui::Color kMagenta = ui::Color::from_bytes(255, 0, 255);
+
+}  // namespace
+
+Book_Wp_Enable::Book_Wp_Enable() {
+    on_message("toleft", &Book_Wp_Enable::toleft);
+    on_message("toright", &Book_Wp_Enable::toright);
+    on_message("SetIndex", &Book_Wp_Enable::SetIndex);
+}
+
+int Book_Wp_Enable::last_index() const {
+    const DataBaseScript* book = DataBaseScript::instance;
+    return StartBool || book == nullptr ? Max_Index_Eq : std::clamp(book->MAX_WEAPON_INDEX, 1, 199);
+}
+
+void Book_Wp_Enable::start() {
+    Max_Index_Eq = last_index();
+    StartBool = true;
+    weapon_index = std::clamp(weapon_index, 1, Max_Index_Eq);
+    SetUI_Data();
+}
+
+void Book_Wp_Enable::SetIndex(int index_) {
+    const int last = last_index();
+    if (index_ < 1 || index_ > last) eng::log_error("weapon information: no weapon " + std::to_string(index_));
+    page_to(std::clamp(index_, 1, last));
+}
+
+void Book_Wp_Enable::toleft() {
+    if (!State_Manager::gate_open()) return;
+    page_to(std::max(weapon_index - 1, 1));
+    sk::click_sound();
+}
+
+void Book_Wp_Enable::toright() {
+    if (!State_Manager::gate_open()) return;
+    page_to(std::min(weapon_index + 1, last_index()));
+    sk::click_sound();
+}
+
+void Book_Wp_Enable::page_to(int index) {
+    weapon_index = index;
+    Next_Index = index;
+    SetUI_Data();
+}
+
+void Book_Wp_Enable::SetUI_Data() {
+    eng::World& w = world();
+    const DataBaseScript* book = DataBaseScript::instance;
+    const DataTableManager* tables = DataTableManager::Instance;
+    const DataManager* keeper = DataManager::Instance();
+    if (book == nullptr || tables == nullptr || keeper == nullptr || !keeper->has_record()) return;
+    const int i = weapon_index;
+    const RefWeapons* row = tables->refWeapons.try_get(i);
+    if (row == nullptr) {
+        eng::log_error("weapon information: no weapon " + std::to_string(i) + " in the weapon table");
+        return;
+    }
+    star_this = row->W_STAR;
+    need_gold = row->W_CRAFT_PRICE;
+    m1_index = row->W_M1_INDEX;
+    m2_index = row->W_M2_INDEX;
+    m3_index = row->W_M3_INDEX;
+    need_now_m1 = row->W_M1_NUMB;
+    need_now_m2 = row->W_M2_NUMB;
+    need_now_m3 = row->W_M3_NUMB;
+    damage = row->W_DAMAGE;
+    bullet = row->W_BULLET;
+    reload_time = row->W_RELOADTIME;
+    attack_speed = row->W_AT_SPEED;
+    pass = row->W_PASS_PERSENT;
+    headshot_persent = row->W_HEAD_PERSENT;
+    headshot_damage = row->W_HEAD_DAMAGE;
+    doubleshot_persent = row->W_DOUBLE_PERSENT;
+
+    const std::string no = std::to_string(i);
+    const ui::Color star_colour = book->Get_Color_Star(star_this);
+    const bool in_book = i >= 0 && i < 200 && keeper->gameData.Weapon_Book[static_cast<std::size_t>(i)];
+    sk::set_sprite(w, Sprite_Weapon, "g" + no);
+    sk::set_colour(w, Sprite_Weapon, in_book ? ui::Color::white() : sk::kGrey);
+    if (eng::Node* s = Star_Ob.get(w)) {
+        if (auto* g = s->get<Set_Star_Grade>()) g->SetStar(star_this);
+    }
+    for (const auto& f : Sprite_Weapon_Flame) sk::set_colour(w, f, star_colour);
+    sk::set_text(w, Label_No_Wp, "no." + no);
+    const std::string name =
+        gsm_safe::call([&] { return book->GetName_Weapons(i); }, std::string{}, "weapon information name");
+    sk::set_text(w, Label_Name, "(no." + no + ") " + name);
+    sk::set_colour(w, Label_Name, star_colour);
+    sk::set_text(w, Label_Damage, std::to_string(damage));
+    sk::set_text(w, Label_Bullet, std::to_string(bullet));
+    sk::set_text(w, Label_ReloadTime, rules::format_shortest(reload_time));
+    sk::set_text(w, Label_AT_Speed, rules::format_shortest(attack_speed));
+    sk::set_text(w, Label_Pass, std::to_string(pass) + "%");
+    sk::set_text(w, Label_Headshot_Per, std::to_string(headshot_persent) + "%");
+    sk::set_text(w, Label_Headshot_Dam, std::to_string(headshot_damage) + "%");
+    sk::set_text(w, Label_Doubleshot_Per, std::to_string(doubleshot_persent) + "%");
+    if (with_sp) {
+        Sp_Numb = row->W_TYPE;
+        Sp_Name = book->Get_String_Sp_By_Num_Book(Sp_Numb);
+        sk::set_text(w, Label_Sp, Sp_Name);
+        sk::set_colour(w, Label_Sp, Sp_Numb != 0 ? kMagenta : ui::Color::white());
+    }
+    // The recipe.
+    const std::array<int, 3> mats = {m1_index, m2_index, m3_index};
+    const std::array<int, 3> needs = {need_now_m1, need_now_m2, need_now_m3};
+    for (std::size_t k = 0; k < 3; ++k) {
+        sk::set_text(w, Label_Need_M[k], book->Get_String_Number_Gold(needs[k]));
+        sk::set_sprite(w, Sprite_M[k], "m_" + std::to_string(mats[k]));
+        sk::set_text(w, Label_No_Need_Material[k], "no." + std::to_string(mats[k]));
+        const ui::Color c = book->Get_Color_Material(mats[k]);
+        sk::set_colour(w, Sprite_M_Flame[k], c);
+        sk::set_colour(w, Sprite_M_Flame_bg[k], c);
+    }
+    sk::set_text(w, Label_Price_Craft, book->Get_String_Number_Gold(need_gold));
+}
