@@ -161,24 +161,8 @@ UI_Eq_Draw* item_view(eng::World& w, eng::Node* n, float s, bool inside) {
     ui::Label& no = b.label("No", "", {-28.0f * s, 38.0f * s}, static_cast<int>(14.0f * s));
     no.set_depth(6);
     cell->Label_No = &no;
-    eng::Node* stars = w.create("Stars", c);
-    stars->set_local_position({0.0f, -40.0f * s});
-    ui::Builder sb(w, stars);
-    for (int i = 0; i < 5; ++i) {
-        sb.sprite("Star_" + std::to_string(i), "star_empty", {(-28.0f + 14.0f * static_cast<float>(i)) * s, 0.0f},
-                  {13.0f * s, 13.0f * s})
-            .set_depth(7);
-    }
-    auto* grade = stars->add<Set_Star_Grade>();
-    const NodeRef stars_ref = stars;
-    grade->on_star = [&w, stars_ref](int slot, const std::string& sprite) {
-        eng::Node* st = stars_ref.get(w);
-        if (st == nullptr || slot < 0 || slot > 4) return;
-        if (eng::Node* one = st->find_child("Star_" + std::to_string(slot))) {
-            if (auto* sp = one->get<ui::Sprite>()) sp->set_sprite_name(sprite);
-        }
-    };
-    cell->Star_Ob = grade;
+    eng::Node* stars = screen_kit::star_row(b, "Stars", {0.0f, -40.0f * s}, 13.0f * s, 7, 14.0f * s).get(w);
+    cell->Star_Ob = stars != nullptr ? stars->get<Set_Star_Grade>() : nullptr;
     cell->Star_Node = stars;
     p->Cell = c;
     return p;

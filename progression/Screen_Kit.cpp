@@ -69,12 +69,13 @@ void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const s
     if (ui::Sprite* s = ref.get(world)) s->set_sprite_name(name);
 }
 
-NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float size, int depth) {
+NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float size, int depth, float step) {
     eng::World& w = b.world();
     eng::Node* stars = b.group(name, at).parent();
     ui::Builder sb(w, stars);
+    const float gap = step > 0.0f ? step : size * 1.1f;
     for (int i = 0; i < 5; ++i) {
-        sb.sprite("Star_" + std::to_string(i), "star_empty", {(static_cast<float>(i) - 2.0f) * size * 1.1f, 0.0f},
+        sb.sprite("Star_" + std::to_string(i), "star_empty", {(static_cast<float>(i) - 2.0f) * gap, 0.0f},
                   {size, size})
             .set_depth(depth);
     }

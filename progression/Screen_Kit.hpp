@@ -33,9 +33,10 @@ void set_colour(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, ui::Col
 void set_alpha(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, float a);
 void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const std::string& name);
 
-// Five star sprites under a node of that name, with the Set_Star_Grade
-// ("SetStar") that draws them; the node is returned.
-NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float size, int depth);
+// Five star sprites of `size` under a node of that name, `step` apart
+// (0: 1.1 x size), with the Set_Star_Grade ("SetStar") that draws them;
+// the node is returned.
+NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float size, int depth, float step = 0.0f);
 
 // The feedback hub's sounds (nothing while there is no hub).
 void click_sound();

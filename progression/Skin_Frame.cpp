@@ -29,27 +29,6 @@ namespace t = text_ids;
 constexpr int kDepth = 6;
 constexpr int kListDepth = 31;  // above the menu panel's backdrop (depth 30)
 
-// Five star sprites under `parent` with a Set_Star_Grade that draws them.
-Set_Star_Grade* star_row(eng::World& w, ui::Builder b, const std::string& name, eng::Vec2 at, float size, int depth) {
-    eng::Node* stars = b.group(name, at).parent();
-    ui::Builder sb(w, stars);
-    for (int i = 0; i < 5; ++i) {
-        sb.sprite("Star_" + std::to_string(i), "star_empty", {(static_cast<float>(i) - 2.0f) * size * 1.1f, 0.0f},
-                  {size, size})
-            .set_depth(depth);
-    }
-    auto* grade = stars->add<Set_Star_Grade>();
-    const NodeRef ref = stars;
-    grade->on_star = [&w, ref](int slot, const std::string& sprite) {
-        eng::Node* s = ref.get(w);
-        if (s == nullptr || slot < 0 || slot > 4) return;
-        if (eng::Node* one = s->find_child("Star_" + std::to_string(slot))) {
-            if (auto* sp = one->get<ui::Sprite>()) sp->set_sprite_name(sprite);
-        }
-    };
-    return grade;
-}
-
 // A button with a caption, its sprite drawn at the button's depth.
 eng::Node* button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
                   const char* message, int caption, ui::Color colour) {
@@ -87,7 +66,9 @@ void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node
     ui::Label& lv = d.label("Label_Skin_Lv", "", {-300.0f, -15.0f}, 22);
     lv.set_depth(kDepth + 3).set_color(ui::Color::from_bytes(153, 255, 102));
     s.Label_Skin_Lv = &lv;
-    s.Star_Rare = star_row(w, d, "Star_Rare", {-250.0f, -60.0f}, 20.0f, kDepth + 3);
+    if (eng::Node* stars = screen_kit::star_row(d, "Star_Rare", {-250.0f, -60.0f}, 20.0f, kDepth + 3).get(w)) {
+        s.Star_Rare = stars->get<Set_Star_Grade>();
+    }
     // Name, passive damage and the six bonuses.
     ui::Label& name = d.label("Label_Skin_Name", "", {80.0f, 140.0f}, 24);
     name.set_max_width(440.0f).set_depth(kDepth + 3);
@@ -167,7 +148,7 @@ void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node
     }
 }
 
-void skin_cell(eng::World& w, ui::Builder grid, GameScript_UI_Skin& s, eng::Node* screen, int n) {
+void skin_cell(ui::Builder grid, GameScript_UI_Skin& s, eng::Node* screen, int n) {
     ui::Builder c = grid.group("Skin_" + std::to_string(n));
     ui::Sprite& back = c.sprite("Sprite_Color_0", "frame_item", {}, {120.0f, 120.0f});
     back.set_depth(kDepth);
@@ -187,8 +168,7 @@ void skin_cell(eng::World& w, ui::Builder grid, GameScript_UI_Skin& s, eng::Node
     ui::Label& plus = c.label("Label_Plus", "", {36.0f, 40.0f}, 18);
     plus.set_depth(kDepth + 4).set_color(ui::Color::from_bytes(255, 230, 120));
     cell->Label_Plus = &plus;
-    star_row(w, c, "StarOb", {0.0f, -44.0f}, 14.0f, kDepth + 4);
-    cell->StarOb = c.last();
+    cell->StarOb = screen_kit::star_row(c, "StarOb", {0.0f, -44.0f}, 14.0f, kDepth + 4);
     auto mark = [&c](const char* name, const char* sprite, eng::Vec2 at, eng::Vec2 size, ui::Color col) {
         ui::Sprite& m = c.sprite(name, sprite, at, size);
         m.set_color(col).set_depth(kDepth + 5);
@@ -239,7 +219,7 @@ void build_skin_part(eng::World& world, GameScript_UI& ui) {
     const DataBaseScript* book = DataBaseScript::instance;
     const int last = book != nullptr ? book->MAX_SKIN_INDEX : 23;
     ui::Builder grid(world, content);
-    for (int n = 1; n <= last && n < 200; ++n) skin_cell(world, grid, *s, screen, n);
+    for (int n = 1; n <= last && n < 200; ++n) skin_cell(grid, *s, screen, n);
     s->Page_Claims += page->claim();
     build_mix_panels(world, ui, *s, screen);
 }

@@ -21,6 +21,7 @@
 #include "progression/BTN_Weapon_.hpp"
 #include "progression/Dev_Popups.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
@@ -89,24 +90,7 @@ struct Layout {
 
     // Five star sprites with the star widget that draws them.
     NodeRef stars(ui::Builder& b, const std::string& name, eng::Vec2 at, float star, int depth) {
-        ui::Builder sb = b.group(name, at);
-        eng::Node* n = sb.parent();
-        for (int i = 0; i < 5; ++i) {
-            sb.sprite("Star_" + std::to_string(i), "star_empty", {(static_cast<float>(i) - 2.0f) * star, 0.0f},
-                      {star - 2.0f, star - 2.0f})
-                .set_depth(depth);
-        }
-        auto* grade = n->add<Set_Star_Grade>();
-        eng::World* world = &w;
-        const NodeRef ref = n;
-        grade->on_star = [world, ref](int slot, const std::string& sprite) {
-            eng::Node* s = ref.get(*world);
-            if (s == nullptr || slot < 0 || slot > 4) return;
-            if (eng::Node* one = s->find_child("Star_" + std::to_string(slot))) {
-                if (auto* sp = one->get<ui::Sprite>()) sp->set_sprite_name(sprite);
-            }
-        };
-        return n;
+        return screen_kit::star_row(b, name, at, star - 2.0f, depth, star);
     }
 
     // A button sending `message` to the screen, with its caption.

@@ -17,6 +17,7 @@
 #include "progression/GameScript_UI_Skin.hpp"
 #include "progression/Skin_Frame.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/Set_Star_Grade.hpp"
 #include "screen_fixture.hpp"
 #include "ui/builder.hpp"
 #include "ui/label.hpp"
@@ -83,6 +84,22 @@ TEST(SkinScreen, TheGridPlacesOwnedSkinsFiveARowAndEverySkinWithTheSwitch) {
     lobby.prefs->set_int(pref_keys::kOnOffSkin, 7);  // any other value stays as it is
     s.to_onoff_items();
     EXPECT_EQ(lobby.prefs->get_int(pref_keys::kOnOffSkin, -1), 7);
+}
+
+TEST(SkinScreen, ACellsStarsShowItsSkinsRarity) {
+    SkinLobby lobby;
+    lobby.own(4);
+    lobby.open_skins();
+    BTN_Skin_& cell = lobby.cell(4);
+    eng::Node* stars = cell.StarOb.get(*lobby.world);
+    ASSERT_NE(stars, nullptr);
+    ASSERT_NE(stars->get<Set_Star_Grade>(), nullptr) << "the cell's star row";
+    const auto expected = Set_Star_Grade::star_sprites(DataTableManager::Instance->refSkin.at(4).S_STAR);
+    for (int i = 0; i < 5; ++i) {
+        eng::Node* star = stars->find_child("Star_" + std::to_string(i));
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(star->get<ui::Sprite>()->sprite_name(), expected[static_cast<std::size_t>(i)]) << i;
+    }
 }
 
 TEST(SkinScreen, EquippingSwapsWithTheOwnerWhoWoreTheSkin) {
