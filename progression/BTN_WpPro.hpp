@@ -18,20 +18,13 @@ class ProgressBar;
 class Sprite;
 }  // namespace ui
 
-class BTN_WpPro : public Collection_Row {
+class BTN_WpPro : public Collection_Row, public Row_Face {
 public:
     int Eq_Type = 1;  // 1 weapon, 2 skin, 3 zombie
     int Numb = 1, Plus_Numb = 0;
     int SCL_Numb = 0;
-    // ---- widgets ----
-    ui::WidgetRef<ui::Sprite> Sprite_Top_Color;
-    ui::WidgetRef<ui::Label> Label_No, Label_Lv, Label_Name, Label_SP_INDEX_VALUE;
-    ui::WidgetRef<ui::Sprite> Sprite_Mon;
-    std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Mon_Frame;
-    ui::WidgetRef<ui::Label> Label_Kill_Numb;  // the experience text
-    ui::WidgetRef<ui::Sprite> Sprite_btn_upgrade, Sprite_Mat;
-    ui::WidgetRef<ui::Label> Label_Price_Mat;
-    ui::WidgetRef<ui::ProgressBar> BAR_MONCL;
+    // ---- widgets (the face in Row_Face; Label_Kill_Numb is the experience text) ----
+    ui::WidgetRef<ui::Sprite> Sprite_btn_upgrade;
     NodeRef BTN_UPGRADE, BTN_MAX, BTN_LOCKED;
 
     // ---- working state ----

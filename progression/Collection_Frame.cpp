@@ -106,6 +106,27 @@ Framed framed_icon(ui::Builder b, eng::Vec2 at, float size) {
     return f;
 }
 
+void row_face(ui::Builder r, Row_Face& face) {
+    ui::Sprite& top = r.sprite("Sprite_Top_Color", "bg_subpanel", {0.0f, 52.0f}, {kRowWidth - 12.0f, 30.0f});
+    top.set_depth(kDepth + 1);
+    face.Sprite_Top_Color = &top;
+    face.Label_Name = &text(r, "Label_Name", {-310.0f, 52.0f}, 18, true);
+    face.Label_Lv = &text(r, "Label_Lv", {250.0f, 52.0f}, 18);
+    const Framed f = framed_icon(r, {-262.0f, -12.0f}, 92.0f);
+    face.Sprite_Mon_Frame = {f.frame[0], f.frame[1]};
+    face.Sprite_Mon = f.icon;
+    face.Label_No = f.no;
+    face.Label_SP_INDEX_VALUE = &text(r, "Label_SP_INDEX_VALUE", {-200.0f, 18.0f}, 19, true);
+    ui::ProgressBar& bar = r.bar("BAR_MONCL", {-80.0f, -16.0f}, {240.0f, 24.0f});
+    bar.set_depth(kDepth + 2);
+    face.BAR_MONCL = &bar;
+    face.Label_Kill_Numb = &text(r, "Label_Kill_Numb", {96.0f, -16.0f}, 17);
+    ui::Sprite& mat = r.sprite("Sprite_Mat", "", {-185.0f, -50.0f}, {30.0f, 30.0f});
+    mat.set_depth(kDepth + 3);
+    face.Sprite_Mat = &mat;
+    face.Label_Price_Mat = &text(r, "Label_Price_Mat", {-162.0f, -50.0f}, 17, true);
+}
+
 }  // namespace collection_layout
 
 namespace progression {
@@ -166,24 +187,7 @@ Paid_Collection_Row& paid_row(eng::World& w, ui::Builder grid, int kind, int n, 
     }
     row->SCL_Numb = n;
     row_back(r, kPaidRowHeight);
-    ui::Sprite& top = r.sprite("Sprite_Top_Color", "bg_subpanel", {0.0f, 52.0f}, {kRowWidth - 12.0f, 30.0f});
-    top.set_depth(kDepth + 1);
-    row->Sprite_Top_Color = &top;
-    row->Label_Name = &text(r, "Label_Name", {-310.0f, 52.0f}, 18, true);
-    row->Label_Lv = &text(r, "Label_Lv", {250.0f, 52.0f}, 18);
-    const Framed f = framed_icon(r, {-262.0f, -12.0f}, 92.0f);
-    row->Sprite_Mon_Frame = {f.frame[0], f.frame[1]};
-    row->Sprite_Mon = f.icon;
-    row->Label_No = f.no;
-    row->Label_SP_INDEX_VALUE = &text(r, "Label_SP_INDEX_VALUE", {-200.0f, 18.0f}, 19, true);
-    ui::ProgressBar& bar = r.bar("BAR_MONCL", {-80.0f, -16.0f}, {240.0f, 24.0f});
-    bar.set_depth(kDepth + 2);
-    row->BAR_MONCL = &bar;
-    row->Label_Kill_Numb = &text(r, "Label_Kill_Numb", {96.0f, -16.0f}, 17);
-    ui::Sprite& mat = r.sprite("Sprite_Mat", "", {-185.0f, -50.0f}, {30.0f, 30.0f});
-    mat.set_depth(kDepth + 3);
-    row->Sprite_Mat = &mat;
-    row->Label_Price_Mat = &text(r, "Label_Price_Mat", {-162.0f, -50.0f}, 17, true);
+    row_face(r, *row);
     const eng::Vec2 at{235.0f, -14.0f};
     const eng::Vec2 size{150.0f, 58.0f};
     if (kind == 1) {

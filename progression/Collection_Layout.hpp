@@ -12,6 +12,7 @@
 
 class GameScript_UI;
 class Lobby_Collection;
+struct Row_Face;
 class UI_Page;
 namespace ui {
 class Label;
@@ -48,6 +49,9 @@ struct Framed {
     ui::Label* no;
 };
 Framed framed_icon(ui::Builder b, eng::Vec2 at, float size);
+// The shared face of a paid collection row and a proficiency row (the row's
+// backdrop and buttons are the caller's).
+void row_face(ui::Builder r, Row_Face& face);
 
 void build_proficiency_lists(eng::World& w, GameScript_UI& ui, Lobby_Collection& lc);
 

@@ -4,8 +4,32 @@
 // tab refreshes its rows), never per frame; and its row effect, a copy of a
 // UI effect template under the row's first frame sprite.
 
+#include <array>
+
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "ui/widget_ref.hpp"
+
+namespace ui {
+class Label;
+class ProgressBar;
+class Sprite;
+}  // namespace ui
+
+// The face a paid collection row and a proficiency row both show: the top
+// stripe with name and level, the framed picture with its number, the stat
+// line, the progress bar with its count and the next upgrade's material.
+// One layout builds it for both (collection_layout::row_face).
+struct Row_Face {
+    ui::WidgetRef<ui::Sprite> Sprite_Top_Color;
+    ui::WidgetRef<ui::Label> Label_No, Label_Lv, Label_Name, Label_SP_INDEX_VALUE;
+    ui::WidgetRef<ui::Sprite> Sprite_Mon;
+    std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Mon_Frame;
+    ui::WidgetRef<ui::Label> Label_Kill_Numb;  // kills / souls / copies, or the experience
+    ui::WidgetRef<ui::Sprite> Sprite_Mat;
+    ui::WidgetRef<ui::Label> Label_Price_Mat;
+    ui::WidgetRef<ui::ProgressBar> BAR_MONCL;  // its fill colour is the bar colour
+};
 
 class Collection_Row : public eng::Behaviour {
 public:

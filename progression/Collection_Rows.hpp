@@ -25,19 +25,11 @@ class Sprite;
 }  // namespace ui
 
 // What the monster and the weapon-break / skin-piece rows share.
-class Paid_Collection_Row : public Collection_Row {
+class Paid_Collection_Row : public Collection_Row, public Row_Face {
 public:
     int SCL_Numb = 0;  // the entry number
-    // ---- widgets (set by the layout) ----
-    ui::WidgetRef<ui::Sprite> Sprite_Top_Color;
-    ui::WidgetRef<ui::Label> Label_No, Label_Lv, Label_Name, Label_SP_INDEX_VALUE;
-    ui::WidgetRef<ui::Sprite> Sprite_Mon;
-    std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Mon_Frame;
-    ui::WidgetRef<ui::Label> Label_Kill_Numb;
-    ui::WidgetRef<ui::Sprite> Sprite_Mat;
-    ui::WidgetRef<ui::Label> Label_Price_Mat;
+    // ---- widgets (set by the layout; the face in Row_Face) ----
     ui::WidgetRef<ui::Sprite> Sprite_btn_buy, Sprite_btn_upgrade;
-    ui::WidgetRef<ui::ProgressBar> BAR_MONCL;  // its fill colour is the bar colour
     NodeRef BTN_BUY, BTN_UPGRADE, BTN_MAX;
 
     // ---- working state, recomputed by every refill ----

@@ -109,6 +109,16 @@ Mat_Slots mat_slots(const RefMatCollect& r) {
 
 // Every slot's held working count reaches its need (an empty slot, number 0,
 // is tested too); then every slot with a material is paid.
+// Material entry `n`'s row when the table and the save both hold it; nullptr (logged) else.
+const RefMatCollect* material_entry(const DataTableManager& tables, const GameData& gd, int n) {
+    const RefMatCollect* row = tables.refMatCollect.try_get(n);
+    if (n <= 0 || n >= static_cast<int>(gd.MATERIAL_COLLECTION.size()) || row == nullptr) {
+        eng::log_error("collection: no material entry " + std::to_string(n));
+        return nullptr;
+    }
+    return row;
+}
+
 bool pay_slots(GameScript_GSM& gsm, const Mat_Slots& slots, const std::array<int, 5>& need) {
     for (std::size_t i = 0; i < 5; ++i) {
         if (gsm.Now_Material(slots.index[i]) < need[i]) return false;
@@ -198,11 +208,8 @@ void Lobby_Collection::toenable_mat_collection(int n) {
     const DataTableManager* tables = DataTableManager::Instance;
     if (gsm == nullptr || keeper == nullptr || tables == nullptr) return;
     GameData& gd = keeper->gameData;
-    const RefMatCollect* row = tables->refMatCollect.try_get(n);
-    if (n <= 0 || n >= static_cast<int>(gd.MATERIAL_COLLECTION.size()) || row == nullptr) {
-        eng::log_error("collection: no material entry " + std::to_string(n));
-        return;
-    }
+    const RefMatCollect* row = material_entry(*tables, gd, n);
+    if (row == nullptr) return;
     bool& enabled = gd.MATERIAL_COLLECTION[static_cast<std::size_t>(n)];
     if (enabled) return;
     const Mat_Slots slots = mat_slots(*row);
@@ -218,11 +225,8 @@ void Lobby_Collection::toupgrade_mat_collection(int n) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (gsm == nullptr || keeper == nullptr || tables == nullptr || book == nullptr) return;
     GameData& gd = keeper->gameData;
-    const RefMatCollect* row = tables->refMatCollect.try_get(n);
-    if (n <= 0 || n >= static_cast<int>(gd.MATERIAL_COLLECTION.size()) || row == nullptr) {
-        eng::log_error("collection: no material entry " + std::to_string(n));
-        return;
-    }
+    const RefMatCollect* row = material_entry(*tables, gd, n);
+    if (row == nullptr) return;
     int32_t& level = gd.MATERIAL_COLLECTION_LV[static_cast<std::size_t>(n)];
     if (!gd.MATERIAL_COLLECTION[static_cast<std::size_t>(n)] || level >= book->Get_Max_Lv_MatCL(n)) return;
     const Mat_Slots slots = mat_slots(*row);

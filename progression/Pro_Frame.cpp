@@ -17,8 +17,6 @@
 #include "progression/Collection_Layout.hpp"
 #include "progression/Lobby_Collection.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "ui/label.hpp"
-#include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
 
 namespace collection_layout {
@@ -43,24 +41,7 @@ eng::Node* pro_row(eng::World& w, ui::Builder grid, int kind, int n) {
     row->Numb = n;
     row->SCL_Numb = n;
     row_back(r, kRowHeight);
-    ui::Sprite& top = r.sprite("Sprite_Top_Color", "bg_subpanel", {0.0f, 52.0f}, {kRowWidth - 12.0f, 30.0f});
-    top.set_depth(kDepth + 1);
-    row->Sprite_Top_Color = &top;
-    row->Label_Name = &text(r, "Label_Name", {-310.0f, 52.0f}, 18, true);
-    row->Label_Lv = &text(r, "Label_Lv", {250.0f, 52.0f}, 18);
-    const Framed f = framed_icon(r, {-262.0f, -12.0f}, 92.0f);
-    row->Sprite_Mon_Frame = {f.frame[0], f.frame[1]};
-    row->Sprite_Mon = f.icon;
-    row->Label_No = f.no;
-    row->Label_SP_INDEX_VALUE = &text(r, "Label_SP_INDEX_VALUE", {-200.0f, 18.0f}, 19, true);
-    ui::ProgressBar& bar = r.bar("BAR_MONCL", {-80.0f, -16.0f}, {240.0f, 24.0f});
-    bar.set_depth(kDepth + 2);
-    row->BAR_MONCL = &bar;
-    row->Label_Kill_Numb = &text(r, "Label_Kill_Numb", {96.0f, -16.0f}, 17);
-    ui::Sprite& mat = r.sprite("Sprite_Mat", "", {-185.0f, -50.0f}, {30.0f, 30.0f});
-    mat.set_depth(kDepth + 3);
-    row->Sprite_Mat = &mat;
-    row->Label_Price_Mat = &text(r, "Label_Price_Mat", {-162.0f, -50.0f}, 17, true);
+    row_face(r, *row);
     const eng::Vec2 at{235.0f, -14.0f};
     const eng::Vec2 size{150.0f, 58.0f};
     row->BTN_UPGRADE = caption_button(r, "BTN_UPGRADE", at, size, r.parent(), "toupgrade_eq", t::lang::UI_UPGRADE,

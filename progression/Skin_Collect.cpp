@@ -30,6 +30,9 @@ std::array<int, 50> as_sums(const std::vector<int>& v) {
     return out;
 }
 
+// The summary bar: the entries on over the entries there are, 0 without any.
+float share_on(int on, int of) { return of > 0 ? static_cast<float>(on) / static_cast<float>(of) : 0.0f; }
+
 }  // namespace
 
 // ---------------------------------------------------------------- icon
@@ -115,10 +118,8 @@ void SkinCL_Infor::SETUI_SkinCL() {
     if (book == nullptr) return;
     gsm_safe::run(
         [&] {
-            const float bar = book->MAX_SKIN_COLLECT > 0 ? static_cast<float>(book->Check_Skin_Collection_Now_On()) /
-                                                               static_cast<float>(book->MAX_SKIN_COLLECT)
-                                                         : 0.0f;
-            show(as_sums(book->Get_Data_Skin_Collection_Data_All()), bar);
+            show(as_sums(book->Get_Data_Skin_Collection_Data_All()),
+                 share_on(book->Check_Skin_Collection_Now_On(), book->MAX_SKIN_COLLECT));
         },
         "skin set summary");
 }
@@ -128,10 +129,8 @@ void SkinCL_Infor::SETUI_MonCL() {
     if (book == nullptr) return;
     gsm_safe::run(
         [&] {
-            const float bar = book->MAX_MONCL_INDEX > 0 ? static_cast<float>(book->Check_Mon_Collection_Now_On()) /
-                                                              static_cast<float>(book->MAX_MONCL_INDEX)
-                                                        : 0.0f;
-            show(as_sums(book->Get_Data_Mon_Collection_Data_All()), bar);
+            show(as_sums(book->Get_Data_Mon_Collection_Data_All()),
+                 share_on(book->Check_Mon_Collection_Now_On(), book->MAX_MONCL_INDEX));
         },
         "monster collection summary");
 }
@@ -141,10 +140,8 @@ void SkinCL_Infor::SETUI_MatCL() {
     if (book == nullptr) return;
     gsm_safe::run(
         [&] {
-            const float bar = book->MAX_MATCL_INDEX > 0 ? static_cast<float>(book->Check_Mat_Collection_Now_On()) /
-                                                              static_cast<float>(book->MAX_MATCL_INDEX)
-                                                        : 0.0f;
-            show(as_sums(book->Get_Data_Mat_Collection_Data_All()), bar);
+            show(as_sums(book->Get_Data_Mat_Collection_Data_All()),
+                 share_on(book->Check_Mat_Collection_Now_On(), book->MAX_MATCL_INDEX));
         },
         "material collection summary");
 }
@@ -167,7 +164,7 @@ void SkinCL_Infor::SETUI_ALLCL() {
             const int den = book->MAX_SKIN_COLLECT + book->MAX_MATCL_INDEX + book->MAX_MONCL_INDEX;
             const int num = book->Check_Skin_Collection_Now_On() + book->Check_Mat_Collection_Now_On() +
                             book->Check_Mon_Collection_Now_On();
-            show(all, den > 0 ? static_cast<float>(num) / static_cast<float>(den) : 0.0f);
+            show(all, share_on(num, den));
         },
         "collection summary");
 }

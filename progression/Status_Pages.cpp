@@ -87,6 +87,44 @@ const RefWeapons* equipped_weapon(const DataBaseScript& book, const GameData& gd
                           static_cast<const RefWeapons*>(nullptr), "status: the equipped weapon");
 }
 
+// What a detail list reads: the stat book, the record and the equipped
+// weapon's row; false when one of them is missing.
+bool detail_sources(const DataBaseScript*& book, const GameData*& gd, const RefWeapons*& wp) {
+    book = DataBaseScript::instance;
+    gd = record();
+    if (book == nullptr || gd == nullptr) return false;
+    wp = equipped_weapon(*book, *gd);
+    return wp != nullptr;
+}
+
+// The detail lines the hero and honor pages compute alike: piercing (its
+// bonus from the caller), drops, gold, experience, chest, enchant and the
+// enemies' slow.
+void shared_detail(eng::World& w, const Status_Labels& l, const DataBaseScript& book, const RefWeapons& wp, int pass) {
+    line(w, l.Label_Pass, pass != 0 ? num(wp.W_PASS_PERSENT) + "(+" + num(pass) + ")%" : num(wp.W_PASS_PERSENT) + "%",
+         green_red(wp.W_PASS_PERSENT != 0 || pass != 0));
+    const int item = book.Get_Total_Drop_Item_Per();
+    const int gold = book.Get_Total_Get_Gold_Persent();
+    const int exp = book.Get_Total_Get_Exp_Persent();
+    line(w, l.Label_Item_Drop, "+" + num(item) + "%", green_red(item != 0));
+    line(w, l.Label_Get_Gold, "+" + num(gold) + "%", green_red(gold != 0));
+    line(w, l.Label_Get_Exp, "+" + num(exp) + "%", green_red(exp != 0));
+    const int chest = eng::trunc_to_int(book.Get_Total_Chest_Drop_Plus_Persent());
+    line(w, l.Label_Chest, "+" + num(chest) + "%", green_red(chest != 0));
+    const float enchant = book.Get_Total_Upgrade_Success_Persent();
+    line(w, l.Label_Enchance, "+" + num(enchant) + "%", green_red(enchant != 0.0f));
+    const float slow = book.GetData_Ability_Enemy_Speed_pupple_Now();
+    line(w, l.Label_e_movespeed_down, "-" + num(slow) + "%", green_red(slow != 0.0f));
+}
+
+// The friend and robot lines, from totals each page sums its own way.
+void ally_detail(eng::World& w, const Status_Labels& l, float f_dam, int f_ammo, float r_dam, float r_rate) {
+    line(w, l.Label_F_Damage, "+" + num(f_dam) + "%", green_red(f_dam != 0.0f));
+    line(w, l.Label_F_Bullet, "+" + num(f_ammo), green_red(f_ammo != 0));
+    line(w, l.Label_R_Damage, "+" + num(r_dam) + "%", green_red(r_dam != 0.0f));
+    line(w, l.Label_R_Firerate, "+" + num(r_rate) + "%", green_red(r_rate != 0.0f));
+}
+
 void report(int board, int score) {
     if (SocialManager* s = SocialManager::instance) s->RankEnd(board, score);
 }
@@ -157,11 +195,10 @@ void Status_Player::SetUI_Data() {
 }
 
 void Status_Player::SetUI_Detail() {
-    const DataBaseScript* book = DataBaseScript::instance;
-    const GameData* gd = record();
-    if (book == nullptr || gd == nullptr) return;
-    const RefWeapons* wp = equipped_weapon(*book, *gd);
-    if (wp == nullptr) return;
+    const DataBaseScript* book = nullptr;
+    const GameData* gd = nullptr;
+    const RefWeapons* wp = nullptr;
+    if (!detail_sources(book, gd, wp)) return;
     eng::World& w = world();
     gsm_safe::run(
         [&] {
@@ -178,16 +215,7 @@ void Status_Player::SetUI_Detail() {
                              : num(wp->W_RELOADTIME) + " " + seconds_word(),
                  kGreen);
             Added_Pass_Per = book->Get_Total_Added_Pass_Persent();
-            line(w, Label_Pass,
-                 Added_Pass_Per != 0 ? num(wp->W_PASS_PERSENT) + "(+" + num(Added_Pass_Per) + ")%"
-                                     : num(wp->W_PASS_PERSENT) + "%",
-                 green_red(wp->W_PASS_PERSENT != 0 || Added_Pass_Per != 0));
-            const int item = book->Get_Total_Drop_Item_Per();
-            const int gold = book->Get_Total_Get_Gold_Persent();
-            const int exp = book->Get_Total_Get_Exp_Persent();
-            line(w, Label_Item_Drop, "+" + num(item) + "%", green_red(item != 0));
-            line(w, Label_Get_Gold, "+" + num(gold) + "%", green_red(gold != 0));
-            line(w, Label_Get_Exp, "+" + num(exp) + "%", green_red(exp != 0));
+            shared_detail(w, *this, *book, *wp, Added_Pass_Per);
             const int fense = book->Get_Total_Fesne_Hp_Plus();
             line(w, Label_Fense,
                  fense != 0 ? num(book->Get_Default_Fense_Hp()) + "(+" + num(fense) + ")"
@@ -199,23 +227,14 @@ void Status_Player::SetUI_Detail() {
             line(w, Label_Block, num(block) + "%", white_green(block > 0));
             const int event = book->Get_Total_Added_Event_Time();
             line(w, Label_EventTime, "+" + num(event) + "%", white_green(event > 0));
-            const int chest = eng::trunc_to_int(book->Get_Total_Chest_Drop_Plus_Persent());
-            line(w, Label_Chest, "+" + num(chest) + "%", green_red(chest != 0));
-            const float enchant = book->Get_Total_Upgrade_Success_Persent();
-            line(w, Label_Enchance, "+" + num(enchant) + "%", green_red(enchant != 0.0f));
-            const float slow = book->GetData_Ability_Enemy_Speed_pupple_Now();
-            line(w, Label_e_movespeed_down, "-" + num(slow) + "%", green_red(slow != 0.0f));
             const float f_dam = book->GetData_Ability_F_Damage_pupple_Now() +
                                 static_cast<float>(book->Get_Data_Manual_Damage_Per_Friend());
-            line(w, Label_F_Damage, "+" + num(f_dam) + "%", green_red(f_dam != 0.0f));
             const int f_ammo = book->GetData_Ability_F_Bullet_pupple_Now() + book->Get_Data_Manual_Added_Bullet_Friend();
-            line(w, Label_F_Bullet, "+" + num(f_ammo), green_red(f_ammo != 0));
             const float r_dam = book->GetData_Ability_R_Damage_pupple_Now() +
                                 static_cast<float>(book->Get_Data_Manual_Damage_Per_Robot());
-            line(w, Label_R_Damage, "+" + num(r_dam) + "%", green_red(r_dam != 0.0f));
             const float r_rate = book->GetData_Ability_R_Firerate_pupple_Now() +
                                  static_cast<float>(book->Get_Data_Manual_FireRate_Robot());
-            line(w, Label_R_Firerate, "+" + num(r_rate) + "%", green_red(r_rate != 0.0f));
+            ally_detail(w, *this, f_dam, f_ammo, r_dam, r_rate);
         },
         "status page detail");
 }
@@ -249,11 +268,10 @@ void Status_Honor::SetUI_Data() {
 }
 
 void Status_Honor::SetUI_Detail() {
-    const DataBaseScript* book = DataBaseScript::instance;
-    const GameData* gd = record();
-    if (book == nullptr || gd == nullptr) return;
-    const RefWeapons* wp = equipped_weapon(*book, *gd);
-    if (wp == nullptr) return;
+    const DataBaseScript* book = nullptr;
+    const GameData* gd = nullptr;
+    const RefWeapons* wp = nullptr;
+    if (!detail_sources(book, gd, wp)) return;
     eng::World& w = world();
     gsm_safe::run(
         [&] {
@@ -268,30 +286,10 @@ void Status_Honor::SetUI_Detail() {
                                                  book->GetData_Skin_Reload_Time(skin));
             const float reload = wp->W_RELOADTIME - wp->W_RELOADTIME * cut * 0.01f;
             line(w, Label_Reload_Time, num(reload) + " " + seconds_word(), kGreen);
-            const int pass = book->Get_Total_Added_Pass_Persent();
-            line(w, Label_Pass, pass != 0 ? num(wp->W_PASS_PERSENT) + "(+" + num(pass) + ")%" : num(wp->W_PASS_PERSENT) + "%",
-                 green_red(wp->W_PASS_PERSENT != 0 || pass != 0));
-            const int item = book->Get_Total_Drop_Item_Per();
-            const int gold = book->Get_Total_Get_Gold_Persent();
-            const int exp = book->Get_Total_Get_Exp_Persent();
-            line(w, Label_Item_Drop, "+" + num(item) + "%", green_red(item != 0));
-            line(w, Label_Get_Gold, "+" + num(gold) + "%", green_red(gold != 0));
-            line(w, Label_Get_Exp, "+" + num(exp) + "%", green_red(exp != 0));
+            shared_detail(w, *this, *book, *wp, book->Get_Total_Added_Pass_Persent());
             line(w, Label_Fense, num(book->Get_Fense_Hp()), kGreen);
-            const int chest = eng::trunc_to_int(book->Get_Total_Chest_Drop_Plus_Persent());
-            line(w, Label_Chest, "+" + num(chest) + "%", green_red(chest != 0));
-            const float enchant = book->Get_Total_Upgrade_Success_Persent();
-            line(w, Label_Enchance, "+" + num(enchant) + "%", green_red(enchant != 0.0f));
-            const float slow = book->GetData_Ability_Enemy_Speed_pupple_Now();
-            line(w, Label_e_movespeed_down, "-" + num(slow) + "%", green_red(slow != 0.0f));
-            const float f_dam = book->GetData_Ability_F_Damage_pupple_Now();
-            line(w, Label_F_Damage, "+" + num(f_dam) + "%", green_red(f_dam != 0.0f));
-            const int f_ammo = book->GetData_Ability_F_Bullet_pupple_Now();
-            line(w, Label_F_Bullet, "+" + num(f_ammo), green_red(f_ammo != 0));
-            const float r_dam = book->GetData_Ability_R_Damage_pupple_Now();
-            line(w, Label_R_Damage, "+" + num(r_dam) + "%", green_red(r_dam != 0.0f));
-            const float r_rate = book->GetData_Ability_R_Firerate_pupple_Now();
-            line(w, Label_R_Firerate, "+" + num(r_rate) + "%", green_red(r_rate != 0.0f));
+            ally_detail(w, *this, book->GetData_Ability_F_Damage_pupple_Now(), book->GetData_Ability_F_Bullet_pupple_Now(),
+                        book->GetData_Ability_R_Damage_pupple_Now(), book->GetData_Ability_R_Firerate_pupple_Now());
         },
         "honor page detail");
 }

@@ -3,21 +3,9 @@
 # (each kind) after a minute of lobby play at level 20, with the first monster
 # entry enabled and levelled. Usage: tools/collection_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
-out=$1
-bin=${2:-build/release/app/idle_shooter}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cat >"$work/prep.txt" <<S
-pref set Tutorial 1
-pref set GDPR_COUNTY_AGREE 1
-pref set autooff 1
-frames 3
-send GameScript_GSM ToTestLevel 20
-frames 2
-S
-"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
-    { cat "$work/prep.log"; exit 1; }
+source "$(dirname "$0")/shots_lib.sh"
+shots_init "$1" "${2:-}"
+shots_prepare p 20 "autooff 1"
 m=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_11
 p=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_13
 short=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_0/Lobby_Shortcuts
@@ -64,5 +52,4 @@ press $p/Sprite_Tap_Inven_13_2
 wait 1
 screenshot "$out/proficiency_zombies.png"
 S
-"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
-    { cat "$work/shots.log"; exit 1; }
+shots_play shots p

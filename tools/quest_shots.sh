@@ -4,23 +4,11 @@
 # gifts with the level rewards, daily quests) and the five status pages.
 # Usage: tools/quest_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
-out=$1
-bin=${2:-build/release/app/idle_shooter}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/shots_lib.sh"
+shots_init "$1" "${2:-}"
 
 # A player of level 12 who has seen the tutorial, on auto fire.
-cat >"$work/prep.txt" <<S
-pref set Tutorial 1
-pref set GDPR_COUNTY_AGREE 1
-pref set autooff 1
-frames 3
-send GameScript_GSM ToTestLevel 12
-frames 2
-S
-"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
-    { cat "$work/prep.log"; exit 1; }
+shots_prepare p 12 "autooff 1"
 
 q=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_7
 cat >"$work/shots.txt" <<S
@@ -55,5 +43,4 @@ frames 2
 screenshot "$out/status_${names[$i]}.png"
 S
 done
-"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
-    { cat "$work/shots.log"; exit 1; }
+shots_play shots p

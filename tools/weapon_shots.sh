@@ -3,28 +3,14 @@
 # weapon, the upgrade panel, the break panel and the special-option panel.
 # Usage: tools/weapon_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
-out=$1
-bin=${2:-build/release/app/idle_shooter}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/shots_lib.sh"
+shots_init "$1" "${2:-}"
 menu=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_1
 list=$menu/UI_1_1_Body/Content
 
 # A player of level 12 with the developer grants: gold, 10,000 of every
 # material and ten weapons at +5 and +9 in slots 1 to 10.
-cat >"$work/prep.txt" <<S
-pref set Tutorial 1
-pref set GDPR_COUNTY_AGREE 1
-pref set Review_View 1
-frames 3
-send GameScript_GSM ToTestLevel 12
-send GameScript_GSM ToTestGet
-send GameScript_UI totest_weapon_get
-frames 2
-S
-"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
-    { cat "$work/prep.log"; exit 1; }
+shots_prepare p 12 "Review_View 1" -- "send GameScript_GSM ToTestGet" "send GameScript_UI totest_weapon_get"
 cat >"$work/shots.txt" <<S
 wait 3
 send GameScript_UI selectbot 1
@@ -42,5 +28,4 @@ press $list/BTN_SELL
 frames 2
 screenshot "$out/weapon_break_panel.png"
 S
-"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
-    { cat "$work/shots.log"; exit 1; }
+shots_play shots p

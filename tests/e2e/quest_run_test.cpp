@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerPrefsPro2.hpp"
-#include "platform/crypto.hpp"
+#include "data/GameData.hpp"
 #include "platform/json.hpp"
-#include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -39,21 +38,13 @@ std::string auto_fire(int seconds) {
     return s;
 }
 
-// A new game that has seen the first-run tutorial, with the day's kill count
-// set 10 short of the daily kill quest (300), so ten kills of this run meet it.
+// A new game that has seen the first-run tutorial, on auto fire, with the
+// day's kill count set 10 short of the daily kill quest (300), so ten kills
+// of this run meet it.
 void new_game(const e2e::TempDir& profile) {
-    const auto boot = e2e::run_script(profile, "pref set Tutorial 1\npref set autooff 1\nframes 5\ndump-save\n");
-    ASSERT_EQ(boot.exit_code, 0) << boot.err;
-    plat::Json save = e2e::dumped_json(boot.out);
-    ASSERT_TRUE(save.is_object());
-    save["Quest_Daily_Value"][1] = 290;
-    std::string error;
-    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
-    ASSERT_TRUE(store) << error;
-    const auto key = plat::md5("KODRAVELMU");
-    const std::string key16(reinterpret_cast<const char*>(key.data()), key.size());
-    ASSERT_TRUE(store->set_string(PlayerPrefsPro2::entry_name("gameData"),
-                                  PlayerPrefsPro2::encrypt_text(key16, plat::json_dump(save))));
+    GameData r = e2e::new_game_record();
+    r.Quest_Daily_Value[1] = 290;
+    ASSERT_TRUE(e2e::store_save(profile, r, true));
 }
 
 int at(const plat::Json& save, const char* field, int i) { return save.at(field)[static_cast<std::size_t>(i)].get<int>(); }

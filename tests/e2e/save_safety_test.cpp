@@ -17,6 +17,7 @@
 #include "data/PlayerPrefsPro2.hpp"
 #include "platform/crypto.hpp"
 #include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -176,18 +177,11 @@ TEST(E2eSaveSafety, EveryCorruptSaveKindIsBackedUpExactlyAndToldInTheLobby) {
 
 TEST(E2eSaveSafety, ARestoredBackupPlaysOn) {
     e2e::TempDir profile;
-    {
-        auto store = open_store(profile);
-        ASSERT_TRUE(store);
-        PlayerPrefsPro2 save(*store);
-        save.Init("KODRAVELMU");
-        GameData record;
-        record.apply_new_game_values();
-        record.playerLevel = 31;
-        record.gem = 777;
-        record.playerName = "RESTOREDHERO";
-        ASSERT_TRUE(save.SetClass("gameData", record));
-    }
+    GameData record = e2e::new_game_record();
+    record.playerLevel = 31;
+    record.gem = 777;
+    record.playerName = "RESTOREDHERO";
+    ASSERT_TRUE(e2e::store_save(profile, record));
     // A wrong passphrase set, one run, and set back.
     profile.write("settings.json", R"({"save_passphrase": "WRONGPASS"})");
     ASSERT_EQ(e2e::run_script(profile, "frames 5\n").exit_code, 0);

@@ -151,23 +151,36 @@ TEST(Collections, EachPaidKindEnablesAndLevelsToItsCapAtItsCosts) {
     }
 }
 
+// A material entry's five slots: which material each takes and how many.
+struct MatSlots {
+    int idx[5];
+    int cnt[5];
+};
+MatSlots mat_slots(const RefMatCollect& row) {
+    return {{row.S_SCO_M1_INDEX, row.S_SCO_M2_INDEX, row.S_SCO_M3_INDEX, row.S_SCO_M4_INDEX, row.S_SCO_M5_INDEX},
+            {row.S_SCO_M1_NUM, row.S_SCO_M2_NUM, row.S_SCO_M3_NUM, row.S_SCO_M4_NUM, row.S_SCO_M5_NUM}};
+}
+
+// Sets the wallet's working count of material `idx` to `count`.
+void set_wallet(CollectionLobby& lobby, int idx, int count) {
+    const int have = lobby.gsm().Now_Material(idx);
+    if (have < count) lobby.gsm().Plus_Material(idx, count - have);
+    if (have > count) lobby.gsm().Minus_Material(idx, have - count);
+}
+
 TEST(Collections, MaterialEntryPaysItsFiveSlotsAtCountTimesOnePlusLevelSquared) {
     CollectionLobby lobby;
     lobby.open();
     GameData& gd = lobby.record();
     const int n = 2;
     const RefMatCollect& row = lobby.tables().refMatCollect.at(n);
-    const int idx[5] = {row.S_SCO_M1_INDEX, row.S_SCO_M2_INDEX, row.S_SCO_M3_INDEX, row.S_SCO_M4_INDEX,
-                        row.S_SCO_M5_INDEX};
-    const int cnt[5] = {row.S_SCO_M1_NUM, row.S_SCO_M2_NUM, row.S_SCO_M3_NUM, row.S_SCO_M4_NUM, row.S_SCO_M5_NUM};
+    const auto [idx, cnt] = mat_slots(row);
     ASSERT_EQ(cnt[3], 3) << "the worked slot of a count of 3";
     const int base = lobby.bonus(row.S_SCO_SP_INDEX);
     auto fill_to = [&](int L) {
         for (int i = 0; i < 5; ++i) {
             const int need = L < 0 ? cnt[i] : cnt[i] * (1 + L * L);
-            const int have = lobby.gsm().Now_Material(idx[i]);
-            if (have < need) lobby.gsm().Plus_Material(idx[i], need - have);
-            if (have > need) lobby.gsm().Minus_Material(idx[i], have - need);
+            set_wallet(lobby, idx[i], need);
         }
     };
     fill_to(-1);
@@ -325,13 +338,10 @@ TEST(Collections, MaterialRowShowsTheSavedCountsWhileItsHandlerPaysFromTheWallet
     GameData& gd = lobby.record();
     const int n = 2;
     const RefMatCollect& row = lobby.tables().refMatCollect.at(n);
-    const int idx[5] = {row.S_SCO_M1_INDEX, row.S_SCO_M2_INDEX, row.S_SCO_M3_INDEX, row.S_SCO_M4_INDEX,
-                        row.S_SCO_M5_INDEX};
-    const int cnt[5] = {row.S_SCO_M1_NUM, row.S_SCO_M2_NUM, row.S_SCO_M3_NUM, row.S_SCO_M4_NUM, row.S_SCO_M5_NUM};
+    const auto [idx, cnt] = mat_slots(row);
     // The wallet holds the costs; the saved counts (not written yet) do not.
     for (int i = 0; i < 5; ++i) {
-        lobby.gsm().Minus_Material(idx[i], lobby.gsm().Now_Material(idx[i]));
-        lobby.gsm().Plus_Material(idx[i], cnt[i] + 1);
+        set_wallet(lobby, idx[i], cnt[i] + 1);
         gd.Item_Material[static_cast<std::size_t>(idx[i])] = 0;
     }
     BTN_MatCollect* r = lobby.row<BTN_MatCollect>(lobby.lc().UIOB_2_MAT_CL, n);
