@@ -50,6 +50,11 @@ void add_app_commands(eng::ScriptRunner& runner, plat::PrefStore* prefs, std::fu
                            button->press();
                            return eng::ScriptResult::ok();
                        });
+    runner.add_command("type", 1, 1, "type TEXT               type the text into the field that has the keyboard",
+                       [](eng::ScriptContext& c, const std::vector<std::string>& a) {
+                           c.world.input().feed_text(a[0]);
+                           return eng::ScriptResult::ok();
+                       });
     runner.add_command(
         "pref", 2, 3, "pref set|get KEY [VALUE]  set (int, float or text) or print a preference",
         [prefs](eng::ScriptContext& c, const std::vector<std::string>& a) {

@@ -26,6 +26,7 @@
 #include "engine/world.hpp"
 #include "ui/builder.hpp"
 #include "ui/label.hpp"
+#include "ui/panel.hpp"
 #include "ui/sprite.hpp"
 
 namespace combat_templates {
@@ -444,9 +445,14 @@ const MessageSpec kMessages[] = {
     {10, ui::Color::from_bytes(255, 80, 80)},
 };
 
+// Messages and toasts answer what the player just did, often inside an open
+// menu: they sort above the menus and the hub's popups (below the lobby's).
+constexpr int kToastPanelDepth = 600;
+
 eng::Node* label_template(eng::World& w, const std::string& name, eng::Vec2 at, int font, ui::Color c, float life,
                           const std::string& icon = {}) {
     eng::Node* n = w.create(name);
+    n->add<ui::Panel>()->set_depth(kToastPanelDepth);
     ui::Builder b(w, n);
     b.sprite("Back", "msg_back", at, {560.0f, 56.0f}).set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.6f}).set_depth(900);
     if (!icon.empty()) b.sprite("Icon", icon, at + eng::Vec2{-120.0f, 0.0f}, {40.0f, 40.0f}).set_depth(901);

@@ -182,6 +182,10 @@ inline constexpr int UI_GOLD_SPENT = 4320;
 inline constexpr int UI_GEMS_SPENT = 4321;
 inline constexpr int UI_HONOR = 4322;
 
+// Coupon row of the options' information page
+inline constexpr int UI_COUPON = 4500;
+inline constexpr int UI_COUPON_SEND = 4501;
+
 // Drone stat names by Drone_Sp_Index
 inline constexpr int DRONE_STAT_DAMAGE = 161;
 inline constexpr int DRONE_STAT_GOLD = 163;
@@ -508,7 +512,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 424> ALL = {{
+inline constexpr std::array<TextRef, 426> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -654,6 +658,8 @@ inline constexpr std::array<TextRef, 424> ALL = {{
     {TextTable::Language, lang::UI_GOLD_SPENT, "lang::UI_GOLD_SPENT"},
     {TextTable::Language, lang::UI_GEMS_SPENT, "lang::UI_GEMS_SPENT"},
     {TextTable::Language, lang::UI_HONOR, "lang::UI_HONOR"},
+    {TextTable::Language, lang::UI_COUPON, "lang::UI_COUPON"},
+    {TextTable::Language, lang::UI_COUPON_SEND, "lang::UI_COUPON_SEND"},
     {TextTable::Language, lang::DRONE_STAT_DAMAGE, "lang::DRONE_STAT_DAMAGE"},
     {TextTable::Language, lang::DRONE_STAT_GOLD, "lang::DRONE_STAT_GOLD"},
     {TextTable::Language, lang::DRONE_STAT_ITEM_DROP, "lang::DRONE_STAT_ITEM_DROP"},

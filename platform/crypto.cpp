@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -151,6 +152,11 @@ std::optional<std::string> tdes_ecb_encrypt(std::string_view key, std::string_vi
 
 std::optional<std::string> tdes_ecb_decrypt(std::string_view key, std::string_view cipher) {
     return tdes_run(key, cipher, false);
+}
+
+void wipe(std::string& text) {
+    if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
+    text.clear();
 }
 
 bool random_bytes(std::span<uint8_t> out) {

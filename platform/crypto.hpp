@@ -30,6 +30,10 @@ std::optional<std::string> base64_decode(std::string_view text);
 std::optional<std::string> tdes_ecb_encrypt(std::string_view key, std::string_view plain);
 std::optional<std::string> tdes_ecb_decrypt(std::string_view key, std::string_view cipher);
 
+// Overwrites the bytes of `text` with zeros in a way the compiler keeps (for
+// a secret about to go out of scope), then empties it.
+void wipe(std::string& text);
+
 // Fills `out` from the system's cryptographic random source; false on failure.
 bool random_bytes(std::span<uint8_t> out);
 

@@ -233,6 +233,10 @@ lang(4320, "UI_GOLD_SPENT", "Gold spent|사용한 골드|使ったゴールド|�
 lang(4321, "UI_GEMS_SPENT", "Gems spent|사용한 보석|使った宝石|已用宝石|已用寶石|Gemmes dépensées|Gemas gastadas|Edelsteine ausgegeben|Gemas gastas|Потрачено самоцветов")
 lang(4322, "UI_HONOR", "Honor|명예|名誉|荣誉|榮譽|Honneur|Honor|Ehre|Honra|Честь")
 
+group("Coupon row of the options' information page")
+lang(4500, "UI_COUPON", "Coupon code|쿠폰 코드|クーポンコード|兑换码|兌換碼|Code promo|Código de cupón|Gutscheincode|Código do cupom|Код купона")
+lang(4501, "UI_COUPON_SEND", "Redeem|사용하기|使用する|兑换|兌換|Utiliser|Canjear|Einlösen|Resgatar|Активировать")
+
 group("Drone stat names by Drone_Sp_Index")
 # --- drone stat names (Drone_Sp_Index 1..8) ---------------------------------
 lang(161, "DRONE_STAT_DAMAGE", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")

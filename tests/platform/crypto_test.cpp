@@ -166,3 +166,15 @@ TEST(Crypto, RandomBytesDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Crypto, WipeZeroesTheBytesAndEmpties) {
+    std::string secret = "mornfield";
+    const char* bytes = secret.data();  // small-string storage: still ours after the wipe
+    plat::wipe(secret);
+    EXPECT_TRUE(secret.empty());
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(bytes[i], '\0');
+}
+
+}  // namespace
