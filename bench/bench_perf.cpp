@@ -6,19 +6,23 @@
 //   prefs_reads   SQLite reads per lobby frame; goal 0
 //   hour_cpu      CPU of a headless hour of lobby play on all threads / 3 s; goal <= 1
 //   pickups       a lobby frame with 384 pickups / one with 12; goal <= 10
-//   start         CPU from nothing to the lobby's first frame / 150 ms; goal < 1
+//   start         CPU from nothing to the lobby's first frame / 150 ms; goal < 1 (in the
+//                 process without fonts, and the whole binary as a child process)
 //   memory        peak resident memory of a headless run / 60 MB; goal < 1
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/GamePlay_Scene.hpp"
 #include "combat/ItemManager.hpp"
@@ -278,6 +282,45 @@ void BM_StartToLobby(benchmark::State& state) {
     state.counters["ratio_to_150ms"] = cpu / 0.150;
 }
 BENCHMARK(BM_StartToLobby)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole binary to the lobby's first frame: process start, linking, fonts,
+// store, tables, the lobby with its menus, and the run's last save (the
+// start-up scenes' fixed fades skipped with --scene). The child's own CPU
+// (user and system), the median of nine runs.
+void BM_StartBinaryToLobby(benchmark::State& state) {
+    std::vector<double> runs;
+    for (auto _ : state) {
+        runs.clear();
+        for (int i = 0; i < 9; ++i) {
+            const std::filesystem::path dir = fresh_dir("start");
+            const std::string binary = std::string(IDLE_BINARY_DIR) + "/app/idle_shooter";
+            const pid_t pid = fork();
+            if (pid == 0) {
+                const std::string profile = dir.string();
+                const int null_fd = ::open("/dev/null", O_WRONLY);
+                if (null_fd >= 0) {
+                    dup2(null_fd, 1);
+                    dup2(null_fd, 2);
+                }
+                execl(binary.c_str(), binary.c_str(), "--headless", "--scene", "GamePlay", "--frames", "1",
+                      "--profile", profile.c_str(), static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            int status = 0;
+            rusage use{};
+            wait4(pid, &status, 0, &use);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the run failed");
+            runs.push_back(double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+                           double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6);
+            std::filesystem::remove_all(dir);
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    state.counters["cpu_ms"] = runs[runs.size() / 2] * 1e3;
+    state.counters["min_ms"] = runs.front() * 1e3;
+    state.counters["ratio_to_150ms"] = runs[runs.size() / 2] / 0.150;
+}
+BENCHMARK(BM_StartBinaryToLobby)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- memory of a headless run
 

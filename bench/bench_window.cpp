@@ -1,7 +1,9 @@
-// The window at 720 x 1280 with SDL's software renderer: a lobby frame with a
-// menu open, as many frames as a minute holds, run back to back (the frame
-// pacing aside), and the memory of the game's window against a bare SDL
-// window of the same size. Needs a display (Xvfb: `xvfb-run -s "-screen 0
+// The window at 720 x 1280 drawn in software (no graphics card): a lobby
+// frame with the hero menu open (and, for comparison, the field in full
+// view), as many frames as a minute holds, run back to back (the frame
+// pacing aside), with checks that the window's surface holds the frame and
+// that the frame drawn in parts equals it drawn whole; and the memory of the
+// game's window against a bare SDL window of the same size. Needs a display (Xvfb: `xvfb-run -s "-screen 0
 // 1280x1400x24" build/release/bench/bench_window`); without one it says so.
 //   window_frames  frames whose work took at most 16.7 ms of wall time / all frames; goal >= 0.99
 //                  (also counted by each frame's CPU, which other processes do not inflate)
@@ -31,6 +33,8 @@
 #include "engine/font_library.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/pressable.hpp"
+#include "engine/render_image.hpp"
+#include "engine/render_software.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/world.hpp"
@@ -61,7 +65,7 @@ struct WindowGame {
     std::unique_ptr<eng::WindowFrontend> window;
     bool menu_open = false;
 
-    WindowGame() {
+    explicit WindowGame(bool open_menu) {
         dir = std::filesystem::temp_directory_path() / ("idle_bench_window_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -102,13 +106,29 @@ struct WindowGame {
         world->load_scene_now(combat_scene::kSceneName);
         for (int i = 0; i < 120; ++i) step();
         // A menu open: the hero menu, the first of the bottom bar's.
-        if (eng::Node* b = world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_0"))
+        if (eng::Node* b = world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_0"); b && open_menu)
             if (auto* button = b->get<ui::Button>()) button->press();
         for (int i = 0; i < 60; ++i) step();
         eng::Node* menu = world->find_path("GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_0");
         menu_open = menu && menu->active_in_hierarchy();
         // IDLE_BENCH_SHOT=FILE keeps a picture of the window's frame, to see what was measured.
         if (const char* shot = std::getenv("IDLE_BENCH_SHOT")) eng::save_screenshot(*world, shot);
+    }
+    // Whether the window's surface (what was sent to the display) holds the
+    // frame's pixels: the window is the screen's own size, so they must be equal.
+    bool surface_matches_frame() const {
+        eng::Image frame, shown;
+        if (!window || !eng::capture_world(*world, frame) || !window->capture_window(shown)) return false;
+        return frame.width == shown.width && frame.height == shown.height && frame.rgba == shown.rgba;
+    }
+    // Whether the window's frame, drawn again only where it changed frame
+    // after frame, equals the same frame drawn whole by a fresh renderer.
+    bool frame_matches_whole() const {
+        eng::Image frame, whole;
+        eng::SoftwareRenderer fresh;
+        if (!eng::capture_world(*world, frame)) return false;
+        fresh.render(*world);
+        return fresh.capture_frame(whole) && frame.rgba == whole.rgba;
     }
     ~WindowGame() {
         window.reset();
@@ -122,22 +142,25 @@ struct WindowGame {
     }
 };
 
-void BM_WindowLobbyWithAMenu(benchmark::State& state) {
+// state.range(0): 1 with the hero menu open (the goal), 0 the lobby's field
+// in full view (for comparison).
+void BM_WindowLobby(benchmark::State& state) {
+    const bool open_menu = state.range(0) != 0;
     if (!have_display()) {
         state.SkipWithError("no display (run under xvfb-run)");
         for (auto _ : state) {
         }
         return;
     }
-    WindowGame game;
+    WindowGame game(open_menu);
     if (!game.window) {
         state.SkipWithError("no window");
         for (auto _ : state) {
         }
         return;
     }
-    if (!game.menu_open) {
-        state.SkipWithError("the hero menu did not open");
+    if (game.menu_open != open_menu) {
+        state.SkipWithError(open_menu ? "the hero menu did not open" : "a menu is open");
         for (auto _ : state) {
         }
         return;
@@ -161,6 +184,8 @@ void BM_WindowLobbyWithAMenu(benchmark::State& state) {
     auto share_within = [](const std::vector<double>& v) {
         return double(std::count_if(v.begin(), v.end(), [](double s) { return s <= 1.0 / 60.0; })) / double(v.size());
     };
+    state.counters["surface_matches_frame"] = game.surface_matches_frame() ? 1 : 0;
+    state.counters["frame_matches_whole"] = game.frame_matches_whole() ? 1 : 0;
     const double within = share_within(wall);
     // The same count by the frame's own CPU: on a loaded machine a frame's
     // wall time also holds the time other processes had the core.
@@ -174,7 +199,7 @@ void BM_WindowLobbyWithAMenu(benchmark::State& state) {
     state.counters["p99_ms"] = wall[wall.size() * 99 / 100] * 1e3;
     state.counters["max_ms"] = wall.back() * 1e3;
 }
-BENCHMARK(BM_WindowLobbyWithAMenu)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowLobby)->ArgName("menu_open")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A bare SDL window of the game's window size presenting for ten seconds:
 // the references of the memory goal. "renderer": SDL's software renderer

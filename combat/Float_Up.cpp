@@ -16,8 +16,17 @@ void Float_Up::update() {
     // Fully shown for the first half of its life, then fading out.
     const float rest = Life > 0.0f ? 1.0f - age_ / Life : 0.0f;
     const float a = rest * 2.0f > 1.0f ? 1.0f : rest * 2.0f;
-    for (eng::Node* c : node().children()) {
-        if (auto* s = c->get<eng::Sprite>()) s->set_alpha(a < 0.0f ? 0.0f : a);
+    const auto& children = node().children();
+    bool same = children.size() == child_ids_.size();
+    for (std::size_t i = 0; same && i < children.size(); ++i) same = children[i]->id() == child_ids_[i];
+    if (!same) {
+        child_ids_.clear();
+        sprites_.clear();
+        for (eng::Node* c : children) {
+            child_ids_.push_back(c->id());
+            if (auto* s = c->get<eng::Sprite>()) sprites_.push_back(s);
+        }
     }
+    for (eng::Sprite* s : sprites_) s->set_alpha(a < 0.0f ? 0.0f : a);
     if (age_ >= Life) node().destroy();
 }

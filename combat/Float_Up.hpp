@@ -2,7 +2,14 @@
 // Floating-number motion of the number and text templates: pops in from a
 // larger size, rises and fades out over its life, then removes its object.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/behaviour.hpp"
+
+namespace eng {
+class Sprite;
+}
 
 class Float_Up : public eng::Behaviour {
 public:
@@ -14,4 +21,8 @@ public:
 
 private:
     float age_ = 0.0f;
+    // The children's sprites, looked up again only when the children change
+    // (by id, so a new child never passes for a freed one).
+    std::vector<std::uint64_t> child_ids_;
+    std::vector<eng::Sprite*> sprites_;
 };

@@ -41,10 +41,6 @@ IRect overlap(const IRect& a, const IRect& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-bool inside(const IRect& inner, const IRect& outer) {
-    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
-}
-
 // Opaque boxes smaller than this hide too little to be worth checking against.
 constexpr int kMinCoverArea = 32 * 32;
 constexpr std::size_t kMaxCovers = 64;
@@ -79,12 +75,13 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
     mark_changes();
     for (const IRect& area : changed_) {
         clear_area(area);
-        for (const Op& op : ops_) {
-            IRect part = overlap(op.box, area);
-            if (!part.empty()) draw_op(op, part);
+        for (std::size_t i = 0; i < ops_.size(); ++i) {
+            IRect part = overlap(shown_[i], area);  // what is under a later opaque one is drawn over anyway
+            if (!part.empty()) draw_op(ops_[i], part);
         }
     }
     std::swap(ops_, last_ops_);
+    std::swap(shown_, last_shown_);
     whole_ = false;
     if (text_.size() > kMaxTextEntries) evict_text();
 }
@@ -263,27 +260,58 @@ float SoftCanvas::line_height(int font_size, int language) { return text_line_he
 
 // --- what changed ----------------------------------------------------------
 
+// The part of `box` left when the bands that the opaque boxes cover right
+// across it are cut off its edges (a rectangle holding every pixel none of
+// them covers; empty when they cover it all).
+static IRect uncovered(IRect box, const std::vector<IRect>& covers) {
+    for (bool cut = true; cut && !box.empty();) {
+        cut = false;
+        for (const IRect& c : covers) {
+            if (c.x0 <= box.x0 && c.x1 >= box.x1) {  // right across: cuts rows off the top or bottom
+                if (c.y0 <= box.y0 && c.y1 > box.y0) {
+                    box.y0 = std::min(c.y1, box.y1);
+                    cut = true;
+                } else if (c.y1 >= box.y1 && c.y0 < box.y1) {
+                    box.y1 = std::max(c.y0, box.y0);
+                    cut = true;
+                }
+            }
+            if (c.y0 <= box.y0 && c.y1 >= box.y1) {  // top to bottom: cuts columns off a side
+                if (c.x0 <= box.x0 && c.x1 > box.x0) {
+                    box.x0 = std::min(c.x1, box.x1);
+                    cut = true;
+                } else if (c.x1 >= box.x1 && c.x0 < box.x1) {
+                    box.x1 = std::max(c.x0, box.x0);
+                    cut = true;
+                }
+            }
+            if (box.empty()) break;
+        }
+    }
+    return box;
+}
+
 void SoftCanvas::cull_covered() {
-    // Walking back from the top: an operation inside a later opaque box never shows.
-    live_.assign(ops_.size(), 1);
+    // Walking back from the top: the part of an operation under later opaque
+    // ones never shows. What is left of its box is where it is compared and
+    // drawn; an operation with nothing left is dropped.
+    shown_.resize(ops_.size());
     covers_.clear();
     for (std::size_t i = ops_.size(); i-- > 0;) {
         const Op& op = ops_[i];
-        for (const IRect& c : covers_) {
-            if (inside(op.box, c)) {
-                live_[i] = 0;
-                break;
-            }
-        }
-        if (!live_[i] || covers_.size() >= kMaxCovers) continue;
+        shown_[i] = uncovered(op.box, covers_);
+        if (shown_[i].empty() || covers_.size() >= kMaxCovers) continue;
         const long area = long(op.box.x1 - op.box.x0) * long(op.box.y1 - op.box.y0);
-        if (op.opaque && area >= kMinCoverArea) covers_.push_back(op.box);
+        if (op.opaque && area >= kMinCoverArea) covers_.push_back(op.box);  // it hides all of its box
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < ops_.size(); ++i) {
-        if (live_[i]) ops_[kept++] = ops_[i];
+        if (shown_[i].empty()) continue;
+        shown_[kept] = shown_[i];
+        ops_[kept++] = ops_[i];
     }
     ops_.resize(kept);
+    shown_.resize(kept);
 }
 
 void SoftCanvas::mark(const IRect& box) {
@@ -309,6 +337,8 @@ void SoftCanvas::mark_changes() {
     auto same = [](const Op& a, const Op& b) { return a.hash == b.hash && std::memcmp(&a, &b, sizeof(Op)) == 0; };
     const std::vector<Op>& before = last_ops_;
     const std::vector<Op>& now = ops_;
+    const std::vector<IRect>& before_shown = last_shown_;
+    const std::vector<IRect>& now_shown = shown_;
     std::size_t i = 0, j = 0;
     while (i < before.size() && j < now.size()) {
         if (same(before[i], now[j])) {
@@ -319,22 +349,22 @@ void SoftCanvas::mark_changes() {
         bool paired = false;
         for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
             if (i + k < before.size() && same(before[i + k], now[j])) {  // before[i, i + k) went
-                for (std::size_t n = i; n < i + k; ++n) mark(before[n].box);
+                for (std::size_t n = i; n < i + k; ++n) mark(before_shown[n]);
                 i += k;
                 paired = true;
             } else if (j + k < now.size() && same(before[i], now[j + k])) {  // now[j, j + k) came
-                for (std::size_t n = j; n < j + k; ++n) mark(now[n].box);
+                for (std::size_t n = j; n < j + k; ++n) mark(now_shown[n]);
                 j += k;
                 paired = true;
             }
         }
         if (!paired) {
-            mark(before[i++].box);
-            mark(now[j++].box);
+            mark(before_shown[i++]);
+            mark(now_shown[j++]);
         }
     }
-    for (; i < before.size(); ++i) mark(before[i].box);
-    for (; j < now.size(); ++j) mark(now[j].box);
+    for (; i < before.size(); ++i) mark(before_shown[i]);
+    for (; j < now.size(); ++j) mark(now_shown[j]);
     build_changed();
 }
 

@@ -28,8 +28,9 @@ namespace detail {
 // Draws each frame in two steps: the drawables' calls are recorded as
 // operations (with the pixels each one touches), then only the parts of the
 // kept frame where the operations differ from the last frame's are drawn
-// again. An operation fully under a later opaque one is dropped first, so a
-// menu over the field hides the field's changes too. Every pixel is a
+// again. The part of an operation under later opaque ones is left out of
+// the comparison (and one wholly under them is dropped), so a menu over the
+// field hides the field's changes too. Every pixel is a
 // function of its rectangle and source alone, never of where drawing
 // started, so a part drawn again equals the same part of a whole frame.
 class SoftCanvas : public RenderContext {
@@ -116,7 +117,7 @@ private:
     std::vector<Rect> clips_;
     std::vector<int> columns_;  // reused source-column table
     std::vector<Op> ops_, last_ops_;
-    std::vector<std::uint8_t> live_;      // per operation: not under a later opaque one
+    std::vector<IRect> shown_, last_shown_;  // per operation: the part of its box not under later opaque ones
     std::vector<IRect> covers_;           // large opaque boxes, while culling
     std::vector<std::uint8_t> tiles_;     // changed tiles of this frame
     std::vector<IRect> changed_;

@@ -154,11 +154,15 @@ void copy_to_surface(WindowFrontend::State& s, SDL_Surface* surf, const Letterbo
 void render_to_surface(WindowFrontend::State& s, World& world, FontLibrary* fonts) {
     s.soft->draw_world(world, fonts);
     SDL_Surface* surf = SDL_GetWindowSurface(s.window);
-    if (!surf || surf->w <= 0 || surf->h <= 0) return;  // minimised, or the display went: nothing to show
+    // Nothing to show into (minimised, or the display went): the changes
+    // drawn meanwhile are not sent, so the next picture goes whole.
+    if (!surf || surf->w <= 0 || surf->h <= 0 || (SDL_MUSTLOCK(surf) && SDL_LockSurface(surf) != 0)) {
+        s.repaint = true;
+        return;
+    }
     const bool whole = s.repaint || surf != s.shown_surface || surf->w != s.shown_w || surf->h != s.shown_h;
     const Letterbox box = compute_letterbox(surf->w, surf->h);
     s.sent.clear();
-    if (SDL_MUSTLOCK(surf) && SDL_LockSurface(surf) != 0) return;
     if (whole) {
         SDL_FillRect(surf, nullptr, SDL_MapRGB(surf->format, 0, 0, 0));  // the bars
         copy_to_surface(s, surf, box, {0, 0, kVirtualWidth, kVirtualHeight});

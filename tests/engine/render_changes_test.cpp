@@ -27,6 +27,8 @@ struct Scene {
     bool swap = false;  // the two overlapping sprites change places in the order
     bool show_c = true;
     bool cover = false;  // an opaque panel over the lower half
+    bool bands = false;  // three opaque bands that together hide the whole screen, with a gap
+    float gap = 0.0f;    // rows between the first two bands
     Rect mover{300, 900, 80, 80};
     Rect clip{0, 0, 720, 1280};
 };
@@ -57,6 +59,11 @@ public:
         c.fill_rect({500, 700, 200, 300}, {0, 120, 255, 90});
         c.pop_clip();
         if (s_.cover) c.fill_rect({0, 800, 720, 480}, {30, 40, 50, 255});
+        if (s_.bands) {  // a header, a menu and a bottom bar
+            c.fill_rect({0, 0, 720, 200}, {60, 20, 20, 255});
+            c.draw_sprite("bg_menu", {0, 200 + s_.gap, 720, 900 - s_.gap}, {});
+            c.fill_rect({0, 1100, 720, 180}, {20, 60, 20, 255});
+        }
     }
 
 private:
@@ -113,6 +120,11 @@ TEST_F(RenderChanges, EachFrameEqualsTheWholeFrameDrawnAfresh) {
         {"the clip shrinks", [&] { scene.clip = {310, 0, 60, 1280}; }},
         {"the clip goes", [&] { scene.clip = {0, 0, 720, 1280}; }},
         {"a node goes", [&] { zombie->set_active(false); }},
+        {"bands over everything", [&] { scene.bands = true; }},
+        {"things move under the bands", [&] { scene.a.x += 7.0f; scene.b_turn = 45.0f; }},
+        {"a gap opens between two bands", [&] { scene.gap = 37.0f; }},
+        {"something moves in the gap", [&] { scene.a.y = 205.0f; }},
+        {"the bands go", [&] { scene.bands = false; }},
     };
     for (const auto& [name, change] : steps) {
         change();
@@ -138,6 +150,14 @@ TEST_F(RenderChanges, DrawsAgainOnlyWhatChangedAndNothingHidden) {
     zombie->set_position({-190.0f, -320.0f});
     kept.render(world);
     EXPECT_EQ(kept.changed_pixels(), 0u) << "a change under an opaque panel draws nothing";
+
+    scene.bands = true;  // bands hide the screen between them, none of them the whole
+    kept.render(world);
+    scene.a.y += 30.0f;
+    scene.b_turn += 10.0f;
+    zombie->set_position({-150.0f, 0.0f});
+    kept.render(world);
+    EXPECT_EQ(kept.changed_pixels(), 0u) << "a change under opaque bands draws nothing";
 }
 
 }  // namespace
