@@ -36,6 +36,15 @@ frames 2
 send GameScript_UI SelectInven_5_4_in 4
 frames 2
 screenshot "$out/shop_accessory_draws.png"
+send GameScript_UI SelectInven_5_in 2
+frames 2
+screenshot "$out/shop_free_draws_all.png"
+send GameScript_UI SelectInven_5_in 3
+send GameScript_UI SelectInven_5_4_in 0
+frames 2
+screenshot "$out/shop_gold_draws_stones.png"
+send GameScript_UI SelectInven_5_4_in 4
+frames 2
 send GameScript_UI/GameScript_Accessories buy_access_manual
 frames 30
 screenshot "$out/shop_accessory_draw_result.png"

@@ -100,6 +100,23 @@ TEST(StoneDraws, GoldDrawsStartTheirCoolDownAndRefuseWhileItRuns) {
     }
 }
 
+TEST(StoneDraws, NoStoneDrawCountsQuestProgress) {
+    Shop s;
+    s.open_with(100000, 1e9);
+    Shop_Draws_Gear& d = *Shop_Draws_Gear::instance;
+    const auto daily = s.record().Quest_Daily_Value;
+    const auto guide = s.record().Fast_Quest_Now_Value;
+    for (void (Shop_Draws_Gear::*draw)() : {&Shop_Draws_Gear::BUY_STONE, &Shop_Draws_Gear::BUY_STONE_11X,
+                                            &Shop_Draws_Gear::BUY_STONE_GOLD, &Shop_Draws_Gear::BUY_STONE_FREE}) {
+        s.gate(true);
+        (d.*draw)();
+    }
+    d.Get_Stone_11x(1);
+    EXPECT_EQ(s.record().Quest_Daily_Value, daily);
+    EXPECT_EQ(s.record().Fast_Quest_Now_Value, guide);
+    EXPECT_EQ(stones(s), 1 + 11 + 1 + 1 + 11);
+}
+
 TEST(StoneDraws, TheTwoHundredTwentyPopupTakesOnlyTheMaterialNumbers) {
     Shop s;
     s.open_with(0, 0.0);
