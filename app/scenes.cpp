@@ -32,6 +32,8 @@
 #include "progression/Weapon_Screen_Layout.hpp"
 #include "rules/RuleBoot.hpp"
 #include "shop/Coupon_Frame.hpp"
+#include "shop/Craft_Frame.hpp"
+#include "shop/Shop_Draws_Frame.hpp"
 #include "shop/Shop_Frame.hpp"
 
 namespace app {
@@ -51,7 +53,8 @@ void register_scenes(eng::World& world) {
                 event_frame::build_event_part, modes::build_launchers_part, progression::build_material_part,
                 progression::build_skin_part, progression::build_equipment_part, progression::build_collection_part,
                 upgrade_frame::build_upgrade_part, progression::build_weapon_part, progression::build_book_part,
-                progression::build_craft_part, shop::build_shop_part, shop::build_coupon_part, progression::build_guide_quest_part,
+                progression::build_craft_part, shop::build_shop_part, shop::build_coupon_part, shop::build_draws_part,
+                shop::build_craft_part, progression::build_guide_quest_part,
                 progression::build_quest_part, progression::build_status_part});
     // The battle scene, with what the enemies and the wall bring.
     modes::register_battle_scene(world, {modes::battle_actors_part()});

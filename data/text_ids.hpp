@@ -398,7 +398,27 @@ inline constexpr int ABILITY_ROBOT_RATE = 4111;
 inline constexpr int UI_HIRE = 4112;
 inline constexpr int UI_OWNED = 4113;
 inline constexpr int UI_SELECTED = 4114;
-inline constexpr int UI_DRAWS_NOT_BUILT = 4117;
+
+// Shop draws of stones, equipment, accessories and blueprints; the crafting rows
+inline constexpr int SHOP2_STONE_DRAW = 4600;
+inline constexpr int SHOP2_STONE_NOTE = 4601;
+inline constexpr int SHOP2_TB_DRAW = 4602;
+inline constexpr int SHOP2_TB_ODDS = 4603;
+inline constexpr int SHOP2_HELD = 4604;
+inline constexpr int SHOP2_JEWELS = 4605;
+inline constexpr int SHOP2_SOULSTONES = 4606;
+inline constexpr int SHOP2_FAMILY_COMPLETE = 4607;
+inline constexpr int SHOP2_BLUEPRINTS = 4608;
+inline constexpr int SHOP2_BLUEPRINT_NOTE = 4609;
+inline constexpr int SHOP2_CRAFTING = 4610;
+inline constexpr int SHOP2_ALL_RECIPES = 4611;
+inline constexpr int SHOP2_BUILD = 4612;
+inline constexpr int SHOP2_SWITCH = 4613;
+inline constexpr int SHOP2_DEVELOP = 4614;
+inline constexpr int SHOP2_FREE_PAPER = 4615;
+inline constexpr int SHOP2_FREE_STONE = 4616;
+inline constexpr int SHOP2_FREE_TB = 4617;
+inline constexpr int SHOP2_ACC_IN_SHOP = 4619;
 
 }  // namespace lang
 
@@ -512,7 +532,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 426> ALL = {{
+inline constexpr std::array<TextRef, 444> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -843,7 +863,25 @@ inline constexpr std::array<TextRef, 426> ALL = {{
     {TextTable::Language, lang::UI_HIRE, "lang::UI_HIRE"},
     {TextTable::Language, lang::UI_OWNED, "lang::UI_OWNED"},
     {TextTable::Language, lang::UI_SELECTED, "lang::UI_SELECTED"},
-    {TextTable::Language, lang::UI_DRAWS_NOT_BUILT, "lang::UI_DRAWS_NOT_BUILT"},
+    {TextTable::Language, lang::SHOP2_STONE_DRAW, "lang::SHOP2_STONE_DRAW"},
+    {TextTable::Language, lang::SHOP2_STONE_NOTE, "lang::SHOP2_STONE_NOTE"},
+    {TextTable::Language, lang::SHOP2_TB_DRAW, "lang::SHOP2_TB_DRAW"},
+    {TextTable::Language, lang::SHOP2_TB_ODDS, "lang::SHOP2_TB_ODDS"},
+    {TextTable::Language, lang::SHOP2_HELD, "lang::SHOP2_HELD"},
+    {TextTable::Language, lang::SHOP2_JEWELS, "lang::SHOP2_JEWELS"},
+    {TextTable::Language, lang::SHOP2_SOULSTONES, "lang::SHOP2_SOULSTONES"},
+    {TextTable::Language, lang::SHOP2_FAMILY_COMPLETE, "lang::SHOP2_FAMILY_COMPLETE"},
+    {TextTable::Language, lang::SHOP2_BLUEPRINTS, "lang::SHOP2_BLUEPRINTS"},
+    {TextTable::Language, lang::SHOP2_BLUEPRINT_NOTE, "lang::SHOP2_BLUEPRINT_NOTE"},
+    {TextTable::Language, lang::SHOP2_CRAFTING, "lang::SHOP2_CRAFTING"},
+    {TextTable::Language, lang::SHOP2_ALL_RECIPES, "lang::SHOP2_ALL_RECIPES"},
+    {TextTable::Language, lang::SHOP2_BUILD, "lang::SHOP2_BUILD"},
+    {TextTable::Language, lang::SHOP2_SWITCH, "lang::SHOP2_SWITCH"},
+    {TextTable::Language, lang::SHOP2_DEVELOP, "lang::SHOP2_DEVELOP"},
+    {TextTable::Language, lang::SHOP2_FREE_PAPER, "lang::SHOP2_FREE_PAPER"},
+    {TextTable::Language, lang::SHOP2_FREE_STONE, "lang::SHOP2_FREE_STONE"},
+    {TextTable::Language, lang::SHOP2_FREE_TB, "lang::SHOP2_FREE_TB"},
+    {TextTable::Language, lang::SHOP2_ACC_IN_SHOP, "lang::SHOP2_ACC_IN_SHOP"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

@@ -88,8 +88,8 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
     sub_row(G::Inven_8_0_Setting, "UIState_8_0", "Inven_8_0_Setting", "Sprite_Tap_8_0_Setting", L::Sprite, "totap_8_0",
             true, 2, G::UI_8_IN, 0, "Quest_Script", {t::UI_QUEST_RECORDS, t::UI_QUEST_GROWTH}),
     // Craft (menu 9).
-    menu_row(G::UI_10_IN, "UI_10_IN_STATE", "UI_10_IN", "UI_10_IN_Sprite", L::Colour, "SelectInven_10_in", false, 3, 9,
-             "GameScript_Craft", {t::UI_MATERIALS, t::WEAPON, t::UI_DEVELOP}),
+    menu_row(G::UI_10_IN, "UI_10_IN_STATE", "UI_10_IN", "UI_10_IN_Sprite", L::Colour, "SelectInven_10_in", false, 4, 9,
+             "GameScript_Craft", {t::UI_MATERIALS, t::WEAPON, t::UI_DEVELOP, t::SHOP2_CRAFTING}),
     sub_row(G::UI_10_2_IN, "UI_10_2_IN_STATE", "UI_10_2_IN", "UI_10_2_IN_Sprite", L::Sprite, "SelectInven_10_2_in",
             false, 2, G::UI_10_IN, 2, "GameScript_Craft", {t::UI_RECIPE, t::UI_WEAPON_SOULS}),
     sub_row(G::UI_INVEN_10_BAG, "UI_STATE_10_BAG", "UI_INVEN_10_BAG", "Sprite_Tap_Inven_10_Bag", L::Colour, "totap_10",

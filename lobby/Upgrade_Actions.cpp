@@ -476,7 +476,8 @@ void Upgrade_Actions::torobot_craft(int r) {
     GameScript_UI* ui = GameScript_UI::instance;
     if (ui == nullptr || !in(r, 0, kRobots)) return;
     ui->Craft_Selected_Robot_Number = r;
-    world().send(&ui->node(), "SelectInven_4_1_in", 2);
+    // The robot page (supporter tab 1) holds the build panel.
+    world().send(&ui->node(), "SelectInven_4_1_in", 1);
 }
 
 // ---- bases ----

@@ -1,7 +1,7 @@
 // The hero menu's accessory pages: the accessories on page 0, the jewels
 // and soulstones on page 1, each member a display row of its level and
-// value. The panel's draws belong to the accessory draws; until they plug
-// in, a line on each page says so.
+// value. They are drawn on the shop's draw tab (shop/GameScript_Accessories),
+// as a line on each page says.
 
 #include <string>
 #include <vector>
@@ -66,7 +66,7 @@ void build_accessory_pages(eng::World& world, GameScript_UI& ui, Upgrade_Pages& 
         UI_Page* page = ui.page("UI_1_3_IN_" + std::to_string(p));
         if (page == nullptr || page->content() == nullptr) continue;
         ui::Builder b(world, page->content());
-        label(b, "Label_Draws_Not_Built", lang(t::UI_DRAWS_NOT_BUILT), {0.0f, kTop - kNoteHeight * 0.5f}, 20, 6)
+        label(b, "Label_Draws_In_Shop", lang(t::SHOP2_ACC_IN_SHOP), {0.0f, kTop - kNoteHeight * 0.5f}, 20, 6)
             .set_max_width(kWidth - 40.0f)
             .set_color(ui::Color::from_bytes(200, 200, 210));
         ui::Builder l = list(b, "Accessory_List", kTop - kNoteHeight, kBottom, kPitch);

@@ -7,6 +7,7 @@
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/hook.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -34,6 +35,13 @@ public:
             return dm != nullptr ? &dm->gameData : nullptr;
         };
         env.tables = DataTableManager::Instance.get();
+        if (env.tables != nullptr) {
+            const std::string fault = rules_boot::check_blueprint_stars(*env.tables, book().MAX_WEAPON_INDEX);
+            if (!fault.empty()) {
+                eng::log_error("the content tables do not suit the rule book: " + fault);
+                w.request_quit(1);
+            }
+        }
         env.random = &w.random();
         env.save_game = [wp] {
             if (DataManager* dm = DataManager::Instance()) dm->SaveData();
@@ -76,6 +84,19 @@ private:
 }  // namespace
 
 namespace rules_boot {
+
+std::string check_blueprint_stars(const DataTableManager& tables, int max_weapon) {
+    bool star_seen[6] = {};
+    for (int w = 1; w <= max_weapon; ++w) {
+        const RefWeapons* row = tables.refWeapons.try_get(w);
+        if (row == nullptr) return "weapon " + std::to_string(w) + " has no row";
+        if (row->W_STAR >= 1 && row->W_STAR <= 5) star_seen[row->W_STAR] = true;
+    }
+    for (int s = 1; s <= 5; ++s) {
+        if (!star_seen[s]) return "no weapon of star " + std::to_string(s) + " among 1.." + std::to_string(max_weapon);
+    }
+    return {};
+}
 
 DataBaseScript_Behaviour* create_rule_book(eng::World& world, const RuleSettings& settings,
                                            std::function<void()> on_ready) {

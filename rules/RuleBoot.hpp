@@ -13,15 +13,23 @@
 // creation step (the scene state's ready flag ON_DataBase).
 
 #include <functional>
+#include <string>
 
 #include "rules/RuleSettings.hpp"
 
 class DataBaseScript_Behaviour;
+class DataTableManager;
 namespace eng {
 class World;
 }
 
 namespace rules_boot {
+
+// What the weapon table lacks for the blueprint draw: every weapon number
+// 1..max_weapon has a row and each paper star 1..5 has at least one weapon
+// among them (else a draw of that star would unlock a weapon of another).
+// Empty when the table holds it. A book whose tables fail this stops the run.
+std::string check_blueprint_stars(const DataTableManager& tables, int max_weapon);
 
 DataBaseScript_Behaviour* create_rule_book(eng::World& world, const RuleSettings& settings = shipped_rule_settings(),
                                            std::function<void()> on_ready = {});

@@ -17,9 +17,10 @@
 // outside 1..199 is never written; a fusion grant that is refused tells its
 // caller so the merged copies are given back.
 //
-// Draws of upgrade stones, kind-18 items, accessories and blueprints add
-// their handlers to this class in files of their own (Shop_Script_<kind>.cpp)
-// and their widgets to the shop's pages (shop/Shop_Pages.hpp).
+// The draws of upgrade stones, kind-18 items, accessories and blueprints
+// are behaviours of their own (shop/Shop_Draws_Frame.hpp): the stone and
+// kind-18 handlers sit beside this one on its node, so the same buttons'
+// names reach them.
 
 #include <array>
 #include <string>

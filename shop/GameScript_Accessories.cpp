@@ -1,0 +1,200 @@
+#include "shop/GameScript_Accessories.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/EffectManager.hpp"
+#include "combat/GSM_Safe.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "combat/GameScript_GSM_Hooks.hpp"
+#include "combat/Player_Hero_Lobby.hpp"
+#include "data/DataManager.hpp"
+#include "data/GameData.hpp"
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "lobby/State_Manager.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "ui/label.hpp"
+#include "ui/sprite.hpp"
+
+eng::Instance<GameScript_Accessories> GameScript_Accessories::instance;
+
+namespace {
+
+struct Family {
+    int first;
+    int count;
+};
+
+Family family_of(const DataBaseScript& book, int family) {
+    switch (family) {
+        case GameScript_Accessories::kAccessory: return {1, book.MAX_ACCESSORIES_NUMB};
+        case GameScript_Accessories::kJewel: return {50, book.MAX_ACCESSORIES_NUMB_JEWEL};
+        case GameScript_Accessories::kSoulstone: return {70, book.MAX_ACCESSORIES_NUMB_SOULSTONE};
+        default: return {0, 0};
+    }
+}
+
+}  // namespace
+
+GameScript_Accessories::GameScript_Accessories() {
+    set_prices();
+    on_message("buy_access", &GameScript_Accessories::buy_access);
+    on_message("buy_access_11x", &GameScript_Accessories::buy_access_11x);
+    on_message("buy_access_manual", &GameScript_Accessories::buy_access_manual);
+    on_message("buy_access_manual_11x", &GameScript_Accessories::buy_access_manual_11x);
+    on_message("buy_access_soulstone", &GameScript_Accessories::buy_access_soulstone);
+    on_message("buy_access_soulstone_11x", &GameScript_Accessories::buy_access_soulstone_11x);
+}
+
+// Fixed prices, written again at every refresh; the 11 draw is ten singles.
+void GameScript_Accessories::set_prices() {
+    Price_Draw_Accessorie[0] = 200;
+    Price_Draw_Accessorie[1] = Price_Draw_Accessorie[0] * 10;
+    Price_Draw_Manual[0] = 20'000'000;
+    Price_Draw_Manual[1] = Price_Draw_Manual[0] * 10;
+    Price_Draw_Soulstone[0] = 1'000'000'000.0;
+    Price_Draw_Soulstone[1] = Price_Draw_Soulstone[0] * 10.0;
+}
+
+void GameScript_Accessories::awake() { registration_.enter(world(), this); }
+
+void GameScript_Accessories::start() {
+    // Every lobby save refreshes the panel, so each draw does through its own save.
+    if (GameScript_GSM* gsm = GameScript_GSM::instance) {
+        handles_ += gsm->save_refreshers().add(kSaveAccessories, [this] { SetUI_Accessories(); });
+    }
+    SetUI_Accessories();
+}
+
+void GameScript_Accessories::on_destroy() {
+    handles_.reset();
+    registration_.leave();
+}
+
+GameData* GameScript_Accessories::record() const {
+    DataManager* keeper = DataManager::Instance();
+    return keeper != nullptr && keeper->has_record() ? &keeper->gameData : nullptr;
+}
+
+int GameScript_Accessories::Levels_Left(const GameData& gd, int family) {
+    const DataBaseScript* book = DataBaseScript::instance;
+    if (book == nullptr) return 0;
+    const Family f = family_of(*book, family);
+    long long left = 0;
+    for (int n = f.first; n < f.first + f.count; ++n) {
+        if (n <= 0 || n >= static_cast<int>(gd.Accessories_Lv.size())) continue;
+        const long long lack =
+            static_cast<long long>(book->Get_Max_Lv_Accessories(n)) - gd.Accessories_Lv[static_cast<std::size_t>(n)];
+        if (lack > 0) left += lack;
+    }
+    return static_cast<int>(std::min<long long>(left, 1'000'000'000LL));
+}
+
+void GameScript_Accessories::buy_access() { draw(kAccessory, 1); }
+void GameScript_Accessories::buy_access_11x() { draw(kAccessory, 11); }
+void GameScript_Accessories::buy_access_manual() { draw(kJewel, 1); }
+void GameScript_Accessories::buy_access_manual_11x() { draw(kJewel, 11); }
+void GameScript_Accessories::buy_access_soulstone() { draw(kSoulstone, 1); }
+void GameScript_Accessories::buy_access_soulstone_11x() { draw(kSoulstone, 11); }
+
+void GameScript_Accessories::draw(int family, int count) {
+    if (!State_Manager::gate_open()) return;
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    DataBaseScript* book = DataBaseScript::instance;
+    GameData* gd = record();
+    if (gsm == nullptr || book == nullptr || gd == nullptr) return;
+    const std::size_t k = count == 1 ? 0 : 1;
+    if (family == kAccessory) {
+        if (gsm->Now_Gem() < Price_Draw_Accessorie[k]) return;
+    } else {
+        const double price = family == kJewel ? static_cast<double>(Price_Draw_Manual[k]) : Price_Draw_Soulstone[k];
+        if (gsm->Now_Gold() < price) return;
+    }
+    // Every pick must find a member below its maximum: refused before paying otherwise.
+    if (Levels_Left(*gd, family) < count) return;
+    if (family == kAccessory) {
+        gsm->Minus_Gem(Price_Draw_Accessorie[k]);
+    } else {
+        gsm->Minus_Gold(family == kJewel ? static_cast<double>(Price_Draw_Manual[k]) : Price_Draw_Soulstone[k]);
+    }
+    std::vector<int> picks;
+    for (int i = 0; i < count; ++i) {
+        int n = 0;
+        switch (family) {
+            case kAccessory: n = book->Draw_Accessories(); break;
+            case kJewel: n = book->Draw_Accessories_Jewel(); break;
+            default: n = book->Draw_Accessories_Soulstone(); break;
+        }
+        if (n <= 0 || n >= static_cast<int>(gd->Accessories_Lv.size())) {
+            eng::log_error("accessory draw: no member " + std::to_string(n));
+            continue;
+        }
+        // Raised before the next pick, so a member at its maximum is not picked again.
+        gd->Accessories_Lv[static_cast<std::size_t>(n)] += 1;
+        picks.push_back(n);
+    }
+    gsm->PlayerData_Save_and_Player_Data_Chanage(true);
+    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->Ult_Setting();
+    if (EffectManager* fx = EffectManager::instance) {
+        if (count == 1 && !picks.empty()) {
+            fx->Make_Popup_Eq_Draw_1x(kKind, picks[0], 1);
+        } else if (!picks.empty()) {
+            fx->Make_Popup_Eq_Draw_11x(std::vector<int>(picks.size(), kKind), picks, std::vector<int>(picks.size(), 1));
+        }
+        fx->AudioPlay_Success(0);
+    }
+}
+
+void GameScript_Accessories::SetUI_Accessories() {
+    eng::World& w = world();
+    const DataBaseScript* book = DataBaseScript::instance;
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    GameData* gd = record();
+    if (book == nullptr || gd == nullptr) return;
+    Now_Gem = gd->gem;
+    Now_Gold = gsm != nullptr ? gsm->Now_Gold() : 0.0;
+    set_prices();
+    struct Row {
+        std::array<ui::WidgetRef<ui::Label>, 2>& labels;
+        std::array<ui::WidgetRef<ui::Sprite>, 2>& sprites;
+        double price[2];
+        bool gems;
+        int family;
+        bool& complete;
+        NodeRef& open;
+        NodeRef& locked;
+    };
+    Row rows[3] = {
+        {Label_Price_Accessories, Sprite_Btn_Accessories,
+         {static_cast<double>(Price_Draw_Accessorie[0]), static_cast<double>(Price_Draw_Accessorie[1])}, true,
+         kAccessory, BOOL_MAX_ACCESS, BTN_DRAW_ACCESSORIES, BTN_DRAW_ACCESSORIES_LOCKED},
+        {Label_Price_Manual, Sprite_Btn_Manual,
+         {static_cast<double>(Price_Draw_Manual[0]), static_cast<double>(Price_Draw_Manual[1])}, false, kJewel,
+         BOOL_MAX_Manual, BTN_DRAW_Manual, BTN_DRAW_Manual_LOCKED},
+        {Label_Price_Soulstone, Sprite_Btn_Soulstone, {Price_Draw_Soulstone[0], Price_Draw_Soulstone[1]}, false,
+         kSoulstone, BOOL_MAX_Soulstone, BTN_DRAW_Soulstone, BTN_DRAW_Soulstone_LOCKED},
+    };
+    for (Row& r : rows) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (ui::Label* l = r.labels[i].get(w)) {
+                l->set_text(r.gems ? book->Get_String_Number_Gold(r.price[i]) : book->Get_String_Number_Gold_M(r.price[i]));
+            }
+            const bool enough = r.gems ? static_cast<double>(Now_Gem) >= r.price[i] : Now_Gold >= r.price[i];
+            if (ui::Sprite* s = r.sprites[i].get(w)) s->set_alpha(enough ? 1.0f : 0.5f);
+        }
+        r.complete = gsm_safe::call([&] { return book->Check_Accessories_Max(r.family); }, false, "accessory family");
+        if (eng::Node* n = r.open.get(w)) n->set_active(!r.complete);
+        if (eng::Node* n = r.locked.get(w)) n->set_active(r.complete);
+    }
+    SETUI_Invens();
+}
+
+void GameScript_Accessories::SETUI_Invens() {
+    eng::World& w = world();
+    for (const std::vector<NodeRef>* list : {&Invens_Acc, &Invens_Manual, &Invens_Soulstone}) {
+        for (const NodeRef& ref : *list) {
+            if (eng::Node* n = ref.get(w)) w.send(n, "SetUI");
+        }
+    }
+}

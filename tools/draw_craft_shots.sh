@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Headless pictures of the shop's draw pages (accessories, kind-18 with the
+# odds view, stones, blueprints), the craft menu's recipe rows and the base
+# menu's robot page.
+# Usage: tools/draw_craft_shots.sh OUT_DIR [BINARY]
+set -euo pipefail
+out=$1
+bin=${2:-build/release/app/idle_shooter}
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A player of level 30 with the developer grants five times (25,000,000 gold,
+# 50,000 of every material).
+cat >"$work/prep.txt" <<S
+pref set Tutorial 1
+pref set GDPR_COUNTY_AGREE 1
+pref set Review_View 1
+frames 3
+send GameScript_GSM ToTestLevel 30
+send GameScript_GSM ToTestGet
+send GameScript_GSM ToTestGet
+send GameScript_GSM ToTestGet
+send GameScript_GSM ToTestGet
+send GameScript_GSM ToTestGet
+frames 2
+S
+"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
+    { cat "$work/prep.log"; exit 1; }
+cat >"$work/shots.txt" <<S
+wait 3
+send GameScript_UI selectbot 4
+frames 2
+send GameScript_UI SelectInven_5_in 3
+frames 2
+send GameScript_UI SelectInven_5_4_in 4
+frames 2
+screenshot "$out/shop_accessory_draws.png"
+send GameScript_UI SelectInven_5_in 2
+frames 2
+screenshot "$out/shop_free_draws_all.png"
+send GameScript_UI SelectInven_5_in 3
+send GameScript_UI SelectInven_5_4_in 0
+frames 2
+screenshot "$out/shop_gold_draws_stones.png"
+send GameScript_UI SelectInven_5_4_in 4
+frames 2
+send GameScript_UI/GameScript_Accessories buy_access_manual
+frames 30
+screenshot "$out/shop_accessory_draw_result.png"
+tap 360 640
+frames 2
+send GameScript_UI/Shop_Script tobuy_tb_mat 3
+frames 30
+tap 360 640
+frames 2
+send GameScript_UI SelectInven_5_4_in 3
+frames 2
+screenshot "$out/shop_tb_odds.png"
+send GameScript_UI SelectInven_5_4_in 2
+frames 2
+screenshot "$out/shop_stone_draws.png"
+send GameScript_UI SelectInven_5_4_in 5
+frames 2
+screenshot "$out/shop_blueprint_draws.png"
+send GameScript_UI toclose
+frames 2
+send GameScript_UI selectbot 9
+frames 2
+send GameScript_UI SelectInven_10_in 3
+frames 2
+screenshot "$out/craft_menu_recipes.png"
+send GameScript_UI toclose
+frames 2
+send GameScript_UI selectbot 3
+frames 2
+send GameScript_UI SelectInven_4_in 0
+frames 2
+send GameScript_UI SelectInven_4_1_in 1
+frames 2
+screenshot "$out/base_robot_page.png"
+S
+"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
+    { cat "$work/shots.log"; exit 1; }
