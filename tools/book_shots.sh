@@ -5,11 +5,8 @@
 # soul bag and the popup of a development.
 # Usage: tools/book_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
-out=$1
-bin=${2:-build/release/app/idle_shooter}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/shots_lib.sh"
+shots_init "$1" "${2:-}"
 
 # A player of level 40 with the developer grants: gold, 10,000 of every
 # material, every blueprint unlocked.
@@ -23,8 +20,7 @@ send GameScript_GSM ToTestGet
 send GameScript_UI totest_unlock
 frames 2
 S
-"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
-    { cat "$work/prep.log"; exit 1; }
+shots_run prep p --debug --scene GamePlay
 # Develops weapons 1, 3, 12 and 21 (closing each popup), buys lure 2, and
 # takes the reward of weapon 3 (a new game has taken those of
 # weapon 1, zombie 1 and skins 1 to 3).
@@ -71,5 +67,4 @@ S
     echo "frames 2"
     echo "screenshot \"$out/book_weapon_info.png\""
 } >"$work/shots.txt"
-"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
-    { cat "$work/shots.log"; exit 1; }
+shots_play shots p

@@ -4,11 +4,8 @@
 # tickets, the packs, the free draws, and the level packs' and passes' rows
 # on the event menu; and the skin screen's one-merge panel filled. Usage: tools/shop_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
-out=$1
-bin=${2:-build/release/app/idle_shooter}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/shots_lib.sh"
+shots_init "$1" "${2:-}"
 
 # A player of level 30 (the 11 gold draw's level) with the developer's gold.
 cat >"$work/prep.txt" <<S
@@ -20,8 +17,7 @@ send GameScript_GSM ToTestLevel 30
 send GameScript_UI totest_gold
 frames 2
 S
-"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
-    { cat "$work/prep.log"; exit 1; }
+shots_run prep p --debug --scene GamePlay
 cat >"$work/shots.txt" <<S
 wait 3
 send GameScript_UI selectbot 4
@@ -64,5 +60,4 @@ send GameScript_UI/GameScript_UI_Skin toselect_mix_in
 frames 2
 screenshot "$out/skin_merge_panel.png"
 S
-"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
-    { cat "$work/shots.log"; exit 1; }
+shots_play shots p

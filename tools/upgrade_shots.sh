@@ -4,11 +4,8 @@
 # base and zombie-lure rows, after a few purchases so every state shows.
 # Usage: tools/upgrade_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
-out=$1
-bin=${2:-build/release/app/idle_shooter}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/shots_lib.sh"
+shots_init "$1" "${2:-}"
 
 # A player with a few stat points from level-ups, then at level 40 with the
 # developer grants (gold, 10,000 of every material, the modes' best stages),
@@ -42,8 +39,7 @@ send GameScript_UI toupgrade_zombie 1
 send GameScript_UI tobuy_base 2
 frames 2
 S
-"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
-    { cat "$work/prep.log"; exit 1; }
+shots_run prep p --debug --scene GamePlay
 cat >"$work/shots.txt" <<S
 wait 3
 send GameScript_UI selectbot 0
@@ -87,5 +83,4 @@ send GameScript_UI SelectInven_4_3_in 0
 frames 2
 screenshot "$out/base_menu_lure_rows.png"
 S
-"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
-    { cat "$work/shots.log"; exit 1; }
+shots_play shots p
