@@ -23,7 +23,9 @@ void GameScript_GSM::PlayerData_Load() {
     KILL_ENEMY = gd->Infor_KillMonster;
     USED_GOLD = gd->Infor_Used_Gold;
     USED_GEM = gd->Infor_Used_Gem;
-    if (env_.book != nullptr) {
+    // A record the keeper has not filled yet (the lobby as the process's
+    // first scene) has no equipped weapon: its power waits for the reload.
+    if (env_.book != nullptr && gd->Weapon_Equiped[0] != 0) {
         POWER = gsm_safe::call([&] { return env_.book->Get_Total_Power(); }, gd->Power, "total power");
         gd->Power = POWER;
     } else {

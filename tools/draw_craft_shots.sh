@@ -4,11 +4,8 @@
 # menu's robot page.
 # Usage: tools/draw_craft_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
-out=$1
-bin=${2:-build/release/app/idle_shooter}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/shots_lib.sh"
+shots_init "$1" "${2:-}"
 
 # A player of level 30 with the developer grants five times (25,000,000 gold,
 # 50,000 of every material).
@@ -25,8 +22,7 @@ send GameScript_GSM ToTestGet
 send GameScript_GSM ToTestGet
 frames 2
 S
-"$bin" --headless --debug --scene GamePlay --profile "$work/p" --script "$work/prep.txt" >"$work/prep.log" 2>&1 ||
-    { cat "$work/prep.log"; exit 1; }
+shots_run prep p --debug --scene GamePlay
 cat >"$work/shots.txt" <<S
 wait 3
 send GameScript_UI selectbot 4
@@ -80,5 +76,4 @@ send GameScript_UI SelectInven_4_1_in 1
 frames 2
 screenshot "$out/base_robot_page.png"
 S
-"$bin" --headless --scene GamePlay --profile "$work/p" --script "$work/shots.txt" >"$work/shots.log" 2>&1 ||
-    { cat "$work/shots.log"; exit 1; }
+shots_play shots p

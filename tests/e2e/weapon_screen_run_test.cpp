@@ -60,6 +60,8 @@ TEST(WeaponScreenRun, AScriptUpgradesEquipsAndBreaksAndTheSaveHoldsEachChange) {
     script += "wallet\ndump-save\n";
     const auto r = e2e::run_script(profile, script, {"--scene", "GamePlay"});
     ASSERT_EQ(r.exit_code, 0) << r.err << r.out;
+    // The lobby as the first scene reads its wallet before the save is loaded: no error for that.
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("\"80%\""), std::string::npos) << "star 2 at +5: 8,000 of 10,000\n" << r.out;
 
     const plat::Json d = e2e::dumped_json(r.out);
