@@ -197,31 +197,17 @@ void build_info_page(eng::World& w, UI_Page* page, float top) {
         info->Label_Sp = &v;
     }
     // The recipe: three materials and the price.
-    screen_kit::lang_label(d, "Recipe_Title", t::lang::UI_RECIPE, {0.0f, -460.0f}, 22, kDepth + 3);
-    for (int k = 0; k < 3; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        ui::Builder m = d.group("Material_" + std::to_string(k + 1), {-200.0f + 200.0f * static_cast<float>(k), -560.0f});
-        ui::Sprite& bg = m.sprite("Sprite_M_Flame_bg", "frame_item_bg", {}, {96.0f, 96.0f});
-        bg.set_depth(kDepth);
-        ui::Sprite& fr = m.sprite("Sprite_M_Flame", "frame_item_edge", {}, {88.0f, 88.0f});
-        fr.set_depth(kDepth + 1);
-        ui::Sprite& mi = m.sprite("Sprite_M", "", {}, {64.0f, 64.0f});
-        mi.set_depth(kDepth + 2);
-        ui::Label& mno = m.label("Label_No_Need_Material", "", {-26.0f, 40.0f}, 14);
-        mno.set_depth(kDepth + 3);
-        ui::Label& need = m.label("Label_Need_M", "", {0.0f, -62.0f}, 20);
-        need.set_depth(kDepth + 3);
-        info->Sprite_M_Flame_bg[i] = &bg;
-        info->Sprite_M_Flame[i] = &fr;
-        info->Sprite_M[i] = &mi;
-        info->Label_No_Need_Material[i] = &mno;
-        info->Label_Need_M[i] = &need;
+    const screen_kit::Recipe_Block r =
+        screen_kit::recipe_block(d, -460.0f, -560.0f, -660.0f, kDepth, "Label_No_Need_Material");
+    for (std::size_t i = 0; i < 3; ++i) {
+        info->Sprite_M_Flame_bg[i] = r.frame_bg[i];
+        info->Sprite_M_Flame[i] = r.frame[i];
+        info->Sprite_M[i] = r.icon[i];
+        info->Label_No_Need_Material[i] = r.no_need[i];
+        info->Label_Need_M[i] = r.need[i];
     }
-    ui::Builder price = d.group("Price", {0.0f, -660.0f});
-    price.sprite("Icon_Gold", "Icon_Gold", {-80.0f, 0.0f}, {32.0f, 32.0f}).set_depth(kDepth + 2);
-    ui::Label& p = price.label("Label_Price_Craft", "", {20.0f, 0.0f}, 24);
-    p.set_depth(kDepth + 3).set_color(ui::Color::from_bytes(255, 220, 80));
-    info->Label_Price_Craft = &p;
+    r.price->set_color(ui::Color::from_bytes(255, 220, 80));
+    info->Label_Price_Craft = r.price;
 }
 
 }  // namespace

@@ -154,31 +154,15 @@ Craft_Enable* build_panel(eng::World& w, UI_Page* page, float top) {
         const float y = -250.0f - 36.0f * static_cast<float>(i / 2);
         *stats[i].label = stat_row(d, std::string("Stat_") + stats[i].name, stats[i].caption, {x, y});
     }
-    screen_kit::lang_label(d, "Recipe_Title", t::lang::UI_RECIPE, {0.0f, -410.0f}, 22, kDepth + 3);
-    for (int k = 0; k < 3; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        ui::Builder m = d.group("Material_" + std::to_string(k + 1), {-200.0f + 200.0f * static_cast<float>(k), -500.0f});
-        ui::Sprite& bg = m.sprite("Sprite_M_Flame_bg", "frame_item_bg", {}, {96.0f, 96.0f});
-        bg.set_depth(kDepth);
-        ui::Sprite& fr = m.sprite("Sprite_M_Flame", "frame_item_edge", {}, {88.0f, 88.0f});
-        fr.set_depth(kDepth + 1);
-        ui::Sprite& mi = m.sprite("Sprite_M", "", {}, {64.0f, 64.0f});
-        mi.set_depth(kDepth + 2);
-        ui::Label& mno = m.label("Label_Need_Mat_No", "", {-26.0f, 40.0f}, 14);
-        mno.set_depth(kDepth + 3);
-        ui::Label& need = m.label("Label_Need_M", "", {0.0f, -62.0f}, 20);
-        need.set_depth(kDepth + 3);
-        p->Sprite_M_Flame_bg[i] = &bg;
-        p->Sprite_M_Flame[i] = &fr;
-        p->Sprite_M[i] = &mi;
-        p->Label_Need_Mat_No[i] = &mno;
-        p->Label_Need_M[i] = &need;
+    const screen_kit::Recipe_Block r = screen_kit::recipe_block(d, -410.0f, -500.0f, -600.0f, kDepth, "Label_Need_Mat_No");
+    for (std::size_t i = 0; i < 3; ++i) {
+        p->Sprite_M_Flame_bg[i] = r.frame_bg[i];
+        p->Sprite_M_Flame[i] = r.frame[i];
+        p->Sprite_M[i] = r.icon[i];
+        p->Label_Need_Mat_No[i] = r.no_need[i];
+        p->Label_Need_M[i] = r.need[i];
     }
-    ui::Builder price = d.group("Price", {0.0f, -600.0f});
-    price.sprite("Icon_Gold", "Icon_Gold", {-80.0f, 0.0f}, {32.0f, 32.0f}).set_depth(kDepth + 2);
-    ui::Label& pl = price.label("Label_Price_Craft", "", {20.0f, 0.0f}, 24);
-    pl.set_depth(kDepth + 3);
-    p->Label_Price_Craft = &pl;
+    p->Label_Price_Craft = r.price;
     // The two develop buttons; the panel hands their press to the weapon screen.
     auto develop = [&](const char* node, const char* message, float x, int caption) {
         ui::Button& btn = d.button(node, "btn_ok", {x, -680.0f}, {250.0f, 70.0f}, self, message);

@@ -5,6 +5,7 @@
 #include "combat/EffectManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
+#include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -43,6 +44,31 @@ ui::Label& lang_label(ui::Builder b, const std::string& name, int text_id, eng::
     FontManager::apply_font(l, FontManager::language(b.world()));
     l.set_depth(depth);
     return l;
+}
+
+Recipe_Block recipe_block(ui::Builder b, float title_y, float materials_y, float price_y, int depth,
+                          const std::string& no_need_name) {
+    Recipe_Block r;
+    lang_label(b, "Recipe_Title", text_ids::lang::UI_RECIPE, {0.0f, title_y}, 22, depth + 3);
+    for (int k = 0; k < 3; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        ui::Builder m = b.group("Material_" + std::to_string(k + 1), {-200.0f + 200.0f * static_cast<float>(k), materials_y});
+        r.frame_bg[i] = &m.sprite("Sprite_M_Flame_bg", "frame_item_bg", {}, {96.0f, 96.0f});
+        r.frame_bg[i]->set_depth(depth);
+        r.frame[i] = &m.sprite("Sprite_M_Flame", "frame_item_edge", {}, {88.0f, 88.0f});
+        r.frame[i]->set_depth(depth + 1);
+        r.icon[i] = &m.sprite("Sprite_M", "", {}, {64.0f, 64.0f});
+        r.icon[i]->set_depth(depth + 2);
+        r.no_need[i] = &m.label(no_need_name, "", {-26.0f, 40.0f}, 14);
+        r.no_need[i]->set_depth(depth + 3);
+        r.need[i] = &m.label("Label_Need_M", "", {0.0f, -62.0f}, 20);
+        r.need[i]->set_depth(depth + 3);
+    }
+    ui::Builder price = b.group("Price", {0.0f, price_y});
+    price.sprite("Icon_Gold", "Icon_Gold", {-80.0f, 0.0f}, {32.0f, 32.0f}).set_depth(depth + 2);
+    r.price = &price.label("Label_Price_Craft", "", {20.0f, 0.0f}, 24);
+    r.price->set_depth(depth + 3);
+    return r;
 }
 
 void set_shown(eng::World& world, const NodeRef& ref, bool on) {

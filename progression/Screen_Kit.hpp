@@ -3,6 +3,7 @@
 // showing and hiding linked objects, the interface sounds, and widget
 // lookups that read as "not there" when a link is empty.
 
+#include <array>
 #include <string>
 
 #include "combat/NodeRef.hpp"
@@ -37,6 +38,17 @@ void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const s
 // (0: 1.1 x size), with the Set_Star_Grade ("SetStar") that draws them;
 // the node is returned.
 NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float size, int depth, float step = 0.0f);
+
+// A development recipe: its title, three material cells (frame background,
+// frame, icon, the "not needed" mark named `no_need_name`, the held-against-
+// needed count) and the gold price, at the three heights given.
+struct Recipe_Block {
+    std::array<ui::Sprite*, 3> frame_bg{}, frame{}, icon{};
+    std::array<ui::Label*, 3> no_need{}, need{};
+    ui::Label* price = nullptr;
+};
+Recipe_Block recipe_block(ui::Builder b, float title_y, float materials_y, float price_y, int depth,
+                          const std::string& no_need_name);
 
 // The feedback hub's sounds (nothing while there is no hub).
 void click_sound();
