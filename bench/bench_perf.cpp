@@ -2,7 +2,8 @@
 // measured in the same run:
 //   save_frame    a lobby frame that asks for a save / the same frame without one (main thread)
 //   save_cost     one save (JSON, cipher, Base64, one commit) / its floor (Triple DES over the
-//                 same bytes plus one commit of them in the store's mode); goal <= 1.25
+//                 same bytes plus one commit of them in the store's mode); goal <= 1.25; and
+//                 the keeper's save with its cipher block cache, the record a little changed
 //   prefs_reads   SQLite reads per lobby frame; goal 0
 //   hour_cpu      CPU of a headless hour of lobby play on all threads / 3 s; goal <= 1
 //   pickups       a lobby frame with 384 pickups / one with 12; goal <= 10
@@ -37,6 +38,7 @@
 #include "lobby/StartupScenes.hpp"
 #include "platform/crypto.hpp"
 #include "platform/prefs.hpp"
+#include "platform/tdes_block_cache.hpp"
 #include "rules/RuleBoot.hpp"
 #include "ui/ui_system.hpp"
 
@@ -173,7 +175,10 @@ void BM_SaveCostAgainstItsFloor(benchmark::State& state) {
     const std::string key = key16();
     const std::string plain = gamedata::to_json_text(record);
     const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
-    double save = 0, floor = 0;
+    GameData varied = record;
+    plat::TdesBlockCache cache;
+    auto cached_prefs = plat::PrefStore::open(dir / "cached.sqlite", error);  // its own file: the pair above stays as it was
+    double save = 0, floor = 0, cached = 0;
     int n = 0;
     for (auto _ : state) {
         // The floor: the cipher over the same bytes and one commit of them.
@@ -191,14 +196,29 @@ void BM_SaveCostAgainstItsFloor(benchmark::State& state) {
             return true;
         });
         save += cpu_seconds() - t0;
+        // The keeper's save as it runs: its block cache remembers the last
+        // save's cipher, and the record changed a little since (one kill,
+        // some gold), as from one autosave to the next.
+        ++varied.Infor_KillMonster;
+        varied.Gold_New += 17.0;
+        t0 = cpu_seconds();
+        cached_prefs->write_in_background([&](plat::PrefStore::Entries& out, std::string&) {
+            out.emplace_back(entry, PlayerPrefsPro2::encrypt_text(key, gamedata::to_json_text(varied), &cache));
+            return true;
+        });
+        cached += cpu_seconds() - t0;
         ++n;
         benchmark::DoNotOptimize(prefs->take_results());
+        benchmark::DoNotOptimize(cached_prefs->take_results());
     }
     state.counters["json_bytes"] = double(plain.size());
     state.counters["floor_us"] = floor / n * 1e6;
     state.counters["save_us"] = save / n * 1e6;
     state.counters["ratio"] = save / floor;
+    state.counters["cached_save_us"] = cached / n * 1e6;
+    state.counters["cached_ratio"] = cached / floor;
     prefs.reset();
+    cached_prefs.reset();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveCostAgainstItsFloor)->Unit(benchmark::kMicrosecond)->Iterations(100);

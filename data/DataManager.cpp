@@ -146,9 +146,9 @@ bool DataManager::write_requested_save() {
     // and is committed with it or not at all.
     std::optional<std::string> stamp;
     if (stream_) stamp = stream_->time_stamp_now();
-    prefs_.write_in_background([record = gameData, secret = store_.secret(), stamp = std::move(stamp)](
-                                   plat::PrefStore::Entries& out, std::string& error) {
-        std::string text = PlayerPrefsPro2::encrypt_text(secret, gamedata::to_json_text(record));
+    prefs_.write_in_background([record = gameData, secret = store_.secret(), cache = store_.cipher_cache(),
+                                stamp = std::move(stamp)](plat::PrefStore::Entries& out, std::string& error) {
+        std::string text = PlayerPrefsPro2::encrypt_text(secret, gamedata::to_json_text(record), cache.get());
         if (text.empty()) {
             error = "the save could not be encrypted";
             return false;

@@ -3,6 +3,7 @@
 #include "data/GameDataJson.hpp"
 #include "platform/crypto.hpp"
 #include "platform/prefs.hpp"
+#include "platform/tdes_block_cache.hpp"
 
 namespace {
 
@@ -72,8 +73,12 @@ std::string PlayerPrefsPro2::lenient_utf8(std::string_view bytes) {
 
 std::string PlayerPrefsPro2::entry_name(std::string_view key) { return lenient_utf8(md5_bytes(key)); }
 
-std::string PlayerPrefsPro2::encrypt_text(std::string_view key16, std::string_view plain) {
-    auto cipher = plat::tdes_ecb_encrypt(key16, plain);
+PlayerPrefsPro2::PlayerPrefsPro2(plat::PrefStore& store)
+    : store_(store), cipher_cache_(std::make_shared<plat::TdesBlockCache>()) {}
+
+std::string PlayerPrefsPro2::encrypt_text(std::string_view key16, std::string_view plain,
+                                          plat::TdesBlockCache* cache) {
+    auto cipher = cache != nullptr ? cache->encrypt(key16, plain) : plat::tdes_ecb_encrypt(key16, plain);
     return cipher ? plat::base64_encode(*cipher) : std::string();
 }
 
@@ -86,7 +91,7 @@ std::optional<std::string> PlayerPrefsPro2::decrypt_text(std::string_view key16,
 void PlayerPrefsPro2::Init(std::string_view secretKey) { secret_ = md5_bytes(secretKey); }
 
 std::string PlayerPrefsPro2::GetStringData(std::string_view, const GameData& value) const {
-    return encrypt_text(secret_, gamedata::to_json_text(value));
+    return encrypt_text(secret_, gamedata::to_json_text(value), cipher_cache_.get());
 }
 
 bool PlayerPrefsPro2::SetClass(std::string_view key, const GameData& value) {

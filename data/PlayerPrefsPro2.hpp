@@ -6,6 +6,7 @@
 // the MD5 digest of the passphrase. Any program that follows that recipe
 // can read and write the save.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,17 +15,21 @@
 
 namespace plat {
 class PrefStore;
+class TdesBlockCache;
 }
 
 class PlayerPrefsPro2 {
 public:
-    explicit PlayerPrefsPro2(plat::PrefStore& store) : store_(store) {}
+    explicit PlayerPrefsPro2(plat::PrefStore& store);
 
     // Sets the cipher key from the passphrase (never logged or kept in clear).
     void Init(std::string_view secretKey);
     bool initialised() const { return !secret_.empty(); }
     // The cipher key, for a save encrypted off the main thread.
     const std::string& secret() const { return secret_; }
+    // The cipher blocks of earlier saves, shared with saves encrypted off
+    // the main thread: a save mostly repeats the last one.
+    const std::shared_ptr<plat::TdesBlockCache>& cipher_cache() const { return cipher_cache_; }
 
     // False when the store refused the write (the stored data is unchanged).
     bool SetClass(std::string_view key, const GameData& value);
@@ -55,11 +60,14 @@ public:
     static std::string entry_name(std::string_view key);
     static std::string lenient_utf8(std::string_view bytes);
     // Base64(TDES(plain)) under a 16-byte key, and back (nullopt on bad
-    // Base64 or bad padding).
-    static std::string encrypt_text(std::string_view key16, std::string_view plain);
+    // Base64 or bad padding). Empty text when the cipher fails; with a cache,
+    // the blocks it remembers are not ciphered again (the text is the same).
+    static std::string encrypt_text(std::string_view key16, std::string_view plain,
+                                    plat::TdesBlockCache* cache = nullptr);
     static std::optional<std::string> decrypt_text(std::string_view key16, std::string_view value);
 
 private:
     plat::PrefStore& store_;
     std::string secret_;
+    std::shared_ptr<plat::TdesBlockCache> cipher_cache_;
 };

@@ -1,8 +1,11 @@
 #include "rules/NumberFormat.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -23,11 +26,21 @@ struct Rounded {
 };
 
 Rounded round_magnitude(double x, int decimals) {
-    // glibc prints the exact binary value; 1100 places cover every double
-    // (the smallest subnormal has 1074 fractional digits), so the digit after
-    // the last kept one decides the rounding exactly.
+    // glibc prints the exact binary value when asked for at least as many
+    // places as it has (a double m * 2^-k, m odd, has k fractional digits;
+    // the smallest subnormal 1074), so the digit after the last kept one
+    // decides the rounding exactly. Asking for no more than that keeps a
+    // frame's numbers cheap.
     static thread_local std::array<char, 1500> buf;
-    std::snprintf(buf.data(), buf.size(), "%.1100f", std::fabs(x));
+    const double a = std::fabs(x);
+    int places = decimals + 1;
+    if (a != 0.0) {
+        int exp = 0;
+        const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &exp), 53));  // a = mantissa * 2^(exp-53)
+        const int lowest_bit = exp - 53 + std::countr_zero(mantissa);
+        places = std::max(places, -lowest_bit);
+    }
+    std::snprintf(buf.data(), buf.size(), "%.*f", places, a);
     std::string_view text(buf.data());
     const std::size_t dot = text.find('.');
     std::string int_part(text.substr(0, dot));

@@ -1,6 +1,11 @@
 // Number, percent, time and have-and-need formats: one table of cases per
 // format family, including the roundings and the texts that come out empty.
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,6 +42,68 @@ TEST_F(Rules, FormatGroupedGoldAndMillions) {
     for (const auto& c : cases) {
         EXPECT_EQ(db.Get_String_Number_Gold(c.x), c.plain) << c.x;
         EXPECT_EQ(db.Get_String_Number_Gold_M(c.x), c.millions) << c.x;
+    }
+}
+
+// The rounding reads only as many digits as a value has; against the value's
+// whole decimal expansion (1100 places hold any double's), rounded half away
+// from zero by hand, over ties, near-ties, subnormals, huge values and
+// random bit patterns, at every precision the formats use.
+std::string reference_fixed(double x, int decimals) {
+    std::vector<char> buf(1500);
+    std::snprintf(buf.data(), buf.size(), "%.1100f", std::fabs(x));
+    std::string text(buf.data());
+    const std::size_t dot = text.find('.');
+    std::string kept = text.substr(0, dot) + text.substr(dot + 1, static_cast<std::size_t>(decimals));
+    if (text[dot + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i) kept[static_cast<std::size_t>(i)] = '0';
+        if (i < 0) kept.insert(kept.begin(), '1');
+        else ++kept[static_cast<std::size_t>(i)];
+    }
+    std::string ints = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
+    ints.erase(0, std::min(ints.find_first_not_of('0'), ints.size() - 1));
+    std::string grouped;
+    for (std::size_t i = 0; i < ints.size(); ++i) {
+        if (i > 0 && (ints.size() - i) % 3 == 0) grouped += ',';
+        grouped += ints[i];
+    }
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    std::string out = (x < 0 && !zero) ? "-" : "";
+    out += grouped;
+    if (decimals > 0) out += "." + kept.substr(kept.size() - static_cast<std::size_t>(decimals));
+    return out;
+}
+
+TEST_F(Rules, FormatRoundingMatchesTheWholeExpansion) {
+    std::vector<double> values = {0.5,
+                                  2.5,
+                                  0.49999999999999994,
+                                  1.005,
+                                  0.125,
+                                  -0.0,
+                                  9.5,
+                                  99999.99999,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::max(),
+                                  std::ldexp(1.0, 70) + std::ldexp(1.0, 18),
+                                  std::nextafter(0.5, 0.0),
+                                  std::nextafter(0.05, 1.0)};
+    std::mt19937_64 bits(7);
+    std::uniform_real_distribution<double> gold(-1e12, 1e12);
+    for (int i = 0; i < 300; ++i) {
+        const std::uint64_t b = bits();
+        double d = 0;
+        std::memcpy(&d, &b, sizeof d);
+        if (std::isfinite(d)) values.push_back(d);
+        values.push_back(gold(bits));
+        values.push_back(std::round(gold(bits)) + 0.5);
+    }
+    for (const double v : values) {
+        for (int decimals : {0, 1, 2, 15}) {
+            EXPECT_EQ(rules::format_fixed_grouped(v, decimals), reference_fixed(v, decimals)) << v << " " << decimals;
+        }
     }
 }
 
