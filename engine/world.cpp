@@ -341,9 +341,14 @@ void World::compact() {
         nulls_ = 0;
         std::erase(behaviours_, nullptr);
         live_bits_.assign((behaviours_.size() + 63) / 64, 0);
+        update_order_.skips.clear();
+        late_order_.skips.clear();
         for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-            behaviours_[i]->world_index_ = i;
-            if (behaviours_[i]->live_) set_live_bit(behaviours_[i], true);
+            Behaviour* b = behaviours_[i];
+            b->world_index_ = i;
+            if (b->live_) set_live_bit(b, true);
+            if (b->skips_update_) update_order_.mark_skip(i);
+            if (b->skips_late_update_) late_order_.mark_skip(i);
         }
         ++live_epoch_;
     }
@@ -513,9 +518,14 @@ void World::broadcast(Node* node, std::string_view name, const MsgArg& arg) {
 
 // ---------------------------------------------------------------- frame
 
+void World::PassOrder::mark_skip(std::size_t i) {
+    if (skips.size() * 64 <= i) skips.resize(i / 64 + 1, 0);
+    skips[i / 64] |= std::uint64_t{1} << (i % 64);
+}
+
 // Every behaviour attached before the pass that is live, started and not
-// destroyed when its turn comes, in attach order: through the live list while
-// no liveness changes, and through every behaviour after the last one
+// destroyed when its turn comes, in attach order: through the pass's list
+// while no liveness changes, and through the live bits after the last one
 // visited once one does.
 template <class Step>
 void World::run_pass(Step step, PassOrder& pass, bool Behaviour::*skips) {
@@ -525,10 +535,9 @@ void World::run_pass(Step step, PassOrder& pass, bool Behaviour::*skips) {
         pass.prune = false;
         pass.order.clear();
         for (std::size_t w = 0; w < live_bits_.size(); ++w) {
-            for (std::uint64_t bits = live_bits_[w]; bits != 0; bits &= bits - 1) {
-                const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                const Behaviour* b = i < count ? behaviours_[i] : nullptr;
-                if (b != nullptr && b->live_ && !(b->*skips)) pass.order.push_back(static_cast<std::uint32_t>(i));
+            const std::uint64_t skip = w < pass.skips.size() ? pass.skips[w] : 0;
+            for (std::uint64_t bits = live_bits_[w] & ~skip; bits != 0; bits &= bits - 1) {
+                pass.order.push_back(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
             }
         }
     }
@@ -536,11 +545,14 @@ void World::run_pass(Step step, PassOrder& pass, bool Behaviour::*skips) {
         Behaviour* b = behaviours_[i];
         if (b != nullptr && b->live_ && b->started_ && !b->node_->destroyed_) {
             step(b);
-            if (b->*skips) pass.prune = true;
+            if (b->*skips) {
+                pass.prune = true;
+                pass.mark_skip(i);
+            }
         }
     };
-    // A liveness change inside the pass: the rest of the pass walks every
-    // behaviour after the last one visited.
+    // A liveness change inside the pass: the rest of the pass walks the
+    // behaviours live at that moment after the last one visited.
     const std::uint64_t epoch = live_epoch_;
     std::size_t next = 0;  // the first position not visited yet
     for (std::size_t k = 0; k < pass.order.size() && live_epoch_ == epoch; ++k) {
@@ -550,7 +562,18 @@ void World::run_pass(Step step, PassOrder& pass, bool Behaviour::*skips) {
         next = i + 1;
     }
     if (live_epoch_ == epoch) return;
-    for (std::size_t i = next; i < count; ++i) visit(i);
+    while (next < count && next / 64 < live_bits_.size()) {
+        const std::size_t w = next / 64;
+        const std::uint64_t bits = live_bits_[w] & (~std::uint64_t{0} << (next % 64));
+        if (bits == 0) {
+            next = (w + 1) * 64;
+            continue;
+        }
+        const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        if (i >= count) break;
+        visit(i);
+        next = i + 1;
+    }
 }
 
 void World::step(float real_dt) {

@@ -191,11 +191,16 @@ private:
         std::vector<std::uint32_t> order;
         std::uint64_t epoch = ~std::uint64_t{0};
         bool prune = false;  // a behaviour was seen to skip this pass
+        // A bit per position in behaviours_: seen to skip this pass. With
+        // the live bits, a rebuild reads words, not behaviours.
+        std::vector<std::uint64_t> skips;
+        void mark_skip(std::size_t i);
     };
     PassOrder update_order_, late_order_;
     std::uint64_t live_epoch_ = 0;
-    // A bit per position in behaviours_: live. Rebuilding a pass's order reads
-    // these words instead of every behaviour, most of which are not live.
+    // A bit per position in behaviours_: live (set exactly while the
+    // behaviour there is live). Rebuilding a pass's order reads these words
+    // instead of every behaviour, most of which are not live.
     std::vector<std::uint64_t> live_bits_;
     void set_live_bit(const Behaviour* b, bool live);
     // Freed behaviours leave nulls; they are squeezed out once there are many.
