@@ -6,7 +6,8 @@
 //                 the keeper's save with its cipher block cache, the record a little changed
 //   prefs_reads   SQLite reads per lobby frame; goal 0
 //   hour_cpu      CPU of a headless hour of lobby play on all threads / 3 s; goal <= 1
-//   pickups       a lobby frame with 384 pickups / one with 12; goal <= 10
+//   pickups       a lobby frame with 384 pickups / one with 12 (median frames of ten seconds
+//                 each, the means' ratio beside it); goal <= 10
 //   start         CPU from nothing to the lobby's first frame / 150 ms; goal < 1 (in the
 //                 process without fonts, and the whole binary as a child process)
 //   memory        peak resident memory of a headless run / 60 MB; goal < 1
@@ -256,33 +257,45 @@ BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- pickups that scale
 
-double frame_with_pickups(Game& game, int n, int frames) {
-    double total = 0;
+// The median frame (a frame the machine did not interrupt) and the mean.
+struct FrameCost {
+    double median = 0;
+    double mean = 0;
+};
+
+FrameCost frame_with_pickups(Game& game, int n, int frames) {
+    std::vector<double> costs;
+    costs.reserve(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
         game.top_up_pickups(n);
         const double t0 = thread_cpu_seconds();
         game.world->step(kDt);
-        total += thread_cpu_seconds() - t0;
+        costs.push_back(thread_cpu_seconds() - t0);
     }
-    return total / frames;
+    FrameCost cost;
+    for (double c : costs) cost.mean += c / double(frames);
+    std::nth_element(costs.begin(), costs.begin() + frames / 2, costs.end());
+    cost.median = costs[static_cast<std::size_t>(frames / 2)];
+    return cost;
 }
 
 void BM_Pickups384Against12(benchmark::State& state) {
-    double few = 0, many = 0;
+    FrameCost few, many;
     int shown = 0;
     for (auto _ : state) {
         Game game;
         for (int i = 0; i < 60; ++i) game.world->step(kDt);
         frame_with_pickups(game, 12, 60);  // settle
-        few = frame_with_pickups(game, 12, 300);
+        few = frame_with_pickups(game, 12, 600);
         frame_with_pickups(game, 384, 60);
-        many = frame_with_pickups(game, 384, 300);
+        many = frame_with_pickups(game, 384, 600);
         shown = game.pickups();
     }
-    state.counters["frame12_us"] = few * 1e6;
-    state.counters["frame384_us"] = many * 1e6;
+    state.counters["frame12_us"] = few.median * 1e6;
+    state.counters["frame384_us"] = many.median * 1e6;
     state.counters["pickups"] = shown;
-    state.counters["ratio"] = many / few;
+    state.counters["ratio"] = many.median / few.median;
+    state.counters["mean_ratio"] = many.mean / few.mean;
 }
 BENCHMARK(BM_Pickups384Against12)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -69,7 +69,7 @@ void RigidBody::set_velocity(Vec2 v) {
     velocity_ = v;
     if (handle_ == nullptr) return;
     handle_->body->SetLinearVelocity(to_solver(v, handle_->units_per_meter));
-    if (type_ != BodyType::Static) handle_->body->SetAwake(true);
+    if (type_ != BodyType::Static) detail::wake(*handle_);
 }
 
 float RigidBody::angular_velocity() const {
@@ -82,13 +82,16 @@ void RigidBody::set_angular_velocity(float degrees_per_second) {
     angular_velocity_ = degrees_per_second;
     if (handle_ == nullptr) return;
     handle_->body->SetAngularVelocity(deg_to_rad(degrees_per_second));
-    if (type_ != BodyType::Static) handle_->body->SetAwake(true);
+    if (type_ != BodyType::Static) detail::wake(*handle_);
 }
 
 void RigidBody::add_force(Vec2 force) {
     if (handle_ == nullptr || type_ != BodyType::Dynamic) return;
     if (!std::isfinite(force.x) || !std::isfinite(force.y)) return;
-    handle_->body->ApplyForceToCenter(to_solver(force, handle_->units_per_meter), true);
+    // Summed for the next step, so a body the engine integrates takes it
+    // alike; it wakes a sleeping body now, as the solver's own call would.
+    if (!handle_->body->IsAwake()) handle_->body->SetAwake(true);
+    handle_->force += to_solver(force, handle_->units_per_meter);
 }
 
 void RigidBody::add_impulse(Vec2 impulse) {

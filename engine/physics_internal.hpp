@@ -31,7 +31,21 @@ struct PhysBody {
     bool synced = false;
     Vec2 synced_position{};
     float synced_rotation = 0.0f;
+    // Forces added since the last step (solver units), handed to the solver
+    // or to the engine's own integration at the next step.
+    b2Vec2 force{0.0f, 0.0f};
+    // A dynamic body without fixtures touches nothing: the solver holds it
+    // disabled and the engine integrates it with the solver's own formulas,
+    // which spares it an island of its own in every step.
+    bool free = false;
+    float sleep_time = 0.0f;  // while free
 };
+
+// Wakes the body and starts its sleep count again, as the solver's SetAwake does.
+inline void wake(PhysBody& pb) {
+    pb.body->SetAwake(true);
+    pb.sleep_time = 0.0f;
+}
 
 struct PhysShape {
     PhysicsWorld* owner = nullptr;

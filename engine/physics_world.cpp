@@ -216,13 +216,16 @@ void PhysicsWorld::body_changed(RigidBody& rb) {
     PhysBody* pb = rb.handle_;
     if (pb == nullptr) return;
     b2Body* body = pb->body;
-    if (body->GetType() != solver_type(rb.type_)) body->SetType(solver_type(rb.type_));
+    if (body->GetType() != solver_type(rb.type_)) {
+        body->SetType(solver_type(rb.type_));
+        pb->force.SetZero();  // as the solver drops its forces on a change of type
+    }
     body->SetGravityScale(rb.gravity_scale_);
     body->SetLinearDamping(rb.drag_);
     body->SetAngularDamping(rb.angular_drag_);
     body->SetFixedRotation(rb.freeze_rotation_);
     update_mass(*pb);
-    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    if (body->GetType() != b2_staticBody) detail::wake(*pb);
 }
 
 void PhysicsWorld::add_collider(Collider& c) {
@@ -282,7 +285,7 @@ void follow_node(PhysBody& pb) {
     const float r = pb.node->rotation();
     if (pb.synced && p == pb.synced_position && r == pb.synced_rotation) return;
     pb.body->SetTransform(to_solver(p, pb.units_per_meter), deg_to_rad(r));
-    if (pb.body->GetType() != b2_staticBody) pb.body->SetAwake(true);
+    if (pb.body->GetType() != b2_staticBody) detail::wake(pb);
     pb.synced = true;
     pb.synced_position = p;
     pb.synced_rotation = r;
@@ -373,7 +376,9 @@ void rebuild_shape(PhysicsWorld::Impl& impl, PhysShape& s) {
     update_mass(*s.body);
 }
 
-// Bodies follow nodes moved by code; colliders changed since the last step are rebuilt.
+// Bodies follow nodes moved by code; colliders changed since the last step
+// are rebuilt; a dynamic body that has lost or gained its last fixture leaves
+// or rejoins the solver's islands.
 void prepare_world(PhysicsWorld::Impl& impl) {
     for (auto& b : impl.bodies) follow_node(*b);
     for (auto& s : impl.shapes) {
@@ -381,6 +386,66 @@ void prepare_world(PhysicsWorld::Impl& impl) {
         if (!s->dirty && s->node->scale() != s->built_scale) s->dirty = true;
         if (s->dirty) rebuild_shape(impl, *s);
         if (s->own) follow_node(*s->own);
+    }
+    for (auto& b : impl.bodies) {
+        const bool free = b->body->GetType() == b2_dynamicBody && b->body->GetFixtureList() == nullptr;
+        if (free == b->free) continue;
+        b->free = free;
+        b->sleep_time = 0.0f;  // a body that joins the solver keeps the solver's own count
+        b->body->SetEnabled(!free);
+    }
+}
+
+// One step of a free body, as the solver's island step does it for a body
+// with no contacts and no joints: gravity and forces, damping, the speed
+// limits of one step, then the sleep count. Float for float the same, so a
+// body moves alike whether it has colliders that touch nothing or none.
+void step_free_body(PhysBody& pb, const b2World& solver, float h) {
+    b2Body* b = pb.body;
+    if (!b->IsAwake()) {
+        pb.force.SetZero();
+        pb.sleep_time = 0.0f;
+        return;
+    }
+    const float mass = b->GetMass();
+    const float inv_mass = 1.0f / mass;
+    const b2Vec2 gravity = solver.GetGravity();
+    b2Vec2 c = b->GetWorldCenter();
+    float a = b->GetAngle();
+    b2Vec2 v = b->GetLinearVelocity();
+    float w = b->GetAngularVelocity();  // no inertia without fixtures: torque cannot turn it
+    v += h * inv_mass * (b->GetGravityScale() * mass * gravity + pb.force);
+    v *= 1.0f / (1.0f + h * b->GetLinearDamping());
+    w *= 1.0f / (1.0f + h * b->GetAngularDamping());
+    pb.force.SetZero();
+
+    const b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+        const float ratio = b2_maxTranslation / translation.Length();
+        v *= ratio;
+    }
+    const float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+        const float ratio = b2_maxRotation / b2Abs(rotation);
+        w *= ratio;
+    }
+    c += h * v;
+    a += h * w;
+    b->SetTransform(c, a);
+    b->SetLinearVelocity(v);
+    b->SetAngularVelocity(w);
+
+    if (!solver.GetAllowSleeping()) return;
+    constexpr float lin_tol_sqr = b2_linearSleepTolerance * b2_linearSleepTolerance;
+    constexpr float ang_tol_sqr = b2_angularSleepTolerance * b2_angularSleepTolerance;
+    if (!b->IsSleepingAllowed() || w * w > ang_tol_sqr || b2Dot(v, v) > lin_tol_sqr) {
+        pb.sleep_time = 0.0f;
+    } else {
+        pb.sleep_time += h;
+        if (pb.sleep_time >= b2_timeToSleep) {
+            b->SetAwake(false);
+            pb.sleep_time = 0.0f;
+        }
     }
 }
 
@@ -391,7 +456,15 @@ void PhysicsWorld::fixed_step(float dt) {
     const float upm = impl.settings.units_per_meter;
     prepare_world(impl);
     if (dt > 0.0f && std::isfinite(dt)) {
+        for (auto& b : impl.bodies) {
+            if (b->free || (b->force.x == 0.0f && b->force.y == 0.0f)) continue;
+            b->body->ApplyForceToCenter(b->force, false);
+            b->force.SetZero();
+        }
         impl.solver.Step(dt, impl.settings.velocity_iterations, impl.settings.position_iterations);
+        for (auto& b : impl.bodies) {
+            if (b->free) step_free_body(*b, impl.solver, dt);
+        }
     }
 
     // Moving bodies drive their nodes.

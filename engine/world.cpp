@@ -767,18 +767,20 @@ constexpr double kWaitTolerance = 1e-6;
 
 bool World::ready(const RoutineSlot& slot, bool end_of_frame) const {
     if (!slot.alive() || slot.running) return false;
-    if (slot.owner->node_->destroyed_) return false;
-    const std::uint64_t frame = clock_.frame_count();
-    if (frame < slot.min_frame) return false;
+    if (clock_.frame_count() < slot.min_frame) return false;
+    // The slot's own fields first: most routines are still waiting, and their
+    // owners lie elsewhere in memory.
+    bool due = false;
     switch (slot.wait) {
-        case WaitKind::EndOfFrame: return end_of_frame;
-        case WaitKind::Seconds: return !end_of_frame && clock_.time() + kWaitTolerance >= slot.until;
-        case WaitKind::RealSeconds: return !end_of_frame && clock_.real_time() + kWaitTolerance >= slot.until;
-        case WaitKind::Until: return !end_of_frame && slot.predicate && slot.predicate();
+        case WaitKind::EndOfFrame: due = end_of_frame; break;
+        case WaitKind::Seconds: due = !end_of_frame && clock_.time() + kWaitTolerance >= slot.until; break;
+        case WaitKind::RealSeconds: due = !end_of_frame && clock_.real_time() + kWaitTolerance >= slot.until; break;
+        case WaitKind::Until:  // its predicate runs only while its owner stands
         case WaitKind::NextFrame:
-        case WaitKind::None: return !end_of_frame;
+        case WaitKind::None: due = !end_of_frame; break;
     }
-    return false;
+    if (!due || slot.owner->node_->destroyed_) return false;
+    return slot.wait != WaitKind::Until || (slot.predicate && slot.predicate());
 }
 
 void World::run_routines(bool end_of_frame) {
