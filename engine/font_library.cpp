@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/font_library_impl.hpp"
+#include "engine/font_names.hpp"
 #include "engine/font_utf8.hpp"
 #include "engine/log.hpp"
 
@@ -96,10 +97,20 @@ FontLibrary::Impl::Impl(FontConfig config) {
                                                            "NotoSans-Regular.ttf", "FreeSans.ttf"});
     }
 
-    // Opens every face of a file; a collection holds several.
+    // Every face of a file (a collection holds several), by the names in its
+    // tables; a file whose tables cannot be read is asked face by face.
     auto add_file = [&](const fs::path& path) -> int {
         int first = -1;
-        for (long index = 0; index < 16; ++index) {
+        if (const Mapping* m = map_file(path); m->data != nullptr) {
+            if (auto names = sfnt_family_names(m->data, m->size)) {
+                for (std::size_t index = 0; index < names->size() && index < kMaxFaces; ++index) {
+                    sources.push_back(Source{path, static_cast<long>(index), (*names)[index]});
+                    if (first < 0) first = static_cast<int>(sources.size()) - 1;
+                }
+                return first;
+            }
+        }
+        for (long index = 0; index < static_cast<long>(kMaxFaces); ++index) {
             TTF_Font* probe = open_face(path, 16, index);
             if (!probe) break;
             const char* family = TTF_FontFaceFamilyName(probe);
@@ -148,12 +159,11 @@ FontLibrary::Impl::Impl(FontConfig config) {
     if (primary[0] < 0) log_error("fonts: no font could be loaded; text will not be drawn");
 }
 
-TTF_Font* FontLibrary::Impl::open_face(const fs::path& path, int size, long index) {
-    const Mapping* m = nullptr;
+const FontLibrary::Impl::Mapping* FontLibrary::Impl::map_file(const fs::path& path) {
     for (const Mapping& have : mappings) {
-        if (have.path == path) m = &have;
+        if (have.path == path) return &have;
     }
-    if (!m) {
+    {
         Mapping made{path, nullptr, 0};
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat st {};
@@ -166,8 +176,12 @@ TTF_Font* FontLibrary::Impl::open_face(const fs::path& path, int size, long inde
         }
         if (fd >= 0) ::close(fd);
         mappings.push_back(made);  // a file that does not map is read as before
-        m = &mappings.back();
+        return &mappings.back();
     }
+}
+
+TTF_Font* FontLibrary::Impl::open_face(const fs::path& path, int size, long index) {
+    const Mapping* m = map_file(path);
     if (!m->data) return TTF_OpenFontIndex(path.string().c_str(), size, index);
     SDL_RWops* rw = SDL_RWFromConstMem(m->data, static_cast<int>(std::min<std::size_t>(m->size, 0x7fffffff)));
     return rw ? TTF_OpenFontIndexRW(rw, 1, size, index) : nullptr;
@@ -253,6 +267,17 @@ float estimate_width(std::string_view utf8, int size) {
 float FontLibrary::Impl::measure(std::string_view utf8, int size, int language) {
     size = clamp_font_size(size);
     if (primary_for(language) < 0) return estimate_width(utf8, size);
+    width_key.assign(reinterpret_cast<const char*>(&size), sizeof size);
+    width_key.append(reinterpret_cast<const char*>(&language), sizeof language);
+    width_key.append(utf8);
+    if (auto hit = widths.find(width_key); hit != widths.end()) return hit->second;
+    if (widths.size() >= kMaxWidths) widths.clear();
+    const float total = measure_shaped(utf8, size, language);
+    widths.emplace(width_key, total);
+    return total;
+}
+
+float FontLibrary::Impl::measure_shaped(std::string_view utf8, int size, int language) {
     segments(utf8, language, size, scratch);
     float total = 0.0f;
     for (const Segment& s : scratch) {

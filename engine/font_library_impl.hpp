@@ -34,7 +34,10 @@ struct FontLibrary::Impl {
         std::size_t size = 0;
     };
     std::vector<Mapping> mappings;
+    // The file's mapping (without data if it cannot map); good until the next call.
+    const Mapping* map_file(const std::filesystem::path& path);
     TTF_Font* open_face(const std::filesystem::path& path, int size, long index);
+    static constexpr std::size_t kMaxFaces = 16;  // of one file
 
     // Source index per script (-1: none).
     std::array<int, 5> primary{-1, -1, -1, -1, -1};
@@ -67,11 +70,21 @@ struct FontLibrary::Impl {
     // Splits a line into runs of one font each; control characters dropped.
     void segments(std::string_view utf8, int language, int size, std::vector<Segment>& out);
     float measure(std::string_view utf8, int size, int language);
+    float measure_shaped(std::string_view utf8, int size, int language);  // without the table
     float line_height(int size, int language);
     // White text on transparent (ARGB8888, the software blitters' fast format), or nullptr. Caller frees.
     SDL_Surface* render(std::string_view utf8, int size, int language);
 
     std::vector<Segment> scratch;  // reused between calls
+
+    // Widths already measured, by size, language and text: a screen's labels
+    // repeat their words (a menu's build measures each about seven times),
+    // and shaping a text is most of what building a screen costs. The faces
+    // never change, so neither does a width; the table starts again empty
+    // once it holds kMaxWidths.
+    static constexpr std::size_t kMaxWidths = 8192;
+    std::unordered_map<std::string, float> widths;
+    std::string width_key;  // reused, so a hit allocates nothing
 };
 
 int clamp_font_size(int size);
