@@ -496,6 +496,7 @@ void register_hub(eng::World& world) {
     });
     world.register_template("Toast_GetMat", [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create("Toast_GetMat");
+        n->add<ui::Panel>()->set_depth(kToastPanelDepth);
         ui::Builder b(w, n);
         auto* g = n->add<Label_getmat>();
         ui::Sprite& icon = b.sprite("Sprite_Mat", "m_1", {-60.0f, 200.0f}, {56.0f, 56.0f});
@@ -509,6 +510,7 @@ void register_hub(eng::World& world) {
     });
     world.register_template("Toast_Break_Wp", [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create("Toast_Break_Wp");
+        n->add<ui::Panel>()->set_depth(kToastPanelDepth);
         ui::Builder b(w, n);
         auto* t = n->add<Label_break_wp>();
         t->Sprite_Wp_Color_Bg = &b.sprite("Wp_Frame", "frame_item", {-90.0f, 200.0f}, {80.0f, 80.0f});

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/CombatTemplates.hpp"
 #include "combat/Labels.hpp"
 #include "combat/UI_EQ.hpp"
 #include "engine/audio.hpp"
 #include "tests/combat/field_fixture.hpp"
 #include "ui/builder.hpp"
 #include "ui/label.hpp"
+#include "ui/panel.hpp"
 #include "ui/sprite.hpp"
 
 namespace {
@@ -146,6 +148,26 @@ TEST_F(Hub, TheWalletsFeedbackGoesThroughTheHubWhileItIsThere) {
     n->destroy();
     world.step(1.0f / 60.0f);
     EXPECT_FALSE(static_cast<bool>(gsm->hooks().popup_full_inventory));
+}
+
+// Messages and toasts answer what the player just did, often inside an open
+// menu or a hub popup: every one of them draws above those.
+TEST_F(Hub, EveryMessageAndToastSortsAboveTheHubsPopups) {
+    auto panel_depth = [&](const char* name) {
+        eng::Node* n = world.instantiate(name);
+        if (n == nullptr) return -1;
+        const ui::Panel* p = n->get<ui::Panel>();
+        const int depth = p != nullptr ? p->depth() : -1;
+        n->destroy();
+        return depth;
+    };
+    const int popups = panel_depth(combat_templates::kPopupLvUp);
+    ASSERT_GT(popups, 0);
+    for (const char* name : {"SysMsg_0", "SysMsg_10", "SysMsg_Notice", "Toast_Gem", "Toast_Gold", "Toast_Power",
+                             "Toast_GetGem", "Toast_GetMat", "Toast_Break_Wp"}) {
+        EXPECT_GT(panel_depth(name), popups) << name;
+    }
+    world.step(1.0f / 60.0f);
 }
 
 }  // namespace
