@@ -9,6 +9,9 @@
 #include "platform/prefs.hpp"
 
 namespace e2e {
+namespace {
+constexpr const char* kPassphrase = "KODRAVELMU";  // the shipped default of "save_passphrase"
+}  // namespace
 
 GameData new_game_record() {
     GameData r;
@@ -42,8 +45,27 @@ bool store_save(const TempDir& profile, const GameData& record, bool auto_fire) 
     bool ok = store->set_int(pref_keys::kGdprCountyAgree, 1) && store->set_int(pref_keys::kTutorial, 1);
     if (auto_fire) ok = ok && store->set_int(pref_keys::kAutoOff, 1);
     PlayerPrefsPro2 save(*store);
-    save.Init("KODRAVELMU");  // the shipped default of "save_passphrase"
-    ok = ok && save.SetClass("gameData", record);
+    save.Init(kPassphrase);
+    ok = ok && save.SetClass(pref_keys::kGameData, record);
+    EXPECT_TRUE(ok) << "the prepared save was not stored";
+    return ok;
+}
+
+plat::Json booted_save_json(const TempDir& profile) {
+    const auto boot = run_script(profile, "pref set Tutorial 1\nframes 5\ndump-save\n");
+    EXPECT_EQ(boot.exit_code, 0) << boot.err;
+    return dumped_json(boot.out);
+}
+
+bool store_save_json(const TempDir& profile, const plat::Json& save) {
+    std::string error;
+    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
+    EXPECT_TRUE(store) << error;
+    if (!store) return false;
+    PlayerPrefsPro2 entry(*store);
+    entry.Init(kPassphrase);
+    const std::string text = PlayerPrefsPro2::encrypt_text(entry.secret(), plat::json_dump(save));
+    const bool ok = !text.empty() && store->set_string(PlayerPrefsPro2::entry_name(pref_keys::kGameData), text);
     EXPECT_TRUE(ok) << "the prepared save was not stored";
     return ok;
 }

@@ -4,6 +4,7 @@
 // already passed, so the run starts straight in the lobby.
 
 #include "data/GameData.hpp"
+#include "platform/json.hpp"
 #include "run_binary.hpp"
 
 namespace e2e {
@@ -20,5 +21,13 @@ GameData battle_ready_record(int gun);
 // itself from the start. Returns false (after a gtest failure) when the
 // store cannot be written.
 bool store_save(const TempDir& profile, const GameData& record, bool auto_fire = false);
+
+// The save a new game's first run of the binary stores (the start-up
+// screens passed), as the JSON "dump-save" prints, for a test to edit; not
+// an object after a gtest failure.
+plat::Json booted_save_json(const TempDir& profile);
+
+// Stores an edited save in that JSON form as the profile's save.
+bool store_save_json(const TempDir& profile, const plat::Json& save);
 
 }  // namespace e2e

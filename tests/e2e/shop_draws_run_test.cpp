@@ -7,10 +7,8 @@
 
 #include <string>
 
-#include "data/PlayerPrefsPro2.hpp"
-#include "platform/crypto.hpp"
 #include "platform/json.hpp"
-#include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -18,9 +16,7 @@ namespace {
 // A new game's save with gems, gold and the materials the crafts take,
 // stored back under the game's key.
 plat::Json prepare(const e2e::TempDir& profile) {
-    const auto boot = e2e::run_script(profile, "pref set Tutorial 1\nframes 5\ndump-save\n");
-    EXPECT_EQ(boot.exit_code, 0) << boot.err;
-    plat::Json save = e2e::dumped_json(boot.out);
+    plat::Json save = e2e::booted_save_json(profile);
     if (!save.is_object()) return save;
     save["playerLevel"] = 20;  // robot 0 opens at 16
     save["gem"] = 20000;
@@ -30,13 +26,7 @@ plat::Json prepare(const e2e::TempDir& profile) {
     save["Item_Material"][35] = 50;
     save["Item_Material"][29] = 100;  // the kind-18 material draw
     save["Item_Material"][30] = 20;   // star-1 papers for a blueprint draw
-    std::string error;
-    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
-    EXPECT_TRUE(store) << error;
-    const auto key = plat::md5("KODRAVELMU");
-    const std::string key16(reinterpret_cast<const char*>(key.data()), key.size());
-    EXPECT_TRUE(store->set_string(PlayerPrefsPro2::entry_name("gameData"),
-                                  PlayerPrefsPro2::encrypt_text(key16, plat::json_dump(save))));
+    e2e::store_save_json(profile, save);
     return save;
 }
 

@@ -7,10 +7,8 @@
 
 #include <string>
 
-#include "data/PlayerPrefsPro2.hpp"
-#include "platform/crypto.hpp"
 #include "platform/json.hpp"
-#include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -26,9 +24,7 @@ int skins_held(const plat::Json& save) {
 }
 
 plat::Json prepare(const e2e::TempDir& profile) {
-    const auto boot = e2e::run_script(profile, "pref set Tutorial 1\nframes 5\ndump-save\n");
-    EXPECT_EQ(boot.exit_code, 0) << boot.err;
-    plat::Json save = e2e::dumped_json(boot.out);
+    plat::Json save = e2e::booted_save_json(profile);
     if (!save.is_object()) return save;
     save["gem"] = 1000;
     save["Skin_Ticket"] = 3;
@@ -39,13 +35,7 @@ plat::Json prepare(const e2e::TempDir& profile) {
     // Four spare copies of the one-star skin 2 for the merge.
     save["Skin_Bool"][2] = true;
     save["Skin_Have"][2] = 4;
-    std::string error;
-    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
-    EXPECT_TRUE(store) << error;
-    const auto key = plat::md5("KODRAVELMU");
-    const std::string key16(reinterpret_cast<const char*>(key.data()), key.size());
-    EXPECT_TRUE(store->set_string(PlayerPrefsPro2::entry_name("gameData"),
-                                  PlayerPrefsPro2::encrypt_text(key16, plat::json_dump(save))));
+    e2e::store_save_json(profile, save);
     return save;
 }
 

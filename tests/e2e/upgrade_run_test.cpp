@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerPrefsPro2.hpp"
-#include "platform/crypto.hpp"
 #include "platform/json.hpp"
-#include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -21,9 +19,7 @@ constexpr const char* kHeader = "UI Root/Lobby_Header";
 
 // A new game's save, edited and stored back under the game's key.
 plat::Json prepare(const e2e::TempDir& profile) {
-    const auto boot = e2e::run_script(profile, "pref set Tutorial 1\nframes 5\ndump-save\n");
-    EXPECT_EQ(boot.exit_code, 0) << boot.err;
-    plat::Json save = e2e::dumped_json(boot.out);
+    plat::Json save = e2e::booted_save_json(profile);
     if (!save.is_object()) return save;
     save["playerLevel"] = 20;  // skills 0 and 1 open, far from the next level
     save["sp"] = 20;
@@ -35,13 +31,7 @@ plat::Json prepare(const e2e::TempDir& profile) {
     save["Artipact_Lv"][0] = 1;  // drone 1 flies
     save["Skin_Bool"][5] = true;
     save["Skin_Book"][5] = true;
-    std::string error;
-    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
-    EXPECT_TRUE(store) << error;
-    const auto key = plat::md5("KODRAVELMU");
-    const std::string key16(reinterpret_cast<const char*>(key.data()), key.size());
-    EXPECT_TRUE(store->set_string(PlayerPrefsPro2::entry_name("gameData"),
-                                  PlayerPrefsPro2::encrypt_text(key16, plat::json_dump(save))));
+    e2e::store_save_json(profile, save);
     return save;
 }
 
