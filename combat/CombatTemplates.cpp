@@ -499,6 +499,9 @@ void register_hub(eng::World& world) {
         n->add<ui::Panel>()->set_depth(kToastPanelDepth);
         ui::Builder b(w, n);
         auto* g = n->add<Label_getmat>();
+        b.sprite("Back", "msg_back", {-20.0f, 200.0f}, {240.0f, 72.0f})
+            .set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.85f})
+            .set_depth(900);
         ui::Sprite& icon = b.sprite("Sprite_Mat", "m_1", {-60.0f, 200.0f}, {56.0f, 56.0f});
         icon.set_depth(901);
         ui::Label& count = b.label("Label_This", "", {20.0f, 200.0f}, 26);
@@ -513,12 +516,20 @@ void register_hub(eng::World& world) {
         n->add<ui::Panel>()->set_depth(kToastPanelDepth);
         ui::Builder b(w, n);
         auto* t = n->add<Label_break_wp>();
-        t->Sprite_Wp_Color_Bg = &b.sprite("Wp_Frame", "frame_item", {-90.0f, 200.0f}, {80.0f, 80.0f});
-        t->Sprite_Wp = &b.sprite("Wp_Icon", "g1", {-90.0f, 200.0f}, {64.0f, 64.0f});
-        t->Label_Wp_Numb = &b.label("Wp_Numb", "", {-90.0f, 150.0f}, 22);
-        t->Sprite_Color_Bg = &b.sprite("Mat_Frame", "frame_item", {90.0f, 200.0f}, {80.0f, 80.0f});
-        t->Sprite_Mat = &b.sprite("Mat_Icon", "m_1", {90.0f, 200.0f}, {64.0f, 64.0f});
-        t->Label_This = &b.label("Mat_Numb", "", {90.0f, 150.0f}, 22);
+        // On a dark back, so it reads over the weapon menu it answers.
+        b.sprite("Back", "msg_back", {0.0f, 180.0f}, {320.0f, 150.0f})
+            .set_color(ui::Color{0.0f, 0.0f, 0.0f, 0.85f})
+            .set_depth(900);
+        auto layer = [](auto& widget, int depth) -> decltype(widget) {
+            widget.set_depth(depth);
+            return widget;
+        };
+        t->Sprite_Wp_Color_Bg = &layer(b.sprite("Wp_Frame", "frame_item", {-90.0f, 200.0f}, {80.0f, 80.0f}), 901);
+        t->Sprite_Wp = &layer(b.sprite("Wp_Icon", "g1", {-90.0f, 200.0f}, {64.0f, 64.0f}), 902);
+        t->Label_Wp_Numb = &layer(b.label("Wp_Numb", "", {-90.0f, 140.0f}, 22), 903);
+        t->Sprite_Color_Bg = &layer(b.sprite("Mat_Frame", "frame_item", {90.0f, 200.0f}, {80.0f, 80.0f}), 901);
+        t->Sprite_Mat = &layer(b.sprite("Mat_Icon", "m_1", {90.0f, 200.0f}, {64.0f, 64.0f}), 902);
+        t->Label_This = &layer(b.label("Mat_Numb", "", {90.0f, 140.0f}, 22), 903);
         n->add<Des_Second>(1.5f);
         return n;
     });

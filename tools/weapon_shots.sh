@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Headless pictures of the weapon screen: the inventory with a picked
-# weapon, the upgrade panel, the break panel and the special-option panel.
+# weapon, the upgrade panel, the break panel, the toast of a break (above
+# the menu) and the special-option panel.
 # Usage: tools/weapon_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
 source "$(dirname "$0")/shots_lib.sh"
@@ -27,5 +28,8 @@ frames 2
 press $list/BTN_SELL
 frames 2
 screenshot "$out/weapon_break_panel.png"
+send GameScript_UI/GameScript_UI_Weapon tobreak_end_popup
+frames 2
+screenshot "$out/weapon_break_toast.png"
 S
 shots_play shots p
