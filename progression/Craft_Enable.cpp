@@ -66,14 +66,7 @@ void Craft_Enable::SetUI_Data() {
     need_now_m1 = row->W_M1_NUMB;
     need_now_m2 = row->W_M2_NUMB;
     need_now_m3 = row->W_M3_NUMB;
-    damage = row->W_DAMAGE;
-    bullet = row->W_BULLET;
-    reload_time = row->W_RELOADTIME;
-    attack_speed = row->W_AT_SPEED;
-    pass = row->W_PASS_PERSENT;
-    headshot_persent = row->W_HEAD_PERSENT;
-    headshot_damage = row->W_HEAD_DAMAGE;
-    doubleshot_persent = row->W_DOUBLE_PERSENT;
+    screen_kit::take_weapon_figures(*this, *row);
 
     const std::string no = std::to_string(weapon_index);
     const ui::Color star_colour = book->Get_Color_Star(star_this);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/NodeRef.hpp"
+#include "data/TableRecords.hpp"
 #include "engine/vec2.hpp"
 #include "ui/builder.hpp"
 #include "ui/color.hpp"
@@ -18,6 +19,21 @@ class Sprite;
 }  // namespace ui
 
 namespace screen_kit {
+
+// A weapon's or robot's combat figures, from its table row into the panel
+// fields of the same names that the book, the craft panel and the robot
+// panel each keep.
+template <class Panel>
+void take_weapon_figures(Panel& p, const RefWeaponCommon& row) {
+    p.damage = row.W_DAMAGE;
+    p.bullet = row.W_BULLET;
+    p.reload_time = row.W_RELOADTIME;
+    p.attack_speed = row.W_AT_SPEED;
+    p.pass = row.W_PASS_PERSENT;
+    p.headshot_persent = row.W_HEAD_PERSENT;
+    p.headshot_damage = row.W_HEAD_DAMAGE;
+    p.doubleshot_persent = row.W_DOUBLE_PERSENT;
+}
 
 // A text of the language table by id; empty (and logged) when the id is missing.
 std::string lang_text(int id);

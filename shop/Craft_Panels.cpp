@@ -7,6 +7,7 @@
 #include "data/DataTableManager.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
 #include "rules/Set_Star_Grade.hpp"
@@ -80,14 +81,7 @@ void Craft_Enable_Robot::SetUI_Data() {
         l->set_text(book->Get_Name_Robot(weapon_index));
         l->set_color(star_colour);
     }
-    damage = row->W_DAMAGE;
-    bullet = row->W_BULLET;
-    reload_time = row->W_RELOADTIME;
-    attack_speed = row->W_AT_SPEED;
-    pass = row->W_PASS_PERSENT;
-    headshot_persent = row->W_HEAD_PERSENT;
-    headshot_damage = row->W_HEAD_DAMAGE;
-    doubleshot_persent = row->W_DOUBLE_PERSENT;
+    screen_kit::take_weapon_figures(*this, *row);
     const int hero = gsm_safe::call([&] { return book->Get_Total_Damage(); }, 0, "robot panel damage");
     Robot_Damage = craft_rows::final_damage(damage, hero);
     set_label(w, Label_Damage,
