@@ -10,17 +10,7 @@ shots_init "$1" "${2:-}"
 
 # A player of level 40 with the developer grants: gold, 10,000 of every
 # material, every blueprint unlocked.
-cat >"$work/prep.txt" <<S
-pref set Tutorial 1
-pref set GDPR_COUNTY_AGREE 1
-pref set Review_View 1
-frames 3
-send GameScript_GSM ToTestLevel 40
-send GameScript_GSM ToTestGet
-send GameScript_UI totest_unlock
-frames 2
-S
-shots_run prep p --debug --scene GamePlay
+shots_prepare p 40 "Review_View 1" -- "send GameScript_GSM ToTestGet" "send GameScript_UI totest_unlock"
 # Develops weapons 1, 3, 12 and 21 (closing each popup), buys lure 2, and
 # takes the reward of weapon 3 (a new game has taken those of
 # weapon 1, zombie 1 and skins 1 to 3).

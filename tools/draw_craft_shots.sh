@@ -9,20 +9,8 @@ shots_init "$1" "${2:-}"
 
 # A player of level 30 with the developer grants five times (25,000,000 gold,
 # 50,000 of every material).
-cat >"$work/prep.txt" <<S
-pref set Tutorial 1
-pref set GDPR_COUNTY_AGREE 1
-pref set Review_View 1
-frames 3
-send GameScript_GSM ToTestLevel 30
-send GameScript_GSM ToTestGet
-send GameScript_GSM ToTestGet
-send GameScript_GSM ToTestGet
-send GameScript_GSM ToTestGet
-send GameScript_GSM ToTestGet
-frames 2
-S
-shots_run prep p --debug --scene GamePlay
+get="send GameScript_GSM ToTestGet"
+shots_prepare p 30 "Review_View 1" -- "$get" "$get" "$get" "$get" "$get"
 cat >"$work/shots.txt" <<S
 wait 3
 send GameScript_UI selectbot 4

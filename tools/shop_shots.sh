@@ -8,16 +8,7 @@ source "$(dirname "$0")/shots_lib.sh"
 shots_init "$1" "${2:-}"
 
 # A player of level 30 (the 11 gold draw's level) with the developer's gold.
-cat >"$work/prep.txt" <<S
-pref set Tutorial 1
-pref set GDPR_COUNTY_AGREE 1
-pref set Review_View 1
-frames 3
-send GameScript_GSM ToTestLevel 30
-send GameScript_UI totest_gold
-frames 2
-S
-shots_run prep p --debug --scene GamePlay
+shots_prepare p 30 "Review_View 1" -- "send GameScript_UI totest_gold"
 cat >"$work/shots.txt" <<S
 wait 3
 send GameScript_UI selectbot 4
