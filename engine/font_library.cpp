@@ -163,21 +163,19 @@ const FontLibrary::Impl::Mapping* FontLibrary::Impl::map_file(const fs::path& pa
     for (const Mapping& have : mappings) {
         if (have.path == path) return &have;
     }
-    {
-        Mapping made{path, nullptr, 0};
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
-            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (p != MAP_FAILED) {
-                made.data = p;
-                made.size = static_cast<std::size_t>(st.st_size);
-            }
+    Mapping made{path, nullptr, 0};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            made.data = p;
+            made.size = static_cast<std::size_t>(st.st_size);
         }
-        if (fd >= 0) ::close(fd);
-        mappings.push_back(made);  // a file that does not map is read as before
-        return &mappings.back();
     }
+    if (fd >= 0) ::close(fd);
+    mappings.push_back(made);  // a file that does not map is read as before
+    return &mappings.back();
 }
 
 TTF_Font* FontLibrary::Impl::open_face(const fs::path& path, int size, long index) {

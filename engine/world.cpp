@@ -150,16 +150,25 @@ void World::detach(Node* node) {
 
 // ---------------------------------------------------------------- life cycle
 
+namespace {
+
+// Bit i of a set kept as 64-bit words, grown as needed.
+void set_bit(std::vector<std::uint64_t>& words, std::size_t i, bool on) {
+    if (words.size() * 64 <= i) words.resize(i / 64 + 1, 0);
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    if (on) {
+        words[i / 64] |= bit;
+    } else {
+        words[i / 64] &= ~bit;
+    }
+}
+
+}  // namespace
+
 void World::set_live_bit(const Behaviour* b, bool live) {
     const std::size_t i = b->world_index_;
     if (i >= behaviours_.size() || behaviours_[i] != b) return;
-    if (live_bits_.size() * 64 <= i) live_bits_.resize(i / 64 + 1, 0);
-    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-    if (live) {
-        live_bits_[i / 64] |= bit;
-    } else {
-        live_bits_[i / 64] &= ~bit;
-    }
+    set_bit(live_bits_, i, live);
 }
 
 void World::on_attached(Behaviour* b) {
@@ -518,10 +527,7 @@ void World::broadcast(Node* node, std::string_view name, const MsgArg& arg) {
 
 // ---------------------------------------------------------------- frame
 
-void World::PassOrder::mark_skip(std::size_t i) {
-    if (skips.size() * 64 <= i) skips.resize(i / 64 + 1, 0);
-    skips[i / 64] |= std::uint64_t{1} << (i % 64);
-}
+void World::PassOrder::mark_skip(std::size_t i) { set_bit(skips, i, true); }
 
 // Every behaviour attached before the pass that is live, started and not
 // destroyed when its turn comes, in attach order: through the pass's list
