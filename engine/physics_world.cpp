@@ -378,7 +378,7 @@ void rebuild_shape(PhysicsWorld::Impl& impl, PhysShape& s) {
 
 // Bodies follow nodes moved by code; colliders changed since the last step
 // are rebuilt; a dynamic body that has lost or gained its last fixture leaves
-// or rejoins the solver's islands.
+// or rejoins the solver's islands; forces added since go to the solver.
 void prepare_world(PhysicsWorld::Impl& impl) {
     for (auto& b : impl.bodies) follow_node(*b);
     for (auto& s : impl.shapes) {
@@ -389,10 +389,16 @@ void prepare_world(PhysicsWorld::Impl& impl) {
     }
     for (auto& b : impl.bodies) {
         const bool free = b->body->GetType() == b2_dynamicBody && b->body->GetFixtureList() == nullptr;
-        if (free == b->free) continue;
-        b->free = free;
-        b->sleep_time = 0.0f;  // a body that joins the solver keeps the solver's own count
-        b->body->SetEnabled(!free);
+        if (free != b->free) {
+            b->free = free;
+            b->sleep_time = 0.0f;  // a body that joins the solver keeps the solver's own count
+            b->body->SetEnabled(!free);
+        }
+        // The solver keeps a force until its next step; a free body's waits in its PhysBody.
+        if (!free && (b->force.x != 0.0f || b->force.y != 0.0f)) {
+            b->body->ApplyForceToCenter(b->force, false);
+            b->force.SetZero();
+        }
     }
 }
 
@@ -456,11 +462,6 @@ void PhysicsWorld::fixed_step(float dt) {
     const float upm = impl.settings.units_per_meter;
     prepare_world(impl);
     if (dt > 0.0f && std::isfinite(dt)) {
-        for (auto& b : impl.bodies) {
-            if (b->free || (b->force.x == 0.0f && b->force.y == 0.0f)) continue;
-            b->body->ApplyForceToCenter(b->force, false);
-            b->force.SetZero();
-        }
         impl.solver.Step(dt, impl.settings.velocity_iterations, impl.settings.position_iterations);
         for (auto& b : impl.bodies) {
             if (b->free) step_free_body(*b, impl.solver, dt);
