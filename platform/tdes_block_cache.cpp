@@ -24,7 +24,7 @@ struct CipherCtxFree {
 
 }  // namespace
 
-TdesBlockCache::TdesBlockCache() : plain_(kSlots), cipher_(kSlots), used_(kSlots, 0) {}
+TdesBlockCache::TdesBlockCache() = default;
 
 TdesBlockCache::~TdesBlockCache() { wipe(key_); }
 
@@ -57,6 +57,11 @@ std::optional<std::string> TdesBlockCache::encrypt(std::string_view key, std::st
     const EVP_CIPHER* kind = key.size() == 16 ? EVP_des_ede_ecb() : key.size() == 24 ? EVP_des_ede3_ecb() : nullptr;
     if (kind == nullptr) return std::nullopt;
     std::lock_guard lock(mutex_);
+    if (used_.empty()) {  // the table is made at the first save, not with every store that never saves
+        plain_.assign(kSlots, 0);
+        cipher_.assign(kSlots, 0);
+        used_.assign(kSlots, 0);
+    }
     if (key != key_) {
         forget();
         wipe(key_);
