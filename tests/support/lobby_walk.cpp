@@ -321,7 +321,8 @@ struct Walker {
     void rows(int host_menu, int host_group, int host_page, const std::string& path) {
         for (const Tab_Def& d : tab_defs()) {
             const bool here =
-                host_menu >= 0 ? d.host_menu == host_menu : d.host_group == host_group && d.host_page == host_page;
+                host_menu >= 0 ? d.host_menu == host_menu
+                               : d.host_group == host_group && (d.host_page == host_page || d.host_page == kEveryPage);
             if (!here || d.buttons == nullptr) continue;
             const std::string kind = d.pages == nullptr ? "owner" : (host_menu >= 0 ? "tab" : "sub");
             const int was = lobby.ui().tab_state(d.group);
