@@ -58,8 +58,9 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
             G::UI_4_IN, 0, "GameScript_UI_Friends", {t::MERCENARY, t::ROBOT, t::UI_DRONES}),
     sub_row(G::UI_4_2_IN, "UI_4_2_IN_STATE", "UI_4_2_IN", "UI_4_2_IN_Sprite", L::Sprite, "SelectInven_4_2_in", false, 2,
             G::UI_4_IN, 1, "GameScript_UI_Base", {N, N}),
-    sub_row(G::UI_4_3_IN, "UI_4_3_IN_STATE", "UI_4_3_IN", "UI_4_3_IN_Sprite", L::Sprite, "SelectInven_4_3_in", false, 2,
-            G::UI_4_IN, 2, nullptr, {N, N}),
+    // The lures: one page, whose list holds a row for every lure of the table.
+    sub_row(G::UI_4_3_IN, "UI_4_3_IN_STATE", "UI_4_3_IN", nullptr, L::None, nullptr, false, 1, G::UI_4_IN, 2, nullptr,
+            {}),
     // Shop.
     menu_row(G::UI_5_IN, "UI_5_IN_STATE", "UI_5_IN", "UI_5_IN_Sprite", L::Colour, "SelectInven_5_in", false, 4, 4,
              "Shop_Script", {t::UI_GEMS, t::PACKAGE, t::UI_FREE, t::DRAW}),

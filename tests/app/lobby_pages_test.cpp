@@ -62,16 +62,13 @@ std::set<std::string> menu_pages(LobbyWalk& lobby) {
 TEST(LobbyPages, EveryMenuTabAndSubTabOfALevel99LobbyShowsBuiltContent) {
     LobbyWalk lobby;
     ASSERT_TRUE(lobby.ready()) << lobby.report();
-    // Pages whose screens are still being built.
-    const std::set<std::string> to_build = {"UI_4_3_IN_1"};
     std::vector<std::string> faults;
     std::set<std::string> seen;
     lobby.walk([&](const Page& page) {
         for (UI_Page* p : page.pages) {
             seen.insert(p->node().name());
             const std::string f = fault_of(*p);
-            if (!f.empty() && to_build.count(p->node().name()) == 0)
-                faults.push_back(page.path + ": " + p->node().name() + " " + f);
+            if (!f.empty()) faults.push_back(page.path + ": " + p->node().name() + " " + f);
         }
     });
     EXPECT_TRUE(lobby.problems().empty()) << lobby.report();
