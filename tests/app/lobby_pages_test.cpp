@@ -64,7 +64,10 @@ TEST(LobbyPages, EveryMenuTabAndSubTabOfALevel99LobbyShowsBuiltContent) {
     ASSERT_TRUE(lobby.ready()) << lobby.report();
     std::vector<std::string> faults;
     std::set<std::string> seen;
+    std::vector<std::string> paths;
     lobby.walk([&](const Page& page) {
+        paths.push_back(page.path);
+        if (!shows_a_widget(page.root)) faults.push_back(page.path + ": shows nothing");
         for (UI_Page* p : page.pages) {
             seen.insert(p->node().name());
             const std::string f = fault_of(*p);
@@ -77,6 +80,9 @@ TEST(LobbyPages, EveryMenuTabAndSubTabOfALevel99LobbyShowsBuiltContent) {
     for (const std::string& name : menu_pages(lobby))
         if (seen.count(name) == 0) missed.push_back(name);
     EXPECT_THAT(missed, ::testing::IsEmpty()) << "pages the walk never showed";
+    // Nested rows and popups are reached too.
+    EXPECT_THAT(paths, ::testing::IsSupersetOf({"menu Skin / tab 2 / sub 4 / sub 4", "menu Weapon / popup UI_2_BREAK_3",
+                                                "menu Options / tab 2 / popup Achievements"}));
 }
 
 }  // namespace

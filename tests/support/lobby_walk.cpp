@@ -20,6 +20,7 @@
 #include "engine/physics_world.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/Social_View.hpp"
 #include "lobby/State_Manager.hpp"
 #include "lobby/UI_Page.hpp"
 #include "platform/prefs.hpp"
@@ -331,6 +332,7 @@ struct Walker {
                 before(at);
                 if (!lobby.press_tab(d.group, i)) continue;
                 visit(at);
+                page_popups(d.group, i, at);
                 if (d.pages != nullptr) rows(-1, static_cast<int>(d.group), i, at);
             }
             // Back to the tab the row showed, so the next row is walked as the player left it.
@@ -364,6 +366,39 @@ struct Walker {
             visit_popup(at, panel);
             lobby.press(find_below(panel, "BTN_CLOSE_BREAK"), at + " close");
             if (f.UI_2_IN_STATE_BREAK != 0) lobby_problem(at + ": the panel did not close");
+        }
+    }
+    // The popups a tab page's buttons open over the lobby, closed by their own X.
+    void page_popups(Tab_Group g, int tab, const std::string& path) {
+        struct Popup {
+            Tab_Group group;
+            int tab;
+            const char* button;
+            const char* name;
+            NodeRef Social_View::*panel;
+        };
+        static const Popup popups[] = {
+            {Tab_Group::UI_9_IN, 1, "BTN_LEADER", "Leaderboards", &Social_View::Panel_Boards},
+            {Tab_Group::UI_9_IN, 1, "BTN_ACHIEVE", "Achievements", &Social_View::Panel_Achievements},
+        };
+        for (const Popup& p : popups) {
+            if (p.group != g || p.tab != tab) continue;
+            const std::string at = path + " / popup " + p.name;
+            const auto& pages = lobby.ui().tab_pages(g);
+            eng::Node* page = tab < static_cast<int>(pages.size())
+                                  ? pages[static_cast<std::size_t>(tab)].get(lobby.world())
+                                  : nullptr;
+            before(at);
+            if (!lobby.press(find_below(page, p.button), at)) continue;
+            Social_View* view = Social_View::instance;
+            eng::Node* panel = view != nullptr ? (view->*p.panel).get(lobby.world()) : nullptr;
+            if (!shown(panel)) {
+                lobby_problem(at + ": the popup did not open");
+                continue;
+            }
+            visit_popup(at, panel);
+            lobby.press(find_below(panel, "BTN_CLOSE"), at + " close");
+            if (shown(panel)) lobby_problem(at + ": the popup did not close");
         }
     }
     static eng::Node* find_below(eng::Node* n, const std::string& name) {
