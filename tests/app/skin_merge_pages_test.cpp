@@ -20,15 +20,8 @@
 
 namespace {
 
+using lobby_walk::find_below;
 using lobby_walk::LobbyWalk;
-
-eng::Node* find_below(eng::Node* n, const std::string& name) {
-    if (n == nullptr) return nullptr;
-    if (n->name() == name) return n;
-    for (eng::Node* c : n->children())
-        if (eng::Node* f = find_below(c, name)) return f;
-    return nullptr;
-}
 
 // Copies held in total: owned skins plus spare copies.
 int skins_held(const GameData& r) {

@@ -1,8 +1,5 @@
 #include "tests/support/lobby_walk.hpp"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +21,7 @@
 #include "lobby/State_Manager.hpp"
 #include "lobby/UI_Page.hpp"
 #include "platform/prefs.hpp"
+#include "tests/lobby/startup_fixture.hpp"
 #include "ui/button.hpp"
 #include "ui/sprite.hpp"
 #include "ui/ui_space.hpp"
@@ -48,26 +46,6 @@ const char* shortcut_of(int m) {
     }
 }
 
-// A scratch profile folder, removed with the walk.
-class Profile {
-public:
-    Profile() {
-        static std::atomic<int> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lobby_walk_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~Profile() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::filesystem::path& dir() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
-};
-
 // Everything unlocked and enough of everything to open every page.
 void level_99(GameData& r) {
     r.playerLevel = kLevel;
@@ -89,6 +67,18 @@ void level_99(GameData& r) {
     r.OccupationTicket = r.DefenseTicket = r.EventTicket = r.RaidTicket = r.Skin_Ticket = 10;
 }
 
+}  // namespace
+
+eng::Node* find_below(eng::Node* n, const std::string& name) {
+    if (n == nullptr) return nullptr;
+    if (n->name() == name) return n;
+    for (eng::Node* c : n->children())
+        if (eng::Node* f = find_below(c, name)) return f;
+    return nullptr;
+}
+
+namespace {
+
 bool shown(const eng::Node* n) { return n != nullptr && !n->is_destroyed() && n->active_in_hierarchy(); }
 
 // The frame's pages shown under n, outermost first.
@@ -101,7 +91,7 @@ void shown_pages(eng::Node* n, std::vector<UI_Page*>& out) {
 }  // namespace
 
 struct LobbyWalk::State {
-    Profile profile;
+    startup_test::TempProfile profile;  // removed with the walk
     std::unique_ptr<plat::PrefStore> prefs;
     eng::FontLibrary fonts;
     std::unique_ptr<eng::World> world;
@@ -400,13 +390,6 @@ struct Walker {
             lobby.press(find_below(panel, "BTN_CLOSE"), at + " close");
             if (shown(panel)) lobby_problem(at + ": the popup did not close");
         }
-    }
-    static eng::Node* find_below(eng::Node* n, const std::string& name) {
-        if (n == nullptr) return nullptr;
-        if (n->name() == name) return n;
-        for (eng::Node* c : n->children())
-            if (eng::Node* f = find_below(c, name)) return f;
-        return nullptr;
     }
     void visit_popup(const std::string& path, eng::Node* root) {
         if (!options.visit) return;

@@ -64,6 +64,9 @@ struct Walk_Options {
     std::function<void(const Page&)> visit;
 };
 
+// The first node of that name at or below n (depth first, shown or not), or nullptr.
+eng::Node* find_below(eng::Node* n, const std::string& name);
+
 class LobbyWalk {
 public:
     // Builds the lobby; `prepare` edits the level-99 record before the lobby
