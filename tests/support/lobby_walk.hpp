@@ -26,6 +26,10 @@
 //   ASSERT_TRUE(lobby.ready()) << lobby.report();
 //   lobby.walk([&](const lobby_walk::Page& p) { ... p.path, p.root, p.pages ... });
 //   EXPECT_TRUE(lobby.problems().empty()) << lobby.report();
+//
+// A test folder links it with idle_test_folder(test_NAME LIBS lobby_walk)
+// (it brings every game library); tests/app/lobby_pages_test.cpp is the
+// every-page test built on it.
 
 #include <functional>
 #include <memory>
@@ -38,9 +42,6 @@ namespace eng {
 class Node;
 class World;
 }  // namespace eng
-namespace plat {
-class PrefStore;
-}
 struct GameData;
 class GameScript_UI;
 class UI_Page;
