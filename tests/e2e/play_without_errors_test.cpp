@@ -33,6 +33,7 @@ plat::Json prepare(const e2e::TempDir& profile) {
     save["Robot_Unlock"][0] = true;
     save["Robot_Lv"][0] = 1;
     save["Fast_Quest_Now_Value"][1] = 100000;  // the guide quest's kills are met
+    save["Bool_Advanturer"][1] = true;         // adventurer rank 1 won
     e2e::store_save_json(profile, save);
     return save;
 }
@@ -60,9 +61,11 @@ TEST(PlayWithoutErrors, EveryMenuARowBuyADrawAClaimAndABattleLogNoError) {
     const std::string shop = ui + "/Shop_Script";
     const std::string close = "frames 2\nsend " + ui + " toclose\n";
     std::string s = "wait 2\n";
-    // Hero: an ability for stat points and for gold, a skill learned and raised.
+    // Hero: an ability for stat points and for gold, a skill learned and raised, an adventurer rank worn.
+    const std::string ranks = ui + "/GameScript_UI_Equipment/INVEN_UI_EQ_19";
     s += bottom(0) + send(ui, "toupgrade_ability_LV 1") + send(ui, "toupgrade_ability_Gold 9") +
-         send(ui, "tolearn_skill 0") + send(ui, "toupgrade_skill 0") + close;
+         send(ui, "tolearn_skill 0") + send(ui, "toupgrade_skill 0") + send(ui, "totap_0_3 1") +
+         send(ranks, "toselect_eq 1") + send(ranks, "toequip_eq") + close;
     // Weapons: the equipped one upgraded.
     s += bottom(1) + send(ui + "/GameScript_UI_Weapon", "toupgrade") +
          send(ui + "/GameScript_UI_Weapon", "toupgrade_end") + "wait 1\n" + close;
@@ -104,6 +107,7 @@ TEST(PlayWithoutErrors, EveryMenuARowBuyADrawAClaimAndABattleLogNoError) {
     EXPECT_TRUE(after.at("Map_Unlock")[1].get<bool>());
     EXPECT_GT(after.at("Zombie_Attract_Lv")[1].get<int>(), 0);
     EXPECT_TRUE(after.at("Fast_Quest")[1].get<bool>());
+    EXPECT_EQ(after.at("Now_Advanturer").get<int>(), 1);
     EXPECT_GT(after.at("Infor_Draw").get<int>(), before.at("Infor_Draw").get<int>());
     std::string all;
     for (const std::string& e : errors(run.err)) all += e + "\n";
