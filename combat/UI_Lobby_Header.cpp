@@ -2,6 +2,7 @@
 
 #include "engine/saturate.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
@@ -150,10 +151,12 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
         text += book != nullptr ? book->Get_String_Number_Gold(power) : std::to_string(eng::trunc_to_int64(power));
         l->set_text(std::move(text));
     }
+    // Experience may wait past the need (while a menu is open, one level a
+    // call); the bar and its percent stop at full.
+    const float shown = std::clamp(Float_Exp, 0.0f, 1.0f);
     if (ui::Label* l = Label_Exp.get(world())) {
         const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
-        l->set_text((etc != nullptr ? etc->View_Persent_Exp_String(Float_Exp) : std::to_string(Float_Exp * 100.0f)) +
-                    "%");
+        l->set_text((etc != nullptr ? etc->View_Persent_Exp_String(shown) : std::to_string(shown * 100.0f)) + "%");
     }
-    if (ui::ProgressBar* bar = Bar_Exp.get(world())) bar->set_value(Float_Exp);
+    if (ui::ProgressBar* bar = Bar_Exp.get(world())) bar->set_value(shown);
 }

@@ -127,6 +127,19 @@ void build_hud(eng::World& w, Battle_Scene& s, eng::Node* panel) {
     ui.Sprite_Bar_Time = &time.sprite("Sprite_Bar_Time", "bar_fill", {}, {420.0f, 22.0f});
     ui.Label_RemainTime = &time.label("Label_RemainTime", "", {0.0f, 30.0f}, 28);
 
+    // The event's goal under its clock, one line per event stage (the
+    // spawner shows the stage's own).
+    s.spawner->UI_TEXT_EVENT.assign(3, NodeRef{});
+    const int goals[3] = {0, t::EVENT_GOAL_EGGS, t::EVENT_GOAL_ORBS};
+    for (int stage = 1; stage <= 2; ++stage) {
+        // Clear of the speed and auto-fire buttons on the right.
+        ui::Label& goal = text_label(b, "UI_TEXT_EVENT_" + std::to_string(stage), goals[stage], {-20.0f, 385.0f}, 26);
+        goal.set_max_width(500.0f).set_color(ui::Color::from_bytes(255, 230, 140));
+        goal.set_outline(ui::Color::black(), 2.0f);
+        goal.node().set_active(false);
+        s.spawner->UI_TEXT_EVENT[static_cast<std::size_t>(stage)] = &goal.node();
+    }
+
     ui::Builder score = b.group("SCORE_OB", {0.0f, 460.0f});
     ui.SCORE_OB = score.parent();
     ui.Label_Score = &score.label("Label_Score", "0", {0.0f, 0.0f}, 40);

@@ -14,6 +14,8 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/BTN_Skin_.hpp"
 #include "progression/Screen_Kit.hpp"
@@ -91,7 +93,13 @@ void build_tickets(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Node* 
                   {t::EVENT, "icon_ticket_event", s.EVE_TICKET_PRICE}};
     for (int k = 0; k < 4; ++k) {
         ui::Builder r = row(w, *page, "Ticket_" + std::to_string(k), 96.0f);
-        r.sprite("Icon", kinds[k].icon, {-290.0f, 0.0f}, {56.0f, 56.0f}).set_depth(kDepth);
+        ui::Sprite& icon = r.sprite("Icon", kinds[k].icon, {-290.0f, 0.0f}, {56.0f, 56.0f});
+        icon.set_depth(kDepth);
+        // A bought ticket pops on its kind's icon (the kinds are the buy's numbers).
+        if (UIEF_W_Script* ef = lobby::interface_effects(ui)) {
+            if (ef->UI_MOVE_TICKET_BUY.size() <= static_cast<std::size_t>(k)) ef->UI_MOVE_TICKET_BUY.resize(4);
+            ef->UI_MOVE_TICKET_BUY[static_cast<std::size_t>(k)] = &lobby::add_widget_pulse(icon.node());
+        }
         text(r, "Label_Name", kinds[k].name, {-130.0f, 16.0f}, 24).set_max_width(260.0f);
         ui::Label& held = r.label("Label_Ticket_inshop", "", {-130.0f, -20.0f}, 18);
         held.set_depth(kDepth + 1).set_color(ui::Color::from_bytes(200, 200, 210));
@@ -111,6 +119,7 @@ void build_stat_reset(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
     ui::Label& total = r.label("Label_Reset_Stat_Total", "", {-150.0f, 0.0f}, 30);
     total.set_depth(kDepth + 1);
     s.Label_Reset_Stat_Total = &total;
+    if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->UI_MOVE_STAT_RESET = &lobby::add_widget_pulse(total.node());
     ui::Button& reset =
         button(r, "BTN_RESET_Stat", lang(t::UI_RESET_SP), {180.0f, 0.0f}, {260.0f, 80.0f}, host, "toreset_sp",
                ui::Color::white(), std::nullopt, kGreenButton);
