@@ -23,6 +23,12 @@ namespace {
 constexpr float kTop = 600.0f;  // the header's centre line in ui space (screen top is 640)
 }
 
+const char* ticket_icon(int mode) {
+    static constexpr const char* kIcons[4] = {"icon_ticket_hunting", "icon_ticket_boss", "icon_ticket_defense",
+                                              "icon_ticket_event"};
+    return mode >= 0 && mode < 4 ? kIcons[mode] : "Icon_Ticket";
+}
+
 void UI_Lobby_Header::awake() {
     ui::Builder b(world(), &node());
     b.sprite("Header_Back", "ui_header_frame", {0.0f, kTop - 50.0f}, {720.0f, 190.0f})
@@ -53,12 +59,11 @@ void UI_Lobby_Header::awake() {
     // Tickets of hunting, boss raid, base defence and event, in a row below.
     const char* names[4] = {"Label_Ticket_Occupation", "Label_Ticket_Boss", "Label_Ticket_Defense",
                             "Label_Ticket_Event"};
-    const char* icons[4] = {"icon_ticket_hunting", "icon_ticket_boss", "icon_ticket_defense", "icon_ticket_event"};
     ui::WidgetRef<ui::Label>* refs[4] = {&Label_Ticket_Occupation, &Label_Ticket_Boss, &Label_Ticket_Defense,
                                          &Label_Ticket_Event};
     for (int i = 0; i < 4; ++i) {
         const float x = -270.0f + 180.0f * static_cast<float>(i);
-        b.sprite(std::string("Icon_") + (names[i] + 6), icons[i], {x - 60.0f, kTop - 68.0f}, {28.0f, 28.0f});
+        b.sprite(std::string("Icon_") + (names[i] + 6), ticket_icon(i), {x - 60.0f, kTop - 68.0f}, {28.0f, 28.0f});
         *refs[i] = &b.label(names[i], "", {x - 42.0f, kTop - 68.0f}, 16).set_alignment(ui::Align::Left);
     }
 

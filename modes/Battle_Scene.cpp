@@ -11,6 +11,7 @@
 #include "combat/Parts_Tower.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "combat/SceneKit.hpp"
+#include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/Label_Language.hpp"
 #include "data/text_ids.hpp"
@@ -219,7 +220,7 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
     ui.Label_Score_End = &score_end.label("Label_Score_End", "", {}, 32);
     ui.UI_SPRITE_NEW = &score_end.sprite("UI_SPRITE_NEW", "mark_new", {120.0f, 0.0f}, {80.0f, 40.0f}).node();
     ui.UI_SPRITE_NEW.get(w)->set_active(false);
-    reward.sprite("Icon_Gold", "icon_gold", {-200.0f, 230.0f}, {44.0f, 44.0f});
+    reward.sprite("Icon_Gold", "Icon_Gold", {-200.0f, 230.0f}, {44.0f, 44.0f});
     ui.Label_GetGold = &reward.label("Label_GetGold", "+0", {-160.0f, 230.0f}, 30);
     ui.Label_GetGold.get(w)->set_alignment(ui::Align::Left);
 
@@ -267,7 +268,7 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
 
     ui::Builder tickets = reward.group("UI_Ticket_On", {0.0f, -250.0f});
     ui.UI_Ticket_On = tickets.parent();
-    s.results->Sprite_Ticket = &tickets.sprite("Sprite_Ticket", "ticket_0", {-60.0f, 0.0f}, {44.0f, 44.0f});
+    s.results->Sprite_Ticket = &tickets.sprite("Sprite_Ticket", ticket_icon(0), {-60.0f, 0.0f}, {44.0f, 44.0f});
     s.results->Label_Ticket = &tickets.label("Label_Ticket", "", {20.0f, 0.0f}, 28);
 
     text_button(reward, "BTN_EXIT", {-200.0f, -330.0f}, {180.0f, 80.0f}, target, "toexit", t::UI_EXIT);

@@ -3,6 +3,7 @@
 // skin draws; and the level packs and passes on the event menu's pack tab.
 // See shop/Shop_Pages.hpp for which page holds what.
 
+#include "combat/UI_Lobby_Header.hpp"
 #include "shop/Shop_Frame.hpp"
 
 #include <string>
@@ -87,10 +88,10 @@ void build_tickets(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Node* 
         int name;
         const char* icon;
         int price;
-    } kinds[4] = {{t::MODE_HUNTING, "icon_ticket_hunting", s.OCC_TICKET_PRICE},
-                  {t::MODE_BASE_DEFENCE, "icon_ticket_defense", s.DEF_TICKET_PRICE},
-                  {t::BOSS_RAID, "icon_ticket_boss", s.BOR_TICKET_PRICE},
-                  {t::EVENT, "icon_ticket_event", s.EVE_TICKET_PRICE}};
+    } kinds[4] = {{t::MODE_HUNTING, ticket_icon(0), s.OCC_TICKET_PRICE},
+                  {t::MODE_BASE_DEFENCE, ticket_icon(2), s.DEF_TICKET_PRICE},
+                  {t::BOSS_RAID, ticket_icon(1), s.BOR_TICKET_PRICE},
+                  {t::EVENT, ticket_icon(3), s.EVE_TICKET_PRICE}};
     for (int k = 0; k < 4; ++k) {
         ui::Builder r = row(w, *page, "Ticket_" + std::to_string(k), 96.0f);
         ui::Sprite& icon = r.sprite("Icon", kinds[k].icon, {-290.0f, 0.0f}, {56.0f, 56.0f});
