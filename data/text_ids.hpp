@@ -353,6 +353,10 @@ inline constexpr int UI_DEVELOP_10X = 4002;
 inline constexpr int UI_WEAPON_SOULS = 4003;
 inline constexpr int UI_STATUS_EFFECT = 4004;
 
+// Event battle goals
+inline constexpr int EVENT_GOAL_EGGS = 4730;
+inline constexpr int EVENT_GOAL_ORBS = 4731;
+
 // Shop screen labels
 inline constexpr int SHOP_BATTLE_TICKETS = 4400;
 inline constexpr int SHOP_TICKETS_NOTE = 4401;
@@ -532,7 +536,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 444> ALL = {{
+inline constexpr std::array<TextRef, 446> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -821,6 +825,8 @@ inline constexpr std::array<TextRef, 444> ALL = {{
     {TextTable::Language, lang::UI_DEVELOP_10X, "lang::UI_DEVELOP_10X"},
     {TextTable::Language, lang::UI_WEAPON_SOULS, "lang::UI_WEAPON_SOULS"},
     {TextTable::Language, lang::UI_STATUS_EFFECT, "lang::UI_STATUS_EFFECT"},
+    {TextTable::Language, lang::EVENT_GOAL_EGGS, "lang::EVENT_GOAL_EGGS"},
+    {TextTable::Language, lang::EVENT_GOAL_ORBS, "lang::EVENT_GOAL_ORBS"},
     {TextTable::Language, lang::SHOP_BATTLE_TICKETS, "lang::SHOP_BATTLE_TICKETS"},
     {TextTable::Language, lang::SHOP_TICKETS_NOTE, "lang::SHOP_TICKETS_NOTE"},
     {TextTable::Language, lang::SHOP_STAT_RESET_NOTE, "lang::SHOP_STAT_RESET_NOTE"},
