@@ -234,6 +234,7 @@ private:
     void menu_extra_step(int n);
     void draw_tabs();
     void draw_tab_group(Tab_Group g);
+    void follow_host_page(Tab_Group g);
     void draw_buff_infor(int n);
     void set_layer_shown(int i, bool on);
     bool tab_always_acts(Tab_Group g) const;

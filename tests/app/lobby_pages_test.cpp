@@ -33,12 +33,14 @@ bool shows_a_widget(const eng::Node* n) {
     return false;
 }
 
-// What is wrong with a shown page, or "".
+// What is wrong with a shown page, or "". A page without the not-built line
+// hosts a tab row, which must show, unless it is the weapon screen's "no
+// sub-panel".
 std::string fault_of(UI_Page& p) {
     eng::Node* line = p.Not_Built.get(p.world());
-    if (line == nullptr) return "";  // a page that hosts a tab row, or the weapon list's "no sub-panel"
-    if (line->active_in_hierarchy()) return "shows the not-built line";
-    if (!shows_a_widget(p.content())) return "shows nothing";
+    if (line != nullptr && line->active_in_hierarchy()) return "shows the not-built line";
+    if (line == nullptr && p.node().name() == "UI_2_BREAK_0") return "";
+    if (!shows_a_widget(line != nullptr ? p.content() : &p.node())) return "shows nothing";
     return "";
 }
 
@@ -60,16 +62,16 @@ std::set<std::string> menu_pages(LobbyWalk& lobby) {
 TEST(LobbyPages, EveryMenuTabAndSubTabOfALevel99LobbyShowsBuiltContent) {
     LobbyWalk lobby;
     ASSERT_TRUE(lobby.ready()) << lobby.report();
-    // Pages whose screens are still being built.
-    const std::set<std::string> to_build = {"UI_3_1_2_IN_1", "UI_3_1_2_IN_2", "UI_3_1_2_IN_3", "UI_4_3_IN_1"};
     std::vector<std::string> faults;
     std::set<std::string> seen;
+    std::vector<std::string> paths;
     lobby.walk([&](const Page& page) {
+        paths.push_back(page.path);
+        if (!shows_a_widget(page.root)) faults.push_back(page.path + ": shows nothing");
         for (UI_Page* p : page.pages) {
             seen.insert(p->node().name());
             const std::string f = fault_of(*p);
-            if (!f.empty() && to_build.count(p->node().name()) == 0)
-                faults.push_back(page.path + ": " + p->node().name() + " " + f);
+            if (!f.empty()) faults.push_back(page.path + ": " + p->node().name() + " " + f);
         }
     });
     EXPECT_TRUE(lobby.problems().empty()) << lobby.report();
@@ -78,6 +80,9 @@ TEST(LobbyPages, EveryMenuTabAndSubTabOfALevel99LobbyShowsBuiltContent) {
     for (const std::string& name : menu_pages(lobby))
         if (seen.count(name) == 0) missed.push_back(name);
     EXPECT_THAT(missed, ::testing::IsEmpty()) << "pages the walk never showed";
+    // Nested rows and popups are reached too.
+    EXPECT_THAT(paths, ::testing::IsSupersetOf({"menu Skin / tab 2 / sub 4 / sub 4", "menu Weapon / popup UI_2_BREAK_3",
+                                                "menu Options / tab 2 / popup Achievements"}));
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "tests/support/lobby_walk.hpp"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,9 +17,11 @@
 #include "engine/physics_world.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/Social_View.hpp"
 #include "lobby/State_Manager.hpp"
 #include "lobby/UI_Page.hpp"
 #include "platform/prefs.hpp"
+#include "tests/lobby/startup_fixture.hpp"
 #include "ui/button.hpp"
 #include "ui/sprite.hpp"
 #include "ui/ui_space.hpp"
@@ -47,26 +46,6 @@ const char* shortcut_of(int m) {
     }
 }
 
-// A scratch profile folder, removed with the walk.
-class Profile {
-public:
-    Profile() {
-        static std::atomic<int> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lobby_walk_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~Profile() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::filesystem::path& dir() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
-};
-
 // Everything unlocked and enough of everything to open every page.
 void level_99(GameData& r) {
     r.playerLevel = kLevel;
@@ -88,6 +67,18 @@ void level_99(GameData& r) {
     r.OccupationTicket = r.DefenseTicket = r.EventTicket = r.RaidTicket = r.Skin_Ticket = 10;
 }
 
+}  // namespace
+
+eng::Node* find_below(eng::Node* n, const std::string& name) {
+    if (n == nullptr) return nullptr;
+    if (n->name() == name) return n;
+    for (eng::Node* c : n->children())
+        if (eng::Node* f = find_below(c, name)) return f;
+    return nullptr;
+}
+
+namespace {
+
 bool shown(const eng::Node* n) { return n != nullptr && !n->is_destroyed() && n->active_in_hierarchy(); }
 
 // The frame's pages shown under n, outermost first.
@@ -100,7 +91,7 @@ void shown_pages(eng::Node* n, std::vector<UI_Page*>& out) {
 }  // namespace
 
 struct LobbyWalk::State {
-    Profile profile;
+    startup_test::TempProfile profile;  // removed with the walk
     std::unique_ptr<plat::PrefStore> prefs;
     eng::FontLibrary fonts;
     std::unique_ptr<eng::World> world;
@@ -321,7 +312,8 @@ struct Walker {
     void rows(int host_menu, int host_group, int host_page, const std::string& path) {
         for (const Tab_Def& d : tab_defs()) {
             const bool here =
-                host_menu >= 0 ? d.host_menu == host_menu : d.host_group == host_group && d.host_page == host_page;
+                host_menu >= 0 ? d.host_menu == host_menu
+                               : d.host_group == host_group && (d.host_page == host_page || d.host_page == kEveryPage);
             if (!here || d.buttons == nullptr) continue;
             const std::string kind = d.pages == nullptr ? "owner" : (host_menu >= 0 ? "tab" : "sub");
             const int was = lobby.ui().tab_state(d.group);
@@ -330,6 +322,7 @@ struct Walker {
                 before(at);
                 if (!lobby.press_tab(d.group, i)) continue;
                 visit(at);
+                page_popups(d.group, i, at);
                 if (d.pages != nullptr) rows(-1, static_cast<int>(d.group), i, at);
             }
             // Back to the tab the row showed, so the next row is walked as the player left it.
@@ -365,12 +358,38 @@ struct Walker {
             if (f.UI_2_IN_STATE_BREAK != 0) lobby_problem(at + ": the panel did not close");
         }
     }
-    static eng::Node* find_below(eng::Node* n, const std::string& name) {
-        if (n == nullptr) return nullptr;
-        if (n->name() == name) return n;
-        for (eng::Node* c : n->children())
-            if (eng::Node* f = find_below(c, name)) return f;
-        return nullptr;
+    // The popups a tab page's buttons open over the lobby, closed by their own X.
+    void page_popups(Tab_Group g, int tab, const std::string& path) {
+        struct Popup {
+            Tab_Group group;
+            int tab;
+            const char* button;
+            const char* name;
+            NodeRef Social_View::*panel;
+        };
+        static const Popup popups[] = {
+            {Tab_Group::UI_9_IN, 1, "BTN_LEADER", "Leaderboards", &Social_View::Panel_Boards},
+            {Tab_Group::UI_9_IN, 1, "BTN_ACHIEVE", "Achievements", &Social_View::Panel_Achievements},
+        };
+        for (const Popup& p : popups) {
+            if (p.group != g || p.tab != tab) continue;
+            const std::string at = path + " / popup " + p.name;
+            const auto& pages = lobby.ui().tab_pages(g);
+            eng::Node* page = tab < static_cast<int>(pages.size())
+                                  ? pages[static_cast<std::size_t>(tab)].get(lobby.world())
+                                  : nullptr;
+            before(at);
+            if (!lobby.press(find_below(page, p.button), at)) continue;
+            Social_View* view = Social_View::instance;
+            eng::Node* panel = view != nullptr ? (view->*p.panel).get(lobby.world()) : nullptr;
+            if (!shown(panel)) {
+                lobby_problem(at + ": the popup did not open");
+                continue;
+            }
+            visit_popup(at, panel);
+            lobby.press(find_below(panel, "BTN_CLOSE"), at + " close");
+            if (shown(panel)) lobby_problem(at + ": the popup did not close");
+        }
     }
     void visit_popup(const std::string& path, eng::Node* root) {
         if (!options.visit) return;

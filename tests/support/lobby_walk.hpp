@@ -9,7 +9,8 @@
 // part, refused when another widget lies on top there), every menu: the ten
 // bottom buttons and the four side shortcuts, each tab row of the menu, each
 // tab, each sub-tab row inside a tab page and each of its tabs, and the
-// popups the menus' buttons open (the weapon screen's sub-panels); it closes
+// popups the menus' buttons open (the weapon screen's sub-panels, the
+// leaderboards and achievements of the options' information page); it closes
 // each again the way it was opened. While each page is shown it calls
 // visit(page) with a readable path such as "menu Weapon / tab 2 / sub 1".
 // Rows of owner buttons (hero, mercenaries) read "owner n"; popups read
@@ -62,6 +63,9 @@ struct Walk_Options {
     std::function<void(const std::string& path)> before_open;
     std::function<void(const Page&)> visit;
 };
+
+// The first node of that name at or below n (depth first, shown or not), or nullptr.
+eng::Node* find_below(eng::Node* n, const std::string& name);
 
 class LobbyWalk {
 public:
