@@ -43,15 +43,6 @@ std::string path_of(const eng::Node& n) {
     return path;
 }
 
-// The first node of that name below n (shown or not).
-eng::Node* find_named(eng::Node& n, const std::string& name) {
-    for (eng::Node* c : n.children()) {
-        if (c->name() == name) return c;
-        if (eng::Node* f = find_named(*c, name)) return f;
-    }
-    return nullptr;
-}
-
 bool overlaps(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -225,7 +216,7 @@ TEST(ShownArt, WhatANewPlayerHasNotMetShowsItsUnknownLook) {
     g.lobby.walk([&](const lobby_walk::Page& p) { g.look("new player / " + p.path); });
     // The skin menu shows every skin, not only those owned.
     ASSERT_TRUE(g.lobby.open_menu(2)) << g.lobby.report();
-    eng::Node* show_all = find_named(g.lobby.ui().node(), "BTN_ONOFF_SKIN");
+    eng::Node* show_all = lobby_walk::find_below(&g.lobby.ui().node(), "BTN_ONOFF_SKIN");
     ASSERT_TRUE(g.lobby.press(show_all, "the skins' show-all switch")) << g.lobby.report();
     g.lobby.frames(10);
     g.look("new player / menu Skin / every skin");
