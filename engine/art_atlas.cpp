@@ -410,7 +410,7 @@ ArtFamily art_family(std::string_view name) {
     if (art::is_obstacle(name)) return ArtFamily::Obstacle;
     if (name == "icon_fence" || name == "icon_wave_boss" || name.starts_with("Icon_Buff_") || numbered(name, "MAP_") ||
         name == "icon_skin_ticket" || name == "msg_back" || name == "icon_hp" || name == "icon_arrow_up" ||
-        name == "z_question" || name == "icon_video")
+        name == "z_question" || name == "c_question" || name == "m_question" || name == "icon_video")
         return ArtFamily::Mark;
     if (numbered(name, "btn_menu_") || name == "btn_ability" || numbered(name, "skill_") ||
         name.starts_with("icon_ticket_") || name == "icon_stat_point" || numbered(name, "ef_unlock_"))
@@ -632,7 +632,9 @@ Image generate_art(std::string_view name) {
             else if (name == "msg_back") art::paint_caption_back(p);
             else if (name == "icon_hp") art::paint_heart(p);
             else if (name == "icon_arrow_up") art::paint_arrow_up(p);
-            else if (name == "z_question") art::paint_unknown_zombie(p);
+            else if (name == "z_question") art::paint_unknown(p, art::Unknown::Zombie);
+            else if (name == "c_question") art::paint_unknown(p, art::Unknown::Hero);
+            else if (name == "m_question") art::paint_unknown(p, art::Unknown::Stone);
             else if (name == "icon_video") art::paint_video(p);
             else art::paint_weapon_box(p);
             break;
