@@ -253,6 +253,12 @@ TEST(UpgradeRows, MercenaryRowByHiredAvailableOrLocked) {
         if (std::string(c.shown) == "Hired") {
             EXPECT_EQ(s.sprite(r->Sprite_Hired_On_Off), c.on_off);
             EXPECT_EQ(s.num(r->Btn_Hired), 0);
+            // The switch says what it is, in the player's language.
+            eng::Node* caption = r->Btn_Hired.get(*s.world)->find_child("Label_Switch");
+            ASSERT_NE(caption, nullptr);
+            EXPECT_TRUE(caption->active_self());
+            EXPECT_EQ(caption->get<ui::Label>()->text(),
+                      DataTableManager::Instance->GetLanguageData(text_ids::lang::SHOP2_SWITCH));
         }
     }
 }
