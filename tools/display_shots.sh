@@ -23,12 +23,7 @@ frames 2
 screenshot "$out/free_gifts.png"
 send GameScript_UI load_cancel_new
 frames 2
-send GameScript_UI selectbot 3
-frames 2
-send GameScript_UI SelectInven_4_in 0
-frames 2
-send GameScript_UI SelectInven_4_1_in 1
-frames 2
+$(shots_robot_page)
 screenshot "$out/robot_panel.png"
 S
 shots_play gifts p
@@ -66,18 +61,12 @@ robots=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_3/UI_4_IN_0/UI_4_1_IN_1/Conten
     for _ in $(seq 8); do echo "send $recipe tocraft_material"; done
     echo "send GameScript_UI toclose"
     echo "frames 2"
-    echo "send GameScript_UI selectbot 3"
-    echo "send GameScript_UI SelectInven_4_in 0"
-    echo "send GameScript_UI SelectInven_4_1_in 1"
-    echo "frames 2"
+    shots_robot_page
     echo "press $robots/Robot_0/Btn_Craft"
     echo "frames 2"
     echo "press $robots/Craft_Enable_Robot/Btn_Craft"
     echo "wait 4"
-    echo "send GameScript_UI selectbot 3"
-    echo "send GameScript_UI SelectInven_4_in 0"
-    echo "send GameScript_UI SelectInven_4_1_in 1"
-    echo "frames 2"
+    shots_robot_page
     echo "screenshot \"$out/craft_row_zero_held.png\""
 } >"$work/row.txt"
 shots_play row r

@@ -278,9 +278,11 @@ TEST(DrawPopup, TheTenBlueprintsKeepTheirNamesApartAndTheStarUpMarkOffTheCaption
         ui::Label* a = cell(i)->Label_ItemName.get(w);
         ui::Label* b = cell(i + 1)->Label_ItemName.get(w);
         ASSERT_EQ(a->text(), "WHITE PAPER");
-        const float right = a->node().position().x + a->text_size().x * 0.5f;
-        const float left = b->node().position().x - b->text_size().x * 0.5f;
-        EXPECT_LT(right, left) << "cells " << i << " and " << i + 1;
+        // A name wraps at its width, so two names as wide as that still leave a gap.
+        ASSERT_GT(a->max_width(), 0.0f);
+        const float right = a->node().position().x + a->max_width() * 0.5f;
+        const float left = b->node().position().x - b->max_width() * 0.5f;
+        EXPECT_LT(right + 8.0f, left) << "cells " << i << " and " << i + 1;
     }
     // The caption shows with a weapon; the mark's box stays below the caption's.
     lobby.world->send(ten, "GETDATA_FIRST_ON", std::vector<int>(10, 0));
