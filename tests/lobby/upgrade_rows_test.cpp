@@ -65,7 +65,7 @@ TEST(UpgradeRows, AbilityRowByLevelAndCap) {
     const Case cases[] = {
         {2, 250, true, "[99ff00]+500%"},
         {2, 3, false, "+6% -> [99ff00]+8%"},
-        {1, 0, false, "+0% -> [99ff00]+1%"},
+        {1, 0, false, "0% -> [99ff00]+1%"},  // nothing yet carries no sign
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ability);
@@ -85,6 +85,16 @@ TEST(UpgradeRows, AbilityRowByLevelAndCap) {
             EXPECT_EQ(s.num(r->Btn_Upgrade), c.ability);
         }
     }
+}
+
+TEST(UpgradeRows, AnUnboughtSlowingReadsZeroNotMinusZero) {
+    Rows s;
+    s.open();
+    s.frames(2);
+    auto* r = s.deep<Btn_1_Ability>("UI_1_1_IN_2", "Ability_41");
+    ASSERT_NE(r, nullptr);
+    r->SetUI();
+    EXPECT_EQ(s.text(r->Label_Value).rfind("0% -> [99ff00]-", 0), 0u) << s.text(r->Label_Value);
 }
 
 TEST(UpgradeRows, AbilityZeroAtItsCapGivesWayToAbility99) {
