@@ -424,6 +424,11 @@ inline constexpr int SHOP2_FREE_STONE = 4616;
 inline constexpr int SHOP2_FREE_TB = 4617;
 inline constexpr int SHOP2_ACC_IN_SHOP = 4619;
 
+// Lobby and shop displays: the video gifts' durations
+inline constexpr int UI_PLUS_30_MIN = 4750;
+inline constexpr int UI_PLUS_10_MIN = 4751;
+inline constexpr int UI_PLUS_60_MIN = 4752;
+
 }  // namespace lang
 
 namespace info {
@@ -536,7 +541,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 446> ALL = {{
+inline constexpr std::array<TextRef, 449> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -888,6 +893,9 @@ inline constexpr std::array<TextRef, 446> ALL = {{
     {TextTable::Language, lang::SHOP2_FREE_STONE, "lang::SHOP2_FREE_STONE"},
     {TextTable::Language, lang::SHOP2_FREE_TB, "lang::SHOP2_FREE_TB"},
     {TextTable::Language, lang::SHOP2_ACC_IN_SHOP, "lang::SHOP2_ACC_IN_SHOP"},
+    {TextTable::Language, lang::UI_PLUS_30_MIN, "lang::UI_PLUS_30_MIN"},
+    {TextTable::Language, lang::UI_PLUS_10_MIN, "lang::UI_PLUS_10_MIN"},
+    {TextTable::Language, lang::UI_PLUS_60_MIN, "lang::UI_PLUS_60_MIN"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},

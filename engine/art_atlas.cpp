@@ -214,6 +214,13 @@ void paint_star(Painter& p, const Palette& pal) {
     p.polygon(star_points({30.0f, 26.0f}, 9.0f, 4.0f), pal.light);
 }
 
+// An empty rating star: a grey outline only, so it never reads as a star held.
+void paint_star_empty(Painter& p) {
+    std::vector<Vec2> rim = star_points({32.0f, 30.0f}, 26.0f, 11.0f);
+    if (!rim.empty()) rim.push_back(rim.front());
+    p.stroke(rim, 2.5f, {150, 150, 158, 255});
+}
+
 void paint_background(Painter& p, std::uint64_t h) {
     float hue = static_cast<float>((h & 0xFFFFu) % 360u);
     Rgba top = art::hsv(hue, 0.45f, 0.55f);
@@ -660,8 +667,12 @@ Image generate_art(std::string_view name) {
             break;
         case ArtFamily::Bar: paint_bar(p, pal); break;
         case ArtFamily::Star:
-            paint_star(p, pal);
-            pips = true;
+            if (ends_nocase(name, "_empty")) {
+                paint_star_empty(p);
+            } else {
+                paint_star(p, pal);
+                pips = true;
+            }
             break;
         case ArtFamily::Background: paint_background(p, h); break;
         case ArtFamily::Generic:

@@ -478,6 +478,13 @@ lang(4616, "SHOP2_FREE_STONE", "Free upgrade stones|무료 강화석|無料の�
 lang(4617, "SHOP2_FREE_TB", "Free equipment draw|무료 장비 뽑기|無料の装備ガチャ|免费装备抽取|免費裝備抽取|Tirage d'équipement gratuit|Sorteo de equipo gratis|Kostenlose Ausrüstungsziehung|Sorteio de equipamento grátis|Бесплатный призыв снаряжения")
 lang(4619, "SHOP2_ACC_IN_SHOP", "These are drawn on the shop's draw tab.|상점의 뽑기 탭에서 뽑을 수 있습니다.|ショップのガチャタブで引けます。|可在商店的抽取标签中抽取。|可在商店的抽取標籤中抽取。|Ils se tirent dans l'onglet Tirage de la boutique.|Se sortean en la pestaña de sorteos de la tienda.|Sie werden im Ziehungs-Reiter des Shops gezogen.|São sorteados na aba de sorteios da loja.|Их можно получить на вкладке призыва в магазине.")
 
+# --- lobby and shop displays (4750..4779) ---------------------------------
+group("Lobby and shop displays: the video gifts' durations")
+MINUTES = T("+{0} min|+{0}분|+{0}分|+{0}分钟|+{0}分鐘|+{0} min|+{0} min|+{0} Min.|+{0} min|+{0} мин")
+add_fixed("lang", 4750, "UI_PLUS_30_MIN", fmt(MINUTES, 30))
+add_fixed("lang", 4751, "UI_PLUS_10_MIN", fmt(MINUTES, 10))
+add_fixed("lang", 4752, "UI_PLUS_60_MIN", fmt(MINUTES, 60))
+
 group("Stat, ability and message texts of the information table")
 # --- information table: stat and ability names ------------------------------
 info(1, "ABILITY_ATTACK", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")

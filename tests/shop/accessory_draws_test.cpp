@@ -140,6 +140,14 @@ TEST(AccessoryDraws, ADrawWithTooFewLevelUpsLeftIsRefusedBeforePaying) {
         (a.*f.eleven)();
         EXPECT_DOUBLE_EQ(held(s, f), f.price * 10.0) << "family " << f.code << ": eleven of ten refused";
         EXPECT_EQ(s.record().Accessories_Lv[last], book.Get_Max_Lv_Accessories(last) - 10);
+        // Paid for but refused: after the save the eleven draw's button is
+        // dimmed, the single one lit.
+        s.gsm().PlayerData_Save(false);
+        const auto& sprites = f.code == 0 ? a.Sprite_Btn_Accessories
+                              : f.code == 1 ? a.Sprite_Btn_Manual
+                                            : a.Sprite_Btn_Soulstone;
+        EXPECT_FLOAT_EQ(Shop::alpha(sprites[0].get(*s.world)), 1.0f) << "family " << f.code;
+        EXPECT_FLOAT_EQ(Shop::alpha(sprites[1].get(*s.world)), 0.5f) << "family " << f.code;
         // Ten single draws bring the family to complete; the save shows the locked look.
         for (int i = 0; i < 10; ++i) {
             s.gate(true);
