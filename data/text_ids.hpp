@@ -420,6 +420,9 @@ inline constexpr int SHOP2_FREE_STONE = 4616;
 inline constexpr int SHOP2_FREE_TB = 4617;
 inline constexpr int SHOP2_ACC_IN_SHOP = 4619;
 
+// Reliability notices
+inline constexpr int SAVE_FILE_WAS_EMPTY = 4780;
+
 }  // namespace lang
 
 namespace info {
@@ -532,7 +535,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 444> ALL = {{
+inline constexpr std::array<TextRef, 445> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -912,6 +915,7 @@ inline constexpr std::array<TextRef, 444> ALL = {{
     {TextTable::Info, info::STAT_SKILL_COOLDOWN, "info::STAT_SKILL_COOLDOWN"},
     {TextTable::Info, info::STAT_SKILL_DURATION, "info::STAT_SKILL_DURATION"},
     {TextTable::Info, info::STAT_DIVISION_DAMAGE, "info::STAT_DIVISION_DAMAGE"},
+    {TextTable::Language, lang::SAVE_FILE_WAS_EMPTY, "lang::SAVE_FILE_WAS_EMPTY"},
     {TextTable::Info, info::QUEST_KILLS, "info::QUEST_KILLS"},
     {TextTable::Info, info::QUEST_CRAFTS, "info::QUEST_CRAFTS"},
     {TextTable::Info, info::QUEST_UPGRADES, "info::QUEST_UPGRADES"},
