@@ -55,16 +55,29 @@ GameData damaged_record() {
     return out ? *out : gd;
 }
 
-TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
-    const auto dir = std::filesystem::temp_directory_path() / ("damaged_save_" + std::to_string(::getpid()));
+std::filesystem::path fresh_profile(const std::string& prefix) {
+    const auto dir = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The profile's store with the tutorial and the data notice behind the player.
+std::unique_ptr<plat::PrefStore> lobby_prefs(const std::filesystem::path& dir) {
     std::string error;
     std::unique_ptr<plat::PrefStore> prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
-    ASSERT_TRUE(prefs) << error;
+    EXPECT_TRUE(prefs) << error;
+    if (!prefs) return prefs;
     prefs->set_int("GDPR_COUNTY_AGREE", 1);
     prefs->set_int("Tutorial", 1);
     prefs->set_int("autooff", 1);
+    return prefs;
+}
+
+TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
+    const std::filesystem::path dir = fresh_profile("damaged_save_");
+    std::unique_ptr<plat::PrefStore> prefs = lobby_prefs(dir);
+    ASSERT_TRUE(prefs);
 
     std::vector<std::string> repaired_lines;
     std::vector<std::string> errors;
@@ -126,15 +139,9 @@ TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
 // A real new game and a save played in the lobby hold nothing to repair:
 // no value changes and no line is logged, at the load or after it.
 TEST(DamagedSave, ANewGameAndAPlayedSaveRepairNothing) {
-    const auto dir = std::filesystem::temp_directory_path() / ("played_save_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::string error;
-    std::unique_ptr<plat::PrefStore> prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
-    ASSERT_TRUE(prefs) << error;
-    prefs->set_int("GDPR_COUNTY_AGREE", 1);
-    prefs->set_int("Tutorial", 1);
-    prefs->set_int("autooff", 1);
+    const std::filesystem::path dir = fresh_profile("played_save_");
+    std::unique_ptr<plat::PrefStore> prefs = lobby_prefs(dir);
+    ASSERT_TRUE(prefs);
     std::vector<std::string> repaired_lines;
     eng::LogSink previous = eng::set_log_sink([&](eng::LogLevel level, std::string_view text) {
         if (level == eng::LogLevel::Warn && text.find("repaired") != std::string_view::npos)

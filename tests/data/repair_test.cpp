@@ -35,16 +35,29 @@ GameData new_game() {
     return gd;
 }
 
+// A damage done to a new game, and the value it must read after the repair.
+struct RepairCase {
+    const char* what;
+    std::function<void(GameData&)> damage;
+    std::function<double(const GameData&)> read;
+    double expected;
+};
+
+// Each case alone: repaired to its value, as one repaired field.
+void expect_each_repaired_once(const std::vector<RepairCase>& cases) {
+    for (const RepairCase& c : cases) {
+        GameData gd = new_game();
+        c.damage(gd);
+        const std::vector<std::string> repairs = gamedata_repair::repair(gd, shipped_tables());
+        EXPECT_EQ(c.read(gd), c.expected) << c.what;
+        EXPECT_EQ(repairs.size(), 1u) << c.what;
+    }
+}
+
 // The shipped tables: zombies 0..44, bases 1..8, skins 1..29, weapons 1..61,
 // kind-18 items 1..31, adventurer ranks 1..11.
 TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
-    struct Case {
-        const char* what;
-        std::function<void(GameData&)> damage;
-        std::function<int(const GameData&)> read;
-        int expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RepairCase> cases = {
         {"lure above the table", [](GameData& g) { g.Selected_Zombie_Attract = 77; },
          [](const GameData& g) { return g.Selected_Zombie_Attract; }, 44},
         {"negative lure", [](GameData& g) { g.Selected_Zombie_Attract = -3; },
@@ -80,13 +93,7 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
         {"negative collection level", [](GameData& g) { g.MATERIAL_COLLECTION_LV[7] = -2; },
          [](const GameData& g) { return g.MATERIAL_COLLECTION_LV[7]; }, 0},
     };
-    for (const Case& c : cases) {
-        GameData gd = new_game();
-        c.damage(gd);
-        const std::vector<std::string> repairs = gamedata_repair::repair(gd, shipped_tables());
-        EXPECT_EQ(c.read(gd), c.expected) << c.what;
-        EXPECT_EQ(repairs.size(), 1u) << c.what;
-    }
+    expect_each_repaired_once(cases);
 
     // Valid values, "none" included, stay; so does a lure the table holds.
     GameData valid = new_game();
@@ -109,13 +116,7 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
 // into their arrays, the check-in's day into the week, the player's level at
 // the highest whose experience need fits an int.
 TEST(SaveRepair, EveryCurrencyCountPositionAndLevelIsBounded) {
-    struct Case {
-        const char* what;
-        std::function<void(GameData&)> damage;
-        std::function<double(const GameData&)> read;
-        double expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RepairCase> cases = {
         {"gold", [](GameData& g) { g.Gold_New = -999999999880.0; }, [](const GameData& g) { return g.Gold_New; }, 0},
         {"gems", [](GameData& g) { g.gem = -5; }, [](const GameData& g) { return g.gem; }, 0},
         {"honor", [](GameData& g) { g.honor = INT_MIN; }, [](const GameData& g) { return g.honor; }, 0},
@@ -155,13 +156,7 @@ TEST(SaveRepair, EveryCurrencyCountPositionAndLevelIsBounded) {
         {"timer that is no number", [](GameData& g) { g.LastTime_Buff[2] = std::nanf(""); },
          [](const GameData& g) { return g.LastTime_Buff[2]; }, 0},
     };
-    for (const Case& c : cases) {
-        GameData gd = new_game();
-        c.damage(gd);
-        const std::vector<std::string> repairs = gamedata_repair::repair(gd, shipped_tables());
-        EXPECT_EQ(c.read(gd), c.expected) << c.what;
-        EXPECT_EQ(repairs.size(), 1u) << c.what;
-    }
+    expect_each_repaired_once(cases);
 
     // At their bounds they stay: a ticket count past its regeneration cap,
     // the highest level, full counts, the last guide quest, a timer just

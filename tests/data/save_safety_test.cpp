@@ -59,6 +59,16 @@ struct Safety : PrefsFixture {
         k->creation();
         return k;
     }
+    // The data managers of a run on this store, past their first frame.
+    void boot_data(eng::World& world) {
+        world.services().set<plat::PrefStore>(prefs.get());
+        world.launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
+        world.launch().profile_dir = dir;
+        world.register_scene("0_Logo", [](eng::World&) {});
+        world.build(data_boot::create_data_managers);
+        world.load_scene_now("0_Logo");
+        world.step(0.02f);
+    }
     std::string entry() const { return PlayerPrefsPro2::entry_name(pref_keys::kGameData); }
     std::optional<plat::PrefValue> stored(const std::string& key) { return prefs->get(key); }
     std::optional<GameData> saved_record() {
@@ -258,13 +268,7 @@ TEST_F(Safety, RestoreBringsBackTheNewestBackupThatReads) {
 // so and fails.
 TEST_F(Safety, ARunWhoseLastSaveFailedEndsFailed) {
     eng::World world;
-    world.services().set<plat::PrefStore>(prefs.get());
-    world.launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
-    world.launch().profile_dir = dir;
-    world.register_scene("0_Logo", [](eng::World&) {});
-    world.build(data_boot::create_data_managers);
-    world.load_scene_now("0_Logo");
-    world.step(0.02f);
+    boot_data(world);
     DataManager* k = world.services().get<DataManager>();
     ASSERT_TRUE(k);
     k->gameData.gem = 3;
@@ -284,13 +288,7 @@ TEST_F(Safety, ARunWhoseLastSaveFailedEndsFailed) {
 TEST_F(Safety, ARunWhoseLastPreferenceWriteFailedEndsFailed) {
     prefs->start_writer();
     eng::World world;
-    world.services().set<plat::PrefStore>(prefs.get());
-    world.launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
-    world.launch().profile_dir = dir;
-    world.register_scene("0_Logo", [](eng::World&) {});
-    world.build(data_boot::create_data_managers);
-    world.load_scene_now("0_Logo");
-    world.step(0.02f);
+    boot_data(world);
     ASSERT_TRUE(data_boot::finish_run(world, true));
     {
         OtherProgram other(dir / "prefs.db", "BEGIN IMMEDIATE");

@@ -17,6 +17,13 @@
 namespace {
 
 constexpr const char* kSecret = "mornfield";
+// Opens the options' information page and taps the coupon code field.
+const std::string kTapTheCodeField =
+    "frames 2\n"
+    "send GameScript_UI selectbot 8\n"
+    "send GameScript_UI SelectInven_9_in 1\n"
+    "frames 2\n"
+    "tap 260 1064\n";
 const std::string kSendButton = "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_8/UI_9_IN_1/Content/BTN_COUPON_SEND";
 
 TEST(CouponRun, ACodeTypedInTheLobbyIsRedeemedAndItsGemsSaved) {
@@ -42,11 +49,7 @@ TEST(CouponRun, ACodeTypedInTheLobbyIsRedeemedAndItsGemsSaved) {
     EXPECT_EQ(boot.out.find(kSecret), std::string::npos);
 
     const auto run = e2e::run_script(profile,
-                                     "frames 2\n"
-                                     "send GameScript_UI selectbot 8\n"
-                                     "send GameScript_UI SelectInven_9_in 1\n"
-                                     "frames 2\n"
-                                     "tap 260 1064\n"
+                                     kTapTheCodeField +
                                      "type WELCOME75\n"
                                      "frames 1\n"
                                      "press \"" + kSendButton + "\"\n"
@@ -81,11 +84,7 @@ TEST(CouponRun, InADebugRunATapOnTheCodeFieldTypesThereAndDeletesNothing) {
     const std::string field = "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_8/UI_9_IN_1/Content/Input_UIINPUT";
 
     const auto run = e2e::run_script(profile,
-                                     "frames 2\n"
-                                     "send GameScript_UI selectbot 8\n"
-                                     "send GameScript_UI SelectInven_9_in 1\n"
-                                     "frames 2\n"
-                                     "tap 260 1064\n"
+                                     kTapTheCodeField +
                                      "frames 2\n"
                                      "type TYPEDHERE\n"
                                      "frames 1\n"
