@@ -429,6 +429,9 @@ inline constexpr int UI_PLUS_30_MIN = 4750;
 inline constexpr int UI_PLUS_10_MIN = 4751;
 inline constexpr int UI_PLUS_60_MIN = 4752;
 
+// Reliability notices
+inline constexpr int SAVE_FILE_WAS_EMPTY = 4780;
+
 }  // namespace lang
 
 namespace info {
@@ -541,7 +544,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 449> ALL = {{
+inline constexpr std::array<TextRef, 450> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -926,6 +929,7 @@ inline constexpr std::array<TextRef, 449> ALL = {{
     {TextTable::Info, info::STAT_SKILL_COOLDOWN, "info::STAT_SKILL_COOLDOWN"},
     {TextTable::Info, info::STAT_SKILL_DURATION, "info::STAT_SKILL_DURATION"},
     {TextTable::Info, info::STAT_DIVISION_DAMAGE, "info::STAT_DIVISION_DAMAGE"},
+    {TextTable::Language, lang::SAVE_FILE_WAS_EMPTY, "lang::SAVE_FILE_WAS_EMPTY"},
     {TextTable::Info, info::QUEST_KILLS, "info::QUEST_KILLS"},
     {TextTable::Info, info::QUEST_CRAFTS, "info::QUEST_CRAFTS"},
     {TextTable::Info, info::QUEST_UPGRADES, "info::QUEST_UPGRADES"},

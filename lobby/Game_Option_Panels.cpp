@@ -136,10 +136,18 @@ void build_services_rows(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
     };
     priced("BTN_RESET_SP", t::UI_RESET_SP, Game_Option::kResetSpGems, "buy_reset_sp", -160.0f);
     priced("BTN_SKILL_CHARGE", t::UI_CHARGE_SKILLS, Game_Option::kSkillChargeGems, "buy_skill_charge", 160.0f);
+}
 
-    // The developer test panel: shown only in a --debug run (the start step decides).
-    y -= 74.0f;
-    ui::Builder dev = b.group("BTN_ON_TESTMODE", {0.0f, y});
+// ---- the options page: the developer test panel under the languages ----
+// Shown only in a --debug run (the start step decides). It has the page's
+// free bottom to itself: no other control of any menu lies under it, so a
+// tap meant for something else never lands on a grant or the reset.
+void build_test_panel(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
+    UI_Page* page = ui.page("UI_9_IN_0");
+    if (page == nullptr || page->content() == nullptr) return;
+    ui::Builder b(w, page->content());
+    eng::Node* target = &ui.node();
+    ui::Builder dev = b.group("BTN_ON_TESTMODE", {0.0f, -440.0f});
     opt.BTN_ON_TESTMODE = dev.parent();
     const struct {
         const char* name;
@@ -309,6 +317,7 @@ void build_lobby_buffs(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
 
 void build_option_panels(eng::World& world, GameScript_UI& ui, Game_Option& opt) {
     build_services_rows(world, ui, opt);
+    build_test_panel(world, ui, opt);
     build_cloud_checks(world, ui, opt);
     build_gift_layer(world, ui, opt);
     build_lobby_buffs(world, ui, opt);

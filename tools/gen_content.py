@@ -518,6 +518,10 @@ info(230, "STAT_SKILL_COOLDOWN", "Skill Cool-time|스킬 쿨타임|スキルク�
 info(231, "STAT_SKILL_DURATION", "Skill Duration|스킬 지속시간|スキル持続時間|技能持续时间|技能持續時間|Durée de compétence|Duración de habilidad|Fertigkeitsdauer|Duração da habilidade|Длительность навыка")
 info(233, "STAT_DIVISION_DAMAGE", "Division Damage|분열 데미지|分裂ダメージ|分裂伤害|分裂傷害|Dégâts de division|Daño de división|Teilungsschaden|Dano de divisão|Урон разделения")
 
+group("Reliability notices")
+# --- reliability notices (4780..4789) -----------------------------------------
+lang(4780, "SAVE_FILE_WAS_EMPTY", "Your save file was empty (an interrupted start can leave it so). A new game has started.|저장 파일이 비어 있었습니다(시작이 중단되면 이렇게 될 수 있습니다). 새 게임을 시작했습니다.|セーブファイルが空でした（起動が中断されるとこうなることがあります）。新しいゲームを始めました。|存档文件是空的（启动被中断时可能如此）。已开始新游戏。|存檔檔案是空的（啟動被中斷時可能如此）。已開始新遊戲。|Votre fichier de sauvegarde était vide (un démarrage interrompu peut le laisser ainsi). Une nouvelle partie commence.|Tu archivo de partida estaba vacío (un inicio interrumpido puede dejarlo así). Empezó una partida nueva.|Deine Speicherdatei war leer (ein abgebrochener Start kann sie so hinterlassen). Ein neues Spiel beginnt.|Seu arquivo de jogo salvo estava vazio (um início interrompido pode deixá-lo assim). Um novo jogo começou.|Файл сохранения был пуст (так бывает после прерванного запуска). Начата новая игра.")
+
 group("Achievement quest names")
 # --- achievement quest names (quests 3..10) ---------------------------------
 info(163, "QUEST_KILLS", "Zombie Slayer|좀비 학살자|ゾンビスレイヤー|僵尸杀手|殭屍殺手|Tueur de zombies|Cazazombis|Zombiejäger|Matador de zumbis|Истребитель зомби")

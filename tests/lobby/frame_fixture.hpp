@@ -28,8 +28,10 @@ namespace frame_test {
 struct Lobby : startup_test::Fixture {
     eng::FontLibrary* fonts = nullptr;
 
-    explicit Lobby(std::vector<lobby_frame::Frame_Part> parts = {}) {
+    // `debug`: a --debug run's lobby (the developer buttons and grants).
+    explicit Lobby(std::vector<lobby_frame::Frame_Part> parts = {}, bool debug = false) {
         eng::World& w = *world;
+        w.launch().debug = debug;
         ui::UiSystem::install(w);
         eng::install_physics(w);
         w.random().seed(1);
