@@ -60,6 +60,8 @@ enum class Tab_Look { None, Colour, Sprite };
 // A caption of a tab button: a language text id, or one of these.
 inline constexpr int kCaptionNumber = 0;  // the tab's number (index + 1)
 inline constexpr int kCaptionStar = -1;   // the tab's star count (index + 1)
+// kCaptionInfo + id: an information-table text (the skills' names live there).
+inline constexpr int kCaptionInfo = 1'000'000;
 
 struct Tab_Def {
     Tab_Group group;
