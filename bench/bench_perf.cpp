@@ -27,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "combat/GamePlay_Scene.hpp"
+#include "combat/GameScript_GSM.hpp"
 #include "combat/ItemManager.hpp"
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
@@ -74,7 +76,8 @@ struct Game {
     std::unique_ptr<plat::PrefStore> prefs;
     std::unique_ptr<eng::World> world;
 
-    Game() {
+    // full: the game's own scene list, every menu's screen built as the binary builds them.
+    explicit Game(bool full = false) {
         std::string error;
         prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
         prefs->start_writer();
@@ -87,13 +90,18 @@ struct Game {
         world->launch().profile_dir = dir;
         world->launch().headless = true;
         prefs->set_int(pref_keys::kAutoOff, 1);  // auto fire on
-        lobby::register_startup_scenes(*world);
-        lobby_frame::register_lobby_scene(*world);
-        world->build([](eng::World& w) {
-            data_boot::create_data_managers(w);
-            rules_boot::create_rule_book(w);
-            lobby::create_startup_managers(w);
-        });
+        if (full) {
+            app::register_scenes(*world);
+            world->build(app::create_long_lived_managers);
+        } else {
+            lobby::register_startup_scenes(*world);
+            lobby_frame::register_lobby_scene(*world);
+            world->build([](eng::World& w) {
+                data_boot::create_data_managers(w);
+                rules_boot::create_rule_book(w);
+                lobby::create_startup_managers(w);
+            });
+        }
         world->load_scene_now("0_Logo");  // a new profile's game is made here
         world->step(kDt);
         world->load_scene_now(combat_scene::kSceneName);
@@ -144,6 +152,40 @@ void BM_SaveFrame(benchmark::State& state) {
     state.counters["ratio"] = with_save / plain;
 }
 BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The same through the lobby's save road (the wallet into the record, the
+// save, then the refresh of what shows saved values), in the game's own
+// lobby with every menu built and closed, as a material grant asks for it.
+void BM_SaveRoadFrame(benchmark::State& state) {
+    Game game(true);
+    for (int i = 0; i < 120; ++i) game.world->step(kDt);
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm == nullptr) {
+        state.SkipWithError("no lobby controller");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    double plain = 0, with_save = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        double t0 = thread_cpu_seconds();
+        game.world->step(kDt);
+        plain += thread_cpu_seconds() - t0;
+        t0 = thread_cpu_seconds();
+        gsm->PlayerData_Save(false);
+        game.world->step(kDt);
+        with_save += thread_cpu_seconds() - t0;
+        ++frames;
+        state.PauseTiming();
+        game.prefs->flush();  // each save starts with an idle writer
+        state.ResumeTiming();
+    }
+    state.counters["plain_us"] = plain / frames * 1e6;
+    state.counters["save_us"] = with_save / frames * 1e6;
+    state.counters["ratio"] = with_save / plain;
+}
+BENCHMARK(BM_SaveRoadFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // A late game's record, as the save bench of bench_data builds it.
 GameData late_game() {

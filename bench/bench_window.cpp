@@ -1,16 +1,19 @@
-// The window at 720 x 1280 drawn in software (no graphics card): a lobby
-// frame with the hero menu open (and, for comparison, the field in full
-// view), as many frames as a minute holds, run back to back (the frame
-// pacing aside), with checks that the window's surface holds the frame and
-// that the frame drawn in parts equals it drawn whole; and the memory of the
-// game's window against a bare SDL window of the same size. Needs a display (Xvfb: `xvfb-run -s "-screen 0
-// 1280x1400x24" build/release/bench/bench_window`); without one it says so.
-//   window_frames  frames whose work took at most 16.7 ms of wall time / all frames; goal >= 0.99
-//                  (also counted by each frame's CPU, which other processes do not inflate)
-//   window_cpu     CPU a frame / 8 ms; goal <= 1
-//   window_memory  peak memory of the game's window drawn in software / a bare SDL
-//                  window with the software renderer; goal <= 1.2 (also against a
-//                  bare window presenting its surface without GL, the stricter one)
+// The window at 720 x 1280 drawn in software (no graphics card), the game's
+// own scenes with default options (the camera shakes on every kill): a
+// minute of lobby fight with the field in full view, a minute with the hero
+// menu open, a minute of base defence; each frame run back to back (the
+// pacing aside, so a frame's time is its work), with checks that the
+// window's surface holds the frame and that the frame drawn in parts equals
+// it drawn whole; and the memory of the game's window against a bare SDL
+// window. Needs a display (Xvfb: `xvfb-run -s "-screen 0 1280x1400x24"
+// build/release/bench/bench_window`); without one it says so.
+//   within_16_7ms   frames whose work took at most 16.7 ms of wall time / all frames; goal >= 0.99
+//   within_8ms_cpu  frames that took at most 8 ms of main-thread CPU / all frames; goal >= 0.99
+//                   (p99_cpu_ms beside it; CPU, which other processes do not inflate)
+//   shake_frames    frames drawn while the camera shook (the moved world layer)
+//   window_memory   peak memory of the game's window drawn in software / a bare SDL
+//                   window with the software renderer; goal <= 1.2 (also against a
+//                   bare window presenting its surface without GL, the stricter one)
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -27,9 +30,11 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "combat/GamePlay_Scene.hpp"
 #include "data/DataBoot.hpp"
 #include "data/PrefKeys.hpp"
+#include "engine/camera.hpp"
 #include "engine/font_library.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/pressable.hpp"
@@ -40,6 +45,7 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI_Layout.hpp"
 #include "lobby/StartupScenes.hpp"
+#include "modes/Battle_Scene.hpp"
 #include "platform/prefs.hpp"
 #include "rules/RuleBoot.hpp"
 #include "ui/button.hpp"
@@ -57,15 +63,17 @@ double thread_cpu_seconds() {
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
 
+enum class Phase { Fight = 0, Menu = 1, Defence = 2 };
+
 struct WindowGame {
     std::filesystem::path dir;
     std::unique_ptr<plat::PrefStore> prefs;
     eng::FontLibrary fonts;
     std::unique_ptr<eng::World> world;
     std::unique_ptr<eng::WindowFrontend> window;
-    bool menu_open = false;
+    bool ready = false;  // the phase's screen is up
 
-    explicit WindowGame(bool open_menu) {
+    explicit WindowGame(Phase phase) {
         dir = std::filesystem::temp_directory_path() / ("idle_bench_window_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -80,7 +88,7 @@ struct WindowGame {
         eng::install_physics(*world);
         world->launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
         world->launch().profile_dir = dir;
-        prefs->set_int(pref_keys::kAutoOff, 1);
+        prefs->set_int(pref_keys::kAutoOff, 1);  // the hero fires, so zombies die and the camera shakes
         prefs->set_int(pref_keys::kTutorial, 1);
         eng::WindowOptions o;
         o.width = 720;
@@ -88,13 +96,8 @@ struct WindowGame {
         o.vsync = false;
         o.software_renderer = true;
         window = eng::WindowFrontend::create(*world, o, error);
-        lobby::register_startup_scenes(*world);
-        lobby_frame::register_lobby_scene(*world);
-        world->build([](eng::World& w) {
-            data_boot::create_data_managers(w);
-            rules_boot::create_rule_book(w);
-            lobby::create_startup_managers(w);
-        });
+        app::register_scenes(*world);  // the game's own scenes, every menu part included
+        world->build(app::create_long_lived_managers);
         world->launch().debug = true;  // for the level the menus open at
         world->load_scene_now("0_Logo");
         world->step(kDt);
@@ -105,14 +108,30 @@ struct WindowGame {
         step();
         world->load_scene_now(combat_scene::kSceneName);
         for (int i = 0; i < 120; ++i) step();
-        // A menu open: the hero menu, the first of the bottom bar's.
-        if (eng::Node* b = world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_0"); b && open_menu)
-            if (auto* button = b->get<ui::Button>()) button->press();
+        if (phase == Phase::Menu) {  // the hero menu, the first of the bottom bar's
+            if (eng::Node* b = world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_0"))
+                if (auto* button = b->get<ui::Button>()) button->press();
+        }
+        if (phase == Phase::Defence) {  // base defence from its first wave, as its launcher hands it over
+            prefs->set_int(pref_keys::kMode, 2);
+            prefs->set_int(pref_keys::kStage, 0);
+            prefs->set_int(pref_keys::kDefLv, 0);
+            prefs->set_int(pref_keys::kDefMonNum, 0);
+            world->load_scene_now(modes::kBattleScene);
+            for (int i = 0; i < 240; ++i) step();  // past the start screen
+        }
         for (int i = 0; i < 60; ++i) step();
         eng::Node* menu = world->find_path("GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_0");
-        menu_open = menu && menu->active_in_hierarchy();
+        const bool menu_open = menu && menu->active_in_hierarchy();
+        if (phase == Phase::Fight) ready = !menu_open && world->find_path("GameScript_GSM") != nullptr;
+        if (phase == Phase::Menu) ready = menu_open;
+        if (phase == Phase::Defence) ready = world->find_path("GameScript_GSM") == nullptr;
         // IDLE_BENCH_SHOT=FILE keeps a picture of the window's frame, to see what was measured.
         if (const char* shot = std::getenv("IDLE_BENCH_SHOT")) eng::save_screenshot(*world, shot);
+    }
+    bool shaking() const {
+        const eng::Camera* cam = eng::Camera::main(*world);
+        return cam && cam->shake_pixels() != eng::Camera::Pixels{};
     }
     // Whether the window's surface (what was sent to the display) holds the
     // frame's pixels: the window is the screen's own size, so they must be equal.
@@ -142,35 +161,31 @@ struct WindowGame {
     }
 };
 
-// state.range(0): 1 with the hero menu open (the goal), 0 the lobby's field
-// in full view (for comparison).
-void BM_WindowLobby(benchmark::State& state) {
-    const bool open_menu = state.range(0) != 0;
+// state.range(0): the phase (0 lobby fight with the field in full view, 1
+// the hero menu open, 2 base defence).
+void BM_WindowPlay(benchmark::State& state) {
+    const auto phase = static_cast<Phase>(state.range(0));
     if (!have_display()) {
         state.SkipWithError("no display (run under xvfb-run)");
         for (auto _ : state) {
         }
         return;
     }
-    WindowGame game(open_menu);
-    if (!game.window) {
-        state.SkipWithError("no window");
-        for (auto _ : state) {
-        }
-        return;
-    }
-    if (game.menu_open != open_menu) {
-        state.SkipWithError(open_menu ? "the hero menu did not open" : "a menu is open");
+    WindowGame game(phase);
+    if (!game.window || !game.ready) {
+        state.SkipWithError(!game.window ? "no window" : "the phase's screen did not come up");
         for (auto _ : state) {
         }
         return;
     }
     std::vector<double> wall, frame_cpu;
     double cpu = 0;
+    int shaken = 0;
     for (auto _ : state) {
         wall.clear();
         frame_cpu.clear();
         cpu = 0;
+        shaken = 0;
         for (int i = 0; i < 3600; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
             const double c0 = thread_cpu_seconds();
@@ -179,27 +194,26 @@ void BM_WindowLobby(benchmark::State& state) {
             cpu += used;
             frame_cpu.push_back(used);
             wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            shaken += game.shaking() ? 1 : 0;
         }
     }
-    auto share_within = [](const std::vector<double>& v) {
-        return double(std::count_if(v.begin(), v.end(), [](double s) { return s <= 1.0 / 60.0; })) / double(v.size());
+    auto share_within = [](const std::vector<double>& v, double limit) {
+        return double(std::count_if(v.begin(), v.end(), [limit](double s) { return s <= limit; })) / double(v.size());
     };
     state.counters["surface_matches_frame"] = game.surface_matches_frame() ? 1 : 0;
     state.counters["frame_matches_whole"] = game.frame_matches_whole() ? 1 : 0;
-    const double within = share_within(wall);
-    // The same count by the frame's own CPU: on a loaded machine a frame's
-    // wall time also holds the time other processes had the core.
-    state.counters["within_16_7ms_cpu"] = share_within(frame_cpu);
+    state.counters["within_16_7ms"] = share_within(wall, 1.0 / 60.0);
+    state.counters["within_8ms_cpu"] = share_within(frame_cpu, 0.008);
+    state.counters["shake_frames"] = shaken;
     std::sort(frame_cpu.begin(), frame_cpu.end());
-    state.counters["max_cpu_ms"] = frame_cpu.back() * 1e3;
     std::sort(wall.begin(), wall.end());
     state.counters["cpu_ms"] = cpu / 3600.0 * 1e3;
-    state.counters["ratio_cpu_to_8ms"] = cpu / 3600.0 / 0.008;
-    state.counters["within_16_7ms"] = within;
+    state.counters["p99_cpu_ms"] = frame_cpu[frame_cpu.size() * 99 / 100] * 1e3;
+    state.counters["max_cpu_ms"] = frame_cpu.back() * 1e3;
     state.counters["p99_ms"] = wall[wall.size() * 99 / 100] * 1e3;
     state.counters["max_ms"] = wall.back() * 1e3;
 }
-BENCHMARK(BM_WindowLobby)->ArgName("menu_open")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowPlay)->ArgName("phase")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A bare SDL window of the game's window size presenting for ten seconds:
 // the references of the memory goal. "renderer": SDL's software renderer

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/PrefKeys.hpp"
+#include "engine/camera.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
@@ -92,25 +93,26 @@ void Cam_Shake::trigger(const std::string& name) {
     else if (name == "CAM_1") s = 0.07f;
     else if (name == "CAM_2") s = 0.1f;
     else return;
-    if (resting_) {
-        rest_x_ = node().position().x;
-        rest_y_ = node().position().y;
-        resting_ = false;
-    }
+    resting_ = false;
     strength_ = s;
     left_ = 0.25f;
 }
 
 void Cam_Shake::update() {
     if (resting_) return;
+    // The jitter is the camera's shake, which moves the drawn world layer,
+    // never the camera itself: aiming and the interface stay at rest.
+    eng::Camera* cam = node().get<eng::Camera>();
     left_ -= world().clock().dt();
     if (left_ <= 0.0f) {
-        node().set_position({rest_x_, rest_y_});
+        if (cam != nullptr) cam->set_shake({});
         resting_ = true;
         return;
     }
     eng::Random& r = world().random();
-    node().set_position({rest_x_ + r.range(-strength_, strength_), rest_y_ + r.range(-strength_, strength_)});
+    const float x = r.range(-strength_, strength_);
+    const float y = r.range(-strength_, strength_);
+    if (cam != nullptr) cam->set_shake({x, y});
 }
 
 void mag::start() {

@@ -93,7 +93,7 @@ public:
 };
 
 // The battle camera's shake on a kill ("CAM_0".."CAM_2", growing strength):
-// the camera node jitters around its rest position for a moment.
+// the camera's picture of the world jitters for a moment (eng::Camera::set_shake).
 class Cam_Shake : public eng::Behaviour {
 public:
     void trigger(const std::string& name);
@@ -103,7 +103,6 @@ public:
 private:
     float left_ = 0.0f;
     float strength_ = 0.0f;
-    float rest_x_ = 0.0f, rest_y_ = 0.0f;
     bool resting_ = true;
 };
 

@@ -87,6 +87,7 @@ void UI_EQ::SetUI_Material(int index, int numb) {
 
 void UI_EQ::SetUI_Numb(int numb) {
     if (numb <= 0) return;
+    set_icon(99, 0);  // the gold cell shows the coin
     if (ui::Label* l = Label_Numb.get(world())) l->set_text("+" + gold_text(numb));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/saturate.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
@@ -20,6 +21,12 @@
 
 namespace {
 constexpr float kTop = 600.0f;  // the header's centre line in ui space (screen top is 640)
+}
+
+const char* ticket_icon(int mode) {
+    static constexpr const char* kIcons[4] = {"icon_ticket_hunting", "icon_ticket_boss", "icon_ticket_defense",
+                                              "icon_ticket_event"};
+    return mode >= 0 && mode < 4 ? kIcons[mode] : "Icon_Ticket";
 }
 
 void UI_Lobby_Header::awake() {
@@ -52,12 +59,11 @@ void UI_Lobby_Header::awake() {
     // Tickets of hunting, boss raid, base defence and event, in a row below.
     const char* names[4] = {"Label_Ticket_Occupation", "Label_Ticket_Boss", "Label_Ticket_Defense",
                             "Label_Ticket_Event"};
-    const char* icons[4] = {"icon_ticket_hunting", "icon_ticket_boss", "icon_ticket_defense", "icon_ticket_event"};
     ui::WidgetRef<ui::Label>* refs[4] = {&Label_Ticket_Occupation, &Label_Ticket_Boss, &Label_Ticket_Defense,
                                          &Label_Ticket_Event};
     for (int i = 0; i < 4; ++i) {
         const float x = -270.0f + 180.0f * static_cast<float>(i);
-        b.sprite(std::string("Icon_") + (names[i] + 6), icons[i], {x - 60.0f, kTop - 68.0f}, {28.0f, 28.0f});
+        b.sprite(std::string("Icon_") + (names[i] + 6), ticket_icon(i), {x - 60.0f, kTop - 68.0f}, {28.0f, 28.0f});
         *refs[i] = &b.label(names[i], "", {x - 42.0f, kTop - 68.0f}, 16).set_alignment(ui::Align::Left);
     }
 
@@ -151,10 +157,12 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
         text += book != nullptr ? book->Get_String_Number_Gold(power) : std::to_string(eng::trunc_to_int64(power));
         l->set_text(std::move(text));
     }
+    // Experience may wait past the need (while a menu is open, one level a
+    // call); the bar and its percent stop at full.
+    const float shown = std::clamp(Float_Exp, 0.0f, 1.0f);
     if (ui::Label* l = Label_Exp.get(world())) {
         const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
-        l->set_text((etc != nullptr ? etc->View_Persent_Exp_String(Float_Exp) : std::to_string(Float_Exp * 100.0f)) +
-                    "%");
+        l->set_text((etc != nullptr ? etc->View_Persent_Exp_String(shown) : std::to_string(shown * 100.0f)) + "%");
     }
-    if (ui::ProgressBar* bar = Bar_Exp.get(world())) bar->set_value(Float_Exp);
+    if (ui::ProgressBar* bar = Bar_Exp.get(world())) bar->set_value(shown);
 }

@@ -19,6 +19,11 @@ class ProgressBar;
 }  // namespace ui
 class GameScript_GSM;
 
+// The icon of a battle mode's ticket (0 hunting, 1 boss raid, 2 base defence,
+// 3 event), the one picture of that ticket wherever it shows; a mode without
+// a ticket of its own gets the plain ticket.
+const char* ticket_icon(int mode);
+
 class UI_Lobby_Header : public eng::Behaviour {
 public:
     // Builds the header's widgets under this behaviour's node.

@@ -77,8 +77,6 @@ inline constexpr int TAB_BONUSES = 4803;
 inline constexpr int TAB_JEWELS = 4804;
 inline constexpr int TAB_BASES_1 = 4805;
 inline constexpr int TAB_BASES_2 = 4806;
-inline constexpr int TAB_LURES_1 = 4807;
-inline constexpr int TAB_LURES_2 = 4808;
 
 // Level-up popup
 inline constexpr int LVUP_ABILITIES = 3;
@@ -364,6 +362,10 @@ inline constexpr int UI_DEVELOP_10X = 4002;
 inline constexpr int UI_WEAPON_SOULS = 4003;
 inline constexpr int UI_STATUS_EFFECT = 4004;
 
+// Event battle goals
+inline constexpr int EVENT_GOAL_EGGS = 4730;
+inline constexpr int EVENT_GOAL_ORBS = 4731;
+
 // Shop screen labels
 inline constexpr int SHOP_BATTLE_TICKETS = 4400;
 inline constexpr int SHOP_TICKETS_NOTE = 4401;
@@ -597,8 +599,6 @@ inline constexpr std::array<TextRef, 453> ALL = {{
     {TextTable::Language, lang::TAB_JEWELS, "lang::TAB_JEWELS"},
     {TextTable::Language, lang::TAB_BASES_1, "lang::TAB_BASES_1"},
     {TextTable::Language, lang::TAB_BASES_2, "lang::TAB_BASES_2"},
-    {TextTable::Language, lang::TAB_LURES_1, "lang::TAB_LURES_1"},
-    {TextTable::Language, lang::TAB_LURES_2, "lang::TAB_LURES_2"},
     {TextTable::Language, lang::LVUP_ABILITIES, "lang::LVUP_ABILITIES"},
     {TextTable::Language, lang::LVUP_LURE_UPGRADE, "lang::LVUP_LURE_UPGRADE"},
     {TextTable::Language, lang::LVUP_TICKETS, "lang::LVUP_TICKETS"},
@@ -841,6 +841,8 @@ inline constexpr std::array<TextRef, 453> ALL = {{
     {TextTable::Language, lang::UI_DEVELOP_10X, "lang::UI_DEVELOP_10X"},
     {TextTable::Language, lang::UI_WEAPON_SOULS, "lang::UI_WEAPON_SOULS"},
     {TextTable::Language, lang::UI_STATUS_EFFECT, "lang::UI_STATUS_EFFECT"},
+    {TextTable::Language, lang::EVENT_GOAL_EGGS, "lang::EVENT_GOAL_EGGS"},
+    {TextTable::Language, lang::EVENT_GOAL_ORBS, "lang::EVENT_GOAL_ORBS"},
     {TextTable::Language, lang::SHOP_BATTLE_TICKETS, "lang::SHOP_BATTLE_TICKETS"},
     {TextTable::Language, lang::SHOP_TICKETS_NOTE, "lang::SHOP_TICKETS_NOTE"},
     {TextTable::Language, lang::SHOP_STAT_RESET_NOTE, "lang::SHOP_STAT_RESET_NOTE"},

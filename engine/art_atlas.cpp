@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/art_comic.hpp"
+#include "engine/art_field.hpp"
 #include "engine/art_fx.hpp"
 #include "engine/art_glyphs.hpp"
 #include "engine/art_items.hpp"
 #include "engine/art_paint.hpp"
+#include "engine/art_scenes.hpp"
 #include "engine/art_targets.hpp"
 
 namespace eng {
@@ -239,8 +241,9 @@ void paint_red_dot(Painter& p) {
 
 std::string_view digits_of(std::string_view name);
 
-// The battle ticket a name shows: hunting, boss, defence, event.
+// The ticket a name shows: hunting, boss, defence, event, hero.
 std::uint32_t ticket_kind(std::string_view name) {
+    if (contains_nocase(name, "skin")) return 4u;
     if (contains_nocase(name, "boss")) return 1u;
     if (contains_nocase(name, "defen")) return 2u;
     if (contains_nocase(name, "event")) return 3u;
@@ -332,6 +335,14 @@ Image pressed_of(const Image& up) {
     return out;
 }
 
+// The lobby's buffs by name: gold, auto skill, bonus ("Icon_Buff_3"), base.
+std::uint32_t buff_kind(std::string_view name) {
+    if (contains_nocase(name, "gold")) return 0u;
+    if (contains_nocase(name, "skill")) return 1u;
+    if (contains_nocase(name, "base")) return 3u;
+    return 2u;
+}
+
 // The item number: the last run of digits ("eq_18_4" is item 4 of its kind).
 std::string_view digits_of(std::string_view name) {
     if (all_digits(name)) return name;
@@ -374,7 +385,7 @@ ArtFamily art_family(std::string_view name) {
     if (numbered(name, "c_")) return ArtFamily::Skin;
     if (body_part(name)) return ArtFamily::BodyPart;
     if (numbered(name, "g")) return ArtFamily::Weapon;
-    if (numbered(name, "z")) return ArtFamily::Zombie;
+    if (numbered(name, "z") || numbered(name, "zb")) return ArtFamily::Zombie;
     if (all_digits(name) || numbered(name, "num_")) return ArtFamily::Digit;
     if (name.starts_with("txt_") && name.size() > 4) return ArtFamily::Word;
     if (name.starts_with("fx_")) return ArtFamily::Effect;
@@ -393,6 +404,14 @@ ArtFamily art_family(std::string_view name) {
     if (numbered(name, "egg_")) return ArtFamily::Egg;
     if (numbered(name, "orb_")) return ArtFamily::Orb;
     if (numbered(name, "comic_")) return ArtFamily::Comic;
+    if (name.starts_with("logo_") || name == "bg_promotion") return ArtFamily::Title;
+    if (numbered(name, "tutorial_")) return ArtFamily::Tutorial;
+    if (name == "bg_fence" || numbered(name, "bg_fence_")) return ArtFamily::Fence;
+    if (art::is_obstacle(name)) return ArtFamily::Obstacle;
+    if (name == "icon_fence" || name == "icon_wave_boss" || name.starts_with("Icon_Buff_") || numbered(name, "MAP_") ||
+        name == "icon_skin_ticket" || name == "msg_back" || name == "icon_hp" || name == "icon_arrow_up" ||
+        name == "z_question" || name == "icon_video")
+        return ArtFamily::Mark;
     if (numbered(name, "btn_menu_") || name == "btn_ability" || numbered(name, "skill_") ||
         name.starts_with("icon_ticket_") || name == "icon_stat_point" || numbered(name, "ef_unlock_"))
         return ArtFamily::Mark;
@@ -432,6 +451,10 @@ std::string_view art_family_name(ArtFamily family) {
         case ArtFamily::Egg: return "egg";
         case ArtFamily::Orb: return "orb";
         case ArtFamily::Comic: return "comic";
+        case ArtFamily::Title: return "title";
+        case ArtFamily::Tutorial: return "tutorial";
+        case ArtFamily::Fence: return "fence";
+        case ArtFamily::Obstacle: return "obstacle";
         case ArtFamily::Button: return "button";
         case ArtFamily::Frame: return "frame";
         case ArtFamily::Bar: return "bar";
@@ -516,6 +539,19 @@ Image generate_art(std::string_view name) {
             break;
         case ArtFamily::Effect: art::effect_size(name, w, ht); break;
         case ArtFamily::Comic: art::comic_size(w, ht); break;
+        case ArtFamily::Title:
+            w = name.starts_with("logo_") ? 128 : 144;
+            ht = name.starts_with("logo_") ? 128 : 256;
+            break;
+        case ArtFamily::Tutorial:
+            w = 128;
+            ht = 128;
+            break;
+        case ArtFamily::Fence:
+            w = 32;
+            ht = 64;
+            break;
+        case ArtFamily::Obstacle: ht = 48; break;
         case ArtFamily::Bullet:
             if (!name.starts_with("bomb_")) {
                 w = 64;
@@ -526,6 +562,9 @@ Image generate_art(std::string_view name) {
             if (is_switch) {
                 w = 96;
                 ht = 48;
+            } else if (name == "msg_back") {
+                w = 128;
+                ht = 32;
             }
             break;
     }
@@ -540,7 +579,10 @@ Image generate_art(std::string_view name) {
             art::paint_material(p, number, pal);
             pips = true;
             break;
-        case ArtFamily::Zombie: art::paint_zombie(p, number, pal); break;
+        case ArtFamily::Zombie:
+            if (name.starts_with("zb")) art::paint_boss_zombie(p, number, pal);
+            else art::paint_zombie(p, number, pal);
+            break;
         case ArtFamily::Skin: art::paint_skin(p, number, pal); break;
         case ArtFamily::BodyPart: paint_body_part(p, *body_part(name), pal); break;
         case ArtFamily::Shield: art::paint_relic(p, number, pal); break;
@@ -585,14 +627,33 @@ Image generate_art(std::string_view name) {
             else if (name.starts_with("icon_ticket_")) art::paint_ticket_icon(p, ticket_kind(name));
             else if (name == "icon_stat_point") art::paint_stat_point(p);
             else if (name.starts_with("ef_unlock_")) art::paint_unlock_flash(p, number);
+            else if (name == "icon_skin_ticket") art::paint_ticket_icon(p, ticket_kind(name));
+            else if (name == "icon_fence") art::paint_fence_icon(p);
+            else if (name == "icon_wave_boss") art::paint_boss_wave_icon(p);
+            else if (name.starts_with("Icon_Buff_")) art::paint_buff_icon(p, buff_kind(name));
+            else if (name.starts_with("MAP_")) art::paint_map_icon(p, number);
+            else if (name == "msg_back") art::paint_caption_back(p);
+            else if (name == "icon_hp") art::paint_heart(p);
+            else if (name == "icon_arrow_up") art::paint_arrow_up(p);
+            else if (name == "z_question") art::paint_unknown_zombie(p);
+            else if (name == "icon_video") art::paint_video(p);
             else art::paint_weapon_box(p);
             break;
         case ArtFamily::Egg: art::paint_egg(p, target.item, target.crack, pal); break;
         case ArtFamily::Orb: art::paint_orb(p, target.item, target.crack, pal); break;
         case ArtFamily::Comic: art::paint_comic_panel(p, name); break;
+        case ArtFamily::Title:
+            if (name.starts_with("logo_")) art::paint_logo(p);
+            else art::paint_title_card(p);
+            break;
+        case ArtFamily::Tutorial: art::paint_tutorial(p, number); break;
+        case ArtFamily::Fence: art::paint_fence(p, number); break;
+        case ArtFamily::Obstacle: art::paint_obstacle(p, name); break;
         case ArtFamily::Button:
             paint_button(p, pal);
-            pips = true;
+            // The auto-fire switch carries its emblem; its colour tells on from off.
+            if (starts_with_nocase(name, "btn_auto")) art::paint_auto_fire(p);
+            else pips = true;
             break;
         case ArtFamily::Frame:
             paint_frame(p, pal);

@@ -40,10 +40,16 @@ enum class ArtFamily {
                  // "Icon_Ticket", "icon_ticket_<mode>", "icon_stat_point", "weapon_box", the
                  // switches "Btn_On" / "Btn_Off", the menu emblems "btn_menu_<n>" and
                  // "btn_ability", the skills "skill_<n>_on" / "_off", the unlock flash
-                 // "ef_unlock_<frame>"
+                 // "ef_unlock_<frame>", the hero ticket "icon_skin_ticket", the battle's
+                 // "icon_fence" and "icon_wave_boss", the lobby's buffs "Icon_Buff_<kind>",
+                 // the stage maps "MAP_<n>", the caption back "msg_back"
     Egg,         // "egg_" + item + "_" + crack (0 whole, 1 cracked, 2 breaking): the event's eggs
     Orb,         // "orb_" + item + "_" + crack: the event's orbs
     Comic,       // "comic_" + page + "_" + panel: the story comic's panels
+    Title,       // "logo_..." the title wordmark, "bg_promotion" the title card (engine/art_scenes.hpp)
+    Tutorial,    // "tutorial_" + page: the first-run tutorial's pictures
+    Fence,       // "bg_fence", "bg_fence_" + damage stage 0..3: the battle's wall (engine/art_field.hpp)
+    Obstacle,    // "bg_sandbag", "bg_barrel", "bg_wreck", "bg_barricade": the field's obstacles
     Button,      // names starting "btn" or "button"
     Frame,       // names holding "frame"
     Bar,         // names holding "bar" or "gauge"

@@ -236,6 +236,12 @@ void paint_zombie(Painter& p, std::uint32_t n, const Palette& pal) {
         p.rect(head.x + 3 + 2.5f * f(t), head.y - head_r + 2, 1.5f, 5, {120, 20, 20, 255});
 }
 
+void paint_boss_zombie(Painter& p, std::uint32_t n, const Palette& pal) {
+    paint_zombie(p, 34u + (n % 11u == 2u ? 3u : n % 11u), pal);  // the omega tier, never the low crawler
+    p.polygon({{21, 8}, {24, 0}, {28, 6}, {32, 0}, {36, 6}, {40, 0}, {43, 8}}, {250, 200, 40, 255});
+    p.rect(21, 7, 22, 3, {200, 145, 20, 255});
+}
+
 void paint_skin(Painter& p, std::uint32_t n, const Palette& pal) {
     p.polygon({{12, 58}, {18, 38}, {46, 38}, {52, 58}}, pal.dark);
     p.polygon({{14, 57}, {20, 40}, {44, 40}, {50, 57}}, pal.main);
@@ -786,10 +792,11 @@ void paint_skill_icon(Painter& p, std::uint32_t n, bool on) {
 }
 
 void paint_ticket_icon(Painter& p, std::uint32_t kind) {
-    // Hunting, boss raid, base defence, event: a ticket with the mode's emblem.
-    static constexpr Rgba kBody[4] = {
-        {230, 90, 80, 255}, {160, 70, 200, 255}, {70, 150, 220, 255}, {240, 180, 50, 255}};
-    const Rgba body = kBody[kind % 4u];
+    // Hunting, boss raid, base defence, event, hero: a ticket with its emblem.
+    static constexpr Rgba kBody[5] = {
+        {230, 90, 80, 255}, {160, 70, 200, 255}, {70, 150, 220, 255}, {240, 180, 50, 255}, {60, 180, 120, 255}};
+    kind %= 5u;
+    const Rgba body = kBody[kind];
     p.fill(
         [](float x, float y) {
             if (!(x >= 4 && x <= 60 && y >= 14 && y <= 50)) return false;
@@ -800,7 +807,7 @@ void paint_ticket_icon(Painter& p, std::uint32_t kind) {
         body);
     p.rect(44, 16, 2, 32, {255, 255, 255, 150});
     const Vec2 c{26, 32};
-    switch (kind % 4u) {
+    switch (kind) {
         case 0:
             p.ring(c, 11, 8, kWhite);
             p.rect(25, 18, 2, 28, kWhite);
@@ -817,7 +824,11 @@ void paint_ticket_icon(Painter& p, std::uint32_t kind) {
                 {{c.x - 11, c.y - 12}, {c.x + 11, c.y - 12}, {c.x + 10, c.y + 2}, {c.x, c.y + 13}, {c.x - 10, c.y + 2}},
                 kWhite);
             break;
-        default: p.polygon(star_shape(c, 12, 5, 5), kWhite); break;
+        case 3: p.polygon(star_shape(c, 12, 5, 5), kWhite); break;
+        default:  // a hero's head and shoulders
+            p.circle({c.x, c.y - 5}, 7, kWhite);
+            p.rounded_rect(c.x - 11, c.y + 4, 22, 10, 5, kWhite);
+            break;
     }
 }
 

@@ -26,6 +26,8 @@ int weapon_family(std::uint32_t n);
 
 void paint_weapon(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_zombie(Painter& p, std::uint32_t n, const Palette& pal);
+// Adventure boss n ("zb<n>"): a big omega zombie wearing a crown.
+void paint_boss_zombie(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_skin(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_material(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_relic(Painter& p, std::uint32_t n, const Palette& pal);
@@ -51,7 +53,7 @@ void paint_menu_icon(Painter& p, std::uint32_t n, const Palette& pal);
 // Skill n (1..4) lit or dimmed: double shots, certain criticals, unlimited
 // ammunition, the bomb.
 void paint_skill_icon(Painter& p, std::uint32_t n, bool on);
-// The battle tickets: 0 hunting, 1 boss raid, 2 base defence, 3 event.
+// The tickets: 0 hunting, 1 boss raid, 2 base defence, 3 event, 4 hero (skin draws).
 void paint_ticket_icon(Painter& p, std::uint32_t kind);
 void paint_stat_point(Painter& p);
 // Frame 0..3 of the unlock flash, widening.

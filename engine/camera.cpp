@@ -1,5 +1,6 @@
 #include "engine/camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log.hpp"
@@ -46,6 +47,18 @@ Rect Camera::world_rect_to_screen(Vec2 centre, Vec2 size) const {
     float w = std::fabs(size.x) * ppu;
     float h = std::fabs(size.y) * ppu;
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+void Camera::set_shake(Vec2 world_offset) {
+    shake_ = std::isfinite(world_offset.x) && std::isfinite(world_offset.y) ? world_offset : Vec2{};
+}
+
+Camera::Pixels Camera::shake_pixels() const {
+    // Bounded to a screen so the rounding cannot overflow.
+    const float limit = static_cast<float>(kVirtualHeight);
+    const float ppu = pixels_per_unit();
+    return {static_cast<int>(std::lround(std::clamp(shake_.x * ppu, -limit, limit))),
+            static_cast<int>(std::lround(std::clamp(-shake_.y * ppu, -limit, limit)))};
 }
 
 Camera* Camera::main(World& world) { return world.services().get<Camera>(); }

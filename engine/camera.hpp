@@ -35,6 +35,18 @@ public:
     // A world-space rectangle (centre, size) as the screen rectangle it covers.
     Rect world_rect_to_screen(Vec2 centre, Vec2 size) const;
 
+    // A shake: the renderers draw the world layers (everything below the
+    // interface) moved by this many world units, rounded to whole screen
+    // pixels, so a shaking frame moves the world's picture instead of
+    // drawing it again. The mappings above stay at the camera's rest.
+    void set_shake(Vec2 world_offset);
+    Vec2 shake() const { return shake_; }
+    struct Pixels {
+        int x = 0, y = 0;  // screen pixels, y down
+        bool operator==(const Pixels&) const = default;
+    };
+    Pixels shake_pixels() const;
+
     // The main camera: the first camera enabled in the world (set on enable,
     // handed to no one when it goes; the next camera enabled takes over).
     static Camera* main(World& world);
@@ -45,6 +57,7 @@ public:
 
 private:
     float size_ = kDefaultSize;
+    Vec2 shake_{};
 };
 
 }  // namespace eng

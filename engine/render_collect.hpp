@@ -10,6 +10,10 @@ namespace eng {
 class Node;
 class World;
 
+// Whether a drawable is in the world's layers (below the interface), which
+// a camera shake moves as one picture.
+inline bool moves_with_shake(const DrawKey& key) { return key.layer < DrawKey::kUiLayer; }
+
 // One drawable of a frame, with the clip its ancestors impose.
 struct DrawItem {
     Drawable* drawable = nullptr;

@@ -50,14 +50,19 @@ void SdlCanvas::draw_world(World& world, FontLibrary* fonts) {
     SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
     SDL_RenderClear(renderer_);
 
+    const Camera::Pixels shake = camera_ ? camera_->shake_pixels() : Camera::Pixels{};
     list_.collect(world);
     for (const DrawItem& item : list_.items()) {
         clips_.clear();
         if (item.clipped) clips_.push_back(item.clip);
         apply_clip();
         if (clip_empty()) continue;
+        const bool shaken = moves_with_shake(item.key);
+        shift_x_ = shaken ? static_cast<float>(shake.x) : 0.0f;
+        shift_y_ = shaken ? static_cast<float>(shake.y) : 0.0f;
         item.drawable->draw(*this);
     }
+    shift_x_ = shift_y_ = 0.0f;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (text_.size() > kMaxTextEntries) evict_text();
@@ -95,7 +100,7 @@ void SdlCanvas::fill_rect(const Rect& rect, Rgba color) {
     if (rect.empty() || clip_empty() || color.a == 0 || !finite_rect(rect)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_FRect r{rect.x + shift_x_, rect.y + shift_y_, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -121,8 +126,9 @@ SDL_Texture* SdlCanvas::art_texture(std::string_view name) {
     return tex;
 }
 
-void SdlCanvas::draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) {
-    if (rect.empty() || clip_empty() || !finite_rect(rect)) return;
+void SdlCanvas::draw_sprite(std::string_view name, const Rect& at, const SpriteLook& look) {
+    if (at.empty() || clip_empty() || !finite_rect(at)) return;
+    const Rect rect{at.x + shift_x_, at.y + shift_y_, at.w, at.h};
     float fill = std::isnan(look.fill) ? 0.0f : std::clamp(look.fill, 0.0f, 1.0f);
     if (fill <= 0.0f) return;
     std::uint8_t a = alpha_byte(look.tint.a, look.alpha);
@@ -189,7 +195,8 @@ float SdlCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle
     const TextEntry& e = text_entry(utf8, style.font_size, style.language);
     float w = static_cast<float>(e.width);
     if (!e.texture || clip_empty() || style.color.a == 0) return w;
-    const float x = aligned_text_x(position.x, w, style.align);
+    const float x = aligned_text_x(position.x, w, style.align) + shift_x_;
+    position.y += shift_y_;
     SDL_SetTextureColorMod(e.texture, style.color.r, style.color.g, style.color.b);
     SDL_SetTextureAlphaMod(e.texture, style.color.a);
     // Whole pixels keep glyphs crisp.

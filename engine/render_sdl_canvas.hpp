@@ -73,6 +73,7 @@ private:
     SDL_Renderer* renderer_;
     FontLibrary* fonts_ = nullptr;
     const Camera* camera_ = nullptr;
+    float shift_x_ = 0.0f, shift_y_ = 0.0f;  // the shake, while a world drawable draws
     DrawList list_;
     std::vector<Rect> clips_;
     std::unordered_map<std::string, SDL_Texture*, StringHash, std::equal_to<>> art_;

@@ -1,6 +1,7 @@
 #include "engine/render_soft_canvas.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -18,20 +19,73 @@ inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
     return (t + (t >> 8)) >> 8;
 }
 
-// Source-over onto an opaque frame; colour channels already tinted.
-inline void blend(std::uint8_t* d, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
-    if (a == 0) return;
-    if (a == 255) {
-        d[0] = static_cast<std::uint8_t>(r);
-        d[1] = static_cast<std::uint8_t>(g);
-        d[2] = static_cast<std::uint8_t>(b);
-        return;
-    }
-    std::uint32_t ia = 255u - a;
-    d[0] = static_cast<std::uint8_t>(mul255(r, a) + mul255(d[0], ia));
-    d[1] = static_cast<std::uint8_t>(mul255(g, a) + mul255(d[1], ia));
-    d[2] = static_cast<std::uint8_t>(mul255(b, a) + mul255(d[2], ia));
+// Two pixels at a time in 16-bit lanes (a product of two bytes plus the
+// rounding fits), exactly the per-pixel formulas: the source's colour and
+// alpha tinted, then source-over onto the opaque frame. With alpha 255 the
+// mix gives the source, with 0 the frame, so no pixel needs a branch.
+using U8x8 = std::uint8_t __attribute__((vector_size(8)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using U64x2 = std::uint64_t __attribute__((vector_size(16)));
+
+inline U16x8 mul255v(U16x8 a, U16x8 b) {
+    U16x8 t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
 }
+
+inline void blend_two(std::uint8_t* dst, const std::uint32_t* src, U16x8 tint) {
+    const U16x8 alpha_lanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    U8x8 s8, d8;
+    std::memcpy(&s8, src, 8);
+    std::memcpy(&d8, dst, 8);
+    const U16x8 s = mul255v(__builtin_convertvector(s8, U16x8), tint);
+    const U16x8 d = __builtin_convertvector(d8, U16x8);
+    U64x2 spread = std::bit_cast<U64x2>(s) >> 48;  // each pixel's alpha into its four lanes
+    spread |= spread << 16;
+    spread |= spread << 32;
+    const U16x8 sa = std::bit_cast<U16x8>(spread);
+    U16x8 out = mul255v(s, sa) + mul255v(d, 255 - sa);
+    out = (out & ~alpha_lanes) | (d & alpha_lanes);
+    d8 = __builtin_convertvector(out, U8x8);
+    std::memcpy(dst, &d8, 8);
+}
+
+// dst[0, n) = src[0, n) tinted by (r, g, b, a), over dst; dst's alpha stays.
+void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_t r, std::uint32_t g,
+                std::uint32_t b, std::uint32_t a) {
+    const auto R = static_cast<std::uint16_t>(r), G = static_cast<std::uint16_t>(g),
+               B = static_cast<std::uint16_t>(b), A = static_cast<std::uint16_t>(a);
+    const U16x8 tint{R, G, B, A, R, G, B, A};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        blend_two(dst + static_cast<std::size_t>(i) * 4u, src + i, tint);
+        blend_two(dst + static_cast<std::size_t>(i) * 4u + 8u, src + i + 2, tint);
+    }
+    for (; i < n; ++i) {
+        std::uint8_t px[4];
+        std::memcpy(px, src + i, 4);
+        const std::uint32_t sa = mul255(px[3], a);
+        std::uint8_t* d = dst + static_cast<std::size_t>(i) * 4u;
+        const std::uint32_t ia = 255u - sa;
+        d[0] = static_cast<std::uint8_t>(mul255(mul255(px[0], r), sa) + mul255(d[0], ia));
+        d[1] = static_cast<std::uint8_t>(mul255(mul255(px[1], g), sa) + mul255(d[1], ia));
+        d[2] = static_cast<std::uint8_t>(mul255(mul255(px[2], b), sa) + mul255(d[2], ia));
+    }
+}
+
+inline std::uint32_t pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const std::uint8_t px[4] = {r, g, b, a};
+    std::uint32_t v;
+    std::memcpy(&v, px, 4);
+    return v;
+}
+
+inline std::uint8_t* pixel_at(Image& frame, int x, int y) {
+    return frame.rgba.data() +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)) * 4u;
+}
+
+// A pixel edge from a coordinate, kept far from int's limits.
+inline int pixel_edge(float v) { return static_cast<int>(std::ceil(std::clamp(v, -1.0e7f, 1.0e7f) - 0.5f)); }
 
 int floor_to_int(float v) { return static_cast<int>(std::floor(v)); }
 
@@ -62,36 +116,56 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
         whole_ = true;  // and the last frame's text operations point into it
     }
     camera_ = Camera::main(world);
+    shake_ = camera_ ? camera_->shake_pixels() : Camera::Pixels{};
     ops_.clear();
     list_.collect(world);
     for (const DrawItem& item : list_.items()) {
         clips_.clear();
         if (item.clipped) clips_.push_back(item.clip);
+        shaken_ = moves_with_shake(item.key);
         item.drawable->draw(*this);
     }
+    shaken_ = false;
     clips_.clear();
 
     cull_covered();
-    mark_changes();
-    for (const IRect& area : changed_) {
+    const int dx = shake_.x - last_shake_.x, dy = shake_.y - last_shake_.y;
+    const bool moved = !whole_ && (dx != 0 || dy != 0);
+    if (moved) {
+        mark_moved_changes(dx, dy);
+        move_pixels(dx, dy);
+    } else {
+        mark_changes();
+    }
+    for (const IRect& area : redrawn_) {
         clear_area(area);
         for (std::size_t i = 0; i < ops_.size(); ++i) {
             IRect part = overlap(shown_[i], area);  // what is under a later opaque one is drawn over anyway
             if (!part.empty()) draw_op(ops_[i], part);
         }
     }
+    if (!moved) changed_ = redrawn_;
     std::swap(ops_, last_ops_);
     std::swap(shown_, last_shown_);
+    last_shake_ = shake_;
     whole_ = false;
     if (text_.size() > kMaxTextEntries) evict_text();
 }
 
 void SoftCanvas::evict_text() { text_.evict_older_than(frame_number_); }
 
-SoftCanvas::IRect SoftCanvas::clip_of(const Rect& r) const {
+SoftCanvas::IRect SoftCanvas::own_pixels(const Rect& r) const {
     // Pixels whose centres lie inside.
-    IRect out{static_cast<int>(std::ceil(r.x - 0.5f)), static_cast<int>(std::ceil(r.y - 0.5f)),
-              static_cast<int>(std::ceil(r.x + r.w - 0.5f)), static_cast<int>(std::ceil(r.y + r.h - 0.5f))};
+    return {pixel_edge(r.x), pixel_edge(r.y), pixel_edge(r.x + r.w), pixel_edge(r.y + r.h)};
+}
+
+SoftCanvas::IRect SoftCanvas::place(IRect out) const {
+    if (shaken_) {
+        out.x0 += shake_.x;
+        out.x1 += shake_.x;
+        out.y0 += shake_.y;
+        out.y1 += shake_.y;
+    }
     out.x0 = std::max(out.x0, 0);
     out.y0 = std::max(out.y0, 0);
     out.x1 = std::min(out.x1, frame_.width);
@@ -99,13 +173,13 @@ SoftCanvas::IRect SoftCanvas::clip_of(const Rect& r) const {
     if (!clips_.empty()) {
         const Rect& c = clips_.back();
         if (c.empty()) return {};
-        out.x0 = std::max(out.x0, static_cast<int>(std::ceil(c.x - 0.5f)));
-        out.y0 = std::max(out.y0, static_cast<int>(std::ceil(c.y - 0.5f)));
-        out.x1 = std::min(out.x1, static_cast<int>(std::ceil(c.x + c.w - 0.5f)));
-        out.y1 = std::min(out.y1, static_cast<int>(std::ceil(c.y + c.h - 0.5f)));
+        const IRect clip = own_pixels(c);  // a clip is the frame's, never shaken
+        out = overlap(out, clip);
     }
     return out;
 }
+
+SoftCanvas::IRect SoftCanvas::clip_of(const Rect& r) const { return place(own_pixels(r)); }
 
 void SoftCanvas::push_clip(const Rect& rect) { push_clip_rect(clips_, rect); }
 
@@ -114,12 +188,26 @@ void SoftCanvas::pop_clip() { pop_clip_rect(clips_); }
 // --- recording -------------------------------------------------------------
 
 void SoftCanvas::record(Op& op) {
-    // FNV-1a over every byte before the hash: a quick first test of equality.
+    if (shaken_) {
+        op.sx = shake_.x;
+        op.sy = shake_.y;
+        // Under a clip the part shown does not move with the picture.
+        op.movable = clips_.empty() ? 1u : 0u;
+    }
+    // FNV-1a over what it draws: a quick first test of equality.
     const auto* bytes = reinterpret_cast<const unsigned char*>(&op);
     std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < offsetof(Op, hash); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    for (std::size_t i = 0; i < offsetof(Op, box); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
     op.hash = h;
     ops_.push_back(op);
+}
+
+bool SoftCanvas::same_picture(const Op& a, const Op& b) {
+    return a.hash == b.hash && std::memcmp(&a, &b, offsetof(Op, box)) == 0;
+}
+
+bool SoftCanvas::same_op(const Op& a, const Op& b) {
+    return same_picture(a, b) && a.box == b.box && a.sx == b.sx && a.sy == b.sy;
 }
 
 void SoftCanvas::fill_rect(const Rect& rect, Rgba color) {
@@ -212,8 +300,10 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
     float bcx = cx + dcx * c + dcy * s;
     float bcy = cy - dcx * s + dcy * c;
     op.kind = OpKind::TurnedSprite;
-    op.box = clip_of({bcx - ex, bcy - ey, ex * 2.0f, ey * 2.0f});
+    const IRect own = own_pixels({bcx - ex, bcy - ey, ex * 2.0f, ey * 2.0f});
+    op.box = place(own);
     if (op.box.empty()) return;
+    op.turn_x0 = own.x0;
     op.cx = cx;
     op.cy = cy;
     op.turn_c = c;
@@ -239,7 +329,7 @@ float SoftCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyl
     const float x = aligned_text_x(position.x, w, style.align);
     int ox = static_cast<int>(std::lround(x));
     int oy = static_cast<int>(std::lround(position.y));
-    IRect box = clip_of({static_cast<float>(ox), static_cast<float>(oy), w, static_cast<float>(e.image.height)});
+    IRect box = place({ox, oy, ox + e.image.width, oy + e.image.height});
     if (box.empty()) return w;
     Op op{};
     op.kind = OpKind::Text;
@@ -334,33 +424,32 @@ void SoftCanvas::mark_changes() {
     const int cols = frame_.width / kTile;
     const int rows = frame_.height / kTile;
     tiles_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
-    changed_.clear();
+    redrawn_.clear();
     if (whole_) {
-        changed_.push_back({0, 0, frame_.width, frame_.height});
+        redrawn_.push_back({0, 0, frame_.width, frame_.height});
         return;
     }
     // Pair the two frames' operations in order (a common subsequence, not
     // necessarily the longest): the pixels under no unpaired operation meet the
     // same operations in the same order, so they stay as they are.
-    auto same = [](const Op& a, const Op& b) { return a.hash == b.hash && std::memcmp(&a, &b, sizeof(Op)) == 0; };
     const std::vector<Op>& before = last_ops_;
     const std::vector<Op>& now = ops_;
     const std::vector<IRect>& before_shown = last_shown_;
     const std::vector<IRect>& now_shown = shown_;
     std::size_t i = 0, j = 0;
     while (i < before.size() && j < now.size()) {
-        if (same(before[i], now[j])) {
+        if (same_op(before[i], now[j])) {
             ++i;
             ++j;
             continue;
         }
         bool paired = false;
         for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
-            if (i + k < before.size() && same(before[i + k], now[j])) {  // before[i, i + k) went
+            if (i + k < before.size() && same_op(before[i + k], now[j])) {  // before[i, i + k) went
                 for (std::size_t n = i; n < i + k; ++n) mark(before_shown[n]);
                 i += k;
                 paired = true;
-            } else if (j + k < now.size() && same(before[i], now[j + k])) {  // now[j, j + k) came
+            } else if (j + k < now.size() && same_op(before[i], now[j + k])) {  // now[j, j + k) came
                 for (std::size_t n = j; n < j + k; ++n) mark(now_shown[n]);
                 j += k;
                 paired = true;
@@ -373,25 +462,156 @@ void SoftCanvas::mark_changes() {
     }
     for (; i < before.size(); ++i) mark(before_shown[i]);
     for (; j < now.size(); ++j) mark(now_shown[j]);
-    build_changed();
+    build_rects(tiles_, redrawn_);
 }
 
-void SoftCanvas::build_changed() {
-    // Runs of changed tiles per row, a run joined to the one right above it
+void SoftCanvas::mark_moving(IRect box, int dx, int dy) {
+    // Tiles under an unchanged opaque panel keep their pixels whatever moves below.
+    box = overlap({box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}, {0, 0, frame_.width, frame_.height});
+    if (box.empty()) return;
+    const int cols = frame_.width / kTile;
+    for (int ty = box.y0 / kTile; ty * kTile < box.y1; ++ty) {
+        const std::size_t row = static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols);
+        for (int tx = box.x0 / kTile; tx * kTile < box.x1; ++tx)
+            if (!floor_[row + static_cast<std::size_t>(tx)]) tiles_[row + static_cast<std::size_t>(tx)] = 1;
+    }
+}
+
+void SoftCanvas::mark_moved_changes(int dx, int dy) {
+    // The world's picture moved by (dx, dy): a pixel takes the one (dx, dy)
+    // before it when both show only world operations that are the same but
+    // for the move. Drawn again: where an interface operation lies over the
+    // world now or lay over its source before, where a world operation came
+    // or went, and the edges the move uncovers. Kept as they are: the tiles
+    // wholly under an opaque interface operation that did not change (the
+    // header, a menu), but for the interface operations over them that did.
+    const int cols = frame_.width / kTile;
+    const int rows = frame_.height / kTile;
+    const std::size_t count = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    tiles_.assign(count, 0);
+    floor_.assign(count, 0);
+    redrawn_.clear();
+    changed_.clear();
+    const std::vector<Op>& before = last_ops_;
+    const std::vector<Op>& now = ops_;
+    // Pair by picture, in order, as mark_changes pairs by place.
+    std::size_t last_movable = 0;  // one past the last world operation that moves
+    for (std::size_t n = 0; n < now.size(); ++n)
+        if (now[n].movable) last_movable = n + 1;
+    pairs_.clear();
+    std::size_t i = 0, j = 0;
+    auto went = [&](std::size_t n) { pairs_.push_back({n, SIZE_MAX}); };
+    auto came = [&](std::size_t n) { pairs_.push_back({SIZE_MAX, n}); };
+    while (i < before.size() && j < now.size()) {
+        if (same_picture(before[i], now[j])) {
+            pairs_.push_back({i++, j++});
+            continue;
+        }
+        bool paired = false;
+        for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
+            if (i + k < before.size() && same_picture(before[i + k], now[j])) {
+                for (std::size_t n = i; n < i + k; ++n) went(n);
+                i += k;
+                paired = true;
+            } else if (j + k < now.size() && same_picture(before[i], now[j + k])) {
+                for (std::size_t n = j; n < j + k; ++n) came(n);
+                j += k;
+                paired = true;
+            }
+        }
+        if (!paired) {
+            went(i++);
+            came(j++);
+        }
+    }
+    for (; i < before.size(); ++i) went(i);
+    for (; j < now.size(); ++j) came(j);
+    // Floors: unchanged opaque interface operations above every moving one.
+    for (const auto& [b, n] : pairs_) {
+        if (b == SIZE_MAX || n == SIZE_MAX || n < last_movable || !now[n].opaque || !same_op(before[b], now[n]))
+            continue;
+        const IRect& f = now[n].box;
+        const int tx0 = (f.x0 + kTile - 1) / kTile, ty0 = (f.y0 + kTile - 1) / kTile;  // tiles wholly inside
+        for (int ty = ty0; ty < f.y1 / kTile; ++ty)
+            for (int tx = tx0; tx < f.x1 / kTile; ++tx)
+                floor_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(tx)] = 1;
+    }
+    for (const auto& [b, n] : pairs_) {
+        const bool moves = b != SIZE_MAX && n != SIZE_MAX && now[n].movable;
+        if (moves) continue;  // its pixels move with the picture
+        const bool same = b != SIZE_MAX && n != SIZE_MAX && same_op(before[b], now[n]);
+        if (n != SIZE_MAX) {
+            mark_moving(shown_[n], 0, 0);
+            if (!same) mark(shown_[n]);
+        }
+        if (b != SIZE_MAX) {
+            mark_moving(last_shown_[b], dx, dy);  // the pixels that would come from under it
+            if (!same) mark(last_shown_[b]);
+        }
+    }
+    // The edges the move uncovers.
+    if (dx > 0) mark_moving({0, 0, dx, frame_.height}, 0, 0);
+    if (dx < 0) mark_moving({frame_.width + dx, 0, frame_.width, frame_.height}, 0, 0);
+    if (dy > 0) mark_moving({0, 0, frame_.width, dy}, 0, 0);
+    if (dy < 0) mark_moving({0, frame_.height + dy, frame_.width, frame_.height}, 0, 0);
+    sent_.resize(count);
+    for (std::size_t t = 0; t < count; ++t) sent_[t] = tiles_[t] || !floor_[t] ? 1 : 0;
+    build_rects(tiles_, redrawn_);
+    build_rects(sent_, changed_);
+}
+
+void SoftCanvas::move_pixels(int dx, int dy) {
+    // Every tile neither drawn again nor under a floor takes the pixels
+    // (dx, dy) before it, in an order that reads each before it is written.
+    const int cols = frame_.width / kTile;
+    const int rows = frame_.height / kTile;
+    const std::size_t row_bytes = static_cast<std::size_t>(frame_.width) * 4u;
+    for (int step = 0; step < rows * kTile; ++step) {
+        const int y = dy > 0 ? rows * kTile - 1 - step : step;
+        const std::uint8_t* trow = tiles_.data() + static_cast<std::size_t>(y / kTile) * static_cast<std::size_t>(cols);
+        const std::uint8_t* frow = floor_.data() + static_cast<std::size_t>(y / kTile) * static_cast<std::size_t>(cols);
+        std::uint8_t* dst = frame_.rgba.data() + static_cast<std::size_t>(y) * row_bytes;
+        const std::uint8_t* src = frame_.rgba.data() + static_cast<std::size_t>(y - dy) * row_bytes;
+        // Within a row, runs go against the move when it is only sideways.
+        const bool right_to_left = dy == 0 && dx > 0;
+        for (int c = 0; c < cols;) {
+            const int tx = right_to_left ? cols - 1 - c : c;
+            if (trow[tx] || frow[tx]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < cols) {
+                const int t = right_to_left ? cols - 1 - end : end;
+                if (trow[t] || frow[t]) break;
+                ++end;
+            }
+            const int x0 = right_to_left ? (cols - end) * kTile : c * kTile;
+            const int x1 = right_to_left ? (cols - c) * kTile : end * kTile;
+            std::memmove(dst + static_cast<std::size_t>(x0) * 4u, src + static_cast<std::ptrdiff_t>(x0 - dx) * 4,
+                         static_cast<std::size_t>(x1 - x0) * 4u);
+            c = end;
+        }
+    }
+}
+
+void SoftCanvas::build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out) const {
+    // Runs of marked tiles per row, a run joined to the one right above it
     // when both span the same columns.
+    out.clear();
     const int cols = frame_.width / kTile;
     const int rows = frame_.height / kTile;
     std::size_t marked = 0;
-    for (std::uint8_t t : tiles_) marked += t;
+    for (std::uint8_t t : tiles) marked += t;
     if (marked == 0) return;
-    if (marked * 2 > tiles_.size()) {  // most of it: one rectangle
-        changed_.push_back({0, 0, frame_.width, frame_.height});
+    if (marked * 2 > tiles.size()) {  // most of it: one rectangle
+        out.push_back({0, 0, frame_.width, frame_.height});
         return;
     }
-    std::size_t row_start = 0;  // changed_[row_start..] end at the previous row
+    std::size_t row_start = 0;  // out[row_start..] end at the previous row
     for (int ty = 0; ty < rows; ++ty) {
-        const std::uint8_t* row = tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols);
-        const std::size_t this_row = changed_.size();
+        const std::uint8_t* row = tiles.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols);
+        const std::size_t this_row = out.size();
         for (int tx = 0; tx < cols;) {
             if (!row[tx]) {
                 ++tx;
@@ -402,20 +622,20 @@ void SoftCanvas::build_changed() {
             const IRect run{tx * kTile, ty * kTile, end * kTile, (ty + 1) * kTile};
             bool joined = false;
             for (std::size_t n = row_start; n < this_row; ++n) {
-                IRect& r = changed_[n];
+                IRect& r = out[n];
                 if (r.x0 == run.x0 && r.x1 == run.x1 && r.y1 == run.y0) {
                     r.y1 = run.y1;
                     joined = true;
                     break;
                 }
             }
-            if (!joined) changed_.push_back(run);
+            if (!joined) out.push_back(run);
             tx = end;
         }
         // Rectangles that did not grow this row are finished: move them before row_start.
         std::size_t keep = row_start;
-        for (std::size_t n = row_start; n < changed_.size(); ++n) {
-            if (changed_[n].y1 < (ty + 1) * kTile) std::swap(changed_[keep++], changed_[n]);
+        for (std::size_t n = row_start; n < out.size(); ++n) {
+            if (out[n].y1 < (ty + 1) * kTile) std::swap(out[keep++], out[n]);
         }
         row_start = keep;
     }
@@ -424,63 +644,75 @@ void SoftCanvas::build_changed() {
 // --- drawing ---------------------------------------------------------------
 
 void SoftCanvas::clear_area(const IRect& area) {
+    const std::uint32_t clear = pack(kClearColor.r, kClearColor.g, kClearColor.b, 255);
+    const int n = area.x1 - area.x0;
     for (int y = area.y0; y < area.y1; ++y) {
-        std::uint8_t* d = frame_.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) +
-                                                static_cast<std::size_t>(area.x0)) *
-                                                   4u;
-        for (int x = area.x0; x < area.x1; ++x, d += 4) {
-            d[0] = kClearColor.r;
-            d[1] = kClearColor.g;
-            d[2] = kClearColor.b;
-            d[3] = 255;
-        }
+        std::uint8_t* d = pixel_at(frame_, area.x0, y);
+        for (int x = 0; x < n; ++x) std::memcpy(d + static_cast<std::size_t>(x) * 4u, &clear, 4);
     }
 }
 
 void SoftCanvas::draw_op(const Op& op, const IRect& area) {
+    const int n = area.x1 - area.x0;
+    if (span_.size() < static_cast<std::size_t>(n)) span_.resize(static_cast<std::size_t>(frame_.width));
     switch (op.kind) {
-        case OpKind::Fill:
+        case OpKind::Fill: {
+            const bool solid = op.a == 255;
+            const std::uint32_t colour = solid ? pack(static_cast<std::uint8_t>(op.r), static_cast<std::uint8_t>(op.g),
+                                                      static_cast<std::uint8_t>(op.b), 255)
+                                               : pack(255, 255, 255, 255);
+            std::fill(span_.begin(), span_.begin() + n, colour);
             for (int y = area.y0; y < area.y1; ++y) {
-                std::uint8_t* row =
-                    frame_.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width)) * 4u;
-                for (int x = area.x0; x < area.x1; ++x)
-                    blend(row + static_cast<std::size_t>(x) * 4u, op.r, op.g, op.b, op.a);
+                std::uint8_t* d = pixel_at(frame_, area.x0, y);
+                if (solid) {
+                    std::memcpy(d, span_.data(), static_cast<std::size_t>(n) * 4u);
+                } else {
+                    blend_span(d, span_.data(), n, op.r, op.g, op.b, op.a);
+                }
             }
             break;
+        }
         case OpKind::Sprite: draw_sprite_op(op, area); break;
         case OpKind::TurnedSprite: draw_turned_op(op, area); break;
         case OpKind::Text: draw_text_op(op, area); break;
     }
 }
 
+// Every raster function works in the operation's own pixels (a frame pixel
+// less the operation's shift), so a moved operation draws the same pixels
+// moved, whichever part of it is drawn.
 void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
     const Image& tex = *op.image;
     const std::uint8_t* px = tex.rgba.data();
     const int tw = tex.width;
+    const int n = area.x1 - area.x0;
     // Source column of each destination column, worked out once.
-    columns_.resize(static_cast<std::size_t>(area.x1 - area.x0));
+    columns_.resize(static_cast<std::size_t>(n));
     float du = (op.su1 - op.su0) / op.dst_w;
     for (int x = area.x0; x < area.x1; ++x) {
-        float t = (static_cast<float>(x) + 0.5f - op.dst_x) * du;
+        float t = (static_cast<float>(x - op.sx) + 0.5f - op.dst_x) * du;
         float u = op.flip_x ? op.su1 - t : op.su0 + t;
         columns_[static_cast<std::size_t>(x - area.x0)] = std::clamp(floor_to_int(u), 0, tw - 1);
     }
+    // Opaque art untinted is a copy.
+    const bool copy = op.opaque && op.r == 255 && op.g == 255 && op.b == 255;
     float dv = (op.sv1 - op.sv0) / op.dst_h;
     for (int y = area.y0; y < area.y1; ++y) {
-        float t = (static_cast<float>(y) + 0.5f - op.dst_y) * dv;
+        float t = (static_cast<float>(y - op.sy) + 0.5f - op.dst_y) * dv;
         float v = op.flip_y ? op.sv1 - t : op.sv0 + t;
         int sy = std::clamp(floor_to_int(v), 0, tex.height - 1);
         const std::uint8_t* srow = px + static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) * 4u;
-        std::uint8_t* drow =
-            frame_.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) * 4u;
-        for (int x = area.x0; x < area.x1; ++x) {
-            const std::uint8_t* s =
-                srow + static_cast<std::size_t>(columns_[static_cast<std::size_t>(x - area.x0)]) * 4u;
-            std::uint32_t a = mul255(s[3], op.a);
-            if (a == 0) continue;
-            blend(drow + static_cast<std::size_t>(x) * 4u, mul255(s[0], op.r), mul255(s[1], op.g), mul255(s[2], op.b),
-                  a);
+        std::uint32_t* span = copy ? nullptr : span_.data();
+        std::uint8_t* drow = pixel_at(frame_, area.x0, y);
+        for (int i = 0; i < n; ++i) {
+            const std::uint8_t* s = srow + static_cast<std::size_t>(columns_[static_cast<std::size_t>(i)]) * 4u;
+            if (copy) {
+                std::memcpy(drow + static_cast<std::size_t>(i) * 4u, s, 4);  // its alpha is 255, as the frame's
+            } else {
+                std::memcpy(span + i, s, 4);
+            }
         }
+        if (!copy) blend_span(drow, span_.data(), n, op.r, op.g, op.b, op.a);
     }
 }
 
@@ -489,6 +721,7 @@ void SoftCanvas::draw_turned_op(const Op& op, const IRect& area) {
     const std::uint8_t* px = tex.rgba.data();
     const int tw = tex.width;
     const int th = tex.height;
+    const int n = area.x1 - area.x0;
     const float c = op.turn_c, s = op.turn_s, cx = op.cx, cy = op.cy;
     // Walk each row in 16.16 fixed point texture units: the unturned
     // rectangle's coordinates change by (c, s) per pixel along a row. Every
@@ -502,42 +735,42 @@ void SoftCanvas::draw_turned_op(const Op& op, const IRect& area) {
     const std::int64_t step_v = static_cast<std::int64_t>(s * dv * kOne);
     const int iu0 = static_cast<int>(op.su0), iu1 = static_cast<int>(op.su1) - 1;
     const int iv0 = static_cast<int>(op.sv0), iv1 = static_cast<int>(op.sv1) - 1;
-    const std::int64_t skip = area.x0 - op.box.x0;
+    const std::int64_t skip = area.x0 - op.sx - op.turn_x0;
     for (int y = area.y0; y < area.y1; ++y) {
-        std::uint8_t* drow =
-            frame_.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) * 4u;
-        float py = static_cast<float>(y) + 0.5f - cy;
-        float px0 = static_cast<float>(op.box.x0) + 0.5f - cx;
+        float py = static_cast<float>(y - op.sy) + 0.5f - cy;
+        float px0 = static_cast<float>(op.turn_x0) + 0.5f - cx;
         // Undo the turn to find the point in the unturned rectangle.
         std::int64_t tu = static_cast<std::int64_t>((px0 * c - py * s + cx - op.dst_x) * du * kOne) + step_u * skip;
         std::int64_t tv = static_cast<std::int64_t>((px0 * s + py * c + cy - op.dst_y) * dv * kOne) + step_v * skip;
-        for (int x = area.x0; x < area.x1; ++x, tu += step_u, tv += step_v) {
-            if (tu < 0 || tv < 0 || tu >= u_end || tv >= v_end) continue;
+        for (int i = 0; i < n; ++i, tu += step_u, tv += step_v) {
+            if (tu < 0 || tv < 0 || tu >= u_end || tv >= v_end) {
+                span_[static_cast<std::size_t>(i)] = 0;  // outside the art: nothing
+                continue;
+            }
             int sx = op.flip_x ? iu1 - static_cast<int>(tu >> 16) : iu0 + static_cast<int>(tu >> 16);
             int sy = op.flip_y ? iv1 - static_cast<int>(tv >> 16) : iv0 + static_cast<int>(tv >> 16);
             sx = sx < 0 ? 0 : (sx >= tw ? tw - 1 : sx);
             sy = sy < 0 ? 0 : (sy >= th ? th - 1 : sy);
-            const std::uint8_t* src =
-                px + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(sx)) * 4u;
-            std::uint32_t a = mul255(src[3], op.a);
-            if (a == 0) continue;
-            blend(drow + static_cast<std::size_t>(x) * 4u, mul255(src[0], op.r), mul255(src[1], op.g),
-                  mul255(src[2], op.b), a);
+            std::memcpy(span_.data() + i,
+                        px + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) +
+                              static_cast<std::size_t>(sx)) * 4u,
+                        4);
         }
+        blend_span(pixel_at(frame_, area.x0, y), span_.data(), n, op.r, op.g, op.b, op.a);
     }
 }
 
 void SoftCanvas::draw_text_op(const Op& op, const IRect& area) {
+    // The text's coverage as the alpha of white pixels, in its colour.
     const Image& img = *op.image;
+    const int n = area.x1 - area.x0;
     for (int y = area.y0; y < area.y1; ++y) {
-        const std::uint8_t* srow =
-            img.rgba.data() + static_cast<std::size_t>(y - op.oy) * static_cast<std::size_t>(img.width) * 4u;
-        std::uint8_t* drow =
-            frame_.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) * 4u;
-        for (int x = area.x0; x < area.x1; ++x) {
-            std::uint32_t a = mul255(srow[static_cast<std::size_t>(x - op.ox) * 4u + 3u], op.a);
-            blend(drow + static_cast<std::size_t>(x) * 4u, op.r, op.g, op.b, a);
-        }
+        const std::uint8_t* srow = img.rgba.data() + (static_cast<std::size_t>(y - op.sy - op.oy) *
+                                                          static_cast<std::size_t>(img.width) +
+                                                      static_cast<std::size_t>(area.x0 - op.sx - op.ox)) *
+                                                         4u;
+        for (int i = 0; i < n; ++i) span_[static_cast<std::size_t>(i)] = pack(255, 255, 255, srow[i * 4 + 3]);
+        blend_span(pixel_at(frame_, area.x0, y), span_.data(), n, op.r, op.g, op.b, op.a);
     }
 }
 

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render_canvas_shared.hpp"
+#include "engine/camera.hpp"
 #include "engine/render_collect.hpp"
 #include "engine/render_context.hpp"
 #include "engine/render_image.hpp"
@@ -52,8 +54,11 @@ public:
     // changed since the last call.
     void draw_world(World& world, FontLibrary* fonts);
     const Image& frame() const { return frame_; }
-    // The parts of the frame the last draw_world drew again (disjoint).
+    // The parts of the frame the last draw_world changed (disjoint): drawn
+    // again, or moved with the world's picture when the camera's shake moved.
     const std::vector<IRect>& changed() const { return changed_; }
+    // The parts it drew again (disjoint, inside changed()).
+    const std::vector<IRect>& redrawn() const { return redrawn_; }
     // The next draw_world draws the whole frame.
     void invalidate() { whole_ = true; }
     std::size_t art_count() const { return art_.size(); }
@@ -81,31 +86,45 @@ private:
     };
     enum class OpKind : std::uint32_t { Fill, Sprite, TurnedSprite, Text };
     // One recorded drawing call. Compared bytewise between frames (every byte
-    // is a member, set or zero), so equal bytes mean equal pixels.
+    // is a member, set or zero), so equal bytes mean equal pixels. Everything
+    // before `box` says what it draws in the picture's own pixels (the world
+    // layers' picture at the camera's rest); `box` and the shift place it in
+    // the frame, so a world operation that only moved with a shake has the
+    // same first part.
     struct Op {
         OpKind kind;
-        IRect box;  // the pixels it may touch, inside its clip
-        std::uint32_t opaque;  // covers every pixel of its box (also keeps the struct free of padding)
+        std::uint32_t opaque;  // covers every pixel of its box
         const Image* image;  // art or text; stable while used (art is kept, text for a few frames)
         std::uint32_t r, g, b, a;  // fill colour, text colour, or the sprite's tint with its alpha
         std::int32_t ox, oy;       // text origin
+        std::int32_t turn_x0;      // a turned sprite's left edge, unclipped (its rows' walks start there)
+        std::uint32_t movable;     // moves with the shake as part of the world's picture
         std::uint32_t flip_x, flip_y;
         float dst_x, dst_y, dst_w, dst_h;  // the sprite's rectangle (the filled part)
         float su0, sv0, su1, sv1;          // the part of the art shown
         float cx, cy, turn_c, turn_s;      // a turned sprite's centre and turn
-        std::uint64_t hash;
+        IRect box;                         // the frame pixels it may touch, inside its clip
+        std::int32_t sx, sy;               // frame pixel = own pixel + (sx, sy): the shake
+        std::uint64_t hash;                // of the first part
     };
-    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 120, "no padding between Op's members");
+    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 136, "no padding between Op's members");
+    static bool same_picture(const Op& a, const Op& b);  // the first parts are equal
+    static bool same_op(const Op& a, const Op& b);       // and at the same place
 
     const Art& art(std::string_view name);
     const TextEntry& text(std::string_view utf8, int font_size, int language);
     IRect clip_of(const Rect& r) const;  // r's pixels inside the current clip
+    IRect own_pixels(const Rect& r) const;  // r's pixels, unclipped, in the drawable's own placement
+    IRect place(IRect own) const;           // own pixels moved by the shake, inside the frame and clip
     void evict_text();
     void record(Op& op);
     void cull_covered();
     void mark_changes();
     void mark(const IRect& box);
-    void build_changed();
+    void mark_moving(IRect box, int dx, int dy);
+    void mark_moved_changes(int dx, int dy);
+    void build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out) const;
+    void move_pixels(int dx, int dy);
     void draw_op(const Op& op, const IRect& area);
     void draw_sprite_op(const Op& op, const IRect& area);
     void draw_turned_op(const Op& op, const IRect& area);
@@ -121,8 +140,14 @@ private:
     std::vector<Op> ops_, last_ops_;
     std::vector<IRect> shown_, last_shown_;  // per operation: the part of its box not under later opaque ones
     std::vector<IRect> covers_;           // large opaque boxes, while culling
-    std::vector<std::uint8_t> tiles_;     // changed tiles of this frame
-    std::vector<IRect> changed_;
+    std::vector<std::uint8_t> tiles_;     // tiles drawn again this frame
+    std::vector<std::uint8_t> floor_;     // while shaking: tiles under an unchanged opaque interface panel
+    std::vector<std::uint8_t> sent_;      // while shaking: tiles the frame changes (moved or drawn)
+    std::vector<IRect> redrawn_, changed_;
+    std::vector<std::uint32_t> span_;     // one row of source pixels, reused
+    std::vector<std::pair<std::size_t, std::size_t>> pairs_;  // while shaking: (before, now), SIZE_MAX for none
+    Camera::Pixels shake_{}, last_shake_{};
+    bool shaken_ = false;  // the drawable now drawing is in the world's layers
     bool whole_ = true;
     std::unordered_map<std::string, Art, StringHash, std::equal_to<>> art_;
     TextCache<TextEntry> text_;

@@ -38,7 +38,7 @@ std::size_t SoftwareRenderer::art_texture_count() const { return impl_->canvas.a
 
 std::size_t SoftwareRenderer::changed_pixels() const {
     std::size_t n = 0;
-    for (const auto& r : impl_->canvas.changed())
+    for (const auto& r : impl_->canvas.redrawn())
         n += static_cast<std::size_t>(r.x1 - r.x0) * static_cast<std::size_t>(r.y1 - r.y0);
     return n;
 }

@@ -17,6 +17,7 @@
 #include "lobby/Time_Manager_Main.hpp"
 #include "lobby/Time_Ticks.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/NumberFormat.hpp"
 #include "ui/label.hpp"
 
 eng::Instance<Check_7> Check_7::instance;
@@ -98,17 +99,47 @@ void Check_7::Apply_Now_Time(int64_t now) {
         Ready_Get_Reward = true;
     } else {
         const int64_t last = GetString_Time_Long;
-        const int64_t days = time_ticks::days_between(now, last);
-        // A clock set back before the last claim gives no negative span.
-        const int64_t span = std::max<int64_t>(0, now - last);
-        const int64_t secs = span / time_ticks::kPerSecond % 86400;
-        const int64_t h = secs / 3600, m = secs / 60 % 60, s = secs % 60;
-        Time_Left = std::to_string(23 - h) + ":" + std::to_string(60 - m) + ":" + std::to_string(60 - s);
         Saved_Time = time_ticks::format(last);
         Nowed_Time_Long = now;
-        Ready_Get_Reward = days > 0;
+        Ready_Get_Reward = time_ticks::days_between(now, last) > 0;
     }
+    seconds_since_time_ = 0.0;
     firstConnect = true;
+    refresh_time_left();
+}
+
+int64_t Check_7::Now_Time_Long() const {
+    return Nowed_Time_Long + static_cast<int64_t>(seconds_since_time_ * static_cast<double>(time_ticks::kPerSecond));
+}
+
+bool Check_7::refresh_time_left() {
+    std::string text;
+    if (Connected_Internet && !Ready_Get_Reward) {
+        // Whole seconds to the next local midnight, where the next claim opens.
+        const int64_t now = Now_Time_Long();
+        const int64_t into_day = (now % time_ticks::kPerDay + time_ticks::kPerDay) % time_ticks::kPerDay;
+        const int left = static_cast<int>((time_ticks::kPerDay - into_day) / time_ticks::kPerSecond);
+        text = left > 0 ? rules::format_hours_minutes_seconds(left) : "00:00:00";
+    }
+    if (text == Time_Left) return false;
+    Time_Left = std::move(text);
+    return true;
+}
+
+void Check_7::update() {
+    if (!Connected_Internet || Ready_Get_Reward) return;
+    seconds_since_time_ += static_cast<double>(world().clock().unscaled_dt());
+    if (time_ticks::days_between(Now_Time_Long(), GetString_Time_Long) > 0) {
+        // Midnight passed: the claim of the new day is stamped with its time.
+        Nowed_Time_Long = Now_Time_Long();
+        seconds_since_time_ = 0.0;
+        Ready_Get_Reward = true;
+        SetUI_CheckIn();
+        if (Redon_Lobby* dots = Redon_Lobby::instance) dots->Check_Red_Icon();
+        return;
+    }
+    if (!refresh_time_left()) return;
+    if (ui::Label* l = Label_LastTime.get(world())) l->set_text(Time_Left);
 }
 
 void Check_7::SetUI_CheckIn() {
@@ -128,6 +159,7 @@ void Check_7::SetUI_CheckIn() {
     show(w, BTN_GET, open);
     show(w, BTN_LOCK, Connected_Internet && !open);
     if (open) Bool_Redon_Event = true;
+    refresh_time_left();
     if (ui::Label* l = Label_LastTime.get(w)) l->set_text(Time_Left);
     show(w, RedIcon_Event, Bool_Redon_Event);
 }

@@ -33,7 +33,7 @@ public:
     bool Connected_Internet = false;
     bool Ready_Get_Reward = false;
     bool firstConnect = false;
-    std::string Time_Left;
+    std::string Time_Left;  // to the next local midnight while locked; "" otherwise
     std::string Saved_Time;
     bool Bool_Redon_Event = false;
 
@@ -61,6 +61,11 @@ public:
     // The start's arithmetic on the time read (local ticks).
     void Apply_Now_Time(int64_t now);
     void SetUI_CheckIn();
+    // The countdown ticks each second while a claim is locked and opens the
+    // claim at local midnight.
+    void update() override;
+    // The local time now: the answer's time and the real seconds since.
+    int64_t Now_Time_Long() const;
     void toGetReward();
     void GetReward_Reset();
     void GetReward_Coupon();
@@ -71,6 +76,10 @@ public:
 
 private:
     void mark_claimed();
+    // Time_Left from Now_Time_Long(); true when its text changed.
+    bool refresh_time_left();
+
+    double seconds_since_time_ = 0.0;  // real seconds since Nowed_Time_Long was read
 
     eng::Registration<Check_7> registration_;
     eng::HookHandles handles_;

@@ -120,6 +120,11 @@ void GameScript_UI::add_page(UI_Page* p) {
     if (p != nullptr) pages_.push_back(p);
 }
 
+eng::Node* GameScript_UI::menu_panel(int n) const {
+    if (n < 0 || n >= static_cast<int>(UI_1.size())) return nullptr;
+    return UI_1[static_cast<std::size_t>(n)].get(world());
+}
+
 UI_Page* GameScript_UI::page(const std::string& name) const {
     for (UI_Page* p : pages_) {
         if (p->node().name() == name && !p->node().is_destroyed()) return p;

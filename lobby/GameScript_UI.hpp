@@ -78,6 +78,8 @@ public:
     static constexpr int kLayers = 8;          // UI_0_STATE 0..7
     static constexpr int kBottomButtons = 10;  // menus 0..9 on the bottom bar
     static constexpr int kMenus = 14;          // UI_1_STATE 0..13 (10 has no panel)
+    // Menus by UI_1_STATE (their pages are named by the number after it: the shop's "UI_5_...").
+    static constexpr int kShopMenu = 4, kModesMenu = 5, kQuestMenu = 7, kOptionsMenu = 8;
     static constexpr int kLockedTabs = 11;     // BTN_TAP_COLLIDER 0..10
     static constexpr int kDrawButtons = 7;
     // Hunting stage pages of ten stages each: the arrows and the start page
@@ -164,6 +166,8 @@ public:
     // a screen builds its content under it and claims it.
     UI_Page* page(const std::string& name) const;
     void add_page(UI_Page* page);
+    // The panel of menu n (UI_1[n]), nullptr when there is none.
+    eng::Node* menu_panel(int n) const;
 
     // ---- engine steps ----
     void awake() override;
@@ -234,6 +238,7 @@ private:
     void menu_extra_step(int n);
     void draw_tabs();
     void draw_tab_group(Tab_Group g);
+    void follow_host_page(Tab_Group g);
     void draw_buff_infor(int n);
     void set_layer_shown(int i, bool on);
     bool tab_always_acts(Tab_Group g) const;

@@ -43,7 +43,8 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
              nullptr, {t::HERO, t::MERCENARY, t::MERCENARY}),
     menu_row(G::UI_2_IN_STATE_BREAK, "UI_2_IN_STATE_BREAK", "UI_2_BREAK", nullptr, L::None, nullptr, true, 4, 1,
              "GameScript_UI_Weapon", {}),
-    // Skin screen: owner buttons, then the list and merge tabs.
+    // Skin screen: owner buttons, then the list and merge tabs; every rarity
+    // page of the merge tab holds the size tabs and their panels.
     menu_row(G::UI_3_IN, "UI_3_IN_STATE", nullptr, "UI_3_IN_Sprite", L::Colour, "SelectInven_3_in", false, 3, 2,
              nullptr, {t::HERO, t::MERCENARY, t::MERCENARY}),
     menu_row(G::UI_3_1_IN, "UI_3_1_IN_STATE", "UI_3_1_IN", "UI_3_1_IN_Sprite", L::Sprite, "SelectInven_3_1_in", false,
@@ -51,7 +52,7 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
     sub_row(G::UI_3_1_2_IN, "UI_3_1_2_IN_STATE", "UI_3_1_2_IN", "UI_3_1_2_IN_Sprite", L::Colour, "SelectInven_3_1_2_in",
             false, 4, G::UI_3_1_IN, 1, nullptr, {S, S, S, S}),
     sub_row(G::UI_3_1_2_1_IN, "UI_3_1_2_1_IN_STATE", "UI_3_1_2_1_IN", "UI_3_1_2_1_IN_Sprite", L::Colour,
-            "SelectInven_3_1_2_1_in", false, 4, G::UI_3_1_2_IN, 0, "GameScript_UI_Skin", {N, N, N, N}),
+            "SelectInven_3_1_2_1_in", false, 4, G::UI_3_1_2_IN, kEveryPage, "GameScript_UI_Skin", {N, N, N, N}),
     // Base: 0 supporters, 1 bases, 2 zombie lures.
     menu_row(G::UI_4_IN, "UI_4_IN_STATE", "UI_4_IN", "UI_4_IN_Sprite", L::Colour, "SelectInven_4_in", false, 3, 3,
              "GameScript_UI_Base", {t::UI_SUPPORTERS, t::UI_BASE, t::ZOMBIE_LURE}),
@@ -59,8 +60,9 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
             G::UI_4_IN, 0, "GameScript_UI_Friends", {t::MERCENARY, t::ROBOT, t::UI_DRONES}),
     sub_row(G::UI_4_2_IN, "UI_4_2_IN_STATE", "UI_4_2_IN", "UI_4_2_IN_Sprite", L::Sprite, "SelectInven_4_2_in", false, 2,
             G::UI_4_IN, 1, "GameScript_UI_Base", {t::TAB_BASES_1, t::TAB_BASES_2}),
-    sub_row(G::UI_4_3_IN, "UI_4_3_IN_STATE", "UI_4_3_IN", "UI_4_3_IN_Sprite", L::Sprite, "SelectInven_4_3_in", false, 2,
-            G::UI_4_IN, 2, nullptr, {t::TAB_LURES_1, t::TAB_LURES_2}),
+    // The lures: one page, whose list holds a row for every lure of the table.
+    sub_row(G::UI_4_3_IN, "UI_4_3_IN_STATE", "UI_4_3_IN", nullptr, L::None, nullptr, false, 1, G::UI_4_IN, 2, nullptr,
+            {}),
     // Shop.
     menu_row(G::UI_5_IN, "UI_5_IN_STATE", "UI_5_IN", "UI_5_IN_Sprite", L::Colour, "SelectInven_5_in", false, 4, 4,
              "Shop_Script", {t::UI_GEMS, t::PACKAGE, t::UI_FREE, t::DRAW}),

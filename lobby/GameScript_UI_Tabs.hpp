@@ -63,6 +63,10 @@ inline constexpr int kCaptionStar = -1;   // the tab's star count (index + 1)
 // kCaptionInfo + id: an information-table text (the skills' names live there).
 inline constexpr int kCaptionInfo = 1'000'000;
 
+// host_page of a row that every page of its host group holds: the one row
+// and its pages sit in whichever of those pages is shown.
+inline constexpr int kEveryPage = -2;
+
 struct Tab_Def {
     Tab_Group group;
     const char* state;    // the state field's name
@@ -74,7 +78,7 @@ struct Tab_Def {
     int count;            // tabs (pages and buttons)
     int host_menu;        // the menu panel the row sits in, or -1
     int host_group;       // else the group (index into the table) ...
-    int host_page;        // ... and its page the row sits in
+    int host_page;        // ... and its page the row sits in (or kEveryPage)
     const char* screen;   // the behaviour that builds the pages' content
     std::array<int, 10> captions;
 };

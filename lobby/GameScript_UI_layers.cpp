@@ -86,9 +86,30 @@ void GameScript_UI::draw_tabs() {
     for (int g = 0; g < kTabGroups; ++g) draw_tab_group(static_cast<Tab_Group>(g));
 }
 
+// A row that every page of its host holds goes, with its pages, into the
+// host's page shown now (the host is drawn first).
+void GameScript_UI::follow_host_page(Tab_Group g) {
+    const Tab_Def& def = tab_def(g);
+    if (def.host_page != kEveryPage || def.host_group < 0) return;
+    const auto host = static_cast<Tab_Group>(def.host_group);
+    const int at = tab_state(host);
+    const auto& host_pages = tab_pages(host);
+    if (at < 0 || at >= static_cast<int>(host_pages.size())) return;  // the host's draw told it
+    eng::Node* page = host_pages[static_cast<std::size_t>(at)].get(world());
+    if (page == nullptr) return;
+    Tab_Pages& t = tabs_[static_cast<std::size_t>(g)];
+    for (const NodeRef& p : t.pages) {
+        if (eng::Node* n = p.get(world())) n->set_parent(page, false);
+    }
+    for (const auto& b : t.buttons) {
+        if (ui::Sprite* s = b.get(world())) s->node().set_parent(page, false);
+    }
+}
+
 void GameScript_UI::draw_tab_group(Tab_Group g) {
     const Tab_Def& def = tab_def(g);
     Tab_Pages& t = tabs_[static_cast<std::size_t>(g)];
+    follow_host_page(g);
     for (const NodeRef& p : t.pages) set_active(world(), p, false);
     for (const auto& b : t.buttons) set_tab_look(world(), b, def.look, false);
 

@@ -100,8 +100,13 @@ class Layout {
 public:
     Layout(eng::World& w, GameScript_UI& ui, eng::Node* root) : w_(w), ui_(ui), root_(root) {
         for (const Tab_Def& d : tab_defs()) {
-            if (d.host_group >= 0)
-                hosted_[static_cast<std::size_t>(d.host_group)][static_cast<std::size_t>(d.host_page)] = true;
+            if (d.host_group < 0) continue;
+            auto& pages = hosted_[static_cast<std::size_t>(d.host_group)];
+            if (d.host_page == kEveryPage) {
+                pages.fill(true);
+            } else {
+                pages[static_cast<std::size_t>(d.host_page)] = true;
+            }
         }
     }
 
@@ -254,7 +259,8 @@ private:
             area = &menu_area_[static_cast<std::size_t>(d.host_menu)];
         } else {
             const auto hg = static_cast<std::size_t>(d.host_group);
-            host = page_nodes_[hg][static_cast<std::size_t>(d.host_page)];
+            // A row of every page starts in the first; the redraw moves it to the one shown.
+            host = page_nodes_[hg][static_cast<std::size_t>(d.host_page == kEveryPage ? 0 : d.host_page)];
             area = &page_area_[hg];
         }
         ui::Builder b(w_, host);

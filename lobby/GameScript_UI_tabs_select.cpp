@@ -49,6 +49,13 @@ void GameScript_UI::tab_side_effects_before(Tab_Group g, int index) {
             screens_.set_skin_state(index, skin);
             break;
         }
+        default: break;
+    }
+}
+
+void GameScript_UI::tab_side_effects_after(Tab_Group g, int index) {
+    switch (g) {
+        // After the state changed: the emptied panels show the new rarity's odds.
         case Tab_Group::UI_3_1_2_IN:
         case Tab_Group::UI_3_1_2_1_IN:
             screens_.SetUI_Mix_Reset();
@@ -56,12 +63,6 @@ void GameScript_UI::tab_side_effects_before(Tab_Group g, int index) {
             screens_.SetUI_Mix_Reset_55();
             screens_.SetUI_Mix_Reset_220();
             break;
-        default: break;
-    }
-}
-
-void GameScript_UI::tab_side_effects_after(Tab_Group g, int index) {
-    switch (g) {
         case Tab_Group::UI_2_IN: screens_.SetUI_Weapon(); break;
         case Tab_Group::UI_2_IN_STATE_BREAK:
             if (index == 1) screens_.SetUI_Weapon_Break();

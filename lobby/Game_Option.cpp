@@ -10,6 +10,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/ItemManager.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "combat/SceneKit.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
@@ -159,8 +160,11 @@ void Game_Option::fill_hooks() {
     if (auto* stream = world().services().get<DataStreamManager>())
         handles_ += stream->hooks().Check_Video_Btn.fill([this] { Check_Video_Btn(); });
     if (GameScript_GSM* g = GameScript_GSM::instance) {
-        handles_ += g->save_refreshers().add(kSaveOptionSavedTime, [this] { SetUI_Social_Saved_Time(); });
-        handles_ += g->save_refreshers().add(kSaveOptionLogin, [this] { SetUI_Login(); });
+        if (eng::Node* menu = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kOptionsMenu) : nullptr) {
+            handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionSavedTime, *menu,
+                                                           [this] { SetUI_Social_Saved_Time(); });
+            handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionLogin, *menu, [this] { SetUI_Login(); });
+        }
     }
     if (Cloud_Results* r = Cloud_Results::instance) {
         handles_ += r->after().saved.fill([this] {

@@ -157,6 +157,9 @@ public:
     static constexpr double kGoldBuffCap = 172800.0;  // 48 hours of gold buff stacked
     static constexpr int kBuffShopSlot = 2, kBuffShopGems = 100;
     void toview_video(int n);
+    // Whether video n's gift is offered now: its button shows while its slot
+    // is idle (the gold buff's until 48 hours are stacked).
+    bool Video_Offered(int n) const;
     void toview_video_free(int n);
     void toend_video(int n);
     void buff_buy(int n);

@@ -137,8 +137,21 @@ void Game_Option::toend_video(int n) {
     Check_Video_Btn();
 }
 
+bool Game_Option::Video_Offered(int n) const {
+    const DataStreamManager* stream = world().services().get<DataStreamManager>();
+    if (stream == nullptr || n < 0 || n >= kSlots) return true;
+    const auto k = static_cast<std::size_t>(n);
+    if (n == 0) return stream->TimeBuff[k] < kGoldBuffCap;
+    return !stream->BuffBool[k];
+}
+
 void Game_Option::toview_video(int n) {
     if (!State_Manager::gate_open()) return;
+    // Called by name during a cool-down: no second gift.
+    if (!Video_Offered(n)) {
+        eng::log_info("options: video " + std::to_string(n) + " is not offered now");
+        return;
+    }
     if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
         ads->Show_Video_Ads_Reward(n, 0);
     } else {

@@ -27,7 +27,6 @@ void build_red_dots_part(eng::World& /*world*/, GameScript_UI& ui) {
         {RED_3_BASE, Tab_Group::UI_4_IN},
         {RED_3_0_SUPPORT, Tab_Group::UI_4_1_IN},
         {RED_3_1_BASE, Tab_Group::UI_4_2_IN},
-        {RED_3_2_ZOMBIE, Tab_Group::UI_4_3_IN},
         {RED_4, Tab_Group::UI_5_IN},
         {RED_4_0, Tab_Group::UI_5_1_IN},
         {RED_4_3, Tab_Group::UI_5_4_IN},

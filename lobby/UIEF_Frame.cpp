@@ -3,6 +3,10 @@
 #include <string>
 
 #include "combat/Fx_Anim.hpp"
+#include "combat/UI_EQ.hpp"
+#include "engine/anim_clip.hpp"
+#include "engine/anim_legacy.hpp"
+#include "engine/animator.hpp"
 #include "engine/hook.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -65,6 +69,8 @@ struct Burst_Look {
 constexpr Burst_Look kBursts[] = {
     {"UIEF_Tap", "fx_gold_dust", 90.0f, 0.45f, 0.5f, 1.2f, 0.0f},
     {"UIEF_Bought", "fx_item_open", 160.0f, 0.6f, 0.4f, 1.2f, 40.0f},
+    {"UIEF_Equip", "fx_ping", 150.0f, 0.45f, 0.4f, 1.2f, 0.0f},
+    {"UIEF_Break", "fx_hit_sd_1", 160.0f, 0.6f, 0.5f, 1.3f, 0.0f},
     {"UIEF_Row_LevelUp", "fx_levelup", 150.0f, 0.6f, 0.3f, 1.1f, 30.0f},
     {"UIEF_Upgrade_Start", "fx_ping", 160.0f, 0.4f, 0.3f, 1.3f, 0.0f},
     {"UIEF_Upgrade_Fail", "fx_hit_sd_1", 170.0f, 0.7f, 0.6f, 1.4f, 0.0f},
@@ -99,6 +105,11 @@ void build_interface_effects_part(eng::World& world, GameScript_UI& ui) {
     register_bursts(world);
     ef->UI_EFFECT = {"UIEF_Tap", "UIEF_Bought"};
     ef->UI_EFFECT_OB.assign(UIEF_W_Script::kEfUpgradePlus2 + 1, "");
+    // 0..3: the kind-18 panel's equip, break, upgrade and merge (the kind-19
+    // panel's equip takes 0).
+    ef->UI_EFFECT_OB[0] = "UIEF_Equip";
+    ef->UI_EFFECT_OB[1] = "UIEF_Break";
+    ef->UI_EFFECT_OB[2] = "UIEF_Row_LevelUp";
     ef->UI_EFFECT_OB[UIEF_W_Script::kEfBought] = "UIEF_Bought";
     ef->UI_EFFECT_OB[UIEF_W_Script::kEfCollection] = "UIEF_Row_LevelUp";
     ef->UI_EFFECT_OB[UIEF_W_Script::kEfRowLevelUp] = "UIEF_Row_LevelUp";
@@ -112,6 +123,42 @@ void build_interface_effects_part(eng::World& world, GameScript_UI& ui) {
         ef->UNLOCK_UI_EF.push_back(unlock_flash(world, ui, n));
     }
     host.parent()->add<Lobby_Links_To_Effects>();
+}
+
+UIEF_W_Script* interface_effects(GameScript_UI& ui) {
+    eng::Node* n = ui.node().find_child("UIEF_W_Script");
+    return n != nullptr ? n->get<UIEF_W_Script>() : nullptr;
+}
+
+eng::Node& add_row_level_up(eng::Node& row) {
+    static const eng::AnimatorControllerPtr controller = [] {
+        auto up = std::make_shared<eng::AnimClip>("UPGRADE");
+        up->scale(0.0f, {1.0f, 1.0f}).scale(0.1f, {1.06f, 1.06f}).scale(0.3f, {1.0f, 1.0f});
+        auto c = std::make_shared<eng::AnimatorController>();
+        c->state("Idle").state("Up", up).on_trigger(eng::AnimatorController::kAnyState, "Up", "UPGRADE").after("Up",
+                                                                                                             "Idle");
+        return c;
+    }();
+    row.add<eng::Animator>(controller)->set_unscaled_time(true);
+    return row;
+}
+
+void link_level_up_row(std::vector<NodeRef>& rows, int index, eng::Node& row) {
+    add_row_level_up(row);
+    if (index < 0) return;
+    const auto k = static_cast<std::size_t>(index);
+    if (rows.size() <= k) rows.resize(k + 1);
+    rows[k] = &row;
+}
+
+eng::Node& add_widget_pulse(eng::Node& widget) {
+    auto clip = std::make_shared<eng::AnimClip>("pulse");
+    clip->scale(0.0f, {1.0f, 1.0f}).scale(0.08f, {1.15f, 1.15f}).scale(0.22f, {1.0f, 1.0f});
+    widget.add<eng::LegacyAnimation>(std::vector<eng::AnimClipPtr>{clip}, false)->set_unscaled_time(true);
+    auto* move = widget.add<UI_MOVE>();
+    move->Animation_Move = "pulse";
+    move->Bool_PlayWhenEnabled = false;
+    return widget;
 }
 
 }  // namespace lobby

@@ -6,6 +6,8 @@
 #include "data/text_ids.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "lobby/Upgrade_Actions.hpp"
 #include "lobby/Upgrade_Layout.hpp"
@@ -95,8 +97,9 @@ std::string ability_name(int ab) {
     return {};
 }
 
-Btn_1_Ability* ability_row(ui::Builder& page, eng::Node* root, int ab, eng::Vec2 at) {
+Btn_1_Ability* ability_row(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef, int ab, eng::Vec2 at) {
     ui::Builder r = row(page, "Ability_" + std::to_string(ab), at, kHeight);
+    if (ef != nullptr) lobby::link_level_up_row(ef->LVUP_ABILITY, ab, *r.parent());
     auto* rw = r.parent()->add<Btn_1_Ability>();
     rw->Numb = ab;
     const AbilityPay pay = ability_pay(ab);
@@ -112,7 +115,7 @@ Btn_1_Ability* ability_row(ui::Builder& page, eng::Node* root, int ab, eng::Vec2
     return rw;
 }
 
-void skill_rows(ui::Builder& page, eng::Node* root, int sk) {
+void skill_rows(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef, int sk) {
     ui::Builder r = row(page, "Skill_" + std::to_string(sk), row_at(0), kHeight);
     auto* learn = r.parent()->add<Btn_Skill_Learn>();
     learn->Numb = sk;
@@ -131,6 +134,7 @@ void skill_rows(ui::Builder& page, eng::Node* root, int sk) {
     const int names[2] = {i::STAT_SKILL_COOLDOWN, sk < 3 ? i::STAT_SKILL_DURATION : i::STAT_DAMAGE};
     for (int k = 0; k < 2; ++k) {
         ui::Builder u = row(page, "Skill_Up_" + std::to_string(slots[k]), row_at(k + 1), kHeight);
+        if (ef != nullptr) lobby::link_level_up_row(ef->LVUP_SKILL, slots[k], *u.parent());
         auto* up = u.parent()->add<Btn_2_Ability_skillup>();
         up->Numb = slots[k];
         up->Skill_Numb = sk;
@@ -160,11 +164,11 @@ void hero_pages(eng::World& world, GameScript_UI& ui, Upgrade_Pages& pages, Lobb
         ui::Builder b(world, page->content());
         const int abilities[4] = {0, 1, 2, 3};
         for (int k = 0; k < 4; ++k) {
-            Btn_1_Ability* rw = ability_row(b, root, abilities[k], row_at(k));
+            Btn_1_Ability* rw = ability_row(b, root, pages.effects, abilities[k], row_at(k));
             stats.Invens_Stats.push_back(rw);
             if (abilities[k] == 0) {
                 stats.BTN_STAT_0_DAMUP = &rw->node();
-                Btn_1_Ability* r99 = ability_row(b, root, 99, row_at(k));
+                Btn_1_Ability* r99 = ability_row(b, root, pages.effects, 99, row_at(k));
                 stats.Invens_Stats.push_back(r99);
                 stats.BTN_STATE_99_DAMUP2 = &r99->node();
             }
@@ -182,14 +186,14 @@ void hero_pages(eng::World& world, GameScript_UI& ui, Upgrade_Pages& pages, Lobb
         if (page == nullptr || page->content() == nullptr) continue;
         ui::Builder b(world, page->content());
         ui::Builder l = list(b, "Ability_List", kTop, kBottom, kPitch);
-        for (int ab : *lists[p - 1]) stats.Invens_Stats.push_back(ability_row(l, root, ab, {}));
+        for (int ab : *lists[p - 1]) stats.Invens_Stats.push_back(ability_row(l, root, pages.effects, ab, {}));
         pages.claims += page->claim();
     }
     for (int sk = 0; sk < 4; ++sk) {
         UI_Page* page = ui.page("UI_1_2_IN_" + std::to_string(sk));
         if (page == nullptr || page->content() == nullptr) continue;
         ui::Builder b(world, page->content());
-        skill_rows(b, root, sk);
+        skill_rows(b, root, pages.effects, sk);
         pages.claims += page->claim();
     }
 }
@@ -201,9 +205,11 @@ void build_upgrade_part(eng::World& world, GameScript_UI& ui) {
     auto* stats = ui.node().add<Lobby_0_Upgrade_Manager>();
     auto* lures = ui.node().add<Base_Manager>();
     auto* pages = ui.node().add<Upgrade_Pages>();
+    pages->effects = lobby::interface_effects(ui);
     hero_pages(world, ui, *pages, *stats);
     build_base_pages(world, ui, *pages, *lures);
     build_accessory_pages(world, ui, *pages);
+    pages->effects = nullptr;
 }
 
 }  // namespace upgrade_frame

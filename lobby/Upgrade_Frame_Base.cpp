@@ -11,6 +11,8 @@
 #include "data/text_ids.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "lobby/Upgrade_Layout.hpp"
 #include "lobby/Upgrade_Lists.hpp"
@@ -73,8 +75,9 @@ void mercenary_row(ui::Builder& page, eng::Node* root, int m) {
     rw->Btn_Locked = locked_with_text(r, {kButtonX, 0.0f}, &rw->Label_Unlock_Text);
 }
 
-void drone_row(ui::Builder& list, eng::Node* root, int d) {
+void drone_row(ui::Builder& list, eng::Node* root, UIEF_W_Script* ef, int d) {
     ui::Builder r = row(list, "Drone_" + std::to_string(d), {}, kHeight);
+    if (ef != nullptr) lobby::link_level_up_row(ef->LVUP_DRONE, d, *r.parent());
     auto* rw = r.parent()->add<Btn_Drone_Buy>();
     rw->Numb = d;
     rw->Sprite_Picture =
@@ -125,8 +128,9 @@ void base_row(ui::Builder& page, eng::Node* root, int b, int k) {
     rw->Btn_Locked = locked_with_text(r, {kButtonX - 150.0f, 0.0f}, &rw->Label_Unlock_infor);
 }
 
-void lure_row(eng::World& w, eng::Node* entry, eng::Node* root, int z) {
+void lure_row(eng::World& w, eng::Node* entry, eng::Node* root, UIEF_W_Script* ef, int z) {
     ui::Builder r(w, entry);
+    if (ef != nullptr) lobby::link_level_up_row(ef->LVUP_ZOMBIE, z, *entry);
     auto* rw = entry->add<Btn_4_Ability_Zombie>();
     rw->Numb = z;
     const std::string n = std::to_string(z);
@@ -186,7 +190,7 @@ void build_base_pages(eng::World& world, GameScript_UI& ui, Upgrade_Pages& pages
         ui::Builder b(world, page->content());
         ui::Builder l = list(b, "Drone_List", kTop, kBottom, kPitch);
         for (int d : sorted(tables->refDrone.ids())) {
-            if (d >= 1 && d < 100) drone_row(l, root, d);
+            if (d >= 1 && d < 100) drone_row(l, root, pages.effects, d);
         }
         pages.claims += page->claim();
     }
@@ -210,7 +214,7 @@ void build_base_pages(eng::World& world, GameScript_UI& ui, Upgrade_Pages& pages
         for (std::size_t z = 0; z < entries.size(); ++z) {
             eng::Node* e = entries[z].get(world);
             if (e == nullptr || !tables->refZombie.contains(static_cast<int>(z))) continue;
-            lure_row(world, e, root, static_cast<int>(z));
+            lure_row(world, e, root, pages.effects, static_cast<int>(z));
             lures.Invens_Zombie_Upgrade.push_back(e->get<Btn_4_Ability_Zombie>());
             any = true;
         }

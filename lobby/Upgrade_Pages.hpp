@@ -12,6 +12,7 @@ class World;
 }
 class GameScript_UI;
 class Base_Manager;
+class UIEF_W_Script;
 
 namespace upgrade_frame {
 
@@ -19,6 +20,8 @@ namespace upgrade_frame {
 class Upgrade_Pages : public eng::Behaviour {
 public:
     eng::HookHandles claims;
+    // While the part builds: the effects service the rows link to (may be nullptr).
+    UIEF_W_Script* effects = nullptr;
 };
 
 void build_base_pages(eng::World& world, GameScript_UI& ui, Upgrade_Pages& pages, Base_Manager& lures);

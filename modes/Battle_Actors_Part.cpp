@@ -84,6 +84,10 @@ void fill_links(Battle_Links& links) {
         const GameScript_Hunting* r = GameScript_Hunting::instance;
         return r != nullptr ? r->Player_Hp : 0;
     });
+    links.wiring += links.Max_Hp.fill([] {
+        const GameScript_Hunting* r = GameScript_Hunting::instance;
+        return r != nullptr ? r->Max_Hp : 0;
+    });
 }
 
 }  // namespace

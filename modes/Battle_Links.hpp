@@ -35,9 +35,10 @@ public:
     eng::Hook<void(int number)> Build_Egg_Next;
     eng::Hook<void(int number)> Build_Orbs_Next;
 
-    // Result keeper (GameScript_Hunting): the fence takes damage; its HP now.
+    // Result keeper (GameScript_Hunting): the fence takes damage; its HP now and at the start.
     eng::Hook<void(int damage)> Get_Damage;
     eng::Hook<int()> Player_Hp;
+    eng::Hook<int()> Max_Hp;
 
     // The handles of a filler that wires the slots from outside (the
     // battle scene's part), released with this object.

@@ -11,6 +11,7 @@
 #include "combat/Parts_Tower.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "combat/SceneKit.hpp"
+#include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/Label_Language.hpp"
 #include "data/text_ids.hpp"
@@ -127,6 +128,19 @@ void build_hud(eng::World& w, Battle_Scene& s, eng::Node* panel) {
     ui.Sprite_Bar_Time = &time.sprite("Sprite_Bar_Time", "bar_fill", {}, {420.0f, 22.0f});
     ui.Label_RemainTime = &time.label("Label_RemainTime", "", {0.0f, 30.0f}, 28);
 
+    // The event's goal under its clock, one line per event stage (the
+    // spawner shows the stage's own).
+    s.spawner->UI_TEXT_EVENT.assign(3, NodeRef{});
+    const int goals[3] = {0, t::EVENT_GOAL_EGGS, t::EVENT_GOAL_ORBS};
+    for (int stage = 1; stage <= 2; ++stage) {
+        // Clear of the speed and auto-fire buttons on the right.
+        ui::Label& goal = text_label(b, "UI_TEXT_EVENT_" + std::to_string(stage), goals[stage], {-20.0f, 385.0f}, 26);
+        goal.set_max_width(500.0f).set_color(ui::Color::from_bytes(255, 230, 140));
+        goal.set_outline(ui::Color::black(), 2.0f);
+        goal.node().set_active(false);
+        s.spawner->UI_TEXT_EVENT[static_cast<std::size_t>(stage)] = &goal.node();
+    }
+
     ui::Builder score = b.group("SCORE_OB", {0.0f, 460.0f});
     ui.SCORE_OB = score.parent();
     ui.Label_Score = &score.label("Label_Score", "0", {0.0f, 0.0f}, 40);
@@ -206,7 +220,7 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
     ui.Label_Score_End = &score_end.label("Label_Score_End", "", {}, 32);
     ui.UI_SPRITE_NEW = &score_end.sprite("UI_SPRITE_NEW", "mark_new", {120.0f, 0.0f}, {80.0f, 40.0f}).node();
     ui.UI_SPRITE_NEW.get(w)->set_active(false);
-    reward.sprite("Icon_Gold", "icon_gold", {-200.0f, 230.0f}, {44.0f, 44.0f});
+    reward.sprite("Icon_Gold", "Icon_Gold", {-200.0f, 230.0f}, {44.0f, 44.0f});
     ui.Label_GetGold = &reward.label("Label_GetGold", "+0", {-160.0f, 230.0f}, 30);
     ui.Label_GetGold.get(w)->set_alignment(ui::Align::Left);
 
@@ -254,7 +268,7 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
 
     ui::Builder tickets = reward.group("UI_Ticket_On", {0.0f, -250.0f});
     ui.UI_Ticket_On = tickets.parent();
-    s.results->Sprite_Ticket = &tickets.sprite("Sprite_Ticket", "ticket_0", {-60.0f, 0.0f}, {44.0f, 44.0f});
+    s.results->Sprite_Ticket = &tickets.sprite("Sprite_Ticket", ticket_icon(0), {-60.0f, 0.0f}, {44.0f, 44.0f});
     s.results->Label_Ticket = &tickets.label("Label_Ticket", "", {20.0f, 0.0f}, 28);
 
     text_button(reward, "BTN_EXIT", {-200.0f, -330.0f}, {180.0f, 80.0f}, target, "toexit", t::UI_EXIT);

@@ -159,7 +159,7 @@ Wall_Ob* build_wall(eng::World& world, eng::Node* parent) {
         eng::Node* piece = child(world, n, "Fence_" + std::to_string(i),
                                  {0.0f, -battle_field::kWallSize.y * 0.5f + h * (static_cast<float>(i) + 0.5f)});
         eng::Sprite* s =
-            add_sprite(piece, "bg_fence", {battle_field::kWallSize.x + 0.2f, h}, kOrderWall, {190, 160, 120, 255});
+            add_sprite(piece, "bg_fence_0", {battle_field::kWallSize.x + 0.2f, h}, kOrderWall, {255, 245, 235, 255});
         wall->WallOb.push_back(s);
         auto* flash = piece->add<Sprite_Flash>();
         flash->Target = s;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "data/text_ids.hpp"
@@ -320,8 +321,6 @@ void build_panel(eng::World& w, GameScript_UI& ui, eng::Node* holder, Dungeon_Pa
 
 // The mode tabs 0..3 carry their mode's ticket mark, dimmed without a ticket.
 void build_ticket_marks(eng::World& w, GameScript_UI& ui) {
-    static constexpr const char* kIcons[4] = {"icon_ticket_hunting", "icon_ticket_boss", "icon_ticket_defense",
-                                              "icon_ticket_event"};
     auto& tabs = ui.tab_buttons(Tab_Group::UI_6_IN);
     for (std::size_t i = 0; i < 4 && i < tabs.size(); ++i) {
         ui::Sprite* tab = tabs[i].get(w);
@@ -329,7 +328,7 @@ void build_ticket_marks(eng::World& w, GameScript_UI& ui) {
         ui::Builder in(w, &tab->node());
         const eng::Vec2 size = tab->size();
         ui::Sprite& mark =
-            in.sprite("Ticket_Mark", kIcons[i], {size.x * 0.5f - 14.0f, size.y * 0.5f - 12.0f}, {20.0f, 20.0f});
+            in.sprite("Ticket_Mark", ticket_icon(static_cast<int>(i)), {size.x * 0.5f - 14.0f, size.y * 0.5f - 12.0f}, {20.0f, 20.0f});
         mark.set_depth(5);
         auto* alpha = tab->node().add<Btn_Alpha_Dungeon>();
         alpha->Type_This = static_cast<Btn_Alpha_Dungeon::Type_State>(i);

@@ -10,6 +10,7 @@
 #include "combat/Items.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "combat/TrackingManager.hpp"
+#include "combat/UI_Lobby_Header.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -444,7 +445,7 @@ void GameScript_Hunting::SetUI_Result_Tickets() {
     const int held = book != nullptr ? book->Get_Now_Ticket(MODE) : 0;
     const int cap = book != nullptr ? book->Get_Max_Ticket(MODE) : 0;
     if (ui::Label* l = Label_Ticket.get(world())) l->set_text(std::to_string(held) + " / " + std::to_string(cap));
-    if (ui::Sprite* s = Sprite_Ticket.get(world())) s->set_sprite_name("ticket_" + std::to_string(MODE));
+    if (ui::Sprite* s = Sprite_Ticket.get(world())) s->set_sprite_name(ticket_icon(MODE));
     for (const auto& ref : Sprite_Btn_Alpha_Next_Restart) {
         if (ui::Sprite* s = ref.get(world())) s->set_alpha(held >= 1 ? 1.0f : 0.5f);
     }

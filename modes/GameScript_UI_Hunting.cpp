@@ -192,10 +192,12 @@ void GameScript_UI_Hunting::update() {
             h->Auto_Reward2x();
             h->Clear_Save();
         }
+        SetUI_Start_Restart_Next_Btns();  // the clear opened the next stage
         SetUI_Result_UI(true);
     } else if (State_Game_Hunting == battle::OVER_END && !END_GAME) {
         END_GAME = true;
         if (GameScript_Hunting* h = GameScript_Hunting::instance) h->Over_Save();
+        SetUI_Start_Restart_Next_Btns();
         SetUI_Result_UI(false);
     }
     if (world().input().back_pressed()) back_key();
@@ -314,7 +316,10 @@ void GameScript_UI_Hunting::relaunch(int stage) {
     world().load_scene(scenes::kToBattle);
 }
 
-void GameScript_UI_Hunting::tonext() { relaunch(eng::sat_add(GAME_STATE, 1)); }
+void GameScript_UI_Hunting::tonext() {
+    if (!Next_Stage_Open()) return;  // asked by name while the button is hidden
+    relaunch(eng::sat_add(GAME_STATE, 1));
+}
 void GameScript_UI_Hunting::torestart() { relaunch(GAME_STATE); }
 
 void GameScript_UI_Hunting::toreward2x() {

@@ -127,6 +127,9 @@ public:
     void SetUI_Result_UI_2X();
     void SetUI_Result_New();
     void SetUI_Start_Restart_Next_Btns();
+    // Whether "Next" may start the following stage: below the mode's last
+    // stage, and open in the stage list (the best stage reached this one).
+    bool Next_Stage_Open() const;
 
     // ---- set-up steps (public for tests) ----
     void SetUI_FastUI();

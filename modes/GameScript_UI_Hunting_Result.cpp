@@ -6,11 +6,13 @@
 #include <string>
 
 #include "combat/GSM_Safe.hpp"
+#include "data/DataManager.hpp"
 #include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "modes/GameScript_Hunting.hpp"
 #include "modes/GameScript_UI_Hunting.hpp"
 #include "modes/Result_Cells.hpp"
+#include "modes/Stage_Lock.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
 
@@ -52,23 +54,30 @@ void GameScript_UI_Hunting::result_fixed_parts() {
     }
 }
 
-void GameScript_UI_Hunting::SetUI_Start_Restart_Next_Btns() {
+bool GameScript_UI_Hunting::Next_Stage_Open() const {
     const DataBaseScript* book = DataBaseScript::instance;
-    int last = 0;
-    if (book != nullptr && GAME_MODE >= 0 && GAME_MODE < static_cast<int>(book->MAX_STAGE_DUNGEON.size())) {
-        last = book->MAX_STAGE_DUNGEON[static_cast<std::size_t>(GAME_MODE)];
-    }
-    const bool below_last = GAME_STATE < last;
+    const DataManager* keeper = DataManager::Instance();
+    if (book == nullptr || keeper == nullptr || !battle::valid_mode(GAME_MODE)) return false;
+    const auto m = static_cast<std::size_t>(GAME_MODE);
+    if (m >= book->MAX_STAGE_DUNGEON.size() || m >= keeper->gameData.Maxstageclear.size()) return false;
+    if (GAME_STATE >= book->MAX_STAGE_DUNGEON[m]) return false;
+    // A defeat leaves the next stage as locked as the stage list shows it.
+    const int best = keeper->gameData.Maxstageclear[m];
+    return stage_lock(eng::sat_add(GAME_STATE, 1), best) != Stage_Lock::Locked;
+}
+
+void GameScript_UI_Hunting::SetUI_Start_Restart_Next_Btns() {
+    const bool next_open = Next_Stage_Open();
     switch (GAME_MODE) {
         case battle::M0:
         case battle::M1_BOSSRAID:
             show(world(), Btns_Restart_Next, true);
-            show(world(), Btns_Next, below_last);
+            show(world(), Btns_Next, next_open);
             show(world(), UI_Ticket_On, true);
             break;
         case battle::M4_ADV:
             show(world(), Btns_Restart_Next, true);
-            show(world(), Btns_Next, below_last);
+            show(world(), Btns_Next, next_open);
             show(world(), UI_Ticket_On, false);
             break;
         case battle::M2_DEFENSE:

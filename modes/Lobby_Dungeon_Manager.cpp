@@ -1,8 +1,10 @@
 #include "modes/Lobby_Dungeon_Manager.hpp"
 
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
+#include "lobby/GameScript_UI.hpp"
 #include "modes/Row_Draw.hpp"
 #include "rules/DataBaseScript.hpp"
 
@@ -12,7 +14,8 @@ eng::Instance<Lobby_Dungeon_Manager> Lobby_Dungeon_Manager::instance;
 
 void Lobby_Dungeon_Manager::start() {
     if (GameScript_GSM* g = GameScript_GSM::instance) {
-        handles_ += g->save_refreshers().add(kSaveBattleModes, [this] { SetUI_Dungeon(); });
+        if (eng::Node* menu = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kModesMenu) : nullptr)
+            handles_ += save_refresh::add_screen_refresher(*g, kSaveBattleModes, *menu, [this] { SetUI_Dungeon(); });
     }
     SetUI_Dungeon();
 }

@@ -1,10 +1,14 @@
 #include "modes/Wall_Ob.hpp"
 
+#include <algorithm>
+#include <string>
+
 #include "combat/GSM_Safe.hpp"
 #include "combat/ItemManager.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
 #include "engine/routine.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "modes/Battle_Links.hpp"
 #include "modes/Sprite_Flash.hpp"
@@ -40,12 +44,25 @@ void Wall_Ob::getdamage(int damage) {
     for (Sprite_Flash* f : damageFlashScript) {
         if (f != nullptr) f->Flash(1.0f, 0.0f);
     }
+    if (links != nullptr) show_damage(links->Player_Hp(), links->Max_Hp());
     const bool fallen = links != nullptr && links->Player_Hp && links->Player_Hp() <= 0;
     if (fallen && !Game_End) {
         if (!FX_DIE.empty()) {
             if (eng::Node* fx = world().instantiate(FX_DIE, node().position())) fx->set_rotation(node().rotation());
         }
         Game_End = true;
+    }
+}
+
+void Wall_Ob::show_damage(int hp, int max_hp) {
+    int stage = 0;
+    if (max_hp > 0) {
+        const double left = static_cast<double>(std::max(hp, 0)) / static_cast<double>(max_hp);
+        stage = left > 0.75 ? 0 : left > 0.5 ? 1 : left > 0.25 ? 2 : 3;
+    }
+    const std::string name = "bg_fence_" + std::to_string(stage);
+    for (eng::Sprite* s : WallOb) {
+        if (s != nullptr && s->sprite_name() != name) s->set_sprite_name(name);
     }
 }
 

@@ -39,6 +39,9 @@ public:
     void start() override;
     void getdamage(int damage);
 
+    // The fence's pictures by the HP left: whole, then three stages of damage.
+    void show_damage(int hp, int max_hp);
+
 private:
     eng::Routine Invincible();
 };

@@ -8,6 +8,8 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/INVEN_UI_EQ_18.hpp"
 #include "progression/INVEN_UI_EQ_19.hpp"
@@ -123,6 +125,7 @@ void build_18(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     const float top = page_top(w, page);
     ui::Builder b(w, page->content());
     ui::Builder d = b.group("Detail_18", {0.0f, top - 150.0f});
+    if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->Ani_Equip_Tb = &lobby::add_widget_pulse(*d.parent());
     d.sprite("Back", "bg_subpanel", {}, {690.0f, 290.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))
         .set_depth(kDepth - 1);
@@ -193,6 +196,7 @@ void build_19(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     const float top = page_top(w, page);
     ui::Builder b(w, page->content());
     ui::Builder d = b.group("Detail_19", {0.0f, top - 130.0f});
+    if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->Ani_Equip_19_Adv = &lobby::add_widget_pulse(*d.parent());
     d.sprite("Back", "bg_subpanel", {}, {690.0f, 250.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))
         .set_depth(kDepth - 1);

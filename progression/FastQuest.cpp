@@ -48,7 +48,16 @@ int FastQuest::last_quest() const {
 void FastQuest::awake() {
     registration_.enter(world(), this);
     QUEST_TYPE_INS = 0;
-    if (GameData* gd = record()) gd->Fast_Quest_Now_index = std::max(1, Now_Quest_Index());
+    store_now_index();
+}
+
+void FastQuest::store_now_index() {
+    // Only into the record this lobby plays: before a new game is made (a
+    // lobby started directly on an empty profile) the keeper holds a blank
+    // one that the new game replaces.
+    DataManager* keeper = DataManager::Instance();
+    if (keeper == nullptr || !keeper->has_record()) return;
+    keeper->gameData.Fast_Quest_Now_index = std::max(1, Now_Quest_Index());
 }
 
 void FastQuest::start() {

@@ -69,6 +69,9 @@ public:
     void Get_Reward(int reward_type, int reward_type_2, int amount);
     void Reset_All_Value();
     void SetUI_FQ();
+    // Fast_Quest_Now_index = the current quest (at least 1), into the record
+    // the lobby plays (nothing before the keeper has one).
+    void store_now_index();
 
     // The last quest the chain can reach (MAX_INDEX_QUEST within the save's flags).
     int last_quest() const;

@@ -2,7 +2,9 @@
 // while a menu is open), low on the left over the ground, with the folded
 // tab at the screen's edge.
 
+#include "combat/NodeRef.hpp"
 #include "data/text_ids.hpp"
+#include "engine/behaviour.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
@@ -22,6 +24,22 @@ constexpr int kDepth = 29;  // over the battlefield's HUD, under the menus (30)
 constexpr eng::Vec2 kAt{-185.0f, -455.0f};
 constexpr eng::Vec2 kSize{340.0f, 100.0f};
 
+// The guide quest's index goes into the record at the scene's start, when the
+// record is there (a new game is made as the scene loads), also while the
+// popup waits hidden behind the first-run screens.
+class FastQuest_Index : public eng::Behaviour {
+public:
+    explicit FastQuest_Index(eng::Node* quest) : quest_(quest) {}
+    void start() override {
+        if (eng::Node* n = quest_.get(world())) {
+            if (auto* fq = n->get<FastQuest>()) fq->store_now_index();
+        }
+    }
+
+private:
+    NodeRef quest_;
+};
+
 }  // namespace
 
 void build_guide_quest_part(eng::World& world, GameScript_UI& ui) {
@@ -32,6 +50,7 @@ void build_guide_quest_part(eng::World& world, GameScript_UI& ui) {
     }
     eng::Node* root = world.create("FastQuest", field);
     auto* fq = root->add<FastQuest>();
+    ui.node().add<FastQuest_Index>(root);
     ui::Builder p = ui::Builder(world, root).panel("Panel", kDepth, kAt);
 
     ui::Builder open = p.group("UI_INVENS_OPEN");

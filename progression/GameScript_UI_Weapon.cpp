@@ -19,9 +19,9 @@
 #include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/BTN_Weapon_.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
-#include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -129,9 +129,7 @@ void GameScript_UI_Weapon::fill_weapon_look(const ui::WidgetRef<ui::Sprite>& ico
     const int star = row != nullptr ? row->W_STAR : 0;
     const ui::Color c = book != nullptr ? book->Get_Color_Star(star) : ui::Color::white();
     if (ui::Sprite* s = icon.get(w)) s->set_sprite_name("g" + std::to_string(weapon));
-    if (eng::Node* n = stars.get(w)) {
-        if (auto* g = n->get<Set_Star_Grade>()) g->SetStar(star);
-    }
+    screen_kit::set_stars(w, stars, star);
     for (ui::Sprite* f : frames)
         if (f != nullptr) f->set_color(c);
     set_text(w, plus, "+" + std::to_string(level));
@@ -236,7 +234,9 @@ void GameScript_UI_Weapon::SetUI_Weapon() {
         if (ui::Sprite* sp = Sprite_Weapon_Icon[i].get(w)) sp->set_sprite_name("g" + std::to_string(w_numb_ins[i]));
         set_text(w, Label_Weapon_Plus[i], plus_text(w_plus_ins[i]));
     }
-    if (eng::Node* n = StarOb.get(w)) w.send(n, "SetStar", w_star);
+    // Directly: the menu may refill before it is shown, and an inactive node
+    // takes no messages.
+    screen_kit::set_stars(w, StarOb, w_star);
     for (const auto& f : Sprite_Weapon_Frame)
         if (ui::Sprite* sp = f.get(w)) sp->set_color(star_colour);
 

@@ -5,6 +5,7 @@
 #include "combat/EffectManager.hpp"
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
@@ -59,7 +60,9 @@ void Quest_Script::awake() { registration_.enter(world(), this); }
 
 void Quest_Script::start() {
     if (GameScript_GSM* gsm = GameScript_GSM::instance)
-        handles_ += gsm->save_refreshers().add(kSaveQuestRows, [this] { SetUI_Invens_Quest(); });
+        if (eng::Node* menu = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kQuestMenu) : nullptr)
+            handles_ +=
+                save_refresh::add_screen_refresher(*gsm, kSaveQuestRows, *menu, [this] { SetUI_Invens_Quest(); });
     if (FullAD_Ingame* ads = FullAD_Ingame::instance)
         handles_ += ads->rewards().Quest_End_VideoView.fill([this](int q) { Quest_End_VideoView(q); });
     if (UIEF_W_Script* ef = UIEF_W_Script::instance) {

@@ -117,6 +117,12 @@ NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float siz
     return stars;
 }
 
+void set_stars(eng::World& world, const NodeRef& stars, int n) {
+    if (eng::Node* s = stars.get(world)) {
+        if (auto* g = s->get<Set_Star_Grade>()) g->SetStar(n);
+    }
+}
+
 void click_sound() {
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Click(0);
 }

@@ -54,6 +54,8 @@ void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const s
 // (0: 1.1 x size), with the Set_Star_Grade ("SetStar") that draws them;
 // the node is returned.
 NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float size, int depth, float step = 0.0f);
+// Shows n stars on a star row, directly (also on a row not shown yet).
+void set_stars(eng::World& world, const NodeRef& stars, int n);
 
 // A development recipe: its title, three material cells (frame background,
 // frame, icon, the "not needed" mark named `no_need_name`, the held-against-

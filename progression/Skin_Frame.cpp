@@ -8,6 +8,8 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/BTN_Skin_.hpp"
 #include "progression/GameScript_UI_Skin.hpp"
@@ -45,7 +47,7 @@ eng::Node* button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec
     return n;
 }
 
-void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node* screen, float top) {
+void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node* screen, float top, UIEF_W_Script* ef) {
     ui::Builder d = b.group("Skin_Detail", {0.0f, top - 170.0f});
     d.sprite("Back", "bg_subpanel", {}, {690.0f, 330.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))
@@ -57,6 +59,11 @@ void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node
     s.Sprite_Skin_Frame[1].get(w)->set_depth(kDepth + 1);
     s.Sprite_Skins[3] = &d.sprite("Sprite_Skin_Selected", "", {-250.0f, 40.0f}, {120.0f, 120.0f});
     s.Sprite_Skins[3].get(w)->set_depth(kDepth + 2);
+    // The panel answers an upgrade, the picture a pick, an equip and an upgrade.
+    if (ef != nullptr) {
+        ef->LVUP_SKIN = &lobby::add_row_level_up(*d.parent());
+        ef->UI_MOVE_SKIN = &lobby::add_widget_pulse(s.Sprite_Skins[3].get(w)->node());
+    }
     ui::Label& no = d.label("Label_no", "", {-300.0f, 135.0f}, 18);
     no.set_depth(kDepth + 3);
     s.Label_no = &no;
@@ -203,7 +210,7 @@ void build_skin_part(eng::World& world, GameScript_UI& ui) {
     float top = 300.0f;
     if (eng::Node* nb = page->Not_Built.get(world)) top = nb->local_position().y + 34.0f;
     ui::Builder b(world, page->content());
-    build_detail(world, b, *s, screen, top);
+    build_detail(world, b, *s, screen, top, lobby::interface_effects(ui));
     // The grid: a clipped scrolling view; the screen places the cells itself.
     const float list_top = top - 345.0f;
     const float bottom = -540.0f;

@@ -6,16 +6,14 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/SceneKit.hpp"
-#include "combat/UI_EQ.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "data/text_ids.hpp"
-#include "engine/anim_clip.hpp"
-#include "engine/anim_legacy.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UIEF_Frame.hpp"
 #include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/BTN_Weapon_.hpp"
@@ -107,16 +105,6 @@ struct Layout {
     }
 };
 
-// A clip that swells a widget and lets it settle, for the previews' pulse.
-void add_pulse(eng::Node& n) {
-    auto clip = std::make_shared<eng::AnimClip>("pulse");
-    clip->scale(0.0f, {1.0f, 1.0f}).scale(0.08f, {1.15f, 1.15f}).scale(0.22f, {1.0f, 1.0f});
-    n.add<eng::LegacyAnimation>(std::vector<eng::AnimClipPtr>{clip}, false);
-    auto* move = n.add<UI_MOVE>();
-    move->Animation_Move = "pulse";
-    move->Bool_PlayWhenEnabled = false;
-}
-
 void build_list(Layout& L, eng::Node* content) {
     GameScript_UI_Weapon& s = L.screen;
     ui::Builder b(L.w, content);
@@ -132,7 +120,7 @@ void build_list(Layout& L, eng::Node* content) {
         ui::Sprite& icon = pick.sprite("Sprite_Weapon_Icon_3", "g1", {0.0f, 12.0f}, {180.0f, 120.0f});
         icon.set_depth(3);
         s.Sprite_Weapon_Icon[3] = &icon;
-        add_pulse(*pick.parent());
+        lobby::add_widget_pulse(*pick.parent());
         s.Label_Weapon_Plus[3] = &L.label(pick, "Label_Weapon_Plus_3", "", {70.0f, 72.0f}, 24, 4);
         s.Label_No = &L.label(pick, "Label_No", "", {-62.0f, 76.0f}, 18, 4);
         s.StarOb = L.stars(pick, "StarOb", {0.0f, -70.0f}, 26.0f, 4);
@@ -307,8 +295,8 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
     for (ui::Sprite* f : next.frames) s.Sprite_Frames_UU_Weapons.emplace_back(f);
     s.Label_UU_Weapon_Plus_1 = now.plus;
     s.Label_UU_Weapon_Plus_2 = next.plus;
-    add_pulse(*now.node);
-    add_pulse(*next.node);
+    lobby::add_widget_pulse(*now.node);
+    lobby::add_widget_pulse(*next.node);
     if (ef != nullptr) {
         ef->UI_MOVE_Weapon_Upgrade_Now = now.node;
         ef->UI_MOVE_Weapon_Upgrade_Next = next.node;
@@ -497,8 +485,7 @@ void build_weapon_part(eng::World& world, GameScript_UI& ui) {
     auto* screen = host->add<GameScript_UI_Weapon>();
     Layout L{world, *screen, host, FontManager::language(world)};
 
-    UIEF_W_Script* ef = nullptr;
-    if (eng::Node* n = ui.node().find_child("UIEF_W_Script")) ef = n->get<UIEF_W_Script>();
+    UIEF_W_Script* ef = lobby::interface_effects(ui);
 
     const std::pair<const char*, void (*)(Layout&, eng::Node*)> pages[] = {
         {"UI_1_1_Body", &build_list}, {"UI_2_BREAK_1", &build_break_panel}, {"UI_2_BREAK_3", &build_option_panel}};

@@ -10,6 +10,8 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/Screen_Kit.hpp"
@@ -117,8 +119,9 @@ ui::Builder list(eng::World& w, UI_Page& page, const std::string& name, float to
 
 // ---- the recipe rows (craft menu tab 3) ----
 
-void recipe_row(ui::Builder& l, eng::Node* frame, int recipe, bool full_list) {
+void recipe_row(ui::Builder& l, eng::Node* frame, UIEF_W_Script* ef, int recipe, bool full_list) {
     ui::Builder r = l.group("Recipe_" + std::to_string(recipe));
+    if (ef != nullptr) lobby::link_level_up_row(ef->EF_CRAFT_MAT, recipe, *r.parent());
     r.sprite("Back", "bg_subpanel", {}, {kWidth - 16.0f, 88.0f}).set_color(kRowBack).set_depth(kDepth - 1);
     Btn_Material_Craft* row = full_list ? r.parent()->add<Btn_Material_Craft_All>() : r.parent()->add<Btn_Material_Craft>();
     row->Numb = recipe;
@@ -157,10 +160,11 @@ void build_recipes(eng::World& w, GameScript_UI& ui, Craft_Pages& pages) {
     UI_Page* page = claim(ui, pages, "UI_10_IN_3");
     if (page == nullptr) return;
     ui::Builder l = list(w, *page, "Recipe_List", page_top(w, *page) - 8.0f, 96.0f);
-    for (int r : {0, 1, 2, 3, 20, 21, 22, 23, 24}) recipe_row(l, &ui.node(), r, false);
+    UIEF_W_Script* ef = lobby::interface_effects(ui);
+    for (int r : {0, 1, 2, 3, 20, 21, 22, 23, 24}) recipe_row(l, &ui.node(), ef, r, false);
     ui::Builder h = l.group("Heading_All");
     text(h, "Label", t::SHOP2_ALL_RECIPES, {}, 24).set_color(ui::Color::from_bytes(255, 220, 120));
-    for (int r = 53; r <= 64; ++r) recipe_row(l, &ui.node(), r, true);
+    for (int r = 53; r <= 64; ++r) recipe_row(l, &ui.node(), ef, r, true);
 }
 
 // ---- a stat line of a panel: caption left, value right ----
@@ -203,8 +207,9 @@ void robot_switch(ui::Builder b, int n, eng::Vec2 at) {
 
 // ---- the base menu's robot page: rows and the build panel ----
 
-void robot_row(ui::Builder b, eng::Node* frame, int n, float y) {
+void robot_row(ui::Builder b, eng::Node* frame, UIEF_W_Script* ef, int n, float y) {
     ui::Builder r = b.group("Robot_" + std::to_string(n), {0.0f, y});
+    if (ef != nullptr) lobby::link_level_up_row(ef->LVUP_ROBOT, n, *r.parent());
     auto* row = r.parent()->add<Btn_Robot_Craft>();
     row->Numb = n;
     r.sprite("Back", "bg_subpanel", {}, {kWidth, 98.0f}).set_color(kRowBack).set_depth(kDepth - 1);
@@ -239,7 +244,8 @@ void build_robot_page(eng::World& w, GameScript_UI& ui, Craft_Pages& pages, eng:
     if (page == nullptr) return;
     const float top = page_top(w, *page);
     ui::Builder b(w, page->content());
-    for (int n = 0; n < kRobots; ++n) robot_row(b, &ui.node(), n, top - 54.0f - 104.0f * static_cast<float>(n));
+    UIEF_W_Script* ef = lobby::interface_effects(ui);
+    for (int n = 0; n < kRobots; ++n) robot_row(b, &ui.node(), ef, n, top - 54.0f - 104.0f * static_cast<float>(n));
     // The switches in one strip under the rows.
     const float strip = top - 54.0f - 104.0f * kRobots + 10.0f;
     for (int n = 0; n < kRobots; ++n) robot_switch(b, n, {-255.0f + 170.0f * static_cast<float>(n), strip});

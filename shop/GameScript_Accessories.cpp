@@ -8,10 +8,12 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "lobby/GameScript_UI.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
@@ -60,9 +62,12 @@ void GameScript_Accessories::set_prices() {
 void GameScript_Accessories::awake() { registration_.enter(world(), this); }
 
 void GameScript_Accessories::start() {
-    // Every lobby save refreshes the panel, so each draw does through its own save.
+    // Every lobby save refreshes the panel (when the shop next opens, while it is closed),
+    // so each draw does through its own save.
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
-        handles_ += gsm->save_refreshers().add(kSaveAccessories, [this] { SetUI_Accessories(); });
+        if (eng::Node* shop = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kShopMenu) : nullptr)
+            handles_ +=
+                save_refresh::add_screen_refresher(*gsm, kSaveAccessories, *shop, [this] { SetUI_Accessories(); });
     }
     SetUI_Accessories();
 }

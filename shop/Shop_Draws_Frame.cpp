@@ -207,7 +207,7 @@ void build_tb(eng::World& w, GameScript_UI& ui, Draw_Pages& pages, Shop_Draws_Ge
 void build_accessories(eng::World& w, GameScript_UI& ui, Draw_Pages& pages) {
     UI_Page* page = claim(ui, pages, kPageAccessoryDraws);
     if (page == nullptr) return;
-    // On the frame (always active), so the panel refreshes with every save while the shop is closed.
+    // On the frame (always active), so its handlers work while the shop is closed.
     eng::Node* host = w.create("GameScript_Accessories", &ui.node());
     auto* acc = host->add<GameScript_Accessories>();
     Page_Lines lines(w, *page);

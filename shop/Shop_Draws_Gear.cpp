@@ -6,6 +6,7 @@
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/GameScript_GSM_Hooks.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/GameData.hpp"
@@ -13,6 +14,7 @@
 #include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "lobby/FullAD_Ingame.hpp"
+#include "lobby/GameScript_UI.hpp"
 #include "lobby/Game_Option.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -53,7 +55,9 @@ void Shop_Draws_Gear::awake() {
 
 void Shop_Draws_Gear::start() {
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
-        handles_ += gsm->save_refreshers().add(kSaveShopPrices, [this] { SetUI_Draw_UI_Tb(); });
+        if (eng::Node* shop = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kShopMenu) : nullptr)
+            handles_ +=
+                save_refresh::add_screen_refresher(*gsm, kSaveShopPrices, *shop, [this] { SetUI_Draw_UI_Tb(); });
     }
     if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
         Video_Reward_Hooks& r = ads->rewards();

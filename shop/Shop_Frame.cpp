@@ -3,6 +3,7 @@
 // skin draws; and the level packs and passes on the event menu's pack tab.
 // See shop/Shop_Pages.hpp for which page holds what.
 
+#include "combat/UI_Lobby_Header.hpp"
 #include "shop/Shop_Frame.hpp"
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UIEF_Frame.hpp"
+#include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/BTN_Skin_.hpp"
 #include "progression/Screen_Kit.hpp"
@@ -85,13 +88,19 @@ void build_tickets(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Node* 
         int name;
         const char* icon;
         int price;
-    } kinds[4] = {{t::MODE_HUNTING, "icon_ticket_hunting", s.OCC_TICKET_PRICE},
-                  {t::MODE_BASE_DEFENCE, "icon_ticket_defense", s.DEF_TICKET_PRICE},
-                  {t::BOSS_RAID, "icon_ticket_boss", s.BOR_TICKET_PRICE},
-                  {t::EVENT, "icon_ticket_event", s.EVE_TICKET_PRICE}};
+    } kinds[4] = {{t::MODE_HUNTING, ticket_icon(0), s.OCC_TICKET_PRICE},
+                  {t::MODE_BASE_DEFENCE, ticket_icon(2), s.DEF_TICKET_PRICE},
+                  {t::BOSS_RAID, ticket_icon(1), s.BOR_TICKET_PRICE},
+                  {t::EVENT, ticket_icon(3), s.EVE_TICKET_PRICE}};
     for (int k = 0; k < 4; ++k) {
         ui::Builder r = row(w, *page, "Ticket_" + std::to_string(k), 96.0f);
-        r.sprite("Icon", kinds[k].icon, {-290.0f, 0.0f}, {56.0f, 56.0f}).set_depth(kDepth);
+        ui::Sprite& icon = r.sprite("Icon", kinds[k].icon, {-290.0f, 0.0f}, {56.0f, 56.0f});
+        icon.set_depth(kDepth);
+        // A bought ticket pops on its kind's icon (the kinds are the buy's numbers).
+        if (UIEF_W_Script* ef = lobby::interface_effects(ui)) {
+            if (ef->UI_MOVE_TICKET_BUY.size() <= static_cast<std::size_t>(k)) ef->UI_MOVE_TICKET_BUY.resize(4);
+            ef->UI_MOVE_TICKET_BUY[static_cast<std::size_t>(k)] = &lobby::add_widget_pulse(icon.node());
+        }
         text(r, "Label_Name", kinds[k].name, {-130.0f, 16.0f}, 24).set_max_width(260.0f);
         ui::Label& held = r.label("Label_Ticket_inshop", "", {-130.0f, -20.0f}, 18);
         held.set_depth(kDepth + 1).set_color(ui::Color::from_bytes(200, 200, 210));
@@ -111,6 +120,7 @@ void build_stat_reset(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
     ui::Label& total = r.label("Label_Reset_Stat_Total", "", {-150.0f, 0.0f}, 30);
     total.set_depth(kDepth + 1);
     s.Label_Reset_Stat_Total = &total;
+    if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->UI_MOVE_STAT_RESET = &lobby::add_widget_pulse(total.node());
     ui::Button& reset =
         button(r, "BTN_RESET_Stat", lang(t::UI_RESET_SP), {180.0f, 0.0f}, {260.0f, 80.0f}, host, "toreset_sp",
                ui::Color::white(), std::nullopt, kGreenButton);

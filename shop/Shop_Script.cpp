@@ -7,11 +7,12 @@
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
-#include "engine/saturate.hpp"
 #include "engine/node.hpp"
+#include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "lobby/Check_7.hpp"
 #include "lobby/FullAD_Ingame.hpp"
@@ -66,9 +67,10 @@ void Shop_Script::awake() { registration_.enter(world(), this); }
 void Shop_Script::on_destroy() { registration_.leave(); }
 
 void Shop_Script::start() {
-    // The save road refreshes the shop's labels after every save.
+    // The save road refreshes the shop's labels after every save, or when the shop next opens.
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
-        handles_ += gsm->save_refreshers().add(kSaveShopPrices, [this] { SetUI_Draw_UI(); });
+        if (eng::Node* shop = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kShopMenu) : nullptr)
+            handles_ += save_refresh::add_screen_refresher(*gsm, kSaveShopPrices, *shop, [this] { SetUI_Draw_UI(); });
     }
     // The shop's ticket counts, written by the wallet with the header's (its modes: 0 hunting, 1 boss raid, 2 base defence, 3 event).
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {

@@ -126,8 +126,6 @@ lang(4803, "TAB_BONUSES", "Bonuses|보너스|ボーナス|加成|加成|Bonus|Bo
 lang(4804, "TAB_JEWELS", "Jewels|보석 장신구|宝飾品|珠宝|珠寶|Joyaux|Joyas|Juwelen|Joias|Драгоценности")
 lang(4805, "TAB_BASES_1", "Bases 1-4|기지 1-4|拠点 1-4|基地 1-4|基地 1-4|Bases 1-4|Bases 1-4|Basen 1-4|Bases 1-4|Базы 1-4")
 lang(4806, "TAB_BASES_2", "Bases 5-8|기지 5-8|拠点 5-8|基地 5-8|基地 5-8|Bases 5-8|Bases 5-8|Basen 5-8|Bases 5-8|Базы 5-8")
-lang(4807, "TAB_LURES_1", "Lures 1-10|유인 1-10|誘引 1-10|诱饵 1-10|誘餌 1-10|Appâts 1-10|Cebos 1-10|Köder 1-10|Iscas 1-10|Приманки 1-10")
-lang(4808, "TAB_LURES_2", "Lures 11-45|유인 11-45|誘引 11-45|诱饵 11-45|誘餌 11-45|Appâts 11-45|Cebos 11-45|Köder 11-45|Iscas 11-45|Приманки 11-45")
 
 group("Level-up popup")
 # --- level-up popup features ------------------------------------------------
@@ -419,6 +417,10 @@ lang(4001, "UI_DEVELOP", "Develop|개발|開発|研发|研發|Développer|Desarr
 lang(4002, "UI_DEVELOP_10X", "Develop x10|10회 개발|10回開発|研发 x10|研發 x10|Développer x10|Desarrollar x10|10x entwickeln|Desenvolver x10|Создать x10")
 lang(4003, "UI_WEAPON_SOULS", "Souls|영혼|ソウル|灵魂|靈魂|Âmes|Almas|Seelen|Almas|Души")
 lang(4004, "UI_STATUS_EFFECT", "Status effect|상태 효과|状態効果|状态效果|狀態效果|Effet d'état|Efecto de estado|Statuseffekt|Efeito de status|Эффект состояния")
+# --- lobby wiring (4730..4749) ---
+group("Event battle goals")
+lang(4730, "EVENT_GOAL_EGGS", "Break as many eggs as you can before time runs out!|시간이 끝나기 전에 알을 최대한 많이 깨세요!|時間切れまでに卵をできるだけ多く割ろう!|在时间结束前尽可能多地打破蛋!|在時間結束前盡可能多地打破蛋!|Cassez un maximum d'œufs avant la fin du temps !|¡Rompe todos los huevos que puedas antes de que se acabe el tiempo!|Zerbrich so viele Eier wie möglich vor Ablauf der Zeit!|Quebre o máximo de ovos antes que o tempo acabe!|Разбейте как можно больше яиц до конца времени!")
+lang(4731, "EVENT_GOAL_ORBS", "Break as many orbs as you can before time runs out!|시간이 끝나기 전에 오브를 최대한 많이 깨세요!|時間切れまでにオーブをできるだけ多く壊そう!|在时间结束前尽可能多地打碎宝珠!|在時間結束前盡可能多地打碎寶珠!|Brisez un maximum d'orbes avant la fin du temps !|¡Rompe todos los orbes que puedas antes de que se acabe el tiempo!|Zerbrich so viele Kugeln wie möglich vor Ablauf der Zeit!|Quebre o máximo de orbes antes que o tempo acabe!|Разбейте как можно больше сфер до конца времени!")
 group("Shop screen labels")
 # --- shop: pages, draws, packs, passes (4400..4499) --------------------------
 lang(4400, "SHOP_BATTLE_TICKETS", "Battle tickets|전투 티켓|バトルチケット|战斗门票|戰鬥門票|Tickets de combat|Tickets de batalla|Kampftickets|Tickets de batalha|Боевые билеты")

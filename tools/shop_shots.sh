@@ -2,7 +2,8 @@
 # Headless pictures of the shop: the gold draws (and one's cool-down) and the
 # skin draws of the shop menu, an eleven-skin draw's result, the battle
 # tickets, the packs, the free draws, and the level packs' and passes' rows
-# on the event menu; and the skin screen's one-merge panel filled. Usage: tools/shop_shots.sh OUT_DIR [BINARY]
+# on the event menu; and the skin screen's one-merge panel filled, also on
+# its two-star page. Usage: tools/shop_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
 source "$(dirname "$0")/shots_lib.sh"
 shots_init "$1" "${2:-}"
@@ -52,3 +53,23 @@ frames 2
 screenshot "$out/skin_merge_panel.png"
 S
 shots_play shots p
+
+# A level-99 player with spare copies of two-star skins from a 220 gold
+# draw: the merge tab's two-star page, its one-merge panel filled, reached
+# through the tab buttons.
+shots_prepare m 99 "Review_View 1" -- "send GameScript_UI totest_gold"
+skin=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_2
+cat >"$work/merge.txt" <<S
+wait 3
+send GameScript_UI/Shop_Script BUY_SKIN_GOLD_220X
+frames 60
+tap 360 780
+frames 5
+press GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_2
+press $skin/UI_3_1_IN_Sprite_1
+press $skin/UI_3_1_IN_1/UI_3_1_2_IN_Sprite_1
+press $skin/UI_3_1_IN_1/UI_3_1_2_IN_1/UI_3_1_2_1_IN_0/Content/BTN_MIX_FILL
+frames 2
+screenshot "$out/skin_merge_2star.png"
+S
+shots_play merge m

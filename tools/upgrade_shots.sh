@@ -79,7 +79,6 @@ send GameScript_UI SelectInven_4_2_in 0
 frames 2
 screenshot "$out/base_menu_base_rows.png"
 send GameScript_UI SelectInven_4_in 2
-send GameScript_UI SelectInven_4_3_in 0
 frames 2
 screenshot "$out/base_menu_lure_rows.png"
 S

@@ -22,7 +22,9 @@ public:
     // Width and height the laid-out cells cover.
     eng::Vec2 extent() const { return grid_extent(layout_, cell_count_); }
 
-    void on_enable() override { dirty_ = true; }
+    // Laid out as it shows: a grid shown inside a frame's update draws in
+    // that frame, before its first late_update (or its start) comes.
+    void on_enable() override { reposition(); }
     void start() override { reposition(); }
     void late_update() override;
 

@@ -71,6 +71,18 @@ TEST_F(WalletHeader, OpeningTheLobbyShowsTheStoredLevelAndExperienceBeforeAnyKil
     EXPECT_EQ(header->Label_Exp.get(world)->text(), "50%");
 }
 
+TEST_F(WalletHeader, ExperienceWaitingPastTheNeedShowsAFullBar) {
+    gd.playerLevel = 3;     // needs 92
+    gd.playerExp = 92 * 45;  // gathered while a menu held the level-up back
+    auto* header = world.create("Header")->add<UI_Lobby_Header>();
+    GameScript_GSM& g = make_gsm();
+    header->attach(g);
+    world.step(0.0f);
+    EXPECT_FLOAT_EQ(header->Bar_Exp.get(world)->value(), 1.0f);
+    EXPECT_EQ(header->Label_Exp.get(world)->text(), "100%");
+    EXPECT_EQ(g.EXP, 92 * 45);  // only the display stops: the experience waits whole
+}
+
 TEST_F(WalletHeader, ASceneBuilderMayAttachBeforeTheWidgetsExist) {
     gd.Gold_New = 2500;
     UI_Lobby_Header* header = nullptr;

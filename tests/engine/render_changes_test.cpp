@@ -160,4 +160,79 @@ TEST_F(RenderChanges, DrawsAgainOnlyWhatChangedAndNothingHidden) {
     EXPECT_EQ(kept.changed_pixels(), 0u) << "a change under opaque bands draws nothing";
 }
 
+// A camera shake moves the world's picture: interface over it, with an
+// opaque header that hides a part of it.
+class ShakeInterface : public eng::Behaviour, public eng::Drawable {
+public:
+    std::string label = "Kills 12";
+    float header_tint = 60.0f;
+    eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
+    void draw(eng::RenderContext& c) override {
+        c.fill_rect({0, 0, 720, 160}, {static_cast<std::uint8_t>(header_tint), 20, 20, 255});
+        c.draw_sprite("Icon_Gem", {20, 30, 90, 90}, {});
+        eng::SpriteLook glass;
+        glass.alpha = 0.6f;
+        c.draw_sprite("g3", {250, 700, 200, 90}, glass);  // a button over the field
+        eng::TextStyle t;
+        t.font_size = 28;
+        c.draw_text(label, {360, 720}, (t.align = eng::TextAlign::Center, t));
+    }
+};
+
+struct ShakeFrames : RenderChanges {
+    ShakeFrames() {
+        scene.cover = false;
+        world.find("painter")->set_active(false);
+        eng::Node* bg = world.create("bg");
+        bg->add<eng::Sprite>("bg_field", eng::Vec2{720.0f, 1280.0f})->set_sorting_order(-100);
+        eng::Node* turned = world.create("turned");
+        turned->add<eng::Sprite>("m_4", eng::Vec2{120.0f, 80.0f})->set_alpha(0.7f);
+        turned->set_position({150.0f, -200.0f});
+        turned->set_rotation(33.0f);
+        edge = world.create("edge");  // across the left edge of the screen
+        edge->add<eng::Sprite>("z2", eng::Vec2{100.0f, 100.0f});
+        edge->set_position({-355.0f, 0.0f});
+        ui = world.create("ui")->add<ShakeInterface>();
+        camera = world.find("cam")->get<eng::Camera>();
+    }
+    eng::Node* edge = nullptr;
+    ShakeInterface* ui = nullptr;
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(ShakeFrames, AShakeFrameEqualsTheWholeFrameAtTheSameRoundedOffset) {
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"at rest", [] {}},
+        {"a shake", [&] { camera->set_shake({3.4f, 2.2f}); }},  // 3 right, 2 up
+        {"the other way", [&] { camera->set_shake({-6.6f, -4.5f}); }},
+        {"sideways only", [&] { camera->set_shake({5.0f, -4.5f}); }},
+        {"up and down only", [&] { camera->set_shake({5.0f, 9.0f}); }},
+        {"a world sprite moves while it shakes", [&] { zombie->set_position({-150.0f, 120.0f}); camera->set_shake({-2.0f, 1.0f}); }},
+        {"the interface changes while it shakes", [&] { ui->label = "Kills 13"; camera->set_shake({4.0f, 3.0f}); }},
+        {"the header changes while it shakes", [&] { ui->header_tint = 90.0f; camera->set_shake({1.0f, -1.0f}); }},
+        {"a sprite goes while it shakes", [&] { edge->set_active(false); camera->set_shake({-1.0f, -1.0f}); }},
+        {"a sprite comes while it shakes", [&] { edge->set_active(true); camera->set_shake({-9.0f, 8.0f}); }},
+        {"less than a pixel: the same place", [&] { camera->set_shake({-9.2f, 8.3f}); }},
+        {"a shake of a screen's size", [&] { camera->set_shake({700.0f, -1200.0f}); }},
+        {"back at rest", [&] { camera->set_shake({}); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        expect_same_as_whole(name);
+    }
+}
+
+TEST_F(ShakeFrames, AShakeDrawsOnlyTheUncoveredEdgesAndWhatLiesOverTheWorld) {
+    kept.render(world);
+    camera->set_shake({4.0f, -3.0f});
+    kept.render(world);
+    const std::size_t whole = 720u * 1280u;
+    // The edges the move uncovers (a tile wide) and the tiles of the gem, the
+    // button and the label; not the header, not the moved field.
+    EXPECT_GT(kept.changed_pixels(), 0u);
+    EXPECT_LT(kept.changed_pixels(), whole / 6) << "most of the field moved instead of being drawn";
+    kept.render(world);
+    EXPECT_EQ(kept.changed_pixels(), 0u) << "a shake that stays put draws nothing";
+}
+
 }  // namespace

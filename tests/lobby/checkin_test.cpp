@@ -36,23 +36,25 @@ TEST(CheckInStart, DaysAndTimeLeftFromTheLastClaim) {
         const char* time_left;
     };
     const Case cases[] = {
+        // An open claim shows no countdown; a locked one the time to local midnight.
         {"first start ever", 0, {2024, 3, 5, 10, 0, 0}, true, ""},
-        {"23:59, then 00:01 the next day",
-         from_civil({2024, 3, 4, 23, 59, 0}),
-         {2024, 3, 5, 0, 1, 0},
-         true,
-         "23:58:60"},
+        {"23:59, then 00:01 the next day", from_civil({2024, 3, 4, 23, 59, 0}), {2024, 3, 5, 0, 1, 0}, true, ""},
         {"5 h 10 min 20 s later, same day",
          from_civil({2024, 3, 5, 8, 0, 0}),
          {2024, 3, 5, 13, 10, 20},
          false,
-         "18:50:40"},
+         "10:49:40"},
         {"a clock set back before the claim",
          from_civil({2024, 3, 5, 8, 0, 0}),
          {2024, 3, 4, 9, 0, 0},
          false,
-         "23:60:60"},
-        {"a week later", from_civil({2024, 3, 5, 8, 0, 0}), {2024, 3, 12, 7, 0, 0}, true, "0:60:60"},
+         "15:00:00"},
+        {"one second before midnight",
+         from_civil({2024, 3, 5, 8, 0, 0}),
+         {2024, 3, 5, 23, 59, 59},
+         false,
+         "00:00:01"},
+        {"a week later", from_civil({2024, 3, 5, 8, 0, 0}), {2024, 3, 12, 7, 0, 0}, true, ""},
     };
     for (const Case& c : cases) {
         Check_7 panel;
@@ -206,7 +208,7 @@ TEST_F(CheckIn, ClaimsGoInOrderTheSeventhEndsTheRowAndLaterClaimsResetTheDailyQu
     Check_7& c = open();
     sign_in();
     EXPECT_EQ(buttons(c), "get ");
-    EXPECT_EQ(c.Time_Left, "11:60:60");
+    EXPECT_EQ(c.Time_Left, "");  // a claim is open
     f.world->send(&c.node(), "toGetReward");
     f.frames(1);
     EXPECT_EQ(g.Now_Day, 0);
@@ -221,6 +223,33 @@ TEST_F(CheckIn, ClaimsGoInOrderTheSeventhEndsTheRowAndLaterClaimsResetTheDailyQu
     g.Delay_Stream_7Day = 100.0f;
     f.world->send(&c.node(), "toGetReward");
     EXPECT_EQ(g.DAY7_GET_NUM, 7);
+}
+
+TEST_F(CheckIn, TheCountdownTicksEachSecondToMidnightWhereTheNextClaimOpens) {
+    serve_2024();
+    Check_7& c = open();
+    sign_in();
+    ui::Label* left = c.Label_LastTime.get(*f.world);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->text(), "");  // the claim is open
+    f.world->send(&c.node(), "toGetReward");
+    f.frames(1);
+    EXPECT_EQ(buttons(c), "lock ");
+    EXPECT_EQ(left->text(), "23:59:59");  // claimed at 00:00:00.5
+    f.frames(60);
+    EXPECT_EQ(left->text(), "23:59:58");
+    // Close to midnight (the time read moved on, as after hours of play).
+    c.Nowed_Time_Long = from_civil({2024, 1, 1, 23, 59, 56});
+    f.frames(1);
+    EXPECT_EQ(left->text(), "00:00:02");
+    f.frames(60);
+    EXPECT_EQ(left->text(), "00:00:01");
+    f.frames(130);
+    EXPECT_EQ(buttons(c), "get ");
+    EXPECT_EQ(left->text(), "");
+    EXPECT_TRUE(c.Bool_Redon_Event);
+    // The next claim is stamped on the new day.
+    EXPECT_EQ(time_ticks::to_civil(c.Nowed_Time_Long).day, 2);
 }
 
 TEST_F(CheckIn, TheFirstClaimEverKeepsTheDailyQuestsAndMarksDayZero) {

@@ -33,9 +33,14 @@ TEST(RedonFrame, DotsSitOnTheFramesButtonsAndTabsAndLightAfterASave) {
         EXPECT_EQ(d->name(), "Red_Dot");
         EXPECT_NE(d->get<ui::Sprite>(), nullptr);
     }
-    // Every tab of the dotted groups has one.
+    // Every tab of the dotted groups has one. The lures have no sub-tabs:
+    // their dot is the one on the base menu's lure tab.
     for (int a = RED_0; a < kRedonArrayCount; ++a) {
         const std::vector<NodeRef>* icons = dots->icons(a);
+        if (a == RED_3_2_ZOMBIE) {
+            EXPECT_TRUE(icons->empty());
+            continue;
+        }
         ASSERT_FALSE(icons->empty()) << redon_array_name(a);
         for (const NodeRef& r : *icons) EXPECT_NE(r.get(*l.world), nullptr) << redon_array_name(a);
     }

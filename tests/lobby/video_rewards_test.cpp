@@ -112,6 +112,32 @@ TEST_F(Videos, GoldBuffGiftsStackAndTheButtonHidesAt48Hours) {
     EXPECT_TRUE(locked->active_self());
 }
 
+TEST_F(Videos, AVideoCalledByNameWhileItsButtonIsHiddenGrantsNothing) {
+    open();
+    // Gems: the slot runs after the first gift, so a second call is refused.
+    set_gems(0);
+    world->send(&ui().node(), "toview_video", 11);
+    const int gems = gsm().Now_Gem();
+    const int watched = videos();
+    EXPECT_GT(gems, 0);
+    world->send(&ui().node(), "toview_video", 11);
+    EXPECT_EQ(gsm().Now_Gem(), gems);
+    EXPECT_EQ(videos(), watched) << "no video counted either";
+    EXPECT_FLOAT_EQ(slot(11), 600.0f);
+    // The gold buff stacks while under 48 hours, and is refused from there.
+    stream().TimeBuff[0] = 172800.0f - 1800.0f;
+    stream().BuffBool[0] = true;
+    world->send(&ui().node(), "toview_video", 0);
+    EXPECT_FLOAT_EQ(slot(0), 172800.0f);
+    world->send(&ui().node(), "toview_video", 0);
+    EXPECT_FLOAT_EQ(slot(0), 172800.0f);
+    // Once the cool-down is over, it is offered again.
+    stream().BuffBool[11] = false;
+    stream().TimeBuff[11] = 0.0f;
+    world->send(&ui().node(), "toview_video", 11);
+    EXPECT_GT(gsm().Now_Gem(), gems);
+}
+
 TEST_F(Videos, TheGemOfferSetsSlot16AfreshAndPays20Gems) {
     open();
     fill_screens();

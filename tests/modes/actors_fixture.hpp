@@ -54,6 +54,7 @@ protected:
             log.push_back("Get_Damage " + std::to_string(d));
         });
         battle_filled += links->Player_Hp.fill([this] { return fence_hp; });
+        battle_filled += links->Max_Hp.fill([] { return 10; });
         events = world.create("_Event_Main")->add<Event_Main>();
     }
     void TearDown() override {

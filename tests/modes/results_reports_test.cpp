@@ -79,9 +79,10 @@ TEST(ResultReports, DefenceGiveUpSpendsItsTicketAndExitSpendsNone) {
     }
 }
 
-TEST(ResultReports, TheNextButtonIsOfferedAfterAFailureToo) {
+TEST(ResultReports, TheNextButtonIsOfferedAfterAFailureOnAStageClearedBefore) {
     Reports t;
     t.record().OccupationTicket = 2;
+    t.record().Maxstageclear[0] = 1;  // stage 2 is open in the stage list
     t.enter(b::M0, 1);
     t.play();
     t.finish(false);

@@ -363,6 +363,7 @@ TEST(Results, NextIsHiddenOnTheLastStageAndForDefenceAndTheEvent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         Result t;
+        t.record().Maxstageclear[static_cast<std::size_t>(c.mode)] = c.stage;  // the next stage is open
         t.enter(c.mode, c.stage);
         EXPECT_EQ(t.active_self(t.screen().Btns_Next), c.next);
         EXPECT_EQ(t.active_self(t.screen().UI_Ticket_On), c.ticket_line);
@@ -370,8 +371,40 @@ TEST(Results, NextIsHiddenOnTheLastStageAndForDefenceAndTheEvent) {
     }
     Result t;
     const int last_hunting = DataBaseScript::instance->MAX_STAGE_DUNGEON[0];
+    t.record().Maxstageclear[0] = last_hunting;
     t.enter(b::M0, last_hunting);
     EXPECT_FALSE(t.active_self(t.screen().Btns_Next));
+}
+
+TEST(Results, NextIsOfferedOnlyWhenTheStageListOpensTheNextStage) {
+    struct Case {
+        const char* what;
+        int mode, best, stage;
+        bool clear;
+        bool next;  // Next shows and starts the next stage
+    };
+    const Case cases[] = {
+        {"a defeat on a stage never cleared", b::M0, 0, 1, false, false},
+        {"the same stage cleared", b::M0, 0, 1, true, true},
+        {"a defeat on a stage cleared before", b::M0, 1, 1, false, true},
+        {"a raid defeat past the best", b::M1_BOSSRAID, 2, 4, false, false},
+        {"an adventure defeat on the next stage", b::M4_ADV, 2, 3, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Result t;
+        t.record().Maxstageclear[static_cast<std::size_t>(c.mode)] = c.best;
+        t.record().OccupationTicket = 3;
+        t.record().RaidTicket = 3;
+        t.enter(c.mode, c.stage);
+        t.play();
+        if (c.clear) t.to_clear_end();
+        else t.to_over_end();
+        EXPECT_EQ(t.active_self(t.screen().Btns_Next), c.next);
+        // Asked by name while hidden, it starts nothing either.
+        t.world->send(&t.screen().node(), "tonext");
+        EXPECT_EQ(t.world->pending_scene(), c.next ? scenes::kToBattle : "");
+    }
 }
 
 }  // namespace

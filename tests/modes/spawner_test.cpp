@@ -9,6 +9,7 @@
 #include <random>
 
 #include "data/DataManager.hpp"
+#include "data/text_ids.hpp"
 #include "scene_fixture.hpp"
 
 namespace {
@@ -240,6 +241,33 @@ TEST(Spawner, EventEndsAsAClearWithNothingBroken) {
     t.seconds(1.0f);
     EXPECT_TRUE(m.Eventmode_End);
     EXPECT_EQ(t.screen().State_Game_Hunting, b::CLEAR);
+}
+
+TEST(Spawner, TheEventShowsItsStagesGoalInPlayAndOtherModesNone) {
+    for (int stage : {1, 2}) {
+        SCOPED_TRACE(stage);
+        Spawner t;
+        t.enter(b::M3_EVENT, stage);
+        t.play();
+        const auto& goals = t.spawner().UI_TEXT_EVENT;
+        ASSERT_EQ(goals.size(), 3u);
+        for (int k = 1; k <= 2; ++k) {
+            eng::Node* n = goals[static_cast<std::size_t>(k)].get(*t.world);
+            ASSERT_NE(n, nullptr);
+            EXPECT_EQ(n->active_in_hierarchy(), k == stage) << k;
+        }
+        const int id = stage == 1 ? text_ids::lang::EVENT_GOAL_EGGS : text_ids::lang::EVENT_GOAL_ORBS;
+        EXPECT_EQ(goals[static_cast<std::size_t>(stage)].get(*t.world)->get<ui::Label>()->text(),
+                  DataTableManager::Instance->GetLanguageData(id));
+    }
+    Spawner h;
+    h.enter(b::M0, 1);
+    h.play();
+    for (const NodeRef& g : h.spawner().UI_TEXT_EVENT) {
+        if (eng::Node* n = g.get(*h.world)) {
+            EXPECT_FALSE(n->active_in_hierarchy());
+        }
+    }
 }
 
 TEST(Spawner, RaidAndAdventureAreClearedByTheBossAlone) {

@@ -6,6 +6,7 @@
 
 #include "data/PrefKeys.hpp"
 #include "engine/physics_body.hpp"
+#include "engine/sprite.hpp"
 #include "modes/Battle_Field.hpp"
 #include "modes/Bim_Trigger_Zombie.hpp"
 #include "modes/Sprite_Flash.hpp"
@@ -28,6 +29,24 @@ protected:
         world.random().clear_script();
     }
 };
+
+// Each landing hit shows the fence as damaged as the HP left says: whole above
+// three quarters, then a stage a quarter, nearly broken at the end.
+TEST_F(Wall, ItsPicturesShowTheDamageByTheHpLeft) {
+    for (eng::Sprite* s : wall->WallOb) EXPECT_EQ(s->sprite_name(), "bg_fence_0");
+    const struct {
+        int hp_left;  // of 10, after the hit
+        const char* shown;
+    } cases[] = {{9, "bg_fence_0"}, {8, "bg_fence_0"}, {7, "bg_fence_1"}, {6, "bg_fence_1"}, {5, "bg_fence_2"},
+                 {3, "bg_fence_2"}, {2, "bg_fence_3"}, {0, "bg_fence_3"}};
+    for (const auto& c : cases) {
+        fence_hp = c.hp_left + 1;
+        wall->Invincibility = false;
+        hit(100.0f, 100.0f, 1);
+        ASSERT_EQ(wall->WallOb.size(), 3u);
+        for (eng::Sprite* s : wall->WallOb) EXPECT_EQ(s->sprite_name(), c.shown) << "HP " << c.hp_left << " of 10";
+    }
+}
 
 TEST_F(Wall, MissAndBlockComeFromTheRuleBookOfANewGame) {
     EXPECT_FLOAT_EQ(wall->Player_Miss, 5.0f);

@@ -43,6 +43,34 @@ TEST(Grid, LaysOutActiveChildrenAndAgainWhenTheyChange) {
     EXPECT_EQ(cells.parent()->get<ui::Grid>()->cell_count(), 6);
 }
 
+// A list a tap shows is laid out in the frame that draws it first, and
+// again when its cells changed while it was hidden.
+TEST(Grid, IsLaidOutInTheFrameATapShowsIt) {
+    uitest::UiWorld w;
+    ui::Builder b(w.world);
+    eng::Node* menu = b.group("Menu").parent();
+    ui::Builder cells = ui::Builder(w.world, menu).grid("Grid", {-260, 0}, {130, 130, 5});
+    std::vector<eng::Node*> nodes;
+    for (int i = 0; i < 3; ++i) {
+        cells.sprite("Cell_" + std::to_string(i), "c_1", {999, 999}, {120, 120});
+        nodes.push_back(cells.last());
+    }
+    menu->set_active(false);
+    ui::Button& open = b.button("Open", "btn", {0, -500}, {100, 60});
+    open.add_click_listener([menu] { menu->set_active(!menu->active_self()); });
+    w.frame();
+
+    w.tap({0, -500});
+    ASSERT_TRUE(menu->active_self());
+    EXPECT_EQ(nodes[2]->position(), Vec2(0, 0));
+
+    w.tap({0, -500});
+    nodes[0]->set_active(false);
+    w.tap({0, -500});
+    EXPECT_EQ(nodes[1]->position(), Vec2(-260, 0));
+    EXPECT_EQ(nodes[2]->position(), Vec2(-130, 0));
+}
+
 struct ScrollTest : ::testing::Test {
     uitest::UiWorld w;
     ui::Builder b{w.world};

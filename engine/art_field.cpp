@@ -1,0 +1,265 @@
+#include "engine/art_field.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/art_glyphs.hpp"
+
+namespace eng::art {
+namespace {
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kInk{30, 28, 36, 255};
+constexpr Rgba kWood{150, 105, 65, 255};
+constexpr Rgba kGold{250, 200, 40, 255};
+
+// A wooden plank from (x, y) of size w x h; `broken` cuts its top off in a jag.
+void plank(Painter& p, float x, float y, float w, float h, bool broken) {
+    const Rgba dark = scale_rgb(kWood, 0.55f);
+    if (broken) {
+        p.polygon({{x, y + h}, {x, y + h * 0.45f}, {x + w * 0.4f, y + h * 0.3f}, {x + w * 0.65f, y + h * 0.5f},
+                   {x + w, y + h * 0.35f}, {x + w, y + h}},
+                  dark);
+        p.polygon({{x + 1, y + h - 1}, {x + 1, y + h * 0.47f}, {x + w * 0.4f, y + h * 0.33f},
+                   {x + w * 0.65f, y + h * 0.53f}, {x + w - 1, y + h * 0.38f}, {x + w - 1, y + h - 1}},
+                  kWood);
+        return;
+    }
+    p.rect(x, y, w, h, dark);
+    p.rect(x + 1, y + 1, w - 2, h - 2, kWood);
+    p.rect(x + w * 0.3f, y + 2, 1, h - 4, scale_rgb(kWood, 0.8f));  // grain
+    p.circle({x + w * 0.5f, y + 3}, 1.0f, {60, 60, 70, 255});        // nail
+}
+
+}  // namespace
+
+void paint_fence(Painter& p, std::uint32_t damage) {
+    damage = std::min(damage, 3u);
+    const float w = static_cast<float>(p.width());
+    const float h = static_cast<float>(p.height());
+    // Upright planks, two cross rails; each stage breaks more planks and adds cracks.
+    const int planks = 4;
+    const float pw = w / static_cast<float>(planks);
+    for (int i = 0; i < planks; ++i) {
+        const bool broken = (damage >= 1 && i == 1) || (damage >= 2 && i == 3) || (damage >= 3 && i == 0);
+        plank(p, static_cast<float>(i) * pw + 0.5f, 0.0f, pw - 1.0f, h, broken);
+    }
+    const Rgba rail = scale_rgb(kWood, 0.75f);
+    p.rect(0, h * 0.2f, w, h * 0.1f, scale_rgb(rail, 0.6f));
+    p.rect(0, h * 0.21f, w, h * 0.08f, rail);
+    if (damage < 3) {
+        p.rect(0, h * 0.7f, w, h * 0.1f, scale_rgb(rail, 0.6f));
+        p.rect(0, h * 0.71f, w, h * 0.08f, rail);
+    }
+    for (std::uint32_t k = 0; k < damage; ++k) {  // cracks
+        const float x = w * (0.2f + 0.3f * static_cast<float>(k));
+        p.stroke({{x, h * 0.35f}, {x + 2, h * 0.5f}, {x - 1, h * 0.6f}}, 0.7f, kInk);
+    }
+}
+
+bool is_obstacle(std::string_view name) {
+    return name == "bg_sandbag" || name == "bg_barrel" || name == "bg_wreck" || name == "bg_barricade";
+}
+
+void paint_obstacle(Painter& p, std::string_view name) {
+    if (name == "bg_sandbag") {
+        const Rgba sack{185, 160, 110, 255};
+        for (int row = 0; row < 3; ++row) {
+            const int n = 3 - row;
+            for (int i = 0; i < n; ++i) {
+                const float x = 8.0f + static_cast<float>(row) * 8.0f + static_cast<float>(i) * 17.0f;
+                const float y = 30.0f - static_cast<float>(row) * 11.0f;
+                p.rounded_rect(x, y, 17, 12, 6, scale_rgb(sack, 0.6f));
+                p.rounded_rect(x + 1, y + 1, 15, 9, 5, sack);
+            }
+        }
+    } else if (name == "bg_barrel") {
+        const Rgba steel{170, 60, 45, 255};
+        for (int i = 0; i < 2; ++i) {
+            const float x = 10.0f + static_cast<float>(i) * 24.0f;
+            p.rounded_rect(x, 6, 20, 34, 4, scale_rgb(steel, 0.55f));
+            p.rounded_rect(x + 1, 7, 18, 32, 3, steel);
+            p.rect(x, 14, 20, 2, scale_rgb(steel, 0.5f));
+            p.rect(x, 30, 20, 2, scale_rgb(steel, 0.5f));
+            p.rect(x + 4, 9, 3, 28, {230, 140, 110, 120});
+        }
+    } else if (name == "bg_wreck") {
+        const Rgba body{90, 110, 120, 255};
+        p.polygon({{4, 38}, {8, 22}, {20, 20}, {28, 10}, {48, 10}, {56, 22}, {60, 38}}, scale_rgb(body, 0.55f));
+        p.polygon({{6, 36}, {10, 24}, {21, 22}, {29, 12}, {47, 12}, {54, 24}, {58, 36}}, body);
+        p.polygon({{31, 14}, {45, 14}, {50, 22}, {30, 22}}, {60, 70, 80, 255});  // broken window
+        p.circle({16, 38}, 6, kInk);
+        p.circle({48, 38}, 6, kInk);
+        p.polygon(star_shape({40, 30}, 4, 1.5f, 5), {200, 120, 60, 255});  // rust
+    } else {  // the barricade: crossed beams
+        const Rgba beam{140, 100, 60, 255};
+        p.stroke({{8, 38}, {56, 8}}, 4.5f, scale_rgb(beam, 0.55f));
+        p.stroke({{8, 38}, {56, 8}}, 3.5f, beam);
+        p.stroke({{8, 8}, {56, 38}}, 4.5f, scale_rgb(beam, 0.55f));
+        p.stroke({{8, 8}, {56, 38}}, 3.5f, beam);
+        p.rect(4, 30, 56, 6, scale_rgb(beam, 0.7f));
+        for (float x : {14.0f, 32.0f, 50.0f}) p.polygon({{x - 3, 30}, {x, 22}, {x + 3, 30}}, {200, 200, 210, 255});
+    }
+}
+
+void paint_fence_icon(Painter& p) {
+    p.circle({32, 32}, 30, scale_rgb(kWood, 0.45f));
+    p.circle({32, 32}, 27, {80, 120, 70, 255});
+    for (int i = 0; i < 3; ++i) {
+        const float x = 15.0f + static_cast<float>(i) * 13.0f;
+        p.polygon({{x, 50}, {x, 20}, {x + 5, 14}, {x + 10, 20}, {x + 10, 50}}, scale_rgb(kWood, 0.55f));
+        p.polygon({{x + 1, 49}, {x + 1, 21}, {x + 5, 16}, {x + 9, 21}, {x + 9, 49}}, kWood);
+    }
+    p.rect(10, 26, 44, 5, scale_rgb(kWood, 0.7f));
+    p.rect(10, 40, 44, 5, scale_rgb(kWood, 0.7f));
+}
+
+void paint_boss_wave_icon(Painter& p) {
+    p.circle({32, 32}, 30, {90, 10, 20, 255});
+    p.circle({32, 32}, 27, {210, 40, 50, 255});
+    p.circle({32, 28}, 15, kWhite);  // a skull
+    p.rect(24, 36, 16, 10, kWhite);
+    p.circle({26, 28}, 4.5f, {210, 40, 50, 255});
+    p.circle({38, 28}, 4.5f, {210, 40, 50, 255});
+    for (float x : {27.0f, 32.0f, 37.0f}) p.rect(x - 1, 40, 2, 6, {210, 40, 50, 255});
+    p.polygon({{18, 14}, {22, 6}, {27, 13}, {32, 4}, {37, 13}, {42, 6}, {46, 14}}, kGold);  // its crown
+}
+
+void paint_buff_icon(Painter& p, std::uint32_t kind) {
+    static constexpr Rgba kTile[4] = {{230, 170, 40, 255}, {70, 140, 230, 255}, {200, 80, 200, 255}, {80, 170, 90, 255}};
+    const Rgba tile = kTile[kind % 4u];
+    p.rounded_rect(2, 2, 60, 60, 12, scale_rgb(tile, 0.45f));
+    p.rounded_rect(5, 5, 54, 54, 10, tile);
+    switch (kind % 4u) {
+        case 0:  // gold up: a coin and an arrow
+            p.circle({28, 36}, 16, {150, 100, 10, 255});
+            p.circle({28, 36}, 13.5f, kGold);
+            p.rect(26, 28, 4, 16, {200, 145, 20, 255});
+            p.polygon({{44, 24}, {52, 14}, {60, 24}, {55, 24}, {55, 34}, {49, 34}, {49, 24}}, kWhite);
+            break;
+        case 1:  // auto skill: a lightning bolt in a ring
+            p.ring({32, 32}, 22, 18, kWhite);
+            p.polygon({{36, 10}, {20, 36}, {31, 36}, {27, 54}, {44, 26}, {33, 26}}, {255, 235, 90, 255});
+            break;
+        case 2:  // bonus: a star and a plus
+            p.polygon(star_shape({28, 36}, 18, 8, 5), kWhite);
+            p.rect(44, 10, 4, 16, kWhite);
+            p.rect(38, 16, 16, 4, kWhite);
+            break;
+        default:  // the base: a house
+            p.polygon({{12, 32}, {32, 12}, {52, 32}}, kWhite);
+            p.rect(18, 30, 28, 22, kWhite);
+            p.rect(28, 38, 8, 14, tile);
+            break;
+    }
+}
+
+void paint_map_icon(Painter& p, std::uint32_t n) {
+    // Maps 1..4: dusk town, forest, desert, snow; later ones turn hue.
+    static constexpr Rgba kSky[4] = {{240, 150, 90, 255}, {110, 170, 220, 255}, {250, 210, 120, 255},
+                                     {190, 215, 240, 255}};
+    static constexpr Rgba kGround[4] = {{90, 70, 60, 255}, {60, 130, 60, 255}, {210, 170, 90, 255},
+                                        {235, 240, 250, 255}};
+    const std::uint32_t k = (n == 0 ? 0u : n - 1u) % 4u;
+    p.rounded_rect(2, 2, 60, 60, 10, {40, 36, 48, 255});
+    p.fill([](float x, float y) { return inside_rounded_rect(5, 5, 54, 54, 8, x, y) && y < 38; }, kSky[k]);
+    p.fill([](float x, float y) { return inside_rounded_rect(5, 5, 54, 54, 8, x, y) && y >= 38; }, kGround[k]);
+    switch (k) {
+        case 0:  // houses
+            for (int i = 0; i < 3; ++i) {
+                const float x = 10.0f + static_cast<float>(i) * 16.0f;
+                p.rect(x, 26, 12, 12, {70, 50, 60, 255});
+                p.polygon({{x - 1, 26}, {x + 6, 19}, {x + 13, 26}}, {110, 50, 50, 255});
+            }
+            break;
+        case 1:  // pines
+            for (int i = 0; i < 4; ++i) {
+                const float x = 12.0f + static_cast<float>(i) * 13.0f;
+                p.polygon({{x - 6, 38}, {x, 18}, {x + 6, 38}}, {30, 90, 50, 255});
+            }
+            break;
+        case 2:  // the sun and a cactus
+            p.circle({46, 18}, 7, {255, 240, 160, 255});
+            p.rect(20, 22, 5, 18, {70, 140, 70, 255});
+            p.rect(14, 26, 4, 8, {70, 140, 70, 255});
+            p.rect(27, 24, 4, 8, {70, 140, 70, 255});
+            break;
+        default:  // snowy peaks
+            p.polygon({{6, 38}, {22, 14}, {38, 38}}, {120, 130, 150, 255});
+            p.polygon({{16, 23}, {22, 14}, {28, 23}}, kWhite);
+            p.polygon({{28, 38}, {42, 18}, {58, 38}}, {140, 150, 170, 255});
+            break;
+    }
+    p.circle({46, 48}, 5, {220, 50, 50, 255});  // the stage's pin
+    p.circle({46, 48}, 2, kWhite);
+    // The map's number from 5 on, so later maps do not repeat an earlier look.
+    if (n > 4) {
+        GlyphStyle st;
+        st.height = 14.0f;
+        st.outline_px = 2.0f;
+        const std::string digits = std::to_string(n);
+        paint_text(p, digits, {16, 50}, st);
+    }
+}
+
+void paint_auto_fire(Painter& p) {
+    const float w = static_cast<float>(p.width());
+    const float h = static_cast<float>(p.height());
+    const Vec2 c{w * 0.5f, h * 0.48f};
+    const float r = std::min(w, h) * 0.3f;
+    p.ring(c, r, r - 3.0f, kWhite);
+    p.rect(c.x - 1.5f, c.y - r - 4.0f, 3.0f, 8.0f, kWhite);
+    p.rect(c.x - 1.5f, c.y + r - 4.0f, 3.0f, 8.0f, kWhite);
+    p.rect(c.x - r - 4.0f, c.y - 1.5f, 8.0f, 3.0f, kWhite);
+    p.rect(c.x + r - 4.0f, c.y - 1.5f, 8.0f, 3.0f, kWhite);
+    GlyphStyle st;
+    st.height = r * 1.1f;
+    st.outline_px = 2.0f;
+    paint_text(p, "A", c, st);
+}
+
+void paint_caption_back(Painter& p) {
+    const float w = static_cast<float>(p.width());
+    const float h = static_cast<float>(p.height());
+    p.rounded_rect(0, 0, w, h, h * 0.3f, kWhite);
+}
+
+void paint_heart(Painter& p) {
+    const auto heart = [](float x, float y) {
+        const float u = (x - 32.0f) / 24.0f;
+        const float v = (30.0f - y) / 24.0f;
+        const float a = u * u + v * v - 0.5f;
+        return a * a * a - u * u * v * v * v <= 0.0f;
+    };
+    p.fill(heart, {120, 10, 20, 255}, 4, 4, 60, 60);
+    p.fill([&](float x, float y) { return heart(32.0f + (x - 32.0f) * 1.15f, 30.0f + (y - 30.0f) * 1.15f); },
+           {230, 40, 50, 255}, 4, 4, 60, 60);
+    p.circle({24, 24}, 4, {255, 160, 160, 255});
+}
+
+void paint_arrow_up(Painter& p) {
+    p.polygon({{32, 4}, {58, 32}, {42, 32}, {42, 60}, {22, 60}, {22, 32}, {6, 32}}, {30, 110, 40, 255});
+    p.polygon({{32, 9}, {52, 30}, {39, 30}, {39, 57}, {25, 57}, {25, 30}, {12, 30}}, {90, 220, 90, 255});
+}
+
+void paint_video(Painter& p) {
+    p.rounded_rect(4, 12, 56, 40, 8, {40, 40, 60, 255});
+    p.rounded_rect(7, 15, 50, 34, 6, {220, 60, 60, 255});
+    p.polygon({{26, 22}, {42, 32}, {26, 42}}, kWhite);
+}
+
+void paint_unknown_zombie(Painter& p) {
+    constexpr Rgba kShadow{45, 45, 55, 255};
+    p.stroke({{27, 46}, {24, 61}}, 3.5f, kShadow);
+    p.stroke({{37, 46}, {40, 61}}, 3.5f, kShadow);
+    p.rounded_rect(21, 27, 22, 22, 5, kShadow);
+    p.stroke({{23, 32}, {6, 30}}, 3.2f, kShadow);
+    p.stroke({{25, 38}, {8, 38}}, 3.2f, kShadow);
+    p.circle({32, 17}, 11, kShadow);
+    const Rgba mark{230, 230, 240, 255};
+    p.stroke({{27, 13}, {28, 9}, {32, 7}, {36, 9}, {37, 13}, {32, 17}, {32, 21}}, 1.8f, mark);
+    p.circle({32, 25.5f}, 2.0f, mark);
+}
+
+}  // namespace eng::art
