@@ -601,6 +601,9 @@ void fill_item_manager(ItemManager& m, int material_count) {
     m.Sprite_Txt_Block = "Txt_Block";
 }
 
+const std::vector<std::string> kInterfaceClips = {"close_0", "gem"};
+const std::vector<std::string> kClickClips = {"click_0", "click_1"};
+
 void fill_effect_manager(EffectManager& fx) {
     fx.SystemMessageOb.assign(11, "");
     for (const MessageSpec& m : kMessages) {
@@ -616,8 +619,8 @@ void fill_effect_manager(EffectManager& fx) {
     fx.UI_POPUP_DRAW_11x = kPopupDraw11x;
     fx.UI_POPUP_DRAW_55x = kPopupDraw55x;
     fx.UI_POPUP_DRAW_STONE_220x = kPopupDrawStone220x;
-    fx.AudioSound_ = {"close_0", "gem"};
-    fx.SFX_Button_Click = {"click_0", "click_1"};
+    fx.AudioSound_ = kInterfaceClips;
+    fx.SFX_Button_Click = kClickClips;
     fx.SFX_Success = {"success_0", "success_1"};
     fx.SFX_Equip = {"equip_0"};
     fx.SFX_Upgrade = {"upgrade_0", "upgrade_1", "upgrade_2"};

@@ -36,6 +36,9 @@ std::string zombie(int n);
 std::string material(int n);
 void fill_item_manager(ItemManager& items, int material_count);
 void fill_effect_manager(EffectManager& fx);
+// The hub's interface sounds (EffectManager::AudioSound_) and button clicks.
+extern const std::vector<std::string> kInterfaceClips;
+extern const std::vector<std::string> kClickClips;
 void fill_ob_manager(ObManager& ob);
 
 // Templates of the hero's effects and skills.

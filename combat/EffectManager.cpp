@@ -310,14 +310,14 @@ void EffectManager::Make_Popup_Get_Item_4_IAP(const std::vector<int>& eq_type, c
 
 // ---------------------------------------------------------------- sounds
 
-void EffectManager::play_from(const std::vector<std::string>& clips, int AN) {
-    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
+void EffectManager::play_from(eng::World& world, const std::vector<std::string>& clips, int AN) {
+    plat::PrefStore* prefs = world.services().get<plat::PrefStore>();
     if (prefs != nullptr && prefs->get_int(pref_keys::kEffectOff, 0) != 0) return;
     if (AN < 0 || AN >= static_cast<int>(clips.size())) {
         eng::log_error("EffectManager: no sound clip " + std::to_string(AN));
         return;
     }
-    if (eng::Audio* audio = eng::Audio::of(world())) audio->play(clips[static_cast<std::size_t>(AN)]);
+    if (eng::Audio* audio = eng::Audio::of(world)) audio->play(clips[static_cast<std::size_t>(AN)]);
 }
 
 // ---------------------------------------------------------------- get-item toasts

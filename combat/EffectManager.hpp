@@ -73,14 +73,14 @@ public:
                                    const std::vector<int>& eq_numb);
 
     // ---- interface sounds (silent while "effectoff" is non-zero) ----
-    void AudioPlay(int AN) { play_from(AudioSound_, AN); }
-    void AudioPlay_Click(int AN) { play_from(SFX_Button_Click, AN); }
-    void AudioPlay_Success(int AN) { play_from(SFX_Success, AN); }
-    void AudioPlay_Equip(int AN) { play_from(SFX_Equip, AN); }
-    void AudioPlay_Upgrade(int AN) { play_from(SFX_Upgrade, AN); }
-    void AudioPlay_Sell(int AN) { play_from(SFX_Sell, AN); }
-    void AudioPlay_Error(int AN) { play_from(SFX_Error, AN); }
-    void AudioPlay_Fail(int AN) { play_from(SFX_Fail, AN); }
+    void AudioPlay(int AN) { play_from(world(), AudioSound_, AN); }
+    void AudioPlay_Click(int AN) { play_from(world(), SFX_Button_Click, AN); }
+    void AudioPlay_Success(int AN) { play_from(world(), SFX_Success, AN); }
+    void AudioPlay_Equip(int AN) { play_from(world(), SFX_Equip, AN); }
+    void AudioPlay_Upgrade(int AN) { play_from(world(), SFX_Upgrade, AN); }
+    void AudioPlay_Sell(int AN) { play_from(world(), SFX_Sell, AN); }
+    void AudioPlay_Error(int AN) { play_from(world(), SFX_Error, AN); }
+    void AudioPlay_Fail(int AN) { play_from(world(), SFX_Fail, AN); }
 
     // The texts of the power toast (also read by tests).
     std::string power_text(double power, int up_power) const;
@@ -90,11 +90,14 @@ public:
     eng::Node* current_break_wp() const { return OB_INS_BREAK_WP.get(world()); }
     eng::Node* current_power() const { return INS_OB_LOBBYPOPUP.get(world()); }
 
+    // Plays clips[AN] unless the sound switch ("effectoff") is set; also for
+    // the screens that sound before a hub exists.
+    static void play_from(eng::World& world, const std::vector<std::string>& clips, int AN);
+
     // Instantiates a template by name at its own place (logged when unknown).
     eng::Node* make(const std::string& name);
 
 private:
-    void play_from(const std::vector<std::string>& clips, int AN);
     void fill_get_items(eng::Node* popup, int cells_to_show);
     eng::Routine Wait_Power_Popup(double power, int up_power);
     std::string lang(int id) const;

@@ -105,7 +105,9 @@ void register_hub_popups(eng::World& world) {
             .set_color(ui::Color{1.0f, 1.0f, 1.0f, 0.8f})
             .set_depth(kDepth + 2);
         n->add<SFX_HIT>(kHitSoundLevelUp);
-        p->Label_Unlock_Data[0] = &text(b, "Heading", {0.0f, 220.0f}, 40, ui::Color::from_bytes(255, 215, 80));
+        // A dark edge keeps the yellow heading apart from the yellow burst behind it.
+        p->Label_Unlock_Data[0] = &text(b, "Heading", {0.0f, 220.0f}, 40, ui::Color::from_bytes(255, 215, 80))
+                                       .set_outline(ui::Color::from_bytes(70, 30, 0), 3.0f);
         p->Label_value = &text(b, "Label_value", {0.0f, 140.0f}, 44);
         // The ticket refill: a ticket and "MAX", shown from the level at which battle modes open.
         eng::Node* note = b.group("Label_Map_All_Charge", {0.0f, 60.0f}).parent();

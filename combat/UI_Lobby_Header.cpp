@@ -84,6 +84,7 @@ void UI_Lobby_Header::awake() {
         b.sprite("Icon_Pro_" + std::to_string(k), kinds[k], {x, kTop - 100.0f}, {34.0f, 34.0f});
         Label_Pro_Damup[static_cast<std::size_t>(k)] =
             &b.label("Label_Pro_Damup_" + std::to_string(k), "+0%", {x + 26.0f, kTop - 100.0f}, 18)
+                 .set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f)  // the grey of a zero reads on the header
                  .set_alignment(ui::Align::Left);
     }
 

@@ -69,6 +69,15 @@ inline constexpr int MODE_HUNTING = 345;
 inline constexpr int MODE_BASE_DEFENCE = 346;
 inline constexpr int MODE_ADVENTURE = 1019;
 
+// Tab captions and readability
+inline constexpr int TAB_STONES = 4800;
+inline constexpr int TAB_STAT_POINTS = 4801;
+inline constexpr int TAB_GEMS_GOLD = 4802;
+inline constexpr int TAB_BONUSES = 4803;
+inline constexpr int TAB_JEWELS = 4804;
+inline constexpr int TAB_BASES_1 = 4805;
+inline constexpr int TAB_BASES_2 = 4806;
+
 // Level-up popup
 inline constexpr int LVUP_ABILITIES = 3;
 inline constexpr int LVUP_LURE_UPGRADE = 4;
@@ -544,7 +553,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 450> ALL = {{
+inline constexpr std::array<TextRef, 457> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -591,6 +600,13 @@ inline constexpr std::array<TextRef, 450> ALL = {{
     {TextTable::Language, lang::MODE_HUNTING, "lang::MODE_HUNTING"},
     {TextTable::Language, lang::MODE_BASE_DEFENCE, "lang::MODE_BASE_DEFENCE"},
     {TextTable::Language, lang::MODE_ADVENTURE, "lang::MODE_ADVENTURE"},
+    {TextTable::Language, lang::TAB_STONES, "lang::TAB_STONES"},
+    {TextTable::Language, lang::TAB_STAT_POINTS, "lang::TAB_STAT_POINTS"},
+    {TextTable::Language, lang::TAB_GEMS_GOLD, "lang::TAB_GEMS_GOLD"},
+    {TextTable::Language, lang::TAB_BONUSES, "lang::TAB_BONUSES"},
+    {TextTable::Language, lang::TAB_JEWELS, "lang::TAB_JEWELS"},
+    {TextTable::Language, lang::TAB_BASES_1, "lang::TAB_BASES_1"},
+    {TextTable::Language, lang::TAB_BASES_2, "lang::TAB_BASES_2"},
     {TextTable::Language, lang::LVUP_ABILITIES, "lang::LVUP_ABILITIES"},
     {TextTable::Language, lang::LVUP_LURE_UPGRADE, "lang::LVUP_LURE_UPGRADE"},
     {TextTable::Language, lang::LVUP_TICKETS, "lang::LVUP_TICKETS"},

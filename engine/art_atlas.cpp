@@ -512,7 +512,8 @@ Image generate_art(std::string_view name) {
         h = art_hash(std::string(name.substr(0, 4)) + std::to_string(target.item));
     Palette pal = palette_for(h);
     // Buttons that say their colour show it (selected tabs green, the rest
-    // grey), and so do the on and off switches ("Btn_On", "Btn_Off").
+    // grey), and so do the on and off switches ("Btn_On", "Btn_Off"). A
+    // white one is a plate for a tint: the tint shows as it is.
     const bool switch_on = family == ArtFamily::Button && ends_nocase(name, "_on");
     const bool switch_off = family == ArtFamily::Button && ends_nocase(name, "_off");
     if (family == ArtFamily::Button && (contains_nocase(name, "green") || switch_on)) {
@@ -520,6 +521,8 @@ Image generate_art(std::string_view name) {
     } else if (family == ArtFamily::Button &&
                (contains_nocase(name, "gray") || contains_nocase(name, "grey") || switch_off)) {
         pal = {art::hsv(0.0f, 0.0f, 0.55f), art::hsv(0.0f, 0.0f, 0.25f), art::hsv(0.0f, 0.0f, 0.85f), 0.0f};
+    } else if (family == ArtFamily::Button && contains_nocase(name, "white")) {
+        pal = {art::hsv(0.0f, 0.0f, 0.96f), art::hsv(0.0f, 0.0f, 0.6f), art::hsv(0.0f, 0.0f, 1.0f), 0.0f};
     }
     const std::uint32_t number = art_number(name).value_or(0u);
     const bool is_switch =

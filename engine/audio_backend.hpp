@@ -28,7 +28,7 @@ public:
 // the pitch, by the given clock (seconds), or for ever when looping.
 std::unique_ptr<AudioBackend> make_silent_audio_backend(int voices, std::function<double()> clock);
 
-// The sound device through SDL2_mixer; nullptr (logged) when there is none.
+// The sound device through SDL, fed by an AudioMixer; nullptr (logged) when there is none.
 std::unique_ptr<AudioBackend> make_sdl_audio_backend(int voices);
 
 }  // namespace eng

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio_backend.hpp"
+#include "engine/audio_mixer.hpp"
 #include "engine/log.hpp"
 
 namespace eng {
@@ -36,15 +36,16 @@ bool alsa_may_have_output() {
     return false;
 }
 
-class SdlMixerBackend final : public AudioBackend {
+// The device is fed by our own mixer (headroom and a limiter, so overlapping
+// sounds never clip); the device's callback runs on SDL's audio thread, so
+// every change to the voices holds the device's lock.
+class SdlAudioBackend final : public AudioBackend {
 public:
-    explicit SdlMixerBackend(int voices) : voices_(voices), slots_(static_cast<std::size_t>(voices) + 1) {}
+    explicit SdlAudioBackend(int voices) : voices_(voices), mixer_(voices + 1) {}
 
-    ~SdlMixerBackend() override {
-        if (!opened_) return;
-        Mix_HaltChannel(-1);
-        for (Slot& s : slots_) release(s);
-        Mix_CloseAudio();
+    ~SdlAudioBackend() override {
+        if (device_ == 0) return;
+        SDL_CloseAudioDevice(device_);  // waits for a running callback
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -59,81 +60,69 @@ public:
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        // No changes allowed: SDL converts for the device, so our buffers are always 16-bit stereo.
-        if (Mix_OpenAudioDevice(kAudioRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-            log_warn(std::string("audio: the sound device did not open (") + Mix_GetError() + "); sound is silent");
+        SDL_AudioSpec want{};
+        want.freq = kAudioRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &SdlAudioBackend::fill;
+        want.userdata = this;
+        // No changes allowed: SDL converts for the device, so the mix is always 16-bit stereo.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device_ == 0) {
+            log_warn(std::string("audio: the sound device did not open (") + SDL_GetError() + "); sound is silent");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_AllocateChannels(voices_ + 1);
-        opened_ = true;
+        SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
-    const char* name() const override { return "sdl_mixer"; }
+    const char* name() const override { return "sdl"; }
     int voice_count() const override { return voices_; }
 
     void play(int voice, const AudioClip& clip, float pitch, float volume, bool loop) override {
-        if (!valid(voice) || clip.samples.empty()) return;
-        Slot& s = slots_[static_cast<std::size_t>(voice)];
-        Mix_HaltChannel(voice);  // the mixer no longer reads the old buffer after this
-        release(s);
-        resample(clip, pitch > 0.0f && std::isfinite(pitch) ? pitch : 1.0f, s.pcm);
-        s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
-                                    static_cast<Uint32>(s.pcm.size() * sizeof(std::int16_t)));
-        if (s.chunk == nullptr) return;
-        Mix_Volume(voice, to_mixer_volume(volume));
-        Mix_PlayChannel(voice, s.chunk, loop ? -1 : 0);
+        Lock lock(device_);
+        mixer_.play(voice, clip, pitch, volume, loop);
     }
     void stop(int voice) override {
-        if (valid(voice)) Mix_HaltChannel(voice);
+        Lock lock(device_);
+        mixer_.stop(voice);
     }
-    bool playing(int voice) const override { return valid(voice) && Mix_Playing(voice) != 0; }
+    bool playing(int voice) const override {
+        Lock lock(device_);
+        return mixer_.playing(voice);
+    }
     void set_volume(int voice, float volume) override {
-        if (valid(voice)) Mix_Volume(voice, to_mixer_volume(volume));
+        Lock lock(device_);
+        mixer_.set_volume(voice, volume);
     }
 
 private:
-    struct Slot {
-        std::vector<std::int16_t> pcm;  // interleaved stereo, reused between plays
-        Mix_Chunk* chunk = nullptr;
+    struct Lock {
+        explicit Lock(SDL_AudioDeviceID d) : device(d) { SDL_LockAudioDevice(device); }
+        ~Lock() { SDL_UnlockAudioDevice(device); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        SDL_AudioDeviceID device;
     };
 
-    bool valid(int voice) const { return opened_ && voice >= 0 && voice <= voices_; }
-    static int to_mixer_volume(float v) {
-        if (!std::isfinite(v)) return 0;
-        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    }
-    static void release(Slot& s) {
-        if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);  // a quick-loaded chunk leaves our buffer alone
-        s.chunk = nullptr;
-    }
-    // Linear resampling to the played pitch, duplicated to both channels.
-    static void resample(const AudioClip& clip, float pitch, std::vector<std::int16_t>& out) {
-        const std::size_t n = clip.samples.size();
-        const std::size_t frames = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(n) / pitch));
-        out.resize(frames * 2);
-        for (std::size_t i = 0; i < frames; ++i) {
-            const double src = static_cast<double>(i) * static_cast<double>(pitch);
-            const std::size_t a = std::min(n - 1, static_cast<std::size_t>(src));
-            const std::size_t b = std::min(n - 1, a + 1);
-            const double f = src - static_cast<double>(a);
-            const double v = clip.samples[a] + (clip.samples[b] - clip.samples[a]) * f;
-            const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
-            out[i * 2] = s;
-            out[i * 2 + 1] = s;
-        }
+    // SDL holds the device's lock around this call.
+    static void fill(void* self, Uint8* stream, int bytes) {
+        auto* b = static_cast<SdlAudioBackend*>(self);
+        const std::size_t frames = static_cast<std::size_t>(std::max(bytes, 0)) / (2u * sizeof(std::int16_t));
+        b->mixer_.mix(reinterpret_cast<std::int16_t*>(stream), frames);
     }
 
     int voices_;
-    bool opened_ = false;
-    std::vector<Slot> slots_;
+    SDL_AudioDeviceID device_ = 0;
+    AudioMixer mixer_;
 };
 
 }  // namespace
 
 std::unique_ptr<AudioBackend> make_sdl_audio_backend(int voices) {
-    auto backend = std::make_unique<SdlMixerBackend>(std::max(1, voices));
+    auto backend = std::make_unique<SdlAudioBackend>(std::max(1, voices));
     if (!backend->open()) return nullptr;
     return backend;
 }

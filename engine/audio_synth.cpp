@@ -149,8 +149,12 @@ void balance(Buffer& b, double target_rms) {
     for (double& v : b) v *= gain;
 }
 
-// A music loop of `bars` bars of four beats at `bpm`: drums, bass, a chord
-// pad and a pentatonic lead drawn from a seed; the mood by track.
+// A music loop of four-bar phrases of four beats at `bpm`, as many as make at
+// least kMusicSeconds before it repeats: drums, bass, a chord pad and a
+// pentatonic lead drawn from a seed that runs on through the whole loop, so
+// no two phrases' leads are alike; every other phrase turns the chords round,
+// every third sets the lead an octave down, and each phrase ends on a drum
+// fill. The mood by track.
 struct Track {
     int root;  // MIDI note of the key
     double bpm;
@@ -169,6 +173,8 @@ constexpr Track kTracks[7] = {
     {45, 152.0, {0, 1, 5, 4}, true, Wave::Saw, 2},       // boss
 };
 
+constexpr double kMusicSeconds = 60.0;
+
 Buffer music_loop(int index) {
     const Track& tr = kTracks[index % 7];
     static const int kMajor[] = {0, 2, 4, 5, 7, 9, 11};
@@ -178,13 +184,17 @@ Buffer music_loop(int index) {
     const int* scale = tr.minor ? kMinor : kMajor;
     const int* penta = tr.minor ? kPentaMinor : kPentaMajor;
     const double beat = 60.0 / tr.bpm;
-    const int bars = 4;
+    const double phrase = beat * 16.0;
+    const int bars = 4 * static_cast<int>(std::ceil(kMusicSeconds / phrase - 1e-9));
     const double length = beat * 4.0 * bars;
     Buffer b(samples_for(length), 0.0);
     Noise pick{static_cast<std::uint32_t>(0x9E3779B9u * static_cast<std::uint32_t>(index + 1))};
     for (int bar = 0; bar < bars; ++bar) {
         const double t0 = bar * 4.0 * beat;
-        const int degree = tr.prog[bar % 4];
+        const int ph = bar / 4;
+        const bool turned = ph % 2 == 1;
+        const int slot = turned && (bar % 4 == 1 || bar % 4 == 2) ? 3 - bar % 4 : bar % 4;
+        const int degree = tr.prog[slot];
         const int chord_root = tr.root + scale[degree % 7];
         const int third = tr.root + scale[(degree + 2) % 7] + ((degree + 2) >= 7 ? 12 : 0);
         const int fifth = tr.root + scale[(degree + 4) % 7] + ((degree + 4) >= 7 ? 12 : 0);
@@ -211,13 +221,22 @@ Buffer music_loop(int index) {
                 hat(b, t, 0.04, 191u + static_cast<std::uint32_t>(bar * 4 + q));
             }
         }
+        // The phrase's last beat: a fill into the next.
+        if (bar % 4 == 3) {
+            const double t = t0 + 3.0 * beat;
+            for (int k = 1; k < 4; ++k) {
+                const auto seed = 700u + static_cast<std::uint32_t>(bar * 4 + k);
+                if (tr.drums == 0) hat(b, t + k * beat * 0.25, 0.05, seed);
+                else snare(b, t + k * beat * 0.25, 0.12 + 0.05 * k, seed);
+            }
+        }
         // Lead: eighth notes from the pentatonic scale, with rests; the last
         // bar answers the first.
         for (int s = 0; s < 8; ++s) {
             const double r = pick.next();
             if (r < (tr.drums == 0 ? -0.1 : -0.45)) continue;
             const int deg = static_cast<int>((r + 1.0) * 3.99) % 8;
-            const double f = midi(tr.root + 12 + penta[deg]);
+            const double f = midi(tr.root + (ph % 3 == 2 ? 0 : 12) + penta[deg]);
             note(b, t0 + s * beat * 0.5, beat * 0.45, f, f, tr.lead, 0.07, 5.0);
         }
     }

@@ -56,6 +56,24 @@ inline float aligned_text_x(float x, float width, TextAlign align) {
     return x;
 }
 
+// The rows of a glyph picture whose alpha is not zero; `alpha` is the
+// alpha byte's offset within each 4-byte pixel.
+inline TextInk ink_rows(const std::uint8_t* pixels, int width, int height, std::size_t pitch, int alpha) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * pitch + alpha;
+        for (int x = 0; x < width; ++x) {
+            if (row[static_cast<std::size_t>(x) * 4u] != 0) {
+                if (top < 0) top = y;
+                bottom = y + 1;
+                break;
+            }
+        }
+    }
+    if (top < 0) return {};
+    return {static_cast<float>(top), static_cast<float>(bottom)};
+}
+
 // Text metrics through `fonts`, or an estimate when there are none.
 inline float text_width(FontLibrary* fonts, std::string_view utf8, int font_size, int language) {
     const int size = clamped_font_size(font_size);

@@ -8,6 +8,14 @@ namespace eng {
 
 class Camera;
 
+// The rows a line's glyphs cover, in pixels below the top of the line as
+// draw_text draws it (bottom is one past the last row; equal: no ink).
+struct TextInk {
+    float top = 0.0f;
+    float bottom = 0.0f;
+    bool empty() const { return bottom <= top; }
+};
+
 // What a drawable may do with the frame being drawn. All coordinates are
 // screen units of the virtual 720 x 1280 screen (origin top-left, y down);
 // world-space drawables map themselves through camera().
@@ -27,6 +35,14 @@ public:
     virtual float measure_text(std::string_view utf8, int font_size, int language) = 0;
     // Distance between two lines of text at this size.
     virtual float line_height(int font_size, int language) = 0;
+    // Where a line's glyphs lie, so text can be centred on what shows rather
+    // than on the font's line box. A canvas without glyph pictures takes the
+    // ink as filling `font_size` rows from the top.
+    virtual TextInk text_ink(std::string_view utf8, int font_size, int language) {
+        (void)utf8;
+        (void)language;
+        return {0.0f, static_cast<float>(font_size)};
+    }
 
     // Limits drawing to the overlap of `rect` with the current clip until the
     // matching pop_clip. The renderer already applies every ClipRegion above a

@@ -177,6 +177,13 @@ const SdlCanvas::TextEntry& SdlCanvas::text_entry(std::string_view utf8, int fon
             entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
             entry.width = s->w;
             entry.height = s->h;
+            // ARGB8888 pixels are 32-bit words: alpha is the high byte.
+            constexpr int kAlpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+            if (SDL_LockSurface(s) == 0) {
+                entry.ink = ink_rows(static_cast<const std::uint8_t*>(s->pixels), s->w, s->h,
+                                     static_cast<std::size_t>(s->pitch), kAlpha);
+                SDL_UnlockSurface(s);
+            }
             SDL_FreeSurface(s);
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
@@ -203,5 +210,10 @@ float SdlCanvas::measure_text(std::string_view utf8, int font_size, int language
 }
 
 float SdlCanvas::line_height(int font_size, int language) { return text_line_height(fonts_, font_size, language); }
+
+TextInk SdlCanvas::text_ink(std::string_view utf8, int font_size, int language) {
+    if (utf8.empty()) return {};
+    return text_entry(utf8, font_size, language).ink;
+}
 
 }  // namespace eng::detail

@@ -50,6 +50,7 @@ public:
     float draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) override;
     float measure_text(std::string_view utf8, int font_size, int language) override;
     float line_height(int font_size, int language) override;
+    TextInk text_ink(std::string_view utf8, int font_size, int language) override;
     void push_clip(const Rect& rect) override;
     void pop_clip() override;
     const Camera* camera() const override { return camera_; }
@@ -59,6 +60,7 @@ private:
         SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (cached too)
         int width = 0;
         int height = 0;
+        TextInk ink;
         std::uint64_t last_frame = 0;
     };
     static void destroy_text(TextEntry& entry);

@@ -314,7 +314,10 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
 const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language) {
     font_size = clamped_font_size(font_size);
     return text_.get(utf8, font_size, language, frame_number_, [&](TextEntry& entry) {
-        if (fonts_) fonts_->rasterize(utf8, font_size, language, entry.image);
+        if (fonts_ && fonts_->rasterize(utf8, font_size, language, entry.image)) {
+            const Image& im = entry.image;
+            entry.ink = ink_rows(im.rgba.data(), im.width, im.height, static_cast<std::size_t>(im.width) * 4u, 3);
+        }
     });
 }
 
@@ -347,6 +350,11 @@ float SoftCanvas::measure_text(std::string_view utf8, int font_size, int languag
 }
 
 float SoftCanvas::line_height(int font_size, int language) { return text_line_height(fonts_, font_size, language); }
+
+TextInk SoftCanvas::text_ink(std::string_view utf8, int font_size, int language) {
+    if (utf8.empty()) return {};
+    return text(utf8, font_size, language).ink;
+}
 
 // --- what changed ----------------------------------------------------------
 

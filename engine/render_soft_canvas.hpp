@@ -69,6 +69,7 @@ public:
     float draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) override;
     float measure_text(std::string_view utf8, int font_size, int language) override;
     float line_height(int font_size, int language) override;
+    TextInk text_ink(std::string_view utf8, int font_size, int language) override;
     void push_clip(const Rect& rect) override;
     void pop_clip() override;
     const Camera* camera() const override { return camera_; }
@@ -76,6 +77,7 @@ public:
 private:
     struct TextEntry {
         Image image;  // white, alpha = coverage; empty: nothing to draw
+        TextInk ink;
         std::uint64_t last_frame = 0;
     };
     struct Art {

@@ -39,13 +39,13 @@ Comic_Script::Comic_Script() {
 void Comic_Script::toright() {
     State_TutorialNumber = std::min(State_TutorialNumber + 1, std::max(page_count() - 1, 0));
     SetUI_Intutorial();
-    lobby::audio_play_click(0);
+    lobby::audio_play_click(world(), 0);
 }
 
 void Comic_Script::toleft() {
     State_TutorialNumber = std::max(State_TutorialNumber - 1, 0);
     SetUI_Intutorial();
-    lobby::audio_play_click(0);
+    lobby::audio_play_click(world(), 0);
 }
 
 void Comic_Script::SetUI_Intutorial() {
@@ -63,7 +63,7 @@ void Comic_Script::SetUI_Intutorial() {
 
 void Comic_Script::toend() {
     if (!boolscene) return;
-    lobby::audio_play_click(0);
+    lobby::audio_play_click(world(), 0);
     load_once();
 }
 

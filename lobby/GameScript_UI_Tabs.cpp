@@ -7,6 +7,7 @@ namespace {
 using G = Tab_Group;
 using L = Tab_Look;
 namespace t = text_ids::lang;
+namespace i = text_ids::info;
 constexpr int N = kCaptionNumber;
 constexpr int S = kCaptionStar;
 constexpr int kNone = -1;
@@ -29,11 +30,12 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
     menu_row(G::UI_1_IN, "UI_1_IN_STATE", "UI_1_IN", "UI_1_IN_Sprite", L::Colour, "SelectInven_1_in", false, 4, 0,
              "GameScript_UI_Hero", {t::UI_ABILITIES, t::SKILL, t::UI_ACCESSORIES, t::UI_EQUIPMENT}),
     sub_row(G::UI_1_1_IN, "UI_1_1_IN_STATE", "UI_1_1_IN", "UI_1_1_IN_Sprite", L::Sprite, "SelectInven_1_1_in", false, 3,
-            G::UI_1_IN, 0, "GameScript_UI_Ability", {N, N, N}),
+            G::UI_1_IN, 0, "GameScript_UI_Ability", {t::TAB_STAT_POINTS, t::TAB_GEMS_GOLD, t::TAB_BONUSES}),
     sub_row(G::UI_1_2_IN, "UI_1_2_IN_STATE", "UI_1_2_IN", "UI_1_2_IN_Sprite", L::Sprite, "SelectInven_1_2_in", false, 4,
-            G::UI_1_IN, 1, "GameScript_UI_Skill", {N, N, N, N}),
+            G::UI_1_IN, 1, "GameScript_UI_Skill",
+            {kCaptionInfo + i::SKILL_0, kCaptionInfo + i::SKILL_1, kCaptionInfo + i::SKILL_2, kCaptionInfo + i::SKILL_3}),
     sub_row(G::UI_1_3_IN, "UI_1_3_IN_STATE", "UI_1_3_IN", "UI_1_3_IN_Sprite", L::Sprite, "SelectInven_1_3_in", false, 2,
-            G::UI_1_IN, 2, "GameScript_Accessories", {N, N}),
+            G::UI_1_IN, 2, "GameScript_Accessories", {t::UI_ACCESSORIES, t::TAB_JEWELS}),
     sub_row(G::UI_0_3_EQ_TAP, "UI_STATE_0_3_EQ_TAP", "UI_0_3_EQ_TAP", "UI_Sprite_Tap_0_3_EQ_TAP", L::Sprite,
             "totap_0_3", false, 2, G::UI_1_IN, 3, "GameScript_UI_Equipment", {t::UI_EQUIPMENT, t::UI_ADV_RANK}),
     // Weapon screen: owner buttons only, and the sub-panels 0 none .. 3 special-ability change.
@@ -57,7 +59,7 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
     sub_row(G::UI_4_1_IN, "UI_4_1_IN_STATE", "UI_4_1_IN", "UI_4_1_IN_Sprite", L::Sprite, "SelectInven_4_1_in", false, 3,
             G::UI_4_IN, 0, "GameScript_UI_Friends", {t::MERCENARY, t::ROBOT, t::UI_DRONES}),
     sub_row(G::UI_4_2_IN, "UI_4_2_IN_STATE", "UI_4_2_IN", "UI_4_2_IN_Sprite", L::Sprite, "SelectInven_4_2_in", false, 2,
-            G::UI_4_IN, 1, "GameScript_UI_Base", {N, N}),
+            G::UI_4_IN, 1, "GameScript_UI_Base", {t::TAB_BASES_1, t::TAB_BASES_2}),
     // The lures: one page, whose list holds a row for every lure of the table.
     sub_row(G::UI_4_3_IN, "UI_4_3_IN_STATE", "UI_4_3_IN", nullptr, L::None, nullptr, false, 1, G::UI_4_IN, 2, nullptr,
             {}),
@@ -67,7 +69,8 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
     sub_row(G::UI_5_1_IN, "UI_5_1_IN_STATE", "UI_5_1_IN", "UI_5_1_IN_Sprite", L::Sprite, "SelectInven_5_1_in", false, 3,
             G::UI_5_IN, 0, "Shop_Script", {N, N, N}),
     sub_row(G::UI_5_4_IN, "UI_5_4_IN_STATE", "UI_5_4_IN", "UI_5_4_IN_Sprite", L::Sprite, "SelectInven_5_4_in", false, 6,
-            G::UI_5_IN, 3, "Shop_Script", {N, N, N, N, N, N}),
+            G::UI_5_IN, 3, "Shop_Script",
+            {t::SHOP_GOLD_DRAW, t::UI_SKINS, t::TAB_STONES, t::UI_EQUIPMENT, t::UI_ACCESSORIES, t::SHOP2_BLUEPRINTS}),
     // Battle modes: 0 hunting, 1 boss raid, 2 base defence, 3 event, 4 adventure.
     menu_row(G::UI_6_IN, "UI_6_IN_STATE", "UI_6_IN", "UI_6_IN_Sprite", L::Colour, "SelectInven_6_in", false, 5, 5,
              "Lobby_Dungeon_Manager",

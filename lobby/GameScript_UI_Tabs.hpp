@@ -60,6 +60,8 @@ enum class Tab_Look { None, Colour, Sprite };
 // A caption of a tab button: a language text id, or one of these.
 inline constexpr int kCaptionNumber = 0;  // the tab's number (index + 1)
 inline constexpr int kCaptionStar = -1;   // the tab's star count (index + 1)
+// kCaptionInfo + id: an information-table text (the skills' names live there).
+inline constexpr int kCaptionInfo = 1'000'000;
 
 // host_page of a row that every page of its host group holds: the one row
 // and its pages sit in whichever of those pages is shown.

@@ -57,6 +57,10 @@ constexpr float kHudLift = 120.0f;  // the hero's skill buttons sit above the bo
 constexpr int kMenuDepth = 30;
 constexpr int kBarDepth = 35;
 constexpr int kLayerDepth = 50;
+// The quit question lies above every popup (the lobby's at 800, the hub's
+// level-up and toasts below), so a popup that opens while it shows never
+// takes the press meant for it; the fade and debug overlay stay above.
+constexpr int kExitLayerDepth = 850;
 
 struct Area {
     float left, right, top, bottom;
@@ -72,17 +76,24 @@ constexpr int kMenuTitles[GameScript_UI::kMenus] = {
 
 // A label with a text of the language table, in the player's language and
 // its font. Set once here: a change of language loads the lobby again.
-ui::Label& text_label(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size) {
+// A label whose text comes from a table (language or information), logged
+// and left empty when the id is missing.
+ui::Label& table_label(ui::Builder b, const std::string& name, eng::Vec2 at, int size,
+                       std::string (DataTableManager::*get)(int) const, int text_id) {
     ui::Label& l = b.label(name, "", at, size);
     FontManager::apply_font(l, FontManager::language(b.world()));
     if (const DataTableManager* tables = DataTableManager::Instance) {
         try {
-            l.set_text(tables->GetLanguageData(text_id));
+            l.set_text((tables->*get)(text_id));
         } catch (const std::exception& e) {
             eng::log_error("'" + name + "': " + e.what());
         }
     }
     return l;
+}
+
+ui::Label& text_label(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size) {
+    return table_label(b, name, at, size, &DataTableManager::GetLanguageData, text_id);
 }
 
 class Layout {
@@ -290,7 +301,11 @@ private:
             ui_.tab_buttons(d.group).emplace_back(btn.node().get<ui::Sprite>());
             ui::Builder in = b.in(&btn.node());
             const int c = d.captions[static_cast<std::size_t>(i)];
-            if (c > 0) {
+            if (c >= kCaptionInfo) {
+                table_label(in, "Label", {}, font, &DataTableManager::GetInfortextData, c - kCaptionInfo)
+                    .set_max_width(step - 10.0f)
+                    .set_depth(4);
+            } else if (c > 0) {
                 text_label(in, "Label", c, {}, font).set_max_width(step - 10.0f).set_depth(4);
             } else {
                 in.label("Label", c == kCaptionStar ? std::to_string(i + 1) + "\u2605" : std::to_string(i + 1), {},
@@ -348,7 +363,7 @@ private:
         const char* screens[GameScript_UI::kLayers] = {nullptr,       "Lobby_Tutorial", nullptr,       nullptr,
                                                        "Game_Option", "Game_Option",    "Game_Option", "FullAD_Ingame"};
         for (int i = 1; i < GameScript_UI::kLayers; ++i) {
-            ui::Builder l = b.panel(names[i], kLayerDepth);
+            ui::Builder l = b.panel(names[i], i == 2 ? kExitLayerDepth : kLayerDepth);
             ui_.UI_0_LAYERS[static_cast<std::size_t>(i)] = l.parent();
             l.sprite("Dim", "bg_dim", {}, {720.0f, 1280.0f})
                 .set_color(ui::Color::from_bytes(0, 0, 0, 150))

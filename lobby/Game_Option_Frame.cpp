@@ -30,6 +30,9 @@ constexpr float kRow = 56.0f;
 constexpr float kLeft = -320.0f;
 constexpr float kSwitchX = 250.0f;
 constexpr int kDepth = 6;
+// The plate of the buttons whose tint tells the choice (the selected preset
+// and language green, the wide camera's step): white, so the tint shows as it is.
+constexpr const char* kTintPlate = "btn_option_white";
 
 ui::Label& text(ui::Builder b, const std::string& name, int id, eng::Vec2 at, int size) {
     ui::Label& l = b.label(name, "", at, size);
@@ -113,7 +116,7 @@ void build_options_page(eng::World& w, Game_Option& opt, eng::Node* target, eng:
         ui::Button& btn = b.button("BTN_WIDE", "btn_option", {kSwitchX, p.y}, {120.0f, 46.0f}, target, "Btn_wide");
         btn.set_depth(kDepth);
         ui::Builder in = b.in(&btn.node());
-        ui::Sprite& s = in.sprite("Sprite_ONOFF_Wide", "btn_option", {}, {110.0f, 40.0f});
+        ui::Sprite& s = in.sprite("Sprite_ONOFF_Wide", kTintPlate, {}, {110.0f, 40.0f});
         s.set_depth(kDepth + 1);
         ui::Label& l = in.label("Label_Wide", "1", {}, 26);
         l.set_color(ui::Color::black());
@@ -134,7 +137,7 @@ void build_options_page(eng::World& w, Game_Option& opt, eng::Node* target, eng:
             b.button("BTN_FPS_" + std::to_string(i), "btn_option", {x, p.y}, {200.0f, 48.0f}, target, "Btn_Fps", i);
         btn.set_depth(kDepth);
         ui::Builder in = b.in(&btn.node());
-        ui::Sprite& s = in.sprite("Sprite", "btn_option", {}, {196.0f, 44.0f});
+        ui::Sprite& s = in.sprite("Sprite", kTintPlate, {}, {196.0f, 44.0f});
         s.set_depth(kDepth + 1);
         text(in, "Label", names[i], {}, 20).set_color(ui::Color::black());
         opt.Sprite_Btn_Fps.emplace_back(&s);
@@ -151,7 +154,7 @@ void build_options_page(eng::World& w, Game_Option& opt, eng::Node* target, eng:
                                    "BTN_LANGUAGE", i);
         btn.set_depth(kDepth);
         ui::Builder in = b.in(&btn.node());
-        ui::Sprite& s = in.sprite("Sprite", "btn_option", {}, {124.0f, 44.0f});
+        ui::Sprite& s = in.sprite("Sprite", kTintPlate, {}, {124.0f, 44.0f});
         s.set_depth(kDepth + 1);
         ui::Label& l = in.label("Label", kLanguageNames[i], {}, 18);
         FontManager::apply_font(l, i);

@@ -1,17 +1,16 @@
 #pragma once
-// The start-up screens' interface sounds: EffectManager::AudioPlay(n) and
-// AudioPlay_Click(n) once the feedback hub registers; silent until then.
+// The start-up screens' interface sounds, as the feedback hub plays them
+// (EffectManager::AudioPlay(n) and AudioPlay_Click(n)): through the hub where
+// one runs, else (the start-up scenes and the comic, before the lobby) the
+// same clips straight from the hub's lists, under the same sound switch.
 
-#include "engine/hook.hpp"
+namespace eng {
+class World;
+}
 
 namespace lobby {
 
-struct InterfaceSound {
-    static eng::Hook<void(int)> play;        // EffectManager::AudioPlay
-    static eng::Hook<void(int)> play_click;  // EffectManager::AudioPlay_Click
-};
-
-inline void audio_play(int n) { InterfaceSound::play(n); }
-inline void audio_play_click(int n) { InterfaceSound::play_click(n); }
+void audio_play(eng::World& world, int n);
+void audio_play_click(eng::World& world, int n);
 
 }  // namespace lobby

@@ -90,7 +90,7 @@ void Lobby_Script::CheckBGM() {
     if (ui::Sprite* s = SPRITE_EFFECT.get(world())) s->set_sprite_name(look(pref_keys::kEffectOff));
 }
 
-void Lobby_Script::sound() { lobby::audio_play(0); }
+void Lobby_Script::sound() { lobby::audio_play(world(), 0); }
 
 void Lobby_Script::click_to(int s) {
     sound();

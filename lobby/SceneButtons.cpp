@@ -14,14 +14,14 @@
 
 void ToBackBtn::update() {
     if (!world().input().back_pressed()) return;
-    lobby::audio_play(0);
+    lobby::audio_play(world(), 0);
     world().load_scene(BackScene);
 }
 
 Button_ToScene::Button_ToScene() { on_message("OnClick", &Button_ToScene::OnClick); }
 
 void Button_ToScene::OnClick() {
-    lobby::audio_play(0);
+    lobby::audio_play(world(), 0);
     world().load_scene(NEXTSCENE);
 }
 
@@ -30,7 +30,7 @@ Button_ToUpgrade::Button_ToUpgrade() { on_message("OnClick", &Button_ToUpgrade::
 void Button_ToUpgrade::OnClick() {
     if (auto* prefs = world().services().get<plat::PrefStore>())
         prefs->set_int(pref_keys::kUpgrade, static_cast<int>(STATE_IGAWDA));
-    lobby::audio_play(0);
+    lobby::audio_play(world(), 0);
     world().load_scene(scenes::kLegacyUpgrade);
 }
 

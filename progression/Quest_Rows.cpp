@@ -93,9 +93,10 @@ void Btn_Quest::SetUI() {
             set_shown(w, Btn_Video, !capped);
             set_shown(w, Btn_AllClear, capped);
             set_text(w, Label_Name, book->Quest_Text(Numb) + suffix);
-            const float a = progress >= goal ? 1.0f : 0.5f;
-            screen_kit::set_alpha(w, Sprite_Btn_Reward, a);
-            screen_kit::set_alpha(w, Sprite_Btn_Video, a);
+            // Not yet claimable: grey, plainly apart from the green and orange of a claim.
+            const bool ready = progress >= goal;
+            screen_kit::set_colour(w, Sprite_Btn_Reward, ready ? kClaimGreen : kNotReadyGrey);
+            screen_kit::set_colour(w, Sprite_Btn_Video, ready ? kVideoOrange : kNotReadyGrey);
         },
         "achievement quest row");
 }

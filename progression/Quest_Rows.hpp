@@ -15,6 +15,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "ui/color.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -23,6 +24,12 @@ class ProgressBar;
 class Sprite;
 }  // namespace ui
 class UI_Eq_Draw;
+
+// The plates of an achievement's claim and doubled claim, and of either
+// while it cannot be taken yet.
+inline constexpr ui::Color kClaimGreen = ui::Color::from_bytes(90, 200, 110);
+inline constexpr ui::Color kVideoOrange = ui::Color::from_bytes(240, 170, 50);
+inline constexpr ui::Color kNotReadyGrey = ui::Color::from_bytes(109, 109, 109);
 
 // The refill rule every row shares: once at start, then on every enable.
 class Quest_Row : public eng::Behaviour {

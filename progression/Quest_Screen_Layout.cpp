@@ -68,6 +68,8 @@ ui::ProgressBar& bar(ui::Builder& b, eng::Vec2 at, float width, ui::WidgetRef<ui
     p.set_foreground_color(ui::Color::from_bytes(110, 220, 120));
     p.set_depth(kDepth + 1);
     ui::Label& l = b.label("Label_Value", "", at, 17);
+    // A dark edge: the count's green digits read on the bar's green fill.
+    l.set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f);
     l.set_depth(kDepth + 3);
     value = &l;
     return p;
@@ -129,12 +131,12 @@ void achievement_row(ui::Builder list, Quest_Script& qs, int q) {
     gems.set_depth(kDepth + 2);
     row->Label_GetGem = &gems;
     ui::Button& claim =
-        row_button(r, "Btn_Reward", {244.0f, 24.0f}, {130.0f, 44.0f}, r.parent(), "QuestEnd", ui::Color::from_bytes(90, 200, 110));
+        row_button(r, "Btn_Reward", {244.0f, 24.0f}, {130.0f, 44.0f}, r.parent(), "QuestEnd", kClaimGreen);
     screen_kit::lang_label(r.in(&claim.node()), "Label", t::UI_CLAIM, {}, 18, kDepth + 3);
     row->Btn_Reward = &claim.node();
     row->Sprite_Btn_Reward = claim.node().get<ui::Sprite>();
     ui::Button& video = row_button(r, "Btn_Video", {244.0f, -28.0f}, {130.0f, 44.0f}, r.parent(), "QuestEnd_Video",
-                                   ui::Color::from_bytes(240, 170, 50));
+                                   kVideoOrange);
     ui::Builder vin = r.in(&video.node());
     vin.sprite("Icon", "icon_video", {-38.0f, 0.0f}, {28.0f, 28.0f}).set_depth(kDepth + 3);
     vin.label("Label", "x2", {16.0f, 0.0f}, 20).set_depth(kDepth + 3);

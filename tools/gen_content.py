@@ -117,6 +117,16 @@ lang(345, "MODE_HUNTING", "Hunting|사냥|ハンティング|狩猎|狩獵|Chass
 lang(346, "MODE_BASE_DEFENCE", "Base Defence|기지 방어|拠点防衛|基地防御|基地防禦|Défense de base|Defensa de base|Basisverteidigung|Defesa da base|Оборона базы")
 lang(1019, "MODE_ADVENTURE", "Adventure|모험|アドベンチャー|冒险|冒險|Aventure|Aventura|Abenteuer|Aventura|Приключение")
 
+group("Tab captions and readability")
+# --- tab captions and readability (4800..4849) -------------------------------
+lang(4800, "TAB_STONES", "Stones|강화석|強化石|强化石|強化石|Pierres|Piedras|Steine|Pedras|Камни")
+lang(4801, "TAB_STAT_POINTS", "Stat Points|스탯 포인트|ステータスP|属性点|屬性點|Points de stats|Puntos de estado|Statuspunkte|Pontos de atributo|Очки навыков")
+lang(4802, "TAB_GEMS_GOLD", "Gems & Gold|보석과 골드|ジェムとゴールド|宝石与金币|寶石與金幣|Gemmes et or|Gemas y oro|Edelsteine & Gold|Gemas e ouro|Самоцветы и золото")
+lang(4803, "TAB_BONUSES", "Bonuses|보너스|ボーナス|加成|加成|Bonus|Bonos|Boni|Bônus|Бонусы")
+lang(4804, "TAB_JEWELS", "Jewels|보석 장신구|宝飾品|珠宝|珠寶|Joyaux|Joyas|Juwelen|Joias|Драгоценности")
+lang(4805, "TAB_BASES_1", "Bases 1-4|기지 1-4|拠点 1-4|基地 1-4|基地 1-4|Bases 1-4|Bases 1-4|Basen 1-4|Bases 1-4|Базы 1-4")
+lang(4806, "TAB_BASES_2", "Bases 5-8|기지 5-8|拠点 5-8|基地 5-8|基地 5-8|Bases 5-8|Bases 5-8|Basen 5-8|Bases 5-8|Базы 5-8")
+
 group("Level-up popup")
 # --- level-up popup features ------------------------------------------------
 lang(3, "LVUP_ABILITIES", "Abilities|능력치|アビリティ|能力|能力|Capacités|Habilidades|Fähigkeiten|Habilidades|Способности")

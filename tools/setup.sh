@@ -51,9 +51,12 @@ idle_ensure_packages() {
 }
 
 # idle_configure BUILD_DIR [cmake args...]
+# A new build folder is a first build: say that it takes minutes before the
+# silent configure step, so a quiet terminal is not taken for a hang.
 idle_configure() {
   local dir=$1; shift
   if [ ! -f "$dir/build.ninja" ]; then
+    echo "First build in $dir: configuring, then compiling everything; this takes several minutes." >&2
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   else
     cmake -S . -B "$dir" "$@" >/dev/null

@@ -65,6 +65,12 @@ void Button::on_press(bool down) {
     apply_looks();
 }
 
+Button& Button::set_depth(int depth) {
+    Widget::set_depth(depth);
+    if (Sprite* sprite = node().get<Sprite>(); sprite != nullptr && sprite->depth() < depth) sprite->set_depth(depth);
+    return *this;
+}
+
 void Button::apply_looks() {
     Sprite* sprite = node().get<Sprite>();
     if (sprite == nullptr) return;

@@ -48,6 +48,11 @@ public:
     // nullptr when the target is gone.
     eng::Node* target() const;
 
+    // The button's depth, and its picture's (the Sprite of its node) with it
+    // when that lies lower: a press goes by the button's depth, so its plate
+    // is drawn there too, never hidden under what the button lies over.
+    Button& set_depth(int depth);
+
     bool interactable() const { return interactable_; }
     Button& set_interactable(bool on);
     bool interactive() const override { return hit_target() && interactable_; }

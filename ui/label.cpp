@@ -1,9 +1,13 @@
 #include "ui/label.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/font_library.hpp"
 #include "engine/world.hpp"
+#include "ui/button.hpp"
+#include "ui/caption_contrast.hpp"
+#include "ui/sprite.hpp"
 #include "ui/ui_space.hpp"
 #include "ui/ui_system.hpp"
 
@@ -79,6 +83,56 @@ eng::Vec2 Label::text_size() const {
     return {w, line_height() * static_cast<float>(ls.size())};
 }
 
+const Sprite* Label::plate() const {
+    if (!plate_found_) {
+        plate_found_ = true;
+        const eng::Node* parent = node().parent();
+        if (parent == nullptr || parent->get<Button>() == nullptr) return nullptr;
+        // The topmost picture under the label's middle among its siblings, else the button's own.
+        const Rect box = rect();
+        const eng::Vec2 mid{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+        Sprite* best = nullptr;
+        for (eng::Node* n : parent->children()) {
+            Sprite* s = n->get<Sprite>();
+            if (s == nullptr || s->depth() >= depth() || !s->rect().contains(mid)) continue;
+            if (best == nullptr || s->depth() >= best->depth()) best = s;
+        }
+        if (best == nullptr) best = parent->get<Sprite>();
+        plate_.reset(best);
+    }
+    return plate_.get(world());
+}
+
+Color Label::drawn_color(Color c) const {
+    if (outline_px_ > 0.0f) return c;
+    const Sprite* p = plate();
+    if (p == nullptr || !p->shown()) return c;
+    // A see-through plate is taken over the dark backdrops the menus have;
+    // one nearly clear is no plate.
+    const Color tint = p->shown_color();
+    if (tint.a < 0.35f) return c;
+    Color plate = art_middle_colour(p->shown_sprite_name()) * tint;
+    plate = {plate.r * tint.a, plate.g * tint.a, plate.b * tint.a, 1.0f};
+    return readable_on(c, plate);
+}
+
+eng::TextInk Label::block_ink(eng::RenderContext& context, int language) const {
+    eng::TextInk block;
+    bool any = false;
+    const float step = line_height();
+    for (std::size_t i = 0; i < drawn_lines_.size(); ++i) {
+        const float below = step * static_cast<float>(i);
+        for (const TextRun& run : drawn_lines_[i].runs) {
+            const eng::TextInk ink = context.text_ink(run.text, font_size_, language);
+            if (ink.empty()) continue;
+            block.top = any ? std::min(block.top, below + ink.top) : below + ink.top;
+            block.bottom = any ? std::max(block.bottom, below + ink.bottom) : below + ink.bottom;
+            any = true;
+        }
+    }
+    return block;
+}
+
 void Label::draw(eng::RenderContext& context) {
     int language = font_language();
     if (drawn_dirty_ || language != drawn_language_) {
@@ -88,12 +142,22 @@ void Label::draw(eng::RenderContext& context) {
         drawn_lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
         drawn_dirty_ = false;
         drawn_language_ = language;
+        drawn_ink_ = block_ink(context, language);
     }
     Rect box = rect();
     float alpha = final_alpha();
     float step = line_height();
     // The block of lines sits in the middle of the box, each line aligned in it.
     float top = box.y + box.h * 0.5f + step * static_cast<float>(drawn_lines_.size()) * 0.5f;
+    // Centred on its glyphs: the font's line box has more room below the
+    // letters than above, which would set a caption low in its plate. The
+    // pen moves by whole pixels, so the text stays as crisp.
+    float lift = 0.0f;
+    if (!drawn_ink_.empty()) {
+        const float centre = ui_to_screen({0.0f, box.y + box.h * 0.5f}).y;
+        const float first = ui_to_screen({0.0f, top}).y + (step - static_cast<float>(font_size_)) * 0.5f;
+        lift = std::round(first + (drawn_ink_.top + drawn_ink_.bottom) * 0.5f - centre);
+    }
     float anchor = align_ == Align::Left ? box.x : align_ == Align::Right ? box.right() : box.x + box.w * 0.5f;
     float lead = align_ == Align::Left ? 0.0f : align_ == Align::Right ? 1.0f : 0.5f;
     eng::TextStyle style;
@@ -103,7 +167,7 @@ void Label::draw(eng::RenderContext& context) {
     for (const TextLine& line : drawn_lines_) {
         eng::Vec2 pen = ui_to_screen({anchor - line.width * lead, top});
         // Extra line spacing above the glyphs keeps them centred in their row.
-        pen.y += (step - static_cast<float>(font_size_)) * 0.5f;
+        pen.y += (step - static_cast<float>(font_size_)) * 0.5f - lift;
         // An outline is the line drawn in its colour around the pen first.
         if (outline_px_ > 0.0f) {
             eng::TextStyle dark = style;
@@ -125,8 +189,7 @@ void Label::draw(eng::RenderContext& context) {
             }
         }
         for (const TextRun& run : line.runs) {
-            Color c = color();
-            if (run.tagged) c = Color::from_bytes(run.r, run.g, run.b, 255);
+            Color c = drawn_color(run.tagged ? Color::from_bytes(run.r, run.g, run.b, 255) : color());
             c.a = alpha;
             style.color = to_rgba(c);
             pen.x += context.draw_text(run.text, pen, style);

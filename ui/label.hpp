@@ -7,14 +7,21 @@
 #include "ui/markup.hpp"
 #include "ui/text_layout.hpp"
 #include "ui/widget.hpp"
+#include "ui/widget_ref.hpp"
 
 namespace ui {
+
+class Sprite;
 
 enum class Align { Left, Center, Right };
 
 // Text in the widget's box: font size, colour, alignment, colour tags
 // ([RRGGBB] ... [-], switchable off for outside text such as player names),
-// wrapping at a width, and a language that picks the font.
+// wrapping at a width, and a language that picks the font. A button's caption
+// (a label on a button's node, or beside it on a picture laid over the
+// button) is drawn in its own colour where that reads at kMinContrast on the
+// plate under it, else in black or white (caption_contrast.hpp); an outlined
+// label keeps its colours.
 class Label : public Widget, public eng::Drawable {
 public:
     // Language index meaning "whatever the ui system's language is".
@@ -71,8 +78,13 @@ public:
     bool draw_visible() const override { return draw_shown() && !text_.empty(); }
     // Lays out again with the renderer's font metrics, then draws line by line.
     void draw(eng::RenderContext& context) override;
+    // The button plate this label is the caption of (nullptr: none).
+    const Sprite* plate() const;
+    // The colour a text run of colour `c` is drawn in (see the class comment).
+    Color drawn_color(Color c) const;
 
 private:
+    eng::TextInk block_ink(eng::RenderContext& context, int language) const;
     void mark_dirty() {
         dirty_ = true;
         drawn_dirty_ = true;
@@ -91,6 +103,10 @@ private:
     // Lines as the renderer measures them, remade when the text changes.
     std::vector<TextLine> drawn_lines_;
     bool drawn_dirty_ = true;
+    // The rows the drawn lines' glyphs cover, from the top of the first line.
+    eng::TextInk drawn_ink_;
+    mutable WidgetRef<Sprite> plate_;
+    mutable bool plate_found_ = false;
     Color outline_{0.0f, 0.0f, 0.0f, 1.0f};
     float outline_px_ = 0.0f;
     int drawn_language_ = -1;

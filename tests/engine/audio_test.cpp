@@ -1,5 +1,6 @@
 // Audio: the synthesised clips, the voice pool on the silent back end, the
-// music track, sources on nodes, and the device path on SDL's dummy driver.
+// music track, sources on nodes, the mixer's headroom and limiter, and the
+// device path on SDL's dummy driver.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "engine/audio.hpp"
+#include "engine/audio_mixer.hpp"
 #include "engine/audio_source.hpp"
 #include "engine/world.hpp"
 
@@ -63,10 +65,20 @@ TEST(AudioClips, EveryGameClipIsMadeAudibleDistinctBalancedAndEndsQuietly) {
         distinct.insert(c->samples);
     }
     EXPECT_EQ(distinct.size(), want.size());
+    // Each track (the lobby's and every other the options may choose) runs a
+    // minute before it repeats: no stretch of it comes back within the loop.
     for (int i = 0; i < 7; ++i) {
-        const float s = bank->find("bgm_" + std::to_string(i))->seconds();
-        EXPECT_GT(s, 6.0f);
-        EXPECT_LT(s, 12.0f);
+        SCOPED_TRACE(i);
+        const AudioClip* c = bank->find("bgm_" + std::to_string(i));
+        EXPECT_GE(c->seconds(), 60.0f);
+        EXPECT_LT(c->seconds(), 75.0f);
+        const std::size_t window = eng::kAudioRate;  // one second
+        const auto first = c->samples.begin() + static_cast<std::ptrdiff_t>(window);
+        for (std::size_t at = 2 * window; at + window <= c->samples.size(); at += window / 4) {
+            ASSERT_FALSE(std::equal(first, first + static_cast<std::ptrdiff_t>(window),
+                                    c->samples.begin() + static_cast<std::ptrdiff_t>(at)))
+                << "repeats at " << static_cast<double>(at) / eng::kAudioRate << " s";
+        }
     }
     EXPECT_LT(bank->find("click_0")->seconds(), 0.1f);
 }
@@ -180,6 +192,60 @@ TEST_F(AudioPool, MusicSwapsRestartsAndKeepsItsMute) {
     EXPECT_FALSE(audio->music_playing());
 }
 
+// ---- the mix ----
+
+// The largest magnitude of `seconds` of the mix, taken in device-sized blocks.
+int mixed_peak(eng::AudioMixer& m, float seconds) {
+    std::vector<std::int16_t> block(2 * 1024);
+    int peak = 0;
+    for (int done = 0; done < static_cast<int>(seconds * eng::kAudioRate); done += 1024) {
+        m.mix(block.data(), 1024);
+        for (std::int16_t s : block) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    }
+    return peak;
+}
+
+TEST(AudioMix, EverySoundAtOnceAndRepeatedStaysUnderFullScale) {
+    const eng::ClipBankPtr bank = eng::make_default_clip_bank();
+    std::vector<const AudioClip*> clips;
+    for (const std::string& name : eng::default_clip_names()) {
+        if (name.starts_with("bgm_")) continue;  // the music plays on its own voice below
+        if (const AudioClip* c = bank->find(name)) clips.push_back(c);
+    }
+    ASSERT_GT(clips.size(), 10u);
+    const AudioClip* music = bank->find("bgm_0");
+    ASSERT_NE(music, nullptr);
+    eng::AudioMixer m(static_cast<int>(clips.size()) + 1);
+    m.play(static_cast<int>(clips.size()), *music, 1.0f, 1.0f, true);
+    // Every clip starts together, four times over, the shots looping through it all.
+    int peak = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t i = 0; i < clips.size(); ++i) m.play(static_cast<int>(i), *clips[i], 1.0f, 1.0f, round == 0);
+        peak = std::max(peak, mixed_peak(m, 1.25f));
+    }
+    EXPECT_LE(peak, static_cast<int>(eng::AudioMixer::kCeiling * 32767.0f) + 1);
+    EXPECT_EQ(m.peak(), peak);
+    EXPECT_GT(peak, 16000) << "the burst is loud: the limiter, not silence, keeps it under";
+}
+
+TEST(AudioMix, OneSoundPassesAtTheHeadroomGainAndEndsOnItsOwn) {
+    AudioClip c = tone("t", 0.1f);
+    c.samples.assign(c.samples.size(), 20000);
+    eng::AudioMixer m(2);
+    m.play(1, c, 1.0f, 1.0f, false);
+    std::vector<std::int16_t> out(2 * 100);
+    m.mix(out.data(), 100);
+    const int want = static_cast<int>(std::lround(20000.0 * eng::AudioMixer::kHeadroom / 32768.0 * 32767.0));
+    EXPECT_NEAR(out[0], want, 1);
+    EXPECT_EQ(out[0], out[1]) << "both channels";
+    EXPECT_TRUE(m.playing(1));
+    EXPECT_FALSE(m.playing(0));
+    EXPECT_EQ(mixed_peak(m, 0.2f), want) << "no louder later, and then it ends";
+    EXPECT_FALSE(m.playing(1));
+    m.mix(out.data(), 100);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0);
+}
+
 TEST(AudioSource, PlaysThroughTheWorldsAudioAndStopsWhenDisabled) {
     eng::World world;
     eng::Node* n = world.create("gun");
@@ -255,12 +321,12 @@ TEST(AudioDevice, OpeningTheDeviceWritesNothingToStandardError) {
     EXPECT_EQ(text.str().find("ALSA lib"), std::string::npos) << text.str();
 }
 
-TEST(AudioDevice, SdlMixerRunsOnTheDummyDriver) {
+TEST(AudioDevice, TheSdlBackEndRunsOnTheDummyDriver) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<eng::AudioBackend> backend = eng::make_sdl_audio_backend(4);
     if (!backend) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
     Audio audio(eng::make_default_clip_bank(), std::move(backend));
-    EXPECT_STREQ(audio.backend_name(), "sdl_mixer");
+    EXPECT_STREQ(audio.backend_name(), "sdl");
     const eng::SoundId shot = audio.play("shot_2", 0.8f, 1.05f);
     EXPECT_TRUE(audio.is_playing(shot));
     EXPECT_TRUE(audio.play_music("bgm_1"));

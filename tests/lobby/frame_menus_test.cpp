@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatTemplates.hpp"
+#include "combat/EffectManager.hpp"
 #include "frame_fixture.hpp"
+#include "ui/ui_space.hpp"
 #include "lobby/Lobby_Shortcuts.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 
@@ -369,6 +372,26 @@ TEST(LobbyFrame, QuittingSavesTheWalletFirst) {
     f.world->find_path("GameScript_UI/UI_2_EXIT/BTN_EXIT")->get<ui::Button>()->click();
     EXPECT_GE(GameScript_GSM::instance->Now_Gold(), 777.0);
     EXPECT_DOUBLE_EQ(f.record().Gold_New, GameScript_GSM::instance->Now_Gold());
+    EXPECT_TRUE(f.world->quit_requested());
+}
+
+TEST(LobbyFrame, ALevelUpPopupOpeningOverTheQuitQuestionNeverTakesThePressMeantForOk) {
+    Lobby f;
+    GameScript_UI& ui = f.open();
+    ui.UI_0_STATE = 2;
+    ui.SetUI_1();
+    f.frames(1);
+    ASSERT_NE(EffectManager::instance.get(), nullptr);
+    EffectManager::instance->SystemMessage_LVUP(10);
+    f.frames(2);
+    ASSERT_NE(f.world->find(combat_templates::kPopupLvUp), nullptr);
+    const ui::Button* ok = f.world->find_path("GameScript_UI/UI_2_EXIT/BTN_EXIT")->get<ui::Button>();
+    const ui::Rect r = ok->rect();
+    const eng::Vec2 at = ui::ui_to_screen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    f.world->input().feed_pointer_move(at);
+    f.world->input().feed_pointer_down(at);
+    f.world->input().feed_pointer_up(at);
+    f.frames(1);
     EXPECT_TRUE(f.world->quit_requested());
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/PrefKeys.hpp"
+#include "engine/audio.hpp"
 #include "engine/pressable.hpp"
 #include "engine/world.hpp"
 #include "lobby/Comic_Script.hpp"
@@ -139,6 +141,27 @@ TEST(StartupFlow, ZeroLoadingTimeLoadsInTheFirstFrameWithAFullBar) {
     EXPECT_EQ(bar->value(), 1.0f);
     auto* screen = f.world->find("Screen")->get<loading_togame>();
     EXPECT_TRUE(screen->asked());
+}
+
+// Before the lobby there is no feedback hub: the comic's buttons click all the same.
+TEST(StartupFlow, EachComicButtonPressPlaysExactlyOneClick) {
+    FlowWorld f;
+    std::unique_ptr<eng::Audio> audio = eng::make_audio(*f.world, {.silent = true});
+    f.world->load_scene_now(scenes::kComic);
+    const char* presses[] = {"Canvas/BTN_RIGHT", "Canvas/BTN_RIGHT", "Canvas/BTN_LEFT", "Canvas/BTN_RIGHT"};
+    for (const char* path : presses) {
+        const std::uint64_t before = audio->play_count();
+        f.world->find_path(path)->get<eng::Pressable>()->press();
+        EXPECT_EQ(audio->play_count() - before, 1u) << path;
+        ASSERT_FALSE(audio->recent().empty());
+        EXPECT_EQ(audio->recent().back(), "click_0") << path;
+    }
+    // The sound switch silences them, as it does every effect.
+    f.prefs->set_int(pref_keys::kEffectOff, 1);
+    const std::uint64_t before = audio->play_count();
+    f.world->find_path("Canvas/BTN_LEFT")->get<eng::Pressable>()->press();
+    EXPECT_EQ(audio->play_count(), before);
+    audio.reset();
 }
 
 TEST(StartupFlow, ManualComicArrowsLabelAndEnd) {
