@@ -215,6 +215,53 @@ void BM_WindowPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowPlay)->ArgName("phase")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Opening and closing each bottom menu through its button in the lobby's
+// window: the main thread's CPU of the frame that opens it and of the frame
+// that closes it (goal: at most 8 ms each), and their wall time (16.7 ms).
+void BM_WindowMenusOpenAndClose(benchmark::State& state) {
+    if (!have_display()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    WindowGame game(Phase::Fight);
+    if (!game.window || !game.ready) {
+        state.SkipWithError("no lobby");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    double worst_open = 0, worst_close = 0, worst_wall = 0;
+    int menus = 0;
+    for (auto _ : state) {
+        for (int n = 0; n < 10; ++n) {
+            eng::Node* b = game.world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_" + std::to_string(n));
+            auto* button = b ? b->get<ui::Button>() : nullptr;
+            if (button == nullptr) continue;
+            for (int press = 0; press < 2; ++press) {  // open, then the same button closes it
+                const auto t0 = std::chrono::steady_clock::now();
+                const double c0 = thread_cpu_seconds();
+                button->press();  // the press's handlers and the frame that shows it
+                game.step();
+                const double used = (thread_cpu_seconds() - c0) * 1e3;
+                const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
+                state.counters[(press == 0 ? "open_" : "close_") + std::to_string(n) + "_ms"] = used;
+                (press == 0 ? worst_open : worst_close) = std::max(press == 0 ? worst_open : worst_close, used);
+                worst_wall = std::max(worst_wall, wall);
+                for (int i = 0; i < 30; ++i) game.step();
+            }
+            ++menus;
+        }
+    }
+    state.counters["menus"] = menus;
+    state.counters["max_open_cpu_ms"] = worst_open;
+    state.counters["max_close_cpu_ms"] = worst_close;
+    state.counters["max_wall_ms"] = worst_wall;
+    state.counters["ratio_to_8ms"] = std::max(worst_open, worst_close) / 8.0;
+}
+BENCHMARK(BM_WindowMenusOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A bare SDL window of the game's window size presenting for ten seconds:
 // the references of the memory goal. "renderer": SDL's software renderer
 // with SDL's defaults (its surface goes to the display through a GL texture
