@@ -62,6 +62,13 @@ struct Lobby : startup_test::Fixture {
     void frames(int n) {
         for (int i = 0; i < n; ++i) world->step(kDt);
     }
+    // Menu n shown over the lobby itself, as a player sees its labels (a
+    // closed menu's are refreshed only when it opens).
+    void show_menu(int n) {
+        ui().UI_0_STATE = 0;
+        ui().UI_1_STATE = n;
+        ui().toopen();
+    }
     void back_key() {
         world->input().feed_back();
         world->step(kDt);
