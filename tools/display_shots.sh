@@ -2,7 +2,7 @@
 # Headless pictures of what the lobby and shop tell the player: the free
 # gifts with one on its cool-down and the gem buy unpaid, a ten-blueprint
 # result, a robot row and the robot build panel with nothing held, and the
-# hired mercenary beside the hero.
+# hired mercenary beside the hero with its captioned switch.
 # Usage: tools/display_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
 source "$(dirname "$0")/shots_lib.sh"
@@ -44,6 +44,13 @@ send GameScript_UI toclose
 frames 2
 wait 2
 screenshot "$out/lobby_mercenary.png"
+send GameScript_UI selectbot 3
+frames 2
+send GameScript_UI SelectInven_4_in 0
+frames 2
+send GameScript_UI SelectInven_4_1_in 0
+frames 2
+screenshot "$out/mercenary_switch.png"
 S
 shots_play draws q
 
