@@ -111,16 +111,15 @@ def targets(runs, needs):
                 " -> ".join(str(t["score"]) for t in tries) if tries else "not played")
         opened = min((b["minute"] for b in r["battles"]), default=None)
         if opened is not None:
-            gaps = []
-            start = opened
-            while start < 60:
-                end = min(start + 10, 60)
-                cleared = [b for b in r["battles"] if b["mode"] == 0 and b["won"] and start <= b["minute"] < end]
-                if not cleared and end - start >= 10:
-                    gaps.append("%d-%d" % (start, end))
-                start = end
-            add("seed %d: a new hunting stage in every 10 minutes after the menu opens" % s, not gaps,
-                "none in minutes " + ", ".join(gaps) if gaps else "from minute %.0f" % opened)
+            # Every 10-minute window from the first battle to the hour's end
+            # holds a new stage: no two clears (nor the first battle and the
+            # first clear, nor the last clear and minute 60) lie more than 10
+            # minutes apart.
+            clears = sorted(b["minute"] for b in r["battles"] if b["mode"] == 0 and b["won"] and b["minute"] <= 60)
+            marks = [opened] + clears + [60.0]
+            gap, at = max((b - a, a) for a, b in zip(marks, marks[1:]))
+            add("seed %d: a new hunting stage in every 10 minutes after the menu opens" % s, gap <= 10,
+                "longest without one: %.1f min from minute %.0f" % (gap, at))
         times = sorted([m for m, _ in r["deeds"] if m <= 60] + [0.0, 60.0])
         longest = max(b - a for a, b in zip(times, times[1:]))
         add("seed %d: nothing to buy, claim or win for at most 3 minutes" % s, longest <= 3.0,

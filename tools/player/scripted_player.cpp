@@ -13,7 +13,6 @@
 #include "engine/audio.hpp"
 #include "engine/font_library.hpp"
 #include "engine/input.hpp"
-#include "engine/log.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/pressable.hpp"
 #include "engine/world.hpp"
@@ -37,6 +36,7 @@ constexpr int kPopupCheckEvery = 6;                  // a tenth of a second
 constexpr double kComeBackPower = 1.2;               // a lost stage is tried again at a fifth more power
 constexpr double kComeBackMinutes = 5.0;             // or after this long, whatever the power
 constexpr double kRepeatModeMinutes = 6.0;           // defence and event are played again after this
+constexpr double kHuntingEvery = 6.0;                // minutes: hunting comes before the other modes then
 constexpr double kLobbyBetweenBattles = 2.0;         // minutes in the lobby after a battle (levels come there)
 constexpr int kBattleFrameLimit = 60 * 60 * 6;       // six minutes: no stage lasts longer
 
@@ -152,27 +152,22 @@ bool ScriptedPlayer::press(const std::string& path) {
     return true;
 }
 
-// Presses, `repeat` times over, every pressable button below `under` whose
-// path ends with `suffix`, one frame after each press so the screen refills.
-int ScriptedPlayer::press_each(const std::string& under, const std::string& suffix, int repeat) {
+// Presses every pressable button below `under` whose path ends with
+// `suffix`, one frame after each press so the screen refills.
+int ScriptedPlayer::press_each(const std::string& under, const std::string& suffix) {
+    eng::Node* root = s_.world().find_path(under);
+    if (root == nullptr) return 0;
+    std::vector<std::string> paths;
+    std::string path = under.substr(0, under.rfind('/') == std::string::npos ? 0 : under.rfind('/'));
+    walk(root, path, [&](eng::Node* n, const std::string& p) {
+        if (ends_with(p, suffix) && pressable_now(n)) paths.push_back(p);
+    });
     int pressed = 0;
-    for (int r = 0; r < repeat; ++r) {
-        eng::Node* root = s_.world().find_path(under);
-        if (root == nullptr) return pressed;
-        std::vector<std::string> paths;
-        std::string path = under.substr(0, under.rfind('/') == std::string::npos ? 0 : under.rfind('/'));
-        walk(root, path, [&](eng::Node* n, const std::string& p) {
-            if (ends_with(p, suffix) && pressable_now(n)) paths.push_back(p);
-        });
-        int this_round = 0;
-        for (const std::string& p : paths) {
-            if (press(p)) {
-                ++this_round;
-                frames(1);
-            }
+    for (const std::string& p : paths) {
+        if (press(p)) {
+            ++pressed;
+            frames(1);
         }
-        pressed += this_round;
-        if (this_round == 0) break;
     }
     return pressed;
 }
@@ -284,7 +279,8 @@ void ScriptedPlayer::lobby_turn() {
             if (auto_on_) note("auto fire");
         }
     }
-    if (frame_ % kShoppingEvery == kShoppingEvery - 1) {
+    if (frame_ >= next_shopping_) {
+        next_shopping_ = frame_ + kShoppingEvery;
         shopping_round();
         if (battles_) maybe_battle();
     }
@@ -526,13 +522,16 @@ int ScriptedPlayer::next_stage(int mode) const {
 
 void ScriptedPlayer::maybe_battle() {
     if (!State_Manager::gate_open()) return;
-    // A mode never played comes first (it has just unlocked), then the one
-    // played longest ago, hunting (the stages to climb) as if five minutes
-    // longer ago.
+    // A mode never played comes first (it has just unlocked), then hunting
+    // (the stages to climb) when its last battle is six minutes old, then the
+    // mode played longest ago.
     std::array<int, kModes> order{0, 1, 2, 3, 4};
+    const double now_minute = s_.minutes();
     const auto key = [&](int m) {
         const double t = last_try_minute_[std::size_t(m)];
-        return t < 0 ? -1000.0 : t - (m == 0 ? 5.0 : 0.0);
+        if (t < 0) return -2000.0;
+        if (m == 0 && now_minute - t >= kHuntingEvery) return -1000.0;
+        return t;
     };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
     const double last = battle_log_.empty() ? -100.0 : battle_log_.back().minute;

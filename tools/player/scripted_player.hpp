@@ -13,8 +13,10 @@
 //     skills, the gold ability; equips the best weapon it owns, upgrades it
 //     with the stones it holds and breaks the spare weapons; claims the
 //     guide quest, the quests, the gifts and the check-in;
-//   - enters each battle mode when it unlocks, and after a battle spends two
-//     minutes in the lobby before the next; a lost battle is retried once
+//   - enters each battle mode when it unlocks, hunting again whenever its
+//     last hunting battle is six minutes old and the other modes in turn,
+//     and after a battle spends two minutes in the lobby before the next
+//     (levels come there); a lost battle is retried once
 //     after a round of shopping, then the player moves on and comes back
 //     when its power has grown by a fifth or five minutes have passed.
 //
@@ -143,7 +145,7 @@ private:
     // The interface.
     bool press(const std::string& path);                 // true when pressed
     bool shown(const std::string& path) const;           // active and shown
-    int press_each(const std::string& under, const std::string& suffix, int repeat = 1);
+    int press_each(const std::string& under, const std::string& suffix);
     bool open_menu(int bottom);
     void close_menu(int bottom);
     void tab(const std::string& path);
@@ -154,6 +156,7 @@ private:
     bool battles_ = true;
     bool auto_on_ = false;
     long long frame_ = 0;
+    long long next_shopping_ = 0;
     std::vector<Row> rows_;
     std::vector<Battle> battle_log_;
     std::vector<Deed> deeds_;
