@@ -114,6 +114,36 @@ TEST_F(SaveWriter, SavesAskedForInAFrameAreOneSnapshotWhoseCipherAndCommitRunOnT
     EXPECT_EQ(prefs->write_in_background({}), held + 2);
 }
 
+// Saves asked for in later frames while the writer is still busy: each newer
+// one replaces the one that waits, so only the newest record is written, and
+// a replaced save is no failure.
+TEST_F(SaveWriter, ASaveAskedForWhileAnEarlierOneWaitsReplacesIt) {
+    ASSERT_NO_FATAL_FAILURE(boot());
+    const int before = stored_gem();
+    Blocker blocker;
+    const std::uint64_t held = prefs->write_in_background(blocker.job());
+    blocker.wait_started();
+    for (int frame = 0; frame < 3; ++frame) {
+        asker->times = 1;
+        asker->gem = 200 + frame;
+        world->step(0.02f);
+        EXPECT_TRUE(prefs->background_busy());
+    }
+    EXPECT_EQ(stored_gem(), before);
+    blocker.release();
+    EXPECT_TRUE(keeper->finish_saves());
+    EXPECT_EQ(stored_gem(), 202);
+    // One job a frame: the three saves were asked for apart.
+    EXPECT_EQ(prefs->write_in_background({}), held + 4);
+    world.reset();
+    reopen();
+    PlayerPrefsPro2 store(*prefs);
+    store.Init("KODRAVELMU");
+    const auto r = store.GetClass(pref_keys::kGameData);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->gem, 202);
+}
+
 TEST_F(SaveWriter, AnEndRightAfterASaveRequestFindsTheSaveOnDisk) {
     ASSERT_NO_FATAL_FAILURE(boot());
     Blocker blocker;
