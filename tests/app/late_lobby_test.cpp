@@ -11,6 +11,7 @@
 #include "data/GameDataJson.hpp"
 #include "data/GameData_Repair.hpp"
 #include "engine/node.hpp"
+#include "engine/physics_world.hpp"
 #include "engine/world.hpp"
 #include "tests/support/lobby_walk.hpp"
 
@@ -37,6 +38,40 @@ TEST(LateLobby, TheRecordLoadsWithNothingRepairedAndItsLobbyOpensEveryMenu) {
     lobby.walk([&](const lobby_walk::Page&) { ++pages; });
     EXPECT_TRUE(lobby.problems().empty()) << lobby.report();
     EXPECT_GT(pages, 50);
+}
+
+// Over ten seconds of play: the most trigger overlaps the physics held at
+// once, and the shots in flight then.
+struct Work {
+    std::size_t overlaps = 0;
+    int shots = 0;
+};
+
+Work ten_seconds(LobbyWalk& lobby) {
+    Work most;
+    eng::PhysicsWorld* physics = eng::PhysicsWorld::of(lobby.world());
+    for (int i = 0; i < 600 && physics != nullptr; ++i) {
+        lobby.frames(1);
+        if (physics->overlap_count() < most.overlaps) continue;
+        most.overlaps = physics->overlap_count();
+        most.shots = 0;
+        for (eng::Node* r : lobby.world().roots())
+            if (!r->is_destroyed() && r->name().rfind("Bullet_", 0) == 0 && r->name().rfind("Bullet_Empty", 0) != 0)
+                ++most.shots;
+    }
+    return most;
+}
+
+// The late hero and its allies keep dozens of shots in flight, but shots pass
+// through each other: the overlaps the physics holds stay with the targets
+// the shots touch, fewer than the shots, instead of growing with every pair
+// of shots whose boxes meet.
+TEST(LateLobby, ItsShotsInFlightCostOverlapsOnlyWithWhatTheyCanHit) {
+    LobbyWalk lobby(late);
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    const Work most = ten_seconds(lobby);
+    EXPECT_GT(most.shots, 20);
+    EXPECT_LT(most.overlaps, static_cast<std::size_t>(most.shots)) << most.shots << " shots";
 }
 
 }  // namespace
