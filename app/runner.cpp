@@ -11,6 +11,7 @@
 #include "app/frontend.hpp"
 #include "app/scenes.hpp"
 #include "data/DataBoot.hpp"
+#include "data/DataSettings.hpp"
 #include "engine/audio.hpp"
 #include "engine/font_library.hpp"
 #include "engine/log.hpp"
@@ -18,6 +19,7 @@
 #include "engine/script.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
+#include "platform/settings.hpp"
 #include "ui/ui_system.hpp"
 
 namespace app {
@@ -55,6 +57,8 @@ constexpr double kTimeTolerance = 1e-6;
 int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     // Declared before the world: objects may still write preferences while the world goes.
     std::unique_ptr<plat::PrefStore> prefs;
+    // Read before the store opens (the passphrase is checked first), then served to every layer.
+    plat::Settings settings;
     // One set of fonts for the renderers and for label layout, also headless,
     // so text wraps the same with and without a picture.
     eng::FontLibrary fonts;
@@ -84,6 +88,14 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
         err << "idle_shooter: no profile folder: " << error << '\n';
         return 2;
     }
+    if (!settings.load_file(*profile / "settings.json", &error)) eng::log_warn("settings.json: " + error);
+    // An empty passphrase reads no save: the player's save would go to a
+    // backup and a new game start in its place.
+    if (settings.get_string(data_settings::kPassphrase).empty()) {
+        err << "idle_shooter: the setting '" << data_settings::kPassphrase
+            << "' is empty; the save cannot be read or written without it\n";
+        return 2;
+    }
     prefs = plat::PrefStore::open(*profile / "prefs.sqlite", error);
     if (!prefs) {
         err << "idle_shooter: cannot open the preference store: " << error << '\n';
@@ -92,6 +104,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     // Saves are encrypted and committed on the store's writer thread, off the frame.
     prefs->start_writer();
     world.services().set<plat::PrefStore>(prefs.get());
+    world.services().set<plat::Settings>(&settings);
     ui::UiSystem& ui_system = ui::UiSystem::install(world);  // pointer routing to widgets, every frame
     eng::install_physics(world);
 
@@ -115,6 +128,11 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
         if (options.script == "-") {
             loaded = script.load(std::cin, "stdin");
         } else {
+            std::error_code folder_ec;
+            if (std::filesystem::is_directory(options.script, folder_ec)) {
+                err << "idle_shooter: script '" << eng::outside_text(options.script) << "' is a folder, not a file\n";
+                return 2;
+            }
             std::ifstream file(options.script);
             if (!file) {
                 err << "idle_shooter: cannot read script '" << options.script << "'\n";

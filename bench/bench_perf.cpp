@@ -1,6 +1,7 @@
 // The performance goals, each as a ratio against the reference it names,
 // measured in the same run:
-//   save_frame    a lobby frame that asks for a save / the same frame without one (main thread)
+//   save_frame    a lobby frame that asks for a save / the same frame without one (main thread);
+//                 also through the lobby's save road with every menu built (BM_SaveRoadFrame), goal <= 2
 //   save_cost     one save (JSON, cipher, Base64, one commit) / its floor (Triple DES over the
 //                 same bytes plus one commit of them in the store's mode); goal <= 1.25; and
 //                 the keeper's save with its cipher block cache, the record a little changed
@@ -128,8 +129,10 @@ struct Game {
 
 // ---- saves off the frame
 
-void BM_SaveFrame(benchmark::State& state) {
-    Game game;
+// A lobby frame asking for a save against the same frame without one, on
+// the main thread; `save` asks for it.
+template <class Save>
+void measure_save_frames(benchmark::State& state, Game& game, Save save) {
     for (int i = 0; i < 120; ++i) game.world->step(kDt);
     double plain = 0, with_save = 0;
     int frames = 0;
@@ -138,8 +141,7 @@ void BM_SaveFrame(benchmark::State& state) {
         game.world->step(kDt);
         plain += thread_cpu_seconds() - t0;
         t0 = thread_cpu_seconds();
-        game.keeper()->gameData.Infor_KillMonster += 1;
-        game.keeper()->SaveData();  // as the autosave asks, between frames of the script or in one
+        save();
         game.world->step(kDt);
         with_save += thread_cpu_seconds() - t0;
         ++frames;
@@ -151,6 +153,14 @@ void BM_SaveFrame(benchmark::State& state) {
     state.counters["save_us"] = with_save / frames * 1e6;
     state.counters["ratio"] = with_save / plain;
 }
+
+void BM_SaveFrame(benchmark::State& state) {
+    Game game;
+    measure_save_frames(state, game, [&] {
+        game.keeper()->gameData.Infor_KillMonster += 1;
+        game.keeper()->SaveData();  // as the autosave asks, between frames of the script or in one
+    });
+}
 BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // The same through the lobby's save road (the wallet into the record, the
@@ -158,7 +168,6 @@ BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 // lobby with every menu built and closed, as a material grant asks for it.
 void BM_SaveRoadFrame(benchmark::State& state) {
     Game game(true);
-    for (int i = 0; i < 120; ++i) game.world->step(kDt);
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) {
         state.SkipWithError("no lobby controller");
@@ -166,24 +175,7 @@ void BM_SaveRoadFrame(benchmark::State& state) {
         }
         return;
     }
-    double plain = 0, with_save = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        double t0 = thread_cpu_seconds();
-        game.world->step(kDt);
-        plain += thread_cpu_seconds() - t0;
-        t0 = thread_cpu_seconds();
-        gsm->PlayerData_Save(false);
-        game.world->step(kDt);
-        with_save += thread_cpu_seconds() - t0;
-        ++frames;
-        state.PauseTiming();
-        game.prefs->flush();  // each save starts with an idle writer
-        state.ResumeTiming();
-    }
-    state.counters["plain_us"] = plain / frames * 1e6;
-    state.counters["save_us"] = with_save / frames * 1e6;
-    state.counters["ratio"] = with_save / plain;
+    measure_save_frames(state, game, [gsm] { gsm->PlayerData_Save(false); });
 }
 BENCHMARK(BM_SaveRoadFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

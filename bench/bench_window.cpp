@@ -215,6 +215,65 @@ void BM_WindowPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowPlay)->ArgName("phase")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Opening and closing each bottom menu through its button in the lobby's
+// window: the main thread's CPU of the frame that opens it and of the frame
+// that closes it (goal: at most 8 ms each), and their wall time (16.7 ms).
+void BM_WindowMenusOpenAndClose(benchmark::State& state) {
+    if (!have_display()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    WindowGame game(Phase::Fight);
+    if (!game.window || !game.ready) {
+        state.SkipWithError("no lobby");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    // Round 0 opens each menu for the first time (its art and texts are made
+    // then); round 1 opens them again.
+    double worst_open[2] = {}, worst_close[2] = {}, worst_wall[2] = {}, worst_press = 0;
+    int menus = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 2; ++round) {
+            for (int n = 0; n < 10; ++n) {
+                eng::Node* b =
+                    game.world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_" + std::to_string(n));
+                auto* button = b ? b->get<ui::Button>() : nullptr;
+                if (button == nullptr) continue;
+                for (int press = 0; press < 2; ++press) {  // open, then the same button closes it
+                    const auto t0 = std::chrono::steady_clock::now();
+                    const double c0 = thread_cpu_seconds();
+                    button->press();  // the press's handlers and the frame that shows it
+                    worst_press = std::max(worst_press, (thread_cpu_seconds() - c0) * 1e3);
+                    game.step();
+                    const double used = (thread_cpu_seconds() - c0) * 1e3;
+                    const double wall =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
+                    if (round == 0) state.counters[(press == 0 ? "open_" : "close_") + std::to_string(n) + "_ms"] = used;
+                    double& worst = press == 0 ? worst_open[round] : worst_close[round];
+                    worst = std::max(worst, used);
+                    worst_wall[round] = std::max(worst_wall[round], wall);
+                    for (int i = 0; i < 30; ++i) game.step();
+                }
+                menus += round == 0 ? 1 : 0;
+            }
+        }
+    }
+    state.counters["menus"] = menus;
+    state.counters["max_open_cpu_ms"] = worst_open[0];
+    state.counters["max_close_cpu_ms"] = worst_close[0];
+    state.counters["max_wall_ms"] = worst_wall[0];
+    state.counters["again_max_open_cpu_ms"] = worst_open[1];
+    state.counters["again_max_close_cpu_ms"] = worst_close[1];
+    state.counters["again_max_wall_ms"] = worst_wall[1];
+    state.counters["max_press_cpu_ms"] = worst_press;  // the handlers alone, before the frame draws
+    state.counters["ratio_to_8ms"] = std::max(worst_open[0], worst_close[0]) / 8.0;
+}
+BENCHMARK(BM_WindowMenusOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A bare SDL window of the game's window size presenting for ten seconds:
 // the references of the memory goal. "renderer": SDL's software renderer
 // with SDL's defaults (its surface goes to the display through a GL texture

@@ -152,12 +152,15 @@ Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos) {
     };
 
     // Allies beside the hero, hidden and off until the weapon screen shows them.
+    // Both stand behind the hero's back: the first, drawn in front of the hero,
+    // far enough left that its gun ends at the hero's back, never over the
+    // hero's gun.
     Hero_Build out;
     out.hero = hero;
     out.drone = drone;
     Parts_Friends* friends[ally_templates::kMercenaries] = {
-        ally_templates::build_mercenary(world, 0, hero_pos + eng::Vec2{0.55f, -0.25f}, skins, weapons),
-        ally_templates::build_mercenary(world, 1, hero_pos + eng::Vec2{-0.9f, 0.3f}, skins, weapons)};
+        ally_templates::build_mercenary(world, 0, hero_pos + kMercenaryOffset[0], skins, weapons),
+        ally_templates::build_mercenary(world, 1, hero_pos + kMercenaryOffset[1], skins, weapons)};
     for (int r = 0; r < ally_templates::kRobots; ++r) {
         out.towers[static_cast<std::size_t>(r)] = ally_templates::build_tower(
             world, r, {-3.15f + 0.5f * static_cast<float>(r % 2), 1.3f + 0.9f * static_cast<float>(r / 2)});

@@ -27,6 +27,8 @@ inline constexpr eng::Vec2 kHeroPos{-2.0f, -1.05f};
 inline constexpr eng::Vec2 kEnemyPos{1.8f, -1.05f};
 inline constexpr float kGroundY = -1.95f;
 inline constexpr int kBases = 8;
+// Where the two mercenaries stand from the hero, who faces right.
+inline constexpr std::array<eng::Vec2, 2> kMercenaryOffset{{{-0.85f, -0.3f}, {-0.9f, 0.3f}}};
 
 // The hero with its looks and battle drone, the two mercenaries beside it
 // (hidden and off) and the four robot towers; the battle scene builds the

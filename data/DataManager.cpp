@@ -20,6 +20,8 @@ std::string fallback_text(int id) {
         case text_ids::lang::SAVE_KEPT_AS_BACKUP:
             return "Your save could not be read. It was kept as a backup and a new game has started.";
         case text_ids::lang::SAVE_WRITE_FAILED: return "Your progress could not be saved. The game will keep trying.";
+        case text_ids::lang::SAVE_FILE_WAS_EMPTY:
+            return "Your save file was empty (an interrupted start can leave it so). A new game has started.";
         default: return {};
     }
 }
@@ -93,11 +95,18 @@ void DataManager::start() {
             break;
         }
         case PlayerPrefsPro2::Read::Missing:
+            if (prefs_.found_empty_file() && prefs_.get_int(pref_keys::kSaveEmptyNotice) == 0 && !empty_file_told_) {
+                empty_file_told_ = true;
+                eng::log_warn("the preference store " + prefs_.file().string() +
+                              " was an empty file (a start cut short can leave it so); starting a new game");
+                prefs_.set_int(pref_keys::kSaveEmptyNotice, 1);
+            }
             if (!config_.ThisScene.empty() && scene == config_.ThisScene) build_new_game();
             break;
     }
     // Told until the lobby has shown it, over as many runs as it takes.
     if (prefs_.get_int(pref_keys::kSaveBackupNotice) != 0) add_notice(text_ids::lang::SAVE_KEPT_AS_BACKUP);
+    if (prefs_.get_int(pref_keys::kSaveEmptyNotice) != 0) add_notice(text_ids::lang::SAVE_FILE_WAS_EMPTY);
     if (hooks_.set_ready_flag) hooks_.set_ready_flag();
 }
 
@@ -331,6 +340,7 @@ std::string DataManager::take_pending_notice() {
     const int id = pending_notices_.front();
     pending_notices_.erase(pending_notices_.begin());
     if (id == text_ids::lang::SAVE_KEPT_AS_BACKUP) prefs_.set_int(pref_keys::kSaveBackupNotice, 0);
+    if (id == text_ids::lang::SAVE_FILE_WAS_EMPTY) prefs_.set_int(pref_keys::kSaveEmptyNotice, 0);
     std::string text = hooks_.text ? hooks_.text(id) : std::string();
     return text.empty() ? fallback_text(id) : text;
 }
@@ -413,8 +423,8 @@ bool DataManager::repair_loaded(bool store) {
     if (tables_ == nullptr) return false;
     const std::vector<std::string> repairs = gamedata_repair::repair(gameData, *tables_, save_caps_);
     if (repairs.empty()) return false;
-    eng::log_warn("the saved game held values no table or rule accepts; repaired: " +
-                  gamedata_repair::summary(repairs));
+    for (const std::string& field : repairs)
+        eng::log_warn("the saved game held a value no table or rule accepts; repaired " + field);
     // Straight to the store: the timers may not have read the record yet, and
     // the last stamp must stay for the time-away catch-up.
     if (store && !store_.SetClass(pref_keys::kGameData, gameData))

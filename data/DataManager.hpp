@@ -171,6 +171,7 @@ private:
     bool run_failed_ = false;
     bool save_failed_ = false;
     bool save_failure_told_ = false;
+    bool empty_file_told_ = false;  // the empty store file is logged once
     std::string save_error_;
 };
 

@@ -1,16 +1,28 @@
 #pragma once
 // Values of a loaded save that no table or rule accepts, set right as the
-// save loads (the JSON reader only checks types):
+// save loads (the JSON reader only checks types), every field of the record:
 // - indices the tables do not hold: the lure, the base (map), the skin, the
-//   hero's and the mercenaries' weapons, the inventory's weapons, the
-//   equipped kind-18 item and adventurer rank go to the nearest id the table
-//   holds (0 stays for "none" where the record allows it);
+//   mercenaries' looks, the hero's and the mercenaries' weapons, the
+//   inventory's weapons, the equipped kind-18 item and adventurer rank go to
+//   the nearest id the table holds (0 stays for "none" where the record allows it);
+// - positions in the record's own arrays (the guide quest shown, the random
+//   pool's next value, the sword soul worn, the check-in's next day) and the
+//   calendar fields into their range;
 // - a negative level (player, abilities, skills, lures, robots, drones,
 //   accessories, skins, weapon upgrades, kind-18 upgrades, collections,
-//   proficiency, quest steps) goes to 0;
-// - a skill or proficiency level above its cap goes to the cap.
+//   proficiency, quest steps, the carried ones) goes to 0, and the player's
+//   level above kHighestPlayerLevel to it;
+// - a skill or proficiency level above its cap goes to the cap;
+// - a negative currency, ticket count, count held, counter, special option
+//   or time stamp goes to 0 (an int's own top is the upper bound: a ticket
+//   count may pass its regeneration cap);
+// - a double that counts up (gold, kills, souls, power, seconds played) that
+//   is negative or no number goes to 0, a float (timers, the random pool,
+//   experience) that is no number to 0.
+// Names, flags and the book, unlock and claim bits hold any value.
 // A table that holds no rows (it did not load) checks nothing.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,8 +38,14 @@ struct SaveCaps {
 
 namespace gamedata_repair {
 
-// Repairs in place; one text per repaired value ("Skin_Equiped 99 -> 29"),
-// empty when every value was valid.
+// The highest player level a save may hold: the last whose experience need,
+// 10 x level^2 + 2, still fits an int (10 x 14,654^2 + 2 = 2,147,397,162),
+// so the wallet's level-up test never meets a saturated need.
+inline constexpr int32_t kHighestPlayerLevel = 14654;
+
+// Repairs in place; one text per repaired field, naming each of its values
+// ("Skin_Have[3] -5 -> 0, Skin_Have[7] -1 -> 0", the first few and how many
+// more), empty when every value was valid.
 std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, const SaveCaps& caps = {});
 
 // One log line for the repairs: the first few, then how many more.

@@ -27,6 +27,8 @@ inline constexpr std::string_view kUserId = "USERID";             // string: the
 inline constexpr std::string_view kSaveIndex = "SAVE_INDEX";      // 1: the options screen asked for the cloud copy
 // 1 while a save kept as a backup has not yet been told in the lobby.
 inline constexpr std::string_view kSaveBackupNotice = "SAVE_BACKUP_NOTICE";
+// 1 while a save file found empty (so a new game started) has not yet been told.
+inline constexpr std::string_view kSaveEmptyNotice = "SAVE_EMPTY_NOTICE";
 
 // ---- lobby battle ----
 inline constexpr std::string_view kAutoOff = "autooff";              // 1: the hero fires by itself

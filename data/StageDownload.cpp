@@ -67,7 +67,8 @@ bool StageDownload::take_sheet(const char* table, std::string_view body, const s
         eng::log_info(std::string("stage sheet loaded into ") + table);
         return true;
     } catch (const std::exception& e) {
-        eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": " + e.what() + "; the shipped table stays");
+        eng::log_error(std::string("ERROR DOWN STAGE: ") + table + ": " + eng::outside_text(e.what()) +
+                       "; the shipped table stays");
         return false;
     }
 }

@@ -433,6 +433,14 @@ inline constexpr int SHOP2_FREE_STONE = 4616;
 inline constexpr int SHOP2_FREE_TB = 4617;
 inline constexpr int SHOP2_ACC_IN_SHOP = 4619;
 
+// Lobby and shop displays: the video gifts' durations
+inline constexpr int UI_PLUS_30_MIN = 4750;
+inline constexpr int UI_PLUS_10_MIN = 4751;
+inline constexpr int UI_PLUS_60_MIN = 4752;
+
+// Reliability notices
+inline constexpr int SAVE_FILE_WAS_EMPTY = 4780;
+
 }  // namespace lang
 
 namespace info {
@@ -545,7 +553,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 453> ALL = {{
+inline constexpr std::array<TextRef, 457> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -904,6 +912,9 @@ inline constexpr std::array<TextRef, 453> ALL = {{
     {TextTable::Language, lang::SHOP2_FREE_STONE, "lang::SHOP2_FREE_STONE"},
     {TextTable::Language, lang::SHOP2_FREE_TB, "lang::SHOP2_FREE_TB"},
     {TextTable::Language, lang::SHOP2_ACC_IN_SHOP, "lang::SHOP2_ACC_IN_SHOP"},
+    {TextTable::Language, lang::UI_PLUS_30_MIN, "lang::UI_PLUS_30_MIN"},
+    {TextTable::Language, lang::UI_PLUS_10_MIN, "lang::UI_PLUS_10_MIN"},
+    {TextTable::Language, lang::UI_PLUS_60_MIN, "lang::UI_PLUS_60_MIN"},
     {TextTable::Info, info::ABILITY_ATTACK, "info::ABILITY_ATTACK"},
     {TextTable::Info, info::ABILITY_CRIT_CHANCE, "info::ABILITY_CRIT_CHANCE"},
     {TextTable::Info, info::ABILITY_CRIT_DAMAGE, "info::ABILITY_CRIT_DAMAGE"},
@@ -934,6 +945,7 @@ inline constexpr std::array<TextRef, 453> ALL = {{
     {TextTable::Info, info::STAT_SKILL_COOLDOWN, "info::STAT_SKILL_COOLDOWN"},
     {TextTable::Info, info::STAT_SKILL_DURATION, "info::STAT_SKILL_DURATION"},
     {TextTable::Info, info::STAT_DIVISION_DAMAGE, "info::STAT_DIVISION_DAMAGE"},
+    {TextTable::Language, lang::SAVE_FILE_WAS_EMPTY, "lang::SAVE_FILE_WAS_EMPTY"},
     {TextTable::Info, info::QUEST_KILLS, "info::QUEST_KILLS"},
     {TextTable::Info, info::QUEST_CRAFTS, "info::QUEST_CRAFTS"},
     {TextTable::Info, info::QUEST_UPGRADES, "info::QUEST_UPGRADES"},

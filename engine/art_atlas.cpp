@@ -214,6 +214,13 @@ void paint_star(Painter& p, const Palette& pal) {
     p.polygon(star_points({30.0f, 26.0f}, 9.0f, 4.0f), pal.light);
 }
 
+// An empty rating star: a grey outline only, so it never reads as a star held.
+void paint_star_empty(Painter& p) {
+    std::vector<Vec2> rim = star_points({32.0f, 30.0f}, 26.0f, 11.0f);
+    if (!rim.empty()) rim.push_back(rim.front());
+    p.stroke(rim, 2.5f, {150, 150, 158, 255});
+}
+
 void paint_background(Painter& p, std::uint64_t h) {
     float hue = static_cast<float>((h & 0xFFFFu) % 360u);
     Rgba top = art::hsv(hue, 0.45f, 0.55f);
@@ -410,7 +417,7 @@ ArtFamily art_family(std::string_view name) {
     if (art::is_obstacle(name)) return ArtFamily::Obstacle;
     if (name == "icon_fence" || name == "icon_wave_boss" || name.starts_with("Icon_Buff_") || numbered(name, "MAP_") ||
         name == "icon_skin_ticket" || name == "msg_back" || name == "icon_hp" || name == "icon_arrow_up" ||
-        name == "z_question" || name == "icon_video")
+        name == "z_question" || name == "c_question" || name == "m_question" || name == "icon_video")
         return ArtFamily::Mark;
     if (numbered(name, "btn_menu_") || name == "btn_ability" || numbered(name, "skill_") ||
         name.starts_with("icon_ticket_") || name == "icon_stat_point" || numbered(name, "ef_unlock_"))
@@ -635,7 +642,9 @@ Image generate_art(std::string_view name) {
             else if (name == "msg_back") art::paint_caption_back(p);
             else if (name == "icon_hp") art::paint_heart(p);
             else if (name == "icon_arrow_up") art::paint_arrow_up(p);
-            else if (name == "z_question") art::paint_unknown_zombie(p);
+            else if (name == "z_question") art::paint_unknown(p, art::Unknown::Zombie);
+            else if (name == "c_question") art::paint_unknown(p, art::Unknown::Hero);
+            else if (name == "m_question") art::paint_unknown(p, art::Unknown::Stone);
             else if (name == "icon_video") art::paint_video(p);
             else art::paint_weapon_box(p);
             break;
@@ -661,8 +670,12 @@ Image generate_art(std::string_view name) {
             break;
         case ArtFamily::Bar: paint_bar(p, pal); break;
         case ArtFamily::Star:
-            paint_star(p, pal);
-            pips = true;
+            if (ends_nocase(name, "_empty")) {
+                paint_star_empty(p);
+            } else {
+                paint_star(p, pal);
+                pips = true;
+            }
             break;
         case ArtFamily::Background: paint_background(p, h); break;
         case ArtFamily::Generic:

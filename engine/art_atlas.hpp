@@ -42,7 +42,9 @@ enum class ArtFamily {
                  // "btn_ability", the skills "skill_<n>_on" / "_off", the unlock flash
                  // "ef_unlock_<frame>", the hero ticket "icon_skin_ticket", the battle's
                  // "icon_fence" and "icon_wave_boss", the lobby's buffs "Icon_Buff_<kind>",
-                 // the stage maps "MAP_<n>", the caption back "msg_back"
+                 // the stage maps "MAP_<n>", the caption back "msg_back", "icon_hp",
+                 // "icon_arrow_up", "icon_video", the unknown looks "z_question",
+                 // "c_question", "m_question"
     Egg,         // "egg_" + item + "_" + crack (0 whole, 1 cracked, 2 breaking): the event's eggs
     Orb,         // "orb_" + item + "_" + crack: the event's orbs
     Comic,       // "comic_" + page + "_" + panel: the story comic's panels

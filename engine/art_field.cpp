@@ -249,17 +249,34 @@ void paint_video(Painter& p) {
     p.polygon({{26, 22}, {42, 32}, {26, 42}}, kWhite);
 }
 
-void paint_unknown_zombie(Painter& p) {
+void paint_unknown(Painter& p, Unknown what) {
     constexpr Rgba kShadow{45, 45, 55, 255};
-    p.stroke({{27, 46}, {24, 61}}, 3.5f, kShadow);
-    p.stroke({{37, 46}, {40, 61}}, 3.5f, kShadow);
-    p.rounded_rect(21, 27, 22, 22, 5, kShadow);
-    p.stroke({{23, 32}, {6, 30}}, 3.2f, kShadow);
-    p.stroke({{25, 38}, {8, 38}}, 3.2f, kShadow);
-    p.circle({32, 17}, 11, kShadow);
-    const Rgba mark{230, 230, 240, 255};
-    p.stroke({{27, 13}, {28, 9}, {32, 7}, {36, 9}, {37, 13}, {32, 17}, {32, 21}}, 1.8f, mark);
-    p.circle({32, 25.5f}, 2.0f, mark);
+    Vec2 mark{32, 18};
+    switch (what) {
+        case Unknown::Zombie:
+            p.stroke({{27, 46}, {24, 61}}, 3.5f, kShadow);
+            p.stroke({{37, 46}, {40, 61}}, 3.5f, kShadow);
+            p.rounded_rect(21, 27, 22, 22, 5, kShadow);
+            p.stroke({{23, 32}, {6, 30}}, 3.2f, kShadow);
+            p.stroke({{25, 38}, {8, 38}}, 3.2f, kShadow);
+            p.circle({32, 17}, 11, kShadow);
+            break;
+        case Unknown::Hero:
+            p.rounded_rect(18, 30, 28, 30, 8, kShadow);
+            p.circle({32, 20}, 12, kShadow);
+            p.rounded_rect(18, 6, 28, 10, 4, kShadow);  // the cap
+            mark = {32, 21};
+            break;
+        case Unknown::Stone:
+            p.polygon({{32, 6}, {56, 24}, {48, 56}, {16, 56}, {8, 24}}, kShadow);
+            mark = {32, 30};
+            break;
+    }
+    const Rgba face{230, 230, 240, 255};
+    p.stroke({{mark.x - 5, mark.y - 5}, {mark.x - 4, mark.y - 9}, {mark.x, mark.y - 11}, {mark.x + 4, mark.y - 9},
+              {mark.x + 5, mark.y - 5}, {mark.x, mark.y - 1}, {mark.x, mark.y + 3}},
+             1.8f, face);
+    p.circle({mark.x, mark.y + 7.5f}, 2.0f, face);
 }
 
 }  // namespace eng::art

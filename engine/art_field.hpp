@@ -27,11 +27,13 @@ void paint_map_icon(Painter& p, std::uint32_t n);
 void paint_auto_fire(Painter& p);
 // A soft white rounded band, tinted by its user.
 void paint_caption_back(Painter& p);
-// A red heart (hit points), a green arrow up (a rise), and a zombie's dark
-// silhouette with a question mark (a zombie not met yet).
+// A red heart (hit points) and a green arrow up (a rise).
 void paint_heart(Painter& p);
 void paint_arrow_up(Painter& p);
-void paint_unknown_zombie(Painter& p);
+// What the player has not met yet ("z_question", "c_question", "m_question"):
+// a dark silhouette of a zombie, a hero or a stone with a question mark.
+enum class Unknown { Zombie, Hero, Stone };
+void paint_unknown(Painter& p, Unknown what);
 // A film frame with a play mark: a reward for watching a video.
 void paint_video(Painter& p);
 

@@ -1,6 +1,8 @@
 #include "engine/art_scenes.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/art_glyphs.hpp"
 
@@ -36,24 +38,28 @@ void crosshair(Painter& p, Vec2 c, float r, Rgba colour) {
     p.rect(c.x + r * 0.55f, c.y - t * 0.5f, r * 0.7f, t, colour);
 }
 
-// "IDLE" small, "ZOMBIE" big and green, "SHOOTER" gold, centred on x, from top y.
-void wordmark(Painter& p, float cx, float top, float scale) {
-    GlyphStyle small;
-    small.height = 12.0f * scale;
-    small.weight = 0.12f;
-    small.outline_px = 2.0f * scale;
-    small.face = {235, 235, 240, 255};
-    GlyphStyle big = small;
-    big.height = 24.0f * scale;
-    big.outline_px = 3.0f * scale;
-    big.face = {150, 220, 100, 255};
-    GlyphStyle gold = small;
-    gold.height = 15.0f * scale;
-    gold.outline_px = 2.5f * scale;
-    gold.face = kGold;
-    paint_text(p, "IDLE", {cx, top + 6.0f * scale}, small);
-    paint_text(p, "ZOMBIE", {cx, top + 26.0f * scale}, big);
-    paint_text(p, "SHOOTER", {cx, top + 50.0f * scale}, gold);
+// One line of the wordmark centred at (cx, y), as tall as `height` unless it
+// must shrink to fit `width`.
+void word_line(Painter& p, std::string_view text, float cx, float y, float height, float width, Rgba face) {
+    GlyphStyle st;
+    st.height = height;
+    st.weight = 0.12f;
+    st.outline_px = std::max(1.5f, height * 0.12f);
+    st.face = face;
+    const float fit = width / std::max(1.0f, text_width(text, st));
+    if (fit < 1.0f) {
+        st.height *= fit;
+        st.outline_px *= fit;
+    }
+    paint_text(p, text, {cx, y}, st);
+}
+
+// "IDLE" small, "ZOMBIE" big and green, "SHOOTER" gold: centred on cx, from
+// top, within `width`, `height` tall in all.
+void wordmark(Painter& p, float cx, float top, float width, float height) {
+    word_line(p, "IDLE", cx, top + height * 0.1f, height * 0.2f, width * 0.5f, {235, 235, 240, 255});
+    word_line(p, "ZOMBIE", cx, top + height * 0.45f, height * 0.42f, width, {150, 220, 100, 255});
+    word_line(p, "SHOOTER", cx, top + height * 0.84f, height * 0.3f, width * 0.9f, kGold);
 }
 
 void sky(Painter& p, Rgba top, Rgba bottom) {
@@ -119,7 +125,7 @@ void tutorial_lure(Painter& p) {
     // A lure level going up, a small zombie then a big one, coins rising.
     p.polygon({{20, 22}, {34, 8}, {48, 22}, {40, 22}, {40, 40}, {28, 40}, {28, 22}}, {90, 220, 90, 255});
     walker(p, {30, 106}, 1.0f, {110, 130, 200, 255});
-    p.polygon({{44, 88}, {56, 82}, {56, 94}}, kWhite);  // an arrow to the stronger one
+    p.polygon({{46, 82}, {58, 88}, {46, 94}}, kWhite);  // on to the stronger one
     walker(p, {90, 110}, 2.0f, {190, 50, 60, 255});
     coin(p, {70, 30}, 8);
     coin(p, {88, 20}, 10);
@@ -155,9 +161,9 @@ void paint_logo(Painter& p) {
     const float w = static_cast<float>(p.width());
     p.glow({w * 0.5f, 64}, 62, {120, 30, 30, 160});
     crosshair(p, {w * 0.5f, 60}, 44, {200, 50, 50, 230});
-    hand(p, {w * 0.5f - 30, 126}, 1.5f);
-    hand(p, {w * 0.5f + 34, 128}, 1.2f);
-    wordmark(p, w * 0.5f, 18, 1.9f);
+    hand(p, {w * 0.5f - 26, 128}, 0.75f);
+    hand(p, {w * 0.5f + 28, 128}, 0.65f);
+    wordmark(p, w * 0.5f, 16, w - 10.0f, 84.0f);
 }
 
 void paint_title_card(Painter& p) {
@@ -176,7 +182,7 @@ void paint_title_card(Painter& p) {
     walker(p, {w * 0.3f, h * 0.86f}, 1.4f, {90, 70, 170, 255});
     walker(p, {w * 0.72f, h * 0.9f}, 1.8f, {170, 60, 60, 255});
     crosshair(p, {w * 0.5f, h * 0.34f}, 42, {200, 50, 50, 170});
-    wordmark(p, w * 0.5f, h * 0.26f, 1.9f);
+    wordmark(p, w * 0.5f, h * 0.22f, w - 14.0f, 90.0f);
 }
 
 void paint_tutorial(Painter& p, std::uint32_t page) {

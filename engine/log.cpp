@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/font_utf8.hpp"
+
 namespace eng {
 namespace {
 
@@ -52,6 +54,38 @@ void log(LogLevel level, std::string_view text) {
     } else {
         default_sink(level, text);
     }
+}
+
+std::string outside_text(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    std::string piece;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        const char32_t cp = utf8_next(text, i);
+        piece.clear();
+        if (cp == U'\n') {
+            piece = "\\n";
+        } else if (cp == U'\r') {
+            piece = "\\r";
+        } else if (cp == U'\t') {
+            piece = "\\t";
+        } else if (cp < 0x20 || cp == 0x7f || (cp == 0xfffd && i - at == 1)) {
+            // A control byte, or a byte that starts no valid sequence.
+            const auto b = static_cast<unsigned char>(text[at]);
+            piece = {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+        } else if (cp >= 0x80 && cp < 0xa0) {
+            piece = {'\\', 'u', '0', '0', kHex[cp >> 4], kHex[cp & 15]};
+        } else {
+            piece = text.substr(at, i - at);
+        }
+        if (out.size() + piece.size() > kOutsideTextMax) {
+            out += "...[cut, " + std::to_string(text.size()) + " bytes]";
+            return out;
+        }
+        out += piece;
+    }
+    return out;
 }
 
 void set_debug_logging(bool on) { debug_enabled().store(on, std::memory_order_relaxed); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -20,6 +22,15 @@ void log_info(std::string_view text);
 void log_warn(std::string_view text);
 void log_error(std::string_view text);
 void log(LogLevel level, std::string_view text);
+
+// Text from outside the game (a web reply, a script's words, a setting's
+// value) made fit for one log line: control characters (C0, DEL, C1) and bytes
+// that are no UTF-8 become escapes (\n, \r, \t, \xNN, \u0085), so the text
+// can neither start a line of its own nor drive the terminal; an escaped text
+// longer than kOutsideTextMax bytes is cut there and its full length given
+// ("...[cut, 5000 bytes]"). Short printable text comes back unchanged.
+inline constexpr std::size_t kOutsideTextMax = 200;
+std::string outside_text(std::string_view text);
 
 // Replaces the sink; an empty function restores the default. Returns the previous sink.
 LogSink set_log_sink(LogSink sink);

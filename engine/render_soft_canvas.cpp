@@ -49,13 +49,55 @@ inline void blend_two(std::uint8_t* dst, const std::uint32_t* src, U16x8 tint) {
     std::memcpy(dst, &d8, 8);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define IDLE_BLEND_AVX2 1
+// Four pixels a step where the processor has AVX2: the same lanes and
+// formulas, twice as wide. Written out here (no vector arguments), so
+// nothing of it crosses a function boundary without AVX.
+using V8x16 = std::uint8_t __attribute__((vector_size(16)));
+using V16x16 = std::uint16_t __attribute__((vector_size(32)));
+using V64x4 = std::uint64_t __attribute__((vector_size(32)));
+
+__attribute__((target("avx2"))) int blend_fours_avx2(std::uint8_t* dst, const std::uint32_t* src, int n,
+                                                     std::uint16_t R, std::uint16_t G, std::uint16_t B,
+                                                     std::uint16_t A) {
+    const V16x16 tint{R, G, B, A, R, G, B, A, R, G, B, A, R, G, B, A};
+    const V16x16 alpha_lanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        V8x16 s8, d8;
+        std::memcpy(&s8, src + i, 16);
+        std::memcpy(&d8, dst + static_cast<std::size_t>(i) * 4u, 16);
+        V16x16 t = __builtin_convertvector(s8, V16x16) * tint + 128;
+        const V16x16 s = (t + (t >> 8)) >> 8;
+        const V16x16 d = __builtin_convertvector(d8, V16x16);
+        V64x4 spread = __builtin_bit_cast(V64x4, s) >> 48;
+        spread |= spread << 16;
+        spread |= spread << 32;
+        const V16x16 sa = __builtin_bit_cast(V16x16, spread);
+        V16x16 u = s * sa + 128;
+        V16x16 v = d * (255 - sa) + 128;
+        V16x16 out = ((u + (u >> 8)) >> 8) + ((v + (v >> 8)) >> 8);
+        out = (out & ~alpha_lanes) | (d & alpha_lanes);
+        d8 = __builtin_convertvector(out, V8x16);
+        std::memcpy(dst + static_cast<std::size_t>(i) * 4u, &d8, 16);
+    }
+    return i;
+}
+
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // dst[0, n) = src[0, n) tinted by (r, g, b, a), over dst; dst's alpha stays.
 void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_t r, std::uint32_t g,
                 std::uint32_t b, std::uint32_t a) {
     const auto R = static_cast<std::uint16_t>(r), G = static_cast<std::uint16_t>(g),
                B = static_cast<std::uint16_t>(b), A = static_cast<std::uint16_t>(a);
-    const U16x8 tint{R, G, B, A, R, G, B, A};
     int i = 0;
+#ifdef IDLE_BLEND_AVX2
+    if (kHaveAvx2) i = blend_fours_avx2(dst, src, n, R, G, B, A);
+#endif
+    const U16x8 tint{R, G, B, A, R, G, B, A};
     for (; i + 4 <= n; i += 4) {
         blend_two(dst + static_cast<std::size_t>(i) * 4u, src + i, tint);
         blend_two(dst + static_cast<std::size_t>(i) * 4u + 8u, src + i + 2, tint);

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/log.hpp"
 #include "engine/world.hpp"
 
 namespace eng {
@@ -110,7 +111,7 @@ MsgArg ScriptRunner::parse_arg(const std::string& text) {
 }
 
 bool ScriptRunner::fail(int line, const std::string& message) {
-    error_ = source_ + " line " + std::to_string(line) + ": " + message;
+    error_ = source_ + " line " + std::to_string(line) + ": " + outside_text(message);
     status_ = Status::Failed;
     return false;
 }

@@ -9,6 +9,7 @@
 #include "ui/label.hpp"
 #include "ui/panel.hpp"
 #include "ui/ui_space.hpp"
+#include "ui/widget.hpp"
 
 eng::Instance<DebugManager> DebugManager::instance;
 
@@ -33,7 +34,9 @@ void DebugManager::start() {
 
 // Across the top of the screen, with the data layer's "Save" (top left) and
 // "Delete" (from the middle) test buttons; in the lobby those would lie over
-// the header's gold, gems and level, so there they all move to a strip below it.
+// the header's gold, gems and level, so there they all move to a strip below
+// it, the buttons at the left of the menus' title row, which no menu's tabs
+// or buttons reach (a tap meant for a tab must never save or delete).
 void DebugManager::place_overlay(const std::string& scene) {
     const bool lobby = scene == kLobbyScene;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
@@ -48,11 +51,18 @@ void DebugManager::place_overlay(const std::string& scene) {
             l->set_size({720.0f, 20.0f});
         }
     }
+    // The button and its picture take the box.
+    const auto place = [](eng::Node* n, eng::Vec2 at, eng::Vec2 size) {
+        n->set_position(ui::screen_to_ui(at));
+        for (ui::Widget* w : n->get_all<ui::Widget>()) w->set_size(size);
+    };
+    const eng::Vec2 title_row{100.0f, kTitleRowHeight};
+    const float row_y = kStripTop + kTitleRowHeight * 0.5f + 4.0f;
     if (eng::Node* save = world().find("Btn_Test_Save")) {
-        save->set_position(ui::screen_to_ui(lobby ? eng::Vec2{60.0f, kStripTop + 50.0f} : eng::Vec2{50.0f, 50.0f}));
+        place(save, lobby ? eng::Vec2{60.0f, row_y} : eng::Vec2{50.0f, 50.0f}, lobby ? title_row : eng::Vec2{100.0f, 100.0f});
     }
     if (eng::Node* del = world().find("Btn_Test_Delete")) {
-        del->set_position(ui::screen_to_ui(lobby ? eng::Vec2{170.0f, kStripTop + 25.0f} : eng::Vec2{410.0f, 25.0f}));
+        place(del, lobby ? eng::Vec2{170.0f, row_y} : eng::Vec2{410.0f, 25.0f}, lobby ? title_row : eng::Vec2{100.0f, 50.0f});
     }
 }
 

@@ -20,6 +20,7 @@ public:
     // (the header's bottom edge is at 185).
     static constexpr float kStripTop = 195.0f;
     static constexpr float kStripLeft = 10.0f;
+    static constexpr float kTitleRowHeight = 46.0f;  // the test buttons' height in the lobby
     static constexpr const char* kLobbyScene = "GamePlay";
 
     bool TestMode = false;

@@ -74,6 +74,10 @@ public:
     std::vector<NodeRef> BTN_DRAW_ITEMS, BTN_DRAW_ITEMS_WAIT;
     NodeRef BTN_LOBBY_ADS_SHOP, BTN_LOBBY_BUFF_SHOP;
     ui::WidgetRef<ui::Label> Label_12_GOLD_BY_LEVEL;
+    // The gifts' third buff for gems; it and the gifts on cool-down are drawn
+    // at kDimmedAlpha, so only what can be taken shows bright.
+    ui::WidgetRef<ui::Sprite> Sprite_Buff_Buy;
+    static constexpr float kDimmedAlpha = 0.3f;
 
     // The cloud panel: [0] no load yet today / cool-down over, [1] the other.
     std::array<NodeRef, 2> UI_CLOUD_ONEDAY{}, UI_CLOUD_ONOFF{};

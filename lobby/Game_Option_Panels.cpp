@@ -26,6 +26,7 @@ const ui::Color kGift = ui::Color::from_bytes(90, 190, 110);
 const ui::Color kWait = ui::Color::from_bytes(165, 165, 180);
 const ui::Color kGem = ui::Color::from_bytes(200, 90, 200);
 const ui::Color kDanger = ui::Color::from_bytes(200, 80, 80);
+constexpr float kDimmed = Game_Option::kDimmedAlpha;
 
 std::string language_text(int id) {
     const DataTableManager* tables = DataTableManager::Instance;
@@ -135,10 +136,18 @@ void build_services_rows(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
     };
     priced("BTN_RESET_SP", t::UI_RESET_SP, Game_Option::kResetSpGems, "buy_reset_sp", -160.0f);
     priced("BTN_SKILL_CHARGE", t::UI_CHARGE_SKILLS, Game_Option::kSkillChargeGems, "buy_skill_charge", 160.0f);
+}
 
-    // The developer test panel: shown only in a --debug run (the start step decides).
-    y -= 74.0f;
-    ui::Builder dev = b.group("BTN_ON_TESTMODE", {0.0f, y});
+// ---- the options page: the developer test panel under the languages ----
+// Shown only in a --debug run (the start step decides). It has the page's
+// free bottom to itself: no other control of any menu lies under it, so a
+// tap meant for something else never lands on a grant or the reset.
+void build_test_panel(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
+    UI_Page* page = ui.page("UI_9_IN_0");
+    if (page == nullptr || page->content() == nullptr) return;
+    ui::Builder b(w, page->content());
+    eng::Node* target = &ui.node();
+    ui::Builder dev = b.group("BTN_ON_TESTMODE", {0.0f, -440.0f});
     opt.BTN_ON_TESTMODE = dev.parent();
     const struct {
         const char* name;
@@ -202,13 +211,16 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         int caption;
         const char* message;
         int arg;
-        const char* extra;  // a second line ("" for the cool-down only)
+        std::string extra;  // a second line ("" for the cool-down only)
     };
-    const Gift gifts[] = {
-        {0, t::UI_GOLD_BUFF, "toview_video", 0, "+30 min"}, {1, t::UI_AUTO_SKILL, "toview_video", 1, "+10 min"},
-        {2, t::UI_BUFF_3, "toview_video", 2, "+60 min"},    {11, t::UI_GEMS, "toview_video", 11, "10 ~ 49"},
-        {12, t::UI_GOLD, "toview_video", 12, ""},           {13, t::UI_TICKET_GIFT, "toview_video", 13, "+1"},
-        {17, t::UI_FREE, "buff_buy", 17, "1,000 ~ 1,499"},  {16, t::UI_GEMS, "viewvideo_mediation_popup", 0, "+20"}};
+    const Gift gifts[] = {{0, t::UI_GOLD_BUFF, "toview_video", 0, language_text(t::UI_PLUS_30_MIN)},
+                          {1, t::UI_AUTO_SKILL, "toview_video", 1, language_text(t::UI_PLUS_10_MIN)},
+                          {2, t::UI_BUFF_3, "toview_video", 2, language_text(t::UI_PLUS_60_MIN)},
+                          {11, t::UI_GEMS, "toview_video", 11, "10 ~ 49"},
+                          {12, t::UI_GOLD, "toview_video", 12, ""},
+                          {13, t::UI_TICKET_GIFT, "toview_video", 13, "+1"},
+                          {17, t::UI_FREE, "buff_buy", 17, "1,000 ~ 1,499"},
+                          {16, t::UI_GEMS, "viewvideo_mediation_popup", 0, "+20"}};
     const eng::Vec2 size{180.0f, 74.0f};
     for (int i = 0; i < 8; ++i) {
         const Gift& g = gifts[i];
@@ -221,7 +233,8 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         extra.set_depth(kDepth + 1);
         if (g.slot == 12) opt.Label_12_GOLD_BY_LEVEL = &extra;
         ui::Builder lock = cell.group("Btn_Ads_Lock");
-        lock.sprite("Back", "btn_option", {}, size).set_color(kWait).set_depth(kDepth);
+        // A gift on its cool-down is dimmed: only what can be taken is drawn bright.
+        lock.sprite("Back", "btn_option", {}, size).set_color(kWait).set_alpha(kDimmed).set_depth(kDepth);
         text(lock, "Label", g.caption, {0.0f, 14.0f}, 18);
         ui::Label& left = lock.label("Label_Ads_Time", "", {0.0f, -16.0f}, 18);
         left.set_depth(kDepth + 1);
@@ -241,6 +254,7 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         button(b, "BTN_BUFF_BUY", language_text(t::UI_BUFF_3) + " (" + std::to_string(Game_Option::kBuffShopGems) + ")",
                {195.0f, 92.0f - 84.0f * 2.0f}, size, target, "buff_buy", kGem, Game_Option::kBuffShopSlot);
     b.in(&buy.node()).sprite("Icon_Gem", "Icon_Gem", {0.0f, 24.0f}, {22.0f, 22.0f}).set_depth(kDepth + 1);
+    opt.Sprite_Buff_Buy = buy.node().get<ui::Sprite>();  // dimmed while the gems do not pay for it
     button(b, "BTN_X", t::UI_CLOSE, {0.0f, -165.0f}, {200.0f, 52.0f}, target, "load_cancel_new", kWait);
 }
 
@@ -303,6 +317,7 @@ void build_lobby_buffs(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
 
 void build_option_panels(eng::World& world, GameScript_UI& ui, Game_Option& opt) {
     build_services_rows(world, ui, opt);
+    build_test_panel(world, ui, opt);
     build_cloud_checks(world, ui, opt);
     build_gift_layer(world, ui, opt);
     build_lobby_buffs(world, ui, opt);

@@ -18,6 +18,7 @@
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
+#include "ui/sprite.hpp"
 
 namespace {
 
@@ -266,6 +267,7 @@ void Game_Option::viewvideo_mediation_popup() {
 
 void Game_Option::to_video_gifts() {
     if (!State_Manager::gate_open()) return;
+    Check_Video_Btn();  // gems earned since the last redraw light the gem buy
     top_layer(kGiftLayer);
     click();
 }
@@ -304,4 +306,8 @@ void Game_Option::Check_Video_Btn() {
         l->set_text("(" + text(low) + " ~ " + text(high) + ")");
     }
     show(BTN_LOBBY_BUFF_SHOP, shop_level);
+    if (ui::Sprite* s = Sprite_Buff_Buy.get(w)) {
+        const GameScript_GSM* g = GameScript_GSM::instance;
+        s->set_alpha(g != nullptr && g->Now_Gem() >= kBuffShopGems ? 1.0f : kDimmedAlpha);
+    }
 }

@@ -37,7 +37,7 @@ void GoSheets::GetCell(std::string url, int column, int row, CellCallback callba
 }
 
 void GoSheets::download(const std::string& url) {
-    eng::log_info("Downloading Sheet with URL: " + url);
+    eng::log_info("Downloading Sheet with URL: " + eng::outside_text(url));
     if (!http_) {
         plat::HttpOptions options = plat::http_options(world());
         options.max_reply_bytes = kMaxSheetBytes;
@@ -48,7 +48,7 @@ void GoSheets::download(const std::string& url) {
     http_->get(url, [this, url](plat::HttpResponse&& r) {
         downloading_ = false;
         if (!r.ok() || r.body.empty()) {
-            if (!r.error.empty()) eng::log_warn("sheet download failed: " + r.error);
+            if (!r.error.empty()) eng::log_warn("sheet download failed: " + eng::outside_text(r.error));
             ERROR_BOOL = true;
             return;
         }

@@ -153,20 +153,24 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out) {
         if (pack3) light(out, {{RED_BTN, 12}, {RED_12_EVENT, 0}, {RED_12_0, 0}});
         if (pack4) light(out, {{RED_BTN, 12}, {RED_12_EVENT, 0}, {RED_12_0, 1}});
 
+        // The draw tab's sub-tabs, where each dot's draw is: the timed gold
+        // draws (skins and stones, each shown from its own level), the skin
+        // draws for gems and tickets, and the blueprints.
+        constexpr int kGoldDraws = 0, kSkinDraws = 1, kBlueprints = 5;
         const std::array<bool, 20>* buff = in.buff_bool;
         if (buff != nullptr && !(*buff)[17]) light(out, {{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 2}});
-        if (gd.Skin_Ticket > 0) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}});
-        if (holds([&] { return db.Check_Shop_Blueprint_Red(); }, "blueprint papers")) out.set(RED_4_3, 2);
+        if (gd.Skin_Ticket > 0) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kSkinDraws}});
+        if (holds([&] { return db.Check_Shop_Blueprint_Red(); }, "blueprint papers")) out.set(RED_4_3, kBlueprints);
         if (buff != nullptr) {
             const std::pair<int, std::size_t> skin_draws[] = {
                 {u.LV_DRAW_SKIN_1, 4}, {u.LV_DRAW_SKIN_11, 5}, {u.LV_DRAW_SKIN_55, 6}, {u.LV_DRAW_SKIN_220, 7}};
             for (const auto& [level, slot] : skin_draws) {
-                if (L >= level && !(*buff)[slot]) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}});
+                if (L >= level && !(*buff)[slot]) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kGoldDraws}});
             }
             const std::pair<int, std::size_t> stone_draws[] = {
                 {u.LV_DRAW_STONE_1, 8}, {u.LV_DRAW_STONE_11, 9}, {u.LV_DRAW_STONE_220, 10}};
             for (const auto& [level, slot] : stone_draws) {
-                if (L >= level && !(*buff)[slot]) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 1}});
+                if (L >= level && !(*buff)[slot]) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kGoldDraws}});
             }
         }
     }

@@ -11,7 +11,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/SocialManager.hpp"
-#include "rules/NumberFormat.hpp"
+#include "rules/DataBaseScript.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -75,7 +75,7 @@ void Social_View::update() {
 
 std::string Social_View::score_text(const std::optional<plat::LeaderboardEntry>& entry) {
     if (!entry) return language_text(t::UI_NO_SCORE);
-    return rules::format_grouped(static_cast<double>(entry->score));
+    return DataBaseScript::Get_String_Number_Gold(static_cast<double>(entry->score));
 }
 
 void Social_View::Show_Boards() {

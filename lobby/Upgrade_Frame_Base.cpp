@@ -72,6 +72,9 @@ void mercenary_row(ui::Builder& page, eng::Node* root, int m) {
     rw->Label_BuyPrice = price(hire, "Icon_Gold");
     rw->Btn_Hired = int_button(r, "Btn_Hired", "Btn_Off", {kButtonX, 0.0f}, kSwitch, root, "tohire_on", "",
                                &rw->Sprite_Hired_On_Off);
+    // The switch says what it does; it shows and hides with the switch.
+    ui::Builder hired = r.in(rw->Btn_Hired.get(r.world()));
+    label(hired, "Label_Switch", lang(t::SHOP2_SWITCH), {0.0f, kSwitch.y * 0.5f + 14.0f}, 16, 5);
     rw->Btn_Locked = locked_with_text(r, {kButtonX, 0.0f}, &rw->Label_Unlock_Text);
 }
 

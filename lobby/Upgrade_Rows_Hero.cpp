@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/NumberFormat.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 
 namespace {
@@ -45,8 +46,9 @@ void Btn_1_Ability::SetUI() {
         Value_Now = ability_balance(*g, book->Get_Type_Ability_Need_Index(Numb));
         const std::vector<std::string> fb = book->GetData_Ability_String_FB(Numb);
         const std::string f = fb.size() > 0 ? fb[0] : "", b = fb.size() > 1 ? fb[1] : "";
-        const std::string now = f + num(book->GetData_Ability(Numb, L)) + b;
-        const std::string next = f + num(book->GetData_Ability(Numb, L + 1)) + b;
+        // Zero carries no sign: an unbought slowing reads "0%", never "-0%".
+        const std::string now = rules::format_signed(f, book->GetData_Ability(Numb, L), b);
+        const std::string next = rules::format_signed(f, book->GetData_Ability(Numb, L + 1), b);
         text(w, Label_UpgradePrice, book->Get_String_Number_Gold(Value_Need));
         text(w, Label_Lv, "+" + std::to_string(L));
         show(w, Btn_Locked, false);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <exception>
+#include <set>
 #include <system_error>
 
 namespace plat {
@@ -60,7 +61,8 @@ void set_error(std::string* error, std::string text) {
 
 }  // namespace
 
-std::optional<Json> json_parse(std::string_view text, std::string* error, std::size_t max_bytes) {
+std::optional<Json> json_parse(std::string_view text, std::string* error, std::size_t max_bytes,
+                               std::vector<std::string>* repeated_keys) {
     if (text.size() > max_bytes) {
         set_error(error, "JSON text too large (" + std::to_string(text.size()) + " bytes, limit " +
                              std::to_string(max_bytes) + ")");
@@ -71,7 +73,18 @@ std::optional<Json> json_parse(std::string_view text, std::string* error, std::s
         return std::nullopt;
     }
     try {
-        Json value = Json::parse(text.begin(), text.end(), nullptr, true, false);
+        std::set<std::string, std::less<>> seen;
+        Json::parser_callback_t note_repeats = nullptr;
+        if (repeated_keys != nullptr) {
+            note_repeats = [&seen, repeated_keys](int depth, Json::parse_event_t event, Json& parsed) {
+                if (event == Json::parse_event_t::key && depth == 1 && parsed.is_string()) {
+                    const std::string& key = parsed.get_ref<const std::string&>();
+                    if (!seen.insert(key).second) repeated_keys->push_back(key);
+                }
+                return true;
+            };
+        }
+        Json value = Json::parse(text.begin(), text.end(), note_repeats, true, false);
         return value;
     } catch (const std::exception& e) {
         set_error(error, std::string("malformed JSON: ") + e.what());

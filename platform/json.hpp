@@ -36,7 +36,10 @@ std::string json_string_object(const JsonStringMembers& members);
 
 // nullopt and `error` on malformed text, text over `max_bytes`, or nesting
 // deeper than kJsonMaxDepth. Never throws.
+// `repeated_keys`, when given, receives each key the top-level object gives
+// more than once, in the order met (the last of its values is the one kept).
 std::optional<Json> json_parse(std::string_view text, std::string* error = nullptr,
-                               std::size_t max_bytes = kJsonMaxBytes);
+                               std::size_t max_bytes = kJsonMaxBytes,
+                               std::vector<std::string>* repeated_keys = nullptr);
 
 }  // namespace plat

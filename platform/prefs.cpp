@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -132,6 +133,7 @@ struct PrefStore::Impl {
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt[kStmtCount] = {};
     int lock_fd = -1;
+    bool found_empty = false;
     std::string last_error;  // the owner's
 
     // What the file holds, so that reads never touch it: other copies of the
@@ -155,12 +157,25 @@ struct PrefStore::Impl {
     struct Pending {
         std::uint64_t id = 0;
         Job job;
+        std::uint64_t made_at = 0;  // the staging version when it was asked for
     };
+
+    std::uint64_t staging_version() const {
+        std::lock_guard lock(state_mutex);
+        return next_version;
+    }
     mutable std::mutex queue_mutex;
     std::condition_variable queue_cv;  // a job waits, or the writer must stop
     std::condition_variable idle_cv;   // a job ended
     std::optional<Pending> pending;
+    // Owner's writes wait staged for the writer, which commits them (alone, or
+    // with the next job) in the order they were asked for.
+    bool commit_wanted = false;
     bool running_job = false;
+    // Staged writes the writer could not commit, told by the owner's next
+    // take_results or flush (the writer never logs).
+    std::vector<std::string> failed_keys;
+    std::string failed_error;
     bool stopping = false;
     std::uint64_t next_job = 1;
     std::vector<Result> results;
@@ -191,7 +206,61 @@ struct PrefStore::Impl {
     // asked for earlier.
     void wait_idle() {
         std::unique_lock lock(queue_mutex);
-        idle_cv.wait(lock, [this] { return !pending && !running_job; });
+        idle_cv.wait(lock, [this] { return !pending && !running_job && !commit_wanted; });
+    }
+
+    // Names the staged writes the writer could not commit (queue_mutex held
+    // by the caller); they stay staged for the next commit.
+    void note_failed(const std::vector<std::string>& keys, const std::string& error) {
+        failed_keys = keys;
+        failed_error = error;
+    }
+
+    // The owner's line for staged writes that did not commit.
+    void tell_failed() {
+        std::vector<std::string> keys;
+        std::string error;
+        {
+            std::lock_guard lock(queue_mutex);
+            keys.swap(failed_keys);
+            error.swap(failed_error);
+        }
+        if (keys.empty()) return;
+        last_error = error;
+        eng::log_error(failed_line(keys, error));
+    }
+
+    static std::string failed_line(const std::vector<std::string>& keys, const std::string& error) {
+        constexpr std::size_t kNamed = 8;
+        std::string names;
+        for (std::size_t i = 0; i < keys.size() && i < kNamed; ++i)
+            names += (i > 0 ? ", '" : "'") + eng::outside_text(keys[i]) + "'";
+        if (keys.size() > kNamed) names += " and " + std::to_string(keys.size() - kNamed) + " more";
+        return "preference store: " + names + " not written (" + error + "); kept and tried again at the next flush";
+    }
+
+    // With the writer running: the value is staged (reads see it at once) and
+    // the writer commits it, so the owner never waits for the disk.
+    bool write_later(std::string_view key, Entry e) {
+        {
+            std::lock_guard lock(state_mutex);
+            staged.insert_or_assign(std::string(key), Staged{e, next_version++});
+            cache.insert_or_assign(std::string(key), std::move(e));
+        }
+        {
+            std::lock_guard lock(queue_mutex);
+            commit_wanted = true;
+        }
+        queue_cv.notify_one();
+        return true;
+    }
+
+    std::vector<std::string> staged_keys() const {
+        std::lock_guard lock(state_mutex);
+        std::vector<std::string> out;
+        out.reserve(staged.size());
+        for (const auto& entry : staged) out.push_back(entry.first);
+        return out;
     }
 
     // Runs a statement that changes data; false (logged) on failure. Owner only.
@@ -214,14 +283,15 @@ struct PrefStore::Impl {
     // The owner's write of `entry` under `key` (the value bound as `bound`);
     // the copy in memory follows only a commit, and replaces a staged value.
     bool write(sqlite3_stmt* s, std::string_view key, Entry entry, bool bound, const char* bind_error) {
+        const std::string what = "the write of '" + eng::outside_text(key) + "'";
         if (!bind_key(s, key) || sqlite3_bind_int(s, 2, entry.kind) != SQLITE_OK || !bound) {
             sqlite3_reset(s);
             sqlite3_clear_bindings(s);
-            last_error = bind_error;
+            last_error = std::string(bind_error) + " (" + what + ")";
             eng::log_error(last_error);
             return false;
         }
-        if (!run_write(s, "write")) return false;
+        if (!run_write(s, what)) return false;
         std::lock_guard lock(state_mutex);
         if (const auto it = staged.find(key); it != staged.end()) staged.erase(it);
         cache.insert_or_assign(std::string(key), std::move(entry));
@@ -248,9 +318,12 @@ struct PrefStore::Impl {
     }
 
     // `made` and every staged value as one transaction; the copy in memory
-    // follows only its commit. Either thread, with db_mutex held; never logs
-    // (the owner reports the result).
-    bool commit_batch(const Entries& made, std::string& error) {
+    // follows only its commit. Values staged before `made_at` (the version
+    // when the job was asked for) go in before the job's entries, later ones
+    // after them, so the file keeps the owner's order. Either thread, with
+    // db_mutex held; never logs (the owner reports the result).
+    bool commit_batch(const Entries& made, std::string& error,
+                      std::uint64_t made_at = std::numeric_limits<std::uint64_t>::max()) {
         std::vector<std::pair<std::string, Staged>> taken;
         {
             std::lock_guard lock(state_mutex);
@@ -263,8 +336,10 @@ struct PrefStore::Impl {
 
         bool ok = step_once(kBegin, error);
         for (std::size_t i = 0; ok && i < taken.size(); ++i)
-            ok = write_row(taken[i].first, taken[i].second.entry, error);
+            if (taken[i].second.version < made_at) ok = write_row(taken[i].first, taken[i].second.entry, error);
         for (std::size_t i = 0; ok && i < made.size(); ++i) ok = write_row(made[i].first, made_entries[i], error);
+        for (std::size_t i = 0; ok && i < taken.size(); ++i)
+            if (taken[i].second.version >= made_at) ok = write_row(taken[i].first, taken[i].second.entry, error);
         if (ok) ok = step_once(kCommit, error);
         if (!ok) {
             std::string ignored;
@@ -272,17 +347,20 @@ struct PrefStore::Impl {
             return false;
         }
         std::lock_guard lock(state_mutex);
+        std::set<std::string, std::less<>> later;
         for (const auto& [key, s] : taken) {
+            if (s.version >= made_at) later.insert(key);
             const auto it = staged.find(key);
             if (it != staged.end() && it->second.version == s.version) staged.erase(it);
         }
-        // A value staged since is newer than what the job made.
+        // A value staged after the job was asked for, or since, is newer than what it made.
         for (std::size_t i = 0; i < made.size(); ++i)
-            if (!staged.contains(made[i].first)) cache.insert_or_assign(made[i].first, std::move(made_entries[i]));
+            if (!staged.contains(made[i].first) && !later.contains(made[i].first))
+                cache.insert_or_assign(made[i].first, std::move(made_entries[i]));
         return true;
     }
 
-    Result run_job(std::uint64_t id, const Job& job) {
+    Result run_job(std::uint64_t id, const Job& job, std::uint64_t made_at) {
         Result r;
         r.job = id;
         Entries made;
@@ -298,7 +376,7 @@ struct PrefStore::Impl {
         }
         if (ok) {
             std::lock_guard lock(db_mutex);
-            ok = commit_batch(made, r.error);
+            ok = commit_batch(made, r.error, made_at);
         }
         r.outcome = ok ? Outcome::Written : Outcome::Failed;
         return r;
@@ -307,13 +385,31 @@ struct PrefStore::Impl {
     void writer_loop() {
         std::unique_lock lock(queue_mutex);
         for (;;) {
-            queue_cv.wait(lock, [this] { return stopping || pending; });
+            queue_cv.wait(lock, [this] { return stopping || pending || commit_wanted; });
+            if (!pending && commit_wanted) {
+                commit_wanted = false;
+                running_job = true;
+                lock.unlock();
+                const std::vector<std::string> keys = staged_keys();
+                std::string error;
+                bool ok = true;
+                {
+                    std::lock_guard db_lock(db_mutex);
+                    ok = commit_batch({}, error);
+                }
+                lock.lock();
+                if (!ok) note_failed(keys, error);
+                running_job = false;
+                idle_cv.notify_all();
+                continue;
+            }
             if (!pending) break;  // stopping, and every job asked for is done
+            commit_wanted = false;  // the job commits every staged value with its own
             Pending p = std::move(*pending);
             pending.reset();
             running_job = true;
             lock.unlock();
-            Result r = run_job(p.id, p.job);
+            Result r = run_job(p.id, p.job, p.made_at);
             p.job = nullptr;  // the snapshot goes outside the lock
             lock.lock();
             running_job = false;
@@ -396,6 +492,12 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
         return nullptr;
     }
 
+    // A file of no bytes is what a kill between its creation and the first
+    // write leaves: SQLite takes it for a new store, the caller may want to say so.
+    {
+        std::error_code ec;
+        impl->found_empty = std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec;
+    }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(where.c_str(), &impl->db, flags, nullptr) != SQLITE_OK) {
         error = "cannot open preference store " + where + ": " + impl->db_error();
@@ -576,6 +678,7 @@ bool PrefStore::copy(std::string_view from, std::string_view to) {
 }
 
 bool PrefStore::set_int(std::string_view key, int value) {
+    if (impl_->writer.joinable()) return impl_->write_later(key, entry_of(value));
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
@@ -584,6 +687,7 @@ bool PrefStore::set_int(std::string_view key, int value) {
 }
 
 bool PrefStore::set_float(std::string_view key, float value) {
+    if (impl_->writer.joinable()) return impl_->write_later(key, entry_of(value));
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
@@ -592,6 +696,7 @@ bool PrefStore::set_float(std::string_view key, float value) {
 }
 
 bool PrefStore::set_string(std::string_view key, std::string_view value) {
+    if (impl_->writer.joinable()) return impl_->write_later(key, entry_of(std::string(value)));
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
@@ -634,11 +739,12 @@ void PrefStore::stage(std::string_view key, PrefValue value) {
 }
 
 std::uint64_t PrefStore::write_in_background(Job job) {
+    const std::uint64_t made_at = impl_->staging_version();
     std::unique_lock lock(impl_->queue_mutex);
     const std::uint64_t id = impl_->next_job++;
     if (!impl_->writer.joinable()) {
         lock.unlock();
-        Result r = impl_->run_job(id, job);
+        Result r = impl_->run_job(id, job, made_at);
         lock.lock();
         impl_->results.push_back(std::move(r));
         return id;
@@ -648,7 +754,7 @@ std::uint64_t PrefStore::write_in_background(Job job) {
         impl_->results.push_back(Result{impl_->pending->id, Outcome::Replaced, {}});
         replaced = std::move(impl_->pending);
     }
-    impl_->pending = Impl::Pending{id, std::move(job)};
+    impl_->pending = Impl::Pending{id, std::move(job), made_at};
     lock.unlock();
     impl_->queue_cv.notify_one();
     return id;  // `replaced` (its snapshot) goes here, outside the lock
@@ -667,11 +773,17 @@ bool PrefStore::writer_running() const { return impl_->writer.joinable(); }
 
 bool PrefStore::flush() {
     impl_->wait_idle();
+    impl_->tell_failed();
     std::string error;
     bool staged_ok = true;
+    const std::vector<std::string> keys = impl_->staged_keys();
     {
         std::lock_guard db_lock(impl_->db_mutex);
         staged_ok = impl_->commit_batch({}, error);
+    }
+    if (!staged_ok) {
+        impl_->last_error = error;
+        eng::log_error(Impl::failed_line(keys, error));
     }
     std::lock_guard lock(impl_->queue_mutex);
     if (!staged_ok) impl_->results.push_back(Result{0, Outcome::Failed, error});
@@ -680,7 +792,10 @@ bool PrefStore::flush() {
     return true;
 }
 
+std::vector<std::string> PrefStore::unwritten_keys() const { return impl_->staged_keys(); }
+
 std::vector<PrefStore::Result> PrefStore::take_results() {
+    impl_->tell_failed();
     std::lock_guard lock(impl_->queue_mutex);
     std::vector<Result> out;
     out.swap(impl_->results);
@@ -695,6 +810,7 @@ bool PrefStore::background_busy() const {
 std::uint64_t PrefStore::file_reads() const { return impl_->file_reads.load(); }
 
 const std::filesystem::path& PrefStore::file() const { return impl_->file; }
+bool PrefStore::found_empty_file() const { return impl_->found_empty; }
 const std::string& PrefStore::last_error() const { return impl_->last_error; }
 
 }  // namespace plat

@@ -67,7 +67,11 @@ public:
     std::optional<std::vector<std::string>> keys();
 
     // Each returns false (and logs, and sets last_error) when the write failed;
-    // the stored data is then unchanged.
+    // the stored data is then unchanged. Once the writer runs, set_int,
+    // set_float and set_string stage the value instead (reads see it at once)
+    // and return true: the writer commits it in order with the saves, a
+    // failed commit is logged by key at the owner's next take_results or
+    // flush, and the value stays staged for the next commit.
     bool set_int(std::string_view key, int value);
     bool set_float(std::string_view key, float value);
     bool set_string(std::string_view key, std::string_view value);
@@ -105,6 +109,8 @@ public:
     };
     // The background writes that ended since the last call, oldest first.
     std::vector<Result> take_results();
+    // Staged values not committed yet: after a flush, the writes that failed.
+    std::vector<std::string> unwritten_keys() const;
     // Background writes asked for and not yet ended.
     bool background_busy() const;
 
@@ -112,6 +118,8 @@ public:
     std::uint64_t file_reads() const;
 
     const std::filesystem::path& file() const;
+    // The file was there at open but held no bytes (so the store started empty).
+    bool found_empty_file() const;
     const std::string& last_error() const;
 
     struct Impl;

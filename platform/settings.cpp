@@ -125,7 +125,8 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
         set_error(error, "settings file " + file.string() + ": " + why);
         return false;
     }
-    const auto json = json_parse(*text, &why, kMaxSettingsFileBytes);
+    std::vector<std::string> repeated;
+    const auto json = json_parse(*text, &why, kMaxSettingsFileBytes, &repeated);
     if (!json) {
         set_error(error, "settings file " + file.string() + ": " + why);
         return false;
@@ -133,6 +134,10 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
     if (!json->is_object()) {
         set_error(error, "settings file " + file.string() + " is not a JSON object");
         return false;
+    }
+    for (const std::string& key : repeated) {
+        eng::log_warn("settings file " + file.string() + ": '" + eng::outside_text(key) +
+                      "' is given more than once; the last value is used");
     }
     std::map<std::string, std::string, std::less<>> values;
     for (auto it = json->begin(); it != json->end(); ++it) {
@@ -147,7 +152,7 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
         } else if (v.is_number_float()) {
             text_value = float_text(v.get<double>());
         } else {
-            eng::log_warn("settings file " + file.string() + ": '" + it.key() +
+            eng::log_warn("settings file " + file.string() + ": '" + eng::outside_text(it.key()) +
                           "' is not a string, number or boolean; ignored");
             continue;
         }

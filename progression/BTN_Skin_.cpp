@@ -80,9 +80,14 @@ void BTN_Skin_Ticket::SETUI() {
     const DataManager* keeper = DataManager::Instance();
     const int t = keeper != nullptr ? keeper->gameData.Skin_Ticket : 0;
     eng::World& w = world();
+    // Held against needed on all three, so the 55 draw does not read as a price.
+    const auto held_of = [t](int need) {
+        return DataBaseScript::Get_String_Number_Gold(t) + " / " + DataBaseScript::Get_String_Number_Gold(need);
+    };
     set_alpha(w, Sprite_Alpha, t <= 0 ? 0.5f : 1.0f);
-    set_text(w, Label_Number, std::to_string(t) + " / 1");
+    set_text(w, Label_Number, held_of(1));
     set_alpha(w, Sprite_Alpha_11x, t <= 10 ? 0.5f : 1.0f);
-    set_text(w, Label_Number_11x, std::to_string(t) + " / 11");
+    set_text(w, Label_Number_11x, held_of(11));
     set_alpha(w, Sprite_Alpha_55x, t < 55 ? 0.5f : 1.0f);
+    set_text(w, Label_Number_55x, held_of(55));
 }

@@ -39,11 +39,11 @@ private:
     bool FirstRun = false;
 };
 
-// The skin-ticket counter of the shop's skin draws: t / 1, t / 11 and the
-// 55 draw, each dimmed while the tickets do not pay for it.
+// The skin-ticket counter of the shop's skin draws: t / 1, t / 11 and
+// t / 55, each dimmed while the tickets do not pay for it.
 class BTN_Skin_Ticket : public eng::Behaviour {
 public:
-    ui::WidgetRef<ui::Label> Label_Number, Label_Number_11x;
+    ui::WidgetRef<ui::Label> Label_Number, Label_Number_11x, Label_Number_55x;
     ui::WidgetRef<ui::Sprite> Sprite_Alpha, Sprite_Alpha_11x, Sprite_Alpha_55x;
 
     void start() override;

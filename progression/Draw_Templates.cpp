@@ -24,6 +24,10 @@ namespace {
 
 // Over the lobby's menus and the hub's own popups' depth, under the debug overlay.
 constexpr int kPanelDepth = 510;
+// The ten-blueprint result's column pitch, and a blueprint name's wrap width
+// at scale 1 (at the ten cells' scale 0.8 it stays 16 units under the pitch).
+constexpr float kBlueprintPitch = 128.0f;
+constexpr float kBlueprintNameWidth = 140.0f;
 
 ui::Builder popup(eng::World& w, eng::Node* root, eng::Vec2 box) {
     root->add<ui::Panel>()->set_depth(kPanelDepth);
@@ -125,14 +129,16 @@ Draw_Blueprint* blueprint_view(eng::World& w, eng::Node* n, float s) {
     d->Sprite_Flame.get(w)->set_depth(4);
     d->Sprite_Item = &b.sprite("Sprite_Item", "", {0.0f, 10.0f * s}, {100.0f * s, 100.0f * s});
     d->Sprite_Item.get(w)->set_depth(5);
+    // Narrower than the ten-cell pitch: two long names keep a gap and wrap.
     ui::Label& name = b.label("Label_ItemName", "", {0.0f, -70.0f * s}, static_cast<int>(24.0f * s));
-    name.set_max_width(150.0f * s).set_depth(6);
+    name.set_max_width(kBlueprintNameWidth * s).set_depth(6);
     d->Label_ItemName = &name;
     ui::Label& caption = screen_kit::lang_label(b, "BP_TEXT_OB", 0, {0.0f, 70.0f * s}, static_cast<int>(20.0f * s), 6);
     caption.set_text("BLUEPRINT");
     caption.node().set_active(false);
     d->BP_TEXT_OB = &caption.node();
-    ui::Sprite& great = b.sprite("GREAT_SUCCESS", "icon_check", {45.0f * s, 55.0f * s}, {40.0f * s, 40.0f * s});
+    // The star-up mark at the frame's lower right, clear of the caption above it.
+    ui::Sprite& great = b.sprite("GREAT_SUCCESS", "icon_check", {45.0f * s, -25.0f * s}, {40.0f * s, 40.0f * s});
     great.set_color(ui::Color::from_bytes(255, 220, 60)).set_depth(7);
     great.node().set_active(false);
     d->GREAT_SUCCESS = &great.node();
@@ -224,7 +230,7 @@ void register_draw_templates(eng::World& world) {
         ui::Builder b = popup(w, n, {680.0f, 520.0f});
         auto* ten = n->add<Draw_Blueprint_10X>();
         for (int i = 0; i < Draw_Blueprint_10X::kCells; ++i) {
-            const float x = -240.0f + 120.0f * static_cast<float>(i % 5);
+            const float x = kBlueprintPitch * static_cast<float>(i % 5 - 2);
             const float y = i < 5 ? 110.0f : -100.0f;
             eng::Node* c = b.group("Cell_" + std::to_string(i), {x, y}).parent();
             Draw_Blueprint* d = blueprint_view(w, c, 0.8f);

@@ -15,6 +15,7 @@
 #include "progression/BTN_Skin_.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/NumberFormat.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/scroll_list.hpp"
@@ -143,7 +144,7 @@ void GameScript_UI_Skin::SetUI_Skin() {
     for (std::size_t i = 0; i < Label_Data_Skin.size(); ++i) {
         const int v = Data_Skin[i];
         if (i < 6) {
-            set_text(w, Label_Data_Skin[i], std::string(kPre[i]) + std::to_string(v) + kPost[i]);
+            set_text(w, Label_Data_Skin[i], rules::format_signed(kPre[i], static_cast<float>(v), kPost[i]));
             set_shown(w, OB_Data_Skins[i], v > 0);
         }
         set_colour(w, Label_Data_Skin[i], v != 0 ? kGreen : ui::Color::white());

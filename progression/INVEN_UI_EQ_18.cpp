@@ -14,7 +14,6 @@
 #include "lobby/UIEF_W_Script.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/NumberFormat.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -146,7 +145,7 @@ void INVEN_UI_EQ_18::SetUI_This() {
     set_text(w, Label_ATK, atk);
     // 3. prices
     const int price = book->Get_Price_Upgrade_TB(L);
-    set_text(w, Label_Price_Upgrade, rules::format_grouped(price));
+    set_text(w, Label_Price_Upgrade, book->Get_String_Number_Gold(price));
     set_text(w, Label_Price_Merge,
              std::string(h < kMergeNeed ? "[FF0000]" : "[99FF66]") + std::to_string(h) + " / " +
                  std::to_string(kMergeNeed) + "[-]");

@@ -40,10 +40,7 @@ const GameData* record() {
 std::string num(int v) { return std::to_string(v); }
 std::string num(float v) { return rules::format_shortest(v); }
 // Thousands separators, 0 written "0".
-std::string grouped(double v) {
-    const DataBaseScript* book = DataBaseScript::instance;
-    return book != nullptr ? book->Get_String_Number_Gold(v) : rules::format_grouped(v);
-}
+std::string grouped(double v) { return DataBaseScript::Get_String_Number_Gold(v); }
 // A double as plain digits (the honor needs are whole numbers).
 std::string plain(double v) {
     if (v == static_cast<double>(static_cast<long long>(v)) && v > -1e15 && v < 1e15)
@@ -114,7 +111,8 @@ void shared_detail(eng::World& w, const Status_Labels& l, const DataBaseScript& 
     const float enchant = book.Get_Total_Upgrade_Success_Persent();
     line(w, l.Label_Enchance, "+" + num(enchant) + "%", green_red(enchant != 0.0f));
     const float slow = book.GetData_Ability_Enemy_Speed_pupple_Now();
-    line(w, l.Label_e_movespeed_down, "-" + num(slow) + "%", green_red(slow != 0.0f));
+    // No slowing reads "0%" in white: a red "-0%" told of a loss that is not there.
+    line(w, l.Label_e_movespeed_down, rules::format_signed("-", slow, "%"), slow != 0.0f ? kGreen : kWhite);
 }
 
 // The friend and robot lines, from totals each page sums its own way.

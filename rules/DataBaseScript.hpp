@@ -75,8 +75,9 @@ public:
     RuleColor Get_Color_Btn_On() const;
     RuleColor Get_Color_Btn_Off() const;
 
-    std::string Get_String_Number_Gold(double x) const;
-    std::string Get_String_Number_Gold_M(double x) const;
+    // Static: a screen formats counts with these without asking for the book.
+    static std::string Get_String_Number_Gold(double x);
+    static std::string Get_String_Number_Gold_M(double x);
     int View_Number_Attackspeed(float seconds_per_shot) const;
     std::string Get_STRING_0(int n) const;
 

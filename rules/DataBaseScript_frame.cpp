@@ -130,12 +130,12 @@ RuleColor DataBaseScript::Get_Color_Btn_Off() const { return RuleColor::from_byt
 
 // ---- numbers ----
 
-std::string DataBaseScript::Get_String_Number_Gold(double x) const {
+std::string DataBaseScript::Get_String_Number_Gold(double x) {
     if (x == 0.0) return "0";
     return rules::format_grouped(x);
 }
 
-std::string DataBaseScript::Get_String_Number_Gold_M(double x) const {
+std::string DataBaseScript::Get_String_Number_Gold_M(double x) {
     if (x > 100000000.0) return Get_String_Number_Gold(x / 1000000.0) + "M";
     return Get_String_Number_Gold(x);
 }

@@ -123,6 +123,13 @@ std::string format_shortest(float x) {
     return out;
 }
 
+std::string format_signed(std::string_view sign, float magnitude, std::string_view unit) {
+    std::string out = magnitude == 0.0f ? std::string() : std::string(sign);
+    out += format_shortest(magnitude);
+    out += unit;
+    return out;
+}
+
 std::string format_two_digits(int v) {
     std::string s = std::to_string(v);
     return (v >= 0 && v < 10) ? "0" + s : s;

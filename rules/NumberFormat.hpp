@@ -33,6 +33,8 @@ inline constexpr std::string_view kTagEnd = "[-]";
 // Whole number with digit groups and no mandatory digit (the pattern
 // "#,###"): 1234567.6 -> "1,234,568", -1500 -> "-1,500", and a value that
 // rounds to 0 (0.4, also exact 0) gives the empty text. Non-finite -> "".
+// A count a player reads (held, needed, a price) goes through
+// DataBaseScript::Get_String_Number_Gold, which writes 0 as "0".
 std::string format_grouped(double x);
 
 // Fixed decimals with digit groups (the formats "N1", "N2"): 1234.5 with 2
@@ -42,6 +44,11 @@ std::string format_fixed_grouped(double x, int decimals);
 // Shortest text that reads back as the same float, in plain digits without
 // an exponent: 50.0f -> "50", 12.5f -> "12.5", 1e10f -> "10000000000".
 std::string format_shortest(float x);
+
+// A bonus shown with the sign of its effect and a unit: ("-", 5, "%") ->
+// "-5%". Zero carries no sign ("0%"): nothing taken away is never "-0%".
+// `magnitude` is written as format_shortest writes it.
+std::string format_signed(std::string_view sign, float magnitude, std::string_view unit);
 
 // Two digits with a leading zero below 10 (larger values in full).
 std::string format_two_digits(int v);

@@ -126,11 +126,11 @@ eng::Routine CouponManager::Send(std::string userId, std::string coupon) {
 
 void CouponManager::Answered(plat::HttpResponse&& response) {
     if (!response.ok()) {
-        eng::log_error("쿠폰 서버 오류: " + response.error);
+        eng::log_error("쿠폰 서버 오류: " + eng::outside_text(response.error));
         FailReward("server");
         return;
     }
-    eng::log_info("서버 응답: " + response.body);
+    eng::log_info("서버 응답: " + eng::outside_text(response.body));
     HandleResult(ReadResponse(response.body));
 }
 
@@ -145,7 +145,7 @@ void CouponManager::HandleResult(const std::optional<CouponResponse>& response) 
     const std::optional<std::string>& result = response->result;
     if (result && *result == "success") {
         const std::string reward = response->reward.value_or(std::string());
-        eng::log_info("쿠폰 성공! 보상: " + reward);
+        eng::log_info("쿠폰 성공! 보상: " + eng::outside_text(reward));
         GiveReward(reward);
         return;
     }
@@ -161,11 +161,11 @@ void CouponManager::HandleResult(const std::optional<CouponResponse>& response) 
 }
 
 void CouponManager::GiveReward(const std::string& reward) {
-    eng::log_info("보상 지급 처리: " + reward);
+    eng::log_info("보상 지급 처리: " + eng::outside_text(reward));
     const std::optional<int> n = ParseReward(reward);
     if (!n) {
         // The service counted the code as used: worth a line for support.
-        eng::log_error("coupon: the reward '" + reward + "' is not a whole number; nothing granted");
+        eng::log_error("coupon: the reward '" + eng::outside_text(reward) + "' is not a whole number; nothing granted");
         return;
     }
     if (Coupon_Mornbrook* panel = Coupon_Mornbrook::instance) {

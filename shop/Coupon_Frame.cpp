@@ -1,7 +1,6 @@
 #include "shop/Coupon_Frame.hpp"
 
 #include "data/text_ids.hpp"
-#include "engine/launch.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -20,10 +19,8 @@ namespace {
 
 namespace t = text_ids::lang;
 constexpr int kDepth = 6;
-// Under the information page's last row (the gem purchases); a debug run
-// shows the developer row there, so the coupon row goes below it then.
+// Under the information page's last row (the gem purchases), in every run.
 constexpr float kTitleY = -372.0f;
-constexpr float kTitleY_Debug = -462.0f;
 constexpr float kRowGap = 52.0f;
 const ui::Color kTitle = ui::Color::from_bytes(255, 220, 120);
 const ui::Color kButton = ui::Color::from_bytes(80, 150, 220);
@@ -47,9 +44,8 @@ void build_coupon_part(eng::World& world, GameScript_UI& ui) {
     UI_Page* page = ui.page("UI_9_IN_1");
     if (page == nullptr || page->content() == nullptr) return;
     ui::Builder b(world, page->content());
-    const float title_y = world.launch().debug ? kTitleY_Debug : kTitleY;
-    const float row_y = title_y - kRowGap;
-    left_text(b, "Label_Coupon", t::UI_COUPON, {-320.0f, title_y}, 22).set_color(kTitle);
+    const float row_y = kTitleY - kRowGap;
+    left_text(b, "Label_Coupon", t::UI_COUPON, {-320.0f, kTitleY}, 22).set_color(kTitle);
 
     // The player's own text in a framed box, with a margin inside.
     ui::TextInput& field = b.input("Input_UIINPUT", "input_frame", {-100.0f, row_y}, {440.0f, 54.0f}, 24);

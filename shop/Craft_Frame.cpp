@@ -200,6 +200,8 @@ void robot_switch(ui::Builder b, int n, eng::Vec2 at) {
     row->Btn_Active = on.parent();
     ui::Button& sw = on.button("Switch", "Btn_Off", {}, {92.0f, 40.0f}, r.parent(), "toONOFF_Btn");
     sw.set_depth(kDepth);
+    // The picture sorts by its own depth: above the cell's back, or the switch is not seen.
+    if (auto* s = sw.node().get<ui::Sprite>()) s->set_depth(kDepth);
     row->Sprite_Active_On_Off = sw.node().get<ui::Sprite>();
     text(on, "Label", t::SHOP2_SWITCH, {0.0f, -30.0f}, 12);
     row->Btn_Locked = marker(r, "Btn_Locked", screen_kit::lang_text(t::UI_LOCKED), {30.0f, -8.0f}, {92.0f, 50.0f});
@@ -261,9 +263,8 @@ void build_robot_page(eng::World& w, GameScript_UI& ui, Craft_Pages& pages, eng:
     p->Label_Damage = &stat(pb, ti::STAT_DAMAGE, {-130.0f, 108.0f});
     p->Label_AT_Speed = &stat(pb, ti::STAT_ATTACK_SPEED, {-130.0f, 84.0f});
     p->Label_Pass = &stat(pb, ti::STAT_PIERCE, {-130.0f, 60.0f});
-    p->Label_Headshot_Per = &stat(pb, ti::STAT_CRIT_CHANCE, {-130.0f, 36.0f});
-    p->Label_Headshot_Dam = &stat(pb, ti::STAT_CRIT_DAMAGE, {-130.0f, 12.0f});
-    p->Label_Doubleshot_Per = &stat(pb, ti::STAT_DOUBLE_SHOT, {-130.0f, -12.0f});
+    // No critical lines: a tower never rolls a critical hit, whatever its row says.
+    p->Label_Doubleshot_Per = &stat(pb, ti::STAT_DOUBLE_SHOT, {-130.0f, 36.0f});
     for (std::size_t i = 0; i < 3; ++i) {
         ui::Builder m = pb.group("Material_" + std::to_string(i + 1), {-150.0f + 110.0f * static_cast<float>(i), -66.0f});
         p->Sprite_M_Flame[i] = &spr(m, "Sprite_M_Flame", "frame_item_edge", {}, {64.0f, 64.0f}, kDepth);

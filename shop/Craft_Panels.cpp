@@ -85,11 +85,9 @@ void Craft_Enable_Robot::SetUI_Data() {
     const int hero = gsm_safe::call([&] { return book->Get_Total_Damage(); }, 0, "robot panel damage");
     Robot_Damage = craft_rows::final_damage(damage, hero);
     set_label(w, Label_Damage,
-              rules::format_grouped(damage) + " [009BFF][" + std::to_string(Robot_Damage) + "]");
+              DataBaseScript::Get_String_Number_Gold(damage) + " [009BFF][" + std::to_string(Robot_Damage) + "]");
     set_label(w, Label_AT_Speed, rules::format_shortest(attack_speed));
     set_label(w, Label_Pass, pct(pass));
-    set_label(w, Label_Headshot_Per, pct(headshot_persent));
-    set_label(w, Label_Headshot_Dam, pct(headshot_damage));
     set_label(w, Label_Doubleshot_Per, pct(doubleshot_persent));
     bool_CanBuy = true;
     const std::array<Need, 3> m = needs(*row, *gsm);
@@ -101,7 +99,7 @@ void Craft_Enable_Robot::SetUI_Data() {
         const bool short_of = n.held < n.need;
         if (short_of) bool_CanBuy = false;
         if (ui::Label* l = Label_Need_M[i].get(w)) {
-            l->set_text(rules::format_grouped(n.held) + " / " + rules::format_grouped(n.need));
+            l->set_text(DataBaseScript::Get_String_Number_Gold(n.held) + " / " + DataBaseScript::Get_String_Number_Gold(n.need));
             l->set_color(short_of ? kRed : kGreen);
         }
         if (ui::Sprite* s = Sprite_M[i].get(w)) s->set_sprite_name("m_" + std::to_string(n.index));
@@ -110,7 +108,7 @@ void Craft_Enable_Robot::SetUI_Data() {
     now_gold = gsm->Now_Gold();
     need_gold = row->W_CRAFT_PRICE;
     if (ui::Label* l = Label_Price_Craft.get(w)) {
-        l->set_text(rules::format_grouped(need_gold));
+        l->set_text(DataBaseScript::Get_String_Number_Gold(need_gold));
         l->set_color(now_gold >= need_gold ? kYellow : kRed);
     }
     if (now_gold < need_gold) bool_CanBuy = false;

@@ -32,8 +32,9 @@ public:
     int Robot_Damage = 0;
     bool bool_CanBuy = false;
 
-    ui::WidgetRef<ui::Label> Label_Name, Label_Damage, Label_AT_Speed, Label_Pass, Label_Headshot_Per,
-        Label_Headshot_Dam, Label_Doubleshot_Per, Label_Price_Craft;
+    // No critical-hit lines: towers roll no criticals.
+    ui::WidgetRef<ui::Label> Label_Name, Label_Damage, Label_AT_Speed, Label_Pass, Label_Doubleshot_Per,
+        Label_Price_Craft;
     ui::WidgetRef<ui::Sprite> Sprite_Weapon, Sprite_CRAFT_BTN_Flame;
     std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Frame_Robot{};
     std::array<ui::WidgetRef<ui::Sprite>, 5> Stars{};

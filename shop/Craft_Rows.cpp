@@ -25,7 +25,7 @@ const ui::Color kGreen = ui::Color::from_bytes(153, 255, 0);
 const ui::Color kRed = ui::Color::from_bytes(255, 0, 0);
 constexpr float kDim = 0.35f;
 
-std::string grouped(double x) { return rules::format_grouped(x); }
+std::string grouped(double x) { return DataBaseScript::Get_String_Number_Gold(x); }
 
 void show(eng::World& w, const NodeRef& ref, bool on) {
     if (eng::Node* n = ref.get(w)) n->set_active(on);

@@ -181,12 +181,15 @@ void GameScript_Accessories::SetUI_Accessories() {
          kSoulstone, BOOL_MAX_Soulstone, BTN_DRAW_Soulstone, BTN_DRAW_Soulstone_LOCKED},
     };
     for (Row& r : rows) {
+        const int left = Levels_Left(*gd, r.family);
         for (std::size_t i = 0; i < 2; ++i) {
             if (ui::Label* l = r.labels[i].get(w)) {
                 l->set_text(r.gems ? book->Get_String_Number_Gold(r.price[i]) : book->Get_String_Number_Gold_M(r.price[i]));
             }
             const bool enough = r.gems ? static_cast<double>(Now_Gem) >= r.price[i] : Now_Gold >= r.price[i];
-            if (ui::Sprite* s = r.sprites[i].get(w)) s->set_alpha(enough ? 1.0f : 0.5f);
+            // Dimmed too when fewer level-ups are left than the draw gives: draw() refuses it.
+            const bool room = left >= (i == 0 ? 1 : 11);
+            if (ui::Sprite* s = r.sprites[i].get(w)) s->set_alpha(enough && room ? 1.0f : 0.5f);
         }
         r.complete = gsm_safe::call([&] { return book->Check_Accessories_Max(r.family); }, false, "accessory family");
         if (eng::Node* n = r.open.get(w)) n->set_active(!r.complete);

@@ -260,6 +260,7 @@ void build_skin_draws(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
         // The skin screen's ticket counter draws the held-against-needed
         // texts and dims the buttons whenever the row is shown.
         auto* counter = r.parent()->add<BTN_Skin_Ticket>();
+        s.Skin_Ticket_Counter = counter;
         for (int i = 0; i < 3; ++i) {
             ui::Label& l = price_button(r, std::string("BTN_") + messages[i], lang(t::SHOP_HERO_DRAW) + " " + counts[i],
                                         {-215.0f + 215.0f * static_cast<float>(i), 0.0f}, host, messages[i],
@@ -272,8 +273,8 @@ void build_skin_draws(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
                 counter->Label_Number_11x = &l;
                 counter->Sprite_Alpha_11x = sprite;
             } else {
+                counter->Label_Number_55x = &l;
                 counter->Sprite_Alpha_55x = sprite;
-                s.Label_Price_Skin[9] = &l;
             }
         }
     }

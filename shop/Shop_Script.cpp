@@ -22,6 +22,7 @@
 #include "lobby/Upgrade_Lists.hpp"
 #include "modes/Event_Main.hpp"
 #include "modes/Lobby_Event.hpp"
+#include "progression/BTN_Skin_.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "progression/GameScript_UI_Skin.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -191,6 +192,8 @@ void Shop_Script::SetUI_Draw_UI() {
         if (ui::Label* l = Label_Warehouse_Gold.get(w)) l->set_text(book->Get_String_Number_Gold(stored));
         if (ui::Sprite* s = Sprite_Btn_Warehouse.get(w)) s->set_alpha(stored > 0.0 ? 1.0f : 0.5f);
         if (ui::Label* l = Label_Skin_Ticket.get(w)) l->set_text(std::to_string(gd->Skin_Ticket));
+        // A draw spends tickets while the row shows: its texts follow every save.
+        if (BTN_Skin_Ticket* c = Skin_Ticket_Counter.get(w)) c->SETUI();
         for (std::size_t i = 0; i < Label_Inapp.size() && i < gd->INAPP.size(); ++i) {
             ui::Label* l = Label_Inapp[i].get(w);
             if (l == nullptr) continue;
@@ -198,16 +201,16 @@ void Shop_Script::SetUI_Draw_UI() {
             l->set_text(n > 0 ? book->lang(text_ids::lang::SHOP_GRANTED) + " x" + std::to_string(n) : std::string{});
         }
     }
-    // The skin draws' prices, dimmed while the player is short.
+    // The skin draws' prices, dimmed while the player is short (the ticket
+    // draws' held-against-needed texts are the ticket counter's).
     if (gsm != nullptr && book != nullptr && gd != nullptr) {
         const struct {
             int price;
             Pay pay;
-        } prices[10] = {{SKIN_PRICE, Pay::Gems},           {SKIN_PRICE_11X, Pay::Gems},
-                        {SKIN_PRICE_55X, Pay::Gems},       {SKIN_PRICE_GOLD, Pay::Gold},
-                        {SKIN_PRICE_GOLD_11X, Pay::Gold},  {SKIN_PRICE_GOLD_55X, Pay::Gold},
-                        {SKIN_PRICE_GOLD_220X, Pay::Gold}, {1, Pay::Tickets},
-                        {11, Pay::Tickets},                {55, Pay::Tickets}};
+        } prices[7] = {{SKIN_PRICE, Pay::Gems},          {SKIN_PRICE_11X, Pay::Gems},
+                       {SKIN_PRICE_55X, Pay::Gems},      {SKIN_PRICE_GOLD, Pay::Gold},
+                       {SKIN_PRICE_GOLD_11X, Pay::Gold}, {SKIN_PRICE_GOLD_55X, Pay::Gold},
+                       {SKIN_PRICE_GOLD_220X, Pay::Gold}};
         for (std::size_t i = 0; i < std::size(prices); ++i) {
             ui::Label* l = Label_Price_Skin[i].get(w);
             if (l == nullptr) continue;

@@ -38,6 +38,7 @@ class Sprite;
 }  // namespace ui
 class Btn_Lvpacks;
 class Btn_Lvpacks_Pass;
+class BTN_Skin_Ticket;
 struct GameData;
 
 class Shop_Script : public eng::Behaviour {
@@ -72,6 +73,7 @@ public:
     // Price labels of the skin draws (gems: 1, 11, 55; gold: 1, 11, 55, 220; tickets: 1, 11, 55).
     std::array<ui::WidgetRef<ui::Label>, 10> Label_Price_Skin{};
     ui::WidgetRef<ui::Label> Label_Skin_Ticket;  // skin tickets held
+    ui::WidgetRef<BTN_Skin_Ticket> Skin_Ticket_Counter;  // the ticket draws' held / needed
     // The ticket counts by the shop's kind (hunting, base defence, boss raid,
     // event); the wallet writes them with the header's.
     std::array<ui::WidgetRef<ui::Label>, 4> Label_Ticket_Shop{};

@@ -56,12 +56,7 @@ frames 2
 screenshot "$out/craft_menu_recipes.png"
 send GameScript_UI toclose
 frames 2
-send GameScript_UI selectbot 3
-frames 2
-send GameScript_UI SelectInven_4_in 0
-frames 2
-send GameScript_UI SelectInven_4_1_in 1
-frames 2
+$(shots_robot_page)
 screenshot "$out/base_robot_page.png"
 S
 shots_play shots p

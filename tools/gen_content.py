@@ -488,6 +488,13 @@ lang(4616, "SHOP2_FREE_STONE", "Free upgrade stones|무료 강화석|無料の�
 lang(4617, "SHOP2_FREE_TB", "Free equipment draw|무료 장비 뽑기|無料の装備ガチャ|免费装备抽取|免費裝備抽取|Tirage d'équipement gratuit|Sorteo de equipo gratis|Kostenlose Ausrüstungsziehung|Sorteio de equipamento grátis|Бесплатный призыв снаряжения")
 lang(4619, "SHOP2_ACC_IN_SHOP", "These are drawn on the shop's draw tab.|상점의 뽑기 탭에서 뽑을 수 있습니다.|ショップのガチャタブで引けます。|可在商店的抽取标签中抽取。|可在商店的抽取標籤中抽取。|Ils se tirent dans l'onglet Tirage de la boutique.|Se sortean en la pestaña de sorteos de la tienda.|Sie werden im Ziehungs-Reiter des Shops gezogen.|São sorteados na aba de sorteios da loja.|Их можно получить на вкладке призыва в магазине.")
 
+# --- lobby and shop displays (4750..4779) ---------------------------------
+group("Lobby and shop displays: the video gifts' durations")
+MINUTES = T("+{0} min|+{0}분|+{0}分|+{0}分钟|+{0}分鐘|+{0} min|+{0} min|+{0} Min.|+{0} min|+{0} мин")
+add_fixed("lang", 4750, "UI_PLUS_30_MIN", fmt(MINUTES, 30))
+add_fixed("lang", 4751, "UI_PLUS_10_MIN", fmt(MINUTES, 10))
+add_fixed("lang", 4752, "UI_PLUS_60_MIN", fmt(MINUTES, 60))
+
 group("Stat, ability and message texts of the information table")
 # --- information table: stat and ability names ------------------------------
 info(1, "ABILITY_ATTACK", "Attack Power|공격력|攻撃力|攻击力|攻擊力|Puissance d'attaque|Poder de ataque|Angriffskraft|Poder de ataque|Сила атаки")
@@ -520,6 +527,10 @@ info(210, "BASE_BONUS", "Base Bonus|기지 보너스|拠点ボーナス|基地�
 info(230, "STAT_SKILL_COOLDOWN", "Skill Cool-time|스킬 쿨타임|スキルクールタイム|技能冷却|技能冷卻|Recharge de compétence|Enfriamiento de habilidad|Fertigkeit-Abklingzeit|Recarga de habilidade|Перезарядка навыка")
 info(231, "STAT_SKILL_DURATION", "Skill Duration|스킬 지속시간|スキル持続時間|技能持续时间|技能持續時間|Durée de compétence|Duración de habilidad|Fertigkeitsdauer|Duração da habilidade|Длительность навыка")
 info(233, "STAT_DIVISION_DAMAGE", "Division Damage|분열 데미지|分裂ダメージ|分裂伤害|分裂傷害|Dégâts de division|Daño de división|Teilungsschaden|Dano de divisão|Урон разделения")
+
+group("Reliability notices")
+# --- reliability notices (4780..4789) -----------------------------------------
+lang(4780, "SAVE_FILE_WAS_EMPTY", "Your save file was empty (an interrupted start can leave it so). A new game has started.|저장 파일이 비어 있었습니다(시작이 중단되면 이렇게 될 수 있습니다). 새 게임을 시작했습니다.|セーブファイルが空でした（起動が中断されるとこうなることがあります）。新しいゲームを始めました。|存档文件是空的（启动被中断时可能如此）。已开始新游戏。|存檔檔案是空的（啟動被中斷時可能如此）。已開始新遊戲。|Votre fichier de sauvegarde était vide (un démarrage interrompu peut le laisser ainsi). Une nouvelle partie commence.|Tu archivo de partida estaba vacío (un inicio interrumpido puede dejarlo así). Empezó una partida nueva.|Deine Speicherdatei war leer (ein abgebrochener Start kann sie so hinterlassen). Ein neues Spiel beginnt.|Seu arquivo de jogo salvo estava vazio (um início interrompido pode deixá-lo assim). Um novo jogo começou.|Файл сохранения был пуст (так бывает после прерванного запуска). Начата новая игра.")
 
 group("Achievement quest names")
 # --- achievement quest names (quests 3..10) ---------------------------------
@@ -1020,16 +1031,38 @@ MAX_STAGE = {0: 30, 1: 20, 2: 1, 3: 2, 4: 11}  # last stage per battle mode
 RAID_BOSSES, ADVENTURE_BOSSES = 5, 6      # boss templates the battle scene needs
 MAPS, OBSTACLES = 21, 4                   # map and obstacle objects the stage rows show
 
+# The hunting curve, measured by the scripted player (tools/first_hour.py):
+# the damage a second a stage needs grows by at most half from one stage to
+# the next. The first nine stages step the zombie up every second stage, the
+# next nine every third (what a player gains in the first hour keeps up with
+# that), later stages every stage. The stage level (HP x 1 + level) starts
+# at stage 19, each step of it taken back from the zombie number so no step
+# jumps.
+HUNT_LEVEL_BACK = [0, 3, 5, 6, 7, 8, 9]  # zombie steps the stage level's HP factor stands for
+
+
+def hunting_shape(s):
+    """Stage level, first zombie and last boss of hunting stage s."""
+    level = 0 if s < 19 else min(len(HUNT_LEVEL_BACK) - 1, (s - 16) // 3)
+    if s <= 9:
+        z = 1 + (s - 1) // 2
+    elif s <= 18:
+        z = 5 + (s - 9) // 3
+    else:
+        z = 8 + (s - 18) - HUNT_LEVEL_BACK[level]
+    return level, z, max(1, min(15, (z + 1) // 2))
+
+
 STAGES = {}
 for s in range(1, MAX_STAGE[0] + 1):
-    b3 = (s + 1) // 2
+    lv, z, b3 = hunting_shape(s)
     STAGES[s] = dict(
-        STAGE_NAME="Hunting %d" % s, STAGE_LV=(s - 1) // 3,
+        STAGE_NAME="Hunting %d" % s, STAGE_LV=lv,
         STAGE_B1_INDEX=max(1, b3 - 2), STAGE_B2_INDEX=max(1, b3 - 1), STAGE_B3_INDEX=b3,
-        STAGE_B1_NUM=0 if s < 10 else 1, STAGE_B2_NUM=0 if s < 5 else 1, STAGE_B3_NUM=1 + s // 15,
-        STAGE_M1_INDEX=min(44, s), STAGE_M1_SP_INDEX=min(44, s + 5),
-        STAGE_M2_INDEX=min(44, s + 1), STAGE_M2_SP_INDEX=min(44, s + 6),
-        STAGE_M3_INDEX=min(44, s + 2), STAGE_M3_SP_INDEX=min(44, s + 7),
+        STAGE_B1_NUM=0 if s < 10 else 1, STAGE_B2_NUM=0 if s < 5 else 1, STAGE_B3_NUM=1 + (s >= 16) + (s >= 30),
+        STAGE_M1_INDEX=min(44, z), STAGE_M1_SP_INDEX=min(44, z + 5),
+        STAGE_M2_INDEX=min(44, z + 1), STAGE_M2_SP_INDEX=min(44, z + 6),
+        STAGE_M3_INDEX=min(44, z + 2), STAGE_M3_SP_INDEX=min(44, z + 7),
         STAGE_M1_NUM=10 + s, STAGE_M1_SP_PERSENT=5 + s // 3,
         STAGE_M2_NUM=12 + s, STAGE_M2_SP_PERSENT=5 + s // 3,
         STAGE_M3_NUM=14 + s, STAGE_M3_SP_PERSENT=5 + s // 3,
@@ -1052,7 +1085,10 @@ for s in range(1, MAX_STAGE[1] + 1):
 STAGES_M4 = {}
 for s in range(1, MAX_STAGE[4] + 1):
     STAGES_M4[s] = dict(
-        STAGE_NAME="Adventure %d" % s, STAGE_LV=10 + 6 * (s - 1),
+        # The first adventure is won at the level it opens, with the gear of
+        # then (measured by the scripted player); the stage level then rises
+        # as the raid's does.
+        STAGE_NAME="Adventure %d" % s, STAGE_LV=2 * (s - 1),
         STAGE_BOSS_INDEX=1 + (s - 1) % ADVENTURE_BOSSES, STAGE_BG_MAP=16 + (s - 1) // 2,
         STAGE_OBSTACLE=1 + (s - 1) % OBSTACLES, STAGE_BGM=3, STAGE_MAT_INDEX=0,
         STAGE_MAT_PERSENT=0, STAGE_WEAPON_INDEX=0, STAGE_WEAPON_PERSENT=0, STAGE_GET_ALIEN=0,
@@ -1117,7 +1153,7 @@ RAID_TINTS = ["D2A0FF", "FFA0A0", "A0FFC8", "FFD278", "A0D2FF", "E6E6E6"]
 
 
 def raid_boss(b, adventure):
-    scale = b + (2 if adventure else 0)
+    scale = b
     return dict(
         LOOK="z44" if adventure else "z33", BODY_W=3.2, BODY_H=3.8, HP=4000 * scale, SHIELD=1500 * scale,
         WAIT_0=3.0, WAIT_1=8.0, WAIT_2=8.0, AS_1=1.5, AS_2=2.0, AS_MELEE=1.2, MOVE_SPEED=0.6,
@@ -1134,15 +1170,17 @@ ADVENTURE_TEMPLATES = {b: raid_boss(b, True) for b in range(1, ADVENTURE_BOSSES 
 # stage 2. NUMBER is the target's place in its kind's list, STAGE the event
 # stage it opens (0: none), NEXT the number of its successor in the same
 # list; the last of each chain follows itself. Eggs pour out upgrade stones I,
-# orbs star fragments, each drop at 50 %.
+# orbs star fragments, each drop at 50 %. Each target has half as much again
+# as the one before, so a stronger player breaks more of them before the
+# clock runs out (the event's score).
 EVENT_COLUMNS = ["KIND", "NUMBER", "STAGE", "HP", "TERM_DROP", "MAT_INDEX", "STONE_PERSENT", "NEXT",
                  "SUPER_ARMOR", "LOOK", "TINT"]
 EVENT_TARGETS = {}
 for kind, (mat, look, tint) in enumerate([(25, "egg", "F0E6C8"), (40, "orb", "96C8FF")]):
     for n in range(1, 5):
         EVENT_TARGETS[10 * kind + n] = dict(
-            KIND=kind, NUMBER=n, STAGE=kind + 1 if n == 1 else 0, HP=5000 * 2 ** (n - 1),
-            TERM_DROP=1000 * 2 ** (n - 1), MAT_INDEX=mat, STONE_PERSENT=5000, NEXT=min(n + 1, 4), SUPER_ARMOR=0,
+            KIND=kind, NUMBER=n, STAGE=kind + 1 if n == 1 else 0, HP=5000 * 3 ** (n - 1) // 2 ** (n - 1),
+            TERM_DROP=1000 * 3 ** (n - 1) // 2 ** (n - 1), MAT_INDEX=mat, STONE_PERSENT=5000, NEXT=min(n + 1, 4), SUPER_ARMOR=0,
             LOOK=look, TINT=tint)
 
 # Maps 1..25: hunting 1..10, raid 11..15, adventure 16..21, 22 and 23 spare,

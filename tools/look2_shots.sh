@@ -10,12 +10,17 @@ shots_init "$1" "${3:-}"
 menu="GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0"
 stages="$menu/UI_6_1_IN_0/Content"
 
-# The logo scene, a second in.
+# The logo scene, a second in; the promotion's title card.
 cat >"$work/logo.txt" <<S
-frames 40
+frames 100
 screenshot "$out/look2_logo_$suffix.png"
 S
 shots_run logo logo
+cat >"$work/promo.txt" <<S
+frames 30
+screenshot "$out/look2_promotion_$suffix.png"
+S
+shots_run promo logo --scene 2_Promotion
 
 # The tutorial's pages, opened over a fresh lobby.
 shots_prepare tut 1 "autooff 1"
@@ -58,6 +63,22 @@ press $stages/Stage_3/BTN_ENTER
 wait 14
 scene
 screenshot "$out/look2_hunting_$suffix.png"
+wait 150
+scene
+screenshot "$out/look2_result_$suffix.png"
 S
 shots_prepare h 30 "autooff 1" "Review_View 1" -- "send GameScript_GSM ToTestGet"
 shots_play hunt h
+
+# A level-1 player on stage 30: the walkers reach the fence and break it.
+shots_prepare f 1 "autooff 1" "Review_View 1" -- "send GameScript_GSM ToTestGet"
+cat >"$work/fence.txt" <<S
+send GameScript_UI selectbot 5
+frames 3
+press $menu/UI_6_1_IN_Sprite_2
+frames 3
+press $menu/UI_6_1_IN_2/Content/Stage_30/BTN_ENTER
+wait 17
+screenshot "$out/look2_fence_$suffix.png"
+S
+shots_play fence f

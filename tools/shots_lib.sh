@@ -30,6 +30,13 @@ shots_play() {
     shots_run "$1" "$2" --scene GamePlay
 }
 
+# shots_robot_page: the script lines that open the base menu's robot page
+# (its rows, switches and build panel), for a heredoc: $(shots_robot_page).
+shots_robot_page() {
+    printf '%s\n' "send GameScript_UI selectbot 3" "frames 2" "send GameScript_UI SelectInven_4_in 0" "frames 2" \
+        "send GameScript_UI SelectInven_4_1_in 1" "frames 2"
+}
+
 # shots_prepare PROFILE LEVEL [PREF...] [-- COMMAND...]: readies a player on
 # profile $work/PROFILE with a --debug run: the tutorial seen, the data notice
 # agreed, each PREF ("KEY VALUE") set, raised to LEVEL, then each COMMAND

@@ -22,6 +22,7 @@
 #include "engine/render_context.hpp"
 #include "engine/world.hpp"
 #include "lobby/StartupScenes.hpp"
+#include "lobby/GameScript_UI.hpp"
 #include "lobby/Legacy_Scenes.hpp"
 #include "lobby/Lobby_Popup_Templates.hpp"
 #include "lobby/Lobby_Script.hpp"
@@ -81,7 +82,8 @@ private:
 
 // Notes every sprite of the frame now on screen whose name is empty or falls
 // back, as "where | node path | name".
-void look_at(eng::World& world, const std::string& where, std::set<std::string>& found) {
+void look_at(eng::World& world, const std::string& where, std::set<std::string>& found,
+             std::set<std::string>* shown = nullptr) {
     eng::DrawList list;
     list.collect(world);
     SpriteRecorder rec;
@@ -90,6 +92,7 @@ void look_at(eng::World& world, const std::string& where, std::set<std::string>&
         rec.set_clip(item.clipped, item.clip);
         const auto* b = dynamic_cast<const eng::Behaviour*>(item.drawable);
         rec.on_sprite = [&](std::string_view name) {
+            if (shown != nullptr) shown->insert(std::string(name));
             if (!name.empty() && eng::art_family(name) != eng::ArtFamily::Generic) return;
             found.insert(where + " | " + (b != nullptr ? path_of(b->node()) : "?") + " | \"" + std::string(name) +
                          "\"");
@@ -110,6 +113,7 @@ std::string report(const std::set<std::string>& found) {
 struct Game {
     lobby_walk::LobbyWalk lobby;
     std::set<std::string> found;  // "where | node path | name"
+    std::set<std::string> shown;  // every name drawn
 
     explicit Game(std::function<void(GameData&)> prepare = {}) : lobby(std::move(prepare)) {}
 
@@ -129,7 +133,7 @@ struct Game {
         lobby.frames(30);
         return true;
     }
-    void look(const std::string& where) { look_at(world(), where, found); }
+    void look(const std::string& where) { look_at(world(), where, found, &shown); }
     std::string report() const { return ::report(found); }
 };
 
@@ -198,6 +202,26 @@ TEST(ShownArt, EachBattleModeAndItsResultShowNoPlaceholder) {
         g.look(where + " / result");
     }
     EXPECT_TRUE(g.found.empty()) << g.report();
+}
+
+// A player who has cleared nothing and owns no skin meets the unknown looks:
+// the locked stages' zombies, the skins not had.
+TEST(ShownArt, WhatANewPlayerHasNotMetShowsItsUnknownLook) {
+    Game g([](GameData& r) {
+        r.Maxstageclear.fill(0);
+        r.Skin_Bool.fill(false);
+        r.Skin_Have.fill(0);
+    });
+    ASSERT_TRUE(g.lobby.ready()) << g.lobby.report();
+    g.lobby.walk([&](const lobby_walk::Page& p) { g.look("new player / " + p.path); });
+    // The skin menu shows every skin, not only those owned.
+    ASSERT_TRUE(g.lobby.open_menu(2)) << g.lobby.report();
+    eng::Node* show_all = lobby_walk::find_below(&g.lobby.ui().node(), "BTN_ONOFF_SKIN");
+    ASSERT_TRUE(g.lobby.press(show_all, "the skins' show-all switch")) << g.lobby.report();
+    g.lobby.frames(10);
+    g.look("new player / menu Skin / every skin");
+    EXPECT_TRUE(g.found.empty()) << g.report();
+    for (const char* unknown : {"z_question", "c_question"}) EXPECT_TRUE(g.shown.contains(unknown)) << unknown;
 }
 
 TEST(ShownArt, TheLegacyLobbyShowsNoPlaceholder) {

@@ -1,6 +1,6 @@
 // A stored save whose lure, base, skin, weapons, equipment, levels and
 // skills no table or rule accepts (tests/combat/damaged_save.json over a new
-// game) is repaired as it loads, logged once and stored repaired; the lobby
+// game) is repaired as it loads, logged once per field and stored repaired; the lobby
 // battle then runs and pays as usual.
 
 #include <gtest/gtest.h>
@@ -18,6 +18,8 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
+#include "data/DataTableManager.hpp"
+#include "data/GameData_Repair.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/GameDataJson_internal.hpp"
 #include "data/PrefKeys.hpp"
@@ -53,16 +55,29 @@ GameData damaged_record() {
     return out ? *out : gd;
 }
 
-TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
-    const auto dir = std::filesystem::temp_directory_path() / ("damaged_save_" + std::to_string(::getpid()));
+std::filesystem::path fresh_profile(const std::string& prefix) {
+    const auto dir = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The profile's store with the tutorial and the data notice behind the player.
+std::unique_ptr<plat::PrefStore> lobby_prefs(const std::filesystem::path& dir) {
     std::string error;
     std::unique_ptr<plat::PrefStore> prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
-    ASSERT_TRUE(prefs) << error;
+    EXPECT_TRUE(prefs) << error;
+    if (!prefs) return prefs;
     prefs->set_int("GDPR_COUNTY_AGREE", 1);
     prefs->set_int("Tutorial", 1);
     prefs->set_int("autooff", 1);
+    return prefs;
+}
+
+TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
+    const std::filesystem::path dir = fresh_profile("damaged_save_");
+    std::unique_ptr<plat::PrefStore> prefs = lobby_prefs(dir);
+    ASSERT_TRUE(prefs);
 
     std::vector<std::string> repaired_lines;
     std::vector<std::string> errors;
@@ -95,7 +110,7 @@ TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
         EXPECT_EQ(gd.Pro_Level_Wp[1], 10);
         EXPECT_EQ(gd.Ability_Lv[1], 0);
         EXPECT_EQ(gd.Zombie_Attract_Lv[1], 0);
-        EXPECT_EQ(repaired_lines.size(), 1u);
+        EXPECT_EQ(repaired_lines.size(), 13u);  // one per field the file damages
         // Stored repaired; the buff the save carried still runs.
         const std::optional<GameData> stored = keeper->store().GetClass(pref_keys::kGameData);
         ASSERT_TRUE(stored);
@@ -114,8 +129,45 @@ TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
         EXPECT_GT(gsm->Now_Gold(), gold_before);
     }
     eng::set_log_sink(previous);
-    EXPECT_EQ(repaired_lines.size(), 1u);
+    EXPECT_EQ(repaired_lines.size(), 13u);
     EXPECT_TRUE(errors.empty()) << "first error: " << errors.front();
+    prefs.reset();
+    std::filesystem::remove_all(dir);
+}
+
+
+// A real new game and a save played in the lobby hold nothing to repair:
+// no value changes and no line is logged, at the load or after it.
+TEST(DamagedSave, ANewGameAndAPlayedSaveRepairNothing) {
+    const std::filesystem::path dir = fresh_profile("played_save_");
+    std::unique_ptr<plat::PrefStore> prefs = lobby_prefs(dir);
+    ASSERT_TRUE(prefs);
+    std::vector<std::string> repaired_lines;
+    eng::LogSink previous = eng::set_log_sink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Warn && text.find("repaired") != std::string_view::npos)
+            repaired_lines.emplace_back(text);
+    });
+    for (int run = 0; run < 2; ++run) {
+        game_world_test::GameWorld game(*prefs, dir);
+        eng::World& world = game.world;
+        ASSERT_TRUE(game.enter_first_scene());
+        DataManager* keeper = world.services().get<DataManager>();
+        ASSERT_NE(keeper, nullptr);
+        const DataTableManager* tables = DataTableManager::Instance;
+        ASSERT_NE(tables, nullptr);
+        GameData copy = keeper->gameData;
+        EXPECT_TRUE(gamedata_repair::repair(copy, *tables).empty()) << "run " << run;
+        ASSERT_TRUE(world.load_scene_now(combat_scene::kSceneName));
+        GameScript_GSM* gsm = GameScript_GSM::instance;
+        ASSERT_NE(gsm, nullptr);
+        for (int frame = 0; frame < 20 * 60; ++frame) world.step(1.0f / 60.0f);
+        EXPECT_GE(gsm->KILL_ENEMY, 2);
+        ASSERT_TRUE(keeper->SaveAll());
+        copy = keeper->gameData;
+        EXPECT_TRUE(gamedata_repair::repair(copy, *tables).empty()) << "run " << run;
+    }
+    eng::set_log_sink(previous);
+    EXPECT_TRUE(repaired_lines.empty()) << repaired_lines.front();
     prefs.reset();
     std::filesystem::remove_all(dir);
 }

@@ -23,13 +23,29 @@
 
 namespace {
 
-TEST(LobbyAllies, HeroWearsItsSkinAndItsDroneBurstsAfterItsShots) {
-    const auto dir = std::filesystem::temp_directory_path() / ("lobby_allies_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+// A fresh profile folder with its preference store, gone after the test.
+class LobbyAllies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("lobby_allies_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::string error;
+        prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
+        ASSERT_TRUE(prefs) << error;
+    }
+    void TearDown() override {
+        prefs.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<plat::PrefStore> prefs;
+};
+
+TEST_F(LobbyAllies, HeroWearsItsSkinAndItsDroneBurstsAfterItsShots) {
     std::string error;
-    std::unique_ptr<plat::PrefStore> prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
-    ASSERT_TRUE(prefs) << error;
     prefs->set_int("autooff", 1);
     {
         game_world_test::GameWorld game(*prefs, dir);
@@ -83,8 +99,27 @@ TEST(LobbyAllies, HeroWearsItsSkinAndItsDroneBurstsAfterItsShots) {
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(eng::save_screenshot(world, shots / "lobby_battle_drone.png", &error)) << error;
     }
-    prefs.reset();
-    std::filesystem::remove_all(dir);
+}
+
+// The first mercenary stands behind the hero's back: its gun ends before the
+// hero's gun begins, so it never stands over the hero's gun.
+TEST_F(LobbyAllies, TheFirstMercenaryStandsClearOfTheHerosGun) {
+    {
+        game_world_test::GameWorld game(*prefs, dir);
+        eng::World& world = game.world;
+        ASSERT_TRUE(game.enter_first_scene());
+        ASSERT_TRUE(world.load_scene_now(combat_scene::kSceneName));
+        eng::Node* hero_guns = GameScript_GSM::instance->PlayerOb.get(world)->find_child("Player_HR/Guns");
+        eng::Node* friend_guns = nullptr;
+        for (eng::Node* r : world.roots()) {
+            if (r->name() == "Friend_0") friend_guns = r->find_child("Player_HR/Guns");
+        }
+        ASSERT_NE(hero_guns, nullptr);
+        ASSERT_NE(friend_guns, nullptr);
+        // A gun picture is 0.8 wide about its node.
+        constexpr float kHalfGun = 0.4f;
+        EXPECT_LE(friend_guns->position().x + kHalfGun, hero_guns->position().x - kHalfGun);
+    }
 }
 
 }  // namespace

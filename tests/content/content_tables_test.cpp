@@ -344,3 +344,31 @@ TEST_F(ContentTables, TheOpeningPlaysWithinItsFirstMinutes) {
 }
 
 }  // namespace
+
+// The hunting curve: the damage a second that holds the fence (every wave's
+// HP times 1 + the stage level, over the seconds of spawning) grows by at
+// most half from one stage to the next, so no stage is a wall after the one
+// before (the first hour's measure in docs/CONTENT.md).
+TEST_F(ContentTables, NoHuntingStageNeedsMoreThanHalfAgainTheStageBefore) {
+    auto need = [&](const RefStage& s) {
+        const int m_num[3] = {s.STAGE_M1_NUM, s.STAGE_M2_NUM, s.STAGE_M3_NUM};
+        const int m_index[3] = {s.STAGE_M1_INDEX, s.STAGE_M2_INDEX, s.STAGE_M3_INDEX};
+        const int sp_index[3] = {s.STAGE_M1_SP_INDEX, s.STAGE_M2_SP_INDEX, s.STAGE_M3_SP_INDEX};
+        const int sp_pct[3] = {s.STAGE_M1_SP_PERSENT, s.STAGE_M2_SP_PERSENT, s.STAGE_M3_SP_PERSENT};
+        const int b_num[3] = {s.STAGE_B1_NUM, s.STAGE_B2_NUM, s.STAGE_B3_NUM};
+        const int b_index[3] = {s.STAGE_B1_INDEX, s.STAGE_B2_INDEX, s.STAGE_B3_INDEX};
+        double hp = 0;
+        int walkers = 0;
+        for (int w = 0; w < 3; ++w) {
+            const double p = (sp_pct[w] + 1) / 101.0;  // a special wins one draw in 101 more
+            hp += m_num[w] * ((1 - p) * tables->refZombie.at(m_index[w]).ITEM_HP +
+                              p * tables->refZombie.at(sp_index[w]).ITEM_HP);
+            hp += double(b_num[w]) * tables->refZombie_Boss.at(b_index[w]).ITEM_HP;
+            walkers += m_num[w] + b_num[w];
+        }
+        return hp * (1 + s.STAGE_LV) / (walkers * double(s.STAGE_TERM));
+    };
+    EXPECT_NEAR(need(tables->refStage.at(1)), 138.0, 1.0) << "stage 1 as the first battle is measured";
+    for (int id = 2; id <= settings.limits.MAX_STAGE_DUNGEON[0]; ++id)
+        EXPECT_LE(need(tables->refStage.at(id)), 1.5 * need(tables->refStage.at(id - 1))) << "stage " << id;
+}

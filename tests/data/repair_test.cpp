@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,16 +35,29 @@ GameData new_game() {
     return gd;
 }
 
+// A damage done to a new game, and the value it must read after the repair.
+struct RepairCase {
+    const char* what;
+    std::function<void(GameData&)> damage;
+    std::function<double(const GameData&)> read;
+    double expected;
+};
+
+// Each case alone: repaired to its value, as one repaired field.
+void expect_each_repaired_once(const std::vector<RepairCase>& cases) {
+    for (const RepairCase& c : cases) {
+        GameData gd = new_game();
+        c.damage(gd);
+        const std::vector<std::string> repairs = gamedata_repair::repair(gd, shipped_tables());
+        EXPECT_EQ(c.read(gd), c.expected) << c.what;
+        EXPECT_EQ(repairs.size(), 1u) << c.what;
+    }
+}
+
 // The shipped tables: zombies 0..44, bases 1..8, skins 1..29, weapons 1..61,
 // kind-18 items 1..31, adventurer ranks 1..11.
 TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
-    struct Case {
-        const char* what;
-        std::function<void(GameData&)> damage;
-        std::function<int(const GameData&)> read;
-        int expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RepairCase> cases = {
         {"lure above the table", [](GameData& g) { g.Selected_Zombie_Attract = 77; },
          [](const GameData& g) { return g.Selected_Zombie_Attract; }, 44},
         {"negative lure", [](GameData& g) { g.Selected_Zombie_Attract = -3; },
@@ -79,13 +93,7 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
         {"negative collection level", [](GameData& g) { g.MATERIAL_COLLECTION_LV[7] = -2; },
          [](const GameData& g) { return g.MATERIAL_COLLECTION_LV[7]; }, 0},
     };
-    for (const Case& c : cases) {
-        GameData gd = new_game();
-        c.damage(gd);
-        const std::vector<std::string> repairs = gamedata_repair::repair(gd, shipped_tables());
-        EXPECT_EQ(c.read(gd), c.expected) << c.what;
-        EXPECT_EQ(repairs.size(), 1u) << c.what;
-    }
+    expect_each_repaired_once(cases);
 
     // Valid values, "none" included, stay; so does a lure the table holds.
     GameData valid = new_game();
@@ -101,6 +109,81 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
     capped.Skill_Lv[0] = 60;
     gamedata_repair::repair(capped, shipped_tables(), SaveCaps{50, 10});
     EXPECT_EQ(capped.Skill_Lv[0], 50);
+}
+
+// Every field is bounded: currencies and counts at 0 (an int's top is its
+// own bound, and a ticket count may pass its regeneration cap), positions
+// into their arrays, the check-in's day into the week, the player's level at
+// the highest whose experience need fits an int.
+TEST(SaveRepair, EveryCurrencyCountPositionAndLevelIsBounded) {
+    const std::vector<RepairCase> cases = {
+        {"gold", [](GameData& g) { g.Gold_New = -999999999880.0; }, [](const GameData& g) { return g.Gold_New; }, 0},
+        {"gems", [](GameData& g) { g.gem = -5; }, [](const GameData& g) { return g.gem; }, 0},
+        {"honor", [](GameData& g) { g.honor = INT_MIN; }, [](const GameData& g) { return g.honor; }, 0},
+        {"alien", [](GameData& g) { g.alien = -1; }, [](const GameData& g) { return g.alien; }, 0},
+        {"skin tickets", [](GameData& g) { g.Skin_Ticket = -2; }, [](const GameData& g) { return g.Skin_Ticket; }, 0},
+        {"raid tickets", [](GameData& g) { g.RaidTicket = -3; }, [](const GameData& g) { return g.RaidTicket; }, 0},
+        {"skin copies", [](GameData& g) { g.Skin_Have[4] = -2; }, [](const GameData& g) { return g.Skin_Have[4]; }, 0},
+        {"materials", [](GameData& g) { g.Item_Material[1] = -7; },
+         [](const GameData& g) { return g.Item_Material[1]; }, 0},
+        {"kind-18 copies", [](GameData& g) { g.Eq_13_Tb_Have[0] = -1; },
+         [](const GameData& g) { return g.Eq_13_Tb_Have[0]; }, 0},
+        {"sword souls", [](GameData& g) { g.Eq_17_Swordsoul_Have[3] = -9; },
+         [](const GameData& g) { return g.Eq_17_Swordsoul_Have[3]; }, 0},
+        {"guide quest past the list", [](GameData& g) { g.Fast_Quest_Now_index = 99999; },
+         [](const GameData& g) { return g.Fast_Quest_Now_index; }, 100},
+        {"guide quest below", [](GameData& g) { g.Fast_Quest_Now_index = -1; },
+         [](const GameData& g) { return g.Fast_Quest_Now_index; }, 0},
+        {"sword soul worn", [](GameData& g) { g.Equiped_17_Swordsoul = -4; },
+         [](const GameData& g) { return g.Equiped_17_Swordsoul; }, 0},
+        {"check-in day below", [](GameData& g) { g.Now_Day = -3; }, [](const GameData& g) { return g.Now_Day; }, 0},
+        {"check-in day past the week", [](GameData& g) { g.Now_Day = 7; },
+         [](const GameData& g) { return g.Now_Day; }, 6},
+        {"check-in claims", [](GameData& g) { g.DAY7_GET_NUM = -1; },
+         [](const GameData& g) { return g.DAY7_GET_NUM; }, 0},
+        {"player level", [](GameData& g) { g.playerLevel = 2000000000; },
+         [](const GameData& g) { return g.playerLevel; }, gamedata_repair::kHighestPlayerLevel},
+        {"player experience", [](GameData& g) { g.playerExp = INT_MIN; },
+         [](const GameData& g) { return g.playerExp; }, 0},
+        {"random pool position", [](GameData& g) { g.Random_Numb_Num = 500; },
+         [](const GameData& g) { return g.Random_Numb_Num; }, 100},
+        {"mercenary look", [](GameData& g) { g.Friend_Equiped[0] = 999; },
+         [](const GameData& g) { return g.Friend_Equiped[0]; }, 29},
+        {"kills", [](GameData& g) { g.KILL_MONSTER[3] = -1.0; }, [](const GameData& g) { return g.KILL_MONSTER[3]; },
+         0},
+        {"claim stamp", [](GameData& g) { g.Saved_7_Day_Time_long = -5; },
+         [](const GameData& g) { return static_cast<double>(g.Saved_7_Day_Time_long); }, 0},
+        {"timer that is no number", [](GameData& g) { g.LastTime_Buff[2] = std::nanf(""); },
+         [](const GameData& g) { return g.LastTime_Buff[2]; }, 0},
+    };
+    expect_each_repaired_once(cases);
+
+    // At their bounds they stay: a ticket count past its regeneration cap,
+    // the highest level, full counts, the last guide quest, a timer just
+    // under 0 as it runs out, a long count of check-in claims.
+    GameData edge = new_game();
+    edge.OccupationTicket = 500;
+    edge.RaidTicket = INT_MAX;
+    edge.playerLevel = gamedata_repair::kHighestPlayerLevel;
+    edge.playerExp = INT_MAX;
+    edge.Gold_New = 1.0e300;
+    edge.Skin_Have[1] = INT_MAX;
+    edge.Fast_Quest_Now_index = 100;
+    edge.Now_Day = 6;
+    edge.DAY7_GET_NUM = 9999;
+    edge.LastTime_Buff[0] = -0.01f;
+    const GameData before = edge;
+    EXPECT_TRUE(gamedata_repair::repair(edge, shipped_tables()).empty());
+    EXPECT_TRUE(edge == before);
+
+    // Several values of one field are one text.
+    GameData many = new_game();
+    many.Skin_Have[3] = -5;
+    many.Skin_Have[7] = -1;
+    many.gem = -1;
+    const std::vector<std::string> lines = gamedata_repair::repair(many, shipped_tables());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Skin_Have[3] -5 -> 0, Skin_Have[7] -1 -> 0");
 }
 
 TEST(SaveRepair, TablesThatDidNotLoadCheckNoIndex) {
@@ -172,8 +255,11 @@ TEST_F(KeeperRepair, ADamagedSaveIsRepairedOnLoadLoggedOnceAndStoredAsRepaired) 
     EXPECT_EQ(k->gameData.Skin_Equiped, 29);
     EXPECT_EQ(k->gameData.Selected_Map_Number, 1);
     EXPECT_EQ(k->gameData.Skill_Lv[1], 100);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("Skin_Equiped 500 -> 29"), std::string::npos) << warnings[0];
+    // One line per repaired field.
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("Selected_Map_Number -2 -> 1"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("Skin_Equiped 500 -> 29"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("Skill_Lv[1] 2147483647 -> 100"), std::string::npos) << warnings[2];
 
     // Stored as repaired, with the record's timers and the last run's stamp.
     const std::optional<GameData> stored = k->store().GetClass(pref_keys::kGameData);
@@ -187,7 +273,7 @@ TEST_F(KeeperRepair, ADamagedSaveIsRepairedOnLoadLoggedOnceAndStoredAsRepaired) 
     const std::string raw = k->store().raw_value(pref_keys::kGameData);
     auto again = keeper();
     again->start();
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.size(), 3u);
     EXPECT_EQ(again->store().raw_value(pref_keys::kGameData), raw);
 }
 
@@ -202,7 +288,7 @@ TEST_F(KeeperRepair, ACloudCopyIsRepairedBeforeItIsSaved) {
     const std::optional<GameData> stored = k->store().GetClass(pref_keys::kGameData);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Weapon_Equiped[0], 61);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.size(), 2u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameDataJson.hpp"
@@ -56,6 +58,16 @@ struct Safety : PrefsFixture {
         filled += h.fail_run.fill([this](const std::string& why) { failures.push_back(why); });
         k->creation();
         return k;
+    }
+    // The data managers of a run on this store, past their first frame.
+    void boot_data(eng::World& world) {
+        world.services().set<plat::PrefStore>(prefs.get());
+        world.launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
+        world.launch().profile_dir = dir;
+        world.register_scene("0_Logo", [](eng::World&) {});
+        world.build(data_boot::create_data_managers);
+        world.load_scene_now("0_Logo");
+        world.step(0.02f);
     }
     std::string entry() const { return PlayerPrefsPro2::entry_name(pref_keys::kGameData); }
     std::optional<plat::PrefValue> stored(const std::string& key) { return prefs->get(key); }
@@ -256,13 +268,7 @@ TEST_F(Safety, RestoreBringsBackTheNewestBackupThatReads) {
 // so and fails.
 TEST_F(Safety, ARunWhoseLastSaveFailedEndsFailed) {
     eng::World world;
-    world.services().set<plat::PrefStore>(prefs.get());
-    world.launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
-    world.launch().profile_dir = dir;
-    world.register_scene("0_Logo", [](eng::World&) {});
-    world.build(data_boot::create_data_managers);
-    world.load_scene_now("0_Logo");
-    world.step(0.02f);
+    boot_data(world);
     DataManager* k = world.services().get<DataManager>();
     ASSERT_TRUE(k);
     k->gameData.gem = 3;
@@ -274,6 +280,68 @@ TEST_F(Safety, ARunWhoseLastSaveFailedEndsFailed) {
     EXPECT_FALSE(data_boot::finish_run(world, false));  // still the last save
     EXPECT_TRUE(data_boot::finish_run(world, true));
     EXPECT_EQ(saved_record()->gem, 3);
+}
+
+// Preference writes go through the store's writer: one refused by another
+// program is kept and tried at each flush, and a run that ends with it
+// still unwritten fails as a run whose last save failed does.
+TEST_F(Safety, ARunWhoseLastPreferenceWriteFailedEndsFailed) {
+    prefs->start_writer();
+    eng::World world;
+    boot_data(world);
+    ASSERT_TRUE(data_boot::finish_run(world, true));
+    {
+        OtherProgram other(dir / "prefs.db", "BEGIN IMMEDIATE");
+        EXPECT_TRUE(prefs->set_int("Sound_Volume", 7));
+        EXPECT_EQ(prefs->get_int("Sound_Volume"), 7);
+        EXPECT_FALSE(data_boot::finish_run(world, false));
+        EXPECT_EQ(prefs->unwritten_keys(), std::vector<std::string>{"Sound_Volume"});
+    }
+    EXPECT_TRUE(data_boot::finish_run(world, true));
+    EXPECT_TRUE(prefs->unwritten_keys().empty());
+    reopen();
+    EXPECT_EQ(prefs->get_int("Sound_Volume"), 7);
+}
+
+// A store file of no bytes (a kill between its creation and its first
+// write) starts a new game and says so in the lobby until it is shown.
+TEST_F(Safety, AnEmptyStoreFileStartsANewGameAndIsTold) {
+    prefs.reset();
+    for (const char* f : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) std::filesystem::remove(dir / f);
+    { std::ofstream(dir / "prefs.db", std::ios::binary); }
+    ASSERT_EQ(std::filesystem::file_size(dir / "prefs.db"), 0u);
+    reopen();
+    ASSERT_TRUE(prefs->found_empty_file());
+    {
+        auto k = keeper();
+        k->start();
+        EXPECT_TRUE(k->has_record());
+        EXPECT_TRUE(saved_record().has_value());
+        EXPECT_EQ(ready, 1);
+        EXPECT_TRUE(failures.empty());
+    }
+    // Not shown yet: told again by the next run, whose file is no longer empty.
+    reopen();
+    EXPECT_FALSE(prefs->found_empty_file());
+    auto k = keeper();
+    k->start();
+    const std::string told = k->take_pending_notice();
+    EXPECT_NE(told.find("save file was empty"), std::string::npos) << told;
+    EXPECT_EQ(k->take_pending_notice(), "");
+    reopen();
+    auto after = keeper();
+    after->start();
+    EXPECT_EQ(after->take_pending_notice(), "");
+
+    // A new profile (no file at all) is no empty file.
+    prefs.reset();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    reopen();
+    EXPECT_FALSE(prefs->found_empty_file());
+    auto fresh = keeper();
+    fresh->start();
+    EXPECT_EQ(fresh->take_pending_notice(), "");
 }
 
 }  // namespace

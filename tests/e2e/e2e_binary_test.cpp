@@ -105,12 +105,40 @@ TEST(E2eBinary, BadCommandLinesExitWithUsageErrors) {
         {"--dt", "0"},
         {"--headless", "--profile", profile.path().string(), "--scene", "No_Such_Scene"},
         {"--headless", "--profile", profile.path().string(), "--script", (profile.path() / "missing.txt").string()},
+        {"--headless", "--profile", profile.path().string(), "--script", profile.path().string()},
     };
     for (const auto& args : cases) {
         const auto r = run_game(args);
         EXPECT_EQ(r.exit_code, 2) << args[0];
         EXPECT_FALSE(r.err.empty());
     }
+    const auto folder =
+        run_game({"--headless", "--profile", profile.path().string(), "--script", profile.path().string()});
+    EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
+}
+
+// An empty save passphrase would read no save (the player's save would go to
+// a backup): refused before the profile's store is opened or made. A key the
+// settings file gives twice is named.
+TEST(E2eBinary, AnEmptyPassphraseIsRefusedBeforeTheStoreAndARepeatedSettingIsNamed) {
+    TempDir profile;
+    profile.write("settings.json", R"({"save_passphrase":"","sntp_port":123})");
+    const auto r = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("'save_passphrase' is empty"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(profile.path() / "prefs.sqlite"));
+    {
+        e2e::ScopedEnv env({{"IDLE_SHOOTER_SAVE_PASSPHRASE", ""}});
+        profile.write("settings.json", "{}");
+        const auto from_env = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+        EXPECT_EQ(from_env.exit_code, 2) << from_env.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(profile.path() / "prefs.sqlite"));
+
+    profile.write("settings.json", R"({"sntp_port":123,"sntp_port":124})");
+    const auto twice = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+    EXPECT_EQ(twice.exit_code, 0) << twice.err;
+    EXPECT_NE(twice.err.find("'sntp_port' is given more than once"), std::string::npos) << twice.err;
 }
 
 TEST(E2eBinary, HelpListsTheOptionsAndScriptCommands) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/art_atlas.hpp"
@@ -181,4 +183,31 @@ TEST(RenderArt, OnAndOffSwitchesReadApartGreenAndGrey) {
     EXPECT_GT(on[1], on[2] + 40.0);
     EXPECT_NEAR(off[0], off[1], 2.0);  // grey: no hue
     EXPECT_NEAR(off[1], off[2], 2.0);
+}
+
+TEST(RenderArt, AnEmptyStarIsAGreyOutlineAndAFullOneIsFilled) {
+    // Opaque pixels, and how far from grey the most coloured of them is.
+    const auto look = [](const eng::Image& img) {
+        int opaque = 0, hue = 0;
+        for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+            if (img.rgba[i + 3] < 200) continue;
+            ++opaque;
+            const int r = img.rgba[i], g = img.rgba[i + 1], b = img.rgba[i + 2];
+            hue = std::max(hue, std::max({r, g, b}) - std::min({r, g, b}));
+        }
+        return std::pair{opaque, hue};
+    };
+    const eng::Image empty = eng::generate_art("star_empty");
+    const eng::Image full = eng::generate_art("star_full");
+    const auto [empty_opaque, empty_hue] = look(empty);
+    const auto [full_opaque, full_hue] = look(full);
+    EXPECT_GT(empty_opaque, 0);
+    EXPECT_LE(empty_hue, 12) << "grey, not a colour of its own";
+    EXPECT_GT(full_opaque, 0);
+    // Inside: see-through in the empty star (the middle and its upper arm), filled in the full one.
+    for (const auto& [x, y] : {std::pair{32, 30}, std::pair{32, 18}}) {
+        EXPECT_LT(empty.pixel(x, y).a, 40) << x << "," << y;
+        EXPECT_GT(full.pixel(x, y).a, 200) << x << "," << y;
+    }
+    EXPECT_GT(full_hue, 40);
 }

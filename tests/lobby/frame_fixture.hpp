@@ -28,8 +28,10 @@ namespace frame_test {
 struct Lobby : startup_test::Fixture {
     eng::FontLibrary* fonts = nullptr;
 
-    explicit Lobby(std::vector<lobby_frame::Frame_Part> parts = {}) {
+    // `debug`: a --debug run's lobby (the developer buttons and grants).
+    explicit Lobby(std::vector<lobby_frame::Frame_Part> parts = {}, bool debug = false) {
         eng::World& w = *world;
+        w.launch().debug = debug;
         ui::UiSystem::install(w);
         eng::install_physics(w);
         w.random().seed(1);
@@ -59,6 +61,13 @@ struct Lobby : startup_test::Fixture {
     GameScript_UI& ui() { return *GameScript_UI::instance; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) world->step(kDt);
+    }
+    // Menu n shown over the lobby itself, as a player sees its labels (a
+    // closed menu's are refreshed only when it opens).
+    void show_menu(int n) {
+        ui().UI_0_STATE = 0;
+        ui().UI_1_STATE = n;
+        ui().toopen();
     }
     void back_key() {
         world->input().feed_back();

@@ -15,6 +15,7 @@
 #include "lobby/Game_Option_Frame.hpp"
 #include "lobby/Lobby_Tutorial.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
+#include "lobby/UI_Page.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -286,6 +287,54 @@ TEST_F(Options, TheTestPanelGrantsOnlyInADebugRun) {
     send("totest_ticket");
     EXPECT_EQ(GameScript_GSM::instance->Now_Gold(), gold + 100000000.0);
     EXPECT_EQ(GameScript_GSM::instance->RAIDTICKET, tickets + 1);
+}
+
+// The video gifts as the player opens them from the lobby: what can be taken
+// is bright, a gift on its cool-down and the gem buy the gems do not pay for
+// are dimmed; the durations are in the player's language.
+TEST_F(Options, TheVideoGiftsDrawBrightOnlyWhatCanBeTaken) {
+    record().playerLevel = 30;  // the gift shop's level
+    prefs->set_int("Language", 1);
+    open();
+    GameScript_GSM::instance->Minus_Gem(GameScript_GSM::instance->Now_Gem());
+    const auto press_ref = [this](const NodeRef& r) {
+        eng::Node* n = r.get(*world);
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(n->active_in_hierarchy());
+        n->get<ui::Button>()->press();
+        frames(1);
+    };
+    press_ref(opt().BTN_LOBBY_ADS_SHOP);
+    UI_Page* page = ui().page("UI_7_REWARD_Video_Body");
+    ASSERT_NE(page, nullptr);
+    eng::Node* gifts = page->content();
+    ASSERT_TRUE(gifts != nullptr && gifts->active_in_hierarchy());
+    const auto plate_alpha = [&](const std::string& path) {
+        eng::Node* n = gifts->find_child(path);
+        return n != nullptr && n->active_in_hierarchy() ? n->get<ui::Sprite>()->alpha() : -1.0f;
+    };
+    // The free gold gift can be taken; the gem buy cannot with no gems.
+    EXPECT_FLOAT_EQ(plate_alpha("Gift_6/Btn_Ads_On"), 1.0f);
+    EXPECT_LT(plate_alpha("BTN_BUFF_BUY"), 1.0f);
+    EXPECT_GT(plate_alpha("BTN_BUFF_BUY"), 0.0f);
+    // Taken: its cool-down plate shows, dimmed.
+    eng::Node* free_gift = gifts->find_child("Gift_6/Btn_Ads_On");
+    ASSERT_NE(free_gift, nullptr);
+    free_gift->get<ui::Button>()->press();
+    frames(1);
+    EXPECT_EQ(plate_alpha("Gift_6/Btn_Ads_On"), -1.0f) << "hidden while it cools down";
+    EXPECT_LT(plate_alpha("Gift_6/Btn_Ads_Lock/Back"), 1.0f);
+    EXPECT_GT(plate_alpha("Gift_6/Btn_Ads_Lock/Back"), 0.0f);
+    // Gems earned elsewhere light the gem buy when the gifts open again.
+    GameScript_GSM::instance->GetGem_no_Save(Game_Option::kBuffShopGems);
+    world->send(&ui().node(), "load_cancel_new");
+    frames(1);
+    press_ref(opt().BTN_LOBBY_ADS_SHOP);
+    EXPECT_FLOAT_EQ(plate_alpha("BTN_BUFF_BUY"), 1.0f);
+    // The durations in Korean, not English.
+    eng::Node* extra = gifts->find_child("Gift_0/Btn_Ads_On/Label_Extra");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->get<ui::Label>()->text(), "+30\uBD84");
 }
 
 }  // namespace

@@ -264,12 +264,13 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
              t.in.buff_bool = nullptr;
          },
          {}},
-        {"14 a skin ticket", [](RedonRules& t) { t.gd.Skin_Ticket = 1; }, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}}},
+        {"14 a skin ticket: the ticket draws' sub-tab", [](RedonRules& t) { t.gd.Skin_Ticket = 1; },
+         {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 1}}},
         {"15 four blueprint papers of star 3",
          [](RedonRules& t) {
              t.gd.Item_Material[static_cast<std::size_t>(t.db.Get_Material_Index_Blueprint_Star(3))] = 4;
          },
-         {{RED_4_3, 2}}},
+         {{RED_4_3, 5}}},
         {"15 three are not enough",
          [](RedonRules& t) {
              t.gd.Item_Material[static_cast<std::size_t>(t.db.Get_Material_Index_Blueprint_Star(3))] = 3;
@@ -292,7 +293,7 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
              t.buff[10] = false;
              t.gd.playerLevel = u.LV_DRAW_STONE_220;
          },
-         {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 1}}},
+         {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}}},
         {"17 below its level",
          [&](RedonRules& t) {
              t.buff[10] = false;
@@ -468,7 +469,7 @@ TEST_F(RedonRules, RulesAddUpAndOnlyEverSet) {
     // Two rules on one dot: the dot stays while either holds.
     gd.Skin_Ticket = 1;
     buff[4] = false;  // the 1x skin draw
-    EXPECT_EQ(describe(lit()), describe({{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}}));
+    EXPECT_EQ(describe(lit()), describe({{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}, {RED_4_3, 1}}));
     gd.Skin_Ticket = 0;
     EXPECT_EQ(describe(lit()), describe({{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 0}}));
     // A recheck clears what no longer holds.

@@ -65,7 +65,7 @@ TEST(UpgradeRows, AbilityRowByLevelAndCap) {
     const Case cases[] = {
         {2, 250, true, "[99ff00]+500%"},
         {2, 3, false, "+6% -> [99ff00]+8%"},
-        {1, 0, false, "+0% -> [99ff00]+1%"},
+        {1, 0, false, "0% -> [99ff00]+1%"},  // nothing yet carries no sign
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ability);
@@ -85,6 +85,16 @@ TEST(UpgradeRows, AbilityRowByLevelAndCap) {
             EXPECT_EQ(s.num(r->Btn_Upgrade), c.ability);
         }
     }
+}
+
+TEST(UpgradeRows, AnUnboughtSlowingReadsZeroNotMinusZero) {
+    Rows s;
+    s.open();
+    s.frames(2);
+    auto* r = s.deep<Btn_1_Ability>("UI_1_1_IN_2", "Ability_41");
+    ASSERT_NE(r, nullptr);
+    r->SetUI();
+    EXPECT_EQ(s.text(r->Label_Value).rfind("0% -> [99ff00]-", 0), 0u) << s.text(r->Label_Value);
 }
 
 TEST(UpgradeRows, AbilityZeroAtItsCapGivesWayToAbility99) {
@@ -253,6 +263,12 @@ TEST(UpgradeRows, MercenaryRowByHiredAvailableOrLocked) {
         if (std::string(c.shown) == "Hired") {
             EXPECT_EQ(s.sprite(r->Sprite_Hired_On_Off), c.on_off);
             EXPECT_EQ(s.num(r->Btn_Hired), 0);
+            // The switch says what it is, in the player's language.
+            eng::Node* caption = r->Btn_Hired.get(*s.world)->find_child("Label_Switch");
+            ASSERT_NE(caption, nullptr);
+            EXPECT_TRUE(caption->active_self());
+            EXPECT_EQ(caption->get<ui::Label>()->text(),
+                      DataTableManager::Instance->GetLanguageData(text_ids::lang::SHOP2_SWITCH));
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "temp_dir.hpp"
 
 namespace {
@@ -390,9 +391,10 @@ TEST_F(PrefStoreTest, AFailedBackgroundCommitWritesNothingAndKeepsTheStagedValue
     EXPECT_EQ(s->get_int("ct"), 5);
 }
 
-// The file sees the owner's writes in the order it made them: a direct
-// write waits for the background jobs asked for before it, and replaces a
-// value staged before it. Closing the store writes what is still staged.
+// The file sees the owner's writes in the order it made them: a write goes
+// in after the background jobs asked for before it (staged while the writer
+// runs), and replaces a value staged before it. Closing the store writes
+// what is still staged.
 TEST_F(PrefStoreTest, DirectWritesComeAfterEarlierBackgroundJobsAndCloseWritesTheStagedValues) {
     auto s = open_store();
     ASSERT_TRUE(s);
@@ -405,10 +407,23 @@ TEST_F(PrefStoreTest, DirectWritesComeAfterEarlierBackgroundJobsAndCloseWritesTh
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         blocker.release();
     });
-    ASSERT_TRUE(s->set_string("k", "direct"));  // waits for both jobs
+    ASSERT_TRUE(s->set_string("k", "direct"));  // staged: the writer puts it after both jobs
+    EXPECT_EQ(s->get_string("k"), "direct");
     release.join();
+    EXPECT_TRUE(s->flush());
     EXPECT_FALSE(s->background_busy());
     EXPECT_EQ(s->get_string("k"), "direct");
+    {
+        OtherConnection other(db());
+        sqlite3_stmt* q = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(other.db, "SELECT value FROM prefs WHERE key = CAST('k' AS BLOB)", -1, &q, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_blob(q, 0)),
+                              static_cast<std::size_t>(sqlite3_column_bytes(q, 0))),
+                  "direct");
+        sqlite3_finalize(q);
+    }
     s->stage("st", 1);
     ASSERT_TRUE(s->set_int("st", 2));
     s->stage("left", 3);
@@ -418,6 +433,63 @@ TEST_F(PrefStoreTest, DirectWritesComeAfterEarlierBackgroundJobsAndCloseWritesTh
     EXPECT_EQ(s->get_string("k"), "direct");
     EXPECT_EQ(s->get_int("st"), 2);
     EXPECT_EQ(s->get_int("left"), 3);
+}
+
+// With the writer running, a preference write never waits for the disk: it
+// is read at once and committed by the writer in the owner's order with the
+// saves. While another program holds the write lock every commit fails; the
+// log names the keys, the values stay staged, each later flush tries them
+// again, and once the lock goes they all land, the last value of each key.
+TEST_F(PrefStoreTest, WritesRefusedByALockStayReadableAndLandInOrderOnceItGoes) {
+    std::vector<std::string> errors;
+    const eng::LogSink previous = eng::set_log_sink([&errors](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    s->start_writer();
+    {
+        OtherConnection other(db());
+        other.exec("BEGIN IMMEDIATE");
+        EXPECT_TRUE(s->set_int("a", 1));
+        s->write_in_background([](plat::PrefStore::Entries& out, std::string&) {
+            out.emplace_back("a", 10);
+            out.emplace_back("save", std::string("first"));
+            return true;
+        });
+        EXPECT_TRUE(s->set_int("a", 2));  // asked for after the save: it wins
+        EXPECT_TRUE(s->set_float("f", 0.25f));
+        EXPECT_TRUE(s->set_string("s", "text"));
+        EXPECT_EQ(s->get_int("a"), 2);
+        EXPECT_EQ(s->get_float("f"), 0.25f);
+        EXPECT_EQ(s->get_string("s"), "text");
+        EXPECT_FALSE(s->flush());
+        EXPECT_FALSE(s->flush());  // tried again, refused again
+        std::vector<std::string> left = s->unwritten_keys();
+        EXPECT_EQ(left, (std::vector<std::string>{"a", "f", "s"}));
+        bool named = false;
+        for (const std::string& e : errors) named = named || (e.find("'a', 'f', 's' not written") != std::string::npos);
+        EXPECT_TRUE(named) << (errors.empty() ? std::string("no error logged") : errors.back());
+        EXPECT_EQ(other.stored_int("a"), -1);
+        other.exec("ROLLBACK");
+    }
+    EXPECT_TRUE(s->set_int("b", 3));
+    EXPECT_TRUE(s->flush());
+    EXPECT_TRUE(s->unwritten_keys().empty());
+    {
+        OtherConnection other(db());
+        EXPECT_EQ(other.stored_int("a"), 2);
+        EXPECT_EQ(other.stored_int("b"), 3);
+    }
+    s.reset();
+    s = open_store();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_int("a"), 2);
+    EXPECT_EQ(s->get_float("f"), 0.25f);
+    EXPECT_EQ(s->get_string("s"), "text");
+    EXPECT_EQ(s->get_string("save"), "first");
+    EXPECT_EQ(s->get_int("b"), 3);
+    eng::set_log_sink(previous);
 }
 
 // Reads are served from memory: only the load at open and read() ask the file.

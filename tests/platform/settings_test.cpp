@@ -129,6 +129,24 @@ TEST_F(SettingsFixture, BadFilesChangeNothing) {
     EXPECT_EQ(settings.get_string("sntp_host"), "time.local");
 }
 
+// A key given twice takes its last value, and the warning names it; a key's
+// text from the file reaches the log escaped.
+TEST_F(SettingsFixture, AKeyGivenTwiceIsNamedAndTakesItsLastValue) {
+    LogCapture log;
+    settings.register_key("unit_id", "default-unit");
+    ASSERT_TRUE(settings.load_file(
+        write_file(R"({"unit_id":"first","sntp_port":99,"unit_id":"second","nested":{"a":1,"a":2}})")));
+    EXPECT_EQ(settings.get_string("unit_id"), "second");
+    EXPECT_NE(log.text.find("'unit_id' is given more than once"), std::string::npos) << log.text;
+    EXPECT_EQ(log.text.find("'a' is given"), std::string::npos) << log.text;  // only the file's own keys
+    EXPECT_EQ(log.text.find("sntp_port"), std::string::npos) << log.text;
+
+    LogCapture escaped;
+    ASSERT_TRUE(settings.load_file(write_file("{\"x\\n[error] y\":[1],\"x\\n[error] y\":[2]}")));
+    EXPECT_EQ(escaped.text.find("\n[error]"), std::string::npos) << escaped.text;
+    EXPECT_NE(escaped.text.find("x\\n[error] y"), std::string::npos) << escaped.text;
+}
+
 TEST_F(SettingsFixture, SecretsAreNeverDescribedOrLogged) {
     LogCapture log;
     ASSERT_TRUE(settings.register_key("save_passphrase", "KODRAVELMU", true));

@@ -260,6 +260,43 @@ TEST(DrawPopup, BlueprintsReadPaperOrWeaponAndTheTenFillInOrder) {
     EXPECT_TRUE(lobby.gate()) << "both popups closed by their waits";
 }
 
+// In the ten-blueprint result two long names side by side keep apart, and a
+// star-up mark sits clear of the caption above the picture.
+TEST(DrawPopup, TheTenBlueprintsKeepTheirNamesApartAndTheStarUpMarkOffTheCaption) {
+    DrawLobby lobby;
+    eng::World& w = *lobby.world;
+    eng::Node* ten = lobby.make(kBlueprint10);
+    auto* t = ten->get<Draw_Blueprint_10X>();
+    lobby.world->send(ten, "GETDATA_STAR", std::vector<int>{5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+    lobby.world->send(ten, "GETDATA_FIRST_ON", std::vector<int>(10, 1));
+    lobby.world->send(ten, "GETDATA_BP_INDEX", std::vector<int>(10, 5));
+    lobby.world->send(ten, "GETDATA_GREAT_ON", std::vector<int>(10, 0));
+    lobby.frames(1);
+    const auto cell = [&](int i) { return t->WEAPONOB[static_cast<std::size_t>(i)].get(w)->get<Draw_Blueprint>(); };
+    for (int i = 0; i + 1 < Draw_Blueprint_10X::kCells; ++i) {
+        if (i % 5 == 4) continue;  // the end of a line
+        ui::Label* a = cell(i)->Label_ItemName.get(w);
+        ui::Label* b = cell(i + 1)->Label_ItemName.get(w);
+        ASSERT_EQ(a->text(), "WHITE PAPER");
+        // A name wraps at its width, so two names as wide as that still leave a gap.
+        ASSERT_GT(a->max_width(), 0.0f);
+        const float right = a->node().position().x + a->max_width() * 0.5f;
+        const float left = b->node().position().x - b->max_width() * 0.5f;
+        EXPECT_LT(right + 8.0f, left) << "cells " << i << " and " << i + 1;
+    }
+    // The caption shows with a weapon; the mark's box stays below the caption's.
+    lobby.world->send(ten, "GETDATA_FIRST_ON", std::vector<int>(10, 0));
+    lobby.world->send(ten, "GETDATA_GREAT_ON", std::vector<int>(10, 0));
+    Draw_Blueprint* first = cell(0);
+    ASSERT_TRUE(lobby.active_self(first->GREAT_SUCCESS));
+    ASSERT_TRUE(lobby.active_self(first->BP_TEXT_OB));
+    eng::Node* mark = first->GREAT_SUCCESS.get(w);
+    auto* caption = first->BP_TEXT_OB.get(w)->get<ui::Label>();
+    const float mark_top = mark->position().y + mark->get<ui::Sprite>()->size().y * 0.5f;
+    const float caption_bottom = caption->node().position().y - caption->text_size().y * 0.5f;
+    EXPECT_LT(mark_top, caption_bottom);
+}
+
 TEST(DrawPopup, ItemRowsFromTheHubStayUntilTapped) {
     DrawLobby lobby;
     EffectManager* fx = EffectManager::instance;

@@ -15,7 +15,8 @@ namespace screen_test {
 struct Screens : frame_test::Lobby {
     std::unique_ptr<eng::Audio> audio;  // goes before the world, as the lobby tests keep it
 
-    explicit Screens(std::vector<lobby_frame::Frame_Part> parts) : frame_test::Lobby(std::move(parts)) {
+    explicit Screens(std::vector<lobby_frame::Frame_Part> parts, bool debug = false)
+        : frame_test::Lobby(std::move(parts), debug) {
         audio = eng::make_audio(*world, {.silent = true});
     }
     std::uint64_t plays() const { return audio->play_count(); }

@@ -203,6 +203,19 @@ TEST(SkinScreen, AnUnownedSkinShowsLockedAndBlackButStillItsBonuses) {
     EXPECT_EQ(s.Sprite_Skins[3].get(*lobby.world)->color(), ui::Color::white());
 }
 
+TEST(SkinScreen, ABonusOfNothingReadsZeroWithoutASign) {
+    SkinLobby lobby;
+    lobby.open_skins();
+    GameScript_UI_Skin& s = lobby.screen();
+    s.select_skin(1);
+    const RefSkin& row = DataTableManager::Instance->refSkin.at(1);
+    ASSERT_EQ(row.S_RELOAD, 0);
+    ASSERT_EQ(row.S_BULLET, 0);
+    EXPECT_EQ(lobby.text(s.Label_Data_Skin[2]), "0%") << "never -0%";
+    EXPECT_EQ(lobby.text(s.Label_Data_Skin[1]), "0");
+    EXPECT_EQ(s.Label_Data_Skin[2].get(*lobby.world)->color(), ui::Color::white());
+}
+
 TEST(SkinTicket, TheCounterDimsWhatTheTicketsDoNotPayFor) {
     SkinLobby lobby;
     lobby.open();
@@ -212,6 +225,7 @@ TEST(SkinTicket, TheCounterDimsWhatTheTicketsDoNotPayFor) {
     auto* t = n->add<BTN_Skin_Ticket>();
     t->Label_Number = &b.label("One", "", {}, 20);
     t->Label_Number_11x = &b.label("Eleven", "", {}, 20);
+    t->Label_Number_55x = &b.label("FiftyFive", "", {}, 20);
     t->Sprite_Alpha = &b.sprite("A1", "btn_ok", {}, {10.0f, 10.0f});
     t->Sprite_Alpha_11x = &b.sprite("A11", "btn_ok", {}, {10.0f, 10.0f});
     t->Sprite_Alpha_55x = &b.sprite("A55", "btn_ok", {}, {10.0f, 10.0f});
@@ -225,6 +239,7 @@ TEST(SkinTicket, TheCounterDimsWhatTheTicketsDoNotPayFor) {
         t->SETUI();
         EXPECT_EQ(t->Label_Number.get(w)->text(), std::to_string(c.tickets) + " / 1");
         EXPECT_EQ(t->Label_Number_11x.get(w)->text(), std::to_string(c.tickets) + " / 11");
+        EXPECT_EQ(t->Label_Number_55x.get(w)->text(), std::to_string(c.tickets) + " / 55");
         EXPECT_FLOAT_EQ(t->Sprite_Alpha.get(w)->alpha(), c.one) << c.tickets;
         EXPECT_FLOAT_EQ(t->Sprite_Alpha_11x.get(w)->alpha(), c.eleven) << c.tickets;
         EXPECT_FLOAT_EQ(t->Sprite_Alpha_55x.get(w)->alpha(), c.fiftyfive) << c.tickets;

@@ -157,6 +157,15 @@ TEST(StatusPages, EveryLineOfTheHeroPage) {
     }
 }
 
+TEST(StatusPages, NoSlowingReadsZeroInWhiteNotMinusZero) {
+    StatusLobby lobby;
+    lobby.open();
+    lobby.show(0);
+    auto& p = lobby.page<Status_Player>(0);
+    EXPECT_EQ(lobby.raw(p.Label_e_movespeed_down), "0%");
+    EXPECT_EQ(lobby.colour(p.Label_e_movespeed_down), ui::Color::white());
+}
+
 TEST(StatusPages, TheTrainingPageUsesItsBaseValuesAndTheAccessoryBonuses) {
     StatusLobby lobby;
     lobby.record().Ability_Lv[40] = 0;

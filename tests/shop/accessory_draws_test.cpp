@@ -52,6 +52,7 @@ double held(Shop& s, const Family& f) { return f.gems ? s.gsm().Now_Gem() : s.gs
 TEST(AccessoryDraws, EachFamilysPricesAndTheirLabels) {
     Shop s;
     s.open_with(0, 0.0);
+    s.show_menu(GameScript_UI::kShopMenu);
     GameScript_Accessories& a = *GameScript_Accessories::instance;
     EXPECT_EQ(a.Price_Draw_Accessorie[0], 200);
     EXPECT_EQ(a.Price_Draw_Accessorie[1], 2000);
@@ -128,6 +129,7 @@ TEST(AccessoryDraws, ElevenPicksInDrawOrderNeverPassAMaximum) {
 TEST(AccessoryDraws, ADrawWithTooFewLevelUpsLeftIsRefusedBeforePaying) {
     Shop s;
     s.open_with(0, 0.0);
+    s.show_menu(GameScript_UI::kShopMenu);
     GameScript_Accessories& a = *GameScript_Accessories::instance;
     const DataBaseScript& book = *DataBaseScript::instance;
     for (const Family& f : families()) {
@@ -140,6 +142,14 @@ TEST(AccessoryDraws, ADrawWithTooFewLevelUpsLeftIsRefusedBeforePaying) {
         (a.*f.eleven)();
         EXPECT_DOUBLE_EQ(held(s, f), f.price * 10.0) << "family " << f.code << ": eleven of ten refused";
         EXPECT_EQ(s.record().Accessories_Lv[last], book.Get_Max_Lv_Accessories(last) - 10);
+        // Paid for but refused: after the save the eleven draw's button is
+        // dimmed, the single one lit.
+        s.gsm().PlayerData_Save(false);
+        const auto& sprites = f.code == 0 ? a.Sprite_Btn_Accessories
+                              : f.code == 1 ? a.Sprite_Btn_Manual
+                                            : a.Sprite_Btn_Soulstone;
+        EXPECT_FLOAT_EQ(Shop::alpha(sprites[0].get(*s.world)), 1.0f) << "family " << f.code;
+        EXPECT_FLOAT_EQ(Shop::alpha(sprites[1].get(*s.world)), 0.5f) << "family " << f.code;
         // Ten single draws bring the family to complete; the save shows the locked look.
         for (int i = 0; i < 10; ++i) {
             s.gate(true);

@@ -17,6 +17,7 @@
 #include "combat/EffectManager.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataStreamManager.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "lobby/Services_Frame.hpp"
 #include "lobby/UI_Page.hpp"
@@ -278,6 +279,35 @@ TEST(Coupon, GemsStopAtTheWalletsLimit) {
     lobby.redeem("RICH");
     EXPECT_EQ(lobby.gems(), INT_MAX);
     EXPECT_EQ(lobby.record().gem, INT_MAX);
+}
+
+// The service's words reach the log escaped and cut: a reply can start no
+// line of its own (no fake "[error]" line) and send the terminal nothing.
+TEST(Coupon, TheRepliesTextIsLoggedEscapedAndCut) {
+    std::vector<std::string> lines;
+    const eng::LogSink previous = eng::set_log_sink([&lines](eng::LogLevel, std::string_view text) {
+        lines.emplace_back(text);
+    });
+    CouponLobby lobby;
+    lobby.open();
+    lobby.answer(200, "{\"result\":\"success\",\"reward\":\"5\\n[error] fake\\u001b[31m\",\"pad\":\"" +
+                          std::string(400, 'x') + "\"}");
+    lobby.redeem("ANY");
+    eng::set_log_sink(previous);
+    int reply_lines = 0;
+    bool reward_named = false;
+    for (const std::string& l : lines) {
+        EXPECT_EQ(l.find('\n'), std::string::npos) << l;
+        EXPECT_EQ(l.find('\x1b'), std::string::npos) << l;
+        if (l.find("서버 응답: ") == 0) {
+            ++reply_lines;
+            EXPECT_NE(l.find("bytes]"), std::string::npos) << l;  // cut, with its length
+            EXPECT_LE(l.size(), std::string("서버 응답: ").size() + eng::kOutsideTextMax + 40) << l;
+        }
+        reward_named = reward_named || l.find("'5\\n[error] fake\\x1b[31m' is not a whole number") != std::string::npos;
+    }
+    EXPECT_EQ(reply_lines, 1);
+    EXPECT_TRUE(reward_named);
 }
 
 TEST(Coupon, AnEmptyFieldSendsNothing) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/GameScript_GSM.hpp"
+#include "data/text_ids.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "shop/Craft_Panels.hpp"
 #include "shop/Craft_Rows.hpp"
@@ -157,6 +158,10 @@ TEST(CraftRows, TheRobotSwitchFlipsItsRobotAndRedraws) {
     sw->toONOFF_Btn();
     EXPECT_EQ(s.record().Robot_Active[2], !was);
     EXPECT_EQ(sw->Sprite_Active_On_Off.get(*s.world)->sprite_name(), !was ? "Btn_On" : "Btn_Off");
+    // Drawn over its cell's back, not hidden under it.
+    eng::Node* back = sw->node().find_child("Back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_GT(sw->Sprite_Active_On_Off.get(*s.world)->depth(), back->get<ui::Sprite>()->depth());
 }
 
 TEST(CraftPanels, TheRobotPanelShowsTheChosenRobotAndBuildsIt) {
@@ -186,6 +191,34 @@ TEST(CraftPanels, TheRobotPanelShowsTheChosenRobotAndBuildsIt) {
     EXPECT_TRUE(s.world->send(b->target(), b->message()));
     EXPECT_TRUE(s.record().Robot_Unlock[0]);
     EXPECT_EQ(s.gsm().Now_Material(35), 0);
+}
+
+// Nothing held reads "0", not an empty count; the robot panel lists no
+// critical-hit lines, as a tower never rolls one.
+TEST(CraftPanels, NothingHeldReadsZeroAndTheRobotPanelHasNoCriticalLines) {
+    Shop s;
+    s.record().playerLevel = 20;
+    s.record().Robot_Unlock[0] = true;
+    s.record().Robot_Lv[0] = 10;
+    s.open_with(0, 0.0);
+    const eng::World& w = *s.world;
+    s.set_material(25, 0);
+    Btn_Robot_Craft* row = s.named<Btn_Robot_Craft>("Robot_0");
+    ASSERT_NE(row, nullptr);
+    row->SetUI();
+    EXPECT_EQ(Shop::text(row->Label_UpgradePrice.get(w)), "0 / 22");
+    Craft_Enable_Robot* p = s.named<Craft_Enable_Robot>("Craft_Enable_Robot");
+    ASSERT_NE(p, nullptr);
+    s.ui().Craft_Selected_Robot_Number = 1;
+    for (int m : {11, 26, 35}) s.set_material(m, 0);
+    p->SetUI_Data();
+    for (const auto& need : p->Label_Need_M) EXPECT_EQ(Shop::text(need.get(w)).rfind("0 / ", 0), 0u);
+    EXPECT_EQ(Shop::text(p->Label_Price_Craft.get(w)), "200,000");
+    for (int id : {text_ids::info::STAT_CRIT_CHANCE, text_ids::info::STAT_CRIT_DAMAGE}) {
+        EXPECT_EQ(p->node().find_child("Caption_" + std::to_string(id)), nullptr) << id;
+        EXPECT_EQ(p->node().find_child("Value_" + std::to_string(id)), nullptr) << id;
+    }
+    EXPECT_NE(p->node().find_child("Caption_" + std::to_string(text_ids::info::STAT_PIERCE)), nullptr);
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ struct SaveRefresh : screen_test::Screens {
         for (int m = 0; m < 10; ++m) gsm().Plus_Material(m, 3 + round);
     }
     void open_menu(int n) {
-        ui().UI_1_STATE = n;
-        ui().toopen();
+        show_menu(n);
         frames(1);
     }
     void close_menu() {

@@ -65,6 +65,7 @@ TEST(ShopBuys, TheTicketPageShowsTheWalletsCounts) {
 TEST(ShopBuys, TheStatResetGivesBackEveryPointAndItsButtonShowsOnlyAfterASpend) {
     Shop lobby;
     lobby.open();
+    lobby.show_menu(GameScript_UI::kShopMenu);
     Shop_Script& s = lobby.shop();
     DataBaseScript& book = *DataBaseScript::instance;
     lobby.level(20);
@@ -94,6 +95,7 @@ TEST(ShopBuys, TheStatResetGivesBackEveryPointAndItsButtonShowsOnlyAfterASpend) 
 TEST(ShopBuys, TheWarehouseShowsTheOlderGoldAndHandsItOver) {
     Shop lobby;
     lobby.open();
+    lobby.show_menu(GameScript_UI::kShopMenu);
     Shop_Script& s = lobby.shop();
     lobby.wallet(0, 1000);
     lobby.record().gold = 1234;

@@ -14,6 +14,8 @@
 #include "platform/prefs.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "progression/Draw_Weapon.hpp"
+#include "ui/button.hpp"
+#include "ui/label.hpp"
 #include "shop_fixture.hpp"
 
 namespace {
@@ -84,6 +86,48 @@ TEST(ShopSkinDraws, EachDrawTakesItsPriceAndHandsOutItsCountWithItsPopup) {
             }
         }
     }
+}
+
+// Every node of that name, shown or not.
+std::vector<eng::Node*> nodes_named(const eng::World& w, const std::string& name) {
+    std::vector<eng::Node*> out;
+    std::vector<eng::Node*> todo(w.roots().begin(), w.roots().end());
+    while (!todo.empty()) {
+        eng::Node* n = todo.back();
+        todo.pop_back();
+        if (n->name() == name) out.push_back(n);
+        todo.insert(todo.end(), n->children().begin(), n->children().end());
+    }
+    return out;
+}
+
+// The three ticket draws read held against needed, and follow a draw made
+// with their own button while the row shows.
+TEST(ShopSkinDraws, TheTicketDrawsReadHeldAgainstNeededAndFollowADraw) {
+    Shop lobby;
+    lobby.record().Skin_Ticket = 60;
+    lobby.open();
+    lobby.show_menu(GameScript_UI::kShopMenu);
+    lobby.frames(1);
+    const auto price_of = [&](const std::string& button) -> std::string {
+        for (eng::Node* b : nodes_named(*lobby.world, button)) {
+            if (eng::Node* l = b->find_child("Label_Price")) return l->get<ui::Label>()->text();
+        }
+        return "<none>";
+    };
+    EXPECT_EQ(price_of("BTN_BUY_SKIN_TICKET"), "60 / 1");
+    EXPECT_EQ(price_of("BTN_BUY_SKIN_TICKET_11X"), "60 / 11");
+    EXPECT_EQ(price_of("BTN_BUY_SKIN_TICKET_55X"), "60 / 55");
+    const std::vector<eng::Node*> fifty_five = nodes_named(*lobby.world, "BTN_BUY_SKIN_TICKET_55X");
+    ASSERT_EQ(fifty_five.size(), 1u);
+    auto* press = fifty_five[0]->get<ui::Button>();
+    ASSERT_NE(press, nullptr);
+    ASSERT_NE(press->target(), nullptr);
+    EXPECT_TRUE(lobby.world->send(press->target(), press->message()));
+    EXPECT_EQ(lobby.record().Skin_Ticket, 5);
+    EXPECT_EQ(price_of("BTN_BUY_SKIN_TICKET"), "5 / 1");
+    EXPECT_EQ(price_of("BTN_BUY_SKIN_TICKET_11X"), "5 / 11");
+    EXPECT_EQ(price_of("BTN_BUY_SKIN_TICKET_55X"), "5 / 55");
 }
 
 TEST(ShopSkinDraws, TheNormalPoolRollsItsStarThenASkinOfThatStar) {

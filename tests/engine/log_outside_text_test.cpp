@@ -1,0 +1,55 @@
+// Outside text (a web reply, a script's words, a setting) in a log line:
+// nothing in it can start a line of its own or reach the terminal as a
+// control sequence, and a long text is cut with its full length told.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/log.hpp"
+
+namespace {
+
+TEST(OutsideText, ControlCharactersAndBrokenBytesAreEscaped) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"plain text, 한국어 and ✓", "plain text, 한국어 and ✓"},
+        {"ok\n[error] fake line", "ok\\n[error] fake line"},
+        {"a\r\tb", "a\\r\\tb"},
+        {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"del\x7f", "del\\x7f"},
+        {"c1 \xc2\x85 \xc2\x9b", "c1 \\u0085 \\u009b"},     // NEL and CSI written as UTF-8
+        {"raw \x9b and \xff", "raw \\x9b and \\xff"},       // bytes that are no UTF-8
+        {"cut \xe2\x9c", "cut \\xe2\\x9c"},                 // a sequence cut short
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::outside_text(c.in), c.out) << c.in;
+}
+
+TEST(OutsideText, LongTextIsCutAtTheLimitWithItsLength) {
+    const std::string at_limit(eng::kOutsideTextMax, 'a');
+    EXPECT_EQ(eng::outside_text(at_limit), at_limit);
+
+    const std::string long_text(5000, 'b');
+    const std::string cut = eng::outside_text(long_text);
+    EXPECT_EQ(cut, std::string(eng::kOutsideTextMax, 'b') + "...[cut, 5000 bytes]");
+
+    // An escape or a character is never split by the cut.
+    std::string newlines(150, '\n');
+    const std::string escaped = eng::outside_text(newlines);
+    EXPECT_EQ(escaped.substr(0, 200), [] {
+        std::string s;
+        for (int i = 0; i < 100; ++i) s += "\\n";
+        return s;
+    }());
+    EXPECT_NE(escaped.find("...[cut, 150 bytes]"), std::string::npos) << escaped;
+    std::string wide;
+    for (int i = 0; i < 100; ++i) wide += "한";  // 3 bytes each
+    const std::string cut_wide = eng::outside_text(wide);
+    EXPECT_EQ(cut_wide.substr(0, cut_wide.find("...")).size(), 198u);
+    EXPECT_NE(cut_wide.find("...[cut, 300 bytes]"), std::string::npos);
+}
+
+}  // namespace

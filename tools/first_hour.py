@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""The first hour of a new game, as the scripted player plays it.
+
+Runs the `first_hour` program (tools/player/, built by CMake) for the seeds,
+then writes into docs/CONTENT.md, between the "first-hour" markers, the
+hunting stages' needs (from content/), the timeline of the first seed minute
+by minute, the battles of every seed and the targets with their results, and
+draws docs/screenshots/first_hour.png (level and power against time, the
+battle modes' unlocks and the battles marked).
+
+    python3 tools/first_hour.py [--binary PATH] [--seeds 1 2 3] [--from SAVED] [--no-write]
+
+Exit status 1 when a target is missed (the report says which).
+"""
+
+import argparse
+import csv
+import os
+import struct
+import subprocess
+import sys
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MODES = ["hunting", "raid", "defence", "event", "adventure"]
+BEGIN, END = "<!-- first-hour:begin -->", "<!-- first-hour:end -->"
+
+
+# ---- reading
+
+def run(binary, seeds):
+    return parse(subprocess.run([binary] + [str(s) for s in seeds], check=True, capture_output=True, text=True).stdout)
+
+
+def parse(out):
+    runs, cur = [], None
+    for line in out.splitlines():
+        head, _, rest = line.partition(" ")
+        if head == "seed":
+            cur = {"seed": int(rest), "rows": [], "battles": [], "deeds": []}
+            runs.append(cur)
+        elif head == "row":
+            nums, _, deeds = rest.partition(" | ")
+            v = nums.split()
+            cur["rows"].append(dict(minute=int(v[0]), level=int(v[1]), power=float(v[2]), gold=float(v[3]),
+                                    gems=int(v[4]), best=[int(x) for x in v[5:10]], won=int(v[10]),
+                                    lost=int(v[11]), deeds=deeds.strip()))
+        elif head == "battle":
+            v = rest.split()
+            cur["battles"].append(dict(minute=float(v[0]), mode=int(v[1]), stage=int(v[2]), won=v[3] == "1",
+                                       level=int(v[4]), power=float(v[5]), fence=int(v[6]), score=int(v[7])))
+        elif head == "deed":
+            m, _, what = rest.partition(" ")
+            cur["deeds"].append((float(m), what))
+    return runs
+
+
+def table(name):
+    with open(os.path.join(ROOT, "content", name), encoding="utf-8") as f:
+        return {int(r["ID"]): r for r in csv.DictReader(f)}
+
+
+def hunting_needs():
+    """Per hunting stage: HP, seconds of spawning, damage a second to hold the fence."""
+    stages, zombies, bosses = table("Stage_M0.csv"), table("Zombie.csv"), table("Zombie_Boss.csv")
+    needs = []
+    for s in sorted(stages):
+        st = stages[s]
+        hp, n = 0.0, 0
+        for w in (1, 2, 3):
+            m = int(st["STAGE_M%d_NUM" % w])
+            p = (int(st["STAGE_M%d_SP_PERSENT" % w]) + 1) / 101  # a special wins one draw in 101 more
+            hp += m * ((1 - p) * int(zombies[int(st["STAGE_M%d_INDEX" % w])]["ITEM_HP"]) +
+                       p * int(zombies[int(st["STAGE_M%d_SP_INDEX" % w])]["ITEM_HP"]))
+            b = int(st["STAGE_B%d_NUM" % w])
+            hp += b * int(bosses[int(st["STAGE_B%d_INDEX" % w])]["ITEM_HP"])
+            n += m + b
+        hp *= 1 + int(st["STAGE_LV"])
+        seconds = n * float(st["STAGE_TERM"])
+        needs.append((s, hp, seconds, hp / seconds))
+    return needs
+
+
+# ---- targets
+
+def first_try(run_, mode, stage):
+    tries = [b for b in run_["battles"] if b["mode"] == mode and b["stage"] == stage]
+    return tries[0] if tries else None
+
+
+def targets(runs, needs):
+    results = []
+
+    def add(name, ok, detail):
+        results.append((name, ok, detail))
+
+    for r in runs:
+        s = r["seed"]
+        b = first_try(r, 0, 1)
+        add("seed %d: hunting 1 won on the first try with 3 of 10 fence left" % s,
+            b is not None and b["won"] and b["fence"] >= 3,
+            "level %d, fence %d/10" % (b["level"], b["fence"]) if b else "not played")
+        for mode in (1, 4):
+            b = first_try(r, mode, 1)
+            add("seed %d: %s 1 won on the first try" % (s, MODES[mode]), b is not None and b["won"],
+                "level %d" % b["level"] if b else "not played")
+        for mode in (2, 3):
+            tries = [b for b in r["battles"] if b["mode"] == mode]
+            ok = bool(tries) and tries[0]["score"] > 0 and len(tries) > 1 and tries[-1]["score"] > tries[0]["score"]
+            add("seed %d: %s scores above 0 at once and rises" % (s, MODES[mode]), ok,
+                " -> ".join(str(t["score"]) for t in tries) if tries else "not played")
+        opened = min((b["minute"] for b in r["battles"]), default=None)
+        if opened is not None:
+            # Every 10-minute window from the first battle to the hour's end
+            # holds a new stage: no two clears (nor the first battle and the
+            # first clear, nor the last clear and minute 60) lie more than 10
+            # minutes apart.
+            clears = sorted(b["minute"] for b in r["battles"] if b["mode"] == 0 and b["won"] and b["minute"] <= 60)
+            marks = [opened] + clears + [60.0]
+            gap, at = max((b - a, a) for a, b in zip(marks, marks[1:]))
+            add("seed %d: a new hunting stage in every 10 minutes after the menu opens" % s, gap <= 10,
+                "longest without one: %.1f min from minute %.0f" % (gap, at))
+        times = sorted([m for m, _ in r["deeds"] if m <= 60] + [0.0, 60.0])
+        longest = max(b - a for a, b in zip(times, times[1:]))
+        add("seed %d: nothing to buy, claim or win for at most 3 minutes" % s, longest <= 3.0,
+            "longest stretch %.1f min" % longest)
+        spent = {"gold": None, "gems": None, "materials": None}
+        for m, what in r["deeds"]:
+            if spent["gold"] is None and (what.startswith("lure") or what in ("ability", "skill", "mercenary")):
+                spent["gold"] = m
+            if spent["materials"] is None and what.startswith("gun +"):
+                spent["materials"] = m
+        rows = r["rows"]
+        for a, b in zip(rows, rows[1:]):
+            if spent["gems"] is None and b["gems"] < a["gems"]:
+                spent["gems"] = b["minute"]
+        add("seed %d: gold, gems and materials spent within half an hour" % s,
+            all(v is not None and v <= 30 for v in spent.values()),
+            ", ".join("%s %s" % (k, "min %.0f" % v if v is not None else "never") for k, v in spent.items()))
+    worst = max(n[3] / p[3] for p, n in zip(needs, needs[1:]))
+    add("no hunting stage needs more than 1.5 times the stage before", worst <= 1.5, "largest step x%.2f" % worst)
+    return results
+
+
+# ---- the picture
+
+FONT = {  # 3 x 5 digits and the few letters the labels use
+    "0": "111101101101111", "1": "010110010010111", "2": "111001111100111", "3": "111001111001111",
+    "4": "101101111001001", "5": "111100111001111", "6": "111100111101111", "7": "111001001001001",
+    "8": "111101111101111", "9": "111101111001111", " ": "000000000000000", "-": "000000111000000",
+    "L": "100100100100111", "V": "101101101101010", "P": "111101111100100", "O": "111101101101111",
+    "W": "101101101111101", "E": "111100111100111", "R": "110101110101101", "M": "101111111101101",
+    "I": "111010010010111", "N": "101111111111101", "H": "101101111101101", "U": "101101101101111",
+    "T": "111010010010010", "A": "010101111101101", "D": "110101101101110", "F": "111100111100100",
+    "C": "111100100100111", "G": "111100101101111", "S": "111100111001111", "K": "101110100110101",
+    "B": "110101110101110", "J": "001001001101111", "X": "101101010101101", ".": "000000000000010",
+}
+
+
+class Canvas:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = bytearray(b"\xff" * (w * h * 3))
+
+    def dot(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            i = (y * self.w + x) * 3
+            self.px[i:i + 3] = bytes(c)
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                self.dot(x, y, c)
+
+    def line(self, x0, y0, x1, y1, c, width=2):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            x = round(x0 + (x1 - x0) * i / steps)
+            y = round(y0 + (y1 - y0) * i / steps)
+            self.rect(x - width // 2, y - width // 2, x + (width + 1) // 2, y + (width + 1) // 2, c)
+
+    def text(self, x, y, s, c, scale=2):
+        for ch in s.upper():
+            glyph = FONT.get(ch, FONT[" "])
+            for i, bit in enumerate(glyph):
+                if bit == "1":
+                    self.rect(x + (i % 3) * scale, y + (i // 3) * scale, x + (i % 3 + 1) * scale,
+                              y + (i // 3 + 1) * scale, c)
+            x += 4 * scale
+
+    def png(self, path):
+        raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0)) +
+                    chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+SEED_COLOURS = [(40, 90, 200), (200, 110, 30), (40, 150, 70)]
+MODE_COLOURS = [(200, 60, 60), (150, 60, 180), (60, 120, 200), (220, 160, 30), (40, 160, 140)]
+
+
+def draw(runs, path):
+    w, h = 900, 560
+    left, right, top, plot_h = 70, 830, 40, 300
+    lanes_top = top + plot_h + 40
+    c = Canvas(w, h)
+    max_level = max(r["level"] for run_ in runs for r in run_["rows"]) + 1
+    max_power = max(r["power"] for run_ in runs for r in run_["rows"]) * 1.05
+    x_of = lambda m: left + round((right - left) * min(m, 60) / 60)
+    y_level = lambda v: top + plot_h - round(plot_h * v / max_level)
+    y_power = lambda v: top + plot_h - round(plot_h * v / max_power)
+    grey = (200, 200, 200)
+    for m in range(0, 61, 10):
+        c.line(x_of(m), top, x_of(m), top + plot_h, grey, 1)
+        c.text(x_of(m) - 6, top + plot_h + 8, str(m), (0, 0, 0))
+    c.text(right + 8, top + plot_h + 8, "MIN", (0, 0, 0))
+    c.line(left, top + plot_h, right, top + plot_h, (0, 0, 0), 1)
+    c.line(left, top, left, top + plot_h, (0, 0, 0), 1)
+    for v in range(0, max_level + 1, 5):
+        c.text(left - 30, y_level(v) - 5, str(v), (0, 0, 0))
+    c.text(10, top - 25, "LEVEL - SOLID", (0, 0, 0))
+    c.text(560, top - 25, "POWER - THIN TO %d" % round(max_power), (0, 0, 0))
+    for i, run_ in enumerate(runs):
+        colour = SEED_COLOURS[i % len(SEED_COLOURS)]
+        pts = [(x_of(r["minute"]), y_level(r["level"]), y_power(r["power"])) for r in run_["rows"]]
+        for (x0, l0, p0), (x1, l1, p1) in zip(pts, pts[1:]):
+            c.line(x0, l0, x1, l0, colour, 3)
+            c.line(x1, l0, x1, l1, colour, 3)
+            c.line(x0, p0, x1, p1, colour, 1)
+        c.text(10 + 120 * i, h - 22, "SEED %d" % run_["seed"], colour)
+    # Lanes: one per mode and seed, a block per battle (full: won, hollow: lost).
+    for mode, name in enumerate(MODES):
+        y = lanes_top + mode * 26
+        c.text(4, y + 4, name[:4], MODE_COLOURS[mode])
+        for i, run_ in enumerate(runs):
+            yy = y + i * 7
+            for b in (b for b in run_["battles"] if b["mode"] == mode):
+                x = x_of(b["minute"])
+                if b["won"]:
+                    c.rect(x - 3, yy, x + 3, yy + 6, MODE_COLOURS[mode])
+                else:
+                    c.rect(x - 3, yy, x + 3, yy + 6, (0, 0, 0))
+                    c.rect(x - 2, yy + 1, x + 2, yy + 5, (255, 255, 255))
+            first = min((b["minute"] for b in run_["battles"] if b["mode"] == mode), default=None)
+            if first is not None and i == 0:
+                c.line(x_of(first), top, x_of(first), top + plot_h, MODE_COLOURS[mode], 1)
+    c.text(560, h - 22, "FULL WON  HOLLOW LOST", (0, 0, 0))
+    c.png(path)
+
+
+# ---- the report
+
+def markdown(runs, needs, results, seeds):
+    out = [BEGIN, "",
+           "Written by `tools/first_hour.py` from the scripted player (`tools/player/`, the",
+           "`first_hour` program) on seeds %s; do not edit by hand." % ", ".join(map(str, seeds)), ""]
+    out += ["Hunting stages: HP of all waves (times 1 + the stage level), seconds of",
+            "spawning, and the damage a second that holds the fence.", "",
+            "| stage | HP | seconds | damage / s | x before |", "|---|---|---|---|---|"]
+    prev = None
+    for s, hp, sec, dps in needs:
+        out.append("| %d | %s | %.0f | %s | %s |" % (s, format(round(hp), ","), sec, format(round(dps), ","),
+                                                      "%.2f" % (dps / prev) if prev else ""))
+        prev = dps
+    r0 = runs[0]
+    out += ["", "Timeline of seed %d (best: hunting stage, raid stage, defence score, event 1" % r0["seed"],
+            "score, adventure rank; what was done in that minute):", "",
+            "| min | level | power | gold | gems | best | won | lost | done |", "|---|---|---|---|---|---|---|---|---|"]
+    for r in r0["rows"]:
+        out.append("| %d | %d | %s | %s | %d | %s | %d | %d | %s |" % (
+            r["minute"], r["level"], format(round(r["power"]), ","), format(round(r["gold"]), ","), r["gems"],
+            " ".join(map(str, r["best"])), r["won"], r["lost"], r["deeds"]))
+    out += ["", "Battles of every seed (minute, level, result; fence left in tenths, score):", "",
+            "| seed | battles |", "|---|---|"]
+    for r in runs:
+        out.append("| %d | %s |" % (r["seed"], "; ".join(
+            "%.0f' L%d %s %d %s%s" % (b["minute"], b["level"], MODES[b["mode"]], b["stage"],
+                                      "won" if b["won"] else "lost",
+                                      " (%d)" % b["score"] if b["mode"] in (2, 3) else " f%d" % b["fence"])
+            for b in r["battles"])))
+    out += ["", "Targets:", "", "| target | met | measured |", "|---|---|---|"]
+    for name, ok, detail in results:
+        out.append("| %s | %s | %s |" % (name, "yes" if ok else "**no**", detail))
+    out += ["", "![The first hour](screenshots/first_hour.png)", "", END]
+    return "\n".join(out)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "tools", "player", "first_hour"))
+    ap.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
+    ap.add_argument("--from", dest="saved", help="read a saved output of the program instead of running it")
+    ap.add_argument("--no-write", action="store_true", help="report only; leave the docs as they are")
+    args = ap.parse_args()
+    if args.saved:
+        with open(args.saved, encoding="utf-8") as f:
+            runs = parse(f.read())
+        args.seeds = [r["seed"] for r in runs]
+    else:
+        runs = run(args.binary, args.seeds)
+    needs = hunting_needs()
+    results = targets(runs, needs)
+    for name, ok, detail in results:
+        print("%-4s %s: %s" % ("ok" if ok else "MISS", name, detail))
+    if not args.no_write:
+        doc = os.path.join(ROOT, "docs", "CONTENT.md")
+        with open(doc, encoding="utf-8") as f:
+            text = f.read()
+        block = markdown(runs, needs, results, args.seeds)
+        if BEGIN in text and END in text:
+            text = text[:text.index(BEGIN)] + block + text[text.index(END) + len(END):]
+        else:
+            text = text.rstrip("\n") + "\n\n## The first hour\n\n" + block + "\n"
+        with open(doc, "w", encoding="utf-8") as f:
+            f.write(text)
+        draw(runs, os.path.join(ROOT, "docs", "screenshots", "first_hour.png"))
+    return 0 if all(ok for _, ok, _ in results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
