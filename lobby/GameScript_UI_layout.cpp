@@ -495,7 +495,10 @@ private:
             btn.set_depth(3);
             ui_.BTN_LOCK_COLLIDER_DRAWS_GOLD[k] = &btn;
             ui::Builder in = b.in(&btn.node());
-            text_label(in, "Label_Draw", t::DRAW, {0.0f, 14.0f}, 20).set_depth(4);
+            // On the plate's light band: a dark edge keeps it readable there.
+            text_label(in, "Label_Draw", t::DRAW, {0.0f, 14.0f}, 20)
+                .set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f)
+                .set_depth(4);
             in.label("Label_Count", counts[i], {0.0f, -20.0f}, 20).set_depth(4);
             ui::Builder lock = in.group("Lock");
             lock.sprite("Shade", "bg_lock", {}, {150.0f, 110.0f})

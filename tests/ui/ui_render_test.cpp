@@ -103,7 +103,7 @@ TEST(UiCaptions, ContrastIsMeasuredAsWcagDoes) {
 TEST(UiCaptions, ACaptionIsCentredOnItsInkAndDarkOnALightPlate) {
     static eng::FontLibrary fonts;
     if (!fonts.available()) GTEST_SKIP() << "no font on this machine";
-    for (const auto& [text, language] : {std::pair{"Upgrade", 0}, std::pair{"\uac15\ud654", 1}}) {
+    for (const auto& [text, language] : {std::pair{"Upgrade", 0}, std::pair{"Cancel", 0}, std::pair{"Records", 0}, std::pair{"\uac15\ud654", 1}}) {
         SCOPED_TRACE(text);
         uitest::UiWorld w;
         w.world.services().set<eng::FontLibrary>(&fonts);
@@ -112,7 +112,7 @@ TEST(UiCaptions, ACaptionIsCentredOnItsInkAndDarkOnALightPlate) {
         ui::Builder b(w.world);
         ui::Button& btn = b.button("BTN", "btn_ok", {0.0f, 100.0f}, {220.0f, 80.0f});
         btn.node().get<ui::Sprite>()->set_color(ui::Color::from_bytes(240, 220, 60));
-        ui::Label& caption = b.in(&btn.node()).label("Label", text, {}, 32);
+        ui::Label& caption = b.in(&btn.node()).label("Label", text, {}, 26);
         caption.set_language(language).set_depth(1);
         w.frame();
         renderer.render(w.world);
