@@ -5,6 +5,7 @@
 #include "combat/EffectManager.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
+#include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -40,6 +41,17 @@ void GameScript_UI::start() {
     const GameData* gd = DataManager::Instance() != nullptr ? &DataManager::Instance()->gameData : nullptr;
     const int best = gd != nullptr ? std::max(0, gd->Maxstageclear[0]) : 0;
     UI_6_1_IN_STATE = std::min(kStagePages - 1, best / kStagesPerPage);
+    // Past the last stage the tables hold, open on the last page that has one, not on an empty page.
+    if (const DataTableManager* tables = DataTableManager::Instance.get()) {
+        const auto has_stage = [&](int page) {
+            for (int k = 1; k <= kStagesPerPage; ++k)
+                if (tables->refStage.contains(page * kStagesPerPage + k)) return true;
+            return false;
+        };
+        int page = UI_6_1_IN_STATE;
+        while (page > 0 && !has_stage(page)) --page;
+        if (has_stage(page)) UI_6_1_IN_STATE = page;
+    }
     SetUI_1();
     SetUI_Skill_On_Off();
     SetUI_Lv();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
@@ -47,6 +48,10 @@ std::string plain(double v) {
         return std::to_string(static_cast<long long>(v));
     return rules::format_shortest(static_cast<float>(v));
 }
+
+// A bonus with its "+", and none on 0: "+0%" would promise a bonus that is not there.
+std::string plus(float v, std::string_view unit) { return rules::format_signed("+", v, unit); }
+std::string plus(int v, std::string_view unit) { return plus(static_cast<float>(v), unit); }
 
 // Green when the value is not 0, red when it is.
 ui::Color green_red(bool nonzero) { return nonzero ? kGreen : kRed; }
@@ -103,13 +108,13 @@ void shared_detail(eng::World& w, const Status_Labels& l, const DataBaseScript& 
     const int item = book.Get_Total_Drop_Item_Per();
     const int gold = book.Get_Total_Get_Gold_Persent();
     const int exp = book.Get_Total_Get_Exp_Persent();
-    line(w, l.Label_Item_Drop, "+" + num(item) + "%", green_red(item != 0));
-    line(w, l.Label_Get_Gold, "+" + num(gold) + "%", green_red(gold != 0));
-    line(w, l.Label_Get_Exp, "+" + num(exp) + "%", green_red(exp != 0));
+    line(w, l.Label_Item_Drop, plus(item, "%"), green_red(item != 0));
+    line(w, l.Label_Get_Gold, plus(gold, "%"), green_red(gold != 0));
+    line(w, l.Label_Get_Exp, plus(exp, "%"), green_red(exp != 0));
     const int chest = eng::trunc_to_int(book.Get_Total_Chest_Drop_Plus_Persent());
-    line(w, l.Label_Chest, "+" + num(chest) + "%", green_red(chest != 0));
+    line(w, l.Label_Chest, plus(chest, "%"), green_red(chest != 0));
     const float enchant = book.Get_Total_Upgrade_Success_Persent();
-    line(w, l.Label_Enchance, "+" + num(enchant) + "%", green_red(enchant != 0.0f));
+    line(w, l.Label_Enchance, plus(enchant, "%"), green_red(enchant != 0.0f));
     const float slow = book.GetData_Ability_Enemy_Speed_pupple_Now();
     // No slowing reads "0%" in white: a red "-0%" told of a loss that is not there.
     line(w, l.Label_e_movespeed_down, rules::format_signed("-", slow, "%"), slow != 0.0f ? kGreen : kWhite);
@@ -117,10 +122,10 @@ void shared_detail(eng::World& w, const Status_Labels& l, const DataBaseScript& 
 
 // The friend and robot lines, from totals each page sums its own way.
 void ally_detail(eng::World& w, const Status_Labels& l, float f_dam, int f_ammo, float r_dam, float r_rate) {
-    line(w, l.Label_F_Damage, "+" + num(f_dam) + "%", green_red(f_dam != 0.0f));
-    line(w, l.Label_F_Bullet, "+" + num(f_ammo), green_red(f_ammo != 0));
-    line(w, l.Label_R_Damage, "+" + num(r_dam) + "%", green_red(r_dam != 0.0f));
-    line(w, l.Label_R_Firerate, "+" + num(r_rate) + "%", green_red(r_rate != 0.0f));
+    line(w, l.Label_F_Damage, plus(f_dam, "%"), green_red(f_dam != 0.0f));
+    line(w, l.Label_F_Bullet, plus(f_ammo, ""), green_red(f_ammo != 0));
+    line(w, l.Label_R_Damage, plus(r_dam, "%"), green_red(r_dam != 0.0f));
+    line(w, l.Label_R_Firerate, plus(r_rate, "%"), green_red(r_rate != 0.0f));
 }
 
 void report(int board, int score) {
@@ -224,7 +229,7 @@ void Status_Player::SetUI_Detail() {
             const int block = eng::trunc_to_int(book->Get_Total_Player_Block());
             line(w, Label_Block, num(block) + "%", white_green(block > 0));
             const int event = book->Get_Total_Added_Event_Time();
-            line(w, Label_EventTime, "+" + num(event) + "%", white_green(event > 0));
+            line(w, Label_EventTime, plus(event, "%"), white_green(event > 0));
             const float f_dam = book->GetData_Ability_F_Damage_pupple_Now() +
                                 static_cast<float>(book->Get_Data_Manual_Damage_Per_Friend());
             const int f_ammo = book->GetData_Ability_F_Bullet_pupple_Now() + book->Get_Data_Manual_Added_Bullet_Friend();
@@ -363,8 +368,7 @@ void ReserchResult_Script::SetUI_Data() {
     eng::World& w = world();
     for (std::size_t i = 0; i < Label_Data.size(); ++i) {
         const bool signed_line = i <= 3 || i == 6 || i == 7;
-        const std::string v = std::to_string(Int_Data[i]);
-        set_text(w, Label_Data[i], (signed_line ? "+" + v : v) + "%");
+        set_text(w, Label_Data[i], signed_line ? plus(Int_Data[i], "%") : std::to_string(Int_Data[i]) + "%");
         set_colour(w, Label_Data[i], Int_Data[i] != 0 ? kYellow : kWhite);
     }
 }

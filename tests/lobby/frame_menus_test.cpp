@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "combat/CombatTemplates.hpp"
 #include "combat/EffectManager.hpp"
+#include "data/DataTableManager.hpp"
 #include "frame_fixture.hpp"
 #include "ui/ui_space.hpp"
 #include "lobby/Lobby_Shortcuts.hpp"
@@ -45,11 +47,26 @@ TEST(LobbyFrame, StartsOnTheNormalLayerWithNoMenuTheDefaultTabsAndTheGateOpen) {
     }
 }
 
-TEST(LobbyFrame, TheStagePageStartsAtTheBestHuntingStageByTensUpToTheLastPage) {
+TEST(LobbyFrame, TheStagePageStartsAtTheBestHuntingStageByTensUpToTheLastPageWithStages) {
     Lobby f;
+    int last_stage = 0;
+    for (int id : DataTableManager::Instance->refStage.ids()) last_stage = std::max(last_stage, id);
+    ASSERT_GT(last_stage, 10);
+    ASSERT_LT(last_stage, 50) << "the cases below want empty pages after the last stage";
+    const int last_page = (last_stage - 1) / 10;
     const struct {
         int best, page;
-    } cases[] = {{0, 0}, {9, 0}, {10, 1}, {57, 5}, {99, 9}, {100, 9}, {5000, 9}, {-3, 0}};
+    } cases[] = {{0, 0},
+                 {9, 0},
+                 {10, 1},
+                 {last_stage - 1, last_page},
+                 // Every stage cleared, or a record beyond the tables: the last page holding a stage,
+                 // never an empty "no stages" page.
+                 {last_stage, last_page},
+                 {57, last_page},
+                 {100, last_page},
+                 {5000, last_page},
+                 {-3, 0}};
     static_assert(GameScript_UI::kStagePages == 10);
     for (const auto& c : cases) {
         f.record().Maxstageclear[0] = c.best;

@@ -128,6 +128,8 @@ TEST(StatusPages, EveryLineOfTheHeroPage) {
     const int reload = book.Get_Total_Added_Reload_Speed();
     const int pass = book.Get_Total_Added_Pass_Persent();
     const auto f = [](float v) { return rules::format_shortest(v); };
+    // A bonus reads "+N%", and "0%" without a sign when there is none.
+    const auto bonus = [&](int v) { return v != 0 ? "+" + str(v) + "%" : std::string("0%"); };
     const Line lines[] = {
         {&p.Label_Ammo, ammo != 0 ? str(wp.W_BULLET) + "(+" + str(ammo) + ")" : str(wp.W_BULLET), kGreen},
         {&p.Label_Fire_rate, speed != 0 ? f(wp.W_AT_SPEED) + "([66FA33]+" + str(speed) + "[-]%)" : f(wp.W_AT_SPEED), kGreen},
@@ -135,21 +137,21 @@ TEST(StatusPages, EveryLineOfTheHeroPage) {
          reload != 0 ? f(wp.W_RELOADTIME) + "(-" + str(reload) + "%) " + sec : f(wp.W_RELOADTIME) + " " + sec, kGreen},
         {&p.Label_Pass, pass != 0 ? str(wp.W_PASS_PERSENT) + "(+" + str(pass) + ")%" : str(wp.W_PASS_PERSENT) + "%",
          wp.W_PASS_PERSENT != 0 || pass != 0 ? kGreen : kRed},
-        {&p.Label_Item_Drop, "+" + str(book.Get_Total_Drop_Item_Per()) + "%", book.Get_Total_Drop_Item_Per() ? kGreen : kRed},
-        {&p.Label_Get_Gold, "+" + str(book.Get_Total_Get_Gold_Persent()) + "%", book.Get_Total_Get_Gold_Persent() ? kGreen : kRed},
-        {&p.Label_Get_Exp, "+" + str(book.Get_Total_Get_Exp_Persent()) + "%", book.Get_Total_Get_Exp_Persent() ? kGreen : kRed},
+        {&p.Label_Item_Drop, bonus(book.Get_Total_Drop_Item_Per()), book.Get_Total_Drop_Item_Per() ? kGreen : kRed},
+        {&p.Label_Get_Gold, bonus(book.Get_Total_Get_Gold_Persent()), book.Get_Total_Get_Gold_Persent() ? kGreen : kRed},
+        {&p.Label_Get_Exp, bonus(book.Get_Total_Get_Exp_Persent()), book.Get_Total_Get_Exp_Persent() ? kGreen : kRed},
         {&p.Label_Fense, "10", kGray},  // no wall bonus: the default alone, grey
         {&p.Label_Miss, "5%", kGreen},   // 5 % evasion from the start
         {&p.Label_Block, "1%", kGreen},
-        {&p.Label_EventTime, "+0%", ui::Color::white()},
-        {&p.Label_Chest, "+" + str(static_cast<int>(book.Get_Total_Chest_Drop_Plus_Persent())) + "%",
+        {&p.Label_EventTime, "0%", ui::Color::white()},
+        {&p.Label_Chest, bonus(static_cast<int>(book.Get_Total_Chest_Drop_Plus_Persent())),
          static_cast<int>(book.Get_Total_Chest_Drop_Plus_Persent()) != 0 ? kGreen : kRed},
-        {&p.Label_Enchance, "+0%", kRed},
+        {&p.Label_Enchance, "0%", kRed},
         {&p.Label_e_movespeed_down, "-2%", kGreen},
-        {&p.Label_F_Damage, "+0%", kRed},
-        {&p.Label_F_Bullet, "+0", kRed},
-        {&p.Label_R_Damage, "+0%", kRed},
-        {&p.Label_R_Firerate, "+0%", kRed},
+        {&p.Label_F_Damage, "0%", kRed},
+        {&p.Label_F_Bullet, "0", kRed},
+        {&p.Label_R_Damage, "0%", kRed},
+        {&p.Label_R_Firerate, "0%", kRed},
     };
     for (const Line& l : lines) {
         EXPECT_EQ(lobby.raw(*l.label), l.text) << l.label->get(*lobby.world)->node().name();
@@ -282,8 +284,7 @@ TEST(StatusPages, SkinSetLinesInStatKindOrderAndResearchAtZero) {
     auto& r = lobby.page<ReserchResult_Script>(4);
     ASSERT_EQ(r.Label_Data.size(), 12u);
     for (int i = 0; i < 12; ++i) {
-        const bool plus = i <= 3 || i == 6 || i == 7;
-        EXPECT_EQ(lobby.raw(r.Label_Data[i]), plus ? "+0%" : "0%") << i;
+        EXPECT_EQ(lobby.raw(r.Label_Data[i]), "0%") << i;  // nothing researched: no "+" on any line
         EXPECT_EQ(lobby.colour(r.Label_Data[i]), ui::Color::white()) << i;
     }
 }
