@@ -8,6 +8,7 @@
 
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
+#include "rules/Collection_Ready.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 
@@ -202,22 +203,31 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out) {
         }
     }
 
-    // ---- collections ----
+    // ---- collections: each collection's rows once, every star's count ----
+    const auto by_star = [](auto ready, const DataBaseScript& book, const char* what) {
+        rules::ReadyByStar n{};
+        holds([&] { n = ready(book); return true; }, what);
+        return n;
+    };
+    const rules::ReadyByStar mon = by_star(rules::Ready_MonCL_By_Star, db, "zombie collection");
+    const rules::ReadyByStar mat = by_star(rules::Ready_MatCL_By_Star, db, "material collection");
     for (int j = 1; j <= 5; ++j) {
-        if (holds([&] { return db.Check_Red_On_MonCL_Numb(j) > 0; }, "zombie collection"))
-            light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 1}, {RED_11_1, j - 1}});
-        if (holds([&] { return db.Check_Red_On_MatCL_Numb(j) > 0; }, "material collection"))
-            light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, j - 1}});
+        if (mon[static_cast<std::size_t>(j)] > 0) light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 1}, {RED_11_1, j - 1}});
+        if (mat[static_cast<std::size_t>(j)] > 0) light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, j - 1}});
     }
     const int wp_stars = std::clamp(in.weapon_collection_tabs, 0, Redon_Flags::kFlags);
-    for (int star = 1; star <= wp_stars; ++star) {
-        if (holds([&] { return db.Check_Red_On_WpCL_Numb(star) > 0; }, "weapon collection"))
-            light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, star - 1}});
+    if (wp_stars > 0) {
+        const rules::ReadyByStar wp = by_star(rules::Ready_WpCL_By_Star, db, "weapon collection");
+        for (int star = 1; star <= wp_stars; ++star)
+            if (wp[static_cast<std::size_t>(star)] > 0)
+                light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, star - 1}});
     }
     const int skin_stars = std::clamp(in.skin_collection_tabs, 0, Redon_Flags::kFlags);
-    for (int star = 1; star <= skin_stars; ++star) {
-        if (holds([&] { return db.Check_Red_On_SkinPCL_Numb(star) > 0; }, "skin collection"))
-            light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, star - 1}});
+    if (skin_stars > 0) {
+        const rules::ReadyByStar skin = by_star(rules::Ready_SkinPCL_By_Star, db, "skin collection");
+        for (int star = 1; star <= skin_stars; ++star)
+            if (skin[static_cast<std::size_t>(star)] > 0)
+                light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, star - 1}});
     }
 
     // ---- event: the check-in ----

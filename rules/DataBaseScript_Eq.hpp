@@ -46,6 +46,9 @@ public:
     void toLvup_Pro(int eq_type, int pro_index);
     // Sum by stat kind (50 entries indexed by Sp_Index).
     std::vector<int> Get_Data_Eq_Pro_Data_All(int eq_type) const;
+    // Its entry sp_index alone, without building the other 49 (the power's
+    // recount asks for one kind at a time).
+    int Get_Data_Eq_Pro_Data_One(int eq_type, int sp_index) const;
     bool Check_Red_On_Eq_Pro(int eq_type, int star) const;
 
     // Collection lines (_collect.cpp), built like the book's own.
@@ -53,5 +56,7 @@ public:
     std::string Get_String_Collection_Data_One(int ab_numb, int ab_value, int bool_color_green) const;
 
 private:
+    template <class Add>
+    void each_pro_stat(int eq_type, Add add) const;
     const DataBaseScript& book_;
 };

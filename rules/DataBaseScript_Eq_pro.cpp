@@ -94,22 +94,43 @@ void DataBaseScript_Eq::toLvup_Pro(int eq_type, int pro_index) {
     exp = 0.0f;
 }
 
-std::vector<int> DataBaseScript_Eq::Get_Data_Eq_Pro_Data_All(int eq_type) const {
-    std::vector<long long> acc(kStatKinds, 0);
+// Calls add(stat kind, level x value) for every item of the kind with a
+// level, in item order; a stat kind off the 50 throws as the sums' index would.
+template <class Add>
+void DataBaseScript_Eq::each_pro_stat(int eq_type, Add add) const {
     const ProArrays a = pro_arrays(book(), eq_type);
-    if (a.level != nullptr) {
-        const int last = Get_Max_Index_Eq(eq_type);
-        for (int i = 1; i <= last; ++i) {
-            const int level = eng::trunc_to_int(Get_Now_Pro_Data(eq_type, i)[0]);
-            if (level <= 0) continue;
-            const RefEqPro& r = a.table->at(i);
-            long long& sum = rule_at(acc, r.S_SCO_SP_INDEX, "stat kind");
-            sum = eng::sat_add64(sum, static_cast<long long>(level) * r.S_SCO_SP_VALUE);
-        }
+    if (a.level == nullptr) return;
+    const int last = Get_Max_Index_Eq(eq_type);
+    for (int i = 1; i <= last; ++i) {
+        // Through float, as the level's getter hands it out.
+        const int level = eng::trunc_to_int(static_cast<float>(rule_at(*a.level, i, "proficiency level")));
+        if (level <= 0) continue;
+        const RefEqPro& r = a.table->at(i);
+        if (r.S_SCO_SP_INDEX < 0 || r.S_SCO_SP_INDEX >= kStatKinds)
+            throw RuleIndexError("stat kind index " + std::to_string(r.S_SCO_SP_INDEX) + " out of range");
+        add(r.S_SCO_SP_INDEX, static_cast<long long>(level) * r.S_SCO_SP_VALUE);
     }
+}
+
+std::vector<int> DataBaseScript_Eq::Get_Data_Eq_Pro_Data_All(int eq_type) const {
+    std::array<long long, kStatKinds> acc{};
+    each_pro_stat(eq_type, [&](int kind, long long v) {
+        auto& sum = acc[static_cast<std::size_t>(kind)];
+        sum = eng::sat_add64(sum, v);
+    });
     std::vector<int> out(kStatKinds, 0);
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = sat_int(acc[i]);
     return out;
+}
+
+int DataBaseScript_Eq::Get_Data_Eq_Pro_Data_One(int eq_type, int sp_index) const {
+    long long sum = 0;
+    each_pro_stat(eq_type, [&](int kind, long long v) {
+        if (kind == sp_index) sum = eng::sat_add64(sum, v);
+    });
+    if (sp_index < 0 || sp_index >= kStatKinds)
+        throw RuleIndexError("stat kind index " + std::to_string(sp_index) + " out of range");
+    return sat_int(sum);
 }
 
 bool DataBaseScript_Eq::Check_Red_On_Eq_Pro(int eq_type, int star) const {

@@ -7,6 +7,7 @@
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/saturate.hpp"
+#include "rules/Collection_Ready.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/NumberFormat.hpp"
@@ -42,20 +43,54 @@ int count_enabled(const Flags& enabled, int rows) {
     return n;
 }
 
-// Row k's condition counter (kills, breaks or pieces) reaches its need.
-template <class TableT, class Flags, class Counter, class Star>
-int count_ready(const TableT& table, int rows, const Flags& enabled, const Counter& counter, Star star_of, int star) {
-    int n = 0;
+// Row k's condition counter (kills, breaks or pieces) reaches its need:
+// count(star) for each such row whose star `want` takes.
+template <class TableT, class Flags, class Counter, class Star, class Want, class Count>
+void each_ready(const TableT& table, int rows, const Flags& enabled, const Counter& counter, Star star_of, Want want,
+                Count count) {
     for (int k = 1; k <= rows; ++k) {
         if (rule_at(enabled, k, "collection flag")) continue;
         const auto& row = table.at(k);
-        if (star_of(row) != star) continue;
+        const int star = star_of(row);
+        if (!want(star)) continue;
         if (static_cast<double>(rule_at(counter, row.S_SCO_MON_INDEX, "collection counter")) >=
             static_cast<double>(row.S_SCO_MON_NUM)) {
-            ++n;
+            count(star);
         }
     }
+}
+
+template <class TableT, class Flags, class Counter, class Star>
+int count_ready(const TableT& table, int rows, const Flags& enabled, const Counter& counter, Star star_of, int star) {
+    int n = 0;
+    each_ready(table, rows, enabled, counter, star_of, [star](int s) { return s == star; }, [&n](int) { ++n; });
     return n;
+}
+
+template <class TableT, class Flags, class Counter, class Star>
+rules::ReadyByStar ready_by_star(const TableT& table, int rows, const Flags& enabled, const Counter& counter,
+                                 Star star_of) {
+    rules::ReadyByStar out{};
+    each_ready(
+        table, rows, enabled, counter, star_of, [](int s) { return s >= 0 && s < rules::kReadyStars; },
+        [&out](int s) { ++out[static_cast<std::size_t>(s)]; });
+    return out;
+}
+
+// Material collection row k: not taken, and every one of its five materials held.
+template <class Want, class Count>
+void each_ready_mat(const DataBaseScript& db, Want want, Count count) {
+    const GameData& gd = db.env().gd();
+    for (int k = 1; k <= db.MAX_MATCL_INDEX; ++k) {
+        if (rule_at(gd.MATERIAL_COLLECTION, k, "MATERIAL_COLLECTION")) continue;
+        const RefMatCollect& r = db.env().tb().refMatCollect.at(k);
+        if (!want(r.S_SCO_RARE)) continue;
+        const int idx[5] = {r.S_SCO_M1_INDEX, r.S_SCO_M2_INDEX, r.S_SCO_M3_INDEX, r.S_SCO_M4_INDEX, r.S_SCO_M5_INDEX};
+        const int need[5] = {r.S_SCO_M1_NUM, r.S_SCO_M2_NUM, r.S_SCO_M3_NUM, r.S_SCO_M4_NUM, r.S_SCO_M5_NUM};
+        bool held = true;
+        for (int i = 0; i < 5 && held; ++i) held = rule_at(gd.Item_Material, idx[i], "Item_Material") >= need[i];
+        if (held) count(r.S_SCO_RARE);
+    }
 }
 
 int scaled(long long a, long long b) { return sat_int(a * b); }
@@ -286,20 +321,44 @@ int DataBaseScript::Check_Red_On_SkinPCL_Numb(int star) const {
 }
 
 int DataBaseScript::Check_Red_On_MatCL_Numb(int star) const {
-    const GameData& gd = env().gd();
     int n = 0;
-    for (int k = 1; k <= MAX_MATCL_INDEX; ++k) {
-        if (rule_at(gd.MATERIAL_COLLECTION, k, "MATERIAL_COLLECTION")) continue;
-        const RefMatCollect& r = env().tb().refMatCollect.at(k);
-        if (r.S_SCO_RARE != star) continue;
-        const int idx[5] = {r.S_SCO_M1_INDEX, r.S_SCO_M2_INDEX, r.S_SCO_M3_INDEX, r.S_SCO_M4_INDEX, r.S_SCO_M5_INDEX};
-        const int need[5] = {r.S_SCO_M1_NUM, r.S_SCO_M2_NUM, r.S_SCO_M3_NUM, r.S_SCO_M4_NUM, r.S_SCO_M5_NUM};
-        bool held = true;
-        for (int i = 0; i < 5 && held; ++i) held = rule_at(gd.Item_Material, idx[i], "Item_Material") >= need[i];
-        if (held) ++n;
-    }
+    each_ready_mat(*this, [star](int s) { return s == star; }, [&n](int) { ++n; });
     return n;
 }
+
+namespace rules {
+
+namespace {
+bool counted(int s) { return s >= 0 && s < kReadyStars; }
+}  // namespace
+
+ReadyByStar Ready_MonCL_By_Star(const DataBaseScript& db) {
+    const GameData& gd = db.env().gd();
+    return ready_by_star(db.env().tb().refMonCollect, db.MAX_MONCL_INDEX, gd.MONSTER_COLLECTION, gd.KILL_MONSTER,
+                         [](const RefMonCollect& r) { return r.S_SCO_RARE; });
+}
+
+ReadyByStar Ready_MatCL_By_Star(const DataBaseScript& db) {
+    ReadyByStar out{};
+    each_ready_mat(db, counted, [&out](int s) { ++out[static_cast<std::size_t>(s)]; });
+    return out;
+}
+
+ReadyByStar Ready_WpCL_By_Star(const DataBaseScript& db) {
+    const GameData& gd = db.env().gd();
+    const DataBaseScript_Eq& eq = db.eq();
+    return ready_by_star(db.env().tb().refWpCollect, db.MAX_WP_CL_INDEX, gd.WP_Break_COLLECTION, gd.Wp_Break_Soul,
+                         [&eq](const RefWpCollect& r) { return eq.Get_Rare_Weapon(r.S_SCO_MON_INDEX); });
+}
+
+ReadyByStar Ready_SkinPCL_By_Star(const DataBaseScript& db) {
+    const GameData& gd = db.env().gd();
+    const DataBaseScript_Eq& eq = db.eq();
+    return ready_by_star(db.env().tb().refSkinPCollect, db.MAX_SKIN_PIECE_CL_INDEX, gd.Skin_Break_COLLECTION,
+                         gd.Skin_Have, [&eq](const RefSkinPCollect& r) { return eq.Get_Rare_Skin(r.S_SCO_MON_INDEX); });
+}
+
+}  // namespace rules
 
 namespace {
 template <class A>

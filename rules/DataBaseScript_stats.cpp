@@ -31,7 +31,7 @@ int DataBaseScript::GetData_Sp_Collection_Data_All(int sp_index) const {
 int DataBaseScript::GetData_Sp_Pro_Data_All(int sp_index) const {
     long long sum = 0;
     for (int kind = 1; kind <= 3; ++kind) {
-        sum += rule_at(eq().Get_Data_Eq_Pro_Data_All(kind), sp_index, "stat kind");
+        sum += eq().Get_Data_Eq_Pro_Data_One(kind, sp_index);
     }
     return sat_int(sum);
 }

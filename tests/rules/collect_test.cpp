@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "rules/Collection_Ready.hpp"
 #include "tests/rules/fixture_b.hpp"
 
 namespace {
@@ -139,6 +140,20 @@ TEST_F(Collections, RedDotsCountRowsReadyToEnable) {
     EXPECT_EQ(db.Check_Red_On_MatCL_Numb(2), 0);
     gd.Item_Material[26] = 3;
     EXPECT_EQ(db.Check_Red_On_MatCL_Numb(2), 1);
+
+    // The counts by star in one pass equal the per-star counts.
+    gd.MONSTER_COLLECTION[1] = false;
+    const rules::ReadyByStar mon = rules::Ready_MonCL_By_Star(db), mat = rules::Ready_MatCL_By_Star(db),
+                             wp = rules::Ready_WpCL_By_Star(db), skin = rules::Ready_SkinPCL_By_Star(db);
+    for (int star = 0; star < rules::kReadyStars; ++star) {
+        SCOPED_TRACE(star);
+        const auto s = static_cast<std::size_t>(star);
+        EXPECT_EQ(mon[s], db.Check_Red_On_MonCL_Numb(star));
+        EXPECT_EQ(mat[s], db.Check_Red_On_MatCL_Numb(star));
+        EXPECT_EQ(wp[s], db.Check_Red_On_WpCL_Numb(star));
+        EXPECT_EQ(skin[s], db.Check_Red_On_SkinPCL_Numb(star));
+    }
+    EXPECT_EQ(mon[2] + mon[3] + mat[2] + wp[4] + skin[1], 5);
 }
 
 TEST_F(Collections, BooksGemsAndBlueprints) {
@@ -232,11 +247,15 @@ TEST_F(Proficiency, SumsByStatKindOverLevelledItems) {
     gd.Pro_Level_Wp[1] = 1;
     EXPECT_EQ(eq.Get_Data_Eq_Pro_Data_All(3)[16], 14);
     EXPECT_EQ(db.GetData_Sp_Pro_Data_All(16), 24);
+    EXPECT_EQ(eq.Get_Data_Eq_Pro_Data_One(3, 16), 14);
+    EXPECT_EQ(eq.Get_Data_Eq_Pro_Data_One(3, 15), 0);
+    EXPECT_THROW(eq.Get_Data_Eq_Pro_Data_One(3, 50), RuleIndexError);
     EXPECT_EQ(eq.Get_Data_Eq_Pro_Data_All(4), std::vector<int>(50, 0));
     EXPECT_EQ(eq.Get_Pro_Csv_Data(3, 2), (std::vector<int>{1, 0, 5, 25, 4, 16, 3, 0, 0, 0}));
     EXPECT_EQ(eq.Get_Pro_Csv_Data(0, 2), (std::vector<int>{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
     gd.Pro_Level_Zombie[3] = 1;  // a levelled item without its row fails the lookup
     EXPECT_THROW(eq.Get_Data_Eq_Pro_Data_All(3), MissingTableId);
+    EXPECT_THROW(eq.Get_Data_Eq_Pro_Data_One(3, 16), MissingTableId);
 }
 
 // Levels and values at the top of the int range (a damaged save, a wild
@@ -247,6 +266,7 @@ TEST_F(Proficiency, SumsOfHugeLevelsSaturate) {
         gd.Pro_Level_Wp[static_cast<std::size_t>(id)] = INT_MAX;
     }
     EXPECT_EQ(eq.Get_Data_Eq_Pro_Data_All(1)[16], INT_MAX);
+    EXPECT_EQ(eq.Get_Data_Eq_Pro_Data_One(1, 16), INT_MAX);
 
     db.MAX_MONCL_INDEX = 3;
     for (int k = 1; k <= 3; ++k) {

@@ -1,0 +1,14 @@
+// Private to engine/: one row of a draw blended onto the frame, the software
+// back end's innermost loop (its own file so the benches can measure it).
+#pragma once
+
+#include <cstdint>
+
+namespace eng::detail {
+
+// dst[0, n) = src[0, n) tinted by (r, g, b, a), over dst; dst's alpha stays.
+// Pixels are RGBA bytes, the source's colour not multiplied by its alpha.
+void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_t r, std::uint32_t g,
+                std::uint32_t b, std::uint32_t a);
+
+}  // namespace eng::detail
