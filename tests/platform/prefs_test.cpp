@@ -156,6 +156,9 @@ struct OtherConnection {
     sqlite3* db = nullptr;
     explicit OtherConnection(const std::filesystem::path& file) {
         EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        // The store's writer thread may be committing just then: wait for it
+        // as another program would, instead of failing at once.
+        sqlite3_busy_timeout(db, 10000);
     }
     ~OtherConnection() { sqlite3_close(db); }
     void exec(const char* sql) {
@@ -354,6 +357,8 @@ TEST_F(PrefStoreTest, AFailedBackgroundCommitWritesNothingAndKeepsTheStagedValue
     ASSERT_TRUE(s);
     s->start_writer();
     ASSERT_TRUE(s->set_string("entry", "old"));
+    ASSERT_TRUE(s->flush());  // the writer idle before the other program takes the lock
+    s->take_results();
     s->stage("ct", 5);
     {
         OtherConnection other(db());
