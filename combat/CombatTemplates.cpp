@@ -42,6 +42,16 @@ constexpr int kOrderNumber = 50;
 using template_kit::add_sprite;
 using template_kit::child;
 
+// Shots and pickups pass through their own kind and each other: a shot
+// answers only a target (an enemy, a shield, a box), a pickup only the
+// ground and the walls, so a stream of shots or a pile of pickups costs the
+// physics no contacts among themselves.
+constexpr std::uint16_t kPickupCategory = 0x0002;
+constexpr std::uint16_t kShotCategory = 0x0004;
+constexpr eng::CollisionFilter kPickupFilter{kPickupCategory, static_cast<std::uint16_t>(0xFFFF & ~kPickupCategory)};
+constexpr eng::CollisionFilter kShotFilter{kShotCategory,
+                                           static_cast<std::uint16_t>(0xFFFF & ~(kShotCategory | kPickupCategory))};
+
 // ---------------------------------------------------------------- shots
 
 struct BulletSpec {
@@ -65,7 +75,7 @@ eng::Node* make_bullet_body(eng::World& w, const std::string& name, eng::Node* p
     auto* body = n->add<eng::RigidBody>(eng::BodyType::Dynamic);
     body->set_gravity_scale(0.0f);
     body->set_freeze_rotation(true);
-    n->add<eng::BoxCollider>(b.size, true);
+    n->add<eng::BoxCollider>(b.size, true)->set_filter(kShotFilter);
     auto* t = n->add<Bim_Trigger>();
     t->Speed = b.speed;
     t->FX_HIT = "FX_Hit";
@@ -96,7 +106,7 @@ void register_shots(eng::World& world) {
             add_sprite(n, "bullet_sp_" + std::to_string(s), {0.40f, 0.16f}, kOrderShot);
             auto* body = n->add<eng::RigidBody>(eng::BodyType::Dynamic);
             body->set_gravity_scale(0.0f);
-            n->add<eng::BoxCollider>(eng::Vec2{0.40f, 0.16f}, true);
+            n->add<eng::BoxCollider>(eng::Vec2{0.40f, 0.16f}, true)->set_filter(kShotFilter);
             auto* t = n->add<Bim_Trigger_Sp>();
             t->SP_TYPE = s;
             t->Speed = 18.0f;
@@ -130,7 +140,7 @@ void register_shots(eng::World& world) {
         eng::Node* n = w.create(kSkillBomb);
         add_sprite(n, "bomb_0", {0.35f, 0.35f}, kOrderShot);
         n->add<eng::RigidBody>(eng::BodyType::Dynamic);
-        n->add<eng::CircleCollider>(0.18f, true);
+        n->add<eng::CircleCollider>(0.18f, true)->set_filter(kShotFilter);
         auto* t = n->add<Bim_Trigger>();
         t->Bomb_Type = true;
         t->Bool_Bomb_Throw = true;
@@ -303,9 +313,6 @@ void register_numbers(eng::World& world) {
 }
 
 // ---------------------------------------------------------------- pickups
-
-constexpr std::uint16_t kPickupCategory = 0x0002;
-constexpr eng::CollisionFilter kPickupFilter{kPickupCategory, static_cast<std::uint16_t>(0xFFFF & ~kPickupCategory)};
 
 eng::Node* pickup_node(eng::World& w, const std::string& name, const std::string& sprite, float size,
                        eng::Rgba tint = {255, 255, 255, 255}) {

@@ -73,6 +73,13 @@ bool shapes_overlap(const b2Fixture* a, const b2Fixture* b) {
     return output.distance < reach + 10.0f * b2_epsilon;
 }
 
+// Two colliders meet when each one's mask holds the other's category.
+bool filters_meet(const b2Fixture* a, const b2Fixture* b) {
+    const b2Filter& fa = a->GetFilterData();
+    const b2Filter& fb = b->GetFilterData();
+    return (fa.maskBits & fb.categoryBits) != 0 && (fb.maskBits & fa.categoryBits) != 0;
+}
+
 bool tag_matches(const Node& node, std::span<const std::string_view> tags) {
     if (tags.empty()) return true;
     for (std::string_view t : tags) {
@@ -494,7 +501,7 @@ void PhysicsWorld::fixed_step(float dt) {
         for (b2Fixture* f : impl.query_hits) {
             PhysShape* o = impl.shape_of(f);
             if (o == nullptr || o == s.get() || o->body == s->body || o->node->is_destroyed()) continue;
-            if (!shapes_overlap(s->fixture, f)) continue;
+            if (!filters_meet(s->fixture, f) || !shapes_overlap(s->fixture, f)) continue;
             const bool s_first = s->serial < o->serial;
             const Impl::Key key = s_first ? Impl::Key{s->serial, o->serial} : Impl::Key{o->serial, s->serial};
             Impl::Pair pair;

@@ -29,7 +29,7 @@ std::string text_of(int id) {
 
 void tell(eng::World& world, const std::string& url) {
     const std::string address = shown_address(url);
-    eng::log_warn(url.empty() ? "link: the button has no address" : "link: not opened: " + address);
+    eng::log_warn(url.empty() ? "link: the button has no address" : "link: not opened: " + eng::outside_text(url));
     std::string text = text_of(url.empty() ? text_ids::lang::LINK_NO_ADDRESS : text_ids::lang::LINK_NOT_OPENED);
     if (!address.empty()) text += (text.empty() ? "" : "\n") + address;
     if (!world.has_template(kRefusalMessage)) return;

@@ -324,10 +324,14 @@ struct PrefStore::Impl {
     // db_mutex held; never logs (the owner reports the result).
     bool commit_batch(const Entries& made, std::string& error,
                       std::uint64_t made_at = std::numeric_limits<std::uint64_t>::max()) {
+        // A value staged after a waiting job was asked for goes with that
+        // job's commit, after its entries, never with an earlier one.
         std::vector<std::pair<std::string, Staged>> taken;
         {
-            std::lock_guard lock(state_mutex);
-            taken.assign(staged.begin(), staged.end());
+            std::scoped_lock lock(queue_mutex, state_mutex);
+            const std::uint64_t take_below = pending ? pending->made_at : std::numeric_limits<std::uint64_t>::max();
+            for (const auto& entry : staged)
+                if (entry.second.version < take_below) taken.push_back(entry);
         }
         if (taken.empty() && made.empty()) return true;
         std::vector<Entry> made_entries;

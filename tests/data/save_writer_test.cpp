@@ -84,6 +84,17 @@ struct SaveWriter : PrefsFixture {
         world.reset();
         PrefsFixture::TearDown();
     }
+    // The record on disk once the world has gone (its end flushes the writer)
+    // and the store is opened again; -1 when none is stored.
+    int gem_after_reopening() {
+        world.reset();
+        if (!prefs->flush()) return -1;
+        reopen();
+        PlayerPrefsPro2 store(*prefs);
+        store.Init("KODRAVELMU");
+        const auto r = store.GetClass(pref_keys::kGameData);
+        return r ? r->gem : -1;
+    }
     // The record as committed: the store's copy in memory follows commits only.
     int stored_gem() {
         auto r = keeper->store().GetClass(pref_keys::kGameData);
@@ -114,6 +125,30 @@ TEST_F(SaveWriter, SavesAskedForInAFrameAreOneSnapshotWhoseCipherAndCommitRunOnT
     EXPECT_EQ(prefs->write_in_background({}), held + 2);
 }
 
+// Saves asked for in later frames while the writer is still busy: each newer
+// one replaces the one that waits, so only the newest record is written, and
+// a replaced save is no failure.
+TEST_F(SaveWriter, ASaveAskedForWhileAnEarlierOneWaitsReplacesIt) {
+    ASSERT_NO_FATAL_FAILURE(boot());
+    const int before = stored_gem();
+    Blocker blocker;
+    const std::uint64_t held = prefs->write_in_background(blocker.job());
+    blocker.wait_started();
+    for (int frame = 0; frame < 3; ++frame) {
+        asker->times = 1;
+        asker->gem = 200 + frame;
+        world->step(0.02f);
+        EXPECT_TRUE(prefs->background_busy());
+    }
+    EXPECT_EQ(stored_gem(), before);
+    blocker.release();
+    EXPECT_TRUE(keeper->finish_saves());
+    EXPECT_EQ(stored_gem(), 202);
+    // One job a frame: the three saves were asked for apart.
+    EXPECT_EQ(prefs->write_in_background({}), held + 4);
+    EXPECT_EQ(gem_after_reopening(), 202);
+}
+
 TEST_F(SaveWriter, AnEndRightAfterASaveRequestFindsTheSaveOnDisk) {
     ASSERT_NO_FATAL_FAILURE(boot());
     Blocker blocker;
@@ -129,13 +164,7 @@ TEST_F(SaveWriter, AnEndRightAfterASaveRequestFindsTheSaveOnDisk) {
     release.join();
     EXPECT_FALSE(prefs->background_busy());
     EXPECT_EQ(stored_gem(), 777);
-    world.reset();
-    reopen();
-    PlayerPrefsPro2 store(*prefs);
-    store.Init("KODRAVELMU");
-    const auto r = store.GetClass(pref_keys::kGameData);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->gem, 777);
+    EXPECT_EQ(gem_after_reopening(), 777);
 }
 
 // A save asked for in a frame whose end never comes (the keeper goes with
@@ -147,14 +176,7 @@ TEST_F(SaveWriter, ASaveAskedForAsTheKeeperGoesIsWritten) {
     eng::HookHandle in_frame = keeper->hooks().in_frame.fill([] { return true; });
     keeper->SaveData();
     EXPECT_NE(stored_gem(), 31);
-    world.reset();
-    ASSERT_TRUE(prefs->flush());
-    reopen();
-    PlayerPrefsPro2 store(*prefs);
-    store.Init("KODRAVELMU");
-    const auto r = store.GetClass(pref_keys::kGameData);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->gem, 31);
+    EXPECT_EQ(gem_after_reopening(), 31);
 }
 
 }  // namespace

@@ -217,3 +217,40 @@ TEST_F(PhysicsTrigger, CollidersEnabledBeforeInstallingAreJoined) {
 }
 
 }  // namespace
+
+namespace {
+
+// A trigger overlap, as a solid contact, needs each collider's mask to hold
+// the other's category: shots that pass through each other report nothing.
+TEST_F(PhysicsTrigger, OverlapsFollowTheCollisionFilter) {
+    constexpr std::uint16_t kShot = 0x0004;
+    const eng::CollisionFilter shot{kShot, static_cast<std::uint16_t>(0xFFFF & ~kShot)};
+    struct Case {
+        eng::CollisionFilter a, b;
+        bool meet;
+    } cases[] = {
+        {{}, {}, true},
+        {shot, shot, false},   // neither mask holds the other's category
+        {shot, {}, true},      // a default collider meets a shot
+        {{}, {.category = 0x0001, .mask = kShot}, false},  // one mask alone refuses
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a.mask << "/" << c.b.mask);
+        log.clear();
+        Node* a = world.create("a");
+        a->add<eng::BoxCollider>(Vec2{1.0f, 1.0f}, true)->set_filter(c.a);
+        a->add<ContactLog>(log);
+        Node* b = world.create("b");
+        b->set_position({0.2f, 0.0f});
+        b->add<eng::RigidBody>()->set_gravity_scale(0.0f);
+        b->add<eng::BoxCollider>(Vec2{1.0f, 1.0f}, true)->set_filter(c.b);
+        b->add<ContactLog>(log);
+        frames(2);
+        EXPECT_EQ(!log.empty(), c.meet) << (log.empty() ? "" : log.front());
+        a->destroy();
+        b->destroy();
+        frames(1);
+    }
+}
+
+}  // namespace

@@ -473,6 +473,7 @@ TEST_F(PrefStoreTest, WritesRefusedByALockStayReadableAndLandInOrderOnceItGoes) 
         EXPECT_EQ(other.stored_int("a"), -1);
         other.exec("ROLLBACK");
     }
+    s->take_results();  // the refused save, told to its owner
     EXPECT_TRUE(s->set_int("b", 3));
     EXPECT_TRUE(s->flush());
     EXPECT_TRUE(s->unwritten_keys().empty());
@@ -487,7 +488,7 @@ TEST_F(PrefStoreTest, WritesRefusedByALockStayReadableAndLandInOrderOnceItGoes) 
     EXPECT_EQ(s->get_int("a"), 2);
     EXPECT_EQ(s->get_float("f"), 0.25f);
     EXPECT_EQ(s->get_string("s"), "text");
-    EXPECT_EQ(s->get_string("save"), "first");
+    EXPECT_FALSE(s->has("save"));  // a refused job is not kept: its owner asks for the next save
     EXPECT_EQ(s->get_int("b"), 3);
     eng::set_log_sink(previous);
 }
