@@ -23,14 +23,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/scenes.hpp"
+#include "combat/CombatTemplates.hpp"
+#include "combat/EffectManager.hpp"
 #include "combat/GamePlay_Scene.hpp"
 #include "data/DataBoot.hpp"
 #include "data/PrefKeys.hpp"
@@ -46,8 +50,11 @@
 #include "lobby/GameScript_UI_Layout.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "modes/Battle_Scene.hpp"
+#include "lobby/GameScript_UI.hpp"
 #include "platform/prefs.hpp"
+#include "progression/Draw_Templates.hpp"
 #include "rules/RuleBoot.hpp"
+#include "tests/support/lobby_walk.hpp"
 #include "ui/button.hpp"
 #include "ui/ui_system.hpp"
 
@@ -273,6 +280,170 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
     state.counters["ratio_to_8ms"] = std::max(worst_open[0], worst_close[0]) / 8.0;
 }
 BENCHMARK(BM_WindowMenusOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every page the lobby walk opens (each menu, tab, sub-tab, owner row and
+// popup, by its button as a player) and every draw result popup, on the
+// level-99 lobby drawn by the software renderer (no window needed): the
+// main thread's CPU of the press that opens a page with its frames, and of
+// the press that closes it, printed per page as a ratio of the 8 ms frame
+// budget, worst first. Round 0 is the first opening of each page since the
+// lobby came up (after the loading screen's warm-up), round 1 a later one.
+//   max_open_ratio / max_close_ratio   the worst of round 0 against 8 ms; goal <= 1
+//   again_max_open_ratio / ...         the same for round 1
+//   max_draw_ratio                     the worst draw result, shown or closed
+struct PageCost {
+    double open_ms = 0, close_ms = 0, wall_ms = 0;
+};
+
+// The CPU and wall time between start() and stop(), in ms.
+struct Stopwatch {
+    double c0 = 0;
+    std::chrono::steady_clock::time_point t0;
+    void start() {
+        t0 = std::chrono::steady_clock::now();
+        c0 = thread_cpu_seconds();
+    }
+    double cpu_ms() const { return (thread_cpu_seconds() - c0) * 1e3; }
+    double wall_ms() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3; }
+};
+
+void walk_pages(lobby_walk::LobbyWalk& lobby, std::map<std::string, PageCost>& costs) {
+    Stopwatch sw;
+    lobby_walk::Walk_Options o;
+    o.before_open = [&](const std::string&) { sw.start(); };
+    o.visit = [&](const lobby_walk::Page& p) {
+        PageCost& c = costs[p.path];
+        c.open_ms = sw.cpu_ms();
+        c.wall_ms = std::max(c.wall_ms, sw.wall_ms());
+    };
+    o.before_close = [&](const std::string&) { sw.start(); };
+    o.after_close = [&](const std::string& path) {
+        PageCost& c = costs[path];
+        c.close_ms = sw.cpu_ms();
+        c.wall_ms = std::max(c.wall_ms, sw.wall_ms());
+    };
+    lobby.walk(o);
+}
+
+// Each draw result popup shown (made, filled, its two frames) and closed by
+// a tap on its backdrop (the press's two frames); a menu the tap opens is
+// closed outside the measure.
+void show_draw_results(lobby_walk::LobbyWalk& lobby, std::map<std::string, PageCost>& costs) {
+    eng::World& w = lobby.world();
+    auto ints = [](int n, int first, int span) {
+        std::vector<int> v(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = first + i % span;
+        return v;
+    };
+    struct Draw {
+        const char* name;
+        std::function<eng::Node*()> show;
+    };
+    auto skins = [&](const char* tmpl, const char* message, int n) {
+        return [&w, tmpl, message, n, ints] {
+            eng::Node* d = w.instantiate(tmpl, {});
+            if (d != nullptr) w.send(d, message, ints(n, 1, 23));
+            return d;
+        };
+    };
+    auto hub = [&w](const char* tmpl, const std::function<void(EffectManager&)>& make) {
+        return [&w, tmpl, make] {
+            if (EffectManager::instance == nullptr) return static_cast<eng::Node*>(nullptr);
+            make(*EffectManager::instance);
+            return w.find(tmpl);
+        };
+    };
+    using namespace draw_templates;
+    const Draw draws[] = {
+        {"draw skin 1x", [&w] {
+             eng::Node* d = w.instantiate(kSkin, {});
+             if (d != nullptr) w.send(d, "SetWeapon", 14);
+             return d;
+         }},
+        {"draw skin 11x", skins(kSkin11, "SetWeapon_10x", 11)},
+        {"draw skin 55x", skins(kSkin55, "SetWeapon_50x", 55)},
+        {"draw skin 220x", skins(kSkin220, "SetWeapon_220x", 220)},
+        {"draw mix 5x", skins(kMix5, "SetWeapon_5x", 5)},
+        {"draw mix 11x", skins(kMix11, "SetWeapon_5x", 11)},
+        {"draw mix 55x", skins(kMix55, "SetWeapon_50x", 55)},
+        {"draw mix 55x fast", skins(kMix55Fast, "SetWeapon_220x", 55)},
+        {"draw item 1x", hub(combat_templates::kPopupDraw1x, [](EffectManager& e) { e.Make_Popup_Eq_Draw_1x(0, 1, 0); })},
+        {"draw item 11x", hub(combat_templates::kPopupDraw11x,
+                              [ints](EffectManager& e) { e.Make_Popup_Eq_Draw_11x(ints(11, 0, 1), ints(11, 1, 10), ints(11, 0, 1)); })},
+        {"draw item 55x", hub(combat_templates::kPopupDraw55x,
+                              [ints](EffectManager& e) { e.Make_Popup_Eq_Draw_55x(ints(55, 0, 1), ints(55, 1, 10), ints(55, 0, 1)); })},
+        {"draw stone 220x", hub(combat_templates::kPopupDrawStone220x,
+                                [ints](EffectManager& e) { e.Make_Popup_Eq_Draw_220x(ints(220, 0, 5)); })},
+    };
+    Stopwatch sw;
+    for (const Draw& d : draws) {
+        PageCost& c = costs[d.name];
+        sw.start();
+        eng::Node* popup = d.show();
+        lobby.frames(2);
+        c.open_ms = sw.cpu_ms();
+        c.wall_ms = sw.wall_ms();
+        if (popup == nullptr) {
+            lobby.note_problem(std::string(d.name) + ": no popup");
+            continue;
+        }
+        lobby.frames(30);  // past the popup's entrance
+        sw.start();
+        lobby.press(lobby_walk::find_below(popup, "Btn_Close"), std::string(d.name) + " close");
+        c.close_ms = sw.cpu_ms();
+        c.wall_ms = std::max(c.wall_ms, sw.wall_ms());
+        if (lobby.ui().UI_1_STATE_BOOL) lobby.close_menu();
+    }
+}
+
+void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
+    lobby_walk::LobbyWalk lobby;
+    if (!lobby.ready()) {
+        state.SkipWithError(lobby.report().c_str());
+        for (auto _ : state) {
+        }
+        return;
+    }
+    lobby.world().set_renderer(std::make_unique<eng::SoftwareRenderer>());
+    lobby.frames(2);
+    std::map<std::string, PageCost> rounds[2];
+    for (auto _ : state) {
+        for (auto& r : rounds) walk_pages(lobby, r);
+        for (auto& r : rounds) show_draw_results(lobby, r);
+    }
+    auto worst = [](const std::map<std::string, PageCost>& r, double PageCost::*field, bool draws) {
+        std::pair<std::string, double> w{"", 0.0};
+        for (const auto& [path, c] : r)
+            if ((path.rfind("draw ", 0) == 0) == draws && c.*field > w.second) w = {path, c.*field};
+        return w;
+    };
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::pair<std::string, PageCost>> pages(rounds[round].begin(), rounds[round].end());
+        std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+            return std::max(a.second.open_ms, a.second.close_ms) > std::max(b.second.open_ms, b.second.close_ms);
+        });
+        std::printf("%s opening: CPU of open and close / 8 ms, wall ms, worst first (%zu pages)\n",
+                    round == 0 ? "first" : "later", pages.size());
+        for (const auto& [path, c] : pages)
+            std::printf("  %6.3f %6.3f %7.2f  %s\n", c.open_ms / 8.0, c.close_ms / 8.0, c.wall_ms, path.c_str());
+        const auto open = worst(rounds[round], &PageCost::open_ms, false);
+        const auto close = worst(rounds[round], &PageCost::close_ms, false);
+        std::printf("  worst opening %.3f (%s), worst closing %.3f (%s)\n", open.second / 8.0, open.first.c_str(),
+                    close.second / 8.0, close.first.c_str());
+        const std::string prefix = round == 0 ? "" : "again_";
+        state.counters[prefix + "max_open_ratio"] = open.second / 8.0;
+        state.counters[prefix + "max_close_ratio"] = close.second / 8.0;
+    }
+    const auto draw_open = worst(rounds[0], &PageCost::open_ms, true);
+    const auto draw_close = worst(rounds[0], &PageCost::close_ms, true);
+    std::printf("  worst draw result shown %.3f (%s), closed %.3f (%s)\n", draw_open.second / 8.0,
+                draw_open.first.c_str(), draw_close.second / 8.0, draw_close.first.c_str());
+    state.counters["max_draw_ratio"] = std::max(draw_open.second, draw_close.second) / 8.0;
+    state.counters["pages"] = static_cast<double>(rounds[0].size());
+    state.counters["problems"] = static_cast<double>(lobby.problems().size());
+    if (!lobby.problems().empty()) std::printf("walk problems:\n%s", lobby.report().c_str());
+}
+BENCHMARK(BM_LobbyPagesOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A bare SDL window of the game's window size presenting for ten seconds:
 // the references of the memory goal. "renderer": SDL's software renderer

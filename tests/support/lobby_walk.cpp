@@ -286,7 +286,11 @@ bool LobbyWalk::press_tab(Tab_Group g, int i) {
     return true;
 }
 
-void LobbyWalk::walk(const std::function<void(const Page&)>& visit) { walk(Walk_Options{{}, visit}); }
+void LobbyWalk::walk(const std::function<void(const Page&)>& visit) {
+    Walk_Options o;
+    o.visit = visit;
+    walk(o);
+}
 
 namespace {
 
@@ -306,6 +310,12 @@ struct Walker {
     }
     void before(const std::string& path) {
         if (options.before_open) options.before_open(path);
+    }
+    // Runs the press that closes the page at path between the close callbacks.
+    void closing(const std::string& path, const std::function<void()>& close) {
+        if (options.before_close) options.before_close(path);
+        close();
+        if (options.after_close) options.after_close(path);
     }
 
     // Every row hosted at (menu, -1, -1) or (-1, group, page), and the rows inside its tabs.
@@ -354,7 +364,7 @@ struct Walker {
                 continue;
             }
             visit_popup(at, panel);
-            lobby.press(find_below(panel, "BTN_CLOSE_BREAK"), at + " close");
+            closing(at, [&] { lobby.press(find_below(panel, "BTN_CLOSE_BREAK"), at + " close"); });
             if (f.UI_2_IN_STATE_BREAK != 0) lobby_problem(at + ": the panel did not close");
         }
     }
@@ -387,7 +397,7 @@ struct Walker {
                 continue;
             }
             visit_popup(at, panel);
-            lobby.press(find_below(panel, "BTN_CLOSE"), at + " close");
+            closing(at, [&] { lobby.press(find_below(panel, "BTN_CLOSE"), at + " close"); });
             if (shown(panel)) lobby_problem(at + ": the popup did not close");
         }
     }
@@ -411,7 +421,7 @@ struct Walker {
             visit(path);
             rows(m, -1, -1, path);
             if (m == 1) weapon_popups(path);
-            lobby.close_menu();
+            closing(path, [&] { lobby.close_menu(); });
         }
     }
 };

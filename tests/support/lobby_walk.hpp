@@ -63,6 +63,11 @@ struct Walk_Options {
     // call and visit()).
     std::function<void(const std::string& path)> before_open;
     std::function<void(const Page&)> visit;
+    // Called with the page's path just before the press that closes a menu
+    // or a popup, and just after that press's frames (a tab is left by
+    // opening another, which before_open measures).
+    std::function<void(const std::string& path)> before_close;
+    std::function<void(const std::string& path)> after_close;
 };
 
 // The first node of that name at or below n (depth first, shown or not), or nullptr.
