@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_clock.hpp"
 #include "app/scenes.hpp"
 #include "bench/late_record.hpp"
 #include "combat/GamePlay_Scene.hpp"
@@ -33,19 +34,12 @@
 
 namespace {
 
+using bench_clock::process_cpu_seconds;
+using bench_clock::thread_cpu_seconds;
+
 constexpr float kDt = 1.0f / 60.0f;
 
-double thread_cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
-double process_cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // A lobby as the binary plays it headless, on a new profile's record or on the late one.
 struct Lobby {

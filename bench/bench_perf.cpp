@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_clock.hpp"
 #include "app/scenes.hpp"
 #include "combat/GamePlay_Scene.hpp"
 #include "combat/GameScript_GSM.hpp"
@@ -49,19 +50,13 @@
 
 namespace {
 
+using bench_clock::thread_cpu_seconds;
+// Every thread of the process.
+constexpr auto cpu_seconds = bench_clock::process_cpu_seconds;
+
 constexpr float kDt = 1.0f / 60.0f;
 
-double cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // every thread of the process
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
-double thread_cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 std::filesystem::path fresh_dir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("idle_bench_" + name + "_" + std::to_string(::getpid()));

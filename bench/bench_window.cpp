@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_clock.hpp"
 #include "app/scenes.hpp"
 #include "combat/CombatTemplates.hpp"
 #include "combat/EffectManager.hpp"
@@ -60,13 +61,10 @@
 
 namespace {
 
+using bench_clock::thread_cpu_seconds;
+
 constexpr float kDt = 1.0f / 60.0f;
 
-double thread_cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
 
