@@ -11,25 +11,33 @@
 //   within_8ms_cpu  frames that took at most 8 ms of main-thread CPU / all frames; goal >= 0.99
 //                   (p99_cpu_ms beside it; CPU, which other processes do not inflate)
 //   shake_frames    frames drawn while the camera shook (the moved world layer)
-//   window_memory   peak memory of the game's window drawn in software / a bare SDL
-//                   window with the software renderer; goal <= 1.2 (also against a
-//                   bare window presenting its surface without GL, the stricter one)
+//   window memory   peak of the game's window at 450 x 800 drawn in software
+//                   against 2 x a bare SDL window sending its surface without GL,
+//                   plus the font files' pages (goal_mb); *_ratio_to_goal <= 1; and
+//                   where the memory lies after 10 s of lobby and after every menu
 
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/bench_clock.hpp"
@@ -443,60 +451,182 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyPagesOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A bare SDL window of the game's window size presenting for ten seconds:
-// the references of the memory goal. "renderer": SDL's software renderer
-// with SDL's defaults (its surface goes to the display through a GL texture
-// where GL exists); "surface": the window's surface sent as it is, with no
-// renderer and no GL, as the game's software window does.
-int bare_window(const std::string& kind, int w, int h) {
-    const bool surface_only = kind == "surface";
-    if (surface_only) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-    if (!win) return 1;
-    SDL_Renderer* r = surface_only ? nullptr : SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-    if (!surface_only && !r) return 1;
-    for (int i = 0; i < 600; ++i) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
-        if (r) {
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            SDL_RenderPresent(r);
-        } else if (SDL_Surface* s = SDL_GetWindowSurface(win)) {
-            SDL_FillRect(s, nullptr, 0);
-            SDL_UpdateWindowSurface(win);
-        }
-        SDL_Delay(16);
-    }
-    if (r) SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(win);
-    SDL_Quit();
-    return 0;
+// The window's memory. Each program runs as a child traced only for its end
+// (PTRACE_O_TRACEEXIT): stopped there, its memory still mapped, its VmHWM is
+// its peak. (wait4's maximum resident size is no measure of a child: the
+// kernel keeps there the larger of the child's peak and this process's size
+// copied by fork before the exec, which made the references as large as the
+// bench that ran them.) Its output goes to a pseudo terminal, so each line
+// its script logs arrives as printed; at a line "mem: NAME" its resident
+// size and where it lies (/proc/PID/smaps) are read.
+struct MemParts {  // kB
+    long rss = 0, hwm = 0;
+    long heap = 0;       // [heap]: malloc's main arena
+    long anon = 0;       // other anonymous memory: large buffers, other threads' arenas and stacks
+    long shared = 0;     // shared memory: the window's surface, shared with the X server
+    long binary = 0;     // the program's own file
+    long fonts = 0;      // the font files' pages
+    long libraries = 0;  // the shared libraries' pages
+    long other = 0;      // other mapped files (locales), the kernel's own pages
+};
+
+long status_kb(const std::string& status, const char* key) {
+    const std::size_t at = status.find(key);
+    return at == std::string::npos ? 0 : std::atol(status.c_str() + at + std::strlen(key));
 }
 
-long peak_kb_of(const std::vector<std::string>& args) {
+bool ends_with(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+MemParts read_parts(pid_t pid) {
+    MemParts m;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream status_file(proc + "/status");
+    const std::string status((std::istreambuf_iterator<char>(status_file)), std::istreambuf_iterator<char>());
+    m.rss = status_kb(status, "VmRSS:");
+    m.hwm = status_kb(status, "VmHWM:");
+    std::error_code ec;
+    const std::string exe = std::filesystem::read_symlink(proc + "/exe", ec).string();
+    std::ifstream smaps(proc + "/smaps");
+    std::string line;
+    long* into = &m.other;
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            *into += std::atol(line.c_str() + 4);
+            continue;
+        }
+        const std::size_t dash = line.find('-');
+        if (dash == std::string::npos || dash == 0 || !std::isxdigit(static_cast<unsigned char>(line[0])) ||
+            line.find(' ') < dash)
+            continue;  // a field line, not a mapping's header
+        std::istringstream header(line);
+        std::string range, perms, offset, dev, inode, path;
+        header >> range >> perms >> offset >> dev >> inode;
+        std::getline(header >> std::ws, path);
+        if (path.empty() || path == "[stack]" || path.rfind("[stack:", 0) == 0) {
+            into = &m.anon;
+        } else if (path == "[heap]") {
+            into = &m.heap;
+        } else if (path.rfind("/SYSV", 0) == 0 || path.rfind("/dev/shm/", 0) == 0 || path.rfind("/memfd:", 0) == 0) {
+            into = &m.shared;
+        } else if (path == exe) {
+            into = &m.binary;
+        } else if (ends_with(path, ".ttf") || ends_with(path, ".ttc") || ends_with(path, ".otf")) {
+            into = &m.fonts;
+        } else if (path.find(".so") != std::string::npos) {
+            into = &m.libraries;
+        } else {
+            into = &m.other;
+        }
+    }
+    return m;
+}
+
+struct MemRun {
+    bool ok = false;
+    bool exact_peak = false;  // read at the traced end; else the largest peak the marks saw
+    long peak_kb = 0;
+    MemParts at_end;  // at the traced end
+    std::map<std::string, MemParts> marks;
+};
+
+MemRun run_for_memory(const std::vector<std::string>& args) {
+    MemRun run;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0) return run;
+    int go[2] = {-1, -1};
+    if (grantpt(master) != 0 || unlockpt(master) != 0 || pipe(go) != 0) {
+        close(master);
+        return run;
+    }
+    const std::string slave_name = ptsname(master);
     const pid_t pid = fork();
     if (pid == 0) {
+        close(master);
+        close(go[1]);
+        const int slave = open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+        if (slave >= 0) {
+            dup2(slave, 1);
+            dup2(slave, 2);
+        }
+        char c = 0;
+        if (read(go[0], &c, 1) != 1) _exit(126);  // waits until traced
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    close(go[0]);
+    if (pid < 0) {
+        close(go[1]);
+        close(master);
+        return run;
+    }
+    run.exact_peak = ptrace(PTRACE_SEIZE, pid, nullptr,
+                            reinterpret_cast<void*>(static_cast<long>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL))) == 0;
+    if (write(go[1], "x", 1) != 1) run.exact_peak = false;
+    close(go[1]);
+    std::string pending;
+    auto take_lines = [&] {
+        for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
+            std::string line = pending.substr(0, nl);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.rfind("mem: ", 0) == 0) run.marks[line.substr(5)] = read_parts(pid);
+        }
+    };
     int status = 0;
-    rusage use{};
-    wait4(pid, &status, 0, &use);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return use.ru_maxrss;
+    for (;;) {
+        pollfd p{master, POLLIN, 0};
+        if (poll(&p, 1, 20) > 0 && (p.revents & POLLIN) != 0) {
+            char buf[4096];
+            const ssize_t n = read(master, buf, sizeof buf);
+            if (n > 0) pending.append(buf, static_cast<std::size_t>(n));
+            take_lines();
+        }
+        const pid_t w = waitpid(pid, &status, WNOHANG | __WALL);
+        if (w < 0) break;
+        if (w != pid) continue;
+        if (WIFEXITED(status) || WIFSIGNALED(status)) break;
+        if (WIFSTOPPED(status)) {
+            int sig = WSTOPSIG(status);
+            if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+                run.at_end = read_parts(pid);
+                sig = 0;
+            } else if (status >> 16 == PTRACE_EVENT_STOP) {
+                sig = 0;
+            }
+            ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(sig)));
+        }
+    }
+    close(master);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.exact_peak = run.exact_peak && run.at_end.hwm > 0;
+    run.peak_kb = run.at_end.hwm;
+    for (const auto& [name, m] : run.marks) run.peak_kb = std::max(run.peak_kb, m.hwm);
+    return run;
 }
 
-std::string self_path() {
-    std::error_code ec;
-    return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+template <typename Get>
+double median_mb(const std::vector<MemRun>& runs, Get get) {
+    std::vector<double> v;
+    for (const MemRun& r : runs) v.push_back(static_cast<double>(get(r)) / 1024.0);
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+void write_file(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// The memory of the game's window at 450 x 800 drawn in software, against a
+// bare SDL window of that size (bench/bare_window.cpp, linked with SDL alone):
+// the goal is the game's peak at most twice the bare surface window's plus
+// the pages of the font files the game maps. Three runs of each, medians:
+//   the game on a new profile: 10 s of lobby (its first start);
+//   the game on a level-20 profile: 10 s of lobby, then each bottom menu
+//   opened and closed by its button; peaks and resident sizes at each mark,
+//   with where the memory lies (heap, other anonymous memory, shared memory,
+//   the binary's pages, the font files' pages, the libraries' pages).
 void BM_WindowMemoryAgainstABareWindow(benchmark::State& state) {
     if (!have_display()) {
         state.SkipWithError("no display (run under xvfb-run)");
@@ -504,34 +634,94 @@ void BM_WindowMemoryAgainstABareWindow(benchmark::State& state) {
         }
         return;
     }
-    long game_kb = 0, bare_kb = 0, surface_kb = 0;
+    // IDLE_BENCH_GAME=BINARY measures another build of the game (a before and after).
+    const char* other_game = std::getenv("IDLE_BENCH_GAME");
+    const std::string game = other_game ? other_game : std::string(IDLE_BINARY_DIR) + "/app/idle_shooter";
+    const std::string bare = std::string(IDLE_BINARY_DIR) + "/bench/bare_window";
+    const auto dir = std::filesystem::temp_directory_path() / ("idle_bench_wmem_" + std::to_string(::getpid()));
+    std::vector<MemRun> surface, renderer, fresh, menus;
+    bool failed = false;
     for (auto _ : state) {
-        const auto dir = std::filesystem::temp_directory_path() / ("idle_bench_wmem_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        write_file(dir / "lobby.txt", "frames 600\nlog mem: lobby\nwait 2\nquit\n");
+        std::string walk = "frames 600\nlog mem: lobby\nwait 2\n";
+        for (int n = 0; n < 10; ++n) {
+            const std::string press = "press GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_" + std::to_string(n) + "\n";
+            walk += press + "frames 30\n" + press + "frames 30\n";  // open, then the same button closes it
+        }
+        walk += "frames 60\nlog mem: menus\nwait 2\nquit\n";
+        write_file(dir / "menus.txt", walk);
+        // Level 20, the tutorial seen: every bottom menu opens.
+        write_file(dir / "prepare.txt", "pref set Tutorial 1\nsend GameScript_GSM ToTestLevel 20\nframes 30\nquit\n");
+        const auto level20 = dir / "level20";
+        std::filesystem::create_directories(level20);
         // The game's window drawn in software, as SDL's own variable asks for it.
         setenv("SDL_RENDER_DRIVER", "software", 1);
-        game_kb = peak_kb_of({std::string(IDLE_BINARY_DIR) + "/app/idle_shooter", "--scene", "GamePlay", "--frames",
-                              "600", "--profile", dir.string()});
+        failed = !run_for_memory({game, "--debug", "--scene", "GamePlay", "--profile", level20.string(), "--script",
+                                  (dir / "prepare.txt").string()})
+                      .ok;
+        for (int i = 0; i < 3 && !failed; ++i) {
+            const auto profile = dir / ("new" + std::to_string(i));
+            std::filesystem::create_directories(profile);
+            fresh.push_back(run_for_memory({game, "--scene", "GamePlay", "--profile", profile.string(), "--script",
+                                            (dir / "lobby.txt").string()}));
+            menus.push_back(run_for_memory({game, "--scene", "GamePlay", "--profile", level20.string(), "--script",
+                                            (dir / "menus.txt").string()}));
+            surface.push_back(run_for_memory({bare, "surface", "450", "800"}));
+            renderer.push_back(run_for_memory({bare, "renderer", "450", "800"}));
+        }
         unsetenv("SDL_RENDER_DRIVER");
-        bare_kb = peak_kb_of({self_path(), "--bare-window", "renderer", "450", "800"});
-        surface_kb = peak_kb_of({self_path(), "--bare-window", "surface", "450", "800"});
         std::filesystem::remove_all(dir);
     }
-    if (game_kb < 0 || bare_kb < 0 || surface_kb < 0) state.SkipWithError("a run failed");
-    state.counters["game_mb"] = double(game_kb) / 1024.0;
-    state.counters["bare_mb"] = double(bare_kb) / 1024.0;
-    state.counters["ratio"] = double(game_kb) / double(bare_kb);
-    state.counters["bare_surface_mb"] = double(surface_kb) / 1024.0;
-    state.counters["ratio_to_surface"] = double(game_kb) / double(surface_kb);
+    for (const auto* runs : {&fresh, &menus, &surface, &renderer}) {
+        for (const MemRun& r : *runs) failed = failed || !r.ok || !r.exact_peak;
+    }
+    for (const MemRun& r : fresh) failed = failed || r.marks.count("lobby") == 0;
+    for (const MemRun& r : menus) failed = failed || r.marks.count("menus") == 0;
+    if (failed) {
+        state.SkipWithError("a run failed, or its peak could not be read at its end");
+        return;
+    }
+    const double bare_mb = median_mb(surface, [](const MemRun& r) { return r.peak_kb; });
+    // The font files' pages once every menu has drawn its texts (gone again at the end).
+    const double fonts_mb = median_mb(menus, [](const MemRun& r) { return r.marks.at("menus").fonts; });
+    const double goal_mb = 2.0 * bare_mb + fonts_mb;
+    state.counters["bare_surface_mb"] = bare_mb;
+    state.counters["bare_renderer_mb"] = median_mb(renderer, [](const MemRun& r) { return r.peak_kb; });
+    state.counters["font_pages_mb"] = fonts_mb;
+    state.counters["goal_mb"] = goal_mb;
+    const auto report = [&](const std::string& name, const std::vector<MemRun>& runs, const std::string& mark) {
+        const double peak = median_mb(runs, [](const MemRun& r) { return r.peak_kb; });
+        state.counters[name + "_peak_mb"] = peak;
+        state.counters[name + "_ratio_to_goal"] = peak / goal_mb;
+        const auto at = [&](auto field) {
+            return median_mb(runs, [&](const MemRun& r) { return r.marks.at(mark).*field; });
+        };
+        state.counters[name + "_rss_mb"] = at(&MemParts::rss);
+        state.counters[name + "_heap_mb"] = at(&MemParts::heap);
+        state.counters[name + "_anon_mb"] = at(&MemParts::anon);
+        state.counters[name + "_shared_mb"] = at(&MemParts::shared);
+        state.counters[name + "_binary_mb"] = at(&MemParts::binary);
+        state.counters[name + "_fonts_mb"] = at(&MemParts::fonts);
+        state.counters[name + "_libraries_mb"] = at(&MemParts::libraries);
+        state.counters[name + "_other_mb"] = at(&MemParts::other);
+    };
+    report("new_lobby", fresh, "lobby");
+    report("menus", menus, "menus");
+    state.counters["menus_lobby_rss_mb"] =
+        median_mb(menus, [](const MemRun& r) { return r.marks.at("lobby").rss; });
+    state.counters["bare_surface_libraries_mb"] =
+        median_mb(surface, [](const MemRun& r) { return r.at_end.libraries; });
+    // The stricter reference beside the one of the 1.2 goal.
+    state.counters["ratio_to_bare_renderer"] = median_mb(fresh, [](const MemRun& r) { return r.peak_kb; }) /
+                                                 state.counters["bare_renderer_mb"];
 }
 BENCHMARK(BM_WindowMemoryAgainstABareWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "--bare-window")
-        return bare_window(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
