@@ -6,19 +6,13 @@
 #include <mutex>
 #include <thread>
 
-#include <curl/curl.h>
-
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "platform/curl_api.hpp"
 #include "platform/settings.hpp"
 
 namespace plat {
 namespace {
-
-void curl_init_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool has_control_chars(std::string_view s) {
     for (unsigned char c : s) {
@@ -85,17 +79,19 @@ struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::thread worker;
 
+    // Loaded with the first client, not with the program.
+    const CurlApi* api = curl_api();
+
     Impl() {
-        curl_init_once();
-        multi = curl_multi_init();
+        multi = api ? api->multi_init() : nullptr;
         if (multi) worker = std::thread([this] { run(); });
     }
 
     ~Impl() {
         stop = true;
-        if (multi) curl_multi_wakeup(multi);
+        if (multi) api->multi_wakeup(multi);
         if (worker.joinable()) worker.join();
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) api->multi_cleanup(multi);
     }
 
     static size_t on_write(char* data, size_t size, size_t count, void* user) {
@@ -110,64 +106,64 @@ struct HttpClient::Impl {
     }
 
     bool start(Job& job) {
-        job.easy = curl_easy_init();
+        job.easy = api->easy_init();
         if (!job.easy) return false;
         CURL* e = job.easy;
-        curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &job);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job.errbuf);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, job.options.https_only ? "https" : "http,https");
+        api->easy_setopt(e, CURLOPT_URL, job.url.c_str());
+        api->easy_setopt(e, CURLOPT_PRIVATE, &job);
+        api->easy_setopt(e, CURLOPT_ERRORBUFFER, job.errbuf);
+        api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, job.options.https_only ? "https" : "http,https");
         // A redirect never leads to plain http.
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, job.options.follow_redirects ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, job.options.follow_redirects ? 1L : 0L);
+        api->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        api->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        api->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!job.options.ca_file.empty()) {
             // That file alone: the system's certificate folder is not consulted.
-            curl_easy_setopt(e, CURLOPT_CAINFO, job.options.ca_file.c_str());
-            curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
+            api->easy_setopt(e, CURLOPT_CAINFO, job.options.ca_file.c_str());
+            api->easy_setopt(e, CURLOPT_CAPATH, nullptr);
         }
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.options.connect_timeout_ms));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(job.options.total_timeout_ms));
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.options.max_reply_bytes));
-        if (!job.options.only_given_headers) curl_easy_setopt(e, CURLOPT_USERAGENT, "idle_shooter/" IDLE_VERSION);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::on_write);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);
+        api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.options.connect_timeout_ms));
+        api->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(job.options.total_timeout_ms));
+        api->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.options.max_reply_bytes));
+        if (!job.options.only_given_headers) api->easy_setopt(e, CURLOPT_USERAGENT, "idle_shooter/" IDLE_VERSION);
+        api->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::on_write);
+        api->easy_setopt(e, CURLOPT_WRITEDATA, &job);
         if (job.options.only_given_headers) {
             // An empty value removes a header the transfer engine would add.
-            job.header_list = curl_slist_append(job.header_list, "Accept:");
-            job.header_list = curl_slist_append(job.header_list, "Expect:");
+            job.header_list = api->slist_append(job.header_list, "Accept:");
+            job.header_list = api->slist_append(job.header_list, "Expect:");
         }
         if (job.post) {
             bool typed = false;
             for (const auto& h : job.headers) typed = typed || iequals(h.first, "Content-Type");
-            if (!typed) job.header_list = curl_slist_append(job.header_list, "Content-Type: application/json");
-            curl_easy_setopt(e, CURLOPT_POST, 1L);
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, job.body.c_str());
+            if (!typed) job.header_list = api->slist_append(job.header_list, "Content-Type: application/json");
+            api->easy_setopt(e, CURLOPT_POST, 1L);
+            api->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+            api->easy_setopt(e, CURLOPT_POSTFIELDS, job.body.c_str());
         }
         for (const auto& [name, value] : job.headers) {
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            job.header_list = curl_slist_append(job.header_list, line.c_str());
+            job.header_list = api->slist_append(job.header_list, line.c_str());
         }
-        if (job.header_list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, job.header_list);
-        return curl_multi_add_handle(multi, e) == CURLM_OK;
+        if (job.header_list) api->easy_setopt(e, CURLOPT_HTTPHEADER, job.header_list);
+        return api->multi_add_handle(multi, e) == CURLM_OK;
     }
 
-    static void release(Job& job, CURLM* multi) {
+    void release(Job& job) {
         if (job.easy) {
-            curl_multi_remove_handle(multi, job.easy);
-            curl_easy_cleanup(job.easy);
+            api->multi_remove_handle(multi, job.easy);
+            api->easy_cleanup(job.easy);
             job.easy = nullptr;
         }
-        curl_slist_free_all(job.header_list);
+        api->slist_free_all(job.header_list);
         job.header_list = nullptr;
     }
 
     void finish(std::unique_ptr<Job> job, HttpResponse response) {
-        release(*job, multi);
+        release(*job);
         {
             std::lock_guard lock(mutex);
             finished.push_back(Done{std::move(job->done), std::move(response)});
@@ -178,13 +174,13 @@ struct HttpClient::Impl {
     HttpResponse result_of(Job& job, CURLcode code) {
         HttpResponse r;
         long status = 0;
-        curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
+        api->easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status = static_cast<int>(status);
         if (code != CURLE_OK) {
             if (job.too_large || code == CURLE_FILESIZE_EXCEEDED) {
                 r.error = "reply larger than " + std::to_string(job.options.max_reply_bytes) + " bytes";
             } else {
-                r.error = curl_easy_strerror(code);
+                r.error = api->easy_strerror(code);
                 if (job.errbuf[0]) r.error += std::string(": ") + job.errbuf;
             }
             return r;  // a cut-off reply is no reply
@@ -214,9 +210,9 @@ struct HttpClient::Impl {
                 active.push_back(std::move(job));
             }
             int running = 0;
-            curl_multi_perform(multi, &running);
+            api->multi_perform(multi, &running);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* msg = api->multi_info_read(multi, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 for (auto it = active.begin(); it != active.end(); ++it) {
                     if ((*it)->easy != msg->easy_handle) continue;
@@ -227,9 +223,9 @@ struct HttpClient::Impl {
                     break;
                 }
             }
-            curl_multi_poll(multi, nullptr, 0, 200, nullptr);
+            api->multi_poll(multi, nullptr, 0, 200, nullptr);
         }
-        for (auto& job : active) release(*job, multi);
+        for (auto& job : active) release(*job);
     }
 };
 
@@ -308,7 +304,7 @@ uint64_t submit(HttpClient::Impl& impl, std::string url, bool post, std::string 
         return id;
     }
     impl.incoming.push_back(std::move(job));
-    curl_multi_wakeup(impl.multi);
+    impl.api->multi_wakeup(impl.multi);
     return id;
 }
 
