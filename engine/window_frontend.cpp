@@ -32,7 +32,7 @@ struct WindowFrontend::State {
     int shown_w = 0, shown_h = 0;
     bool repaint = true;  // send the whole picture next frame
     std::vector<SDL_Rect> sent;
-    std::vector<std::uint8_t> scaled;  // one scaled rectangle, RGBA
+    std::vector<std::uint8_t> scaled;  // a band of one scaled rectangle's rows, RGBA
     std::vector<int> taps;             // bilinear taps of its columns and rows
     std::unique_ptr<FontLibrary> own_fonts;
     bool vsync = false;
@@ -74,6 +74,9 @@ private:
 // The renderer needs State's definition; keep it in this file.
 namespace eng {
 namespace {
+
+// Rows of a scaled rectangle made before they go into the surface.
+constexpr int kScaledBandRows = 16;
 
 // Copies the virtual screen's pixels `area` into the window's surface at the
 // letterbox, scaled bilinearly unless the box is the screen's own size, and
@@ -126,27 +129,35 @@ void copy_to_surface(WindowFrontend::State& s, SDL_Surface* surf, const Letterbo
     int* rows = cols + static_cast<std::size_t>(w) * 2u;
     for (int x = 0; x < w; ++x) tap(x0 + x, box.x, fw, &cols[2 * x], &cols[2 * x + 1]);
     for (int y = 0; y < h; ++y) tap(y0 + y, box.y, fh, &rows[2 * y], &rows[2 * y + 1]);
-    s.scaled.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+    // A band of rows at a time, each converted into the surface once made:
+    // the buffer stays a few rows high instead of the window's size.
+    const int band_rows = std::min(h, kScaledBandRows);
+    s.scaled.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(band_rows) * 4u);
     const std::uint8_t* px = frame.rgba.data();
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* r0 = px + static_cast<std::size_t>(rows[2 * y]) * static_cast<std::size_t>(fw) * 4u;
-        const std::uint8_t* r1 = r0 + static_cast<std::size_t>(fw) * 4u;
-        const int wy = rows[2 * y + 1];
-        std::uint8_t* d = s.scaled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4u;
-        for (int x = 0; x < w; ++x, d += 4) {
-            const std::size_t i = static_cast<std::size_t>(cols[2 * x]) * 4u;
-            const int wx = cols[2 * x + 1];
-            for (int c = 0; c < 3; ++c) {
-                const int top = r0[i + c] * 256 + (r0[i + 4 + c] - r0[i + c]) * wx;
-                const int bottom = r1[i + c] * 256 + (r1[i + 4 + c] - r1[i + c]) * wx;
-                d[c] = static_cast<std::uint8_t>((top * 256 + (bottom - top) * wy + 32768) >> 16);
+    for (int band = 0; band < h; band += band_rows) {
+        const int rows_in_band = std::min(band_rows, h - band);
+        for (int y = band; y < band + rows_in_band; ++y) {
+            const std::uint8_t* r0 = px + static_cast<std::size_t>(rows[2 * y]) * static_cast<std::size_t>(fw) * 4u;
+            const std::uint8_t* r1 = r0 + static_cast<std::size_t>(fw) * 4u;
+            const int wy = rows[2 * y + 1];
+            std::uint8_t* d =
+                s.scaled.data() + static_cast<std::size_t>(y - band) * static_cast<std::size_t>(w) * 4u;
+            for (int x = 0; x < w; ++x, d += 4) {
+                const std::size_t i = static_cast<std::size_t>(cols[2 * x]) * 4u;
+                const int wx = cols[2 * x + 1];
+                for (int c = 0; c < 3; ++c) {
+                    const int top = r0[i + c] * 256 + (r0[i + 4 + c] - r0[i + c]) * wx;
+                    const int bottom = r1[i + c] * 256 + (r1[i + 4 + c] - r1[i + c]) * wx;
+                    d[c] = static_cast<std::uint8_t>((top * 256 + (bottom - top) * wy + 32768) >> 16);
+                }
+                d[3] = 255;
             }
-            d[3] = 255;
         }
+        auto* dst = static_cast<std::uint8_t*>(surf->pixels) + static_cast<std::size_t>(y0 + band) * surf->pitch +
+                    static_cast<std::size_t>(x0) * surf->format->BytesPerPixel;
+        SDL_ConvertPixels(w, rows_in_band, SDL_PIXELFORMAT_RGBA32, s.scaled.data(), w * 4, surf->format->format, dst,
+                          surf->pitch);
     }
-    auto* dst = static_cast<std::uint8_t*>(surf->pixels) + static_cast<std::size_t>(y0) * surf->pitch +
-                static_cast<std::size_t>(x0) * surf->format->BytesPerPixel;
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, s.scaled.data(), w * 4, surf->format->format, dst, surf->pitch);
     out = {x0, y0, w, h};
     s.sent.push_back(out);
 }

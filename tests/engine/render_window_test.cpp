@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/render_context.hpp"
@@ -169,6 +170,37 @@ TEST_F(RenderWindowLive, TheWindowShowsTheFrameLetterboxedAndFollowsItsChanges) 
     EXPECT_EQ(shown.pixel(25, 345), clear);
     EXPECT_EQ(shown.pixel(175, 345), red);
     EXPECT_EQ(shown.pixel(25, 100), bar);
+}
+
+// 160 bands of 8 rows down the screen, each one grey level lighter.
+class Stripes : public eng::Behaviour, public eng::Drawable {
+public:
+    eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
+    void draw(eng::RenderContext& c) override {
+        for (int i = 0; i < 160; ++i) {
+            const auto v = static_cast<std::uint8_t>(50 + i);
+            c.fill_rect({0, static_cast<float>(i * 8), 720, 8}, {v, v, v, 255});
+        }
+    }
+};
+
+TEST_F(RenderWindowLive, TheScaledPictureKeepsEveryRowInItsPlace) {
+    // The window's rows are scaled a few at a time: each row of the 640 the
+    // screen takes must come from its own place, in order, top to bottom.
+    world.create("stripes")->add<Stripes>();
+    world.step(1.0f / 60.0f);
+    eng::Image shown;
+    ASSERT_TRUE(frontend->capture_window(shown));
+    ASSERT_EQ(shown.height, 1280);
+    EXPECT_EQ(shown.pixel(10, 319), (eng::Rgba{0, 0, 0, 255}));  // the bar above
+    EXPECT_EQ(shown.pixel(10, 960), (eng::Rgba{0, 0, 0, 255}));  // the bar below
+    // Half scale: window row d of the screen blends frame rows 2d and 2d + 1,
+    // both of stripe d / 4.
+    for (int y = 320; y < 960; ++y) {
+        const auto grey = static_cast<std::uint8_t>(50 + (y - 320) / 4);
+        ASSERT_EQ(shown.pixel(10, y), (eng::Rgba{grey, grey, grey, 255})) << "row " << y;
+        ASSERT_EQ(shown.pixel(350, y), shown.pixel(10, y)) << "row " << y;
+    }
 }
 
 TEST_F(RenderWindowLive, F11TogglesFullScreen) {
