@@ -201,7 +201,9 @@ TTF_Font* FontLibrary::Impl::font(int source, int size) {
     if (source < 0 || static_cast<std::size_t>(source) >= sources.size()) return nullptr;
     size = clamp_font_size(size);
     if (fonts.size() < sources.size()) fonts.resize(sources.size());
+    if (!fonts[static_cast<std::size_t>(source)].tried && in_collection(source)) make_room_in_collection();
     Open& o = fonts[static_cast<std::size_t>(source)];
+    o.used = ++use_clock;
     if (!o.tried) {
         o.tried = true;
         const Source& s = sources[static_cast<std::size_t>(source)];
@@ -217,6 +219,31 @@ TTF_Font* FontLibrary::Impl::font(int source, int size) {
         o.size = size;
     }
     return o.font;
+}
+
+bool FontLibrary::Impl::in_collection(int source) const {
+    return sources[static_cast<std::size_t>(source)].path == primary_file;
+}
+
+void FontLibrary::Impl::make_room_in_collection() {
+    for (;;) {
+        std::size_t open = 0;
+        Open* oldest = nullptr;
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            if (!fonts[i].font || !in_collection(static_cast<int>(i))) continue;
+            ++open;
+            if (!oldest || fonts[i].used < oldest->used) oldest = &fonts[i];
+        }
+        if (open < kMaxOpenCollectionFaces || !oldest) return;
+        TTF_CloseFont(oldest->font);
+        *oldest = Open{};  // opened again when asked for
+    }
+}
+
+std::size_t FontLibrary::open_faces() const {
+    std::size_t n = 0;
+    for (const auto& o : impl_->fonts) n += o.font ? 1u : 0u;
+    return n;
 }
 
 int FontLibrary::Impl::primary_for(int language) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,7 +35,8 @@ struct FontConfig {
 
 // Text rasterising on SDL2_ttf. Fonts are found at run time; when none
 // loads, measuring falls back to an estimate and drawing draws nothing, so a
-// missing font never stops the game. Opened faces and sizes are cached.
+// missing font never stops the game. Opened faces are kept, at most two of
+// the primary collection at once.
 class FontLibrary {
 public:
     FontLibrary();
@@ -58,6 +60,10 @@ public:
     // One line as white glyphs whose alpha is the coverage (tint it to draw).
     // False (and an empty image) for empty text or with no font.
     bool rasterize(std::string_view utf8, int font_size, int language, Image& out);
+
+    // Faces open now; at most two of the primary collection (the others are
+    // opened again when a text asks for them).
+    std::size_t open_faces() const;
 
     // Font sizes are clamped to this range.
     static constexpr int kMinSize = 4;

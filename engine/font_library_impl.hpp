@@ -53,8 +53,19 @@ struct FontLibrary::Impl {
         TTF_Font* font = nullptr;
         int size = 0;
         bool tried = false;  // a failure is remembered too, so it is not retried every frame
+        std::uint64_t used = 0;  // use_clock at its last use
     };
     std::vector<Open> fonts;  // by source
+    std::uint64_t use_clock = 0;
+    // Faces of the primary collection open at once. Each holds its own
+    // parsed tables (about 2.3 MB of FreeType's and HarfBuzz's memory), and a
+    // game in one language draws other scripts only in a few texts (the
+    // language list names each language in its own script): opening another
+    // closes the one used least recently. A text uses one face of the
+    // collection, so the face a text is drawn with is never the one closed.
+    static constexpr std::size_t kMaxOpenCollectionFaces = 2;
+    bool in_collection(int source) const;
+    void make_room_in_collection();
 
     // The source's face at `size`; only good until the next call with another size.
     TTF_Font* font(int source, int size);

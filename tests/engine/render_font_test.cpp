@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "engine/font_library.hpp"
 
@@ -49,6 +51,31 @@ TEST(RenderFont, AllLanguagesRasterise) {
     for (char32_t cp : {U'한', U'語', U'汉', U'Ж', U'é'}) {
         EXPECT_TRUE(fonts().has_glyph(cp, 0)) << static_cast<unsigned>(cp);
     }
+}
+
+// The language list names each language in its own script: the faces of
+// the other scripts are closed as others open, and drawn again alike.
+TEST(RenderFont, OtherScriptsShareTwoOpenFacesAndDrawAlikeWhenOpenedAgain) {
+    FontLibrary lib;
+    ASSERT_TRUE(lib.available());
+    const struct {
+        int language;
+        const char* text;
+    } names[] = {{0, "English"}, {1, "한국어"}, {2, "日本語"}, {3, "简体中文"}, {4, "繁體中文"}};
+    std::vector<eng::Image> first;
+    for (const auto& n : names) {
+        first.emplace_back();
+        ASSERT_TRUE(lib.rasterize(n.text, 28, n.language, first.back())) << n.text;
+        EXPECT_LE(lib.open_faces(), 2u) << n.text;
+    }
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        eng::Image again;
+        ASSERT_TRUE(lib.rasterize(names[i].text, 28, names[i].language, again)) << names[i].text;
+        EXPECT_EQ(again.width, first[i].width) << names[i].text;
+        EXPECT_EQ(again.rgba, first[i].rgba) << names[i].text;
+        EXPECT_NEAR(lib.measure(names[i].text, 28, names[i].language), static_cast<float>(again.width), 2.0f);
+    }
+    EXPECT_LE(lib.open_faces(), 2u);
 }
 
 TEST(RenderFont, WidthGrowsWithTextAndSize) {
