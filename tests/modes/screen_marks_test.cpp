@@ -13,6 +13,7 @@
 #include "lobby/Redon_Frame.hpp"
 #include "lobby/Redon_Lobby.hpp"
 #include "modes/Result_Cells.hpp"
+#include "rules/RuleSettings.hpp"
 #include "scene_fixture.hpp"
 #include "tests/lobby/drawn_boxes.hpp"
 #include "tests/modes/dungeon_fixture.hpp"
@@ -34,11 +35,14 @@ struct Marked_Menu : frame_test::Lobby {
 };
 
 TEST(ModeTabs, EachTicketMarkLiesClearOfTheTabsDotCaptionAndLock) {
-    // Level 12 still locks the boss raid (its tab shows the lock); level 99
-    // opens every mode. A new game holds every ticket: each open mode's dot is lit.
-    for (int level : {12, 99}) {
-        SCOPED_TRACE(level);
+    // One level short of the boss raid its tab shows the lock; level 99 opens
+    // every mode. A new game holds every ticket: each open mode's dot is lit.
+    for (bool all_open : {false, true}) {
         Marked_Menu m;
+        const UnlockLevels& u = GameScript_UI::unlock_levels();
+        ASSERT_GT(u.LV_HUNTING_2_TAP_BOSS - 1, u.LV_HUNTING_BTN);
+        const int level = all_open ? 99 : u.LV_HUNTING_2_TAP_BOSS - 1;
+        SCOPED_TRACE(level);
         m.record().playerLevel = level;
         GameScript_UI& ui = m.open();
         ui.selectbot(5);
@@ -62,8 +66,12 @@ TEST(ModeTabs, EachTicketMarkLiesClearOfTheTabsDotCaptionAndLock) {
                 EXPECT_FALSE(overlap(ticket, *other)) << describe(*other);
             }
         }
-        EXPECT_EQ(dots, level == 99 ? 4 : 3);
-        EXPECT_EQ(locks, level == 99 ? 0 : 1);
+        int locked = 0;
+        for (int need : {u.LV_HUNTING_2_TAP_BOSS, u.LV_HUNTING_3_TAP_BASEDEFENSE, u.LV_HUNTING_4_TAP_EVENT}) {
+            if (level < need) ++locked;
+        }
+        EXPECT_EQ(locks, locked);
+        EXPECT_EQ(dots, 4 - locked);
     }
 }
 
