@@ -56,13 +56,15 @@ void UI_Lobby_Header::awake() {
     }
 
     Label_LV = &left_label(b, "Label_LV", "LV.0", {-348.0f, kTop - 30.0f}, 22);
-    // The empty part of the bar is dark; the filled part is bright.
-    ui::ProgressBar& bar = b.bar("Bar_Exp", {150.0f, kTop - 30.0f}, {300.0f, 22.0f});
+    // The empty part of the bar is dark; the filled part is bright. The bar
+    // keeps to the right so the level and power ("LV.14654 - Power:" and
+    // hundreds of billions) end before it.
+    ui::ProgressBar& bar = b.bar("Bar_Exp", {180.0f, kTop - 30.0f}, {240.0f, 22.0f});
     bar.set_sprites("bar_exp_back", "bar_exp_fill");
     bar.set_color(ui::Color::from_bytes(45, 40, 52));
     bar.set_foreground_color(ui::Color::from_bytes(120, 230, 255));
     Bar_Exp = &bar;
-    Label_Exp = &b.label("Label_Exp", "0%", {150.0f, kTop - 30.0f}, 18);
+    Label_Exp = &b.label("Label_Exp", "0%", {180.0f, kTop - 30.0f}, 18);
 
     // Tickets of hunting, boss raid, base defence and event, in a row below.
     const char* names[4] = {"Label_Ticket_Occupation", "Label_Ticket_Boss", "Label_Ticket_Defense",

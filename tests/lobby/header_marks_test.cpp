@@ -10,6 +10,7 @@
 #include "combat/UI_Lobby_Header.hpp"
 #include "drawn_boxes.hpp"
 #include "frame_fixture.hpp"
+#include "ui/progress_bar.hpp"
 
 namespace {
 
@@ -48,9 +49,14 @@ TEST(HeaderMarks, NoIconOrNumberOfTheHeaderLiesOverAnother) {
         std::vector<ui::Widget*> marks = drawn_boxes::shown_marks(header->node());
         std::erase_if(marks, [](const ui::Widget* m) { return m->node().name() == "Header_Back"; });
         ASSERT_GT(marks.size(), 20u);
+        // The experience bar is a mark too; its percent is meant to lie on it.
+        ui::ProgressBar* bar = header->Bar_Exp.get(w);
+        marks.push_back(bar);
+        const ui::Label* percent = header->Label_Exp.get(w);
         std::vector<std::string> found;
         for (std::size_t i = 0; i < marks.size(); ++i) {
             for (std::size_t j = i + 1; j < marks.size(); ++j) {
+                if (marks[j] == bar && marks[i] == percent) continue;
                 if (overlap(*marks[i], *marks[j])) {
                     found.push_back(describe(*marks[i]) + " over " + describe(*marks[j]));
                 }
