@@ -21,7 +21,15 @@
 
 namespace {
 constexpr float kTop = 600.0f;  // the header's centre line in ui space (screen top is 640)
+
+// A label whose text starts at `at`, however long the text it shows later:
+// its box grows rightwards from there, never back over the icon on its left.
+ui::Label& left_label(ui::Builder& b, const std::string& name, const std::string& text, eng::Vec2 at, int size) {
+    ui::Label& l = b.label(name, text, at, size);
+    l.set_alignment(ui::Align::Left).set_pivot({0.0f, 0.5f});
+    return l;
 }
+}  // namespace
 
 const char* ticket_icon(int mode) {
     static constexpr const char* kIcons[4] = {"icon_ticket_hunting", "icon_ticket_boss", "icon_ticket_defense",
@@ -38,23 +46,25 @@ void UI_Lobby_Header::awake() {
     // ("999,999,999,999") end before the gems.
     b.sprite("Icon_Gold", "Icon_Gold", {-330.0f, kTop + 10.0f}, {36.0f, 36.0f});
     Icon_Gold = b.last();
-    Label_Gold = &b.label("Label_Gold", "0", {-305.0f, kTop + 10.0f}, 26).set_alignment(ui::Align::Left);
+    Label_Gold = &left_label(b, "Label_Gold", "0", {-305.0f, kTop + 10.0f}, 26);
     b.sprite("Icon_Gem", "Icon_Gem", {20.0f, kTop + 10.0f}, {36.0f, 36.0f});
     Icon_Gem = b.last();
-    Label_Gem = &b.label("Label_Gem", "0", {45.0f, kTop + 10.0f}, 26).set_alignment(ui::Align::Left);
+    Label_Gem = &left_label(b, "Label_Gem", "0", {45.0f, kTop + 10.0f}, 26);
     // A short punch of the icon when gold or gems come in.
     for (eng::Node* icon : {Icon_Gold.get(world()), Icon_Gem.get(world())}) {
         icon->add<ui::TweenScale>(eng::Vec2{1.35f, 1.35f}, eng::Vec2{1.0f, 1.0f})->set_duration(0.25f);
     }
 
-    Label_LV = &b.label("Label_LV", "LV.0", {-330.0f, kTop - 30.0f}, 22).set_alignment(ui::Align::Left);
-    // The empty part of the bar is dark; the filled part is bright.
-    ui::ProgressBar& bar = b.bar("Bar_Exp", {150.0f, kTop - 30.0f}, {300.0f, 22.0f});
+    Label_LV = &left_label(b, "Label_LV", "LV.0", {-348.0f, kTop - 30.0f}, 22);
+    // The empty part of the bar is dark; the filled part is bright. The bar
+    // keeps to the right so the level and power ("LV.14654 - Power:" and
+    // hundreds of billions) end before it.
+    ui::ProgressBar& bar = b.bar("Bar_Exp", {180.0f, kTop - 30.0f}, {240.0f, 22.0f});
     bar.set_sprites("bar_exp_back", "bar_exp_fill");
     bar.set_color(ui::Color::from_bytes(45, 40, 52));
     bar.set_foreground_color(ui::Color::from_bytes(120, 230, 255));
     Bar_Exp = &bar;
-    Label_Exp = &b.label("Label_Exp", "0%", {150.0f, kTop - 30.0f}, 18);
+    Label_Exp = &b.label("Label_Exp", "0%", {180.0f, kTop - 30.0f}, 18);
 
     // Tickets of hunting, boss raid, base defence and event, in a row below.
     const char* names[4] = {"Label_Ticket_Occupation", "Label_Ticket_Boss", "Label_Ticket_Defense",
@@ -64,7 +74,7 @@ void UI_Lobby_Header::awake() {
     for (int i = 0; i < 4; ++i) {
         const float x = -270.0f + 180.0f * static_cast<float>(i);
         b.sprite(std::string("Icon_") + (names[i] + 6), ticket_icon(i), {x - 60.0f, kTop - 68.0f}, {28.0f, 28.0f});
-        *refs[i] = &b.label(names[i], "", {x - 42.0f, kTop - 68.0f}, 16).set_alignment(ui::Align::Left);
+        *refs[i] = &left_label(b, names[i], "", {x - 42.0f, kTop - 68.0f}, 16);
     }
 
     // Bottom row: unspent stat points (the badge blinks while there are any)
@@ -72,20 +82,19 @@ void UI_Lobby_Header::awake() {
     eng::Node* sp = b.group("SP_Badge", {-300.0f, kTop - 100.0f}).parent();
     ui::Builder spb(world(), sp);
     spb.sprite("Badge", "icon_stat_point", {0.0f, 0.0f}, {30.0f, 30.0f});
-    spb.label("Label_SP_Title", "SP", {26.0f, 0.0f}, 18).set_alignment(ui::Align::Left);
+    left_label(spb, "Label_SP_Title", "SP", {22.0f, 0.0f}, 18);
     sp->add<ui::TweenAlpha>(1.0f, 0.35f)->set_duration(0.6f).set_style(ui::TweenStyle::PingPong).set_enabled(false);
     sp->add<ui::Panel>();  // the blink fades the badge and its label together
     Script_TA_SP = sp;
-    Label_Sp = &b.label("Label_Sp", "0", {-240.0f, kTop - 100.0f}, 20).set_alignment(ui::Align::Left);
+    Label_Sp = &left_label(b, "Label_Sp", "0", {-238.0f, kTop - 100.0f}, 20);
     const char* kinds[4] = {"", "g1", "c_1", "z1"};
     Label_Pro_Damup.assign(4, {});
     for (int k = 1; k <= 3; ++k) {
         const float x = -80.0f + 150.0f * static_cast<float>(k - 1);
         b.sprite("Icon_Pro_" + std::to_string(k), kinds[k], {x, kTop - 100.0f}, {34.0f, 34.0f});
         Label_Pro_Damup[static_cast<std::size_t>(k)] =
-            &b.label("Label_Pro_Damup_" + std::to_string(k), "+0%", {x + 26.0f, kTop - 100.0f}, 18)
-                 .set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f)  // the grey of a zero reads on the header
-                 .set_alignment(ui::Align::Left);
+            &left_label(b, "Label_Pro_Damup_" + std::to_string(k), "+0%", {x + 22.0f, kTop - 100.0f}, 18)
+                 .set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f);  // the grey of a zero reads on the header
     }
 
     // The shop's copies of the ticket counts live with the header until the

@@ -232,13 +232,19 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
         frames[1] = &c.sprite("Frame_1", "cell_frame_in", {}, {84.0f, 84.0f});
         return frames;
     };
+    // A cell's picture sits in its upper part and its count or number in the
+    // band below, so the text never covers the picture (a material's number
+    // marks run along its bottom edge).
+    const eng::Vec2 icon_at{0.0f, 10.0f};
+    const eng::Vec2 icon_size{56.0f, 56.0f};
+    const eng::Vec2 text_at{0.0f, -31.0f};
     {
         ui::Builder c = grid.group("UI_GETWEAPON");
         ui.UI_GETWEAPON = c.parent();
         Eq_Loot* cell = c.parent()->add<Eq_Loot>();
         cell->Frame_Bg = cell_frames(c);
-        cell->Sprite_Eq = &c.sprite("Sprite_Eq", "g1", {}, {72.0f, 72.0f});
-        cell->Label_no = &c.label("Label_no", "", {0.0f, -36.0f}, 18);
+        cell->Sprite_Eq = &c.sprite("Sprite_Eq", "g1", icon_at, icon_size);
+        cell->Label_no = &c.label("Label_no", "", text_at, 18);
         ui.UI_OB_ARRAY_GET_WEAPON = cell;
     }
     {
@@ -246,23 +252,23 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
         ui.UI_GET_ADV = c.parent();
         Eq_Loot* cell = c.parent()->add<Eq_Loot>();
         cell->Frame_Bg = cell_frames(c);
-        cell->Sprite_Eq = &c.sprite("Sprite_Eq", "eq_19_1", {}, {72.0f, 72.0f});
+        cell->Sprite_Eq = &c.sprite("Sprite_Eq", "eq_19_1", icon_at, icon_size);
         ui.UI_OB_ARRAY_GET_ADV = cell;
     }
     {
         ui::Builder c = grid.group("UI_OB_REWARD_MATERIAL_0");
         ui.UI_OB_REWARD_MATERIAL_0 = c.parent();
         cell_frames(c);
-        c.sprite("Icon", "m_0", {}, {72.0f, 72.0f});
-        ui.Label_GetMat_0 = &c.label("Label_GetMat_0", "+0", {0.0f, -36.0f}, 20);
+        c.sprite("Icon", "m_0", icon_at, icon_size);
+        ui.Label_GetMat_0 = &c.label("Label_GetMat_0", "+0", text_at, 18);
     }
     for (int i = 0; i < kResultCells; ++i) {
         ui::Builder c = grid.group("Material_" + std::to_string(i));
         Material_Loot* cell = c.parent()->add<Material_Loot>();
         cell->inven_numb = i;
         cell->Flame_Bg = cell_frames(c);
-        cell->Material_Icon = &c.sprite("Material_Icon", "m_1", {}, {72.0f, 72.0f});
-        cell->Material_Numb = &c.label("Material_Numb", "", {0.0f, -36.0f}, 20);
+        cell->Material_Icon = &c.sprite("Material_Icon", "m_1", icon_at, icon_size);
+        cell->Material_Numb = &c.label("Material_Numb", "", text_at, 18);
         ui.UI_OB_REWARD_MATERIAL.push_back(c.parent());
     }
 
@@ -284,11 +290,12 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
 
     ui::Builder x2 = reward.group("UI_REWARD2X", {0.0f, -160.0f});
     ui.UI_REWARD2X = x2.parent();
-    x2.button("BTN_REWARD2X", "btn_reward2x", {}, {260.0f, 80.0f}, target, "toreward2x");
+    // Plate names without a number: a number in a name is drawn as marks on the picture.
+    x2.button("BTN_REWARD2X", "btn_reward_extra", {}, {260.0f, 80.0f}, target, "toreward2x");
     x2.caption("x2", 32);
     ui::Builder x2_end = reward.group("UI_REWARD2X_END", {0.0f, -160.0f});
     ui.UI_REWARD2X_END = x2_end.parent();
-    x2_end.sprite("Done", "btn_reward2x_done", {}, {260.0f, 80.0f}).set_color(ui::Color{0.4f, 0.4f, 0.4f, 1.0f});
+    x2_end.sprite("Done", "btn_reward_extra_done", {}, {260.0f, 80.0f}).set_color(ui::Color{0.4f, 0.4f, 0.4f, 1.0f});
     x2_end.label("Label", "x2 \u2713", {}, 32);
 }
 

@@ -320,6 +320,8 @@ void build_panel(eng::World& w, GameScript_UI& ui, eng::Node* holder, Dungeon_Pa
 }
 
 // The mode tabs 0..3 carry their mode's ticket mark, dimmed without a ticket.
+// It hangs on the tab's bottom-left edge, clear of the caption: the other
+// corners hold the red dot, the lock and its level.
 void build_ticket_marks(eng::World& w, GameScript_UI& ui) {
     auto& tabs = ui.tab_buttons(Tab_Group::UI_6_IN);
     for (std::size_t i = 0; i < 4 && i < tabs.size(); ++i) {
@@ -327,8 +329,8 @@ void build_ticket_marks(eng::World& w, GameScript_UI& ui) {
         if (tab == nullptr) continue;
         ui::Builder in(w, &tab->node());
         const eng::Vec2 size = tab->size();
-        ui::Sprite& mark =
-            in.sprite("Ticket_Mark", ticket_icon(static_cast<int>(i)), {size.x * 0.5f - 14.0f, size.y * 0.5f - 12.0f}, {20.0f, 20.0f});
+        ui::Sprite& mark = in.sprite("Ticket_Mark", ticket_icon(static_cast<int>(i)),
+                                     {-size.x * 0.5f + 12.0f, -size.y * 0.5f + 2.0f}, {18.0f, 18.0f});
         mark.set_depth(5);
         auto* alpha = tab->node().add<Btn_Alpha_Dungeon>();
         alpha->Type_This = static_cast<Btn_Alpha_Dungeon::Type_State>(i);

@@ -29,7 +29,10 @@ void Eq_Loot::SetUI_Eq(int kind, int index, int count) {
         star_this = gsm_safe::call([&] { return eq->Get_Rare_Equipment(kind, index); }, 1, "reward cell rarity");
         const std::string icon =
             gsm_safe::call([&] { return eq->Get_Sprite_Name_Equipment(kind, index); }, std::string{}, "reward cell");
-        if (ui::Sprite* s = Sprite_Eq.get(world())) s->set_sprite_name(icon);
+        if (ui::Sprite* s = Sprite_Eq.get(world())) {
+            s->set_sprite_name(icon);
+            s->set_enabled(!icon.empty());  // no picture rather than a stand-in badge
+        }
         paint(
             world(), Frame_Bg,
             gsm_safe::call([&] { return eq->Get_Color_Equipment(kind, index); }, ui::Color::white(), "reward colour"));
