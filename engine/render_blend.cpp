@@ -109,4 +109,16 @@ void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_
     }
 }
 
+void tint_opaque(std::uint8_t* dst, const std::uint8_t* src, const int* columns, int n, std::uint32_t r,
+                 std::uint32_t g, std::uint32_t b) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t* s = src + static_cast<std::size_t>(columns[i]) * 4u;
+        std::uint8_t* d = dst + static_cast<std::size_t>(i) * 4u;
+        d[0] = static_cast<std::uint8_t>(mul255(s[0], r));
+        d[1] = static_cast<std::uint8_t>(mul255(s[1], g));
+        d[2] = static_cast<std::uint8_t>(mul255(s[2], b));
+        d[3] = 255;
+    }
+}
+
 }  // namespace eng::detail
