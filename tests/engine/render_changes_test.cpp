@@ -33,7 +33,7 @@ struct Scene {
     Rect mover{300, 900, 80, 80};
     Rect clip{0, 0, 720, 1280};
     bool plate = false;  // a button's rounded plate, opaque but for its corners and edge, over the mover
-    bool plate_ground = false;  // a see-through fill of the plate's size just under it
+    bool plate_ground = false;  // a see-through fill, sprite and line of text just under it
 };
 
 constexpr Rect kPlate{40, 640, 640, 560};
@@ -64,7 +64,15 @@ public:
         c.fill_rect({500, 700, 200, 300}, {0, 120, 255, 90});
         c.pop_clip();
         if (s_.cover) c.fill_rect({0, 800, 720, 480}, {30, 40, 50, 255});
-        if (s_.plate_ground) c.fill_rect(kPlate, {255, 0, 0, 128});
+        if (s_.plate_ground) {
+            c.fill_rect(kPlate, {255, 0, 0, 128});
+            eng::SpriteLook faded;
+            faded.alpha = 0.5f;
+            c.draw_sprite("z2", kPlate, faded);
+            eng::TextStyle under;
+            under.font_size = 40;
+            for (float y : {650.0f, 900.0f}) c.draw_text("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", {kPlate.x + 2.0f, y}, under);
+        }
         if (s_.plate) c.draw_sprite("btn_plate", kPlate, {});
         if (s_.bands) {  // a header, a menu and a bottom bar
             c.fill_rect({0, 0, 720, 200}, {60, 20, 20, 255});
