@@ -197,7 +197,8 @@ const SoftCanvas::Art& SoftCanvas::art(std::string_view name) {
         const int w = a.image.width;
         a.rows.resize(static_cast<std::size_t>(a.image.height));
         for (int y = 0; y < a.image.height; ++y) {
-            const std::uint8_t* alpha = a.image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4u + 3u;
+            const std::uint8_t* alpha =
+                a.image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4u + 3u;
             auto at = [alpha](int x) { return alpha[static_cast<std::size_t>(x) * 4u]; };
             ArtRow& row = a.rows[static_cast<std::size_t>(y)];
             int lo = 0, hi = w;
@@ -707,7 +708,8 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
     auto columns_of = [&](int lo, int hi, int& first, int& last) {
         if (op.flip_x) {
             first = static_cast<int>(std::partition_point(cols, cols + n, [hi](int c) { return c >= hi; }) - cols);
-            last = static_cast<int>(std::partition_point(cols + first, cols + n, [lo](int c) { return c >= lo; }) - cols);
+            last = static_cast<int>(std::partition_point(cols + first, cols + n, [lo](int c) { return c >= lo; }) -
+                                    cols);
         } else {
             first = static_cast<int>(std::lower_bound(cols, cols + n, lo) - cols);
             last = static_cast<int>(std::lower_bound(cols + first, cols + n, hi) - cols);
@@ -750,8 +752,9 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
             if (sy == solid_sy && y == solid_y + 1) {
                 std::memcpy(d, d - row_bytes, bytes);
             } else if (untinted) {
+                // Its alpha is 255, as the frame's.
                 for (int i = solid_first; i < solid_last; ++i)
-                    std::memcpy(drow + static_cast<std::size_t>(i) * 4u, texel(i), 4);  // its alpha is 255, as the frame's
+                    std::memcpy(drow + static_cast<std::size_t>(i) * 4u, texel(i), 4);
             } else {
                 tint_opaque(d, srow, cols + solid_first, solid_last - solid_first, op.r, op.g, op.b);
             }

@@ -71,7 +71,8 @@ public:
             c.draw_sprite("z2", kPlate, faded);
             eng::TextStyle under;
             under.font_size = 40;
-            for (float y : {650.0f, 900.0f}) c.draw_text("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", {kPlate.x + 2.0f, y}, under);
+            const std::string line(36, 'W');
+            for (float y : {650.0f, 900.0f}) c.draw_text(line, {kPlate.x + 2.0f, y}, under);
         }
         if (s_.plate) c.draw_sprite("btn_plate", kPlate, {});
         if (s_.bands) {  // a header, a menu and a bottom bar
