@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class ClipRegion;
+class Drawable;
 class Node;
 class World;
 
@@ -82,6 +84,10 @@ public:
     bool active_and_enabled() const;
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // This behaviour as the renderer's kinds (nullptr when it is not one),
+    // found once when it is attached, so a frame's walk needs no casts.
+    Drawable* as_drawable() const { return drawable_; }
+    ClipRegion* as_clip_region() const { return clip_region_; }
 
     // Named message handlers, called in registration order by World::send.
     using MessageFn = std::function<void(const MsgArg&)>;
@@ -142,6 +148,8 @@ private:
     };
 
     Node* node_ = nullptr;
+    Drawable* drawable_ = nullptr;
+    ClipRegion* clip_region_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // on_enable ran and on_disable has not since

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log.hpp"
+#include "engine/render_context.hpp"
 #include "engine/world.hpp"
 
 namespace eng {
@@ -117,6 +118,9 @@ void Node::set_persistent() {
 
 void Node::attach(std::unique_ptr<Behaviour> b) {
     b->node_ = this;
+    b->drawable_ = dynamic_cast<Drawable*>(b.get());
+    b->clip_region_ = dynamic_cast<ClipRegion*>(b.get());
+    if (b->clip_region_ != nullptr) ++world_->tree_version_;
     Behaviour* raw = b.get();
     behaviours_.push_back(std::move(b));
     world_->on_attached(raw);

@@ -109,4 +109,21 @@ void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_
     }
 }
 
+void tint_opaque(std::uint8_t* dst, const std::uint8_t* src, const int* columns, int n, std::uint32_t r,
+                 std::uint32_t g, std::uint32_t b) {
+    // A stretched sprite repeats each texel over several pixels: tint it once.
+    int column = -1;
+    std::uint8_t px[4] = {0, 0, 0, 255};
+    for (int i = 0; i < n; ++i) {
+        if (columns[i] != column) {
+            column = columns[i];
+            const std::uint8_t* s = src + static_cast<std::size_t>(column) * 4u;
+            px[0] = static_cast<std::uint8_t>(mul255(s[0], r));
+            px[1] = static_cast<std::uint8_t>(mul255(s[1], g));
+            px[2] = static_cast<std::uint8_t>(mul255(s[2], b));
+        }
+        std::memcpy(dst + static_cast<std::size_t>(i) * 4u, px, 4);
+    }
+}
+
 }  // namespace eng::detail

@@ -24,7 +24,7 @@ void DrawList::visit(Node& node, bool clipped, Rect clip) {
     const auto& behaviours = node.behaviours();
     for (const auto& b : behaviours) {
         if (!b || !b->enabled()) continue;
-        if (auto* region = dynamic_cast<ClipRegion*>(b.get())) {
+        if (ClipRegion* region = b->as_clip_region()) {
             Rect r;
             if (region->clip_rect(r)) {
                 clip = clipped ? intersect(clip, r) : r;
@@ -34,7 +34,7 @@ void DrawList::visit(Node& node, bool clipped, Rect clip) {
     }
     for (const auto& b : behaviours) {
         if (!b || !b->enabled()) continue;
-        auto* d = dynamic_cast<Drawable*>(b.get());
+        Drawable* d = b->as_drawable();
         if (!d || !d->draw_visible()) continue;
         items_.push_back({d, d->draw_key(), sequence_++, clipped, clip});
     }

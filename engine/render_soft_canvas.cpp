@@ -124,6 +124,24 @@ SoftCanvas::IRect SoftCanvas::place(IRect out) const {
 
 SoftCanvas::IRect SoftCanvas::clip_of(const Rect& r) const { return place(own_pixels(r)); }
 
+SoftCanvas::IRect SoftCanvas::solid_pixels(const Op& op, const IRect& texels) const {
+    // A pixel samples the texel under its centre (draw_sprite_op): the
+    // pixels whose centres lie over the texels, less one on every side so
+    // that no rounding of the sampling can reach past them.
+    auto pixels = [](float dst, float size, float s0, float s1, bool flip, int t0, int t1, int& first, int& last) {
+        const float d = (s1 - s0) / size;  // texels a pixel
+        const float lo = flip ? s1 - static_cast<float>(t1) : static_cast<float>(t0) - s0;
+        const float hi = flip ? s1 - static_cast<float>(t0) : static_cast<float>(t1) - s0;
+        first = pixel_edge(dst + lo / d) + 1;
+        last = pixel_edge(dst + hi / d) - 1;
+    };
+    IRect own;
+    pixels(op.dst_x, op.dst_w, op.su0, op.su1, op.flip_x != 0, texels.x0, texels.x1, own.x0, own.x1);
+    pixels(op.dst_y, op.dst_h, op.sv0, op.sv1, op.flip_y != 0, texels.y0, texels.y1, own.y0, own.y1);
+    if (own.empty()) return {};
+    return place(own);
+}
+
 void SoftCanvas::push_clip(const Rect& rect) { push_clip_rect(clips_, rect); }
 
 void SoftCanvas::pop_clip() { pop_clip_rect(clips_); }
@@ -165,6 +183,7 @@ void SoftCanvas::fill_rect(const Rect& rect, Rgba color) {
     op.b = color.b;
     op.a = color.a;
     op.opaque = color.a == 255 ? 1u : 0u;
+    if (op.opaque) op.cover = op.box;
     record(op);
 }
 
@@ -174,7 +193,48 @@ const SoftCanvas::Art& SoftCanvas::art(std::string_view name) {
     Art a;
     a.image = generate_art(name);
     a.opaque = a.image.valid();
-    for (std::size_t i = 3; a.opaque && i < a.image.rgba.size(); i += 4) a.opaque = a.image.rgba[i] == 255;
+    if (a.image.valid()) {
+        const int w = a.image.width;
+        a.rows.resize(static_cast<std::size_t>(a.image.height));
+        for (int y = 0; y < a.image.height; ++y) {
+            const std::uint8_t* alpha =
+                a.image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4u + 3u;
+            auto at = [alpha](int x) { return alpha[static_cast<std::size_t>(x) * 4u]; };
+            ArtRow& row = a.rows[static_cast<std::size_t>(y)];
+            int lo = 0, hi = w;
+            while (lo < hi && at(lo) == 0) ++lo;
+            while (hi > lo && at(hi - 1) == 0) --hi;
+            row.lo = lo;
+            row.hi = hi;
+            for (int x = lo; x < hi;) {
+                if (at(x) != 255) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < hi && at(end) == 255) ++end;
+                if (end - x > row.solid_hi - row.solid_lo) {
+                    row.solid_lo = x;
+                    row.solid_hi = end;
+                }
+                x = end;
+            }
+            if (row.solid_lo != 0 || row.solid_hi != w) a.opaque = false;
+        }
+        // The middle row's opaque run, as far up and down as every row is opaque across it.
+        const int mid = a.image.height / 2;
+        const ArtRow& m = a.rows[static_cast<std::size_t>(mid)];
+        auto across = [&](int y) {
+            const ArtRow& r = a.rows[static_cast<std::size_t>(y)];
+            return r.solid_lo <= m.solid_lo && r.solid_hi >= m.solid_hi;
+        };
+        if (m.solid_lo < m.solid_hi) {
+            int top = mid, bottom = mid + 1;
+            while (top > 0 && across(top - 1)) --top;
+            while (bottom < a.image.height && across(bottom)) ++bottom;
+            a.solid = {m.solid_lo, top, m.solid_hi, bottom};
+        }
+    }
     return art_.emplace(std::string(name), std::move(a)).first->second;
 }
 
@@ -205,6 +265,7 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
     }
     Op op{};
     op.image = &tex;
+    op.rows = picture.rows.data();
     op.r = look.tint.r;
     op.g = look.tint.g;
     op.b = look.tint.b;
@@ -226,6 +287,9 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
         op.opaque = picture.opaque && ma == 255 ? 1u : 0u;  // every pixel of the box takes a sample
         op.box = clip_of(dst);
         if (op.box.empty()) return;
+        // Unfaded, an opaque texel paints its pixel whatever lies below.
+        if (op.opaque) op.cover = op.box;
+        else if (ma == 255 && !picture.solid.empty()) op.cover = overlap(op.box, solid_pixels(op, picture.solid));
         record(op);
         return;
     }
@@ -342,8 +406,8 @@ void SoftCanvas::cull_covered() {
         const Op& op = ops_[i];
         shown_[i] = uncovered(op.box, covers_);
         if (shown_[i].empty() || covers_.size() >= kMaxCovers) continue;
-        const long area = long(op.box.x1 - op.box.x0) * long(op.box.y1 - op.box.y0);
-        if (op.opaque && area >= kMinCoverArea) covers_.push_back(op.box);  // it hides all of its box
+        const IRect& c = op.cover;  // what it hides
+        if (!c.empty() && long(c.x1 - c.x0) * long(c.y1 - c.y0) >= kMinCoverArea) covers_.push_back(c);
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < ops_.size(); ++i) {
@@ -629,7 +693,9 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
     const std::uint8_t* px = tex.rgba.data();
     const int tw = tex.width;
     const int n = area.x1 - area.x0;
-    // Source column of each destination column, worked out once.
+    // Source column of each destination column, worked out once. They run
+    // one way (right to left when flipped), so the destination columns of a
+    // range of texels are found by halving.
     columns_.resize(static_cast<std::size_t>(n));
     float du = (op.su1 - op.su0) / op.dst_w;
     for (int x = area.x0; x < area.x1; ++x) {
@@ -637,25 +703,65 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
         float u = op.flip_x ? op.su1 - t : op.su0 + t;
         columns_[static_cast<std::size_t>(x - area.x0)] = std::clamp(floor_to_int(u), 0, tw - 1);
     }
-    // Opaque art untinted is a copy.
-    const bool copy = op.opaque && op.r == 255 && op.g == 255 && op.b == 255;
+    const int* cols = columns_.data();
+    // [first, last): the destination columns whose texels lie in [lo, hi).
+    auto columns_of = [&](int lo, int hi, int& first, int& last) {
+        if (op.flip_x) {
+            first = static_cast<int>(std::partition_point(cols, cols + n, [hi](int c) { return c >= hi; }) - cols);
+            last = static_cast<int>(std::partition_point(cols + first, cols + n, [lo](int c) { return c >= lo; }) -
+                                    cols);
+        } else {
+            first = static_cast<int>(std::lower_bound(cols, cols + n, lo) - cols);
+            last = static_cast<int>(std::lower_bound(cols + first, cols + n, hi) - cols);
+        }
+    };
+    // Unfaded, an opaque texel gives its pixel the texel tinted whatever lay
+    // there (blending it gives exactly that), so the same texels give the
+    // same pixels: a row of a stretched sprite repeats the one above it.
+    const bool unfaded = op.a == 255;
+    const bool untinted = op.r == 255 && op.g == 255 && op.b == 255;
+    const std::size_t row_bytes = static_cast<std::size_t>(frame_.width) * 4u;
+    int solid_sy = -1, solid_y = -1;  // the source row and frame row of the last solid part drawn
     float dv = (op.sv1 - op.sv0) / op.dst_h;
     for (int y = area.y0; y < area.y1; ++y) {
         float t = (static_cast<float>(y - op.sy) + 0.5f - op.dst_y) * dv;
         float v = op.flip_y ? op.sv1 - t : op.sv0 + t;
         int sy = std::clamp(floor_to_int(v), 0, tex.height - 1);
-        const std::uint8_t* srow = px + static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) * 4u;
-        std::uint32_t* span = copy ? nullptr : span_.data();
-        std::uint8_t* drow = pixel_at(frame_, area.x0, y);
-        for (int i = 0; i < n; ++i) {
-            const std::uint8_t* s = srow + static_cast<std::size_t>(columns_[static_cast<std::size_t>(i)]) * 4u;
-            if (copy) {
-                std::memcpy(drow + static_cast<std::size_t>(i) * 4u, s, 4);  // its alpha is 255, as the frame's
-            } else {
-                std::memcpy(span + i, s, 4);
-            }
+        const ArtRow& row = op.rows[sy];
+        if (row.lo >= row.hi) continue;  // a clear row leaves the frame as it is
+        int first = 0, last = 0;
+        columns_of(row.lo, row.hi, first, last);
+        if (first >= last) continue;
+        int solid_first = last, solid_last = last;
+        if (unfaded && row.solid_lo < row.solid_hi) {
+            columns_of(row.solid_lo, row.solid_hi, solid_first, solid_last);
+            if (solid_first >= solid_last) solid_first = solid_last = last;
         }
-        if (!copy) blend_span(drow, span_.data(), n, op.r, op.g, op.b, op.a);
+        const std::uint8_t* srow = px + static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) * 4u;
+        std::uint8_t* drow = pixel_at(frame_, area.x0, y);
+        auto texel = [&](int i) { return srow + static_cast<std::size_t>(cols[i]) * 4u; };
+        auto blend = [&](int from, int to) {
+            if (from >= to) return;
+            for (int i = from; i < to; ++i) std::memcpy(span_.data() + (i - from), texel(i), 4);
+            blend_span(drow + static_cast<std::size_t>(from) * 4u, span_.data(), to - from, op.r, op.g, op.b, op.a);
+        };
+        blend(first, solid_first);
+        if (solid_first < solid_last) {
+            std::uint8_t* d = drow + static_cast<std::size_t>(solid_first) * 4u;
+            const std::size_t bytes = static_cast<std::size_t>(solid_last - solid_first) * 4u;
+            if (sy == solid_sy && y == solid_y + 1) {
+                std::memcpy(d, d - row_bytes, bytes);
+            } else if (untinted) {
+                // Its alpha is 255, as the frame's.
+                for (int i = solid_first; i < solid_last; ++i)
+                    std::memcpy(drow + static_cast<std::size_t>(i) * 4u, texel(i), 4);
+            } else {
+                tint_opaque(d, srow, cols + solid_first, solid_last - solid_first, op.r, op.g, op.b);
+            }
+            solid_sy = sy;
+            solid_y = y;
+        }
+        blend(solid_last, last);
     }
 }
 

@@ -80,9 +80,18 @@ private:
         TextInk ink;
         std::uint64_t last_frame = 0;
     };
+    // One row of art: the columns [lo, hi) that are not wholly clear (lo ==
+    // hi: the row is clear), and its longest run of opaque texels [solid_lo,
+    // solid_hi) inside them. A clear texel leaves the frame as it is and an
+    // opaque one drawn plain replaces it, so only the rest needs blending.
+    struct ArtRow {
+        std::int32_t lo = 0, hi = 0, solid_lo = 0, solid_hi = 0;
+    };
     struct Art {
         Image image;
         bool opaque = false;  // every pixel's alpha is 255
+        std::vector<ArtRow> rows;
+        IRect solid;  // texels all opaque (a panel's inside within its soft or rounded edge); may be empty
     };
     enum class OpKind : std::uint32_t { Fill, Sprite, TurnedSprite, Text };
     // One recorded drawing call. Compared bytewise between frames (every byte
@@ -95,6 +104,7 @@ private:
         OpKind kind;
         std::uint32_t opaque;  // covers every pixel of its box
         const Image* image;  // art or text; stable while used (art is kept, text for a few frames)
+        const ArtRow* rows;  // a sprite's art rows (the art's, so equal exactly when image is)
         std::uint32_t r, g, b, a;  // fill colour, text colour, or the sprite's tint with its alpha
         std::int32_t ox, oy;       // text origin
         std::int32_t turn_x0;      // a turned sprite's left edge, unclipped (its rows' walks start there)
@@ -104,10 +114,11 @@ private:
         float su0, sv0, su1, sv1;          // the part of the art shown
         float cx, cy, turn_c, turn_s;      // a turned sprite's centre and turn
         IRect box;                         // the frame pixels it may touch, inside its clip
+        IRect cover;                       // the part of box it paints over whatever lies below (may be empty)
         std::int32_t sx, sy;               // frame pixel = own pixel + (sx, sy): the shake
         std::uint64_t hash;                // of the first part
     };
-    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 136, "no padding between Op's members");
+    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 160, "no padding between Op's members");
     static bool same_picture(const Op& a, const Op& b);  // the first parts are equal
     static bool same_op(const Op& a, const Op& b);       // and at the same place
 
@@ -116,6 +127,7 @@ private:
     IRect clip_of(const Rect& r) const;  // r's pixels inside the current clip
     IRect own_pixels(const Rect& r) const;  // r's pixels, unclipped, in the drawable's own placement
     IRect place(IRect own) const;           // own pixels moved by the shake, inside the frame and clip
+    IRect solid_pixels(const Op& op, const IRect& texels) const;  // pixels that sample only those texels
     void evict_text();
     void record(Op& op);
     void cull_covered();

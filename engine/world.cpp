@@ -146,6 +146,7 @@ void World::detach(Node* node) {
     auto it = std::find(list.begin(), list.end(), node);
     if (it != list.end()) list.erase(it);
     node->parent_ = nullptr;
+    ++tree_version_;
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -66,6 +66,10 @@ public:
     Node* by_id(std::uint64_t id) const;
     const std::vector<Node*>& roots() const { return roots_; }
     std::size_t node_count() const { return nodes_.size(); }
+    // Moves on whenever the tree's shape or its clip regions change (a node
+    // given a parent, freed, or given a clip region), so what is worked out
+    // from them (a widget's panels) can be kept until then.
+    std::uint64_t tree_version() const { return tree_version_; }
 
     // Scenes.
     using SceneBuilder = std::function<void(World&)>;
@@ -178,6 +182,7 @@ private:
     ListenerList<> frame_end_;
 
     std::uint64_t next_node_id_ = 1;
+    std::uint64_t tree_version_ = 1;
     std::unordered_map<std::uint64_t, std::unique_ptr<Node>> nodes_;
     std::vector<Node*> roots_;
 

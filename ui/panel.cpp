@@ -1,6 +1,7 @@
 #include "ui/panel.hpp"
 
 #include "engine/node.hpp"
+#include "engine/world.hpp"
 #include "ui/widget.hpp"
 
 namespace ui {
@@ -34,10 +35,34 @@ bool Panel::clip_rect(eng::Rect& out) const {
     return true;
 }
 
+Panel* Panel::on(const eng::Node& node) {
+    for (const auto& b : node.behaviours()) {
+        if (eng::ClipRegion* region = b->as_clip_region()) {
+            if (auto* p = dynamic_cast<Panel*>(region)) return p;
+        }
+    }
+    return nullptr;
+}
+
+Panel* Panel::nearest(const eng::Node* node) {
+    for (const eng::Node* n = node; n != nullptr; n = n->parent()) {
+        if (Panel* p = on(*n)) return p;
+    }
+    return nullptr;
+}
+
+Panel* Panel::above() const {
+    const std::uint64_t version = world().tree_version();
+    if (above_version_ != version) {
+        above_ = nearest(node().parent());
+        above_version_ = version;
+    }
+    return above_;
+}
+
 Panel* Panel::find_for(const eng::Node& node) {
-    for (const eng::Node* n = &node; n != nullptr; n = n->parent()) {
-        Panel* p = n->get<Panel>();
-        if (p != nullptr && p->enabled()) return p;
+    for (Panel* p = nearest(&node); p != nullptr; p = p->above()) {
+        if (p->enabled()) return p;
     }
     return nullptr;
 }

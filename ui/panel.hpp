@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/anim_target.hpp"
@@ -43,6 +44,14 @@ public:
     // Nearest enabled panel on this node or above it (nullptr if none); a
     // disabled panel has no effect at all.
     static Panel* find_for(const eng::Node& node);
+    // The panel on this very node, enabled or not (nullptr if none).
+    static Panel* on(const eng::Node& node);
+    // The first panel on this node or above it, enabled or not: where the
+    // chain of panels a widget's alpha, depth and clip come from starts.
+    static Panel* nearest(const eng::Node* node);
+    // The next panel of that chain, on a node above this one's. Kept while
+    // the world's tree stays as it is, so a frame does not search for it.
+    Panel* above() const;
 
     void anim_set_alpha(float alpha) override;
     void anim_set_sprite(std::string_view /*name*/) override {}
@@ -53,6 +62,8 @@ private:
     bool clipping_ = false;
     eng::Vec2 clip_size_{};
     eng::Vec2 clip_offset_{};
+    mutable Panel* above_ = nullptr;
+    mutable std::uint64_t above_version_ = 0;  // the tree version above_ was found in (0: never)
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/node.hpp"
+#include "engine/world.hpp"
 #include "ui/panel.hpp"
 #include "ui/ui_space.hpp"
 
@@ -23,7 +24,21 @@ Widget& Widget::set_alpha(float alpha) {
 
 Rect Widget::rect() const { return pivot_rect(node().position(), size_, pivot_, node().scale()); }
 
-Panel* Widget::panel() const { return Panel::find_for(node()); }
+Panel* Widget::first_panel() const {
+    const std::uint64_t version = world().tree_version();
+    if (first_panel_version_ != version) {
+        first_panel_ = Panel::nearest(&node());
+        first_panel_version_ = version;
+    }
+    return first_panel_;
+}
+
+Panel* Widget::panel() const {
+    for (Panel* p = first_panel(); p != nullptr; p = p->above()) {
+        if (p->enabled()) return p;
+    }
+    return nullptr;
+}
 
 int Widget::panel_depth() const {
     const Panel* p = panel();
@@ -31,29 +46,24 @@ int Widget::panel_depth() const {
 }
 
 float Widget::final_alpha() const {
-    float a = color_.a;
-    for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
-        const Panel* p = n->get<Panel>();
-        if (p != nullptr && p->enabled()) a *= p->alpha();
+    float a = color().a;
+    for (const Panel* p = first_panel(); p != nullptr; p = p->above()) {
+        if (p->enabled()) a *= p->alpha();
     }
     return a;
 }
 
 bool Widget::inside_clip(eng::Vec2 p) const {
-    for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
-        const Panel* panel = n->get<Panel>();
-        if (panel != nullptr && panel->enabled() && panel->clipping() && !panel->clip_rect().contains(p)) {
-            return false;
-        }
+    for (const Panel* panel = first_panel(); panel != nullptr; panel = panel->above()) {
+        if (panel->enabled() && panel->clipping() && !panel->clip_rect().contains(p)) return false;
     }
     return true;
 }
 
 Rect Widget::clipped_rect() const {
     Rect r = rect();
-    for (const eng::Node* n = &node(); n != nullptr; n = n->parent()) {
-        const Panel* panel = n->get<Panel>();
-        if (panel != nullptr && panel->enabled() && panel->clipping()) r = r.intersect(panel->clip_rect());
+    for (const Panel* panel = first_panel(); panel != nullptr; panel = panel->above()) {
+        if (panel->enabled() && panel->clipping()) r = r.intersect(panel->clip_rect());
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,7 @@ public:
 
     // Box in ui space, from the node's world position and scale.
     Rect rect() const;
-    // Nearest panel at or above the node.
+    // Nearest enabled panel at or above the node.
     Panel* panel() const;
     int panel_depth() const;
     // Own alpha times every panel above.
@@ -99,11 +100,17 @@ protected:
     bool draw_shown() const { return shown() && final_alpha() > 0.0f; }
 
 private:
+    // The first of the panels at or above the node (Panel::above gives the
+    // rest), kept while the world's tree stays as it is.
+    Panel* first_panel() const;
+
     eng::Vec2 size_{100.0f, 100.0f};
     eng::Vec2 pivot_{0.5f, 0.5f};
     int depth_ = 0;
     Color color_ = Color::white();
     bool hit_target_ = false;
+    mutable Panel* first_panel_ = nullptr;
+    mutable std::uint64_t first_panel_version_ = 0;  // the tree version it was found in (0: never)
 };
 
 // Draw and hit order by panel depth, then widget depth: true when a sorts

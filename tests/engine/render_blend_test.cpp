@@ -96,4 +96,77 @@ TEST(RenderBlend, EveryPixelOfEveryRowLengthIsTheTintedArtOverTheFrame) {
     EXPECT_EQ(differ, 0u);
 }
 
+// One sprite over the opaque ground, drawn with a look.
+class One : public eng::Behaviour, public eng::Drawable {
+public:
+    eng::Rect rect{};
+    eng::SpriteLook look{};
+    eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
+    void draw(eng::RenderContext& c) override {
+        c.fill_rect({0, 0, 720, 1280}, kGround);
+        c.draw_sprite("z7", rect, look);
+    }
+};
+
+// A plain sprite's clear texels are skipped and its opaque ones copied, a
+// row at a time in runs found through the scaling: every pixel must still
+// be the formula's, at whole-texel scales either way round.
+TEST(RenderBlend, PlainSpritesSkipClearTexelsAndCopyOpaqueOnesExactly) {
+    const eng::Image art = eng::generate_art("z7");
+    ASSERT_TRUE(art.valid());
+    struct Case {
+        const char* name;
+        int scale;
+        bool flip_x, flip_y;
+        eng::Rgba tint;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"plain", 1, false, false, {255, 255, 255, 255}, 1.0f},
+        {"plain, three times and mirrored", 3, true, false, {255, 255, 255, 255}, 1.0f},
+        {"plain, twice and upside down", 2, false, true, {255, 255, 255, 255}, 1.0f},
+        {"tinted, unfaded", 2, true, true, {200, 150, 100, 255}, 1.0f},
+        {"faded", 1, false, false, {255, 255, 255, 255}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        eng::World world;
+        One* one = world.create("one")->add<One>();
+        one->rect = {37.0f, 60.0f, static_cast<float>(art.width * c.scale), static_cast<float>(art.height * c.scale)};
+        one->look.flip_x = c.flip_x;
+        one->look.flip_y = c.flip_y;
+        one->look.tint = c.tint;
+        one->look.alpha = c.alpha;
+        eng::SoftwareRenderer renderer;
+        renderer.render(world);
+        eng::Image frame;
+        ASSERT_TRUE(renderer.capture_frame(frame));
+        const std::uint32_t ma = static_cast<std::uint32_t>(static_cast<float>(c.tint.a) * c.alpha + 0.5f);
+        const std::uint8_t ground[3] = {kGround.r, kGround.g, kGround.b};
+        const std::uint8_t tint[3] = {c.tint.r, c.tint.g, c.tint.b};
+        std::size_t clear = 0, opaque = 0, partial = 0, differ = 0;
+        for (int y = 0; y < art.height * c.scale; ++y) {
+            for (int x = 0; x < art.width * c.scale; ++x) {
+                const int tx = c.flip_x ? art.width - 1 - x / c.scale : x / c.scale;
+                const int ty = c.flip_y ? art.height - 1 - y / c.scale : y / c.scale;
+                const std::uint8_t* s = art.rgba.data() + (static_cast<std::size_t>(ty) * art.width + tx) * 4u;
+                const std::uint8_t* d =
+                    frame.rgba.data() + (static_cast<std::size_t>(60 + y) * frame.width + 37 + x) * 4u;
+                clear += s[3] == 0;
+                opaque += s[3] == 255;
+                partial += s[3] > 0 && s[3] < 255;
+                const std::uint32_t sa = mul255(s[3], ma);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const std::uint32_t want = mul255(mul255(s[ch], tint[ch]), sa) + mul255(ground[ch], 255u - sa);
+                    differ += d[ch] != want;
+                }
+                differ += d[3] != 255;
+            }
+        }
+        EXPECT_GT(clear, 100u) << c.name;
+        EXPECT_GT(opaque, 100u) << c.name;
+        EXPECT_GT(partial, 20u) << c.name;
+        EXPECT_EQ(differ, 0u) << c.name;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/art_atlas.hpp"
 #include "engine/camera.hpp"
 #include "engine/font_library.hpp"
 #include "engine/render_software.hpp"
@@ -31,7 +32,11 @@ struct Scene {
     float gap = 0.0f;    // rows between the first two bands
     Rect mover{300, 900, 80, 80};
     Rect clip{0, 0, 720, 1280};
+    bool plate = false;  // a button's rounded plate, opaque but for its corners and edge, over the mover
+    bool plate_ground = false;  // a see-through fill, sprite and line of text just under it
 };
+
+constexpr Rect kPlate{40, 640, 640, 560};
 
 class Painter : public eng::Behaviour, public eng::Drawable {
 public:
@@ -59,6 +64,17 @@ public:
         c.fill_rect({500, 700, 200, 300}, {0, 120, 255, 90});
         c.pop_clip();
         if (s_.cover) c.fill_rect({0, 800, 720, 480}, {30, 40, 50, 255});
+        if (s_.plate_ground) {
+            c.fill_rect(kPlate, {255, 0, 0, 128});
+            eng::SpriteLook faded;
+            faded.alpha = 0.5f;
+            c.draw_sprite("z2", kPlate, faded);
+            eng::TextStyle under;
+            under.font_size = 40;
+            const std::string line(36, 'W');
+            for (float y : {650.0f, 900.0f}) c.draw_text(line, {kPlate.x + 2.0f, y}, under);
+        }
+        if (s_.plate) c.draw_sprite("btn_plate", kPlate, {});
         if (s_.bands) {  // a header, a menu and a bottom bar
             c.fill_rect({0, 0, 720, 200}, {60, 20, 20, 255});
             c.draw_sprite("bg_menu", {0, 200 + s_.gap, 720, 900 - s_.gap}, {});
@@ -117,6 +133,10 @@ TEST_F(RenderChanges, EachFrameEqualsTheWholeFrameDrawnAfresh) {
         {"an opaque panel comes", [&] { scene.cover = true; }},
         {"something moves under it", [&] { scene.mover.x += 40.0f; }},
         {"the panel goes", [&] { scene.cover = false; }},
+        {"a rounded plate comes", [&] { scene.plate = true; }},
+        {"something moves under its middle", [&] { scene.mover.y += 25.0f; }},
+        {"something moves out across its edge", [&] { scene.mover.x = 10.0f; }},
+        {"the plate goes", [&] { scene.plate = false; scene.mover = {300, 900, 80, 80}; }},
         {"the clip shrinks", [&] { scene.clip = {310, 0, 60, 1280}; }},
         {"the clip goes", [&] { scene.clip = {0, 0, 720, 1280}; }},
         {"a node goes", [&] { zombie->set_active(false); }},
@@ -151,6 +171,18 @@ TEST_F(RenderChanges, DrawsAgainOnlyWhatChangedAndNothingHidden) {
     kept.render(world);
     EXPECT_EQ(kept.changed_pixels(), 0u) << "a change under an opaque panel draws nothing";
 
+    scene.cover = false;
+    scene.plate = true;  // not opaque to its edge, but its middle hides what lies under it
+    kept.render(world);
+    scene.mover.y += 25.0f;
+    kept.render(world);
+    EXPECT_EQ(kept.changed_pixels(), 0u) << "a change under a plate's opaque middle draws nothing";
+    scene.mover.x = 10.0f;  // out past its left edge
+    kept.render(world);
+    EXPECT_GT(kept.changed_pixels(), 0u);
+    scene.plate = false;
+    scene.cover = true;
+
     scene.bands = true;  // bands hide the screen between them, none of them the whole
     kept.render(world);
     scene.a.y += 30.0f;
@@ -158,6 +190,42 @@ TEST_F(RenderChanges, DrawsAgainOnlyWhatChangedAndNothingHidden) {
     zombie->set_position({-150.0f, 0.0f});
     kept.render(world);
     EXPECT_EQ(kept.changed_pixels(), 0u) << "a change under opaque bands draws nothing";
+}
+
+// Only what lies under a plate's opaque middle may be left out: through its
+// clear corners and soft edge what lies under the plate still shows.
+TEST_F(RenderChanges, APlateHidesOnlyWhatLiesUnderItsOpaqueMiddle) {
+    auto whole = [&] {
+        eng::SoftwareRenderer fresh;
+        fresh.render(world);
+        eng::Image img;
+        EXPECT_TRUE(fresh.capture_frame(img));
+        return img;
+    };
+    scene.plate_ground = true;
+    const eng::Image ground = whole();
+    scene.plate = true;
+    const eng::Image plated = whole();
+    const eng::Image art = eng::generate_art("btn_plate");
+    ASSERT_TRUE(art.valid());
+    std::size_t clear = 0, differ = 0, hidden = 0;
+    for (int y = 640; y < 1200; ++y) {
+        for (int x = 40; x < 680; ++x) {
+            const int tx = static_cast<int>((static_cast<float>(x) + 0.5f - kPlate.x) * art.width / kPlate.w);
+            const int ty = static_cast<int>((static_cast<float>(y) + 0.5f - kPlate.y) * art.height / kPlate.h);
+            const std::uint8_t a = art.pixel(tx, ty).a;
+            const bool same = ground.pixel(x, y) == plated.pixel(x, y);
+            if (a == 0) {
+                ++clear;
+                differ += !same;
+            } else if (a == 255) {
+                hidden += !same;
+            }
+        }
+    }
+    EXPECT_GT(clear, 1000u) << "the plate has clear corners";
+    EXPECT_GT(hidden, 100000u) << "and an opaque middle";
+    EXPECT_EQ(differ, 0u) << "under a clear texel the frame is as without the plate";
 }
 
 // A camera shake moves the world's picture: interface over it, with an

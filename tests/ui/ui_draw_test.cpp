@@ -90,6 +90,56 @@ TEST(Draw, SpriteRectFillAndAlphaThroughPanels) {
     EXPECT_FLOAT_EQ(ctx.calls[0].fill, 0.25f);
 }
 
+// A widget's alpha, depth and clip come from the panels above it, which it
+// keeps between frames: each change to the tree (a panel added above, a node
+// moved, the widget's own node or a panel's node) must show in the next
+// frame's draw, as must a panel turned off.
+TEST(Draw, AlphaDepthAndClipFollowThePanelsAsTheTreeChanges) {
+    uitest::UiWorld w;
+    eng::Node* top = w.world.create("Top");
+    eng::Node* middle = w.world.create("Middle", top);
+    ui::Panel* inner = middle->add<ui::Panel>();
+    inner->set_alpha(0.5f).set_depth(3);
+    eng::Node* leaf = w.world.create("Leaf", middle);
+    ui::Sprite* s = leaf->add<ui::Sprite>("m_12");
+    eng::Node* other = w.world.create("Other");
+    ui::Panel* far = other->add<ui::Panel>();
+    far->set_alpha(0.2f).set_depth(7).set_clipping({10, 10}, {500, 500});
+
+    RecordingContext ctx;
+    eng::DrawList list;
+    auto drawn = [&] {
+        ctx.calls.clear();
+        draw_frame(w.world, ctx, list);
+        return ctx.calls.size() == 1 ? ctx.calls[0].alpha : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(drawn(), 0.5f);
+    EXPECT_EQ(s->panel_depth(), 3);
+
+    ui::Panel* outer = top->add<ui::Panel>();  // a panel comes above the one already met
+    outer->set_alpha(0.5f);
+    EXPECT_FLOAT_EQ(drawn(), 0.25f);
+
+    outer->set_enabled(false);
+    EXPECT_FLOAT_EQ(drawn(), 0.5f);
+    outer->set_enabled(true);
+
+    middle->set_parent(other);  // the panel the widget meets first moves under another
+    EXPECT_FLOAT_EQ(drawn(), 0.1f);
+    EXPECT_FALSE(s->inside_clip({0, 0})) << "the far panel's clip holds";
+
+    leaf->set_parent(top);  // the widget itself moves: only the outer panel is above it now
+    EXPECT_FLOAT_EQ(drawn(), 0.5f);
+    EXPECT_EQ(s->panel_depth(), 0);
+    EXPECT_TRUE(s->inside_clip({0, 0}));
+
+    inner->set_enabled(false);
+    leaf->set_parent(middle);  // back under the moved panel, which is off: the far one counts
+    EXPECT_FLOAT_EQ(drawn(), 0.2f);
+    EXPECT_EQ(s->panel_depth(), 7);
+    EXPECT_EQ(s->panel(), far);
+}
+
 TEST(Draw, LabelDrawsEachRunInItsColourLineByLine) {
     uitest::UiWorld w;
     ui::Builder b(w.world);
