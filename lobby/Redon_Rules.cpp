@@ -204,7 +204,11 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     if (L >= u.LV_TAP_E19_ADV && gd.Maxstageclear[4] < 1) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 4}});
 
     // What `read` gives, from the memo while `arrays` (all it reads besides
-    // the tables) are as they were. A read that failed is tried again.
+    // the tables) are as they were. A read that failed is tried again. The
+    // reads go through the rule book's own record: its arrays are the keys.
+    const GameData* const read_from = db.env().record ? db.env().record() : nullptr;
+    if (read_from == nullptr) memo = nullptr;
+    const GameData& rd = read_from != nullptr ? *read_from : gd;
     const auto kept = [&](auto* slot, auto read, const char* what, const auto&... arrays) {
         if (slot != nullptr && same_arrays(*slot, db, arrays...)) return slot->result;
         decltype(read()) r{};
@@ -225,11 +229,11 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
         auto* slot = memo != nullptr ? &memo->books[static_cast<std::size_t>(n)] : nullptr;
         return kept(slot, [&] { return (db.*check)(); }, what, found, rewarded);
     };
-    if (book(0, &DataBaseScript::Check_Weapon_Book_Red, "weapon book", gd.Weapon_Book, gd.Weapon_Book_Reward))
+    if (book(0, &DataBaseScript::Check_Weapon_Book_Red, "weapon book", rd.Weapon_Book, rd.Weapon_Book_Reward))
         light(out, {{RED_BTN, 6}, {RED_6_BOOK, 0}});
-    if (book(1, &DataBaseScript::Check_Zombie_Book_Red, "zombie book", gd.Zombie_Book, gd.Zombie_Book_Reward))
+    if (book(1, &DataBaseScript::Check_Zombie_Book_Red, "zombie book", rd.Zombie_Book, rd.Zombie_Book_Reward))
         light(out, {{RED_BTN, 6}, {RED_6_BOOK, 1}});
-    if (book(2, &DataBaseScript::Check_Skin_Book_Red, "skin book", gd.Skin_Book, gd.Skin_Book_Reward))
+    if (book(2, &DataBaseScript::Check_Skin_Book_Red, "skin book", rd.Skin_Book, rd.Skin_Book_Reward))
         light(out, {{RED_BTN, 6}, {RED_6_BOOK, 2}});
 
     // ---- craft: a found blueprint whose weapon was never owned and whose
@@ -249,9 +253,9 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
 
     // ---- collections: each collection's rows once, every star's count ----
     const rules::ReadyByStar mon =
-        by_star(0, rules::Ready_MonCL_By_Star, "zombie collection", gd.MONSTER_COLLECTION, gd.KILL_MONSTER);
+        by_star(0, rules::Ready_MonCL_By_Star, "zombie collection", rd.MONSTER_COLLECTION, rd.KILL_MONSTER);
     const rules::ReadyByStar mat =
-        by_star(1, rules::Ready_MatCL_By_Star, "material collection", gd.MATERIAL_COLLECTION, gd.Item_Material);
+        by_star(1, rules::Ready_MatCL_By_Star, "material collection", rd.MATERIAL_COLLECTION, rd.Item_Material);
     for (int j = 1; j <= 5; ++j) {
         if (mon[static_cast<std::size_t>(j)] > 0) light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 1}, {RED_11_1, j - 1}});
         if (mat[static_cast<std::size_t>(j)] > 0) light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, j - 1}});
@@ -259,7 +263,7 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     const int wp_stars = std::clamp(in.weapon_collection_tabs, 0, Redon_Flags::kFlags);
     if (wp_stars > 0) {
         const rules::ReadyByStar wp =
-            by_star(2, rules::Ready_WpCL_By_Star, "weapon collection", gd.WP_Break_COLLECTION, gd.Wp_Break_Soul);
+            by_star(2, rules::Ready_WpCL_By_Star, "weapon collection", rd.WP_Break_COLLECTION, rd.Wp_Break_Soul);
         for (int star = 1; star <= wp_stars; ++star)
             if (wp[static_cast<std::size_t>(star)] > 0)
                 light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, star - 1}});
@@ -267,7 +271,7 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     const int skin_stars = std::clamp(in.skin_collection_tabs, 0, Redon_Flags::kFlags);
     if (skin_stars > 0) {
         const rules::ReadyByStar skin =
-            by_star(3, rules::Ready_SkinPCL_By_Star, "skin collection", gd.Skin_Break_COLLECTION, gd.Skin_Have);
+            by_star(3, rules::Ready_SkinPCL_By_Star, "skin collection", rd.Skin_Break_COLLECTION, rd.Skin_Have);
         for (int star = 1; star <= skin_stars; ++star)
             if (skin[static_cast<std::size_t>(star)] > 0)
                 light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, star - 1}});
