@@ -129,7 +129,7 @@ struct Game {
 template <class Save>
 void measure_save_frames(benchmark::State& state, Game& game, Save save) {
     for (int i = 0; i < 120; ++i) game.world->step(kDt);
-    double plain = 0, with_save = 0;
+    double plain = 0, with_save = 0, asking = 0;
     int frames = 0;
     for (auto _ : state) {
         double t0 = thread_cpu_seconds();
@@ -137,8 +137,10 @@ void measure_save_frames(benchmark::State& state, Game& game, Save save) {
         plain += thread_cpu_seconds() - t0;
         t0 = thread_cpu_seconds();
         save();
+        const double t1 = thread_cpu_seconds();
         game.world->step(kDt);
         with_save += thread_cpu_seconds() - t0;
+        asking += t1 - t0;
         ++frames;
         state.PauseTiming();
         game.prefs->flush();  // each save starts with an idle writer
@@ -146,6 +148,7 @@ void measure_save_frames(benchmark::State& state, Game& game, Save save) {
     }
     state.counters["plain_us"] = plain / frames * 1e6;
     state.counters["save_us"] = with_save / frames * 1e6;
+    state.counters["ask_us"] = asking / frames * 1e6;  // the save itself; the rest is the frame after it
     state.counters["ratio"] = with_save / plain;
 }
 

@@ -19,6 +19,7 @@
 
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/NodeRef.hpp"
+#include "combat/Power_Recount.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/hook.hpp"
 #include "engine/instance.hpp"
@@ -235,6 +236,7 @@ private:
     bool spawn_pending_ = false;
     NodeRef monster_;
     bool loaded_ = false;
+    Power_Recount power_recount_;  // the save road's power, counted again only when it can have changed
     int scene_listener_ = -1;
     bool reloaded_ = false;
     eng::Registration<GameScript_GSM> registration_;

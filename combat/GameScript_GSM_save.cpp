@@ -26,7 +26,7 @@ void GameScript_GSM::PlayerData_Load() {
     // A record the keeper has not filled yet (the lobby as the process's
     // first scene) has no equipped weapon: its power waits for the reload.
     if (env_.book != nullptr && gd->Weapon_Equiped[0] != 0) {
-        POWER = gsm_safe::call([&] { return env_.book->Get_Total_Power(); }, gd->Power, "total power");
+        POWER = gsm_safe::call([&] { return power_recount_.total(*env_.book); }, gd->Power, "total power");
         gd->Power = POWER;
     } else {
         POWER = gd->Power;
@@ -56,7 +56,7 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     up_power = 0;
     Saved_Power = gd->Power;
     if (env_.book != nullptr)
-        POWER = gsm_safe::call([&] { return env_.book->Get_Total_Power(); }, POWER, "total power");
+        POWER = gsm_safe::call([&] { return power_recount_.total(*env_.book); }, POWER, "total power");
     up_power = eng::trunc_to_int(POWER - Saved_Power);
     if (up_power != 0 && Bool_With_Power_Popup_) hook (&GSM_Hooks::power_change_popup)(POWER, up_power);
 

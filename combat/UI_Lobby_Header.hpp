@@ -6,6 +6,7 @@
 // (see attach) and plays the icons' punch when gold or gems come in;
 // SetUI_Lv draws level, power and experience.
 
+#include <string>
 #include <vector>
 
 #include "combat/NodeRef.hpp"
@@ -62,6 +63,17 @@ private:
     void link();
     void punch(const NodeRef& icon);
     ui::WidgetRef<GameScript_GSM> gsm_;
+    // The formatted power and percent, kept while their numbers and their
+    // formatter stay (every save redraws the level line).
+    struct Shown_Number {
+        bool set = false;
+        double value = 0.0;
+        const void* formatter = nullptr;
+        std::string text;
+    };
+    Shown_Number power_text_, exp_text_;
+    template <class Format>
+    static const std::string& kept(Shown_Number& shown, double value, const void* formatter, Format format);
     bool built_ = false;
     eng::HookHandles handles_;  // the controller's counter animations
 };

@@ -153,17 +153,20 @@ bool DataManager::write_requested_save() {
     if (stream_) stream_->Save_Time_Data_no_Save();
     // The frame only copies the record; the stamp dates the timers it holds,
     // and is committed with it or not at all.
-    std::optional<std::string> stamp;
-    if (stream_) stamp = stream_->time_stamp_now();
-    prefs_.write_in_background([record = gameData, secret = store_.secret(), cache = store_.cipher_cache(),
-                                stamp = std::move(stamp)](plat::PrefStore::Entries& out, std::string& error) {
-        std::string text = PlayerPrefsPro2::encrypt_text(secret, gamedata::to_json_text(record), cache.get());
+    // The writer formats the stamp and the text; the frame takes one copy of
+    // the record, into a buffer an earlier save used.
+    std::optional<std::int64_t> stamp;
+    if (stream_) stamp = stream_->now();
+    prefs_.write_in_background([record = copies_.copy_of(gameData), secret = store_.secret(),
+                                cache = store_.cipher_cache(),
+                                stamp](plat::PrefStore::Entries& out, std::string& error) {
+        std::string text = PlayerPrefsPro2::encrypt_text(secret, gamedata::to_json_text(*record), cache.get());
         if (text.empty()) {
             error = "the save could not be encrypted";
             return false;
         }
         out.emplace_back(PlayerPrefsPro2::entry_name(pref_keys::kGameData), std::move(text));
-        if (stamp) out.emplace_back(std::string(pref_keys::kTimeSave), *stamp);
+        if (stamp) out.emplace_back(std::string(pref_keys::kTimeSave), timestamp::format_utc(*stamp));
         return true;
     });
     collect_save_results();  // a store without its writer has written it already

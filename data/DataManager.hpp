@@ -14,6 +14,7 @@
 #include "data/GameData.hpp"
 #include "data/GameData_Repair.hpp"
 #include "data/PlayerPrefsPro2.hpp"
+#include "data/Record_Copies.hpp"
 #include "engine/hook.hpp"
 #include "engine/instance.hpp"
 
@@ -156,6 +157,7 @@ private:
 
     plat::PrefStore& prefs_;
     PlayerPrefsPro2 store_;
+    Record_Copies copies_;  // the record as each save hands it to the writer
     DataManagerConfig config_;
     DataManagerHooks hooks_;
     DataStreamManager* stream_ = nullptr;

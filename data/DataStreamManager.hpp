@@ -80,8 +80,10 @@ public:
     void GetTimeDiff();
     void Added_Time(int AddedTime_);
     void Save_Time_BR_Added();
-    // The "TIME_SAVE" text of this moment, for a save to commit with its record.
+    // The "TIME_SAVE" text of this moment.
     std::string time_stamp_now() const;
+    // The clock the timers run on, in Unix seconds (the save stamps it).
+    int64_t now() const;
     void Save_Time_Stream();
     void Save_Time_Data_no_Save();
     void Save_Time_Data();
@@ -96,7 +98,6 @@ private:
     int max_ticket(int m) const;
     int max_time(int m) const;
     int now_ticket(int m) const;
-    int64_t now() const;
 
     GameData& record_;
     plat::PrefStore& prefs_;

@@ -12,10 +12,11 @@
 
 namespace {
 
-// A lock: the lock image shows and the button takes no taps; unlocked, the reverse.
+// A lock: the lock image shows and the button takes no taps; unlocked, the
+// reverse. A button already so keeps its press and looks.
 void set_locked(eng::World& w, const ui::WidgetRef<ui::Button>& collider, const NodeRef& lock_img, bool locked) {
     if (eng::Node* img = lock_img.get(w)) img->set_active(locked);
-    if (ui::Button* b = collider.get(w)) b->set_interactable(!locked);
+    if (ui::Button* b = collider.get(w); b != nullptr && b->interactable() == locked) b->set_interactable(!locked);
 }
 
 void set_level_text(eng::World& w, const ui::WidgetRef<ui::Label>& label, int level) {
@@ -29,34 +30,13 @@ void GameScript_UI::Check_Btn_Unlock() {
     const int L = player_level();
     const UnlockLevels& u = unlock_levels();
 
-    if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(false);
     if (eng::Node* n = TUTO_LV_0_CLICK.get(w)) n->set_active(L == 0);
 
-    for (int i = 0; i < kBottomButtons; ++i) {
-        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)],
-                   true);
-    }
-    for (int i = 0; i < kLockedTabs; ++i) {
-        set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)],
-                   true);
-    }
-    set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, true);
-    set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, true);
-    set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, true);
-
+    // Each lock is set once, to its state at this level: the rechecks after
+    // every save leave an unchanged lock untouched.
     const int bottom[kBottomButtons] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN,  u.LV_SKIN_BTN, u.LV_BASE_BTN,
                                         u.LV_SHOP_BTN,     u.LV_HUNTING_BTN, u.LV_BOOK_BTN, u.LV_QUEST_BTN,
                                         u.LV_OPTION_BTN,   u.LV_CRAFT_BTN};
-    for (int i = 0; i < kBottomButtons; ++i) {
-        if (L < bottom[i]) continue;
-        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)],
-                   false);
-        if (i == 4) {
-            if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(true);
-            set_locked(w, BTN_TAP_COLLIDER[7], BTN_TAP_LOCKIMG[7], false);
-        }
-    }
-
     const int tabs[kLockedTabs] = {u.LV_SKILL_TAP,
                                    u.LV_ZOMBIEATTRACT_TAP,
                                    u.LV_BASE_TAP,
@@ -68,18 +48,19 @@ void GameScript_UI::Check_Btn_Unlock() {
                                    u.LV_HUNTING_3_TAP_BASEDEFENSE,
                                    u.LV_HUNTING_2_TAP_BOSS,
                                    u.LV_TAP_SHELL};
+    constexpr int kShopButton = 4;
+    if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(L >= bottom[kShopButton]);
+    for (int i = 0; i < kBottomButtons; ++i) {
+        set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)],
+                   L < bottom[i]);
+    }
     for (int i = 0; i < kLockedTabs; ++i) {
-        if (L >= tabs[i]) {
-            set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)],
-                       false);
-        }
+        set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)],
+                   L < tabs[i]);
     }
-
-    if (L >= u.LV_TAP_E18_TB) set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, false);
-    if (L >= u.LV_TAP_E19_ADV) {
-        set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, false);
-    }
-    if (L >= u.LV_HUNTING_5_TAP_RANKUP) set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, false);
+    set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, L < u.LV_TAP_E18_TB);
+    set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, L < u.LV_TAP_E19_ADV);
+    set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, L < u.LV_HUNTING_5_TAP_RANKUP);
 
     const int draws[kDrawButtons] = {u.LV_DRAW_SKIN_1,  u.LV_DRAW_SKIN_11,  u.LV_DRAW_SKIN_55,  u.LV_DRAW_SKIN_220,
                                      u.LV_DRAW_STONE_1, u.LV_DRAW_STONE_11, u.LV_DRAW_STONE_220};

@@ -92,7 +92,7 @@ std::vector<NodeRef>* Redon_Lobby::icons(int a) {
     return &(this->*kIcons[a]);
 }
 
-void Redon_Lobby::Check_Red_Icon() {
+Redon_Inputs Redon_Lobby::inputs() const {
     Redon_Inputs in;
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
         const GSM_Env& env = gsm->env();
@@ -112,8 +112,13 @@ void Redon_Lobby::Check_Red_Icon() {
     in.checkin_ready = checkin_ready.call_or(false);
     in.weapon_collection_tabs = static_cast<int>(RedIcon_11_4.size());
     in.skin_collection_tabs = static_cast<int>(RedIcon_11_5.size());
+    return in;
+}
+
+void Redon_Lobby::Check_Red_Icon() {
+    const Redon_Inputs in = inputs();
     if (in.record != nullptr && in.book != nullptr) {
-        Redon_Evaluate(in, flags_);
+        Redon_Evaluate(in, flags_, &memo_);
     } else {
         flags_.clear();
     }
@@ -125,8 +130,14 @@ void Redon_Lobby::show() {
     for (int a = 0; a < kRedonArrayCount; ++a) {
         const std::vector<NodeRef>& dots = this->*kIcons[a];
         const int n = std::min(static_cast<int>(dots.size()), Redon_Flags::kFlags);
+        auto& shown = shown_[static_cast<std::size_t>(a)];
+        const auto& flags = flags_.row(static_cast<Redon_Array>(a));
         for (int k = 0; k < n; ++k) {
-            if (eng::Node* dot = dots[static_cast<std::size_t>(k)].get(world())) dot->set_active(flags_.get(a, k));
+            const auto i = static_cast<std::size_t>(k);
+            const bool lit = flags[i];
+            if (shown[i].id == dots[i].id && shown[i].lit == lit) continue;
+            shown[i] = {dots[i].id, lit};
+            if (eng::Node* dot = dots[i].get(world())) dot->set_active(lit);
         }
     }
 }
@@ -188,6 +199,7 @@ int Redon_Lobby::attach_dots(eng::Node& root, int a, std::span<const std::string
         }
         dot->set_active(false);
         (*dots)[i] = NodeRef(dot);
+        shown_[static_cast<std::size_t>(a)][i] = {dot->id(), false};
         ++set;
     }
     return set;

@@ -6,6 +6,7 @@
 // flag array, index k showing flag k.
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -61,8 +62,13 @@ public:
     void awake() override;
     void start() override;
 
-    // Recomputes and shows every dot, then the frame's level locks.
+    // Recomputes every dot and shows the ones that changed, then the frame's
+    // level locks. The collections and books are counted again only when
+    // their record arrays changed (Redon_Memo).
     void Check_Red_Icon();
+    // What a recheck reads now: the record, the wallet, the timers, the
+    // check-in and the collection tabs.
+    Redon_Inputs inputs() const;
 
     // The icon array of flag array a (nullptr for a bad a, logged).
     std::vector<NodeRef>* icons(int a);
@@ -89,6 +95,14 @@ private:
     void show();
 
     Redon_Flags flags_;
+    Redon_Memo memo_;  // the collections' counts, kept while their arrays stay
+    // What each dot slot was last set to, with the dot's id then: a recheck
+    // sets only the dots whose flag or object changed.
+    struct Shown {
+        std::uint64_t id = 0;
+        bool lit = false;
+    };
+    std::array<std::array<Shown, Redon_Flags::kFlags>, kRedonArrayCount> shown_{};
     eng::Registration<Redon_Lobby> registration_;
     eng::HookHandles handles_;
 };

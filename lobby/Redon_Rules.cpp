@@ -1,6 +1,7 @@
 #include "lobby/Redon_Rules.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -62,6 +63,25 @@ bool holds(F&& test, const char* what) {
     }
 }
 
+// Whether `arrays` hold the bytes `c` was counted from (and `c` is from
+// `book`); either way `c` keeps them after the call. Arrays of plain values
+// have no padding: equal bytes are equal values.
+template <class Result, class... Arrays>
+bool same_arrays(Redon_Memo::Kept<Result>& c, const DataBaseScript& book, const Arrays&... arrays) {
+    const std::size_t size = (sizeof(Arrays) + ...);
+    bool same = c.book == &book && c.arrays.size() == size;
+    if (c.arrays.size() != size) c.arrays.assign(size, 0);
+    std::size_t at = 0;
+    const auto take = [&](const void* bytes, std::size_t n) {
+        unsigned char* seen = c.arrays.data() + at;
+        if (same && std::memcmp(seen, bytes, n) != 0) same = false;
+        if (!same) std::memcpy(seen, bytes, n);
+        at += n;
+    };
+    (take(arrays.data(), sizeof(Arrays)), ...);
+    return same;
+}
+
 }  // namespace
 
 const char* redon_array_name(int a) { return a >= 0 && a < kRedonArrayCount ? kArrayNames[a] : "?"; }
@@ -94,7 +114,7 @@ int Redon_Flags::count() const {
     return n;
 }
 
-bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out) {
+bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) {
     out.clear();
     if (in.record == nullptr || in.book == nullptr) {
         eng::log_error("red dots: no save record or rule book; every dot stays off");
@@ -183,10 +203,38 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out) {
     if (in.event_ticket > 0 && L >= u.LV_HUNTING_4_TAP_EVENT) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 3}});
     if (L >= u.LV_TAP_E19_ADV && gd.Maxstageclear[4] < 1) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 4}});
 
+    // What `read` gives, from the memo while `arrays` (all it reads besides
+    // the tables) are as they were. A read that failed is tried again. The
+    // reads go through the rule book's own record: its arrays are the keys.
+    const GameData* const read_from = db.env().record ? db.env().record() : nullptr;
+    if (read_from == nullptr) memo = nullptr;
+    const GameData& rd = read_from != nullptr ? *read_from : gd;
+    const auto kept = [&](auto* slot, auto read, const char* what, const auto&... arrays) {
+        if (slot != nullptr && same_arrays(*slot, db, arrays...)) return slot->result;
+        decltype(read()) r{};
+        const bool ok = holds([&] { r = read(); return true; }, what);
+        if (slot != nullptr) {
+            slot->book = ok ? &db : nullptr;
+            slot->result = r;
+        }
+        return r;
+    };
+    const auto by_star = [&](int n, auto ready, const char* what, const auto&... arrays) {
+        auto* slot = memo != nullptr ? &memo->collections[static_cast<std::size_t>(n)] : nullptr;
+        return kept(slot, [&] { return ready(db); }, what, arrays...);
+    };
+
     // ---- books ----
-    if (holds([&] { return db.Check_Weapon_Book_Red(); }, "weapon book")) light(out, {{RED_BTN, 6}, {RED_6_BOOK, 0}});
-    if (holds([&] { return db.Check_Zombie_Book_Red(); }, "zombie book")) light(out, {{RED_BTN, 6}, {RED_6_BOOK, 1}});
-    if (holds([&] { return db.Check_Skin_Book_Red(); }, "skin book")) light(out, {{RED_BTN, 6}, {RED_6_BOOK, 2}});
+    const auto book = [&](int n, auto check, const char* what, const auto& found, const auto& rewarded) {
+        auto* slot = memo != nullptr ? &memo->books[static_cast<std::size_t>(n)] : nullptr;
+        return kept(slot, [&] { return (db.*check)(); }, what, found, rewarded);
+    };
+    if (book(0, &DataBaseScript::Check_Weapon_Book_Red, "weapon book", rd.Weapon_Book, rd.Weapon_Book_Reward))
+        light(out, {{RED_BTN, 6}, {RED_6_BOOK, 0}});
+    if (book(1, &DataBaseScript::Check_Zombie_Book_Red, "zombie book", rd.Zombie_Book, rd.Zombie_Book_Reward))
+        light(out, {{RED_BTN, 6}, {RED_6_BOOK, 1}});
+    if (book(2, &DataBaseScript::Check_Skin_Book_Red, "skin book", rd.Skin_Book, rd.Skin_Book_Reward))
+        light(out, {{RED_BTN, 6}, {RED_6_BOOK, 2}});
 
     // ---- craft: a found blueprint whose weapon was never owned and whose
     // materials are held ----
@@ -204,27 +252,26 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out) {
     }
 
     // ---- collections: each collection's rows once, every star's count ----
-    const auto by_star = [](auto ready, const DataBaseScript& book, const char* what) {
-        rules::ReadyByStar n{};
-        holds([&] { n = ready(book); return true; }, what);
-        return n;
-    };
-    const rules::ReadyByStar mon = by_star(rules::Ready_MonCL_By_Star, db, "zombie collection");
-    const rules::ReadyByStar mat = by_star(rules::Ready_MatCL_By_Star, db, "material collection");
+    const rules::ReadyByStar mon =
+        by_star(0, rules::Ready_MonCL_By_Star, "zombie collection", rd.MONSTER_COLLECTION, rd.KILL_MONSTER);
+    const rules::ReadyByStar mat =
+        by_star(1, rules::Ready_MatCL_By_Star, "material collection", rd.MATERIAL_COLLECTION, rd.Item_Material);
     for (int j = 1; j <= 5; ++j) {
         if (mon[static_cast<std::size_t>(j)] > 0) light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 1}, {RED_11_1, j - 1}});
         if (mat[static_cast<std::size_t>(j)] > 0) light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, j - 1}});
     }
     const int wp_stars = std::clamp(in.weapon_collection_tabs, 0, Redon_Flags::kFlags);
     if (wp_stars > 0) {
-        const rules::ReadyByStar wp = by_star(rules::Ready_WpCL_By_Star, db, "weapon collection");
+        const rules::ReadyByStar wp =
+            by_star(2, rules::Ready_WpCL_By_Star, "weapon collection", rd.WP_Break_COLLECTION, rd.Wp_Break_Soul);
         for (int star = 1; star <= wp_stars; ++star)
             if (wp[static_cast<std::size_t>(star)] > 0)
                 light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, star - 1}});
     }
     const int skin_stars = std::clamp(in.skin_collection_tabs, 0, Redon_Flags::kFlags);
     if (skin_stars > 0) {
-        const rules::ReadyByStar skin = by_star(rules::Ready_SkinPCL_By_Star, db, "skin collection");
+        const rules::ReadyByStar skin =
+            by_star(3, rules::Ready_SkinPCL_By_Star, "skin collection", rd.Skin_Break_COLLECTION, rd.Skin_Have);
         for (int star = 1; star <= skin_stars; ++star)
             if (skin[static_cast<std::size_t>(star)] > 0)
                 light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, star - 1}});

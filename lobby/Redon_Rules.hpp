@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
+
+#include "rules/Collection_Ready.hpp"
 
 struct GameData;
 class DataBaseScript;
@@ -59,6 +62,9 @@ public:
     bool get(int a, int k) const;
     bool any(int a) const;
     int count() const;  // lit flags over every array
+    bool operator==(const Redon_Flags&) const = default;
+    // Array a's flags; a must be one of Redon_Array.
+    const std::array<bool, kFlags>& row(Redon_Array a) const { return flags_[static_cast<std::size_t>(a)]; }
 
 private:
     static bool valid(int a, int k) { return a >= 0 && a < kRedonArrayCount && k >= 0 && k < kFlags; }
@@ -87,8 +93,28 @@ struct Redon_Inputs {
     int skin_collection_tabs = 0;
 };
 
+// The collections' ready counts and the books' dots of an earlier
+// evaluation, each with the record arrays it was read from (the rows' taken
+// flags and their counters: kills, held materials, breaks, pieces; a book's
+// found and rewarded flags): one whose arrays are as they were is not read
+// again. The tables are fixed while the game runs (only the stage sheets are
+// replaced, which none of these reads). One per dot owner.
+class Redon_Memo {
+public:
+    template <class Result>
+    struct Kept {
+        const DataBaseScript* book = nullptr;  // none: not read yet
+        std::vector<unsigned char> arrays;     // the arrays' bytes, one after another
+        Result result{};
+    };
+    std::array<Kept<rules::ReadyByStar>, 4> collections;  // zombies, materials, weapons, skins
+    std::array<Kept<bool>, 3> books;                      // weapons, zombies, skins
+};
+
 // Clears every flag, then applies the rules in order. Without a record or a
 // rule book nothing is lit and false is returned (logged). A rule-book test
 // that fails (a table without the id, a bad index in the save) counts as
 // not holding and is logged; the other rules still run.
-bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out);
+// With a memo, a collection or book is read again only when its arrays
+// changed; the flags are the same either way.
+bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo = nullptr);

@@ -19,6 +19,7 @@
 #include "rules/LV_Manager.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "ui/builder.hpp"
+#include "ui/button.hpp"
 #include "ui/label.hpp"
 
 namespace {
@@ -165,6 +166,22 @@ TEST(LobbyFrameTabs, LocksFollowThePlayersLevel) {
         EXPECT_EQ(f.active_self(ui.UI_UNLOCK_BTN_SHOP_GEM), level >= u.LV_SHOP_BTN) << level;
         EXPECT_EQ(f.active_self(ui.TUTO_LV_0_CLICK), level == 0) << level;
     }
+}
+
+// Every save rechecks the locks; one that stays open is left alone, so a
+// player's press on it goes on through the save.
+TEST(LobbyFrameTabs, ARecheckOfTheLocksKeepsAHeldButtonPressed) {
+    Lobby f;
+    f.record().playerLevel = 40;
+    GameScript_UI& ui = f.open();
+    ui::Button* held = ui.BTN_BOT_COLLIDER[0].get(*f.world);
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(held->interactable());
+    held->on_press(true);
+    ASSERT_EQ(held->state(), ui::Button::State::Pressed);
+    ui.Check_Btn_Unlock();
+    EXPECT_EQ(held->state(), ui::Button::State::Pressed);
+    EXPECT_FALSE(f.active_self(ui.BTN_BOT_LOCKIMG[0]));
 }
 
 TEST(LobbyFrameTabs, SupporterTabsAnswerOnlyForHiredSupporters) {

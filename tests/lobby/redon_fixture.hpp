@@ -33,6 +33,7 @@ public:
     std::array<bool, 20> buff{};
     Redon_Inputs in;
     Redon_Flags flags;
+    Redon_Memo* memo = nullptr;  // lit() evaluates with it when set
 
     Rules() { make_quiet(); }
 
@@ -84,7 +85,7 @@ public:
     // Every lit flag, in array then index order.
     std::vector<Dot> lit() {
         in.gold = gold;
-        EXPECT_TRUE(Redon_Evaluate(in, flags));
+        EXPECT_TRUE(Redon_Evaluate(in, flags, memo));
         std::vector<Dot> out;
         for (int a = 0; a < kRedonArrayCount; ++a)
             for (int k = 0; k < Redon_Flags::kFlags; ++k)

@@ -456,12 +456,21 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
          },
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        make_quiet();
-        db.GOAL_LV_3 = settings.limits.GOAL_LV_3;
-        c.setup(*this);
-        EXPECT_EQ(describe(lit()), describe(c.expected)) << c.name;
+    // Fresh, then with one memo kept over every case forwards and backwards:
+    // each case's record differs from the one before, so a count or book
+    // the memo kept past its arrays' change lights the wrong dots.
+    Redon_Memo kept;
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "without a memo" : "with the memo");
+        memo = pass == 0 ? nullptr : &kept;
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const Case& c = cases[pass == 2 ? cases.size() - 1 - n : n];
+            SCOPED_TRACE(c.name);
+            make_quiet();
+            db.GOAL_LV_3 = settings.limits.GOAL_LV_3;
+            c.setup(*this);
+            EXPECT_EQ(describe(lit()), describe(c.expected)) << c.name;
+        }
     }
 }
 

@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "combat/Save_Refresh.hpp"
 #include "lobby/Game_Option.hpp"
 #include "lobby/Redon_Lobby.hpp"
+#include "lobby/Redon_Rules.hpp"
 #include "modes/Dungeon_Frame.hpp"
 #include "modes/Lobby_Dungeon_Manager.hpp"
 #include "progression/FastQuest.hpp"
 #include "progression/Quest_Frame.hpp"
 #include "progression/Quest_Script.hpp"
+#include "rules/DataBaseScript.hpp"
 #include "shop/GameScript_Accessories.hpp"
 #include "shop/Shop_Draws_Frame.hpp"
 #include "shop/Shop_Draws_Gear.hpp"
@@ -68,7 +72,9 @@ struct SaveRefresh : screen_test::Screens {
         GameScript_Accessories::instance->SetUI_Accessories();
         Lobby_Dungeon_Manager::instance->SetUI_Dungeon();
     }
-    // Values every kind of screen shows: the wallet, tickets, kills, a mode's best.
+    // Values every kind of screen shows: the wallet, tickets, kills, a mode's
+    // best; and what the power and the red dots count: an ability level, a
+    // zombie's kills, a book's find.
     void play_a_little(int round) {
         gsm().GetGold_Double(12'345.0 * (round + 1));
         gsm().GetGem_no_Save(70 * (round + 1));
@@ -77,6 +83,31 @@ struct SaveRefresh : screen_test::Screens {
         gsm().KILL_ENEMY += 250;
         record().Score_BaseDefense += 40;
         for (int m = 0; m < 10; ++m) gsm().Plus_Material(m, 3 + round);
+        const auto k = static_cast<std::size_t>(round % 20 + 1);
+        record().Ability_Lv[k % 10] += 1;
+        record().KILL_MONSTER[k] += 5000.0;
+        record().Weapon_Book[k] = true;
+    }
+    // What a kept count could make stale, counted afresh: the power, and every
+    // red dot, set or not, on screen or in a closed menu.
+    void expect_counts_fresh() {
+        EXPECT_EQ(gsm().POWER, gsm().env().book->Get_Total_Power());
+        Redon_Lobby& dots = *Redon_Lobby::instance;
+        Redon_Flags fresh;
+        ASSERT_TRUE(Redon_Evaluate(dots.inputs(), fresh));
+        EXPECT_EQ(fresh, dots.flags());
+        int placed = 0;
+        for (int a = 0; a < kRedonArrayCount; ++a) {
+            const std::vector<NodeRef>& icons = *dots.icons(a);
+            for (std::size_t k = 0; k < icons.size() && k < Redon_Flags::kFlags; ++k) {
+                const eng::Node* dot = icons[k].get(*world);
+                if (dot == nullptr) continue;
+                ++placed;
+                EXPECT_EQ(dot->active_self(), fresh.get(a, static_cast<int>(k))) << redon_array_name(a) << " " << k;
+            }
+        }
+        EXPECT_GT(placed, 0);
+        EXPECT_GT(fresh.count(), 0);
     }
     void open_menu(int n) {
         show_menu(n);
@@ -112,6 +143,7 @@ TEST(SaveRefresh, WithMenusClosedTheScreenEqualsAFullRefreshAndEachMenuCatchesUp
         EXPECT_TRUE(save_refresh::owed(*f.ui().menu_panel(n))) << "a closed menu is refreshed when it opens";
     }
     ASSERT_EQ(f.shown_layer(), 0);
+    f.expect_counts_fresh();
     const std::vector<std::string> after_saves = f.screen();
     f.refresh_everything();
     EXPECT_EQ(after_saves, f.screen()) << "the labels, red dots and header on screen";
@@ -124,6 +156,7 @@ TEST(SaveRefresh, WithMenusClosedTheScreenEqualsAFullRefreshAndEachMenuCatchesUp
         f.open_menu(n);
         ASSERT_EQ(f.shown_menu(), n);
         EXPECT_FALSE(save_refresh::owed(*f.ui().menu_panel(n)));
+        f.expect_counts_fresh();
         const std::vector<std::string> opened = f.shown_under(*f.ui().menu_panel(n));
         f.refresh_everything();
         EXPECT_EQ(opened, f.shown_under(*f.ui().menu_panel(n))) << "the menu's rows when it opened";
@@ -136,6 +169,28 @@ TEST(SaveRefresh, WithMenusClosedTheScreenEqualsAFullRefreshAndEachMenuCatchesUp
         EXPECT_EQ(saved_open, f.shown_under(*f.ui().menu_panel(n)));
         f.close_menu();
     }
+
+    // Every other menu built here has no save refresher of its own: closed
+    // through saves, it opens on the same rows and dots as after a full refresh.
+    int others = 0;
+    for (int n = 0; n < static_cast<int>(f.ui().UI_1.size()); ++n) {
+        if (std::find(std::begin(kHiddenMenus), std::end(kHiddenMenus), n) != std::end(kHiddenMenus)) continue;
+        eng::Node* panel = f.ui().menu_panel(n);
+        if (panel == nullptr) continue;
+        SCOPED_TRACE(n);
+        ++others;
+        f.play_a_little(n + 7);
+        f.gsm().PlayerData_Save(false);
+        f.frames(1);
+        f.open_menu(n);
+        ASSERT_EQ(f.shown_menu(), n);
+        f.expect_counts_fresh();
+        const std::vector<std::string> opened = f.shown_under(*panel);
+        f.refresh_everything();
+        EXPECT_EQ(opened, f.shown_under(*panel)) << "the menu's rows when it opened";
+        f.close_menu();
+    }
+    EXPECT_GT(others, 0);
 }
 
 }  // namespace
