@@ -127,6 +127,20 @@ void park_sleepers(PhysicsWorld::Impl& impl) {
     impl.to_park.clear();
 }
 
+// Takes a parked fixture out of the resting tree; a body left without parked
+// fixtures is no longer parked (it stays asleep, and disabled until its next
+// fixture or its removal).
+void drop_resting(PhysicsWorld::Impl& impl, PhysShape& s) {
+    if (s.parked_proxy == b2_nullNode) return;
+    impl.resting.DestroyProxy(s.parked_proxy);
+    s.parked_proxy = b2_nullNode;
+    impl.count_resting(s.fixture->GetFilterData().categoryBits, false);
+    for (b2Fixture* f = s.fixture->GetBody()->GetFixtureList(); f != nullptr; f = f->GetNext())
+        if (impl.shape_of(f)->parked_proxy != b2_nullNode) return;
+    s.body->parked = false;
+    --impl.parked_bodies;
+}
+
 // Hands parked bodies back to the solver, awake, with every parked body
 // their fixtures touch (which the solver would have woken with them).
 void unpark(PhysicsWorld::Impl& impl, PhysBody& first) {
@@ -141,6 +155,7 @@ void unpark(PhysicsWorld::Impl& impl, PhysBody& first) {
         --impl.parked_bodies;
         for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             PhysShape* s = impl.shape_of(f);
+            if (s->parked_proxy == b2_nullNode) continue;
             impl.resting.DestroyProxy(s->parked_proxy);
             s->parked_proxy = b2_nullNode;
             impl.count_resting(f->GetFilterData().categoryBits, false);
@@ -302,7 +317,9 @@ void PhysicsWorld::remove_body(RigidBody& rb) {
     const float upm = impl_->settings.units_per_meter;
     rb.velocity_ = from_solver(pb->body->GetLinearVelocity(), upm);
     rb.angular_velocity_ = rad_to_deg(pb->body->GetAngularVelocity());
-    unpark(*impl_, *pb);
+    // A collected pickup goes straight from the resting tree, without
+    // rejoining the broad phase first.
+    for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext()) drop_resting(*impl_, *impl_->shape_of(f));
     wake_resting_near_body(*impl_, pb->body);
     for (auto& s : impl_->shapes) {
         if (s->body == pb) {
@@ -367,7 +384,7 @@ void PhysicsWorld::remove_collider(Collider& c) {
     }
     if (s->fixture != nullptr && s->body != nullptr) {
         PhysBody* pb = s->body;
-        unpark(*impl_, *pb);
+        drop_resting(*impl_, *s);
         wake_resting_near(*impl_, s->fixture);
         pb->body->DestroyFixture(s->fixture);
         s->fixture = nullptr;

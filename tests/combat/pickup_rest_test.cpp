@@ -96,6 +96,7 @@ TEST_F(RestingPickups, AKillsLootLandsApartEachOnItsOwnDelayAndCreditsWhatWasDro
     step_seconds(5.5f);
     EXPECT_EQ(gsm->Now_Material(7), mat7 + 2);
     EXPECT_EQ(pickups(), 0);
+    EXPECT_EQ(physics->resting_body_count(), 0u) << "collected ones leave the resting tree";
     EXPECT_EQ(gsm->Now_Gold(), gold + 210);
 }
 
