@@ -505,6 +505,7 @@ void rebuild_shape(PhysicsWorld::Impl& impl, PhysShape& s) {
     def.friction = 0.4f;
     def.restitution = 0.0f;
     def.isSensor = s.collider->is_trigger();
+    s.trigger = def.isSensor;
     def.filter.categoryBits = s.collider->filter().category;
     def.filter.maskBits = s.collider->filter().mask;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
@@ -650,7 +651,7 @@ void PhysicsWorld::fixed_step(float dt) {
     Impl::PairTable& now = impl.scratch_pairs;
     now.clear();
     for (auto& s : impl.shapes) {
-        if (s->fixture == nullptr || !s->collider->is_trigger() || s->node->is_destroyed()) continue;
+        if (s->fixture == nullptr || !s->trigger || s->node->is_destroyed()) continue;
         const b2AABB box = s->body->parked ? fixture_box(s->fixture) : s->fixture->GetAABB(0);
         CollectHits hits(impl.query_hits);
         impl.solver.QueryAABB(&hits, box);
