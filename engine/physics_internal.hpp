@@ -64,7 +64,7 @@ struct PhysShape {
     std::unique_ptr<PhysBody> own;  // when standalone
     b2Fixture* fixture = nullptr;
     std::int32_t parked_proxy = b2_nullNode;  // in the resting tree while its body is parked
-    bool trigger = false;                      // as built, so the trigger pass reads no collider
+    bool trigger = false;                     // as built, so the trigger pass reads no collider
     bool dirty = true;
     Vec2 built_scale{1.0f, 1.0f};
 };

@@ -319,7 +319,8 @@ void PhysicsWorld::remove_body(RigidBody& rb) {
     rb.angular_velocity_ = rad_to_deg(pb->body->GetAngularVelocity());
     // A collected pickup goes straight from the resting tree, without
     // rejoining the broad phase first.
-    for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext()) drop_resting(*impl_, *impl_->shape_of(f));
+    for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext())
+        drop_resting(*impl_, *impl_->shape_of(f));
     wake_resting_near_body(*impl_, pb->body);
     for (auto& s : impl_->shapes) {
         if (s->body == pb) {

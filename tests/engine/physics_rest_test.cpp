@@ -117,13 +117,25 @@ TEST_F(PhysicsRest, APushAMoveANewSpeedOrALostGroundWakesIt) {
         bool rests_again;
     };
     const std::vector<Case> cases = {
-        {"pushed up", [](Node& c) { c.get<eng::RigidBody>()->add_force({0.0f, 300.0f}); },
+        {"pushed up",
+         [](Node& c) {
+             c.get<eng::RigidBody>()->add_force({0.0f, 300.0f});
+         },
          [](const Node& c, Vec2 b) { EXPECT_GT(c.position().y, b.y + 0.3f); }, true},
-        {"kicked sideways", [](Node& c) { c.get<eng::RigidBody>()->add_impulse({3.0f, 0.0f}); },
+        {"kicked sideways",
+         [](Node& c) {
+             c.get<eng::RigidBody>()->add_impulse({3.0f, 0.0f});
+         },
          [](const Node& c, Vec2 b) { EXPECT_GT(c.position().x, b.x + 0.3f); }, true},
-        {"given a speed", [](Node& c) { c.get<eng::RigidBody>()->set_velocity({-2.0f, 0.0f}); },
+        {"given a speed",
+         [](Node& c) {
+             c.get<eng::RigidBody>()->set_velocity({-2.0f, 0.0f});
+         },
          [](const Node& c, Vec2 b) { EXPECT_LT(c.position().x, b.x - 0.3f); }, true},
-        {"moved by code", [](Node& c) { c.set_position({2.0f, 3.0f}); },
+        {"moved by code",
+         [](Node& c) {
+             c.set_position({2.0f, 3.0f});
+         },
          [](const Node& c, Vec2) {
              EXPECT_NEAR(c.position().x, 2.0f, 1e-4f);
              EXPECT_LT(c.position().y, 3.0f - 0.3f);  // falling from there
