@@ -8,6 +8,15 @@
 // routines, saves asked), the late one's beside the new one's, for the
 // breakdown in the README. `--benchmark_filter=Profile` runs only the late
 // lobby, for a profiler (valgrind --tool=callgrind).
+//
+// How the late field costs as it fills (medians of three repetitions):
+//   minutes_ratio  main-thread CPU of the late lobby's first six minutes / its
+//                  first two; goal <= 3.3 (the pickups that pile up on the
+//                  field, chests for 180 s each, may add at most a tenth)
+//   pickups_ratio  the median frame of the late lobby with 300 chests resting
+//                  on the field / the same record's lobby without them; goal <= 1.25
+// with the pickups on the field and the bodies the physics still moves
+// (awake) beside them.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -24,9 +33,11 @@
 #include "app/scenes.hpp"
 #include "bench/late_record.hpp"
 #include "combat/GamePlay_Scene.hpp"
+#include "combat/ItemManager.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/PrefKeys.hpp"
+#include "engine/node.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
@@ -149,14 +160,132 @@ void BM_LateLobbyAgainstNew(benchmark::State& state) {
 }
 BENCHMARK(BM_LateLobbyAgainstNew)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The late lobby alone, for a profiler.
+// Pickups lying on the field (the lobby's pickups carry the tap tag).
+int pickups_on_field(eng::World& w) {
+    int n = 0;
+    for (eng::Node* r : w.roots())
+        if (!r->is_destroyed() && r->tag() == "ITEM_LOBBY") ++n;
+    return n;
+}
+
+double awake_bodies(eng::World& w) {
+    const eng::PhysicsWorld* physics = eng::PhysicsWorld::of(w);
+    return physics != nullptr ? double(physics->awake_body_count()) : 0.0;
+}
+
+double resting_bodies(eng::World& w) {
+    const eng::PhysicsWorld* physics = eng::PhysicsWorld::of(w);
+    return physics != nullptr ? double(physics->resting_body_count()) : 0.0;
+}
+
+// Main-thread CPU of the given frames of a lobby, and their median frame.
+struct Stretch {
+    double cpu_s = 0;
+    double median_us = 0;
+};
+
+Stretch play(Lobby& lobby, int frames) {
+    std::vector<double> costs;
+    costs.reserve(static_cast<std::size_t>(frames));
+    Stretch s;
+    for (int i = 0; i < frames; ++i) {
+        const double t0 = thread_cpu_seconds();
+        lobby.world->step(kDt);
+        const double used = thread_cpu_seconds() - t0;
+        s.cpu_s += used;
+        costs.push_back(used);
+    }
+    std::nth_element(costs.begin(), costs.begin() + frames / 2, costs.end());
+    s.median_us = costs[static_cast<std::size_t>(frames / 2)] * 1e6;
+    return s;
+}
+
+constexpr int kMinute = 3600;  // frames
+
+// Chests of every kind dropped where the zombies die, as their kills drop them.
+void drop_chests(Lobby& lobby, int n) {
+    ItemManager* items = lobby.world->services().get<ItemManager>();
+    for (int i = 0; items != nullptr && i < n; ++i)
+        items->Make_Drop_Item_Chest(i % 4, i % 30, combat_scene::kEnemyPos, true);
+}
+
+// The late lobby's first two minutes, then four more: the six cost at most
+// 3.3 times the two.
+void BM_LateLobbySixMinutesAgainstTwo(benchmark::State& state) {
+    Stretch first, rest;
+    int pickups2 = 0, pickups6 = 0;
+    double awake2 = 0, awake6 = 0, resting6 = 0;
+    for (auto _ : state) {
+        Lobby lobby(true);
+        first = play(lobby, 2 * kMinute);
+        pickups2 = pickups_on_field(*lobby.world);
+        awake2 = awake_bodies(*lobby.world);
+        rest = play(lobby, 4 * kMinute);
+        pickups6 = pickups_on_field(*lobby.world);
+        awake6 = awake_bodies(*lobby.world);
+        resting6 = resting_bodies(*lobby.world);
+    }
+    state.counters["minutes_ratio"] = (first.cpu_s + rest.cpu_s) / first.cpu_s;
+    state.counters["minutes_goal"] = 3.3;
+    state.counters["cpu_2min_s"] = first.cpu_s;
+    state.counters["cpu_6min_s"] = first.cpu_s + rest.cpu_s;
+    state.counters["median_first2_us"] = first.median_us;
+    state.counters["median_last4_us"] = rest.median_us;
+    state.counters["pickups_2min"] = pickups2;
+    state.counters["pickups_6min"] = pickups6;
+    state.counters["awake_2min"] = awake2;
+    state.counters["awake_6min"] = awake6;
+    state.counters["resting_6min"] = resting6;
+}
+BENCHMARK(BM_LateLobbySixMinutesAgainstTwo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The late lobby with 300 chests dropped where the zombies die and left to
+// settle, against the same record's lobby without them, 1,200 frames each.
+void BM_LateLobbyThreeHundredPickups(benchmark::State& state) {
+    constexpr int kPickups = 300;
+    Stretch none, full;
+    int pickups_none = 0, pickups_full = 0;
+    double awake_none = 0, awake_full = 0, resting_none = 0, resting_full = 0;
+    for (auto _ : state) {
+        {
+            Lobby lobby(true);
+            for (int i = 0; i < 180; ++i) lobby.world->step(kDt);
+            none = play(lobby, 1200);
+            pickups_none = pickups_on_field(*lobby.world);
+            awake_none = awake_bodies(*lobby.world);
+            resting_none = resting_bodies(*lobby.world);
+        }
+        Lobby lobby(true);
+        drop_chests(lobby, kPickups);
+        for (int i = 0; i < 180; ++i) lobby.world->step(kDt);  // pushed out, fallen and at rest
+        full = play(lobby, 1200);
+        pickups_full = pickups_on_field(*lobby.world);
+        awake_full = awake_bodies(*lobby.world);
+        resting_full = resting_bodies(*lobby.world);
+    }
+    state.counters["pickups_ratio"] = full.median_us / none.median_us;
+    state.counters["pickups_goal"] = 1.25;
+    state.counters["frame_none_us"] = none.median_us;
+    state.counters["frame_300_us"] = full.median_us;
+    state.counters["pickups_none"] = pickups_none;
+    state.counters["pickups_300"] = pickups_full;
+    state.counters["awake_none"] = awake_none;
+    state.counters["awake_300"] = awake_full;
+    state.counters["resting_none"] = resting_none;
+    state.counters["resting_300"] = resting_full;
+}
+BENCHMARK(BM_LateLobbyThreeHundredPickups)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The late lobby alone, for a profiler; with an argument, that many chests
+// dropped on its field first.
 void BM_ProfileLateLobby(benchmark::State& state) {
     for (auto _ : state) {
         Lobby lobby(true);
+        drop_chests(lobby, static_cast<int>(state.range(0)));
         for (int i = 0; i < 600; ++i) lobby.world->step(kDt);
     }
 }
-BENCHMARK(BM_ProfileLateLobby)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProfileLateLobby)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

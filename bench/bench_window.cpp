@@ -1,7 +1,9 @@
 // The window at 720 x 1280 drawn in software (no graphics card), the game's
 // own scenes with default options (the camera shakes on every kill): a
 // minute of lobby fight with the field in full view, a minute with the hero
-// menu open, a minute of base defence; each frame run back to back (the
+// menu open, a minute of base defence, a minute of the late-game lobby
+// (bench/late_record.hpp: level 250, everything owned, its field filling with
+// pickups); each frame run back to back (the
 // pacing aside, so a frame's time is its work), with checks that the
 // window's surface holds the frame and that the frame drawn in parts equals
 // it drawn whole; and the memory of the game's window against a bare SDL
@@ -42,10 +44,13 @@
 
 #include "bench/bench_clock.hpp"
 #include "app/scenes.hpp"
+#include "bench/late_record.hpp"
 #include "combat/CombatTemplates.hpp"
 #include "combat/EffectManager.hpp"
 #include "combat/GamePlay_Scene.hpp"
 #include "data/DataBoot.hpp"
+#include "data/DataManager.hpp"
+#include "data/DataTableManager.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/camera.hpp"
 #include "engine/font_library.hpp"
@@ -76,7 +81,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
 
-enum class Phase { Fight = 0, Menu = 1, Defence = 2 };
+enum class Phase { Fight = 0, Menu = 1, Defence = 2, Late = 3 };
 
 struct WindowGame {
     std::filesystem::path dir;
@@ -114,12 +119,15 @@ struct WindowGame {
         world->launch().debug = true;  // for the level the menus open at
         world->load_scene_now("0_Logo");
         world->step(kDt);
+        if (phase == Phase::Late) late_record::fill(DataManager::Instance()->gameData, *DataTableManager::Instance);
         world->load_scene_now(combat_scene::kSceneName);
         for (int i = 0; i < 3; ++i) step();
-        // Level 20, then the lobby again so its bottom buttons unlock.
-        if (eng::Node* gsm = world->find_path("GameScript_GSM")) world->send(gsm, "ToTestLevel", 20);
-        step();
-        world->load_scene_now(combat_scene::kSceneName);
+        if (phase != Phase::Late) {
+            // Level 20, then the lobby again so its bottom buttons unlock.
+            if (eng::Node* gsm = world->find_path("GameScript_GSM")) world->send(gsm, "ToTestLevel", 20);
+            step();
+            world->load_scene_now(combat_scene::kSceneName);
+        }
         for (int i = 0; i < 120; ++i) step();
         if (phase == Phase::Menu) {  // the hero menu, the first of the bottom bar's
             if (eng::Node* b = world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_0"))
@@ -136,7 +144,8 @@ struct WindowGame {
         for (int i = 0; i < 60; ++i) step();
         eng::Node* menu = world->find_path("GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_0");
         const bool menu_open = menu && menu->active_in_hierarchy();
-        if (phase == Phase::Fight) ready = !menu_open && world->find_path("GameScript_GSM") != nullptr;
+        if (phase == Phase::Fight || phase == Phase::Late)
+            ready = !menu_open && world->find_path("GameScript_GSM") != nullptr;
         if (phase == Phase::Menu) ready = menu_open;
         if (phase == Phase::Defence) ready = world->find_path("GameScript_GSM") == nullptr;
         // IDLE_BENCH_SHOT=FILE keeps a picture of the window's frame, to see what was measured.
@@ -175,7 +184,7 @@ struct WindowGame {
 };
 
 // state.range(0): the phase (0 lobby fight with the field in full view, 1
-// the hero menu open, 2 base defence).
+// the hero menu open, 2 base defence, 3 the late-game lobby's fight).
 void BM_WindowPlay(benchmark::State& state) {
     const auto phase = static_cast<Phase>(state.range(0));
     if (!have_display()) {
@@ -226,7 +235,7 @@ void BM_WindowPlay(benchmark::State& state) {
     state.counters["p99_ms"] = wall[wall.size() * 99 / 100] * 1e3;
     state.counters["max_ms"] = wall.back() * 1e3;
 }
-BENCHMARK(BM_WindowPlay)->ArgName("phase")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowPlay)->ArgName("phase")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Opening and closing each bottom menu through its button in the lobby's
 // window: the main thread's CPU of the frame that opens it and of the frame

@@ -48,17 +48,23 @@ void Item_Pickup::start() {
             });
         }
     }
-    if (auto_delay() >= 0.0f) start_routine(Wait_Auto(), "Wait_Auto");
-    if (life() >= 0.0f) start_routine(Wait_Life(), "Wait_Life");
+    if (auto_delay() >= 0.0f || life() >= 0.0f) start_routine(Wait_Timers(), "Wait_Timers");
 }
 
-eng::Routine Item_Pickup::Wait_Auto() {
-    co_await eng::wait_seconds(auto_delay());
-    GetItem();
-}
-
-eng::Routine Item_Pickup::Wait_Life() {
-    co_await eng::wait_seconds(life());
+// Both timers in one routine, so a field full of pickups keeps one routine
+// each: the self-collection comes first; only a pickup it leaves (a weapon
+// without room) waits on for the rest of its life.
+eng::Routine Item_Pickup::Wait_Timers() {
+    const float auto_at = auto_delay();
+    const float life_at = life();
+    float waited = 0.0f;
+    if (auto_at >= 0.0f && (life_at < 0.0f || auto_at <= life_at)) {
+        co_await eng::wait_seconds(auto_at);
+        GetItem();
+        if (done_ || life_at < 0.0f) co_return;
+        waited = auto_at;
+    }
+    co_await eng::wait_seconds(life_at - waited);
     node().destroy();
 }
 

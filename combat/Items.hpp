@@ -48,8 +48,7 @@ protected:
     void finish();
 
 private:
-    eng::Routine Wait_Auto();
-    eng::Routine Wait_Life();
+    eng::Routine Wait_Timers();
     bool collected_ = false;
     bool done_ = false;
     eng::HookHandle leaving_;

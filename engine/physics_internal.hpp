@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -39,6 +40,12 @@ struct PhysBody {
     // which spares it an island of its own in every step.
     bool free = false;
     float sleep_time = 0.0f;  // while free
+    // A dynamic body the solver put to sleep is held out of the solver's
+    // broad phase (disabled, its fixtures in the world's resting tree) until
+    // something wakes it: moving shots and bodies then never meet it there,
+    // and it costs the step no contacts. Waking it (its awake flag set)
+    // hands it back at the next step.
+    bool parked = false;
 };
 
 // Wakes the body and starts its sleep count again, as the solver's SetAwake does.
@@ -56,6 +63,8 @@ struct PhysShape {
     PhysBody* body = nullptr;       // the body holding the fixture
     std::unique_ptr<PhysBody> own;  // when standalone
     b2Fixture* fixture = nullptr;
+    std::int32_t parked_proxy = b2_nullNode;  // in the resting tree while its body is parked
+    bool trigger = false;                     // as built, so the trigger pass reads no collider
     bool dirty = true;
     Vec2 built_scale{1.0f, 1.0f};
 };
@@ -122,6 +131,27 @@ struct PhysicsWorld::Impl {
     std::vector<Event> dispatching;  // reused buffer
     PairTable scratch_pairs;
     std::vector<b2Fixture*> query_hits;
+
+    // The fixtures of parked bodies, by their boxes (fattened by the tree's margin).
+    b2DynamicTree resting;
+    std::size_t parked_bodies = 0;
+    // Parked fixtures by category bit, so a query whose mask holds none of
+    // the parked categories (a shot's, a pickup's) skips the tree.
+    std::array<std::uint32_t, 16> resting_by_bit{};
+    std::uint16_t resting_categories = 0;
+    void count_resting(std::uint16_t category, bool add) {
+        for (int bit = 0; bit < 16; ++bit) {
+            if ((category & (1u << bit)) == 0) continue;
+            auto& n = resting_by_bit[static_cast<std::size_t>(bit)];
+            n = add ? n + 1 : n - 1;
+            if (n != 0) resting_categories = static_cast<std::uint16_t>(resting_categories | (1u << bit));
+            else resting_categories = static_cast<std::uint16_t>(resting_categories & ~(1u << bit));
+        }
+    }
+    std::vector<detail::PhysBody*> to_park;
+    std::vector<detail::PhysBody*> to_unpark;
+    std::vector<b2Fixture*> resting_hits;
+    std::vector<b2Fixture*> near_hits;
 
     detail::PhysShape* shape_of(b2Fixture* f) const {
         return reinterpret_cast<detail::PhysShape*>(f->GetUserData().pointer);

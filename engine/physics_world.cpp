@@ -80,6 +80,116 @@ bool filters_meet(const b2Fixture* a, const b2Fixture* b) {
     return (fa.maskBits & fb.categoryBits) != 0 && (fb.maskBits & fa.categoryBits) != 0;
 }
 
+// A fixture's box now; valid also for a parked body's, which has no proxy.
+b2AABB fixture_box(const b2Fixture* f) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    return box;
+}
+
+// Appends the parked fixtures whose boxes meet the query box.
+class CollectResting {
+public:
+    CollectResting(const b2DynamicTree& tree, std::vector<b2Fixture*>& out) : tree_(tree), out_(out) {}
+    bool QueryCallback(std::int32_t proxy) {
+        out_.push_back(static_cast<PhysShape*>(tree_.GetUserData(proxy))->fixture);
+        return true;
+    }
+
+private:
+    const b2DynamicTree& tree_;
+    std::vector<b2Fixture*>& out_;
+};
+
+// `mask`: the querying fixture's; the tree is skipped when it meets no parked category.
+void query_resting(PhysicsWorld::Impl& impl, const b2AABB& box, std::uint16_t mask, std::vector<b2Fixture*>& out) {
+    if ((impl.resting_categories & mask) == 0) return;
+    CollectResting hits(impl.resting, out);
+    impl.resting.Query(&hits, box);
+}
+
+// Parks bodies the solver has put to sleep: all of them are disabled before
+// any is marked asleep again, since dropping a touching contact wakes both
+// bodies (two sleeping bodies resting on each other park together).
+void park_sleepers(PhysicsWorld::Impl& impl) {
+    if (impl.to_park.empty()) return;
+    for (PhysBody* pb : impl.to_park) pb->body->SetEnabled(false);
+    for (PhysBody* pb : impl.to_park) {
+        pb->body->SetAwake(false);
+        for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            PhysShape* s = impl.shape_of(f);
+            s->parked_proxy = impl.resting.CreateProxy(fixture_box(f), s);
+            impl.count_resting(f->GetFilterData().categoryBits, true);
+        }
+        pb->parked = true;
+        ++impl.parked_bodies;
+    }
+    impl.to_park.clear();
+}
+
+// Takes a parked fixture out of the resting tree; a body left without parked
+// fixtures is no longer parked (it stays asleep, and disabled until its next
+// fixture or its removal).
+void drop_resting(PhysicsWorld::Impl& impl, PhysShape& s) {
+    if (s.parked_proxy == b2_nullNode) return;
+    impl.resting.DestroyProxy(s.parked_proxy);
+    s.parked_proxy = b2_nullNode;
+    impl.count_resting(s.fixture->GetFilterData().categoryBits, false);
+    for (b2Fixture* f = s.fixture->GetBody()->GetFixtureList(); f != nullptr; f = f->GetNext())
+        if (impl.shape_of(f)->parked_proxy != b2_nullNode) return;
+    s.body->parked = false;
+    --impl.parked_bodies;
+}
+
+// Hands parked bodies back to the solver, awake, with every parked body
+// their fixtures touch (which the solver would have woken with them).
+void unpark(PhysicsWorld::Impl& impl, PhysBody& first) {
+    std::vector<PhysBody*>& work = impl.to_unpark;
+    const std::size_t base = work.size();
+    work.push_back(&first);
+    while (work.size() > base) {
+        PhysBody* pb = work.back();
+        work.pop_back();
+        if (!pb->parked) continue;
+        pb->parked = false;
+        --impl.parked_bodies;
+        for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            PhysShape* s = impl.shape_of(f);
+            if (s->parked_proxy == b2_nullNode) continue;
+            impl.resting.DestroyProxy(s->parked_proxy);
+            s->parked_proxy = b2_nullNode;
+            impl.count_resting(f->GetFilterData().categoryBits, false);
+        }
+        pb->body->SetEnabled(true);  // its proxies return; contacts are found at the next step
+        pb->body->SetAwake(true);
+        for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            impl.resting_hits.clear();
+            query_resting(impl, fixture_box(f), f->GetFilterData().maskBits, impl.resting_hits);
+            for (b2Fixture* h : impl.resting_hits)
+                if (!h->IsSensor() && filters_meet(f, h)) work.push_back(impl.shape_of(h)->body);
+        }
+    }
+}
+
+// A solid fixture appears, goes or moves here: the parked bodies it may
+// start or stop touching wake, as the solver wakes bodies whose contacts
+// begin or end.
+void wake_resting_near(PhysicsWorld::Impl& impl, const b2Fixture* f) {
+    if (impl.parked_bodies == 0 || f->IsSensor()) return;
+    std::vector<b2Fixture*>& hits = impl.near_hits;  // unpark() uses the other lists
+    hits.clear();
+    query_resting(impl, fixture_box(f), f->GetFilterData().maskBits, hits);
+    for (b2Fixture* h : hits) {
+        if (h->GetBody() != f->GetBody() && !h->IsSensor() && filters_meet(f, h)) unpark(impl, *impl.shape_of(h)->body);
+    }
+}
+
+void wake_resting_near_body(PhysicsWorld::Impl& impl, const b2Body* body) {
+    if (impl.parked_bodies == 0) return;
+    for (const b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) wake_resting_near(impl, f);
+}
+
 bool tag_matches(const Node& node, std::span<const std::string_view> tags) {
     if (tags.empty()) return true;
     for (std::string_view t : tags) {
@@ -207,6 +317,11 @@ void PhysicsWorld::remove_body(RigidBody& rb) {
     const float upm = impl_->settings.units_per_meter;
     rb.velocity_ = from_solver(pb->body->GetLinearVelocity(), upm);
     rb.angular_velocity_ = rad_to_deg(pb->body->GetAngularVelocity());
+    // A collected pickup goes straight from the resting tree, without
+    // rejoining the broad phase first.
+    for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext())
+        drop_resting(*impl_, *impl_->shape_of(f));
+    wake_resting_near_body(*impl_, pb->body);
     for (auto& s : impl_->shapes) {
         if (s->body == pb) {
             s->fixture = nullptr;  // destroyed with the body
@@ -222,6 +337,7 @@ void PhysicsWorld::remove_body(RigidBody& rb) {
 void PhysicsWorld::body_changed(RigidBody& rb) {
     PhysBody* pb = rb.handle_;
     if (pb == nullptr) return;
+    unpark(*impl_, *pb);
     b2Body* body = pb->body;
     if (body->GetType() != solver_type(rb.type_)) {
         body->SetType(solver_type(rb.type_));
@@ -269,6 +385,8 @@ void PhysicsWorld::remove_collider(Collider& c) {
     }
     if (s->fixture != nullptr && s->body != nullptr) {
         PhysBody* pb = s->body;
+        drop_resting(*impl_, *s);
+        wake_resting_near(*impl_, s->fixture);
         pb->body->DestroyFixture(s->fixture);
         s->fixture = nullptr;
         update_mass(*pb);
@@ -286,12 +404,22 @@ void PhysicsWorld::collider_changed(Collider& c) {
 
 namespace {
 
-// Teleports the body when code moved its node since the last sync.
-void follow_node(PhysBody& pb) {
+// Teleports the body when code moved its node since the last sync; a parked
+// body wakes, and parked bodies it leaves or reaches wake too.
+void teleport(PhysicsWorld::Impl& impl, PhysBody& pb, Vec2 p, float r);
+
+void follow_node(PhysicsWorld::Impl& impl, PhysBody& pb) {
     const Vec2 p = pb.node->position();
     const float r = pb.node->rotation();
     if (pb.synced && p == pb.synced_position && r == pb.synced_rotation) return;
+    teleport(impl, pb, p, r);
+}
+
+void teleport(PhysicsWorld::Impl& impl, PhysBody& pb, Vec2 p, float r) {
+    unpark(impl, pb);
+    wake_resting_near_body(impl, pb.body);
     pb.body->SetTransform(to_solver(p, pb.units_per_meter), deg_to_rad(r));
+    wake_resting_near_body(impl, pb.body);
     if (pb.body->GetType() != b2_staticBody) detail::wake(pb);
     pb.synced = true;
     pb.synced_position = p;
@@ -307,6 +435,8 @@ void rebuild_shape(PhysicsWorld::Impl& impl, PhysShape& s) {
     const float upm = impl.settings.units_per_meter;
     if (s.fixture != nullptr && s.body != nullptr) {
         PhysBody* old = s.body;
+        unpark(impl, *old);
+        wake_resting_near(impl, s.fixture);
         old->body->DestroyFixture(s.fixture);
         s.fixture = nullptr;
         update_mass(*old);
@@ -376,23 +506,29 @@ void rebuild_shape(PhysicsWorld::Impl& impl, PhysShape& s) {
     def.friction = 0.4f;
     def.restitution = 0.0f;
     def.isSensor = s.collider->is_trigger();
+    s.trigger = def.isSensor;
     def.filter.categoryBits = s.collider->filter().category;
     def.filter.maskBits = s.collider->filter().mask;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
+    unpark(impl, *s.body);
     s.fixture = s.body->body->CreateFixture(&def);
     update_mass(*s.body);
+    wake_resting_near(impl, s.fixture);
 }
 
 // Bodies follow nodes moved by code; colliders changed since the last step
 // are rebuilt; a dynamic body that has lost or gained its last fixture leaves
 // or rejoins the solver's islands; forces added since go to the solver.
 void prepare_world(PhysicsWorld::Impl& impl) {
-    for (auto& b : impl.bodies) follow_node(*b);
+    for (auto& b : impl.bodies) {
+        follow_node(impl, *b);
+        if (b->parked && b->body->IsAwake()) unpark(impl, *b);  // woken by a push or a new velocity
+    }
     for (auto& s : impl.shapes) {
         if (s->node->is_destroyed()) continue;
         if (!s->dirty && s->node->scale() != s->built_scale) s->dirty = true;
         if (s->dirty) rebuild_shape(impl, *s);
-        if (s->own) follow_node(*s->own);
+        if (s->own) follow_node(impl, *s->own);
     }
     for (auto& b : impl.bodies) {
         const bool free = b->body->GetType() == b2_dynamicBody && b->body->GetFixtureList() == nullptr;
@@ -475,10 +611,25 @@ void PhysicsWorld::fixed_step(float dt) {
         }
     }
 
-    // Moving bodies drive their nodes.
+    // Moving bodies drive their nodes; bodies the solver has put to sleep
+    // park, and solid ones still moving wake the parked bodies they reach.
+    std::vector<PhysBody*>& reached = impl.to_unpark;
     for (auto& b : impl.bodies) {
         b2Body* body = b->body;
-        if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+        if (body->GetType() == b2_staticBody) continue;
+        if (!body->IsAwake()) {
+            if (!b->parked && !b->free && body->GetType() == b2_dynamicBody) impl.to_park.push_back(b.get());
+            continue;
+        }
+        if (impl.parked_bodies != 0 && !b->parked && !b->free) {
+            for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                if (f->IsSensor()) continue;
+                impl.resting_hits.clear();
+                query_resting(impl, f->GetAABB(0), f->GetFilterData().maskBits, impl.resting_hits);
+                for (b2Fixture* h : impl.resting_hits)
+                    if (!h->IsSensor() && filters_meet(f, h)) reached.push_back(impl.shape_of(h)->body);
+            }
+        }
         Node& node = *b->node;
         node.set_position(from_solver(body->GetPosition(), upm));
         node.set_rotation(rad_to_deg(body->GetAngle()));
@@ -486,18 +637,26 @@ void PhysicsWorld::fixed_step(float dt) {
         b->synced_position = node.position();
         b->synced_rotation = node.rotation();
     }
+    while (!reached.empty()) {
+        PhysBody* pb = reached.back();
+        reached.pop_back();
+        unpark(impl, *pb);
+    }
+    park_sleepers(impl);
     // Standalone colliders below a moving node follow it before contacts are found.
     for (auto& s : impl.shapes) {
-        if (s->own && !s->node->is_destroyed()) follow_node(*s->own);
+        if (s->own && !s->node->is_destroyed()) follow_node(impl, *s->own);
     }
 
     // Trigger overlaps now.
     Impl::PairTable& now = impl.scratch_pairs;
     now.clear();
     for (auto& s : impl.shapes) {
-        if (s->fixture == nullptr || !s->collider->is_trigger() || s->node->is_destroyed()) continue;
+        if (s->fixture == nullptr || !s->trigger || s->node->is_destroyed()) continue;
+        const b2AABB box = s->body->parked ? fixture_box(s->fixture) : s->fixture->GetAABB(0);
         CollectHits hits(impl.query_hits);
-        impl.solver.QueryAABB(&hits, s->fixture->GetAABB(0));
+        impl.solver.QueryAABB(&hits, box);
+        query_resting(impl, box, s->fixture->GetFilterData().maskBits, impl.query_hits);
         for (b2Fixture* f : impl.query_hits) {
             PhysShape* o = impl.shape_of(f);
             if (o == nullptr || o == s.get() || o->body == s->body || o->node->is_destroyed()) continue;
@@ -587,6 +746,7 @@ Node* PhysicsWorld::pick(Vec2 world_point, std::span<const std::string_view> tag
     box.upperBound = p + b2Vec2(0.001f, 0.001f);
     CollectHits hits(impl.query_hits);
     impl.solver.QueryAABB(&hits, box);
+    query_resting(impl, box, 0xFFFF, impl.query_hits);  // a tap takes any collider
 
     Node* best = nullptr;
     float best_depth = 0.0f;
@@ -628,5 +788,15 @@ std::size_t PhysicsWorld::overlap_count() const { return impl_->pairs.size(); }
 std::size_t PhysicsWorld::body_count() const { return static_cast<std::size_t>(impl_->solver.GetBodyCount()); }
 
 std::size_t PhysicsWorld::collider_count() const { return impl_->shapes.size(); }
+
+std::size_t PhysicsWorld::resting_body_count() const { return impl_->parked_bodies; }
+
+std::size_t PhysicsWorld::contact_count() const { return static_cast<std::size_t>(impl_->solver.GetContactCount()); }
+
+std::size_t PhysicsWorld::awake_body_count() const {
+    return static_cast<std::size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](const auto& b) {
+        return b->body->GetType() != b2_staticBody && b->body->IsAwake();
+    }));
+}
 
 }  // namespace eng

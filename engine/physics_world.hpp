@@ -67,6 +67,13 @@ public:
     std::size_t overlap_count() const;
     std::size_t body_count() const;      // solver bodies, standalone collider bodies included
     std::size_t collider_count() const;  // registered colliders
+    // Bodies the next step has to move: awake dynamic and kinematic ones.
+    // A body at rest falls asleep and leaves this count until something wakes it.
+    std::size_t awake_body_count() const;
+    // Sleeping dynamic bodies held out of the solver's broad phase (no
+    // contacts, met by no moving box) until something wakes them.
+    std::size_t resting_body_count() const;
+    std::size_t contact_count() const;  // the solver's contacts, touching or not
 
     // Used by RigidBody and Collider.
     struct Impl;

@@ -1,6 +1,6 @@
 // Drops and pickups: coin bands, self-collection and taps credited once, the
-// battle credit path, chests, gems, the weapon pickup without room, the
-// "texton1" switch and bad template indices.
+// end of life without self-collection, the battle credit path, chests, gems,
+// the weapon pickup without room, the "texton1" switch and bad template indices.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,31 @@ TEST_F(Drop, ACoinCollectsItselfAfterOneSecondAndATapCreditsItOnce) {
     step_seconds(1.2f);
     EXPECT_EQ(hunting, 9);
     EXPECT_EQ(gsm->Now_Gold(), gold + 47);
+}
+
+// Without self-collection a pickup waits for a tap for its life, then goes
+// uncredited: a coin and a gem 60 s, a lobby blueprint 300 s.
+TEST_F(Drop, APickupThatNeverCollectsItselfGoesAtTheEndOfItsLife) {
+    struct Case {
+        const char* tmpl;
+        float life;
+    };
+    const double gold = gsm->Now_Gold();
+    const int gems = gsm->Now_Gem();
+    for (const Case c : {Case{"Coin_0", 60.0f}, Case{"Gem", 60.0f}, Case{"Scroll_1", 300.0f}}) {
+        SCOPED_TRACE(c.tmpl);
+        eng::Node* n = world.instantiate(c.tmpl, kAt);
+        ASSERT_NE(n, nullptr);
+        if (auto* coin = n->get<Item_Gold>()) coin->AUTO_GET = false;
+        if (auto* gem = n->get<Item_Gem>()) gem->AUTO_GET = false;
+        if (auto* scroll = n->get<Item_Scroll>()) scroll->AUTO_GET = false;
+        step_seconds(c.life - 0.5f, 0.25f);
+        EXPECT_EQ(count_live(c.tmpl), 1);
+        step_seconds(1.0f, 0.25f);
+        EXPECT_EQ(count_live(c.tmpl), 0);
+    }
+    EXPECT_EQ(gsm->Now_Gold(), gold);
+    EXPECT_EQ(gsm->Now_Gem(), gems);
 }
 
 TEST_F(Drop, WithNumbersOffAPickupShowsDustAndIsStillCredited) {
