@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench/bench_clock.hpp"
+#include "bench/bench_game.hpp"
 #include "app/scenes.hpp"
 #include "bench/late_record.hpp"
 #include "combat/GamePlay_Scene.hpp"
@@ -50,31 +51,9 @@ using bench_clock::thread_cpu_seconds;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-
-
 // A lobby as the binary plays it headless, on a new profile's record or on the late one.
-struct Lobby {
-    std::filesystem::path dir;
-    std::unique_ptr<plat::PrefStore> prefs;
-    std::unique_ptr<eng::World> world;
-
-    explicit Lobby(bool late) {
-        dir = std::filesystem::temp_directory_path() /
-              ("idle_bench_late_" + std::to_string(late) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::string error;
-        prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
-        prefs->start_writer();
-        prefs->set_int(pref_keys::kAutoOff, 1);  // auto fire on
-        world = std::make_unique<eng::World>();
-        world->random().seed(1);
-        world->services().set<plat::PrefStore>(prefs.get());
-        ui::UiSystem::install(*world);
-        eng::install_physics(*world);
-        world->launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
-        world->launch().profile_dir = dir;
-        world->launch().headless = true;
+struct Lobby : bench_game::Process {
+    explicit Lobby(bool late) : Process("late_" + std::to_string(late)) {
         app::register_scenes(*world);
         world->build(app::create_long_lived_managers);
         world->load_scene_now("0_Logo");  // a new profile's game is made here
@@ -82,11 +61,6 @@ struct Lobby {
         if (late) late_record::fill(DataManager::Instance()->gameData, *DataTableManager::Instance);
         world->load_scene_now(combat_scene::kSceneName);
         for (int i = 0; i < 300; ++i) world->step(kDt);  // the entry and the first waves
-    }
-    ~Lobby() {
-        world.reset();
-        prefs.reset();
-        std::filesystem::remove_all(dir);
     }
 };
 

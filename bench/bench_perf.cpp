@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench/bench_clock.hpp"
+#include "bench/bench_game.hpp"
 #include "app/scenes.hpp"
 #include "combat/GamePlay_Scene.hpp"
 #include "combat/GameScript_GSM.hpp"
@@ -56,36 +57,13 @@ constexpr auto cpu_seconds = bench_clock::process_cpu_seconds;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-
-
-std::filesystem::path fresh_dir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("idle_bench_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using bench_game::fresh_dir;
 
 // A game process as the binary runs it: a new profile, the store's writer,
 // the managers, the lobby with its menus.
-struct Game {
-    std::filesystem::path dir = fresh_dir("perf");
-    std::unique_ptr<plat::PrefStore> prefs;
-    std::unique_ptr<eng::World> world;
-
+struct Game : bench_game::Process {
     // full: the game's own scene list, every menu's screen built as the binary builds them.
-    explicit Game(bool full = false) {
-        std::string error;
-        prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
-        prefs->start_writer();
-        world = std::make_unique<eng::World>();
-        world->random().seed(1);
-        world->services().set<plat::PrefStore>(prefs.get());
-        ui::UiSystem::install(*world);
-        eng::install_physics(*world);
-        world->launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
-        world->launch().profile_dir = dir;
-        world->launch().headless = true;
-        prefs->set_int(pref_keys::kAutoOff, 1);  // auto fire on
+    explicit Game(bool full = false) : Process("perf") {
         if (full) {
             app::register_scenes(*world);
             world->build(app::create_long_lived_managers);
@@ -102,11 +80,6 @@ struct Game {
         world->step(kDt);
         world->load_scene_now(combat_scene::kSceneName);
         world->step(kDt);
-    }
-    ~Game() {
-        world.reset();
-        prefs.reset();
-        std::filesystem::remove_all(dir);
     }
     DataManager* keeper() const { return world->services().get<DataManager>(); }
     int pickups() const {

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "bench/bench_clock.hpp"
+#include "bench/bench_game.hpp"
 #include "app/scenes.hpp"
 #include "bench/late_record.hpp"
 #include "combat/CombatTemplates.hpp"
@@ -83,30 +84,16 @@ bool have_display() { return std::getenv("DISPLAY") != nullptr; }
 
 enum class Phase { Fight = 0, Menu = 1, Defence = 2, Late = 3 };
 
-struct WindowGame {
-    std::filesystem::path dir;
-    std::unique_ptr<plat::PrefStore> prefs;
+struct WindowGame : bench_game::Process {
     eng::FontLibrary fonts;
-    std::unique_ptr<eng::World> world;
     std::unique_ptr<eng::WindowFrontend> window;
     bool ready = false;  // the phase's screen is up
 
-    explicit WindowGame(Phase phase) {
-        dir = std::filesystem::temp_directory_path() / ("idle_bench_window_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+    // Auto fire is on (Process), so zombies die and the camera shakes.
+    explicit WindowGame(Phase phase) : Process("window") {
         std::string error;
-        prefs = plat::PrefStore::open(dir / "prefs.sqlite", error);
-        prefs->start_writer();
-        world = std::make_unique<eng::World>();
-        world->random().seed(1);
         world->services().set<eng::FontLibrary>(&fonts);
-        world->services().set<plat::PrefStore>(prefs.get());
-        ui::UiSystem::install(*world);
-        eng::install_physics(*world);
-        world->launch().content_dir = std::filesystem::path(IDLE_SOURCE_DIR) / "content";
-        world->launch().profile_dir = dir;
-        prefs->set_int(pref_keys::kAutoOff, 1);  // the hero fires, so zombies die and the camera shakes
+        world->launch().headless = false;
         prefs->set_int(pref_keys::kTutorial, 1);
         eng::WindowOptions o;
         o.width = 720;
@@ -173,9 +160,7 @@ struct WindowGame {
     }
     ~WindowGame() {
         window.reset();
-        world.reset();
-        prefs.reset();
-        std::filesystem::remove_all(dir);
+        world.reset();  // before the fonts its labels drew with
     }
     void step() {
         if (window) window->pump();
