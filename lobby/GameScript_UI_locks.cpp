@@ -24,6 +24,26 @@ void set_level_text(eng::World& w, const ui::WidgetRef<ui::Label>& label, int le
 
 }  // namespace
 
+int GameScript_UI::locked_tab_level(int i) {
+    const UnlockLevels& u = unlock_levels();
+    const int tabs[kLockedTabs] = {u.LV_SKILL_TAP,
+                                   u.LV_ZOMBIEATTRACT_TAP,
+                                   u.LV_BASE_TAP,
+                                   u.LV_HUNTING_2_TAP_BOSS,
+                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                                   u.LV_HUNTING_4_TAP_EVENT,
+                                   u.LV_SUPPORT_TAP,
+                                   u.LV_SHOP_BTN,
+                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                                   u.LV_HUNTING_2_TAP_BOSS,
+                                   u.LV_TAP_SHELL};
+    return i >= 0 && i < kLockedTabs ? tabs[i] : 0;
+}
+
+int GameScript_UI::equipment_tab_level() { return unlock_levels().LV_TAP_E18_TB; }
+int GameScript_UI::hunter_rank_tab_level() { return unlock_levels().LV_TAP_E19_ADV; }
+int GameScript_UI::adventure_tab_level() { return unlock_levels().LV_HUNTING_5_TAP_RANKUP; }
+
 void GameScript_UI::Check_Btn_Unlock() {
     eng::World& w = world();
     const int L = player_level();
@@ -57,29 +77,18 @@ void GameScript_UI::Check_Btn_Unlock() {
         }
     }
 
-    const int tabs[kLockedTabs] = {u.LV_SKILL_TAP,
-                                   u.LV_ZOMBIEATTRACT_TAP,
-                                   u.LV_BASE_TAP,
-                                   u.LV_HUNTING_2_TAP_BOSS,
-                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                                   u.LV_HUNTING_4_TAP_EVENT,
-                                   u.LV_SUPPORT_TAP,
-                                   u.LV_SHOP_BTN,
-                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                                   u.LV_HUNTING_2_TAP_BOSS,
-                                   u.LV_TAP_SHELL};
     for (int i = 0; i < kLockedTabs; ++i) {
-        if (L >= tabs[i]) {
+        if (L >= locked_tab_level(i)) {
             set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)],
                        false);
         }
     }
 
-    if (L >= u.LV_TAP_E18_TB) set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, false);
-    if (L >= u.LV_TAP_E19_ADV) {
+    if (L >= equipment_tab_level()) set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, false);
+    if (L >= hunter_rank_tab_level()) {
         set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, false);
     }
-    if (L >= u.LV_HUNTING_5_TAP_RANKUP) set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, false);
+    if (L >= adventure_tab_level()) set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, false);
 
     const int draws[kDrawButtons] = {u.LV_DRAW_SKIN_1,  u.LV_DRAW_SKIN_11,  u.LV_DRAW_SKIN_55,  u.LV_DRAW_SKIN_220,
                                      u.LV_DRAW_STONE_1, u.LV_DRAW_STONE_11, u.LV_DRAW_STONE_220};
