@@ -208,6 +208,16 @@ void paint_bar(Painter& p, const Palette& pal) {
     p.rounded_rect(6.0f, 4.0f, w - 12.0f, h * 0.3f, h * 0.15f, {255, 255, 255, 90});
 }
 
+// A bar's empty track (a name ending "_bg"): dark, so any fill over it shows
+// how far it reaches, and an empty bar reads as empty.
+void paint_bar_track(Painter& p) {
+    float w = static_cast<float>(p.width());
+    float h = static_cast<float>(p.height());
+    p.rounded_rect(0.0f, 0.0f, w, h, h * 0.5f, {14, 12, 18, 255});
+    p.rounded_rect(2.0f, 2.0f, w - 4.0f, h - 4.0f, h * 0.5f - 2.0f, {34, 30, 42, 255});
+    p.rounded_rect(4.0f, 3.0f, w - 8.0f, h * 0.2f, h * 0.1f, {24, 21, 30, 255});
+}
+
 void paint_star(Painter& p, const Palette& pal) {
     p.polygon(star_points({32.0f, 30.0f}, 28.0f, 12.0f), pal.dark);
     p.polygon(star_points({32.0f, 30.0f}, 24.0f, 10.0f), pal.main);
@@ -668,7 +678,10 @@ Image generate_art(std::string_view name) {
             paint_frame(p, pal);
             pips = true;
             break;
-        case ArtFamily::Bar: paint_bar(p, pal); break;
+        case ArtFamily::Bar:
+            if (ends_nocase(name, "_bg")) paint_bar_track(p);
+            else paint_bar(p, pal);
+            break;
         case ArtFamily::Star:
             if (ends_nocase(name, "_empty")) {
                 paint_star_empty(p);

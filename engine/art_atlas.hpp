@@ -54,7 +54,7 @@ enum class ArtFamily {
     Obstacle,    // "bg_sandbag", "bg_barrel", "bg_wreck", "bg_barricade": the field's obstacles
     Button,      // names starting "btn" or "button"
     Frame,       // names holding "frame"
-    Bar,         // names holding "bar" or "gauge"
+    Bar,         // names holding "bar" or "gauge"; one ending "_bg" is an empty dark track
     Star,        // names holding "star"
     Background,  // names starting "bg" or "background"
     Generic,     // anything else

@@ -156,51 +156,93 @@ void paint_buff_icon(Painter& p, std::uint32_t kind) {
 }
 
 void paint_map_icon(Painter& p, std::uint32_t n) {
-    // Maps 1..4: dusk town, forest, desert, snow; later ones turn hue.
-    static constexpr Rgba kSky[4] = {{240, 150, 90, 255}, {110, 170, 220, 255}, {250, 210, 120, 255},
-                                     {190, 215, 240, 255}};
-    static constexpr Rgba kGround[4] = {{90, 70, 60, 255}, {60, 130, 60, 255}, {210, 170, 90, 255},
-                                        {235, 240, 250, 255}};
-    const std::uint32_t k = (n == 0 ? 0u : n - 1u) % 4u;
+    // Eight landscapes (dusk town, forest, desert, snow, volcano, coast,
+    // graveyard, ruined city), each by day, at dusk and at night: 24 maps of
+    // their own before a picture repeats, and no number on any of them.
+    static constexpr Rgba kSky[8] = {{240, 150, 90, 255},  {110, 170, 220, 255}, {250, 210, 120, 255},
+                                     {190, 215, 240, 255}, {120, 70, 70, 255},   {120, 200, 240, 255},
+                                     {150, 150, 175, 255}, {170, 180, 190, 255}};
+    static constexpr Rgba kGround[8] = {{90, 70, 60, 255},   {60, 130, 60, 255},  {210, 170, 90, 255},
+                                        {235, 240, 250, 255}, {60, 40, 40, 255},   {60, 110, 200, 255},
+                                        {70, 90, 60, 255},    {110, 105, 100, 255}};
+    const std::uint32_t i = n == 0 ? 0u : n - 1u;
+    const std::uint32_t k = i % 8u;
+    const std::uint32_t time = (i / 8u) % 3u;  // 0 day, 1 dusk, 2 night
+    const float light = time == 0 ? 1.0f : (time == 1 ? 0.78f : 0.5f);
+    Rgba sky = scale_rgb(kSky[k], light);
+    if (time == 1) sky = {static_cast<std::uint8_t>(std::min(255, sky.r + 60)), sky.g, sky.b, 255};
+    if (time == 2) sky = {sky.r, sky.g, static_cast<std::uint8_t>(std::min(255, sky.b + 50)), 255};
+    const Rgba ground = scale_rgb(kGround[k], light);
     p.rounded_rect(2, 2, 60, 60, 10, {40, 36, 48, 255});
-    p.fill([](float x, float y) { return inside_rounded_rect(5, 5, 54, 54, 8, x, y) && y < 38; }, kSky[k]);
-    p.fill([](float x, float y) { return inside_rounded_rect(5, 5, 54, 54, 8, x, y) && y >= 38; }, kGround[k]);
+    p.fill([](float x, float y) { return inside_rounded_rect(5, 5, 54, 54, 8, x, y) && y < 38; }, sky);
+    p.fill([](float x, float y) { return inside_rounded_rect(5, 5, 54, 54, 8, x, y) && y >= 38; }, ground);
+    // The sky's light: none by day (the desert keeps its sun), a low red sun
+    // at dusk, a moon and two stars at night.
+    if (time == 1) p.circle({14, 34}, 6, {255, 120, 70, 255});
+    if (time == 2) {
+        p.circle({14, 13}, 5, {245, 240, 210, 255});
+        p.circle({16, 11}, 4, sky);
+        p.circle({30, 10}, 1, kWhite);
+        p.circle({52, 14}, 1, kWhite);
+    }
     switch (k) {
         case 0:  // houses
-            for (int i = 0; i < 3; ++i) {
-                const float x = 10.0f + static_cast<float>(i) * 16.0f;
-                p.rect(x, 26, 12, 12, {70, 50, 60, 255});
-                p.polygon({{x - 1, 26}, {x + 6, 19}, {x + 13, 26}}, {110, 50, 50, 255});
+            for (int h = 0; h < 3; ++h) {
+                const float x = 10.0f + static_cast<float>(h) * 16.0f;
+                p.rect(x, 26, 12, 12, scale_rgb({70, 50, 60, 255}, light));
+                p.polygon({{x - 1, 26}, {x + 6, 19}, {x + 13, 26}}, scale_rgb({110, 50, 50, 255}, light));
+                if (time == 2) p.rect(x + 4, 30, 4, 4, {255, 220, 120, 255});  // lit windows
             }
             break;
         case 1:  // pines
-            for (int i = 0; i < 4; ++i) {
-                const float x = 12.0f + static_cast<float>(i) * 13.0f;
-                p.polygon({{x - 6, 38}, {x, 18}, {x + 6, 38}}, {30, 90, 50, 255});
+            for (int t = 0; t < 4; ++t) {
+                const float x = 12.0f + static_cast<float>(t) * 13.0f;
+                p.polygon({{x - 6, 38}, {x, 18}, {x + 6, 38}}, scale_rgb({30, 90, 50, 255}, light));
             }
             break;
         case 2:  // the sun and a cactus
-            p.circle({46, 18}, 7, {255, 240, 160, 255});
-            p.rect(20, 22, 5, 18, {70, 140, 70, 255});
-            p.rect(14, 26, 4, 8, {70, 140, 70, 255});
-            p.rect(27, 24, 4, 8, {70, 140, 70, 255});
+            if (time == 0) p.circle({46, 18}, 7, {255, 240, 160, 255});
+            p.rect(20, 22, 5, 18, scale_rgb({70, 140, 70, 255}, light));
+            p.rect(14, 26, 4, 8, scale_rgb({70, 140, 70, 255}, light));
+            p.rect(27, 24, 4, 8, scale_rgb({70, 140, 70, 255}, light));
             break;
-        default:  // snowy peaks
-            p.polygon({{6, 38}, {22, 14}, {38, 38}}, {120, 130, 150, 255});
-            p.polygon({{16, 23}, {22, 14}, {28, 23}}, kWhite);
-            p.polygon({{28, 38}, {42, 18}, {58, 38}}, {140, 150, 170, 255});
+        case 3:  // snowy peaks
+            p.polygon({{6, 38}, {22, 14}, {38, 38}}, scale_rgb({120, 130, 150, 255}, light));
+            p.polygon({{16, 23}, {22, 14}, {28, 23}}, scale_rgb(kWhite, light));
+            p.polygon({{28, 38}, {42, 18}, {58, 38}}, scale_rgb({140, 150, 170, 255}, light));
+            break;
+        case 4:  // a volcano with its glow and a lava stream
+            p.polygon({{8, 38}, {26, 16}, {38, 16}, {56, 38}}, scale_rgb({80, 60, 55, 255}, light));
+            p.polygon({{26, 16}, {32, 8}, {38, 16}}, {255, 140, 40, 255});
+            p.stroke({{32, 17}, {29, 26}, {33, 32}, {30, 38}, {27, 48}}, 1.6f, {255, 110, 30, 255});
+            break;
+        case 5:  // the sea's edge: a palm on the sand, a sail on the water
+            p.fill([](float x, float y) { return inside_rounded_rect(5, 5, 54, 54, 8, x, y) && y >= 46; },
+                   scale_rgb({230, 205, 140, 255}, light));
+            p.rect(17, 24, 3, 22, scale_rgb({130, 90, 60, 255}, light));
+            p.polygon({{18, 24}, {6, 28}, {18, 20}, {30, 28}}, scale_rgb({50, 150, 70, 255}, light));
+            p.polygon({{40, 42}, {52, 42}, {49, 45}, {43, 45}}, scale_rgb({120, 80, 60, 255}, light));
+            p.polygon({{46, 41}, {46, 28}, {54, 41}}, scale_rgb(kWhite, light));
+            break;
+        case 6:  // graves and a bare tree
+            for (int g = 0; g < 3; ++g) {
+                const float x = 12.0f + static_cast<float>(g) * 12.0f;
+                p.rounded_rect(x, 29, 8, 11, 3, scale_rgb({160, 160, 170, 255}, light));
+                p.rect(x + 3, 31, 2, 6, scale_rgb({90, 90, 100, 255}, light));
+            }
+            p.stroke({{50, 40}, {50, 22}, {44, 15}}, 1.4f, scale_rgb({60, 45, 40, 255}, light));
+            p.stroke({{50, 27}, {56, 20}}, 1.2f, scale_rgb({60, 45, 40, 255}, light));
+            break;
+        default:  // a ruined city: broken towers
+            p.polygon({{8, 38}, {8, 16}, {14, 13}, {18, 18}, {18, 38}}, scale_rgb({85, 85, 95, 255}, light));
+            p.polygon({{22, 38}, {22, 22}, {30, 20}, {30, 38}}, scale_rgb({100, 95, 105, 255}, light));
+            p.polygon({{34, 38}, {34, 12}, {42, 12}, {42, 20}, {38, 24}, {42, 28}, {42, 38}},
+                      scale_rgb({75, 75, 85, 255}, light));
+            p.rect(36, 16, 3, 3, time == 2 ? Rgba{255, 220, 120, 255} : scale_rgb({40, 40, 50, 255}, light));
             break;
     }
     p.circle({46, 48}, 5, {220, 50, 50, 255});  // the stage's pin
     p.circle({46, 48}, 2, kWhite);
-    // The map's number from 5 on, so later maps do not repeat an earlier look.
-    if (n > 4) {
-        GlyphStyle st;
-        st.height = 14.0f;
-        st.outline_px = 2.0f;
-        const std::string digits = std::to_string(n);
-        paint_text(p, digits, {16, 50}, st);
-    }
 }
 
 void paint_auto_fire(Painter& p) {

@@ -21,7 +21,8 @@ void paint_fence_icon(Painter& p);
 void paint_boss_wave_icon(Painter& p);
 // Buffs: 0 gold, 1 auto skill, 2 bonus, 3 base.
 void paint_buff_icon(Painter& p, std::uint32_t kind);
-// Stage map n: a landscape whose sky and ground change with n.
+// Stage map n: one of eight landscapes by day, at dusk or at night (24
+// pictures before one repeats), with no number painted on it.
 void paint_map_icon(Painter& p, std::uint32_t n);
 // A crosshair with an "A", laid over a button's face.
 void paint_auto_fire(Painter& p);

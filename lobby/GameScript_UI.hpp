@@ -226,6 +226,12 @@ public:
 
     // The unlock levels in force (the scene's Unlock_Lv_Manager, else the rule book's).
     static const UnlockLevels& unlock_levels();
+    // The level that opens locked tab i of BTN_TAP_COLLIDER (0..10), and of
+    // the three single tabs (kind-18 equipment, adventurer rank, adventure).
+    static int locked_tab_level(int i);
+    static int equipment_tab_level();
+    static int hunter_rank_tab_level();
+    static int adventure_tab_level();
 
 private:
     struct Tab_Pages {

@@ -31,6 +31,8 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Lobby_Shortcuts.hpp"
+#include "lobby/Redon_Lobby.hpp"
+#include "lobby/Tab_Caption.hpp"
 #include "lobby/UI_Page.hpp"
 #include "rules/RuleSettings.hpp"
 #include "ui/builder.hpp"
@@ -300,18 +302,22 @@ private:
             btn.set_depth(3);
             ui_.tab_buttons(d.group).emplace_back(btn.node().get<ui::Sprite>());
             ui::Builder in = b.in(&btn.node());
+            const eng::Vec2 tab = btn.size();
+            // The red dot's place, which the caption keeps clear of.
+            in.group(std::string(Redon_Lobby::kDotName), tab_caption::dot_place(tab));
             const int c = d.captions[static_cast<std::size_t>(i)];
+            ui::Label* caption = nullptr;
             if (c >= kCaptionInfo) {
-                table_label(in, "Label", {}, font, &DataTableManager::GetInfortextData, c - kCaptionInfo)
-                    .set_max_width(step - 10.0f)
-                    .set_depth(4);
+                caption = &table_label(in, "Label", {}, font, &DataTableManager::GetInfortextData, c - kCaptionInfo);
             } else if (c > 0) {
-                text_label(in, "Label", c, {}, font).set_max_width(step - 10.0f).set_depth(4);
+                caption = &text_label(in, "Label", c, {}, font);
             } else {
-                in.label("Label", c == kCaptionStar ? std::to_string(i + 1) + "\u2605" : std::to_string(i + 1), {},
-                         font)
-                    .set_depth(4);
+                caption = &in.label("Label",
+                                    c == kCaptionStar ? std::to_string(i + 1) + "\u2605" : std::to_string(i + 1), {},
+                                    font);
             }
+            caption->set_depth(4);
+            tab_caption::fit(*caption, tab, font);
             tab_buttons_[static_cast<std::size_t>(d.group)].push_back(&btn);
         }
         if (arrows) {
@@ -395,19 +401,21 @@ private:
         return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : nullptr;
     }
 
-    // A lock over a tab button; its level label when the field names one.
-    NodeRef lock_on(ui::Button* btn, ui::WidgetRef<ui::Label>* level_label) {
+    // A lock over a tab button with the level that opens it (none below 0:
+    // a supporter's tab opens by hiring), as the bottom bar's locks show
+    // theirs; `level_label` keeps the label where a field names it.
+    NodeRef lock_on(ui::Button* btn, int level, ui::WidgetRef<ui::Label>* level_label) {
         if (btn == nullptr) return {};
         ui::Builder in(w_, &btn->node());
         ui::Builder lock = in.group("Lock");
         const eng::Vec2 size = btn->size();
         lock.sprite("Shade", "bg_lock", {}, size).set_color(ui::Color::from_bytes(0, 0, 0, 160)).set_depth(5);
         lock.sprite("Icon", "icon_lock", {-size.x * 0.5f + 11.0f, size.y * 0.5f - 9.0f}, {18.0f, 18.0f}).set_depth(6);
-        if (level_label != nullptr) {
-            ui::Label& l = lock.label("Label_LV", "", {size.x * 0.5f - 26.0f, -size.y * 0.5f + 10.0f}, 14);
-            l.set_depth(7);
-            *level_label = &l;
-        }
+        if (level < 0) return lock.parent();
+        ui::Label& l =
+            lock.label("Label_LV", "Lv." + std::to_string(level), {size.x * 0.5f - 26.0f, -size.y * 0.5f + 10.0f}, 14);
+        l.set_depth(7);
+        if (level_label != nullptr) *level_label = &l;
         return lock.parent();
     }
 
@@ -434,21 +442,24 @@ private:
             const auto k = static_cast<std::size_t>(i);
             ui::Button* b = tab_button(taps[i].group, taps[i].tab);
             ui_.BTN_TAP_COLLIDER[k] = b;
-            ui_.BTN_TAP_LOCKIMG[k] = lock_on(b, taps[i].label);
+            ui_.BTN_TAP_LOCKIMG[k] = lock_on(b, GameScript_UI::locked_tab_level(i), taps[i].label);
         }
         ui_.BTN_TAP_COLLIDER_0_3_EQUIPMENT = tab_button(Tab_Group::UI_0_3_EQ_TAP, 0);
-        ui_.BTN_TAP_LOCKIMG_0_3_EQUIPMENT = lock_on(tab_button(Tab_Group::UI_0_3_EQ_TAP, 0), nullptr);
+        ui_.BTN_TAP_LOCKIMG_0_3_EQUIPMENT =
+            lock_on(tab_button(Tab_Group::UI_0_3_EQ_TAP, 0), GameScript_UI::equipment_tab_level(), nullptr);
         ui_.BTN_TAP_COLLIDER_0_3_1_HUNTERRANK = tab_button(Tab_Group::UI_0_3_EQ_TAP, 1);
-        ui_.BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK = lock_on(tab_button(Tab_Group::UI_0_3_EQ_TAP, 1), nullptr);
+        ui_.BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK =
+            lock_on(tab_button(Tab_Group::UI_0_3_EQ_TAP, 1), GameScript_UI::hunter_rank_tab_level(), nullptr);
         ui_.BTN_TAP_COLLIDER_5_4_RANKUP = tab_button(Tab_Group::UI_6_IN, 4);
-        ui_.BTN_TAP_LOCKIMG_5_4_RANKUP = lock_on(tab_button(Tab_Group::UI_6_IN, 4), nullptr);
+        ui_.BTN_TAP_LOCKIMG_5_4_RANKUP =
+            lock_on(tab_button(Tab_Group::UI_6_IN, 4), GameScript_UI::adventure_tab_level(), nullptr);
         for (std::size_t k = 0; k < 2; ++k) {
             ui::Button* wb = tab_button(Tab_Group::UI_2_IN, static_cast<int>(k) + 1);
             ui_.BTN_COL_WEAPON_FRIEND[k] = wb;
-            ui_.UI_LOCK_WEAPON_FRIEND[k] = lock_on(wb, nullptr);
+            ui_.UI_LOCK_WEAPON_FRIEND[k] = lock_on(wb, -1, nullptr);
             ui::Button* sb = tab_button(Tab_Group::UI_3_IN, static_cast<int>(k) + 1);
             ui_.BTN_COL_SKIN_FRIEND[k] = sb;
-            ui_.UI_LOCK_SKIN_FRIEND[k] = lock_on(sb, nullptr);
+            ui_.UI_LOCK_SKIN_FRIEND[k] = lock_on(sb, -1, nullptr);
         }
         build_draw_buttons();
         build_lure_list();

@@ -25,6 +25,26 @@ void set_level_text(eng::World& w, const ui::WidgetRef<ui::Label>& label, int le
 
 }  // namespace
 
+int GameScript_UI::locked_tab_level(int i) {
+    const UnlockLevels& u = unlock_levels();
+    const int tabs[kLockedTabs] = {u.LV_SKILL_TAP,
+                                   u.LV_ZOMBIEATTRACT_TAP,
+                                   u.LV_BASE_TAP,
+                                   u.LV_HUNTING_2_TAP_BOSS,
+                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                                   u.LV_HUNTING_4_TAP_EVENT,
+                                   u.LV_SUPPORT_TAP,
+                                   u.LV_SHOP_BTN,
+                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                                   u.LV_HUNTING_2_TAP_BOSS,
+                                   u.LV_TAP_SHELL};
+    return i >= 0 && i < kLockedTabs ? tabs[i] : 0;
+}
+
+int GameScript_UI::equipment_tab_level() { return unlock_levels().LV_TAP_E18_TB; }
+int GameScript_UI::hunter_rank_tab_level() { return unlock_levels().LV_TAP_E19_ADV; }
+int GameScript_UI::adventure_tab_level() { return unlock_levels().LV_HUNTING_5_TAP_RANKUP; }
+
 void GameScript_UI::Check_Btn_Unlock() {
     eng::World& w = world();
     const int L = player_level();
@@ -37,17 +57,6 @@ void GameScript_UI::Check_Btn_Unlock() {
     const int bottom[kBottomButtons] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN,  u.LV_SKIN_BTN, u.LV_BASE_BTN,
                                         u.LV_SHOP_BTN,     u.LV_HUNTING_BTN, u.LV_BOOK_BTN, u.LV_QUEST_BTN,
                                         u.LV_OPTION_BTN,   u.LV_CRAFT_BTN};
-    const int tabs[kLockedTabs] = {u.LV_SKILL_TAP,
-                                   u.LV_ZOMBIEATTRACT_TAP,
-                                   u.LV_BASE_TAP,
-                                   u.LV_HUNTING_2_TAP_BOSS,
-                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                                   u.LV_HUNTING_4_TAP_EVENT,
-                                   u.LV_SUPPORT_TAP,
-                                   u.LV_SHOP_BTN,
-                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                                   u.LV_HUNTING_2_TAP_BOSS,
-                                   u.LV_TAP_SHELL};
     constexpr int kShopButton = 4;
     if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(L >= bottom[kShopButton]);
     for (int i = 0; i < kBottomButtons; ++i) {
@@ -56,11 +65,11 @@ void GameScript_UI::Check_Btn_Unlock() {
     }
     for (int i = 0; i < kLockedTabs; ++i) {
         set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)],
-                   L < tabs[i]);
+                   L < locked_tab_level(i));
     }
-    set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, L < u.LV_TAP_E18_TB);
-    set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, L < u.LV_TAP_E19_ADV);
-    set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, L < u.LV_HUNTING_5_TAP_RANKUP);
+    set_locked(w, BTN_TAP_COLLIDER_0_3_EQUIPMENT, BTN_TAP_LOCKIMG_0_3_EQUIPMENT, L < equipment_tab_level());
+    set_locked(w, BTN_TAP_COLLIDER_0_3_1_HUNTERRANK, BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, L < hunter_rank_tab_level());
+    set_locked(w, BTN_TAP_COLLIDER_5_4_RANKUP, BTN_TAP_LOCKIMG_5_4_RANKUP, L < adventure_tab_level());
 
     const int draws[kDrawButtons] = {u.LV_DRAW_SKIN_1,  u.LV_DRAW_SKIN_11,  u.LV_DRAW_SKIN_55,  u.LV_DRAW_SKIN_220,
                                      u.LV_DRAW_STONE_1, u.LV_DRAW_STONE_11, u.LV_DRAW_STONE_220};

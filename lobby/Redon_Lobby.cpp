@@ -46,8 +46,6 @@ constexpr std::vector<NodeRef> Redon_Lobby::*kIcons[kRedonArrayCount] = {
     &Redon_Lobby::RedIcon_Tap_13_3,
 };
 
-constexpr float kDotSize = 26.0f;
-
 // The first node of that name below root, depth first, inactive ones too.
 eng::Node* find_named(const eng::Node& root, std::string_view name) {
     for (eng::Node* c : root.children()) {

@@ -81,6 +81,7 @@ public:
     // entry that is not there is logged and stays empty. Gives how many were
     // set. A set-up step: it searches, so it is not for every frame.
     static constexpr std::string_view kDotName = "Red_Dot";
+    static constexpr float kDotSize = 26.0f;  // the dot's square side
     int attach_dots(eng::Node& root, int a, std::initializer_list<std::string_view> paths);
     int attach_dots(eng::Node& root, int a, std::span<const std::string_view> paths);
     // The same for the buttons named prefix_0 .. prefix_(count - 1).

@@ -70,3 +70,50 @@ frames 3
 screenshot "$out/hero_menu_sp_dots.png"
 S
 shots_play sp s
+
+# Level 10: hunting open, the boss raid, base defence, event and adventure
+# tabs still locked, each showing the level that opens it.
+shots_prepare k 10 "autooff 1" "Review_View 1"
+cat >"$work/locked.txt" <<S
+wait 3
+send GameScript_UI selectbot 5
+frames 3
+screenshot "$out/battle_modes_locked.png"
+S
+shots_play locked k
+
+# The battle-modes tabs in five languages whose captions are long.
+for pair in 5:fr 6:es 7:de 8:pt 9:ru; do
+    language=${pair%%:*}
+    code=${pair##*:}
+    shots_prepare "l$code" 30 "autooff 1" "Review_View 1" "Language $language" -- "send GameScript_GSM ToTestGet"
+    cat >"$work/lang_$code.txt" <<S
+wait 3
+send GameScript_UI selectbot 5
+frames 3
+send GameScript_UI SelectInven_6_in 2
+frames 3
+screenshot "$out/battle_modes_$code.png"
+S
+    shots_play "lang_$code" "l$code"
+done
+
+# A level-20 player who has collected little: the summary's bars and the
+# mastery rows' bars from empty up.
+short=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_0/Lobby_Shortcuts
+pro=GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_13
+shots_prepare b 20 "autooff 1" "Review_View 1"
+cat >"$work/bars.txt" <<S
+wait 20
+press $short/BTN_COLLECTION
+wait 1
+screenshot "$out/bars_collection_summary.png"
+press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_11/BTN_CLOSE
+wait 1
+press $short/BTN_PROFICIENCY
+wait 1
+press $pro/Sprite_Tap_Inven_13_2
+wait 1
+screenshot "$out/bars_proficiency_zombies.png"
+S
+shots_play bars b

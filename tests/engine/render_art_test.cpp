@@ -211,3 +211,56 @@ TEST(RenderArt, AnEmptyStarIsAGreyOutlineAndAFullOneIsFilled) {
     }
     EXPECT_GT(full_hue, 40);
 }
+
+namespace {
+
+// The picture with its lower-left quarter blanked: where a number painted
+// into a corner would sit.
+std::string without_corner(const eng::Image& img) {
+    std::string out(img.rgba.begin(), img.rgba.end());
+    for (int y = img.height / 2; y < img.height; ++y) {
+        for (int x = 0; x < img.width / 2; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + x) * 4u;
+            out.replace(i, 4, 4, '\0');
+        }
+    }
+    return out;
+}
+
+// Each stage map the tables may name (1..23, and a few past them) is a
+// picture of its own: two maps never differ only by a mark in a corner.
+TEST(RenderArt, EachStageMapIsAPictureOfItsOwnNotAnotherWithANumber) {
+    std::set<std::string> pictures;
+    for (int n = 1; n <= 24; ++n) {
+        SCOPED_TRACE(n);
+        const std::string name = "MAP_" + std::to_string(n);
+        EXPECT_EQ(eng::art_family(name), ArtFamily::Mark);
+        EXPECT_TRUE(pictures.insert(without_corner(eng::generate_art(name))).second);
+    }
+    // A name of no family still gets the generic badge.
+    EXPECT_EQ(eng::art_family("MAPS"), ArtFamily::Generic);
+}
+
+// A bar's empty track is dark whatever its name's colours, and darker than any fill.
+TEST(RenderArt, ABarsTrackIsDarkAndItsFillBright) {
+    auto mean = [](const eng::Image& img) {
+        double sum = 0.0;
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+            if (img.rgba[i + 3] < 200) continue;
+            sum += (img.rgba[i] + img.rgba[i + 1] + img.rgba[i + 2]) / 3.0;
+            ++n;
+        }
+        return n > 0 ? sum / n : 0.0;
+    };
+    for (const char* track : {"bar_bg", "Gauge_bg", "hp_bar_bg"}) {
+        SCOPED_TRACE(track);
+        EXPECT_EQ(eng::art_family(track), ArtFamily::Bar);
+        EXPECT_LT(mean(eng::generate_art(track)), 70.0);
+        for (const char* fill : {"bar_fill", "bar_exp_fill", "hp_bar"}) {
+            EXPECT_GT(mean(eng::generate_art(fill)), mean(eng::generate_art(track)) + 50.0) << fill;
+        }
+    }
+}
+
+}  // namespace

@@ -221,6 +221,46 @@ TEST(LobbyFrameTabs, LevelLabelsNameTheLevelThatUnlocksEachTab) {
     EXPECT_EQ(ui.Label_LV_Shell_Tap.get(*f.world)->text(), "Lv.5");  // the code default
 }
 
+// A locked tab shows the level that opens it, as a locked bottom button does:
+// the battle modes' tabs as well as the ones with a level field of their own.
+TEST(LobbyFrameTabs, EveryLockedTabShowsTheLevelThatOpensIt) {
+    Lobby f;
+    f.record().playerLevel = 0;
+    GameScript_UI& ui = f.open();
+    const UnlockLevels& u = GameScript_UI::unlock_levels();
+    const int tabs[11] = {u.LV_SKILL_TAP,
+                          u.LV_ZOMBIEATTRACT_TAP,
+                          u.LV_BASE_TAP,
+                          u.LV_HUNTING_2_TAP_BOSS,
+                          u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                          u.LV_HUNTING_4_TAP_EVENT,
+                          u.LV_SUPPORT_TAP,
+                          u.LV_SHOP_BTN,
+                          u.LV_HUNTING_3_TAP_BASEDEFENSE,
+                          u.LV_HUNTING_2_TAP_BOSS,
+                          u.LV_TAP_SHELL};
+    std::vector<std::pair<NodeRef, int>> locks;
+    for (std::size_t i = 0; i < 11; ++i) locks.emplace_back(ui.BTN_TAP_LOCKIMG[i], tabs[i]);
+    locks.emplace_back(ui.BTN_TAP_LOCKIMG_0_3_EQUIPMENT, u.LV_TAP_E18_TB);
+    locks.emplace_back(ui.BTN_TAP_LOCKIMG_0_3_1_HUNTERRANK, u.LV_TAP_E19_ADV);
+    locks.emplace_back(ui.BTN_TAP_LOCKIMG_5_4_RANKUP, u.LV_HUNTING_5_TAP_RANKUP);
+    int locked = 0;
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [lock, level] = locks[i];
+        if (level <= 0) continue;  // open from the start
+        ++locked;
+        ASSERT_TRUE(f.active_self(lock));
+        eng::Node* label = lock.get(*f.world)->find_child("Label_LV");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(label->get<ui::Label>(), nullptr);
+        EXPECT_TRUE(label->active_self());
+        EXPECT_EQ(label->get<ui::Label>()->text(), "Lv." + std::to_string(level));
+    }
+    // The boss raid, base defence, event and adventure tabs among them.
+    EXPECT_GE(locked, 8);
+}
+
 TEST(LobbyFrameTabs, TheHeaderShowsLevelPowerExperienceAndTheRankOnceKnown) {
     Lobby f;
     f.record().playerLevel = 3;
