@@ -92,7 +92,7 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
     std::swap(shown_, last_shown_);
     last_shake_ = shake_;
     whole_ = false;
-    if (text_.size() > kMaxTextEntries) evict_text();
+    if (text_.over_limit()) evict_text();
 }
 
 void SoftCanvas::evict_text() { text_.evict_older_than(frame_number_); }
@@ -318,9 +318,10 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
     record(op);
 }
 
-const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language) {
+const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language,
+                                               std::uint64_t keep_until) {
     font_size = clamped_font_size(font_size);
-    return text_.get(utf8, font_size, language, frame_number_, [&](TextEntry& entry) {
+    return text_.get(utf8, font_size, language, keep_until, [&](TextEntry& entry) {
         if (fonts_ && fonts_->rasterize(utf8, font_size, language, entry.image)) {
             const Image& im = entry.image;
             entry.ink = ink_rows(im.rgba.data(), im.width, im.height, static_cast<std::size_t>(im.width) * 4u, 3);
@@ -328,9 +329,19 @@ const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_si
     });
 }
 
+float SoftCanvas::prepare_text(std::string_view utf8, int font_size, int language) {
+    if (utf8.empty() || !fonts_) return 0.0f;
+    return static_cast<float>(text(utf8, font_size, language, frame_number_ + kPreparedTextFrames).image.width);
+}
+
+TextInk SoftCanvas::prepare_ink(std::string_view utf8, int font_size, int language) {
+    if (utf8.empty() || !fonts_) return {};
+    return text(utf8, font_size, language, frame_number_ + kPreparedTextFrames).ink;
+}
+
 float SoftCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) {
     if (utf8.empty() || !std::isfinite(position.x) || !std::isfinite(position.y)) return 0.0f;
-    const TextEntry& e = text(utf8, style.font_size, style.language);
+    const TextEntry& e = text(utf8, style.font_size, style.language, frame_number_);
     float w = static_cast<float>(e.image.width);
     if (!e.image.valid() || style.color.a == 0) return w;
     const float x = aligned_text_x(position.x, w, style.align);
@@ -360,7 +371,7 @@ float SoftCanvas::line_height(int font_size, int language) { return text_line_he
 
 TextInk SoftCanvas::text_ink(std::string_view utf8, int font_size, int language) {
     if (utf8.empty()) return {};
-    return text(utf8, font_size, language).ink;
+    return text(utf8, font_size, language, frame_number_).ink;
 }
 
 // --- what changed ----------------------------------------------------------

@@ -63,6 +63,16 @@ public:
     void invalidate() { whole_ = true; }
     std::size_t art_count() const { return art_.size(); }
     std::size_t operation_count() const { return ops_.size(); }
+    // Texts rasterised so far (only ever grows).
+    std::size_t texts_made() const { return text_.made(); }
+
+    // Ahead of drawing (CanvasPrepare): the art of a name, and a text's
+    // picture kept kPreparedTextFrames frames; nothing before the first
+    // frame, whose fonts the pictures need.
+    void prepare_art(std::string_view name) { (void)art(name); }
+    float prepare_text(std::string_view utf8, int font_size, int language);
+    TextInk prepare_ink(std::string_view utf8, int font_size, int language);
+    std::size_t made() const { return art_.size() + text_.made(); }
 
     void fill_rect(const Rect& rect, Rgba color) override;
     void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;
@@ -123,7 +133,7 @@ private:
     static bool same_op(const Op& a, const Op& b);       // and at the same place
 
     const Art& art(std::string_view name);
-    const TextEntry& text(std::string_view utf8, int font_size, int language);
+    const TextEntry& text(std::string_view utf8, int font_size, int language, std::uint64_t keep_until);
     IRect clip_of(const Rect& r) const;  // r's pixels inside the current clip
     IRect own_pixels(const Rect& r) const;  // r's pixels, unclipped, in the drawable's own placement
     IRect place(IRect own) const;           // own pixels moved by the shake, inside the frame and clip
@@ -162,7 +172,7 @@ private:
     bool shaken_ = false;  // the drawable now drawing is in the world's layers
     bool whole_ = true;
     std::unordered_map<std::string, Art, StringHash, std::equal_to<>> art_;
-    TextCache<TextEntry> text_;
+    TextCache<TextEntry> text_{kMaxTextEntries};
     std::uint64_t frame_number_ = 0;
 };
 
