@@ -323,7 +323,7 @@ void walk_pages(lobby_walk::LobbyWalk& lobby, const eng::SoftwareRenderer& soft,
     Stopwatch sw;
     std::size_t art = 0, texts = 0;
     lobby_walk::Walk_Options o;
-    o.before_open = [&](const std::string& path) {
+    o.before_open = [&](const std::string&) {
         art = soft.art_texture_count();
         texts = soft.texts_made();
         sw.start();

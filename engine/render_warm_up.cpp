@@ -72,8 +72,6 @@ void RenderWarmUp::late_update() {
     if (slice.nodes > 0) last_ = slice;
 }
 
-RenderWarmUp& start_render_warm_up(World& world) {
-    return *world.create("RenderWarmUp")->add<RenderWarmUp>();
-}
+RenderWarmUp& start_render_warm_up(World& world) { return *world.create("RenderWarmUp")->add<RenderWarmUp>(); }
 
 }  // namespace eng

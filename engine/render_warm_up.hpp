@@ -24,12 +24,12 @@ class PrepareContext;
 // Without a renderer that keeps art and text it does nothing.
 class RenderWarmUp : public Behaviour {
 public:
-    static constexpr int kStartFrames = 120;       // the lobby's first two seconds are its own
-    static constexpr int kPassFrames = 600;        // between the end of a pass and the next
-    static constexpr int kQuietFrames = 2;         // frames without input before it works again
-    static constexpr std::size_t kNodesPerFrame = 1024;     // nodes a frame's slice looks at
-    static constexpr std::size_t kDrawablesPerFrame = 64;   // drawables it prepares a frame
-    static constexpr std::size_t kMadePerFrame = 2;         // once this much art and text is made, the frame's slice ends
+    static constexpr int kStartFrames = 120;               // the lobby's first two seconds are its own
+    static constexpr int kPassFrames = 600;                // between the end of a pass and the next
+    static constexpr int kQuietFrames = 2;                 // frames without input before it works again
+    static constexpr std::size_t kNodesPerFrame = 1024;    // nodes a frame's slice looks at
+    static constexpr std::size_t kDrawablesPerFrame = 64;  // drawables it prepares a frame
+    static constexpr std::size_t kMadePerFrame = 2;  // once this much art and text is made, the frame's slice ends
 
     void late_update() override;
 
