@@ -59,6 +59,7 @@
 #include "engine/pressable.hpp"
 #include "engine/render_image.hpp"
 #include "engine/render_software.hpp"
+#include "engine/render_warm_up.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/world.hpp"
@@ -286,13 +287,17 @@ BENCHMARK(BM_WindowMenusOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations
 // level-99 lobby drawn by the software renderer (no window needed): the
 // main thread's CPU of the press that opens a page with its frames, and of
 // the press that closes it, printed per page as a ratio of the 8 ms frame
-// budget, worst first. Round 0 is the first opening of each page since the
-// lobby came up (after the loading screen's warm-up), round 1 a later one.
+// budget, worst first, with the art and texts each opening made. Round 0 is
+// the first opening of each page since the lobby came up, after the lobby
+// idled until its warm-up (engine/render_warm_up.hpp) had gone round once;
+// round 1 a later one.
+//   warm_frames / warm_worst_frame_ms  the idle frames that took, and the costliest one's CPU
 //   max_open_ratio / max_close_ratio   the worst of round 0 against 8 ms; goal <= 1
 //   again_max_open_ratio / ...         the same for round 1
 //   max_draw_ratio                     the worst draw result, shown or closed
 struct PageCost {
     double open_ms = 0, close_ms = 0, wall_ms = 0;
+    std::size_t art = 0, texts = 0;  // made by its opening
 };
 
 // The CPU and wall time between start() and stop(), in ms.
@@ -307,13 +312,21 @@ struct Stopwatch {
     double wall_ms() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3; }
 };
 
-void walk_pages(lobby_walk::LobbyWalk& lobby, std::map<std::string, PageCost>& costs) {
+void walk_pages(lobby_walk::LobbyWalk& lobby, const eng::SoftwareRenderer& soft,
+                std::map<std::string, PageCost>& costs) {
     Stopwatch sw;
+    std::size_t art = 0, texts = 0;
     lobby_walk::Walk_Options o;
-    o.before_open = [&](const std::string&) { sw.start(); };
+    o.before_open = [&](const std::string&) {
+        art = soft.art_texture_count();
+        texts = soft.texts_made();
+        sw.start();
+    };
     o.visit = [&](const lobby_walk::Page& p) {
         PageCost& c = costs[p.path];
         c.open_ms = sw.cpu_ms();
+        c.art = soft.art_texture_count() - art;
+        c.texts = soft.texts_made() - texts;
         c.wall_ms = std::max(c.wall_ms, sw.wall_ms());
     };
     o.before_close = [&](const std::string&) { sw.start(); };
@@ -404,11 +417,31 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
         }
         return;
     }
-    lobby.world().set_renderer(std::make_unique<eng::SoftwareRenderer>());
+    auto renderer = std::make_unique<eng::SoftwareRenderer>();
+    eng::SoftwareRenderer& soft = *renderer;
+    lobby.world().set_renderer(std::move(renderer));
     lobby.frames(2);
+    // The lobby idles until its warm-up has made the closed menus' art and
+    // texts, as a player's lobby does in its first seconds.
+    eng::Node* warm_node = lobby.world().find("RenderWarmUp");
+    const eng::RenderWarmUp* warm = warm_node ? warm_node->get<eng::RenderWarmUp>() : nullptr;
+    int warm_frames = 0;
+    double worst_idle_ms = 0.0;
+    const std::size_t art_before = soft.art_texture_count(), texts_before = soft.texts_made();
+    while (warm != nullptr && warm->passes() == 0 && warm_frames < 20000) {
+        Stopwatch sw;
+        sw.start();
+        lobby.frames(1);
+        worst_idle_ms = std::max(worst_idle_ms, sw.cpu_ms());
+        ++warm_frames;
+    }
+    std::printf("warm-up: %d frames, worst frame %.3f ms of CPU, %zu art and %zu texts made\n", warm_frames,
+                worst_idle_ms, soft.art_texture_count() - art_before, soft.texts_made() - texts_before);
+    state.counters["warm_frames"] = warm_frames;
+    state.counters["warm_worst_frame_ms"] = worst_idle_ms;
     std::map<std::string, PageCost> rounds[2];
     for (auto _ : state) {
-        for (auto& r : rounds) walk_pages(lobby, r);
+        for (auto& r : rounds) walk_pages(lobby, soft, r);
         for (auto& r : rounds) show_draw_results(lobby, r);
     }
     auto worst = [](const std::map<std::string, PageCost>& r, double PageCost::*field, bool draws) {
@@ -422,10 +455,11 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
         std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
             return std::max(a.second.open_ms, a.second.close_ms) > std::max(b.second.open_ms, b.second.close_ms);
         });
-        std::printf("%s opening: CPU of open and close / 8 ms, wall ms, worst first (%zu pages)\n",
+        std::printf("%s opening: CPU of open and close / 8 ms, wall ms, art and texts made, worst first (%zu pages)\n",
                     round == 0 ? "first" : "later", pages.size());
         for (const auto& [path, c] : pages)
-            std::printf("  %6.3f %6.3f %7.2f  %s\n", c.open_ms / 8.0, c.close_ms / 8.0, c.wall_ms, path.c_str());
+            std::printf("  %6.3f %6.3f %7.2f %4zu %4zu  %s\n", c.open_ms / 8.0, c.close_ms / 8.0, c.wall_ms, c.art,
+                        c.texts, path.c_str());
         const auto open = worst(rounds[round], &PageCost::open_ms, false);
         const auto close = worst(rounds[round], &PageCost::close_ms, false);
         std::printf("  worst opening %.3f (%s), worst closing %.3f (%s)\n", open.second / 8.0, open.first.c_str(),

@@ -93,14 +93,19 @@ inline float text_line_height(FontLibrary* fonts, int font_size, int language) {
 template <class Entry>
 class TextCache {
 public:
-    TextCache() { key_.reserve(256); }
+    // `limit`: unused entries are dropped once there are more entries than this.
+    explicit TextCache(std::size_t limit) : limit_(limit), evict_at_(limit) { key_.reserve(256); }
 
     std::size_t size() const { return entries_.size(); }
+    // Entries made so far (only ever grows: each is a text rasterised).
+    std::size_t made() const { return made_; }
+    bool over_limit() const { return entries_.size() > evict_at_; }
 
-    // The entry for the text at `frame`; a new one is filled by make(entry)
-    // (failures are cached too). `font_size` must be clamped already.
+    // The entry for the text, kept at least until frame `keep_until`; a new
+    // one is filled by make(entry) (failures are cached too). `font_size`
+    // must be clamped already.
     template <class Make>
-    const Entry& get(std::string_view utf8, int font_size, int language, std::uint64_t frame, Make&& make) {
+    const Entry& get(std::string_view utf8, int font_size, int language, std::uint64_t keep_until, Make&& make) {
         key_.clear();
         key_.push_back(static_cast<char>('0' + std::clamp(language, 0, 60)));
         key_.push_back(static_cast<char>(font_size & 0xFF));
@@ -108,16 +113,20 @@ public:
         key_.append(utf8);
         auto it = entries_.find(key_);
         if (it != entries_.end()) {
-            it->second.last_frame = frame;
+            it->second.last_frame = std::max(it->second.last_frame, keep_until);
             return it->second;
         }
         Entry entry;
-        entry.last_frame = frame;
+        entry.last_frame = keep_until;
         make(entry);
+        ++made_;
         return entries_.emplace(key_, std::move(entry)).first->second;
     }
 
-    // Keeps what `frame` and the last few used; drop(entry) runs for the rest.
+    // Keeps what is kept until `frame` or later or was used in the last few
+    // frames; drop(entry) runs for the rest. Entries kept ahead (a hidden
+    // menu's texts) may outnumber the limit: the next eviction then waits
+    // until as many again as the limit's half are added, not every frame.
     template <class Drop = void (*)(Entry&)>
     void evict_older_than(
         std::uint64_t frame, Drop&& drop = [](Entry&) {}) {
@@ -129,17 +138,58 @@ public:
                 ++it;
             }
         }
+        evict_at_ = std::max(limit_, entries_.size() + limit_ / 2);
     }
 
     template <class Drop = void (*)(Entry&)>
     void clear(Drop&& drop = [](Entry&) {}) {
         for (auto& [key, entry] : entries_) drop(entry);
         entries_.clear();
+        evict_at_ = limit_;
     }
 
 private:
     std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> entries_;
     std::string key_;  // reused lookup key
+    std::size_t limit_;
+    std::size_t evict_at_;
+    std::size_t made_ = 0;
+};
+
+// How long, in frames drawn, the text a warm-up prepared is kept unused:
+// longer than the warm-up takes to come round to it again.
+inline constexpr std::uint64_t kPreparedTextFrames = 3600;
+
+// A canvas's PrepareContext: drawing calls make the canvas's art and text
+// pictures and draw nothing. Canvas has prepare_art(name),
+// prepare_text(utf8, size, language) (the width draw_text would give),
+// prepare_ink(utf8, size, language), made(), measure_text and line_height.
+template <class Canvas>
+class CanvasPrepare final : public PrepareContext {
+public:
+    explicit CanvasPrepare(Canvas& canvas) : canvas_(canvas) {}
+
+    std::size_t made() const override { return canvas_.made(); }
+    void fill_rect(const Rect&, Rgba) override {}
+    // Whatever the look: a hidden menu may fade in from clear.
+    void draw_sprite(std::string_view name, const Rect&, const SpriteLook&) override { canvas_.prepare_art(name); }
+    float draw_text(std::string_view utf8, Vec2, const TextStyle& style) override {
+        return canvas_.prepare_text(utf8, style.font_size, style.language);
+    }
+    float measure_text(std::string_view utf8, int font_size, int language) override {
+        return canvas_.measure_text(utf8, font_size, language);
+    }
+    float line_height(int font_size, int language) override { return canvas_.line_height(font_size, language); }
+    TextInk text_ink(std::string_view utf8, int font_size, int language) override {
+        return canvas_.prepare_ink(utf8, font_size, language);
+    }
+    void push_clip(const Rect&) override {}
+    void pop_clip() override {}
+    // Nothing is placed, so no camera is needed (and the canvas's may be gone by now).
+    const Camera* camera() const override { return nullptr; }
+
+private:
+    Canvas& canvas_;
 };
 
 }  // namespace eng::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/render_types.hpp"
@@ -76,6 +77,18 @@ public:
     virtual DrawKey draw_key() const = 0;
     virtual bool draw_visible() const { return true; }
     virtual void draw(RenderContext& context) = 0;
+    // Makes ahead, while not shown, what drawing would make and keep (its
+    // art, its texts' pictures and layout), through a PrepareContext that
+    // draws nothing; the first drawing then finds them made.
+    virtual void prepare(RenderContext& context) { draw(context); }
+};
+
+// A context that only makes and keeps what drawing needs (see
+// Drawable::prepare); a renderer that keeps art and text hands one out.
+class PrepareContext : public RenderContext {
+public:
+    // Art and text pictures made so far (only ever grows).
+    virtual std::size_t made() const = 0;
 };
 
 // A behaviour (a clipping panel) that limits every drawable below its node,

@@ -65,7 +65,7 @@ void SdlCanvas::draw_world(World& world, FontLibrary* fonts) {
     shift_x_ = shift_y_ = 0.0f;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (text_.size() > kMaxTextEntries) evict_text();
+    if (text_.over_limit()) evict_text();
 }
 
 void SdlCanvas::evict_text() { text_.evict_older_than(frame_, destroy_text); }
@@ -169,9 +169,10 @@ void SdlCanvas::draw_sprite(std::string_view name, const Rect& at, const SpriteL
     }
 }
 
-const SdlCanvas::TextEntry& SdlCanvas::text_entry(std::string_view utf8, int font_size, int language) {
+const SdlCanvas::TextEntry& SdlCanvas::text_entry(std::string_view utf8, int font_size, int language,
+                                                  std::uint64_t keep_until) {
     font_size = clamp_font_size(font_size);
-    return text_.get(utf8, font_size, language, frame_, [&](TextEntry& entry) {
+    return text_.get(utf8, font_size, language, keep_until, [&](TextEntry& entry) {
         if (!fonts_) return;
         if (SDL_Surface* s = fonts_->impl_->render(utf8, font_size, language)) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -192,7 +193,7 @@ const SdlCanvas::TextEntry& SdlCanvas::text_entry(std::string_view utf8, int fon
 
 float SdlCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) {
     if (utf8.empty() || !std::isfinite(position.x) || !std::isfinite(position.y)) return 0.0f;
-    const TextEntry& e = text_entry(utf8, style.font_size, style.language);
+    const TextEntry& e = text_entry(utf8, style.font_size, style.language, frame_);
     float w = static_cast<float>(e.width);
     if (!e.texture || clip_empty() || style.color.a == 0) return w;
     const float x = aligned_text_x(position.x, w, style.align) + shift_x_;
@@ -213,7 +214,17 @@ float SdlCanvas::line_height(int font_size, int language) { return text_line_hei
 
 TextInk SdlCanvas::text_ink(std::string_view utf8, int font_size, int language) {
     if (utf8.empty()) return {};
-    return text_entry(utf8, font_size, language).ink;
+    return text_entry(utf8, font_size, language, frame_).ink;
+}
+
+float SdlCanvas::prepare_text(std::string_view utf8, int font_size, int language) {
+    if (utf8.empty() || !fonts_) return 0.0f;
+    return static_cast<float>(text_entry(utf8, font_size, language, frame_ + kPreparedTextFrames).width);
+}
+
+TextInk SdlCanvas::prepare_ink(std::string_view utf8, int font_size, int language) {
+    if (utf8.empty() || !fonts_) return {};
+    return text_entry(utf8, font_size, language, frame_ + kPreparedTextFrames).ink;
 }
 
 }  // namespace eng::detail

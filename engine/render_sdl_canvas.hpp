@@ -45,6 +45,14 @@ public:
     std::size_t art_texture_count() const { return art_.size(); }
     std::size_t text_texture_count() const { return text_.size(); }
 
+    // Ahead of drawing (CanvasPrepare): the art of a name, and a text's
+    // texture kept kPreparedTextFrames frames; nothing before the first
+    // frame, whose fonts the pictures need.
+    void prepare_art(std::string_view name) { (void)art_texture(name); }
+    float prepare_text(std::string_view utf8, int font_size, int language);
+    TextInk prepare_ink(std::string_view utf8, int font_size, int language);
+    std::size_t made() const { return art_.size() + text_.made(); }
+
     void fill_rect(const Rect& rect, Rgba color) override;
     void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;
     float draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) override;
@@ -65,7 +73,7 @@ private:
     };
     static void destroy_text(TextEntry& entry);
     SDL_Texture* art_texture(std::string_view name);
-    const TextEntry& text_entry(std::string_view utf8, int font_size, int language);
+    const TextEntry& text_entry(std::string_view utf8, int font_size, int language, std::uint64_t keep_until);
     void apply_clip();
     bool clip_empty() const;
     void evict_text();
@@ -77,7 +85,7 @@ private:
     DrawList list_;
     std::vector<Rect> clips_;
     std::unordered_map<std::string, SDL_Texture*, StringHash, std::equal_to<>> art_;
-    TextCache<TextEntry> text_;
+    TextCache<TextEntry> text_{kMaxTextEntries};
     std::uint64_t frame_ = 0;
 };
 

@@ -92,7 +92,7 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
     std::swap(shown_, last_shown_);
     last_shake_ = shake_;
     whole_ = false;
-    if (text_.size() > kMaxTextEntries) evict_text();
+    if (text_.over_limit()) evict_text();
 }
 
 void SoftCanvas::evict_text() { text_.evict_older_than(frame_number_); }
@@ -318,30 +318,47 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
     record(op);
 }
 
-const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language) {
+const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language,
+                                               std::uint64_t keep_until) {
     font_size = clamped_font_size(font_size);
-    return text_.get(utf8, font_size, language, frame_number_, [&](TextEntry& entry) {
-        if (fonts_ && fonts_->rasterize(utf8, font_size, language, entry.image)) {
-            const Image& im = entry.image;
+    return text_.get(utf8, font_size, language, keep_until, [&](TextEntry& entry) {
+        Image im;
+        if (fonts_ && fonts_->rasterize(utf8, font_size, language, im) && im.valid()) {
             entry.ink = ink_rows(im.rgba.data(), im.width, im.height, static_cast<std::size_t>(im.width) * 4u, 3);
+            entry.width = im.width;
+            entry.height = im.height;
+            // Only the alpha is kept: a quarter of the picture's bytes.
+            entry.coverage.resize(static_cast<std::size_t>(im.width) * static_cast<std::size_t>(im.height));
+            for (std::size_t i = 0; i < entry.coverage.size(); ++i) entry.coverage[i] = im.rgba[i * 4u + 3u];
         }
     });
 }
 
+float SoftCanvas::prepare_text(std::string_view utf8, int font_size, int language) {
+    if (utf8.empty() || !fonts_) return 0.0f;
+    return static_cast<float>(text(utf8, font_size, language, frame_number_ + kPreparedTextFrames).width);
+}
+
+TextInk SoftCanvas::prepare_ink(std::string_view utf8, int font_size, int language) {
+    if (utf8.empty() || !fonts_) return {};
+    return text(utf8, font_size, language, frame_number_ + kPreparedTextFrames).ink;
+}
+
 float SoftCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle& style) {
     if (utf8.empty() || !std::isfinite(position.x) || !std::isfinite(position.y)) return 0.0f;
-    const TextEntry& e = text(utf8, style.font_size, style.language);
-    float w = static_cast<float>(e.image.width);
-    if (!e.image.valid() || style.color.a == 0) return w;
+    const TextEntry& e = text(utf8, style.font_size, style.language, frame_number_);
+    float w = static_cast<float>(e.width);
+    if (!e.drawable() || style.color.a == 0) return w;
     const float x = aligned_text_x(position.x, w, style.align);
     int ox = static_cast<int>(std::lround(x));
     int oy = static_cast<int>(std::lround(position.y));
-    IRect box = place({ox, oy, ox + e.image.width, oy + e.image.height});
+    IRect box = place({ox, oy, ox + e.width, oy + e.height});
     if (box.empty()) return w;
     Op op{};
     op.kind = OpKind::Text;
     op.box = box;
-    op.image = &e.image;
+    op.coverage = e.coverage.data();
+    op.turn_x0 = e.width;  // the picture's row length
     op.r = style.color.r;
     op.g = style.color.g;
     op.b = style.color.b;
@@ -360,7 +377,7 @@ float SoftCanvas::line_height(int font_size, int language) { return text_line_he
 
 TextInk SoftCanvas::text_ink(std::string_view utf8, int font_size, int language) {
     if (utf8.empty()) return {};
-    return text(utf8, font_size, language).ink;
+    return text(utf8, font_size, language, frame_number_).ink;
 }
 
 // --- what changed ----------------------------------------------------------
@@ -811,14 +828,12 @@ void SoftCanvas::draw_turned_op(const Op& op, const IRect& area) {
 
 void SoftCanvas::draw_text_op(const Op& op, const IRect& area) {
     // The text's coverage as the alpha of white pixels, in its colour.
-    const Image& img = *op.image;
     const int n = area.x1 - area.x0;
     for (int y = area.y0; y < area.y1; ++y) {
-        const std::uint8_t* srow = img.rgba.data() + (static_cast<std::size_t>(y - op.sy - op.oy) *
-                                                          static_cast<std::size_t>(img.width) +
-                                                      static_cast<std::size_t>(area.x0 - op.sx - op.ox)) *
-                                                         4u;
-        for (int i = 0; i < n; ++i) span_[static_cast<std::size_t>(i)] = pack(255, 255, 255, srow[i * 4 + 3]);
+        const std::uint8_t* srow = op.coverage + static_cast<std::size_t>(y - op.sy - op.oy) *
+                                                     static_cast<std::size_t>(op.turn_x0) +
+                                                 static_cast<std::size_t>(area.x0 - op.sx - op.ox);
+        for (int i = 0; i < n; ++i) span_[static_cast<std::size_t>(i)] = pack(255, 255, 255, srow[i]);
         blend_span(pixel_at(frame_, area.x0, y), span_.data(), n, op.r, op.g, op.b, op.a);
     }
 }

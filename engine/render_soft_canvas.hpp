@@ -63,6 +63,16 @@ public:
     void invalidate() { whole_ = true; }
     std::size_t art_count() const { return art_.size(); }
     std::size_t operation_count() const { return ops_.size(); }
+    // Texts rasterised so far (only ever grows).
+    std::size_t texts_made() const { return text_.made(); }
+
+    // Ahead of drawing (CanvasPrepare): the art of a name, and a text's
+    // picture kept kPreparedTextFrames frames; nothing before the first
+    // frame, whose fonts the pictures need.
+    void prepare_art(std::string_view name) { (void)art(name); }
+    float prepare_text(std::string_view utf8, int font_size, int language);
+    TextInk prepare_ink(std::string_view utf8, int font_size, int language);
+    std::size_t made() const { return art_.size() + text_.made(); }
 
     void fill_rect(const Rect& rect, Rgba color) override;
     void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;
@@ -76,9 +86,13 @@ public:
 
 private:
     struct TextEntry {
-        Image image;  // white, alpha = coverage; empty: nothing to draw
+        // The glyphs' coverage, a byte a pixel (the text is drawn as white
+        // of that alpha, in its colour); empty: nothing to draw.
+        std::vector<std::uint8_t> coverage;
+        int width = 0, height = 0;
         TextInk ink;
         std::uint64_t last_frame = 0;
+        bool drawable() const { return !coverage.empty(); }
     };
     // One row of art: the columns [lo, hi) that are not wholly clear (lo ==
     // hi: the row is clear), and its longest run of opaque texels [solid_lo,
@@ -103,11 +117,13 @@ private:
     struct Op {
         OpKind kind;
         std::uint32_t opaque;  // covers every pixel of its box
-        const Image* image;  // art or text; stable while used (art is kept, text for a few frames)
+        const Image* image;  // a sprite's art; stable while used (art is kept)
         const ArtRow* rows;  // a sprite's art rows (the art's, so equal exactly when image is)
+        const std::uint8_t* coverage;  // a text's picture, stable while used (text is kept a few frames)
         std::uint32_t r, g, b, a;  // fill colour, text colour, or the sprite's tint with its alpha
         std::int32_t ox, oy;       // text origin
-        std::int32_t turn_x0;      // a turned sprite's left edge, unclipped (its rows' walks start there)
+        std::int32_t turn_x0;      // a turned sprite's left edge, unclipped (its rows' walks start there),
+                                   // or a text picture's row length
         std::uint32_t movable;     // moves with the shake as part of the world's picture
         std::uint32_t flip_x, flip_y;
         float dst_x, dst_y, dst_w, dst_h;  // the sprite's rectangle (the filled part)
@@ -118,12 +134,12 @@ private:
         std::int32_t sx, sy;               // frame pixel = own pixel + (sx, sy): the shake
         std::uint64_t hash;                // of the first part
     };
-    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 160, "no padding between Op's members");
+    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 168, "no padding between Op's members");
     static bool same_picture(const Op& a, const Op& b);  // the first parts are equal
     static bool same_op(const Op& a, const Op& b);       // and at the same place
 
     const Art& art(std::string_view name);
-    const TextEntry& text(std::string_view utf8, int font_size, int language);
+    const TextEntry& text(std::string_view utf8, int font_size, int language, std::uint64_t keep_until);
     IRect clip_of(const Rect& r) const;  // r's pixels inside the current clip
     IRect own_pixels(const Rect& r) const;  // r's pixels, unclipped, in the drawable's own placement
     IRect place(IRect own) const;           // own pixels moved by the shake, inside the frame and clip
@@ -162,7 +178,7 @@ private:
     bool shaken_ = false;  // the drawable now drawing is in the world's layers
     bool whole_ = true;
     std::unordered_map<std::string, Art, StringHash, std::equal_to<>> art_;
-    TextCache<TextEntry> text_;
+    TextCache<TextEntry> text_{kMaxTextEntries};
     std::uint64_t frame_number_ = 0;
 };
 

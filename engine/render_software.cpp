@@ -8,6 +8,7 @@ namespace eng {
 
 struct SoftwareRenderer::Impl {
     detail::SoftCanvas canvas;
+    detail::CanvasPrepare<detail::SoftCanvas> prepare{canvas};
     std::unique_ptr<FontLibrary> own_fonts;
 };
 
@@ -34,7 +35,11 @@ bool SoftwareRenderer::capture_frame(Image& out) {
     return true;
 }
 
+PrepareContext* SoftwareRenderer::prepare_context() { return ok() && frames_ > 0 ? &impl_->prepare : nullptr; }
+
 std::size_t SoftwareRenderer::art_texture_count() const { return impl_->canvas.art_count(); }
+
+std::size_t SoftwareRenderer::texts_made() const { return impl_->canvas.texts_made(); }
 
 std::size_t SoftwareRenderer::changed_pixels() const {
     std::size_t n = 0;

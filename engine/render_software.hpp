@@ -25,9 +25,12 @@ public:
     bool ok() const;
     void render(World& world) override;
     bool capture_frame(Image& out) override;
+    PrepareContext* prepare_context() override;
     long long frames_drawn() const { return frames_; }
     // Cached generated-art textures (for tests of the atlas cache).
     std::size_t art_texture_count() const;
+    // Texts rasterised so far, in drawing or ahead of it (only ever grows).
+    std::size_t texts_made() const;
     // Pixels the last frame drew again (only what changed is drawn; the first
     // frame draws them all).
     std::size_t changed_pixels() const;

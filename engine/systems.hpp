@@ -3,6 +3,7 @@
 namespace eng {
 
 class World;
+class PrepareContext;
 
 // Installed into a World; the physics back end implements it.
 class PhysicsSystem {
@@ -19,6 +20,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(World& world) = 0;
+    // Where drawables not shown yet make their art and texts ahead (the
+    // warm-up); nullptr when this renderer keeps none, or has drawn nothing yet.
+    virtual PrepareContext* prepare_context() { return nullptr; }
 };
 
 }  // namespace eng

@@ -28,6 +28,8 @@ struct WindowFrontend::State {
     // Without one: the engine's rasteriser keeps the frame, and the parts that
     // changed go into the window's surface and to the display.
     std::unique_ptr<detail::SoftCanvas> soft;
+    // Whichever canvas there is, making art and text ahead (the warm-up).
+    std::unique_ptr<PrepareContext> prepare;
     SDL_Surface* shown_surface = nullptr;  // the surface last drawn into
     int shown_w = 0, shown_h = 0;
     bool repaint = true;  // send the whole picture next frame
@@ -40,6 +42,7 @@ struct WindowFrontend::State {
     long long frames = 0;
 
     ~State() {
+        prepare.reset();
         canvas.reset();
         soft.reset();
         if (target) SDL_DestroyTexture(target);
@@ -63,6 +66,7 @@ public:
 
     void render(World& world) override;
     bool capture_frame(Image& out) override;
+    PrepareContext* prepare_context() override { return state_->frames > 0 ? state_->prepare.get() : nullptr; }
 
 private:
     std::shared_ptr<WindowFrontend::State> state_;
@@ -324,6 +328,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::create(World& world, const Windo
     if (state->renderer) {
         SDL_SetTextureScaleMode(state->target, SDL_ScaleModeLinear);
         state->canvas = std::make_unique<detail::SdlCanvas>(state->renderer);
+        state->prepare = std::make_unique<detail::CanvasPrepare<detail::SdlCanvas>>(*state->canvas);
     } else {
         // The surface goes to the display as it is, not through a GL texture
         // (unless the environment says otherwise).
@@ -333,6 +338,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::create(World& world, const Windo
             return nullptr;
         }
         state->soft = std::make_unique<detail::SoftCanvas>();
+        state->prepare = std::make_unique<detail::CanvasPrepare<detail::SoftCanvas>>(*state->soft);
     }
     SDL_StartTextInput();
 

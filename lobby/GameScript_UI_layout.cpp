@@ -26,6 +26,7 @@
 #include "engine/anim_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/log.hpp"
+#include "engine/render_warm_up.hpp"
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
@@ -577,6 +578,8 @@ void register_lobby_scene(eng::World& world, std::vector<Frame_Part> parts) {
         combat_scene::build_gameplay(w);
         GameScript_UI& ui = build_lobby_frame(w);
         for (const Frame_Part& part : parts) part(w, ui);
+        // Every menu is built by now: their art and texts are made ahead, over idle frames.
+        eng::start_render_warm_up(w);
     });
 }
 

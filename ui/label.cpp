@@ -133,17 +133,31 @@ eng::TextInk Label::block_ink(eng::RenderContext& context, int language) const {
     return block;
 }
 
+void Label::lay_out_drawn(eng::RenderContext& context, int language) {
+    if (!drawn_dirty_ && language == drawn_language_) return;
+    TextMeasure measure = [&context, language](std::string_view text, int size) {
+        return context.measure_text(text, size, language);
+    };
+    drawn_lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
+    drawn_dirty_ = false;
+    drawn_language_ = language;
+    drawn_ink_ = block_ink(context, language);
+}
+
+void Label::prepare(eng::RenderContext& context) {
+    if (text_.empty()) return;
+    const int language = font_language();
+    lay_out_drawn(context, language);
+    eng::TextStyle style;
+    style.font_size = font_size_;
+    style.language = language;
+    for (const TextLine& line : drawn_lines_)
+        for (const TextRun& run : line.runs) context.draw_text(run.text, {}, style);
+}
+
 void Label::draw(eng::RenderContext& context) {
     int language = font_language();
-    if (drawn_dirty_ || language != drawn_language_) {
-        TextMeasure measure = [&context, language](std::string_view text, int size) {
-            return context.measure_text(text, size, language);
-        };
-        drawn_lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
-        drawn_dirty_ = false;
-        drawn_language_ = language;
-        drawn_ink_ = block_ink(context, language);
-    }
+    lay_out_drawn(context, language);
     Rect box = rect();
     float alpha = final_alpha();
     float step = line_height();

@@ -78,6 +78,9 @@ public:
     bool draw_visible() const override { return draw_shown() && !text_.empty(); }
     // Lays out again with the renderer's font metrics, then draws line by line.
     void draw(eng::RenderContext& context) override;
+    // The layout and the texts' pictures draw would make, without looking
+    // for the plate (the hidden menu's layout may not be final).
+    void prepare(eng::RenderContext& context) override;
     // The button plate this label is the caption of (nullptr: none).
     const Sprite* plate() const;
     // The colour a text run of colour `c` is drawn in (see the class comment).
@@ -85,6 +88,8 @@ public:
 
 private:
     eng::TextInk block_ink(eng::RenderContext& context, int language) const;
+    // Remakes the drawn lines and their ink when the text or language changed.
+    void lay_out_drawn(eng::RenderContext& context, int language);
     void mark_dirty() {
         dirty_ = true;
         drawn_dirty_ = true;

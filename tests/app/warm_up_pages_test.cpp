@@ -1,0 +1,99 @@
+// After the lobby's warm-up, a page opened for the first time through its
+// button finds its art and texts made: an opening that shows only what was
+// already there (no widget given a new text or picture by the press, no new
+// widget) makes no art and rasterises no text. Rows that fill themselves
+// when first shown show texts nobody knew before, so their pages may.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/node.hpp"
+#include "engine/render_software.hpp"
+#include "engine/render_warm_up.hpp"
+#include "engine/sprite.hpp"
+#include "engine/world.hpp"
+#include "tests/support/lobby_walk.hpp"
+#include "ui/label.hpp"
+#include "ui/progress_bar.hpp"
+#include "ui/sprite.hpp"
+
+namespace {
+
+// What a node's drawables draw from: texts with their sizes, sprite names.
+std::string look_of(const eng::Node& n) {
+    std::string look;
+    for (const auto& b : n.behaviours()) {
+        if (const auto* l = dynamic_cast<const ui::Label*>(b.get()))
+            look += "L" + std::to_string(l->font_size()) + ":" + l->text() + "|";
+        else if (const auto* s = dynamic_cast<const ui::Sprite*>(b.get())) look += "S" + s->shown_sprite_name() + "|";
+        else if (const auto* p = dynamic_cast<const ui::ProgressBar*>(b.get()))
+            look += "B" + std::to_string(p->value() > 0.0f) + "|";
+        else if (const auto* w = dynamic_cast<const eng::Sprite*>(b.get())) look += "W" + w->sprite_name() + "|";
+    }
+    return look;
+}
+
+void snapshot(eng::Node& n, std::unordered_map<std::uint64_t, std::string>& out) {
+    out[n.id()] = look_of(n);
+    for (eng::Node* c : n.children()) snapshot(*c, out);
+}
+
+// True when a shown node at or below `n` is new or draws from something
+// else than in `then`.
+bool shows_anything_new(const eng::Node& n, const std::unordered_map<std::uint64_t, std::string>& then) {
+    if (!n.active_self()) return false;
+    auto it = then.find(n.id());
+    if (it == then.end() || it->second != look_of(n)) return true;
+    for (const eng::Node* c : n.children())
+        if (shows_anything_new(*c, then)) return true;
+    return false;
+}
+
+TEST(WarmUpPages, AfterTheWarmUpAnOpeningThatShowsNothingNewMakesNoArtAndNoText) {
+    lobby_walk::LobbyWalk lobby;
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    auto owned = std::make_unique<eng::SoftwareRenderer>();
+    eng::SoftwareRenderer& renderer = *owned;
+    lobby.world().set_renderer(std::move(owned));
+    lobby.frames(2);
+    eng::Node* node = lobby.world().find("RenderWarmUp");
+    ASSERT_NE(node, nullptr) << "the lobby starts its warm-up";
+    const eng::RenderWarmUp* warm = node->get<eng::RenderWarmUp>();
+    ASSERT_NE(warm, nullptr);
+    for (int i = 0; i < 5000 && warm->passes() == 0; ++i) lobby.frames(1);
+    ASSERT_EQ(warm->passes(), 1);
+
+    // What the warm-up saw, and what showed just before each press.
+    std::unordered_map<std::uint64_t, std::string> warmed, before;
+    for (eng::Node* root : lobby.world().roots()) snapshot(*root, warmed);
+    std::size_t art = 0, texts = 0;
+    int checked = 0, pages = 0;
+    lobby_walk::Walk_Options o;
+    o.before_open = [&](const std::string&) {
+        before.clear();
+        for (eng::Node* root : lobby.world().roots()) snapshot(*root, before);
+        art = renderer.art_texture_count();
+        texts = renderer.texts_made();
+    };
+    o.visit = [&](const lobby_walk::Page& p) {
+        ++pages;
+        // New on this page since the warm-up (rows filled by an earlier
+        // page's frames), or anywhere since the press (the header's gold).
+        bool fresh = p.root != nullptr && shows_anything_new(*p.root, warmed);
+        for (const eng::Node* root : lobby.world().roots()) fresh = fresh || shows_anything_new(*root, before);
+        if (fresh) return;
+        ++checked;
+        EXPECT_EQ(renderer.art_texture_count() - art, 0u) << p.path;
+        EXPECT_EQ(renderer.texts_made() - texts, 0u) << p.path;
+    };
+    lobby.walk(o);
+    EXPECT_TRUE(lobby.problems().empty()) << lobby.report();
+    // The battlefield's new shots and numbers count as new too, so many
+    // openings are passed over; still a fair share of the pages is checked.
+    EXPECT_GE(checked, pages / 8) << checked << " of " << pages << " pages showed nothing new";
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/font_library.hpp"
+#include "engine/render_canvas_shared.hpp"
+#include "engine/render_software.hpp"
+#include "engine/render_warm_up.hpp"
+#include "engine/world.hpp"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+using Warm = eng::RenderWarmUp;
+
+// Draws one sprite, and counts the times the warm-up prepared it.
+class Picture : public eng::Behaviour, public eng::Drawable {
+public:
+    Picture(std::string name, float x, int layer, int* prepared)
+        : name_(std::move(name)), x_(x), layer_(layer), prepared_(prepared) {}
+    eng::DrawKey draw_key() const override { return {layer_, 0.0f}; }
+    void draw(eng::RenderContext& c) override { c.draw_sprite(name_, {x_, 100.0f, 40.0f, 40.0f}, {}); }
+    void prepare(eng::RenderContext& c) override {
+        ++*prepared_;
+        draw(c);
+    }
+
+private:
+    std::string name_;
+    float x_;
+    int layer_;
+    int* prepared_;
+};
+
+eng::FontLibrary& fonts() {
+    static eng::FontLibrary lib;
+    return lib;
+}
+
+// A shown picture and a hidden menu of `hidden` pictures, each of its own
+// art unless `same_art`, and a hidden world-layer picture.
+struct Scene {
+    explicit Scene(int hidden, bool same_art = false, bool warm_up = true) {
+        world.services().set<eng::FontLibrary>(&fonts());
+        auto r = std::make_unique<eng::SoftwareRenderer>();
+        renderer = r.get();
+        world.set_renderer(std::move(r));
+        world.create("shown")->add<Picture>("warm_shown", 0.0f, eng::DrawKey::kUiLayer, &shown_prepared);
+        menu = world.create("menu");
+        for (int i = 0; i < hidden; ++i) {
+            const std::string name = same_art ? "warm_same" : "warm_" + std::to_string(i);
+            world.create("p", menu)->add<Picture>(name, static_cast<float>(i % 16) * 44.0f, eng::DrawKey::kUiLayer,
+                                                  &prepared);
+        }
+        world.create("field", menu)->add<Picture>("warm_field", 0.0f, eng::DrawKey::kWorldLayer, &field_prepared);
+        menu->set_active(false);
+        if (warm_up) warm = &eng::start_render_warm_up(world);
+    }
+    void frame() { world.step(kFrame); }
+
+    eng::World world;
+    eng::SoftwareRenderer* renderer = nullptr;
+    eng::Node* menu = nullptr;
+    Warm* warm = nullptr;
+    int prepared = 0, shown_prepared = 0, field_prepared = 0;
+};
+
+TEST(RenderWarmUp, MakesTheHiddenMenusArtAheadASliceAFrameAndDrawsTheSame) {
+    constexpr int kHidden = 40;
+    Scene s(kHidden);
+    for (int i = 0; i < Warm::kStartFrames; ++i) s.frame();
+    EXPECT_EQ(s.prepared, 0) << "the lobby's first frames are its own";
+    const std::size_t shown_art = s.renderer->art_texture_count();
+    int frames = 0;
+    while (s.warm->passes() == 0 && frames < 1000) {
+        const std::size_t before = s.renderer->art_texture_count();
+        s.frame();
+        ++frames;
+        EXPECT_LE(s.renderer->art_texture_count() - before, Warm::kMadePerFrame) << "frame " << frames;
+    }
+    ASSERT_EQ(s.warm->passes(), 1);
+    EXPECT_GE(frames, kHidden / static_cast<int>(Warm::kMadePerFrame));
+    EXPECT_EQ(s.prepared, kHidden);
+    EXPECT_EQ(s.renderer->art_texture_count(), shown_art + kHidden);
+    EXPECT_EQ(s.shown_prepared, 0) << "what is shown is the renderer's own";
+    EXPECT_EQ(s.field_prepared, 0) << "only the interface is prepared";
+
+    // Opened, the menu makes no art of its pictures (the field's is its own) and looks as if drawn cold.
+    s.menu->set_active(true);
+    s.frame();
+    EXPECT_EQ(s.renderer->art_texture_count(), shown_art + kHidden + 1);
+    Scene cold(kHidden, false, false);
+    cold.frame();
+    cold.menu->set_active(true);
+    cold.frame();
+    eng::Image warm_frame, cold_frame;
+    ASSERT_TRUE(s.renderer->capture_frame(warm_frame));
+    ASSERT_TRUE(cold.renderer->capture_frame(cold_frame));
+    EXPECT_TRUE(warm_frame.rgba == cold_frame.rgba);
+}
+
+TEST(RenderWarmUp, PreparesAtMostItsSliceOfDrawablesAFrameAndComesRoundAgain) {
+    constexpr int kHidden = 300;  // all of one art: nothing new ends the slice early
+    Scene s(kHidden, true);
+    for (int i = 0; i < Warm::kStartFrames; ++i) s.frame();
+    int frames = 0;
+    while (s.warm->passes() == 0 && frames < 100) {
+        const int before = s.prepared;
+        s.frame();
+        ++frames;
+        EXPECT_LE(s.prepared - before, static_cast<int>(Warm::kDrawablesPerFrame)) << "frame " << frames;
+        EXPECT_LE(s.warm->last_slice().nodes, Warm::kNodesPerFrame);
+    }
+    EXPECT_EQ(s.prepared, kHidden);
+    // Then it rests, and walks the tree again later.
+    for (int i = 0; i < Warm::kPassFrames; ++i) s.frame();
+    EXPECT_EQ(s.prepared, kHidden);
+    for (int i = 0; i < 100 && s.warm->passes() == 1; ++i) s.frame();
+    EXPECT_EQ(s.warm->passes(), 2);
+    EXPECT_EQ(s.prepared, 2 * kHidden);
+}
+
+TEST(RenderWarmUp, LeavesFramesWithInputAndTheNextOneAlone) {
+    Scene s(30);
+    for (int i = 0; i < Warm::kStartFrames; ++i) s.frame();
+    s.world.input().feed_pointer_down({100.0f, 100.0f});
+    for (int i = 0; i < 10; ++i) s.frame();  // held
+    EXPECT_EQ(s.prepared, 0);
+    s.world.input().feed_pointer_up({100.0f, 100.0f});
+    s.frame();
+    s.frame();
+    EXPECT_EQ(s.prepared, 0) << "the release's frame and the next are the opened page's";
+    s.frame();
+    EXPECT_GT(s.prepared, 0);
+}
+
+TEST(RenderWarmUp, DoesNothingWithoutARendererThatKeepsArt) {
+    int prepared = 0;
+    eng::World world;
+    eng::Node* menu = world.create("menu");
+    world.create("p", menu)->add<Picture>("warm_0", 0.0f, eng::DrawKey::kUiLayer, &prepared);
+    menu->set_active(false);
+    eng::start_render_warm_up(world);
+    for (int i = 0; i < Warm::kStartFrames + 20; ++i) world.step(kFrame);
+    EXPECT_EQ(prepared, 0);
+}
+
+struct Entry {
+    int id = 0;
+    std::uint64_t last_frame = 0;
+};
+
+TEST(RenderTextCache, KeepsTextPreparedAheadThroughEvictionsUntilItsTime) {
+    eng::detail::TextCache<Entry> cache(4);
+    auto get = [&](std::string_view text, std::uint64_t keep_until) {
+        return cache.get(text, 20, 0, keep_until, [](Entry&) {}).last_frame;
+    };
+    for (int i = 0; i < 6; ++i) get("ahead " + std::to_string(i), 100);  // kept until frame 100
+    get("old", 1);
+    get("recent", 9);
+    ASSERT_TRUE(cache.over_limit());
+    EXPECT_EQ(cache.made(), 8u);
+    cache.evict_older_than(10);
+    EXPECT_EQ(cache.size(), 7u) << "only the old unused one goes";
+    EXPECT_EQ(get("ahead 0", 10), 100u) << "drawing it does not shorten its keep";
+    EXPECT_EQ(cache.made(), 8u);
+    // More kept entries than the limit: the next eviction waits for half the limit again.
+    EXPECT_FALSE(cache.over_limit());
+    get("new 1", 10);
+    get("new 2", 10);
+    EXPECT_FALSE(cache.over_limit());
+    get("new 3", 10);
+    EXPECT_TRUE(cache.over_limit());
+    cache.evict_older_than(200);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+}  // namespace
