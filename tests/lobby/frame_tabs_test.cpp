@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@
 #include "ui/label.hpp"
 
 namespace {
+
+// The level that opens each of the frame's eleven locked tabs, by tab.
+std::array<int, 11> tab_levels(const UnlockLevels& u) {
+    return {u.LV_SKILL_TAP,
+            u.LV_ZOMBIEATTRACT_TAP,
+            u.LV_BASE_TAP,
+            u.LV_HUNTING_2_TAP_BOSS,
+            u.LV_HUNTING_3_TAP_BASEDEFENSE,
+            u.LV_HUNTING_4_TAP_EVENT,
+            u.LV_SUPPORT_TAP,
+            u.LV_SHOP_BTN,
+            u.LV_HUNTING_3_TAP_BASEDEFENSE,
+            u.LV_HUNTING_2_TAP_BOSS,
+            u.LV_TAP_SHELL};
+}
 
 using frame_test::Lobby;
 
@@ -144,17 +160,7 @@ TEST(LobbyFrameTabs, LocksFollowThePlayersLevel) {
             EXPECT_EQ(ui.BTN_BOT_COLLIDER[i].get(*f.world)->interactable(), open) << level << " button " << i;
             EXPECT_EQ(f.active_self(ui.BTN_BOT_LOCKIMG[i]), !open) << level << " button " << i;
         }
-        const int tabs[11] = {u.LV_SKILL_TAP,
-                              u.LV_ZOMBIEATTRACT_TAP,
-                              u.LV_BASE_TAP,
-                              u.LV_HUNTING_2_TAP_BOSS,
-                              u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                              u.LV_HUNTING_4_TAP_EVENT,
-                              u.LV_SUPPORT_TAP,
-                              u.LV_SHOP_BTN,
-                              u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                              u.LV_HUNTING_2_TAP_BOSS,
-                              u.LV_TAP_SHELL};
+        const std::array<int, 11> tabs = tab_levels(u);
         for (std::size_t i = 0; i < 11; ++i) {
             EXPECT_EQ(ui.BTN_TAP_COLLIDER[i].get(*f.world)->interactable(), level >= tabs[i]) << level << " tab " << i;
         }
@@ -228,17 +234,7 @@ TEST(LobbyFrameTabs, EveryLockedTabShowsTheLevelThatOpensIt) {
     f.record().playerLevel = 0;
     GameScript_UI& ui = f.open();
     const UnlockLevels& u = GameScript_UI::unlock_levels();
-    const int tabs[11] = {u.LV_SKILL_TAP,
-                          u.LV_ZOMBIEATTRACT_TAP,
-                          u.LV_BASE_TAP,
-                          u.LV_HUNTING_2_TAP_BOSS,
-                          u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                          u.LV_HUNTING_4_TAP_EVENT,
-                          u.LV_SUPPORT_TAP,
-                          u.LV_SHOP_BTN,
-                          u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                          u.LV_HUNTING_2_TAP_BOSS,
-                          u.LV_TAP_SHELL};
+    const std::array<int, 11> tabs = tab_levels(u);
     std::vector<std::pair<NodeRef, int>> locks;
     for (std::size_t i = 0; i < 11; ++i) locks.emplace_back(ui.BTN_TAP_LOCKIMG[i], tabs[i]);
     locks.emplace_back(ui.BTN_TAP_LOCKIMG_0_3_EQUIPMENT, u.LV_TAP_E18_TB);
