@@ -113,7 +113,9 @@ Color Label::drawn_color(Color c) const {
     if (tint.a < 0.35f) return c;
     Color plate = art_middle_colour(p->shown_sprite_name()) * tint;
     plate = {plate.r * tint.a, plate.g * tint.a, plate.b * tint.a, 1.0f};
-    return readable_on(c, plate);
+    if (!readable_.set || readable_.wanted != c || readable_.plate != plate)
+        readable_ = {c, plate, readable_on(c, plate), true};
+    return readable_.drawn;
 }
 
 eng::TextInk Label::block_ink(eng::RenderContext& context, int language) const {

@@ -112,6 +112,13 @@ private:
     eng::TextInk drawn_ink_;
     mutable WidgetRef<Sprite> plate_;
     mutable bool plate_found_ = false;
+    // The last colour readable_on gave, for that wanted colour on that plate
+    // colour: it is asked each frame for every run, and seldom changes.
+    struct Readable {
+        Color wanted, plate, drawn;
+        bool set = false;
+    };
+    mutable Readable readable_;
     Color outline_{0.0f, 0.0f, 0.0f, 1.0f};
     float outline_px_ = 0.0f;
     int drawn_language_ = -1;

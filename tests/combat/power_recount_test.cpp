@@ -13,17 +13,9 @@
 #include "data/GameData.hpp"
 #include "engine/random.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "tests/combat/wallet_fixture.hpp"
 
 namespace {
-
-const DataTableManager& shipped() {
-    static const DataTableManager* tables = [] {
-        auto* t = new DataTableManager();
-        t->load_folder(std::string(IDLE_SOURCE_DIR) + "/content");
-        return t;
-    }();
-    return *tables;
-}
 
 // A rule book over its own record on the shipped tables.
 struct Book {
@@ -35,7 +27,7 @@ struct Book {
     RuleEnv env() {
         RuleEnv e;
         e.use_record(gd);
-        e.tables = &shipped();
+        e.tables = &wallet_fixture::shipped_tables();
         e.random = &random;
         e.unlock = &settings.unlock;
         return e;
