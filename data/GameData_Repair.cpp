@@ -93,9 +93,10 @@ void levels(Repairs& r, const char* name, std::array<int32_t, N>& a,
 // A count, a currency or a counter: never negative (an int's top is its own).
 void count(Repairs& r, const std::string& name, int32_t& v) { r.set(name, v, std::max(v, 0)); }
 void count(Repairs& r, const std::string& name, int64_t& v) { r.set(name, v, std::max<int64_t>(v, 0)); }
+// Counts held in an array: never negative, as uncapped levels are.
 template <std::size_t N>
 void counts(Repairs& r, const char* name, std::array<int32_t, N>& a) {
-    for (std::size_t i = 0; i < N; ++i) count(r, at(name, i), a[i]);
+    levels(r, name, a);
 }
 void within(Repairs& r, const std::string& name, int32_t& v, int32_t lo, int32_t hi) {
     r.set(name, v, std::clamp(v, lo, hi));
