@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -23,6 +25,11 @@ std::string script_command_help() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One malloc arena for the whole process: the store's writer, the sound
+    // and the network threads allocate little, and an arena of their own each
+    // kept its touched pages for the rest of the run (0.5 MB in the window).
+    // The main thread allocates little per frame, so sharing its lock costs nothing.
+    mallopt(M_ARENA_MAX, 1);
     const std::vector<std::string> args(argv + 1, argv + argc);
     app::Options options;
     std::string error;
