@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     // One malloc arena for the whole process: the store's writer, the sound
     // and the network threads allocate little, and an arena of their own each
     // kept its touched pages for the rest of the run (0.5 MB in the window).
-    // The main thread allocates little per frame, so sharing its lock costs nothing.
+    // The main thread allocates little per frame; the save bench measured no
+    // change from sharing the lock with the writer.
     mallopt(M_ARENA_MAX, 1);
     const std::vector<std::string> args(argv + 1, argv + argc);
     app::Options options;

@@ -1,7 +1,7 @@
 #include "engine/render_image.hpp"
+#include "engine/image_codec.hpp"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cstring>
 
@@ -43,19 +43,19 @@ bool save_png(const Image& image, const std::filesystem::path& path, std::string
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    int rc = IMG_SavePNG(surface, path.string().c_str());
+    int rc = image_codec::save_png(surface, path.string().c_str());
     SDL_FreeSurface(surface);
     if (rc != 0) {
-        set_error(error, std::string("cannot write ") + path.string() + ": " + IMG_GetError());
+        set_error(error, std::string("cannot write ") + path.string() + ": " + SDL_GetError());
         return false;
     }
     return true;
 }
 
 bool load_png(const std::filesystem::path& path, Image& out, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    SDL_Surface* loaded = image_codec::load(path.string().c_str());
     if (!loaded) {
-        set_error(error, std::string("cannot read ") + path.string() + ": " + IMG_GetError());
+        set_error(error, std::string("cannot read ") + path.string() + ": " + SDL_GetError());
         return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

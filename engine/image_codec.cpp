@@ -1,12 +1,5 @@
-// SDL_image is opened when the first PNG is written or read (F12, the
-// screenshot command, tests), not with the program: linking it mapped it with
-// every picture codec it carries (TIFF, WebP, JPEG, Lerc, JBIG, ...) in every
-// run, though a run that takes no screenshot never calls it. The two entry
-// points the engine calls are defined here under SDL_image's own names and
-// forward to the library once it is open; without it they fail with SDL's
-// error set to the reason, which the callers already report.
+#include "engine/image_codec.hpp"
 
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <dlfcn.h>
 
@@ -47,15 +40,15 @@ const ImageApi& image_api() {
 
 }  // namespace
 
-extern "C" {
+namespace eng::image_codec {
 
-int IMG_SavePNG(SDL_Surface* surface, const char* file) {
+int save_png(SDL_Surface* surface, const char* file) {
     const ImageApi& api = image_api();
     if (api.save_png == nullptr) return SDL_SetError("%s", api.failure.c_str());
     return api.save_png(surface, file);
 }
 
-SDL_Surface* IMG_Load(const char* file) {
+SDL_Surface* load(const char* file) {
     const ImageApi& api = image_api();
     if (api.load == nullptr) {
         SDL_SetError("%s", api.failure.c_str());
@@ -64,4 +57,4 @@ SDL_Surface* IMG_Load(const char* file) {
     return api.load(file);
 }
 
-}  // extern "C"
+}  // namespace eng::image_codec
