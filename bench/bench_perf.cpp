@@ -1,7 +1,8 @@
 // The performance goals, each as a ratio against the reference it names,
 // measured in the same run:
 //   save_frame    a lobby frame that asks for a save / the same frame without one (main thread);
-//                 also through the lobby's save road with every menu built (BM_SaveRoadFrame), goal <= 2
+//                 also through the lobby's save road with every menu built (BM_SaveRoadFrame), goal <= 2;
+//                 `wakes`, the signals to the store's writer those frames made, goal 0
 //   save_cost     one save (JSON, cipher, Base64, one commit) / its floor (Triple DES over the
 //                 same bytes plus one commit of them in the store's mode); goal <= 1.25; and
 //                 the keeper's save with its cipher block cache, the record a little changed
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -103,17 +105,20 @@ template <class Save>
 void measure_save_frames(benchmark::State& state, Game& game, Save save) {
     for (int i = 0; i < 120; ++i) game.world->step(kDt);
     double plain = 0, with_save = 0, asking = 0;
+    std::uint64_t wakes = 0;
     int frames = 0;
     for (auto _ : state) {
         double t0 = thread_cpu_seconds();
         game.world->step(kDt);
         plain += thread_cpu_seconds() - t0;
+        const std::uint64_t wakes_before = game.prefs->writer_wakes();
         t0 = thread_cpu_seconds();
         save();
         const double t1 = thread_cpu_seconds();
         game.world->step(kDt);
         with_save += thread_cpu_seconds() - t0;
         asking += t1 - t0;
+        wakes += game.prefs->writer_wakes() - wakes_before;
         ++frames;
         state.PauseTiming();
         game.prefs->flush();  // each save starts with an idle writer
@@ -123,6 +128,7 @@ void measure_save_frames(benchmark::State& state, Game& game, Save save) {
     state.counters["save_us"] = with_save / frames * 1e6;
     state.counters["ask_us"] = asking / frames * 1e6;  // the save itself; the rest is the frame after it
     state.counters["ratio"] = with_save / plain;
+    state.counters["wakes"] = double(wakes) / frames;  // signals to the writer the save's frames made; goal 0
 }
 
 void BM_SaveFrame(benchmark::State& state) {
