@@ -1,7 +1,9 @@
 // The performance goals, each as a ratio against the reference it names,
 // measured in the same run:
 //   save_frame    a lobby frame that asks for a save / the same frame without one (main thread);
-//                 also through the lobby's save road with every menu built (BM_SaveRoadFrame), goal <= 2
+//                 also through the lobby's save road with every menu built (BM_SaveRoadFrame), goal <= 2;
+//                 `wakes`, the signals to the store's writer those frames made, goal 0; the
+//                 Paced ones with each frame after a 60 Hz frame's pause, as in the game
 //   save_cost     one save (JSON, cipher, Base64, one commit) / its floor (Triple DES over the
 //                 same bytes plus one commit of them in the store's mode); goal <= 1.25; and
 //                 the keeper's save with its cipher block cache, the record a little changed
@@ -22,10 +24,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_clock.hpp"
@@ -98,22 +102,36 @@ struct Game : bench_game::Process {
 // ---- saves off the frame
 
 // A lobby frame asking for a save against the same frame without one, on
-// the main thread; `save` asks for it.
+// the main thread; `save` asks for it. Paced, each of the two frames follows
+// a pause of a 60 Hz frame, as every frame of the game follows the main
+// thread's sleep; otherwise the plain frame follows the wait for the last
+// save's commit and the save's frame follows the plain one at once (warm).
 template <class Save>
-void measure_save_frames(benchmark::State& state, Game& game, Save save) {
+void measure_save_frames(benchmark::State& state, Game& game, Save save, bool paced = false) {
     for (int i = 0; i < 120; ++i) game.world->step(kDt);
     double plain = 0, with_save = 0, asking = 0;
+    std::uint64_t wakes = 0;
     int frames = 0;
+    const auto pause = [&state, paced] {
+        if (!paced) return;
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        state.ResumeTiming();
+    };
     for (auto _ : state) {
+        pause();
         double t0 = thread_cpu_seconds();
         game.world->step(kDt);
         plain += thread_cpu_seconds() - t0;
+        const std::uint64_t wakes_before = game.prefs->writer_wakes();
+        pause();
         t0 = thread_cpu_seconds();
         save();
         const double t1 = thread_cpu_seconds();
         game.world->step(kDt);
         with_save += thread_cpu_seconds() - t0;
         asking += t1 - t0;
+        wakes += game.prefs->writer_wakes() - wakes_before;
         ++frames;
         state.PauseTiming();
         game.prefs->flush();  // each save starts with an idle writer
@@ -123,6 +141,7 @@ void measure_save_frames(benchmark::State& state, Game& game, Save save) {
     state.counters["save_us"] = with_save / frames * 1e6;
     state.counters["ask_us"] = asking / frames * 1e6;  // the save itself; the rest is the frame after it
     state.counters["ratio"] = with_save / plain;
+    state.counters["wakes"] = double(wakes) / frames;  // signals to the writer the save's frames made; goal 0
 }
 
 void BM_SaveFrame(benchmark::State& state) {
@@ -133,6 +152,18 @@ void BM_SaveFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_SaveFramePaced(benchmark::State& state) {
+    Game game;
+    measure_save_frames(
+        state, game,
+        [&] {
+            game.keeper()->gameData.Infor_KillMonster += 1;
+            game.keeper()->SaveData();
+        },
+        true);
+}
+BENCHMARK(BM_SaveFramePaced)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // The same through the lobby's save road (the wallet into the record, the
 // save, then the refresh of what shows saved values), in the game's own
@@ -149,6 +180,19 @@ void BM_SaveRoadFrame(benchmark::State& state) {
     measure_save_frames(state, game, [gsm] { gsm->PlayerData_Save(false); });
 }
 BENCHMARK(BM_SaveRoadFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_SaveRoadFramePaced(benchmark::State& state) {
+    Game game(true);
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm == nullptr) {
+        state.SkipWithError("no lobby controller");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    measure_save_frames(state, game, [gsm] { gsm->PlayerData_Save(false); }, true);
+}
+BENCHMARK(BM_SaveRoadFramePaced)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // A late game's record, as the save bench of bench_data builds it.
 GameData late_game() {

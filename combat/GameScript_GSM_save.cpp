@@ -77,11 +77,17 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     gd->Power = POWER;
     gd->Infor_KillMonster = KILL_ENEMY;
 
-    // The hero's skill charges, committed with the save's entry.
+    // The hero's skill charges, committed with the save's entry; a charge the
+    // store already holds (most are full, or unchanged since the last save)
+    // is not staged again.
     if (const auto& charges = hook(&GSM_Hooks::hero_skill_charges); charges && env_.prefs != nullptr) {
         const std::array<float, 4> ct = charges();
-        for (std::size_t i = 0; i < ct.size(); ++i)
-            if (const auto key = pref_keys::skill_ct(static_cast<int>(i))) env_.prefs->stage(*key, ct[i]);
+        for (std::size_t i = 0; i < ct.size(); ++i) {
+            const auto key = pref_keys::skill_ct(static_cast<int>(i));
+            if (!key) continue;
+            const std::optional<plat::PrefValue> held = env_.prefs->get(*key);
+            if (!held || *held != plat::PrefValue(ct[i])) env_.prefs->stage(*key, ct[i]);
+        }
     }
 
     // Materials.

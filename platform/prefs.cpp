@@ -1,7 +1,9 @@
 #include "platform/prefs.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -165,8 +167,18 @@ struct PrefStore::Impl {
         return next_version;
     }
     mutable std::mutex queue_mutex;
-    std::condition_variable queue_cv;  // a job waits, or the writer must stop
-    std::condition_variable idle_cv;   // a job ended
+    // The owner waits for the disk, or the writer must stop. Asking for a
+    // write never signals it: waking a sleeping thread costs the asking
+    // frame a system call and, on a virtual machine, an interrupt to another
+    // processor. The idle writer looks for work on its own instead, soon
+    // after its last work and less often the longer it finds none (each
+    // look costs a timer wake).
+    std::condition_variable queue_cv;
+    std::condition_variable idle_cv;  // a job ended
+    std::chrono::milliseconds first_look = PrefStore::kWriterFirstLook;
+    std::chrono::milliseconds longest_look = PrefStore::kWriterLongestLook;
+    bool owner_waiting = false;  // in wait_idle: the writer starts at once
+    std::uint64_t writer_wakes = 0;
     std::optional<Pending> pending;
     // Owner's writes wait staged for the writer, which commits them (alone, or
     // with the next job) in the order they were asked for.
@@ -202,11 +214,18 @@ struct PrefStore::Impl {
         return it->second;
     }
 
+    bool idle() const { return !pending && !running_job && !commit_wanted; }
+
     // The owner's disk access keeps its order with the background writes it
-    // asked for earlier.
+    // asked for earlier; it wakes the writer rather than wait for its period.
     void wait_idle() {
         std::unique_lock lock(queue_mutex);
-        idle_cv.wait(lock, [this] { return !pending && !running_job && !commit_wanted; });
+        if (idle()) return;
+        owner_waiting = true;
+        ++writer_wakes;
+        queue_cv.notify_one();
+        idle_cv.wait(lock, [this] { return idle(); });
+        owner_waiting = false;
     }
 
     // Names the staged writes the writer could not commit (queue_mutex held
@@ -247,11 +266,8 @@ struct PrefStore::Impl {
             staged.insert_or_assign(std::string(key), Staged{e, next_version++});
             cache.insert_or_assign(std::string(key), std::move(e));
         }
-        {
-            std::lock_guard lock(queue_mutex);
-            commit_wanted = true;
-        }
-        queue_cv.notify_one();
+        std::lock_guard lock(queue_mutex);
+        commit_wanted = true;  // picked up at the writer's next look
         return true;
     }
 
@@ -388,9 +404,17 @@ struct PrefStore::Impl {
 
     void writer_loop() {
         std::unique_lock lock(queue_mutex);
+        std::chrono::milliseconds look = first_look;
         for (;;) {
-            queue_cv.wait(lock, [this] { return stopping || pending || commit_wanted; });
-            if (!pending && commit_wanted) {
+            if (!pending && !commit_wanted) {
+                if (stopping) break;  // every job asked for is done
+                if (!queue_cv.wait_for(lock, look, [this] { return stopping || (owner_waiting && !idle()); }) &&
+                    !pending && !commit_wanted)
+                    look = std::min(look * 2, longest_look);
+                continue;
+            }
+            look = first_look;  // more saves tend to follow one
+            if (!pending) {
                 commit_wanted = false;
                 running_job = true;
                 lock.unlock();
@@ -407,7 +431,6 @@ struct PrefStore::Impl {
                 idle_cv.notify_all();
                 continue;
             }
-            if (!pending) break;  // stopping, and every job asked for is done
             commit_wanted = false;  // the job commits every staged value with its own
             Pending p = std::move(*pending);
             pending.reset();
@@ -427,6 +450,7 @@ struct PrefStore::Impl {
         {
             std::lock_guard lock(queue_mutex);
             stopping = true;
+            ++writer_wakes;
         }
         queue_cv.notify_all();
         writer.join();  // after the jobs still waiting
@@ -760,12 +784,13 @@ std::uint64_t PrefStore::write_in_background(Job job) {
     }
     impl_->pending = Impl::Pending{id, std::move(job), made_at};
     lock.unlock();
-    impl_->queue_cv.notify_one();
     return id;  // `replaced` (its snapshot) goes here, outside the lock
 }
 
-void PrefStore::start_writer() {
+void PrefStore::start_writer(std::chrono::milliseconds first_look, std::chrono::milliseconds longest_look) {
     if (impl_->writer.joinable()) return;
+    impl_->first_look = first_look;
+    impl_->longest_look = std::max(first_look, longest_look);
     impl_->writer_started = true;
     impl_->writer = std::thread([impl = impl_.get()] {
         Impl::on_writer_thread = true;
@@ -804,6 +829,11 @@ std::vector<PrefStore::Result> PrefStore::take_results() {
     std::vector<Result> out;
     out.swap(impl_->results);
     return out;
+}
+
+std::uint64_t PrefStore::writer_wakes() const {
+    std::lock_guard lock(impl_->queue_mutex);
+    return impl_->writer_wakes;
 }
 
 bool PrefStore::background_busy() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Typed key-value preference store kept in one SQLite file of the player's profile.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -95,7 +96,16 @@ public:
     // newest snapshot is worth writing). Its number, for take_results.
     std::uint64_t write_in_background(Job job);
     // Runs background writes on a thread of the store's own from now on.
-    void start_writer();
+    // Asking for a write never wakes it (that would cost the asking frame a
+    // system call and a wake of another processor): the idle writer looks
+    // for work on its own, `first_look` after its last work, then at twice
+    // the wait each time it finds none, up to `longest_look`; a write lands
+    // within about `longest_look`. Every wait for the disk (flush, remove,
+    // copy, read(), the close) wakes it at once.
+    static constexpr std::chrono::milliseconds kWriterFirstLook{20};
+    static constexpr std::chrono::milliseconds kWriterLongestLook{250};
+    void start_writer(std::chrono::milliseconds first_look = kWriterFirstLook,
+                      std::chrono::milliseconds longest_look = kWriterLongestLook);
     bool writer_running() const;
     // Waits until every background write asked for has ended, then commits
     // what is still staged. True when nothing failed since the last
@@ -113,6 +123,8 @@ public:
     std::vector<std::string> unwritten_keys() const;
     // Background writes asked for and not yet ended.
     bool background_busy() const;
+    // Times the owner signalled the writer (its waits for the disk, the stop).
+    std::uint64_t writer_wakes() const;
 
     // Statements that read the file (open's load, read()), since open.
     std::uint64_t file_reads() const;

@@ -78,6 +78,27 @@ TEST_F(WalletSave, TheSaveRoadRunsInItsOrderWithTheWalletAlreadyInTheRecord) {
     EXPECT_EQ(g.AutoSaveTime_Stream, 0.0f);
 }
 
+// Each save stages the charges that differ from what the store holds (a
+// missing entry, another value, another type) and leaves the rest alone.
+TEST_F(WalletSave, TheSaveStagesOnlyTheSkillChargesTheStoreDoesNotHoldAlready) {
+    GameScript_GSM& g = make_gsm();
+    ASSERT_TRUE(prefs->set_float("SKILL_CT_1", 1.5f));  // as the last save left it
+    ASSERT_TRUE(prefs->set_int("SKILL_CT_3", 0));       // an int, not the charge 0.0
+    g.PlayerData_Save(false);
+    EXPECT_EQ(prefs->unwritten_keys(), (std::vector<std::string>{"SKILL_CT_2", "SKILL_CT_3", "SKILL_CT_4"}));
+    EXPECT_EQ(prefs->get_float("SKILL_CT_3", -1.0f), 0.0f);
+    ASSERT_TRUE(prefs->flush());
+    charges[1] = 3.0f;
+    g.PlayerData_Save(false);
+    EXPECT_EQ(prefs->unwritten_keys(), (std::vector<std::string>{"SKILL_CT_2"}));
+    EXPECT_EQ(prefs->get_float("SKILL_CT_2"), 3.0f);
+    ASSERT_TRUE(prefs->flush());
+    g.PlayerData_Save(false);
+    EXPECT_TRUE(prefs->unwritten_keys().empty());
+    EXPECT_EQ(prefs->get_float("SKILL_CT_1"), 1.5f);
+    EXPECT_EQ(prefs->get_float("SKILL_CT_4"), 7.25f);
+}
+
 TEST_F(WalletSave, PowerToastOnlyWithTheFlagAndAChange) {
     GameScript_GSM& g = make_gsm();
     const double power = g.POWER;

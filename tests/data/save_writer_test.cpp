@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -147,6 +148,28 @@ TEST_F(SaveWriter, ASaveAskedForWhileAnEarlierOneWaitsReplacesIt) {
     // One job a frame: the three saves were asked for apart.
     EXPECT_EQ(prefs->write_in_background({}), held + 4);
     EXPECT_EQ(gem_after_reopening(), 202);
+}
+
+// Nobody waits for a save the game asks for in play: the frame does not
+// signal the writer, which finds the snapshot on its own and commits it.
+TEST_F(SaveWriter, ASaveNobodyWaitsForIsCommittedByTheWriterOnItsOwnAndTheFrameSignalsNothing) {
+    ASSERT_NO_FATAL_FAILURE(boot());
+    const std::uint64_t wakes = prefs->writer_wakes();
+    asker->times = 1;
+    asker->gem = 4321;
+    world->step(0.02f);
+    EXPECT_EQ(prefs->writer_wakes(), wakes);
+    // Ten seconds bound a hung writer; the save lands within the writer's longest wait between looks.
+    bool landed = false;
+    for (int i = 0; i < 2000 && !landed; ++i) {
+        landed = stored_gem() == 4321;
+        if (!landed) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(landed);
+    world->step(0.02f);  // takes the writer's result
+    EXPECT_FALSE(keeper->last_save_failed());
+    EXPECT_EQ(prefs->writer_wakes(), wakes);
+    EXPECT_EQ(gem_after_reopening(), 4321);
 }
 
 TEST_F(SaveWriter, AnEndRightAfterASaveRequestFindsTheSaveOnDisk) {

@@ -498,6 +498,84 @@ TEST_F(PrefStoreTest, WritesRefusedByALockStayReadableAndLandInOrderOnceItGoes) 
     eng::set_log_sink(previous);
 }
 
+// Polls `done` for up to ten seconds: a bound for a hung writer, not a speed limit.
+template <class Done>
+bool eventually(Done done) {
+    for (int i = 0; i < 2000; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+// Asking for background writes never signals the writer: with nothing
+// waiting for the disk, it finds a job, a staged value and a preference
+// write on its own and commits them, in the owner's order.
+TEST_F(PrefStoreTest, WritesAskedForWithNoFlushLandOnTheirOwnAndAskingSignalsNothing) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    s->start_writer();
+    s->stage("before", 2);
+    s->write_in_background([](plat::PrefStore::Entries& out, std::string&) {
+        out.emplace_back("before", 1);
+        out.emplace_back("ct", 1);
+        out.emplace_back("save", std::string("snapshot"));
+        return true;
+    });
+    s->stage("ct", 4);
+    ASSERT_TRUE(s->set_int("after", 9));
+    EXPECT_EQ(s->writer_wakes(), 0u);
+    OtherConnection other(db());
+    EXPECT_TRUE(eventually([&] { return !s->background_busy() && other.stored_int("after") == 9; }));
+    EXPECT_TRUE(s->has("save"));
+    EXPECT_EQ(other.stored_int("before"), 1);  // staged before the job: its entry comes after
+    EXPECT_EQ(other.stored_int("ct"), 4);      // staged after it: goes in after its entry
+    EXPECT_EQ(s->get_int("before"), 1);
+    EXPECT_EQ(s->get_int("ct"), 4);
+    const auto results = s->take_results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].outcome, plat::PrefStore::Outcome::Written);
+    EXPECT_EQ(s->writer_wakes(), 0u);
+}
+
+// A writer whose looks are further apart than any test lasts: every wait
+// for the disk (a flush, a removal, a read of the file, the close) still
+// wakes it and finds everything asked for before it written; none waits for
+// its next look.
+TEST_F(PrefStoreTest, EveryWaitForTheDiskWakesTheWriterAtOnce) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    s->start_writer(std::chrono::hours(24), std::chrono::hours(24));
+    s->write_in_background(make_entry("save", "first"));
+    ASSERT_TRUE(s->set_int("a", 1));
+    EXPECT_TRUE(s->flush());
+    {
+        OtherConnection other(db());
+        EXPECT_EQ(other.stored_int("a"), 1);
+    }
+    EXPECT_EQ(s->get_string("save"), "first");
+    const std::uint64_t after_flush = s->writer_wakes();
+    EXPECT_GE(after_flush, 1u);
+
+    s->write_in_background(make_entry("gone", "soon"));
+    EXPECT_TRUE(s->remove("gone"));  // after the job that made it
+    EXPECT_FALSE(s->has("gone"));
+    ASSERT_TRUE(s->set_int("b", 2));
+    plat::PrefValue v;
+    EXPECT_EQ(s->read("b", v), plat::PrefStore::Read::Found);
+    EXPECT_EQ(v, plat::PrefValue(2));
+    EXPECT_GT(s->writer_wakes(), after_flush);
+
+    s->write_in_background(make_entry("save", "last"));
+    s->stage("c", 3);
+    s.reset();  // the close flushes, then stops the idle writer
+    s = open_store();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_string("save"), "last");
+    EXPECT_EQ(s->get_int("c"), 3);
+    EXPECT_FALSE(s->has("gone"));
+}
+
 // Reads are served from memory: only the load at open and read() ask the file.
 TEST_F(PrefStoreTest, OnlyTheOpenAndReadAskTheFile) {
     auto s = open_store();
