@@ -435,8 +435,11 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
         worst_idle_ms = std::max(worst_idle_ms, sw.cpu_ms());
         ++warm_frames;
     }
-    std::printf("warm-up: %d frames, worst frame %.3f ms of CPU, %zu art and %zu texts made\n", warm_frames,
-                worst_idle_ms, soft.art_texture_count() - art_before, soft.texts_made() - texts_before);
+    std::printf("warm-up: %d frames, worst frame %.3f ms of CPU, %zu art and %zu texts made; a slice made at most "
+                "%zu and measured at most %zu; %d frames left alone after a heavy one\n",
+                warm_frames, worst_idle_ms, soft.art_texture_count() - art_before, soft.texts_made() - texts_before,
+                warm != nullptr ? warm->most_made() : 0, warm != nullptr ? warm->most_measured() : 0,
+                warm != nullptr ? warm->heavy_frames_skipped() : 0);
     state.counters["warm_frames"] = warm_frames;
     state.counters["warm_worst_frame_ms"] = worst_idle_ms;
     std::map<std::string, PageCost> rounds[2];

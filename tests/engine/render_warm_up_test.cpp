@@ -21,9 +21,10 @@ public:
         : name_(std::move(name)), x_(x), layer_(layer), prepared_(prepared) {}
     eng::DrawKey draw_key() const override { return {layer_, 0.0f}; }
     void draw(eng::RenderContext& c) override { c.draw_sprite(name_, {x_, 100.0f, 40.0f, 40.0f}, {}); }
-    void prepare(eng::RenderContext& c) override {
+    bool prepare(eng::PrepareContext& c) override {
         ++*prepared_;
         draw(c);
+        return true;
     }
 
 private:
