@@ -22,7 +22,7 @@ bool RenderWarmUp::prepare_node(Node& node, PrepareContext& context, Slice& slic
     // Only rows never shown are asked: one shown before keeps what it showed.
     for (std::size_t i = 0; i < node.behaviours().size(); ++i) {
         Behaviour* b = node.behaviours()[i].get();
-        if (b == nullptr || !b->enabled() || b->awoken() || b->as_drawable() != nullptr) continue;
+        if (b == nullptr || !b->enabled() || b->started() || b->as_drawable() != nullptr) continue;
         if (auto* fills = dynamic_cast<FillsWhenShown*>(b)) {
             fills->fill_ahead();
             ++slice.filled;

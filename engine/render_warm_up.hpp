@@ -13,7 +13,7 @@ class PrepareContext;
 
 // A behaviour that fills its widgets only when it is shown (its start or
 // on_enable sets the texts and pictures of its rows) fills them ahead on
-// the warm-up's call, while its node is hidden and it was never shown, so
+// the warm-up's call, while its node is hidden and it never started, so
 // the warm-up finds and makes those texts and pictures too. Filling must
 // change nothing but what the widgets show, and showing fills them again.
 class FillsWhenShown {
