@@ -104,7 +104,10 @@ void RenderWarmUp::late_update() {
     slice.measured = context->measured() - measured_before;
     most_made_ = std::max(most_made_, slice.made);
     most_measured_ = std::max(most_measured_, slice.measured);
-    if (slice.nodes > 0) last_ = slice;
+    if (slice.nodes > 0) {
+        last_ = slice;
+        ++slices_;
+    }
 }
 
 RenderWarmUp& start_render_warm_up(World& world) { return *world.create("RenderWarmUp")->add<RenderWarmUp>(); }

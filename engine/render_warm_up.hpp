@@ -67,6 +67,8 @@ public:
     std::size_t most_measured() const { return most_measured_; }
     // Frames it left alone because the one before drew heavily.
     int heavy_frames_skipped() const { return heavy_skipped_; }
+    // Frames in which it worked (looked at nodes).
+    int slices() const { return slices_; }
 
 private:
     struct Step {
@@ -85,6 +87,7 @@ private:
     int quiet_ = 0;
     int passes_ = 0;
     int heavy_skipped_ = 0;
+    int slices_ = 0;
     std::uint64_t resume_ = 0;  // a node whose drawables stopped with the slice spent (0: none)
     Slice last_;
     std::size_t most_made_ = 0, most_measured_ = 0;
