@@ -68,6 +68,9 @@ TEST(WarmUpPages, AfterTheWarmUpAnOpeningThatShowsNothingNewMakesNoArtAndNoText)
     ASSERT_NE(warm, nullptr);
     for (int i = 0; i < 5000 && warm->passes() == 0; ++i) lobby.frames(1);
     ASSERT_EQ(warm->passes(), 1);
+    // The lobby's long labels and many rows too: no frame's slice went past its share.
+    EXPECT_LE(warm->most_made(), eng::RenderWarmUp::kMadePerFrame);
+    EXPECT_LE(warm->most_measured(), eng::RenderWarmUp::kMeasuredPerFrame);
 
     // What the warm-up saw, and what showed just before each press.
     std::unordered_map<std::uint64_t, std::string> warmed, before;

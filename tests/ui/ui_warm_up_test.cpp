@@ -86,7 +86,8 @@ TEST(UiWarmUp, ALongLabelIsMadeOverSeveralSlicesEachWithinItsShareAndOpensAsIfDr
         renderer = r.get();
         w.world.set_renderer(std::move(r));
         ui::Builder b = ui::Builder(w.world).panel("Help", 10);
-        b.label("Long", long_text(), {0, 0}, 26).set_max_width(400.0f);
+        // Set after the build, as a row's refill sets it: the builder's own measure does not see it.
+        b.label("Long", "", {0, 0}, 26).set_max_width(400.0f).set_text(long_text());
         b.parent()->set_active(false);
         return b.parent();
     };
