@@ -38,7 +38,7 @@ public:
 // kMeasuredPerFrame new texts; a drawable that makes several (a long
 // label) stops there and is asked again on the next slice. Before
 // preparing a hidden node it asks the FillsWhenShown behaviours on it that
-// were never shown to fill ahead. Without a renderer that keeps art and
+// never started to fill ahead. Without a renderer that keeps art and
 // text it does nothing.
 class RenderWarmUp : public Behaviour {
 public:
