@@ -189,16 +189,22 @@ void BM_WindowPlay(benchmark::State& state) {
     std::vector<double> wall, frame_cpu;
     double cpu = 0;
     int shaken = 0;
+    // The lobby's warm-up: its slices, and those on frames over the budget.
+    eng::Node* warm_node = game.world->find("RenderWarmUp");
+    const eng::RenderWarmUp* warm = warm_node != nullptr ? warm_node->get<eng::RenderWarmUp>() : nullptr;
+    int warm_over = 0;
     for (auto _ : state) {
         wall.clear();
         frame_cpu.clear();
         cpu = 0;
         shaken = 0;
         for (int i = 0; i < 3600; ++i) {
+            const int slices = warm != nullptr ? warm->slices() : 0;
             const auto t0 = std::chrono::steady_clock::now();
             const double c0 = thread_cpu_seconds();
             game.step();
             const double used = thread_cpu_seconds() - c0;
+            if (used > 0.008 && warm != nullptr && warm->slices() != slices) ++warm_over;
             cpu += used;
             frame_cpu.push_back(used);
             wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
@@ -213,6 +219,11 @@ void BM_WindowPlay(benchmark::State& state) {
     state.counters["within_16_7ms"] = share_within(wall, 1.0 / 60.0);
     state.counters["within_8ms_cpu"] = share_within(frame_cpu, 0.008);
     state.counters["shake_frames"] = shaken;
+    if (warm != nullptr) {
+        state.counters["warm_slices"] = warm->slices();
+        state.counters["warm_slices_over_8ms"] = warm_over;
+        state.counters["warm_heavy_skipped"] = warm->heavy_frames_skipped();
+    }
     std::sort(frame_cpu.begin(), frame_cpu.end());
     std::sort(wall.begin(), wall.end());
     state.counters["cpu_ms"] = cpu / 3600.0 * 1e3;
@@ -435,8 +446,11 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
         worst_idle_ms = std::max(worst_idle_ms, sw.cpu_ms());
         ++warm_frames;
     }
-    std::printf("warm-up: %d frames, worst frame %.3f ms of CPU, %zu art and %zu texts made\n", warm_frames,
-                worst_idle_ms, soft.art_texture_count() - art_before, soft.texts_made() - texts_before);
+    std::printf("warm-up: %d frames, worst frame %.3f ms of CPU, %zu art and %zu texts made; a slice made at most "
+                "%zu and measured at most %zu; %d frames left alone after a heavy one\n",
+                warm_frames, worst_idle_ms, soft.art_texture_count() - art_before, soft.texts_made() - texts_before,
+                warm != nullptr ? warm->most_made() : 0, warm != nullptr ? warm->most_measured() : 0,
+                warm != nullptr ? warm->heavy_frames_skipped() : 0);
     state.counters["warm_frames"] = warm_frames;
     state.counters["warm_worst_frame_ms"] = worst_idle_ms;
     std::map<std::string, PageCost> rounds[2];

@@ -240,6 +240,8 @@ void FontLibrary::Impl::make_room_in_collection() {
     }
 }
 
+std::size_t FontLibrary::shaped() const { return impl_->shaped; }
+
 std::size_t FontLibrary::open_faces() const {
     std::size_t n = 0;
     for (const auto& o : impl_->fonts) n += o.font ? 1u : 0u;
@@ -298,6 +300,7 @@ float FontLibrary::Impl::measure(std::string_view utf8, int size, int language) 
     if (auto hit = widths.find(width_key); hit != widths.end()) return hit->second;
     if (widths.size() >= kMaxWidths) widths.clear();
     const float total = measure_shaped(utf8, size, language);
+    ++shaped;
     widths.emplace(width_key, total);
     return total;
 }

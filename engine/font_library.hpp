@@ -61,6 +61,10 @@ public:
     // False (and an empty image) for empty text or with no font.
     bool rasterize(std::string_view utf8, int font_size, int language, Image& out);
 
+    // Texts shaped to measure them so far (a width already known is not
+    // shaped again); only ever grows.
+    std::size_t shaped() const;
+
     // Faces open now; at most two of the primary collection (the others are
     // opened again when a text asks for them).
     std::size_t open_faces() const;

@@ -96,6 +96,7 @@ struct FontLibrary::Impl {
     static constexpr std::size_t kMaxWidths = 8192;
     std::unordered_map<std::string, float> widths;
     std::string width_key;  // reused, so a hit allocates nothing
+    std::size_t shaped = 0;  // widths measured by shaping
 };
 
 int clamp_font_size(int size);

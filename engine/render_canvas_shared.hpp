@@ -163,13 +163,16 @@ inline constexpr std::uint64_t kPreparedTextFrames = 3600;
 // A canvas's PrepareContext: drawing calls make the canvas's art and text
 // pictures and draw nothing. Canvas has prepare_art(name),
 // prepare_text(utf8, size, language) (the width draw_text would give),
-// prepare_ink(utf8, size, language), made(), measure_text and line_height.
+// prepare_ink(utf8, size, language), made(), measured(), last_frame_pixels(),
+// measure_text and line_height.
 template <class Canvas>
 class CanvasPrepare final : public PrepareContext {
 public:
     explicit CanvasPrepare(Canvas& canvas) : canvas_(canvas) {}
 
     std::size_t made() const override { return canvas_.made(); }
+    std::size_t measured() const override { return canvas_.measured(); }
+    std::size_t last_frame_pixels() const override { return canvas_.last_frame_pixels(); }
     void fill_rect(const Rect&, Rgba) override {}
     // Whatever the look: a hidden menu may fade in from clear.
     void draw_sprite(std::string_view name, const Rect&, const SpriteLook&) override { canvas_.prepare_art(name); }

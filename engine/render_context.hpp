@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include "engine/render_types.hpp"
@@ -8,6 +9,7 @@
 namespace eng {
 
 class Camera;
+class PrepareContext;
 
 // The rows a line's glyphs cover, in pixels below the top of the line as
 // draw_text draws it (bottom is one past the last row; equal: no ink).
@@ -79,8 +81,10 @@ public:
     virtual void draw(RenderContext& context) = 0;
     // Makes ahead, while not shown, what drawing would make and keep (its
     // art, its texts' pictures and layout), through a PrepareContext that
-    // draws nothing; the first drawing then finds them made.
-    virtual void prepare(RenderContext& context) { draw(context); }
+    // draws nothing; the first drawing then finds them made. False when it
+    // stopped early because the context's slice was spent: asked again, it
+    // goes on from what is already made.
+    virtual bool prepare(PrepareContext& context);
 };
 
 // A context that only makes and keeps what drawing needs (see
@@ -89,7 +93,32 @@ class PrepareContext : public RenderContext {
 public:
     // Art and text pictures made so far (only ever grows).
     virtual std::size_t made() const = 0;
+    // Texts shaped to measure them so far (only ever grows): a long label's
+    // words cost as much to measure as its lines to make.
+    virtual std::size_t measured() const = 0;
+    // Pixels the renderer's last frame drew (its own work), 0 when unknown.
+    virtual std::size_t last_frame_pixels() const { return 0; }
+
+    // The work a slice may do from now: once this much is made or measured,
+    // spent() says so, and a drawable that makes several things stops there.
+    void begin_slice(std::size_t made_limit, std::size_t measured_limit) {
+        made_at_ = made();
+        measured_at_ = measured();
+        made_limit_ = made_limit;
+        measured_limit_ = measured_limit;
+    }
+    bool spent() const { return made() - made_at_ >= made_limit_ || measured() - measured_at_ >= measured_limit_; }
+
+private:
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    std::size_t made_at_ = 0, measured_at_ = 0;
+    std::size_t made_limit_ = kNoLimit, measured_limit_ = kNoLimit;
 };
+
+inline bool Drawable::prepare(PrepareContext& context) {
+    draw(context);
+    return true;
+}
 
 // A behaviour (a clipping panel) that limits every drawable below its node,
 // and on its own node, to a screen rectangle. Nested regions intersect.

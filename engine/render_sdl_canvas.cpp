@@ -206,6 +206,8 @@ float SdlCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyle
     return w;
 }
 
+std::size_t SdlCanvas::measured() const { return fonts_ != nullptr ? fonts_->shaped() : 0; }
+
 float SdlCanvas::measure_text(std::string_view utf8, int font_size, int language) {
     return text_width(fonts_, utf8, font_size, language);
 }

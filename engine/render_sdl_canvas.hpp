@@ -52,6 +52,8 @@ public:
     float prepare_text(std::string_view utf8, int font_size, int language);
     TextInk prepare_ink(std::string_view utf8, int font_size, int language);
     std::size_t made() const { return art_.size() + text_.made(); }
+    std::size_t measured() const;
+    std::size_t last_frame_pixels() const { return 0; }  // SDL draws; its work is not counted
 
     void fill_rect(const Rect& rect, Rgba color) override;
     void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;

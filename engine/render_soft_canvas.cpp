@@ -80,11 +80,14 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
     } else {
         mark_changes();
     }
+    last_pixels_ = 0;
     for (const IRect& area : redrawn_) {
         clear_area(area);
         for (std::size_t i = 0; i < ops_.size(); ++i) {
             IRect part = overlap(shown_[i], area);  // what is under a later opaque one is drawn over anyway
-            if (!part.empty()) draw_op(ops_[i], part);
+            if (part.empty()) continue;
+            draw_op(ops_[i], part);
+            last_pixels_ += static_cast<std::size_t>(part.x1 - part.x0) * static_cast<std::size_t>(part.y1 - part.y0);
         }
     }
     if (!moved) changed_ = redrawn_;
@@ -368,6 +371,8 @@ float SoftCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyl
     record(op);
     return w;
 }
+
+std::size_t SoftCanvas::measured() const { return fonts_ != nullptr ? fonts_->shaped() : 0; }
 
 float SoftCanvas::measure_text(std::string_view utf8, int font_size, int language) {
     return text_width(fonts_, utf8, font_size, language);

@@ -73,6 +73,9 @@ public:
     float prepare_text(std::string_view utf8, int font_size, int language);
     TextInk prepare_ink(std::string_view utf8, int font_size, int language);
     std::size_t made() const { return art_.size() + text_.made(); }
+    std::size_t measured() const;
+    // Pixels the last draw_world drew, counted once for each operation drawn over them.
+    std::size_t last_frame_pixels() const { return last_pixels_; }
 
     void fill_rect(const Rect& rect, Rgba color) override;
     void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;
@@ -180,6 +183,7 @@ private:
     std::unordered_map<std::string, Art, StringHash, std::equal_to<>> art_;
     TextCache<TextEntry> text_{kMaxTextEntries};
     std::uint64_t frame_number_ = 0;
+    std::size_t last_pixels_ = 0;
 };
 
 }  // namespace detail

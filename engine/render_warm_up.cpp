@@ -1,5 +1,7 @@
 #include "engine/render_warm_up.hpp"
 
+#include <algorithm>
+
 #include "engine/input.hpp"
 #include "engine/node.hpp"
 #include "engine/render_context.hpp"
@@ -16,17 +18,32 @@ bool RenderWarmUp::idle() {
     return quiet_ >= kQuietFrames;
 }
 
+bool RenderWarmUp::prepare_node(Node& node, PrepareContext& context, Slice& slice) {
+    // Only rows never shown are asked: one shown before keeps what it showed.
+    for (std::size_t i = 0; i < node.behaviours().size(); ++i) {
+        Behaviour* b = node.behaviours()[i].get();
+        if (b == nullptr || !b->enabled() || b->started() || b->as_drawable() != nullptr) continue;
+        if (auto* fills = dynamic_cast<FillsWhenShown*>(b)) {
+            fills->fill_ahead();
+            ++slice.filled;
+        }
+    }
+    for (std::size_t i = 0; i < node.behaviours().size(); ++i) {
+        Behaviour* b = node.behaviours()[i].get();
+        if (b == nullptr || !b->enabled()) continue;
+        Drawable* d = b->as_drawable();
+        if (d == nullptr || d->draw_key().layer < DrawKey::kUiLayer) continue;
+        if (context.spent()) return false;
+        ++slice.drawables;
+        if (!d->prepare(context)) return false;
+    }
+    return true;
+}
+
 void RenderWarmUp::visit(Node& node, bool hidden, PrepareContext& context, Slice& slice) {
     ++slice.nodes;
     stack_.push_back({node.id(), 0, hidden});
-    if (!hidden) return;
-    for (const auto& b : node.behaviours()) {
-        if (!b || !b->enabled()) continue;
-        Drawable* d = b->as_drawable();
-        if (d == nullptr || d->draw_key().layer < DrawKey::kUiLayer) continue;
-        d->prepare(context);
-        ++slice.drawables;
-    }
+    if (hidden && !prepare_node(node, context, slice)) resume_ = node.id();
 }
 
 void RenderWarmUp::late_update() {
@@ -37,12 +54,26 @@ void RenderWarmUp::late_update() {
     }
     PrepareContext* context = world().renderer() ? world().renderer()->prepare_context() : nullptr;
     if (context == nullptr || !quiet) return;
+    if (context->last_frame_pixels() > kHeavyFramePixels) {
+        ++heavy_skipped_;
+        return;
+    }
     Slice slice;
-    const std::size_t made_before = context->made();
+    const std::size_t made_before = context->made(), measured_before = context->measured();
+    context->begin_slice(kMadePerFrame, kMeasuredPerFrame);
     auto more = [&] {
-        slice.made = context->made() - made_before;
-        return slice.nodes < kNodesPerFrame && slice.drawables < kDrawablesPerFrame && slice.made < kMadePerFrame;
+        return resume_ == 0 && slice.nodes < kNodesPerFrame && slice.drawables < kDrawablesPerFrame &&
+               !context->spent();
     };
+    // A node whose drawables stopped last time goes on first; its children wait on the stack.
+    if (resume_ != 0) {
+        Node* n = world().by_id(resume_);
+        resume_ = 0;
+        if (n != nullptr && !n->is_destroyed()) {
+            ++slice.nodes;
+            if (!prepare_node(*n, *context, slice)) resume_ = n->id();
+        }
+    }
     const std::vector<Node*>& roots = world().roots();
     while (more()) {
         if (stack_.empty()) {
@@ -68,8 +99,15 @@ void RenderWarmUp::late_update() {
         const bool hidden = top.hidden;
         if (child != nullptr && !child->is_destroyed()) visit(*child, hidden || !child->active_self(), *context, slice);
     }
+    context->begin_slice(static_cast<std::size_t>(-1), static_cast<std::size_t>(-1));  // drawing itself is not bounded
     slice.made = context->made() - made_before;
-    if (slice.nodes > 0) last_ = slice;
+    slice.measured = context->measured() - measured_before;
+    most_made_ = std::max(most_made_, slice.made);
+    most_measured_ = std::max(most_measured_, slice.measured);
+    if (slice.nodes > 0) {
+        last_ = slice;
+        ++slices_;
+    }
 }
 
 RenderWarmUp& start_render_warm_up(World& world) { return *world.create("RenderWarmUp")->add<RenderWarmUp>(); }

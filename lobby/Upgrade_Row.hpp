@@ -10,9 +10,12 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/render_warm_up.hpp"
 
-class Upgrade_Row : public eng::Behaviour {
+class Upgrade_Row : public eng::Behaviour, public eng::FillsWhenShown {
 public:
+    // Its refill, ahead of its first showing (the warm-up's call).
+    void fill_ahead() override { SetUI(); }
     bool timed = true;                          // rows that show a price refill every second
     float Time_Repeat = 1.0f;                   // fixed
     static constexpr float kDimAbility = 0.4f;  // ability, lure and base rows

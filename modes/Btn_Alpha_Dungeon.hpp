@@ -4,14 +4,17 @@
 // tickets themselves). Redrawn whenever enabled.
 
 #include "engine/behaviour.hpp"
+#include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
 class Sprite;
 }
 
-class Btn_Alpha_Dungeon : public eng::Behaviour {
+class Btn_Alpha_Dungeon : public eng::Behaviour, public eng::FillsWhenShown {
 public:
+    // Its refill, ahead of its first showing (the warm-up's call).
+    void fill_ahead() override { Check_SetUI(); }
     enum class Type_State { M0 = 0, M1_BOSSRAID = 1, M2_DEFENSE = 2, M3_EVENT = 3 };
     static constexpr float kDimmed = 0.35f;
 

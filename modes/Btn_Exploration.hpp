@@ -12,6 +12,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -19,8 +20,10 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-class Btn_Exploration : public eng::Behaviour {
+class Btn_Exploration : public eng::Behaviour, public eng::FillsWhenShown {
 public:
+    // Its refill, ahead of its first showing (the warm-up's call).
+    void fill_ahead() override { SetUI(); }
     static constexpr float kDimmed = 0.35f;
 
     // ---- settings ----

@@ -8,6 +8,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -31,9 +32,11 @@ struct Row_Face {
     ui::WidgetRef<ui::ProgressBar> BAR_MONCL;  // its fill colour is the bar colour
 };
 
-class Collection_Row : public eng::Behaviour {
+class Collection_Row : public eng::Behaviour, public eng::FillsWhenShown {
 public:
     virtual void SETUI() = 0;
+    // Its refill, ahead of its first showing (the warm-up's call).
+    void fill_ahead() override { SETUI(); }
     // The UI effect template of that number as a child of the row's frame.
     virtual void UIEF_ON(int effect);
 

@@ -11,6 +11,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -18,7 +19,7 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-class Lobby_GunCraft : public eng::Behaviour {
+class Lobby_GunCraft : public eng::Behaviour, public eng::FillsWhenShown {
 public:
     // ---- settings ----
     bool Book = false;  // book mode instead of craft mode
@@ -38,10 +39,11 @@ public:
     NodeRef OB_LOCKED, OB_RED;
 
     void on_enable() override { SetUI_Img(); }
+    void fill_ahead() override { SetUI_Img(); }
     void SetUI_Img();
 };
 
-class Bag_Gun_Piece : public eng::Behaviour {
+class Bag_Gun_Piece : public eng::Behaviour, public eng::FillsWhenShown {
 public:
     int Numb = 1;
     int Plus_Numb = 0;
@@ -54,5 +56,6 @@ public:
     ui::WidgetRef<ui::Sprite> Sprite_Icon;
 
     void on_enable() override { SetUI_Img(); }
+    void fill_ahead() override { SetUI_Img(); }
     void SetUI_Img();
 };

@@ -10,6 +10,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -17,8 +18,10 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-class Lobby_Mathave : public eng::Behaviour {
+class Lobby_Mathave : public eng::Behaviour, public eng::FillsWhenShown {
 public:
+    // Its refill, ahead of its first showing (the warm-up's call).
+    void fill_ahead() override { SetUI_Img(); }
     // ---- settings ----
     bool Active = true;
     bool Bool_just_view = false;

@@ -15,6 +15,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/render_warm_up.hpp"
 #include "ui/color.hpp"
 #include "ui/widget_ref.hpp"
 
@@ -32,13 +33,15 @@ inline constexpr ui::Color kVideoOrange = ui::Color::from_bytes(240, 170, 50);
 inline constexpr ui::Color kNotReadyGrey = ui::Color::from_bytes(109, 109, 109);
 
 // The refill rule every row shares: once at start, then on every enable.
-class Quest_Row : public eng::Behaviour {
+class Quest_Row : public eng::Behaviour, public eng::FillsWhenShown {
 public:
     int Numb = 0;  // the quest number (unused by the level-reward rows)
     bool Start_Bool = false;
 
     void start() override;
     void on_enable() override;
+    // Its refill, ahead of its first showing (the warm-up's call).
+    void fill_ahead() override { SetUI(); }
     virtual void SetUI() = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -21,8 +22,10 @@ class GameScript_GSM;
 
 // What a row or panel draws again: once at its start, on each enable after
 // that, and (for the rows with a clock) every Time_Repeat seconds while shown.
-class Craft_Redraw : public eng::Behaviour {
+class Craft_Redraw : public eng::Behaviour, public eng::FillsWhenShown {
 public:
+    // Its redraw, ahead of its first showing (the warm-up's call).
+    void fill_ahead() override { SetUI(); }
     bool StartBool = false;
     float Stream_Time = 0.0f;
     float Time_Repeat = 1.0f;

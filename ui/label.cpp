@@ -146,15 +146,40 @@ void Label::lay_out_drawn(eng::RenderContext& context, int language) {
     drawn_ink_ = block_ink(context, language);
 }
 
-void Label::prepare(eng::RenderContext& context) {
-    if (text_.empty()) return;
+bool Label::prepare(eng::PrepareContext& context) {
+    if (text_.empty()) return true;
     const int language = font_language();
-    lay_out_drawn(context, language);
-    eng::TextStyle style;
-    style.font_size = font_size_;
-    style.language = language;
-    for (const TextLine& line : drawn_lines_)
-        for (const TextRun& run : line.runs) context.draw_text(run.text, {}, style);
+    if (!drawn_dirty_ && language == drawn_language_) {
+        eng::TextStyle style;
+        style.font_size = font_size_;
+        style.language = language;
+        for (const TextLine& line : drawn_lines_)
+            for (const TextRun& run : line.runs) context.draw_text(run.text, {}, style);
+        return true;
+    }
+    // The words are measured, then the lines made, each only while the
+    // slice lasts; a width or picture already made costs a look-up.
+    bool cut = false;
+    TextMeasure measure = [&](std::string_view text, int size) {
+        if (cut || context.spent()) {
+            cut = true;
+            return 0.0f;
+        }
+        return context.measure_text(text, size, language);
+    };
+    std::vector<TextLine> lines = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
+    if (cut) return false;
+    for (const TextLine& line : lines) {
+        for (const TextRun& run : line.runs) {
+            if (context.spent()) return false;
+            (void)context.text_ink(run.text, font_size_, language);
+        }
+    }
+    drawn_lines_ = std::move(lines);
+    drawn_dirty_ = false;
+    drawn_language_ = language;
+    drawn_ink_ = block_ink(context, language);
+    return true;
 }
 
 void Label::draw(eng::RenderContext& context) {

@@ -79,8 +79,11 @@ public:
     // Lays out again with the renderer's font metrics, then draws line by line.
     void draw(eng::RenderContext& context) override;
     // The layout and the texts' pictures draw would make, without looking
-    // for the plate (the hidden menu's layout may not be final).
-    void prepare(eng::RenderContext& context) override;
+    // for the plate (the hidden menu's layout may not be final). A long
+    // label stops once the context's slice is spent, its words measured and
+    // lines made so far kept by the fonts and the renderer, and goes on
+    // from there when asked again.
+    bool prepare(eng::PrepareContext& context) override;
     // The button plate this label is the caption of (nullptr: none).
     const Sprite* plate() const;
     // The colour a text run of colour `c` is drawn in (see the class comment).

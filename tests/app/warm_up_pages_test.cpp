@@ -2,11 +2,14 @@
 // button finds its art and texts made: an opening that shows only what was
 // already there (no widget given a new text or picture by the press, no new
 // widget) makes no art and rasterises no text. Rows that fill themselves
-// when first shown show texts nobody knew before, so their pages may.
+// when first shown fill ahead on the warm-up's call, so the pages of such
+// rows make nothing either, though what they show is new since the warm-up
+// began.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -65,6 +68,9 @@ TEST(WarmUpPages, AfterTheWarmUpAnOpeningThatShowsNothingNewMakesNoArtAndNoText)
     ASSERT_NE(warm, nullptr);
     for (int i = 0; i < 5000 && warm->passes() == 0; ++i) lobby.frames(1);
     ASSERT_EQ(warm->passes(), 1);
+    // The lobby's long labels and many rows too: no frame's slice went past its share.
+    EXPECT_LE(warm->most_made(), eng::RenderWarmUp::kMadePerFrame);
+    EXPECT_LE(warm->most_measured(), eng::RenderWarmUp::kMeasuredPerFrame);
 
     // What the warm-up saw, and what showed just before each press.
     std::unordered_map<std::uint64_t, std::string> warmed, before;
@@ -78,7 +84,22 @@ TEST(WarmUpPages, AfterTheWarmUpAnOpeningThatShowsNothingNewMakesNoArtAndNoText)
         art = renderer.art_texture_count();
         texts = renderer.texts_made();
     };
+    // Pages whose rows fill when first shown (material cells, raid stages,
+    // level rewards, drones, collection rows, upgrade rows).
+    const std::set<std::string> filled_ahead = {"menu Craft / tab 1",
+                                                "menu Craft / tab 1 / sub 2",
+                                                "menu Battle / tab 2",
+                                                "menu Quests / tab 2",
+                                                "menu Base / tab 1 / sub 3",
+                                                "menu Collection / tab 2",
+                                                "menu Collection / tab 2 / sub 4"};
+    int filled_checked = 0;
     o.visit = [&](const lobby_walk::Page& p) {
+        if (filled_ahead.count(p.path) != 0) {
+            ++filled_checked;
+            EXPECT_EQ(renderer.art_texture_count() - art, 0u) << p.path << ": its rows filled ahead";
+            EXPECT_EQ(renderer.texts_made() - texts, 0u) << p.path << ": its rows filled ahead";
+        }
         ++pages;
         // New on this page since the warm-up (rows filled by an earlier
         // page's frames), or anywhere since the press (the header's gold).
@@ -91,6 +112,7 @@ TEST(WarmUpPages, AfterTheWarmUpAnOpeningThatShowsNothingNewMakesNoArtAndNoText)
     };
     lobby.walk(o);
     EXPECT_TRUE(lobby.problems().empty()) << lobby.report();
+    EXPECT_EQ(filled_checked, static_cast<int>(filled_ahead.size())) << "the walk opens every one of them";
     // The battlefield's new shots and numbers count as new too, so many
     // openings are passed over; still a fair share of the pages is checked.
     EXPECT_GE(checked, pages / 8) << checked << " of " << pages << " pages showed nothing new";

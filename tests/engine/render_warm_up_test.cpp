@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/font_library.hpp"
 #include "engine/render_canvas_shared.hpp"
@@ -21,9 +22,10 @@ public:
         : name_(std::move(name)), x_(x), layer_(layer), prepared_(prepared) {}
     eng::DrawKey draw_key() const override { return {layer_, 0.0f}; }
     void draw(eng::RenderContext& c) override { c.draw_sprite(name_, {x_, 100.0f, 40.0f, 40.0f}, {}); }
-    void prepare(eng::RenderContext& c) override {
+    bool prepare(eng::PrepareContext& c) override {
         ++*prepared_;
         draw(c);
+        return true;
     }
 
 private:
@@ -174,6 +176,86 @@ TEST(RenderTextCache, KeepsTextPreparedAheadThroughEvictionsUntilItsTime) {
     EXPECT_TRUE(cache.over_limit());
     cache.evict_older_than(200);
     EXPECT_EQ(cache.size(), 0u);
+}
+
+// A row whose picture is named only when the row is shown (as the lobby's
+// rows fill in their on_enable), on a child node as the rows' widgets are.
+class Named : public eng::Behaviour, public eng::Drawable {
+public:
+    std::string name;
+    eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
+    bool draw_visible() const override { return !name.empty(); }
+    void draw(eng::RenderContext& c) override {
+        if (!name.empty()) c.draw_sprite(name, {100.0f, 100.0f, 40.0f, 40.0f}, {});
+    }
+};
+
+class Row : public eng::Behaviour, public eng::FillsWhenShown {
+public:
+    Row(Named* picture, std::string name) : picture_(picture), name_(std::move(name)) {}
+    void on_enable() override { fill(); }
+    void fill_ahead() override {
+        ++ahead;
+        fill();
+    }
+    int ahead = 0;
+
+private:
+    void fill() { picture_->name = name_; }
+    Named* picture_;
+    std::string name_;
+};
+
+TEST(RenderWarmUp, RowsThatFillWhenShownFillAheadOnceSoTheirArtIsMadeBeforeTheyOpen) {
+    Scene s(0);
+    std::vector<Row*> rows;
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* row = s.world.create("row", s.menu);
+        Named* picture = s.world.create("picture", row)->add<Named>();
+        rows.push_back(row->add<Row>(picture, "warm_row_" + std::to_string(i)));
+    }
+    // One row was shown once before: it keeps what it showed and is not asked.
+    eng::Node* shown_menu = s.world.create("shown_menu");
+    Named* shown_picture = s.world.create("picture", shown_menu)->add<Named>();
+    Row* shown = shown_menu->add<Row>(shown_picture, "warm_row_shown");
+    s.frame();
+    shown_menu->set_active(false);
+    for (int i = 0; i < 1000 && s.warm->passes() == 0; ++i) s.frame();
+    ASSERT_EQ(s.warm->passes(), 1);
+    for (const Row* r : rows) EXPECT_EQ(r->ahead, 1);
+    EXPECT_EQ(shown->ahead, 0);
+
+    const std::size_t art = s.renderer->art_texture_count();
+    s.menu->set_active(true);
+    s.frame();
+    EXPECT_EQ(s.renderer->art_texture_count(), art + 1) << "only the field's art, the rows' was made ahead";
+}
+
+// Draws a full-frame picture whose tint changes every frame while it flickers,
+// so the renderer draws the whole frame again each time.
+class Flicker : public eng::Behaviour, public eng::Drawable {
+public:
+    bool on = true;
+    eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, -1.0f}; }
+    void draw(eng::RenderContext& c) override {
+        eng::SpriteLook look;
+        if (on) look.tint = (++frames_ % 2 == 0) ? eng::Rgba{255, 255, 255, 255} : eng::Rgba{200, 200, 200, 255};
+        c.draw_sprite("warm_flicker", {0.0f, 0.0f, 720.0f, 1280.0f}, look);
+    }
+
+private:
+    int frames_ = 0;
+};
+
+TEST(RenderWarmUp, LeavesFramesAfterAHeavilyDrawnOneAlone) {
+    Scene s(8);
+    Flicker* flicker = s.world.create("backdrop")->add<Flicker>();
+    for (int i = 0; i < Warm::kStartFrames + 30; ++i) s.frame();
+    EXPECT_EQ(s.prepared, 0) << "each frame drew the whole screen again";
+    EXPECT_GE(s.warm->heavy_frames_skipped(), 29);
+    flicker->on = false;
+    for (int i = 0; i < 30; ++i) s.frame();
+    EXPECT_EQ(s.prepared, 8) << "once the drawing is light again, the warm-up works";
 }
 
 }  // namespace
