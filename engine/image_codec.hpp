@@ -1,6 +1,7 @@
 #pragma once
 
-// Private to engine/ (it pulls in SDL). SDL_image is opened when the first PNG is written or read (F12, the
+// Private to engine/ (it pulls in SDL).
+// SDL_image is opened when the first PNG is written or read (F12, the
 // screenshot command, tests), not with the program: linking it mapped it with
 // every picture codec it carries (TIFF, WebP, JPEG, Lerc, JBIG, ...) in every
 // run, though a run that takes no screenshot never calls it. These forward to
