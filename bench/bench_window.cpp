@@ -251,6 +251,19 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
         }
         return;
     }
+    // With the argument 1 the lobby first idles until its warm-up has gone
+    // round once (its first 20 seconds or so); with 0 the menus open in the
+    // lobby's first seconds, before the warm-up has made their art and texts.
+    if (state.range(0) == 1) {
+        eng::Node* warm_node = game.world->find("RenderWarmUp");
+        const eng::RenderWarmUp* warm = warm_node ? warm_node->get<eng::RenderWarmUp>() : nullptr;
+        int idle = 0;
+        while (warm != nullptr && warm->passes() == 0 && idle < 20000) {
+            game.step();
+            ++idle;
+        }
+        state.counters["warm_frames"] = idle;
+    }
     // Round 0 opens each menu for the first time (its art and texts are made
     // then); round 1 opens them again.
     double worst_open[2] = {}, worst_close[2] = {}, worst_wall[2] = {}, worst_press = 0;
@@ -291,7 +304,7 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
     state.counters["max_press_cpu_ms"] = worst_press;  // the handlers alone, before the frame draws
     state.counters["ratio_to_8ms"] = std::max(worst_open[0], worst_close[0]) / 8.0;
 }
-BENCHMARK(BM_WindowMenusOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowMenusOpenAndClose)->ArgName("warmed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every page the lobby walk opens (each menu, tab, sub-tab, owner row and
 // popup, by its button as a player) and every draw result popup, on the
