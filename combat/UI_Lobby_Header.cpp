@@ -37,18 +37,6 @@ const char* ticket_icon(int mode) {
     return mode >= 0 && mode < 4 ? kIcons[mode] : "Icon_Ticket";
 }
 
-// The text of `value`, formatted again only when the value or the formatter changed.
-template <class Format>
-const std::string& UI_Lobby_Header::kept(Shown_Number& shown, double value, const void* formatter, Format format) {
-    if (!shown.set || shown.value != value || shown.formatter != formatter) {
-        shown.text = format();
-        shown.value = value;
-        shown.formatter = formatter;
-        shown.set = true;
-    }
-    return shown.text;
-}
-
 void UI_Lobby_Header::awake() {
     ui::Builder b(world(), &node());
     b.sprite("Header_Back", "ui_header_frame", {0.0f, kTop - 50.0f}, {720.0f, 190.0f})
@@ -175,7 +163,7 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
         std::string text = "LV." + std::to_string(level) + " - ";
         if (tables != nullptr) text += tables->GetLanguageData(text_ids::lang::POWER);
         text += ":";
-        text += kept(power_text_, power, book, [&] {
+        text += power_text_.of(power, book, [&] {
             return book != nullptr ? book->Get_String_Number_Gold(power) : std::to_string(eng::trunc_to_int64(power));
         });
         l->set_text(std::move(text));
@@ -185,7 +173,7 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
     const float shown = std::clamp(Float_Exp, 0.0f, 1.0f);
     if (ui::Label* l = Label_Exp.get(world())) {
         const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
-        l->set_text(kept(exp_text_, shown, etc, [&] {
+        l->set_text(exp_text_.of(shown, etc, [&] {
             return (etc != nullptr ? etc->View_Persent_Exp_String(shown) : std::to_string(shown * 100.0f)) + "%";
         }));
     }
