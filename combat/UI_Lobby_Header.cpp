@@ -160,13 +160,18 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
     const DataBaseScript* book = DataBaseScript::instance;
     const DataTableManager* tables = DataTableManager::Instance;
     if (ui::Label* l = Label_LV.get(world())) {
-        std::string text = "LV." + std::to_string(level) + " - ";
-        if (tables != nullptr) text += tables->GetLanguageData(text_ids::lang::POWER);
-        text += ":";
-        text += power_text_.of(power, book, [&] {
+        // Composed in a buffer kept between calls, and given to the label
+        // only when it differs from what the label shows (the frame appends
+        // the rank to it after us).
+        level_line_.assign("LV.");
+        level_line_ += std::to_string(level);
+        level_line_ += " - ";
+        if (tables != nullptr) level_line_ += tables->GetLanguageData(text_ids::lang::POWER);
+        level_line_ += ":";
+        level_line_ += power_text_.of(power, book, [&] {
             return book != nullptr ? book->Get_String_Number_Gold(power) : std::to_string(eng::trunc_to_int64(power));
         });
-        l->set_text(std::move(text));
+        if (l->text() != level_line_) l->set_text(level_line_);
     }
     // Experience may wait past the need (while a menu is open, one level a
     // call); the bar and its percent stop at full.

@@ -67,6 +67,7 @@ private:
     // The formatted power and percent, kept while their numbers and their
     // formatter stay (every save redraws the level line).
     Kept_Text power_text_, exp_text_;
+    std::string level_line_;
     bool built_ = false;
     eng::HookHandles handles_;  // the controller's counter animations
 };
