@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "combat/GameScript_GSM_Hooks.hpp"
+#include "combat/Kept_Text.hpp"
 #include "combat/NodeRef.hpp"
 #include "combat/Power_Recount.hpp"
+#include "combat/Pro_Bonus_Recount.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/hook.hpp"
 #include "engine/instance.hpp"
@@ -237,6 +239,11 @@ private:
     NodeRef monster_;
     bool loaded_ = false;
     Power_Recount power_recount_;  // the save road's power, counted again only when it can have changed
+    // What SetUI_Material formats after every save, formatted or counted
+    // again only when its numbers changed.
+    Kept_Text gold_text_, gem_text_, silver_text_, purple_text_;
+    std::array<Kept_Text, Pro_Bonus_Recount::kKinds + 1> pro_text_;  // by proficiency kind from 1
+    Pro_Bonus_Recount pro_bonus_;
     int scene_listener_ = -1;
     bool reloaded_ = false;
     eng::Registration<GameScript_GSM> registration_;

@@ -207,11 +207,14 @@ void GameScript_GSM::Change_Player_Data_Gun(int type_) {
 }
 
 void GameScript_GSM::SetUI_Material() {
-    const auto gold_text = [&](double v) {
-        return env_.book != nullptr ? env_.book->Get_String_Number_Gold(v) : std::to_string(eng::trunc_to_int64(v));
+    const DataBaseScript* book = env_.book;
+    const auto gold_text = [book](Kept_Text& kept, double v) -> const std::string& {
+        return kept.of(v, book, [&] {
+            return book != nullptr ? book->Get_String_Number_Gold(v) : std::to_string(eng::trunc_to_int64(v));
+        });
     };
-    if (ui::Label* l = Label_Gold.get(world())) l->set_text(gold_text(GOLD));
-    if (ui::Label* l = Label_Gem.get(world())) l->set_text(gold_text(GEM));
+    if (ui::Label* l = Label_Gold.get(world())) l->set_text(gold_text(gold_text_, GOLD));
+    if (ui::Label* l = Label_Gem.get(world())) l->set_text(gold_text(gem_text_, GEM));
     if (ui::Label* l = Label_Sp.get(world())) l->set_text(std::to_string(SP));
     if (eng::Node* badge = Script_TA_SP.get(world())) {
         for (ui::Tween* t : badge->get_all<ui::Tween>()) {
@@ -221,29 +224,28 @@ void GameScript_GSM::SetUI_Material() {
             t->set_enabled(on);
         }
     }
-    if (ui::Label* l = Label_Sliver.get(world())) l->set_text(gold_text(MATERIAL_HAVE[35]));
-    if (ui::Label* l = Label_Pupple.get(world())) l->set_text(gold_text(MATERIAL_HAVE[39]));
-    if (env_.book == nullptr) return;
+    if (ui::Label* l = Label_Sliver.get(world())) l->set_text(gold_text(silver_text_, MATERIAL_HAVE[35]));
+    if (ui::Label* l = Label_Pupple.get(world())) l->set_text(gold_text(purple_text_, MATERIAL_HAVE[39]));
+    if (book == nullptr) return;
     if (ui::Label* l = Label_Damage_Plus_Zombie_Lvup.get(world())) {
-        const int v = gsm_safe::call([&] { return env_.book->Get_Total_Zombie_Lv_Damage_Plus(); }, 0, "lure damage");
-        l->set_text("+" + gold_text(v));
+        const int v = gsm_safe::call([&] { return book->Get_Total_Zombie_Lv_Damage_Plus(); }, 0, "lure damage");
+        l->set_text("+" + book->Get_String_Number_Gold(v));
     }
     if (ui::Label* l = Label_Div_Damage_Plus_Shell.get(world())) {
-        const int v = gsm_safe::call([&] { return env_.book->Get_Total_Divival_Damage_Now(); }, 0, "divide damage");
-        l->set_text("+" + gold_text(v));
+        const int v = gsm_safe::call([&] { return book->Get_Total_Divival_Damage_Now(); }, 0, "divide damage");
+        l->set_text("+" + book->Get_String_Number_Gold(v));
     }
     if (env_.eq == nullptr) return;
+    // The three kinds are counted together, and only when a proficiency
+    // level changed (Pro_Bonus_Recount).
+    pro_bonus_.update(*env_.eq);
     for (std::size_t k = 1; k < Label_Pro_Damup.size(); ++k) {
         ui::Label* l = Label_Pro_Damup[k].get(world());
         if (l == nullptr) continue;
-        const int v = gsm_safe::call(
-            [&] {
-                const std::vector<int> all = env_.eq->Get_Data_Eq_Pro_Data_All(static_cast<int>(k));
-                return all.size() > 1 ? all[1] : 0;
-            },
-            0, "proficiency damage");
-        l->set_text("+" + std::to_string(v) + "%");
-        l->set_color(v > 0 ? env_.book->Get_Color_Green() : env_.book->Get_Color_Gray());
+        const int v = pro_bonus_.damage(static_cast<int>(k));
+        const auto percent = [v] { return "+" + std::to_string(v) + "%"; };
+        l->set_text(k < pro_text_.size() ? pro_text_[k].of(v, nullptr, percent) : percent());
+        l->set_color(v > 0 ? book->Get_Color_Green() : book->Get_Color_Gray());
     }
 }
 

@@ -37,18 +37,6 @@ const char* ticket_icon(int mode) {
     return mode >= 0 && mode < 4 ? kIcons[mode] : "Icon_Ticket";
 }
 
-// The text of `value`, formatted again only when the value or the formatter changed.
-template <class Format>
-const std::string& UI_Lobby_Header::kept(Shown_Number& shown, double value, const void* formatter, Format format) {
-    if (!shown.set || shown.value != value || shown.formatter != formatter) {
-        shown.text = format();
-        shown.value = value;
-        shown.formatter = formatter;
-        shown.set = true;
-    }
-    return shown.text;
-}
-
 void UI_Lobby_Header::awake() {
     ui::Builder b(world(), &node());
     b.sprite("Header_Back", "ui_header_frame", {0.0f, kTop - 50.0f}, {720.0f, 190.0f})
@@ -172,20 +160,25 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
     const DataBaseScript* book = DataBaseScript::instance;
     const DataTableManager* tables = DataTableManager::Instance;
     if (ui::Label* l = Label_LV.get(world())) {
-        std::string text = "LV." + std::to_string(level) + " - ";
-        if (tables != nullptr) text += tables->GetLanguageData(text_ids::lang::POWER);
-        text += ":";
-        text += kept(power_text_, power, book, [&] {
+        // Composed in a buffer kept between calls, and given to the label
+        // only when it differs from what the label shows (the frame appends
+        // the rank to it after us).
+        level_line_.assign("LV.");
+        level_line_ += std::to_string(level);
+        level_line_ += " - ";
+        if (tables != nullptr) level_line_ += tables->GetLanguageData(text_ids::lang::POWER);
+        level_line_ += ":";
+        level_line_ += power_text_.of(power, book, [&] {
             return book != nullptr ? book->Get_String_Number_Gold(power) : std::to_string(eng::trunc_to_int64(power));
         });
-        l->set_text(std::move(text));
+        if (l->text() != level_line_) l->set_text(level_line_);
     }
     // Experience may wait past the need (while a menu is open, one level a
     // call); the bar and its percent stop at full.
     const float shown = std::clamp(Float_Exp, 0.0f, 1.0f);
     if (ui::Label* l = Label_Exp.get(world())) {
         const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
-        l->set_text(kept(exp_text_, shown, etc, [&] {
+        l->set_text(exp_text_.of(shown, etc, [&] {
             return (etc != nullptr ? etc->View_Persent_Exp_String(shown) : std::to_string(shown * 100.0f)) + "%";
         }));
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/Kept_Text.hpp"
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/hook.hpp"
@@ -65,15 +66,8 @@ private:
     ui::WidgetRef<GameScript_GSM> gsm_;
     // The formatted power and percent, kept while their numbers and their
     // formatter stay (every save redraws the level line).
-    struct Shown_Number {
-        bool set = false;
-        double value = 0.0;
-        const void* formatter = nullptr;
-        std::string text;
-    };
-    Shown_Number power_text_, exp_text_;
-    template <class Format>
-    static const std::string& kept(Shown_Number& shown, double value, const void* formatter, Format format);
+    Kept_Text power_text_, exp_text_;
+    std::string level_line_;
     bool built_ = false;
     eng::HookHandles handles_;  // the controller's counter animations
 };

@@ -1,13 +1,16 @@
 #include "lobby/Redon_Lobby.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataStreamManager.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
+#include "rules/DataBaseScript.hpp"
 #include "ui/color.hpp"
 #include "ui/sprite.hpp"
 
@@ -121,6 +124,22 @@ void Redon_Lobby::Check_Red_Icon() {
         flags_.clear();
     }
     show();
+    refresh_locks(in);
+}
+
+void Redon_Lobby::refresh_locks(const Redon_Inputs& in) {
+    // Without a record, rule book or frame there is nothing to compare with
+    // later: the next recheck refreshes them again.
+    if (in.record == nullptr || in.book == nullptr || !check_btn_unlock) {
+        locks_.set = false;
+        check_btn_unlock();
+        return;
+    }
+    const int level = in.record->playerLevel;
+    const UnlockLevels& unlock = in.book->env().unlock_levels();
+    static_assert(std::has_unique_object_representations_v<UnlockLevels>, "compared as bytes");
+    if (locks_.set && locks_.level == level && std::memcmp(&locks_.unlock, &unlock, sizeof unlock) == 0) return;
+    locks_ = {true, level, unlock};
     check_btn_unlock();
 }
 

@@ -2,7 +2,7 @@
 // The lobby's red dots: after every save (and once at the lobby's start) all
 // dots are recomputed from the save record, the wallet, the timers and the
 // rule book (Redon_Rules), then shown, and the frame's level locks are
-// refreshed. The dot objects are settings: one array of node references per
+// refreshed when the level they follow changed. The dot objects are settings: one array of node references per
 // flag array, index k showing flag k.
 
 #include <array>
@@ -17,6 +17,7 @@
 #include "engine/hook.hpp"
 #include "engine/instance.hpp"
 #include "lobby/Redon_Rules.hpp"
+#include "rules/RuleSettings.hpp"
 
 class GameScript_GSM;
 
@@ -56,14 +57,16 @@ public:
     // ---- what peers fill ----
     // The check-in panel's claim-ready flag (empty: not ready).
     eng::Hook<bool()> checkin_ready;
-    // The lobby frame's level locks, refreshed at the end of every recheck.
+    // The lobby frame's level locks, refreshed at the end of a recheck whose
+    // player level or unlock levels differ from the last refresh's (the
+    // locks follow those alone; the frame sets its own as it starts).
     eng::Hook<void()> check_btn_unlock;
 
     void awake() override;
     void start() override;
 
     // Recomputes every dot and shows the ones that changed, then the frame's
-    // level locks. The collections and books are counted again only when
+    // level locks if the level changed. The collections and books are counted again only when
     // their record arrays changed (Redon_Memo).
     void Check_Red_Icon();
     // What a recheck reads now: the record, the wallet, the timers, the
@@ -94,6 +97,7 @@ private:
     void fill_save_refresher(GameScript_GSM& gsm);
     void check_settings() const;
     void show();
+    void refresh_locks(const Redon_Inputs& in);
 
     Redon_Flags flags_;
     Redon_Memo memo_;  // the collections' counts, kept while their arrays stay
@@ -104,6 +108,13 @@ private:
         bool lit = false;
     };
     std::array<std::array<Shown, Redon_Flags::kFlags>, kRedonArrayCount> shown_{};
+    // What the locks were last refreshed for (none: refresh at the next recheck).
+    struct Locks_For {
+        bool set = false;
+        int level = 0;
+        UnlockLevels unlock{};
+    };
+    Locks_For locks_;
     eng::Registration<Redon_Lobby> registration_;
     eng::HookHandles handles_;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ TEST_F(RedonLobby, ChecksAtStartAndAfterEverySave) {
 
     gsm->Plus_Ticket(0, 2);  // hunting tickets show at the next save, not before
     EXPECT_FALSE(shown(5));
+    gsm->LV += 1;  // a level the locks were not set for
     log.clear();
     gsm->PlayerData_Save(false);
     EXPECT_TRUE(shown(5));
@@ -69,6 +71,53 @@ TEST_F(RedonLobby, ChecksAtStartAndAfterEverySave) {
     gsm->Plus_Ticket(0, -2);
     gsm->PlayerData_Save(false);
     EXPECT_FALSE(shown(5));
+}
+
+// The locks follow the player level and the unlock levels alone: a recheck
+// at the same ones leaves them, a change of either refreshes them.
+TEST_F(RedonLobby, TheLocksAreRefreshedWhenTheLevelTheyFollowChanged) {
+    gd.playerLevel = 20;
+    start_lobby();
+    ASSERT_EQ(unlock_checks, 1);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool refresh;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}, false},
+        {"the wallet's level", [this] { gsm->LV += 1; }, true},
+        {"an unlock level", [this] { settings.unlock.LV_SHOP_BTN += 1; }, true},
+        {"gold, tickets and stat points", [this] {
+             gsm->GetGold_Double(100.0);
+             gsm->Plus_Ticket(0, 1);
+             gsm->Plus_Sp();
+         }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int before = unlock_checks;
+        step.change();
+        gsm->PlayerData_Save(false);
+        EXPECT_EQ(unlock_checks, before + (step.refresh ? 1 : 0));
+    }
+
+    // The record's level changed outside the save road: the next recheck sees it.
+    gd.playerLevel += 1;
+    int before = unlock_checks;
+    dots->Check_Red_Icon();
+    EXPECT_EQ(unlock_checks, before + 1);
+
+    // A recheck with no locks to call keeps nothing: locks filled later are
+    // refreshed at the next recheck, at the same level.
+    fills.reset();
+    dots->Check_Red_Icon();
+    fills += dots->check_btn_unlock.fill([this] { ++unlock_checks; });
+    before = unlock_checks;
+    dots->Check_Red_Icon();
+    EXPECT_EQ(unlock_checks, before + 1);
+    dots->Check_Red_Icon();
+    EXPECT_EQ(unlock_checks, before + 1);
 }
 
 TEST_F(RedonLobby, TheStatPointDotFollowsTheWalletAndTheCheckInDotItsPanel) {

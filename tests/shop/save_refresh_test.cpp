@@ -19,10 +19,12 @@
 #include "progression/Quest_Frame.hpp"
 #include "progression/Quest_Script.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_Eq.hpp"
 #include "shop/GameScript_Accessories.hpp"
 #include "shop/Shop_Draws_Frame.hpp"
 #include "shop/Shop_Draws_Gear.hpp"
 #include "tests/shop/shop_fixture.hpp"
+#include "ui/button.hpp"
 #include "ui/label.hpp"
 
 namespace {
@@ -49,7 +51,9 @@ struct SaveRefresh : screen_test::Screens {
         if (!root.active_in_hierarchy()) return out;
         const std::string here = path + "/" + root.name();
         const ui::Label* label = root.get<ui::Label>();
-        out.push_back(label != nullptr ? here + " = " + label->text() : here);
+        const ui::Button* button = root.get<ui::Button>();
+        out.push_back((label != nullptr ? here + " = " + label->text() : here) +
+                      (button != nullptr && !button->interactable() ? " (locked)" : ""));
         for (eng::Node* c : root.children()) {
             std::vector<std::string> below = shown_under(*c, here);
             out.insert(out.end(), below.begin(), below.end());
@@ -71,6 +75,7 @@ struct SaveRefresh : screen_test::Screens {
         Game_Option::instance->SetUI_Login();
         GameScript_Accessories::instance->SetUI_Accessories();
         Lobby_Dungeon_Manager::instance->SetUI_Dungeon();
+        ui().Check_Btn_Unlock();  // the level locks, which a recheck leaves at an unchanged level
     }
     // Values every kind of screen shows: the wallet, tickets, kills, a mode's
     // best; and what the power and the red dots count: an ability level, a
@@ -87,6 +92,12 @@ struct SaveRefresh : screen_test::Screens {
         record().Ability_Lv[k % 10] += 1;
         record().KILL_MONSTER[k] += 5000.0;
         record().Weapon_Book[k] = true;
+        // Proficiency levels, which the header's bonuses and the power count.
+        for (std::size_t i = 1; i <= 12; ++i) {
+            record().Pro_Level_Wp[i] += 1;
+            record().Pro_Level_Zombie[i] += 1;
+        }
+        record().Pro_Level_Skin[k] += 1;
     }
     // What a kept count could make stale, counted afresh: the power, and every
     // red dot, set or not, on screen or in a closed menu.
@@ -108,6 +119,25 @@ struct SaveRefresh : screen_test::Screens {
         }
         EXPECT_GT(placed, 0);
         EXPECT_GT(fresh.count(), 0);
+
+        // The header's wallet and proficiency bonuses, formatted and counted afresh.
+        const DataBaseScript& book = *gsm().env().book;
+        ui::Label* gold = gsm().Label_Gold.get(*world);
+        ui::Label* gem = gsm().Label_Gem.get(*world);
+        ASSERT_NE(gold, nullptr);
+        ASSERT_NE(gem, nullptr);
+        EXPECT_EQ(gold->text(), book.Get_String_Number_Gold(gsm().Now_Gold()));
+        EXPECT_EQ(gem->text(), book.Get_String_Number_Gold(gsm().Now_Gem()));
+        ASSERT_EQ(gsm().Label_Pro_Damup.size(), 4u);
+        int bonus = 0;
+        for (std::size_t k = 1; k < 4; ++k) {
+            const int v = gsm().env().eq->Get_Data_Eq_Pro_Data_All(static_cast<int>(k))[1];
+            bonus += v;
+            ui::Label* l = gsm().Label_Pro_Damup[k].get(*world);
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->text(), "+" + std::to_string(v) + "%") << "proficiency kind " << k;
+        }
+        EXPECT_GT(bonus, 0) << "the rounds level proficiency that the header shows";
     }
     void open_menu(int n) {
         show_menu(n);
