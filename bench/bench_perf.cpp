@@ -168,7 +168,7 @@ BENCHMARK(BM_SaveFramePaced)->Unit(benchmark::kMicrosecond)->Iterations(200);
 // The same through the lobby's save road (the wallet into the record, the
 // save, then the refresh of what shows saved values), in the game's own
 // lobby with every menu built and closed, as a material grant asks for it.
-void BM_SaveRoadFrame(benchmark::State& state) {
+void save_road_frames(benchmark::State& state, bool paced) {
     Game game(true);
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) {
@@ -177,21 +177,13 @@ void BM_SaveRoadFrame(benchmark::State& state) {
         }
         return;
     }
-    measure_save_frames(state, game, [gsm] { gsm->PlayerData_Save(false); });
+    measure_save_frames(state, game, [gsm] { gsm->PlayerData_Save(false); }, paced);
 }
+
+void BM_SaveRoadFrame(benchmark::State& state) { save_road_frames(state, false); }
 BENCHMARK(BM_SaveRoadFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-void BM_SaveRoadFramePaced(benchmark::State& state) {
-    Game game(true);
-    GameScript_GSM* gsm = GameScript_GSM::instance;
-    if (gsm == nullptr) {
-        state.SkipWithError("no lobby controller");
-        for (auto _ : state) {
-        }
-        return;
-    }
-    measure_save_frames(state, game, [gsm] { gsm->PlayerData_Save(false); }, true);
-}
+void BM_SaveRoadFramePaced(benchmark::State& state) { save_road_frames(state, true); }
 BENCHMARK(BM_SaveRoadFramePaced)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // A late game's record, as the save bench of bench_data builds it.

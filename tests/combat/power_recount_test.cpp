@@ -18,20 +18,7 @@
 namespace {
 
 // A rule book over its own record on the shipped tables.
-struct Book {
-    GameData gd;
-    eng::Random random{5};
-    RuleSettings settings = shipped_rule_settings();
-    DataBaseScript db{env(), settings.limits};
-
-    RuleEnv env() {
-        RuleEnv e;
-        e.use_record(gd);
-        e.tables = &wallet_fixture::shipped_tables();
-        e.random = &random;
-        e.unlock = &settings.unlock;
-        return e;
-    }
+struct Book : wallet_fixture::RuleBook {
     // A player who owns and levels something of every kind the power adds up.
     void level_everything() {
         gd.apply_new_game_values();

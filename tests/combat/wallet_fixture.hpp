@@ -33,6 +33,23 @@ inline DataTableManager& shipped_tables() {
     return *tables;
 }
 
+// A rule book over its own record on the shipped tables.
+struct RuleBook {
+    GameData gd;
+    eng::Random random{5};
+    RuleSettings settings = shipped_rule_settings();
+    DataBaseScript db{env(), settings.limits};
+
+    RuleEnv env() {
+        RuleEnv e;
+        e.use_record(gd);
+        e.tables = &shipped_tables();
+        e.random = &random;
+        e.unlock = &settings.unlock;
+        return e;
+    }
+};
+
 class Lobby : public ::testing::Test {
 protected:
     std::filesystem::path dir;
