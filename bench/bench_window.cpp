@@ -254,7 +254,9 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
     // With warmed 1 the lobby first idles until its warm-up has gone round
     // once (its first 20 seconds or so); with 0 the menus open in the lobby's
     // first seconds, after `idle` frames of it (0: at once), before the
-    // warm-up has made all of their art and texts.
+    // warm-up has made all of their art and texts. With last_first 1 the
+    // menus open from the last button to the first: the warm-up reaches the
+    // first menus' pages first, so the last one opened first waits longest.
     eng::Node* warm_node = game.world->find("RenderWarmUp");
     const eng::RenderWarmUp* warm = warm_node ? warm_node->get<eng::RenderWarmUp>() : nullptr;
     int idle = 0, first_pass_at = -1;
@@ -281,7 +283,8 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
     int menus = 0;
     for (auto _ : state) {
         for (int round = 0; round < 2; ++round) {
-            for (int n = 0; n < 10; ++n) {
+            for (int k = 0; k < 10; ++k) {
+                const int n = state.range(2) == 1 ? 9 - k : k;
                 eng::Node* b =
                     game.world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_" + std::to_string(n));
                 auto* button = b ? b->get<ui::Button>() : nullptr;
@@ -316,13 +319,14 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
     state.counters["ratio_to_8ms"] = std::max(worst_open[0], worst_close[0]) / 8.0;
 }
 BENCHMARK(BM_WindowMenusOpenAndClose)
-    ->ArgNames({"warmed", "idle"})
-    ->Args({0, 0})
-    ->Args({0, 60})
-    ->Args({0, 120})
-    ->Args({0, 240})
-    ->Args({0, 480})
-    ->Args({1, 0})
+    ->ArgNames({"warmed", "idle", "last_first"})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 60, 1})
+    ->Args({0, 120, 1})
+    ->Args({0, 240, 1})
+    ->Args({0, 480, 1})
+    ->Args({1, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
