@@ -251,26 +251,40 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
         }
         return;
     }
-    // With the argument 1 the lobby first idles until its warm-up has gone
-    // round once (its first 20 seconds or so); with 0 the menus open in the
-    // lobby's first seconds, before the warm-up has made their art and texts.
+    // With warmed 1 the lobby first idles until its warm-up has gone round
+    // once (its first 20 seconds or so); with 0 the menus open in the lobby's
+    // first seconds, after `idle` frames of it (0: at once), before the
+    // warm-up has made all of their art and texts. With last_first 1 the
+    // menus open from the last button to the first: the warm-up reaches the
+    // first menus' pages first, so the last one opened first waits longest.
+    eng::Node* warm_node = game.world->find("RenderWarmUp");
+    const eng::RenderWarmUp* warm = warm_node ? warm_node->get<eng::RenderWarmUp>() : nullptr;
+    int idle = 0, first_pass_at = -1;
+    double worst_idle = 0.0;
+    auto idle_frame = [&] {
+        const double c0 = thread_cpu_seconds();
+        game.step();
+        worst_idle = std::max(worst_idle, (thread_cpu_seconds() - c0) * 1e3);
+        ++idle;
+        if (first_pass_at < 0 && warm != nullptr && warm->first_pass_done()) first_pass_at = idle;
+    };
     if (state.range(0) == 1) {
-        eng::Node* warm_node = game.world->find("RenderWarmUp");
-        const eng::RenderWarmUp* warm = warm_node ? warm_node->get<eng::RenderWarmUp>() : nullptr;
-        int idle = 0;
-        while (warm != nullptr && warm->passes() == 0 && idle < 20000) {
-            game.step();
-            ++idle;
-        }
-        state.counters["warm_frames"] = idle;
+        while (warm != nullptr && warm->passes() == 0 && idle < 20000) idle_frame();
+    } else {
+        for (int i = 0; i < state.range(1); ++i) idle_frame();
     }
+    state.counters["warm_frames"] = idle;
+    state.counters["warm_worst_frame_ms"] = worst_idle;  // the costliest idle frame, lobby and slice
+    // The idle frames after which the short first pass was done (-1: not within them).
+    state.counters["warm_first_pass_frames"] = first_pass_at;
     // Round 0 opens each menu for the first time (its art and texts are made
     // then); round 1 opens them again.
     double worst_open[2] = {}, worst_close[2] = {}, worst_wall[2] = {}, worst_press = 0;
     int menus = 0;
     for (auto _ : state) {
         for (int round = 0; round < 2; ++round) {
-            for (int n = 0; n < 10; ++n) {
+            for (int k = 0; k < 10; ++k) {
+                const int n = state.range(2) == 1 ? 9 - k : k;
                 eng::Node* b =
                     game.world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_" + std::to_string(n));
                 auto* button = b ? b->get<ui::Button>() : nullptr;
@@ -304,7 +318,17 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
     state.counters["max_press_cpu_ms"] = worst_press;  // the handlers alone, before the frame draws
     state.counters["ratio_to_8ms"] = std::max(worst_open[0], worst_close[0]) / 8.0;
 }
-BENCHMARK(BM_WindowMenusOpenAndClose)->ArgName("warmed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowMenusOpenAndClose)
+    ->ArgNames({"warmed", "idle", "last_first"})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 60, 1})
+    ->Args({0, 120, 1})
+    ->Args({0, 240, 1})
+    ->Args({0, 480, 1})
+    ->Args({1, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Every page the lobby walk opens (each menu, tab, sub-tab, owner row and
 // popup, by its button as a player) and every draw result popup, on the

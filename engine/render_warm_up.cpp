@@ -40,10 +40,33 @@ bool RenderWarmUp::prepare_node(Node& node, PrepareContext& context, Slice& slic
     return true;
 }
 
-void RenderWarmUp::visit(Node& node, bool hidden, PrepareContext& context, Slice& slice) {
+namespace {
+
+// Whether opening the area takes one more press: an inactive node counts,
+// unless it has children and none of them is active (a group, such as the
+// menus' panel, shown only with one of its children, which then counts).
+int closes(const Node& node) {
+    if (node.active_self()) return 0;
+    for (const Node* c : node.children())
+        if (c != nullptr && c->active_self()) return 1;
+    return node.children().empty() ? 1 : 0;
+}
+
+}  // namespace
+
+void RenderWarmUp::visit(Node& node, bool hidden, int closed, PrepareContext& context, Slice& slice) {
     ++slice.nodes;
-    stack_.push_back({node.id(), 0, hidden});
-    if (hidden && !prepare_node(node, context, slice)) resume_ = node.id();
+    hidden = hidden || !node.active_self();
+    closed = std::min(2, closed + closes(node));
+    // The short pass stays out of what opening one area would not show.
+    if (pass_ == Pass::Open && closed > 1) return;
+    stack_.push_back({node.id(), 0, hidden, closed});
+    if (!hidden) return;
+    // After the short pass its nodes are not asked again in the same round;
+    // one it did not reach (under a node opened since) still is.
+    if (pass_ == Pass::Rest && std::binary_search(opened_.begin(), opened_.end(), node.id())) return;
+    if (pass_ == Pass::Open) opened_.push_back(node.id());
+    if (!prepare_node(node, context, slice)) resume_ = node.id();
 }
 
 void RenderWarmUp::late_update() {
@@ -78,14 +101,24 @@ void RenderWarmUp::late_update() {
     while (more()) {
         if (stack_.empty()) {
             if (next_root_ >= roots.size()) {
-                // The pass is done; the next starts after a while.
                 next_root_ = 0;
+                if (pass_ == Pass::Open) {
+                    // What a player opens first is made; the rest of the tree follows.
+                    pass_ = Pass::Rest;
+                    first_done_ = true;
+                    std::sort(opened_.begin(), opened_.end());
+                    break;
+                }
+                // The pass is done; the next starts after a while.
+                pass_ = Pass::Whole;
+                opened_.clear();
+                opened_.shrink_to_fit();
                 ++passes_;
                 wait_ = kPassFrames;
                 break;
             }
             Node* root = roots[next_root_++];
-            if (root != nullptr && !root->is_destroyed()) visit(*root, !root->active_self(), *context, slice);
+            if (root != nullptr && !root->is_destroyed()) visit(*root, false, 0, *context, slice);
             continue;
         }
         // Nodes are found again by id: the tree may have changed since the last frame.
@@ -97,7 +130,8 @@ void RenderWarmUp::late_update() {
         }
         Node* child = n->children()[top.next_child++];
         const bool hidden = top.hidden;
-        if (child != nullptr && !child->is_destroyed()) visit(*child, hidden || !child->active_self(), *context, slice);
+        const int closed = top.closed;
+        if (child != nullptr && !child->is_destroyed()) visit(*child, hidden, closed, *context, slice);
     }
     context->begin_slice(static_cast<std::size_t>(-1), static_cast<std::size_t>(-1));  // drawing itself is not bounded
     slice.made = context->made() - made_before;

@@ -25,10 +25,15 @@ public:
 // Makes, over idle frames, what the renderer would make on first drawing
 // the interface's hidden drawables (a closed menu's art, its labels' layout
 // and text pictures), so that a page opened for the first time finds them
-// made. It walks the whole tree depth first with a cursor, a small slice a
-// frame, and prepares the enabled interface drawables (DrawKey::kUiLayer and
-// up) on nodes not active in the hierarchy; the shown ones the renderer
-// makes itself. It starts kStartFrames frames after it is made, skips every
+// made. It walks the tree depth first with a cursor, a small slice a frame,
+// and prepares the enabled interface drawables (DrawKey::kUiLayer and up) on
+// nodes not active in the hierarchy; the shown ones the renderer makes
+// itself. Its first pass is short: only what opening one closed area would
+// show (each menu's, tab's or popup's default page: drawables with a single
+// inactive node on their path, not counting a group shown only with one of
+// its children, such as the menus' panel), since that is what a player
+// opens first; the rest of the tree follows at once, and later passes walk
+// it all. It starts kStartFrames frames after it is made, skips every
 // frame with input and the next one (a press opens a page; its first frames
 // stay the page's own), and every frame after one whose drawing was heavy
 // (more than kHeavyFramePixels drawn: the warm-up's slice would come on
@@ -54,8 +59,11 @@ public:
 
     void late_update() override;
 
-    // Passes walked to their end.
+    // Whole passes walked to their end (the first is the short pass and the rest after it).
     int passes() const { return passes_; }
+    // Whether the short first pass is done: what opening any one closed menu,
+    // tab or popup shows is made.
+    bool first_pass_done() const { return first_done_; }
     // In the last frame that did any: nodes looked at, drawables prepared,
     // art and text made, texts measured, behaviours filled ahead.
     struct Slice {
@@ -75,13 +83,21 @@ private:
         std::uint64_t id;
         std::size_t next_child;
         bool hidden;  // this node or one above it is not active
+        int closed;   // the presses its path from the root takes to show it, itself included, counted up to 2
     };
-    void visit(Node& node, bool hidden, PrepareContext& context, Slice& slice);
+    // Open: the short first pass, over what opening one closed area shows;
+    // Rest: the rest of the tree after it; Whole: every later pass.
+    enum class Pass { Open, Rest, Whole };
+    // Looks at a node below one hidden or closed as said (a root: false, 0).
+    void visit(Node& node, bool hidden, int closed, PrepareContext& context, Slice& slice);
     // Prepares the node's interface drawables; false when one stopped with the slice spent.
     bool prepare_node(Node& node, PrepareContext& context, Slice& slice);
     bool idle();
 
     std::vector<Step> stack_;
+    Pass pass_ = Pass::Open;
+    bool first_done_ = false;
+    std::vector<std::uint64_t> opened_;  // the nodes the short pass prepared (sorted once it ends)
     std::size_t next_root_ = 0;
     int wait_ = kStartFrames;
     int quiet_ = 0;

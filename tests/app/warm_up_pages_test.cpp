@@ -18,6 +18,7 @@
 #include "engine/render_warm_up.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "lobby/GameScript_UI.hpp"
 #include "tests/support/lobby_walk.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
@@ -116,6 +117,71 @@ TEST(WarmUpPages, AfterTheWarmUpAnOpeningThatShowsNothingNewMakesNoArtAndNoText)
     // The battlefield's new shots and numbers count as new too, so many
     // openings are passed over; still a fair share of the pages is checked.
     EXPECT_GE(checked, pages / 8) << checked << " of " << pages << " pages showed nothing new";
+}
+
+// Ids of the nodes at or below n that are not active themselves.
+void closed_nodes(const eng::Node& n, std::set<std::uint64_t>& out) {
+    if (!n.active_self()) out.insert(n.id());
+    for (const eng::Node* c : n.children()) closed_nodes(*c, out);
+}
+
+// True when a node below `panel` shows now that was itself closed before:
+// the opening switched to another page than the one the closed menu kept.
+bool switched_page(const eng::Node& panel, const std::set<std::uint64_t>& closed_before) {
+    for (const eng::Node* c : panel.children()) {
+        if (!c->active_self()) continue;
+        if (closed_before.count(c->id()) != 0 || switched_page(*c, closed_before)) return true;
+    }
+    return false;
+}
+
+// The warm-up's short first pass covers what a player opens first: once it
+// is done, and long before the whole tree is, a bottom menu opened by its
+// button makes no art and rasterises no text, unless it shows what is new
+// since the warm-up or switches to another page than the one it kept.
+TEST(WarmUpPages, AfterTheShortFirstPassEachBottomMenuOpensWithNothingToMake) {
+    lobby_walk::LobbyWalk lobby;
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    auto owned = std::make_unique<eng::SoftwareRenderer>();
+    eng::SoftwareRenderer& renderer = *owned;
+    lobby.world().set_renderer(std::move(owned));
+    lobby.frames(2);
+    eng::Node* node = lobby.world().find("RenderWarmUp");
+    ASSERT_NE(node, nullptr);
+    const eng::RenderWarmUp* warm = node->get<eng::RenderWarmUp>();
+    ASSERT_NE(warm, nullptr);
+    int frames = 0;
+    for (; frames < 5000 && !warm->first_pass_done(); ++frames) lobby.frames(1);
+    ASSERT_TRUE(warm->first_pass_done());
+    EXPECT_EQ(warm->passes(), 0) << "the rest of the tree is still ahead";
+    std::unordered_map<std::uint64_t, std::string> warmed;
+    for (eng::Node* root : lobby.world().roots()) snapshot(*root, warmed);
+
+    int opened = 0, checked = 0;
+    for (int m = 0; m < GameScript_UI::kBottomButtons; ++m) {
+        std::set<std::uint64_t> closed_before;
+        for (eng::Node* root : lobby.world().roots()) closed_nodes(*root, closed_before);
+        const std::size_t art = renderer.art_texture_count(), texts = renderer.texts_made();
+        if (!lobby.open_menu(m)) continue;
+        ++opened;
+        const std::size_t made_art = renderer.art_texture_count() - art, made_texts = renderer.texts_made() - texts;
+        const eng::Node* panel = lobby.ui().UI_1[static_cast<std::size_t>(m)].get(lobby.world());
+        ASSERT_NE(panel, nullptr);
+        if (!shows_anything_new(*panel, warmed) && !switched_page(*panel, closed_before)) {
+            ++checked;
+            EXPECT_EQ(made_art, 0u) << lobby_walk::LobbyWalk::menu_name(m);
+            EXPECT_EQ(made_texts, 0u) << lobby_walk::LobbyWalk::menu_name(m);
+        }
+        lobby.close_menu();
+    }
+    EXPECT_TRUE(lobby.problems().empty()) << lobby.report();
+    EXPECT_EQ(opened, GameScript_UI::kBottomButtons);
+    EXPECT_GE(checked, GameScript_UI::kBottomButtons * 3 / 4) << checked << " of the menus opened their kept page";
+    // The rest of the tree then takes the larger part of the whole pass.
+    int rest = 0;
+    for (; rest < 5000 && warm->passes() == 0; ++rest) lobby.frames(1);
+    ASSERT_EQ(warm->passes(), 1);
+    EXPECT_LT(frames, rest) << frames << " frames for the short pass, then " << rest << " for the rest";
 }
 
 }  // namespace

@@ -123,6 +123,47 @@ TEST(RenderWarmUp, PreparesAtMostItsSliceOfDrawablesAFrameAndComesRoundAgain) {
     EXPECT_EQ(s.prepared, 2 * kHidden);
 }
 
+TEST(RenderWarmUp, FirstMakesWhatOpeningOneClosedNodeShowsThenTheRestOnce) {
+    // The menu's own pictures, a closed tab inside it, and a closed popup after it.
+    constexpr int kHidden = 6;
+    Scene s(kHidden);
+    int deep = 0, popup_prepared = 0;
+    eng::Node* tab = s.world.create("tab", s.menu);
+    for (int i = 0; i < kHidden; ++i)
+        s.world.create("p", tab)->add<Picture>("warm_deep_" + std::to_string(i), static_cast<float>(i) * 44.0f,
+                                               eng::DrawKey::kUiLayer, &deep);
+    tab->set_active(false);
+    eng::Node* popup = s.world.create("popup");
+    s.world.create("p", popup)->add<Picture>("warm_popup", 300.0f, eng::DrawKey::kUiLayer, &popup_prepared);
+    popup->set_active(false);
+    for (int i = 0; i < 1000 && !s.warm->first_pass_done(); ++i) s.frame();
+    ASSERT_TRUE(s.warm->first_pass_done());
+    EXPECT_EQ(s.warm->passes(), 0);
+    EXPECT_EQ(s.prepared, kHidden);
+    EXPECT_EQ(popup_prepared, 1) << "the popup after the menu comes before the tab inside it";
+    EXPECT_EQ(deep, 0);
+
+    // Opened by a press (its frame is the page's own), the menu makes only
+    // the field's art; its tab is not shown yet.
+    const std::size_t art = s.renderer->art_texture_count();
+    s.world.input().feed_pointer_down({100.0f, 100.0f});
+    s.menu->set_active(true);
+    s.frame();
+    EXPECT_EQ(s.renderer->art_texture_count(), art + 1);
+    s.world.input().feed_pointer_up({100.0f, 100.0f});
+    s.menu->set_active(false);
+    for (int i = 0; i < 1000 && s.warm->passes() == 0; ++i) s.frame();
+    ASSERT_EQ(s.warm->passes(), 1);
+    EXPECT_EQ(deep, kHidden) << "the rest of the tree follows";
+    EXPECT_EQ(s.prepared, kHidden) << "what the short pass made is not asked again in the same round";
+    EXPECT_EQ(popup_prepared, 1);
+    s.menu->set_active(true);
+    tab->set_active(true);
+    const std::size_t all = s.renderer->art_texture_count();
+    s.frame();
+    EXPECT_EQ(s.renderer->art_texture_count(), all);
+}
+
 TEST(RenderWarmUp, LeavesFramesWithInputAndTheNextOneAlone) {
     Scene s(30);
     for (int i = 0; i < Warm::kStartFrames; ++i) s.frame();
