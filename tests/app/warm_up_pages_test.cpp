@@ -56,17 +56,26 @@ bool shows_anything_new(const eng::Node& n, const std::unordered_map<std::uint64
     return false;
 }
 
-TEST(WarmUpPages, AfterTheWarmUpAnOpeningThatShowsNothingNewMakesNoArtAndNoText) {
-    lobby_walk::LobbyWalk lobby;
-    ASSERT_TRUE(lobby.ready()) << lobby.report();
+// The walk's lobby drawn by the software renderer, with its warm-up; null
+// (and a test failure) when the lobby starts none.
+const eng::RenderWarmUp* drawn_with_warm_up(lobby_walk::LobbyWalk& lobby, eng::SoftwareRenderer*& renderer) {
     auto owned = std::make_unique<eng::SoftwareRenderer>();
-    eng::SoftwareRenderer& renderer = *owned;
+    renderer = owned.get();
     lobby.world().set_renderer(std::move(owned));
     lobby.frames(2);
     eng::Node* node = lobby.world().find("RenderWarmUp");
-    ASSERT_NE(node, nullptr) << "the lobby starts its warm-up";
-    const eng::RenderWarmUp* warm = node->get<eng::RenderWarmUp>();
+    const eng::RenderWarmUp* warm = node != nullptr ? node->get<eng::RenderWarmUp>() : nullptr;
+    EXPECT_NE(warm, nullptr) << "the lobby starts its warm-up";
+    return warm;
+}
+
+TEST(WarmUpPages, AfterTheWarmUpAnOpeningThatShowsNothingNewMakesNoArtAndNoText) {
+    lobby_walk::LobbyWalk lobby;
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    eng::SoftwareRenderer* drawn = nullptr;
+    const eng::RenderWarmUp* warm = drawn_with_warm_up(lobby, drawn);
     ASSERT_NE(warm, nullptr);
+    eng::SoftwareRenderer& renderer = *drawn;
     for (int i = 0; i < 5000 && warm->passes() == 0; ++i) lobby.frames(1);
     ASSERT_EQ(warm->passes(), 1);
     // The lobby's long labels and many rows too: no frame's slice went past its share.
@@ -142,14 +151,10 @@ bool switched_page(const eng::Node& panel, const std::set<std::uint64_t>& closed
 TEST(WarmUpPages, AfterTheShortFirstPassEachBottomMenuOpensWithNothingToMake) {
     lobby_walk::LobbyWalk lobby;
     ASSERT_TRUE(lobby.ready()) << lobby.report();
-    auto owned = std::make_unique<eng::SoftwareRenderer>();
-    eng::SoftwareRenderer& renderer = *owned;
-    lobby.world().set_renderer(std::move(owned));
-    lobby.frames(2);
-    eng::Node* node = lobby.world().find("RenderWarmUp");
-    ASSERT_NE(node, nullptr);
-    const eng::RenderWarmUp* warm = node->get<eng::RenderWarmUp>();
+    eng::SoftwareRenderer* drawn = nullptr;
+    const eng::RenderWarmUp* warm = drawn_with_warm_up(lobby, drawn);
     ASSERT_NE(warm, nullptr);
+    eng::SoftwareRenderer& renderer = *drawn;
     int frames = 0;
     for (; frames < 5000 && !warm->first_pass_done(); ++frames) lobby.frames(1);
     ASSERT_TRUE(warm->first_pass_done());
