@@ -79,6 +79,26 @@ __attribute__((target("avx2"))) int blend_fours_avx2(std::uint8_t* dst, const st
     return i;
 }
 
+__attribute__((target("avx2"))) int blend_fill_fours_avx2(std::uint8_t* dst, int n, std::uint16_t ia,
+                                                          const std::uint16_t (&part)[4]) {
+    const V16x16 keep{ia, ia, ia, 0, ia, ia, ia, 0, ia, ia, ia, 0, ia, ia, ia, 0};
+    const V16x16 add{part[0], part[1], part[2], 0, part[0], part[1], part[2], 0,
+                     part[0], part[1], part[2], 0, part[0], part[1], part[2], 0};
+    const V16x16 alpha_lanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        V8x16 d8;
+        std::memcpy(&d8, dst + static_cast<std::size_t>(i) * 4u, 16);
+        const V16x16 d = __builtin_convertvector(d8, V16x16);
+        V16x16 v = d * keep + 128;
+        V16x16 out = ((v + (v >> 8)) >> 8) + add;
+        out = (out & ~alpha_lanes) | (d & alpha_lanes);
+        d8 = __builtin_convertvector(out, V8x16);
+        std::memcpy(dst + static_cast<std::size_t>(i) * 4u, &d8, 16);
+    }
+    return i;
+}
+
 const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
@@ -106,6 +126,22 @@ void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_
         d[0] = static_cast<std::uint8_t>(mul255(mul255(px[0], r), sa) + mul255(d[0], ia));
         d[1] = static_cast<std::uint8_t>(mul255(mul255(px[1], g), sa) + mul255(d[1], ia));
         d[2] = static_cast<std::uint8_t>(mul255(mul255(px[2], b), sa) + mul255(d[2], ia));
+    }
+}
+
+void blend_fill(std::uint8_t* dst, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    // White tinted is the colour itself, so each channel is the colour's
+    // share, the same for the whole row, plus the frame's share.
+    const std::uint32_t ia = 255u - a;
+    const std::uint16_t part[4] = {static_cast<std::uint16_t>(mul255(r, a)), static_cast<std::uint16_t>(mul255(g, a)),
+                                   static_cast<std::uint16_t>(mul255(b, a)), 0};
+    int i = 0;
+#ifdef IDLE_BLEND_AVX2
+    if (kHaveAvx2) i = blend_fill_fours_avx2(dst, n, static_cast<std::uint16_t>(ia), part);
+#endif
+    for (; i < n; ++i) {
+        std::uint8_t* d = dst + static_cast<std::size_t>(i) * 4u;
+        for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>(part[c] + mul255(d[c], ia));
     }
 }
 

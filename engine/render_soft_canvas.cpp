@@ -90,7 +90,14 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
             last_pixels_ += static_cast<std::size_t>(part.x1 - part.x0) * static_cast<std::size_t>(part.y1 - part.y0);
         }
     }
-    if (!moved) changed_ = redrawn_;
+    if (!moved) {
+        // Many small moving things mark most tiles: drawn tile by tile (a
+        // whole frame would blend every layer over the rest too), sent whole.
+        std::size_t marked = 0;
+        for (std::uint8_t t : tiles_) marked += t;
+        if (!whole_ && marked * 2 > tiles_.size()) changed_.assign(1, IRect{0, 0, frame_.width, frame_.height});
+        else changed_ = redrawn_;
+    }
     std::swap(ops_, last_ops_);
     std::swap(shown_, last_shown_);
     last_shake_ = shake_;
@@ -285,6 +292,13 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
     op.sv1 = sv1;
 
     float rotation = std::isfinite(look.rotation) ? look.rotation : 0.0f;
+    if (rotation == 0.0f && picture.opaque && look.tint.r == 0 && look.tint.g == 0 && look.tint.b == 0) {
+        // Opaque art tinted black (a screen dimmer) gives every pixel of its
+        // box black of its alpha, whatever the texels: the same pixels as a
+        // fill, without reading the art.
+        fill_rect(dst, Rgba{0, 0, 0, static_cast<std::uint8_t>(ma)});
+        return;
+    }
     if (rotation == 0.0f) {
         op.kind = OpKind::Sprite;
         op.opaque = picture.opaque && ma == 255 ? 1u : 0u;  // every pixel of the box takes a sample
@@ -491,7 +505,7 @@ void SoftCanvas::mark_changes() {
     }
     for (; i < before.size(); ++i) mark(before_shown[i]);
     for (; j < now.size(); ++j) mark(now_shown[j]);
-    build_rects(tiles_, redrawn_);
+    build_rects(tiles_, redrawn_, false);
 }
 
 void SoftCanvas::mark_moving(IRect box, int dx, int dy) {
@@ -585,8 +599,8 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     if (dy < 0) mark_moving({0, frame_.height + dy, frame_.width, frame_.height}, 0, 0);
     sent_.resize(count);
     for (std::size_t t = 0; t < count; ++t) sent_[t] = tiles_[t] || !floor_[t] ? 1 : 0;
-    build_rects(tiles_, redrawn_);
-    build_rects(sent_, changed_);
+    build_rects(tiles_, redrawn_, false);
+    build_rects(sent_, changed_, true);
 }
 
 void SoftCanvas::move_pixels(int dx, int dy) {
@@ -624,7 +638,8 @@ void SoftCanvas::move_pixels(int dx, int dy) {
     }
 }
 
-void SoftCanvas::build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out) const {
+void SoftCanvas::build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out,
+                             bool whole_when_most) const {
     // Runs of marked tiles per row, a run joined to the one right above it
     // when both span the same columns.
     out.clear();
@@ -633,7 +648,7 @@ void SoftCanvas::build_rects(const std::vector<std::uint8_t>& tiles, std::vector
     std::size_t marked = 0;
     for (std::uint8_t t : tiles) marked += t;
     if (marked == 0) return;
-    if (marked * 2 > tiles.size()) {  // most of it: one rectangle
+    if (whole_when_most && marked * 2 > tiles.size()) {  // most of it: one rectangle
         out.push_back({0, 0, frame_.width, frame_.height});
         return;
     }
@@ -687,16 +702,17 @@ void SoftCanvas::draw_op(const Op& op, const IRect& area) {
     switch (op.kind) {
         case OpKind::Fill: {
             const bool solid = op.a == 255;
-            const std::uint32_t colour = solid ? pack(static_cast<std::uint8_t>(op.r), static_cast<std::uint8_t>(op.g),
-                                                      static_cast<std::uint8_t>(op.b), 255)
-                                               : pack(255, 255, 255, 255);
-            std::fill(span_.begin(), span_.begin() + n, colour);
+            if (solid) {
+                const std::uint32_t colour = pack(static_cast<std::uint8_t>(op.r), static_cast<std::uint8_t>(op.g),
+                                                  static_cast<std::uint8_t>(op.b), 255);
+                std::fill(span_.begin(), span_.begin() + n, colour);
+            }
             for (int y = area.y0; y < area.y1; ++y) {
                 std::uint8_t* d = pixel_at(frame_, area.x0, y);
                 if (solid) {
                     std::memcpy(d, span_.data(), static_cast<std::size_t>(n) * 4u);
                 } else {
-                    blend_span(d, span_.data(), n, op.r, op.g, op.b, op.a);
+                    blend_fill(d, n, op.r, op.g, op.b, op.a);
                 }
             }
             break;

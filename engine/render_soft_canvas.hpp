@@ -154,7 +154,8 @@ private:
     void mark(const IRect& box);
     void mark_moving(IRect box, int dx, int dy);
     void mark_moved_changes(int dx, int dy);
-    void build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out) const;
+    // whole_when_most: most of the frame marked gives one rectangle (fewer to send; never for drawing).
+    void build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out, bool whole_when_most) const;
     void move_pixels(int dx, int dy);
     void draw_op(const Op& op, const IRect& area);
     void draw_sprite_op(const Op& op, const IRect& area);

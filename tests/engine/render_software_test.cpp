@@ -184,6 +184,95 @@ TEST_F(RenderSoftware, PartialFillShowsOnlyTheFilledPart) {
     EXPECT_NE(img.pixel(150, 720), kBackground);  // bottom quarter filled
 }
 
+// A see-through fill, or a screen dimmer (opaque art tinted black), drawn
+// over the field: each pixel of its box is source-over its colour at its
+// alpha onto what lay there, exactly; the rest of the frame is as it was.
+TEST_F(RenderSoftware, SeeThroughFillsAndDimmersBlendExactlyOverTheirBox) {
+    struct Case {
+        Rgba colour;
+        float fill;  // below 1: the dimmer filled part way up
+        bool dimmer;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 166}, 1.0f, true},
+        {{0, 0, 0, 255}, 1.0f, true},
+        {{0, 0, 0, 90}, 0.6f, true},
+        {{200, 120, 40, 77}, 1.0f, false},
+        {{255, 255, 255, 1}, 1.0f, false},
+    };
+    auto mul255 = [](int x, int y) {
+        const int t = x * y + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    for (const Case& k : cases) {
+        eng::World w;
+        w.services().set<eng::FontLibrary>(&fonts());
+        bool over = false;
+        w.create("p")->add<Painter>(0.0f, [&](eng::RenderContext& c) {
+            c.draw_sprite("bg_field", {0, 0, 720, 1280}, {});
+            eng::SpriteLook half;
+            half.alpha = 0.5f;
+            c.draw_sprite("Icon_Gem", {150, 350, 300, 300}, half);
+            if (!over) return;
+            if (!k.dimmer) {
+                c.fill_rect({100, 300, 403, 400}, k.colour);  // 403: a row's last pixels past the vector steps
+                return;
+            }
+            eng::SpriteLook black;
+            black.tint = k.colour;
+            black.fill = k.fill;
+            black.fill_direction = eng::FillDirection::Vertical;
+            c.draw_sprite("bg_popup_dim", {100, 300, 403, 400}, black);
+        });
+        eng::SoftwareRenderer r;
+        r.render(w);
+        eng::Image ground, drawn;
+        ASSERT_TRUE(r.capture_frame(ground));
+        over = true;
+        r.render(w);
+        ASSERT_TRUE(r.capture_frame(drawn));
+        const int top = 700 - static_cast<int>(400 * k.fill);
+        const int a = k.colour.a;
+        std::size_t wrong = 0, inside = 0;
+        for (int y = 0; y < 1280; ++y) {
+            for (int x = 0; x < 720; ++x) {
+                const Rgba d = ground.pixel(x, y), p = drawn.pixel(x, y);
+                Rgba want = d;
+                if (x >= 100 && x < 503 && y >= top && y < 700) {
+                    auto over_ch = [&](int c, int v) { return static_cast<std::uint8_t>(mul255(c, a) + mul255(v, 255 - a)); };
+                    want = {over_ch(k.colour.r, d.r), over_ch(k.colour.g, d.g), over_ch(k.colour.b, d.b), 255};
+                    ++inside;
+                }
+                wrong += p.r != want.r || p.g != want.g || p.b != want.b || p.a != want.a;
+            }
+        }
+        EXPECT_EQ(inside, 403u * static_cast<std::size_t>(700 - top));
+        EXPECT_EQ(wrong, 0u) << "colour alpha " << a << ", fill " << k.fill << (k.dimmer ? ", dimmer" : ", fill_rect");
+    }
+}
+
+// Many small things moving at once mark most of the frame's 16 x 16 tiles:
+// only those tiles are drawn again, and the frame still equals one drawn whole.
+TEST_F(RenderSoftware, ManySmallMovesDrawOnlyTheirTiles) {
+    int shift = 0;
+    world.create("dots")->add<Painter>(0.0f, [&](eng::RenderContext& c) {
+        c.draw_sprite("bg_field", {0, 0, 720, 1280}, {});
+        for (int ty = 0; ty < 80; ++ty)
+            for (int tx = 0; tx < 45; ++tx)
+                if (tx % 4 != 3)  // three tile columns of every four
+                    c.fill_rect({static_cast<float>(tx * 16 + 4 + shift), static_cast<float>(ty * 16 + 4), 8, 8}, kRed);
+    });
+    frame();
+    shift = 1;  // each dot stays inside its tile
+    const eng::Image moved = frame();
+    EXPECT_EQ(renderer.changed_pixels(), 34u * 16u * 1280u) << "the 34 columns of tiles with dots, not the whole frame";
+    eng::SoftwareRenderer fresh;
+    fresh.render(world);
+    eng::Image whole;
+    ASSERT_TRUE(fresh.capture_frame(whole));
+    EXPECT_TRUE(moved.rgba == whole.rgba);
+}
+
 TEST_F(RenderSoftware, TextIsDrawnInItsColourAndAlignment) {
     float measured = 0.0f;
     float drawn = 0.0f;
