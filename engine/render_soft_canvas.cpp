@@ -273,6 +273,14 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
             sv0 = sv1 - (sv1 - sv0) * fill;
         }
     }
+    float rotation = std::isfinite(look.rotation) ? look.rotation : 0.0f;
+    if (rotation == 0.0f && picture.opaque && look.tint.r == 0 && look.tint.g == 0 && look.tint.b == 0) {
+        // Opaque art tinted black (a screen dimmer) gives every pixel of its
+        // box black of its alpha, whatever the texels: the same pixels as a
+        // fill, without reading the art.
+        fill_rect(dst, Rgba{0, 0, 0, static_cast<std::uint8_t>(ma)});
+        return;
+    }
     Op op{};
     op.image = &tex;
     op.rows = picture.rows.data();
@@ -290,15 +298,6 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
     op.sv0 = sv0;
     op.su1 = su1;
     op.sv1 = sv1;
-
-    float rotation = std::isfinite(look.rotation) ? look.rotation : 0.0f;
-    if (rotation == 0.0f && picture.opaque && look.tint.r == 0 && look.tint.g == 0 && look.tint.b == 0) {
-        // Opaque art tinted black (a screen dimmer) gives every pixel of its
-        // box black of its alpha, whatever the texels: the same pixels as a
-        // fill, without reading the art.
-        fill_rect(dst, Rgba{0, 0, 0, static_cast<std::uint8_t>(ma)});
-        return;
-    }
     if (rotation == 0.0f) {
         op.kind = OpKind::Sprite;
         op.opaque = picture.opaque && ma == 255 ? 1u : 0u;  // every pixel of the box takes a sample

@@ -2,8 +2,9 @@
 // The lobby's red dots: after every save (and once at the lobby's start) all
 // dots are recomputed from the save record, the wallet, the timers and the
 // rule book (Redon_Rules), then shown, and the frame's level locks are
-// refreshed when the level they follow changed. The dot objects are settings: one array of node references per
-// flag array, index k showing flag k.
+// refreshed when the level they follow changed. The dot objects are
+// settings: one array of node references per flag array, index k showing
+// flag k.
 
 #include <array>
 #include <cstdint>

@@ -135,15 +135,38 @@ eng::TextInk Label::block_ink(eng::RenderContext& context, int language) const {
     return block;
 }
 
-void Label::lay_out_drawn(eng::RenderContext& context, int language) {
-    if (!drawn_dirty_ && language == drawn_language_) return;
-    TextMeasure measure = [&context, language](std::string_view text, int size) {
-        return context.measure_text(text, size, language);
+bool Label::lay_out_drawn(eng::RenderContext& context, int language, const eng::PrepareContext* slice) {
+    if (!drawn_dirty_ && language == drawn_language_) return true;
+    // Within a slice, the words are measured, then the lines made, each only
+    // while it lasts; a width or picture already made costs a look-up.
+    struct Measuring {
+        eng::RenderContext& context;
+        const eng::PrepareContext* slice;
+        int language;
+        bool cut;
+    } m{context, slice, language, false};
+    TextMeasure measure = [&m](std::string_view text, int size) {  // one pointer: no allocation
+        if (m.cut || (m.slice != nullptr && m.slice->spent())) {
+            m.cut = true;
+            return 0.0f;
+        }
+        return m.context.measure_text(text, size, m.language);
     };
-    drawn_lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
+    std::vector<TextLine> lines = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
+    if (m.cut) return false;
+    if (slice != nullptr) {
+        for (const TextLine& line : lines) {
+            for (const TextRun& run : line.runs) {
+                if (slice->spent()) return false;
+                (void)context.text_ink(run.text, font_size_, language);
+            }
+        }
+    }
+    drawn_lines_ = std::move(lines);
     drawn_dirty_ = false;
     drawn_language_ = language;
     drawn_ink_ = block_ink(context, language);
+    return true;
 }
 
 bool Label::prepare(eng::PrepareContext& context) {
@@ -157,29 +180,7 @@ bool Label::prepare(eng::PrepareContext& context) {
             for (const TextRun& run : line.runs) context.draw_text(run.text, {}, style);
         return true;
     }
-    // The words are measured, then the lines made, each only while the
-    // slice lasts; a width or picture already made costs a look-up.
-    bool cut = false;
-    TextMeasure measure = [&](std::string_view text, int size) {
-        if (cut || context.spent()) {
-            cut = true;
-            return 0.0f;
-        }
-        return context.measure_text(text, size, language);
-    };
-    std::vector<TextLine> lines = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
-    if (cut) return false;
-    for (const TextLine& line : lines) {
-        for (const TextRun& run : line.runs) {
-            if (context.spent()) return false;
-            (void)context.text_ink(run.text, font_size_, language);
-        }
-    }
-    drawn_lines_ = std::move(lines);
-    drawn_dirty_ = false;
-    drawn_language_ = language;
-    drawn_ink_ = block_ink(context, language);
-    return true;
+    return lay_out_drawn(context, language, &context);
 }
 
 void Label::draw(eng::RenderContext& context) {

@@ -92,7 +92,10 @@ public:
 private:
     eng::TextInk block_ink(eng::RenderContext& context, int language) const;
     // Remakes the drawn lines and their ink when the text or language changed.
-    void lay_out_drawn(eng::RenderContext& context, int language);
+    // Within a slice it stops once the slice is spent and gives false,
+    // keeping the old lines; the fonts and the renderer keep what it
+    // measured and made, so the next call goes on from there.
+    bool lay_out_drawn(eng::RenderContext& context, int language, const eng::PrepareContext* slice = nullptr);
     void mark_dirty() {
         dirty_ = true;
         drawn_dirty_ = true;
