@@ -134,22 +134,29 @@ void BM_LateLobbyAgainstNew(benchmark::State& state) {
 }
 BENCHMARK(BM_LateLobbyAgainstNew)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Pickups lying on the field (the lobby's pickups carry the tap tag).
-int pickups_on_field(eng::World& w) {
-    int n = 0;
+// What lies on the field: pickups (the lobby's carry the tap tag) and the
+// bodies awake in the solver and resting out of it.
+struct Field_Count {
+    int pickups = 0;
+    double awake = 0, resting = 0;
+};
+
+Field_Count count_field(eng::World& w) {
+    Field_Count c;
     for (eng::Node* r : w.roots())
-        if (!r->is_destroyed() && r->tag() == "ITEM_LOBBY") ++n;
-    return n;
+        if (!r->is_destroyed() && r->tag() == "ITEM_LOBBY") ++c.pickups;
+    if (const eng::PhysicsWorld* physics = eng::PhysicsWorld::of(w)) {
+        c.awake = double(physics->awake_body_count());
+        c.resting = double(physics->resting_body_count());
+    }
+    return c;
 }
 
-double awake_bodies(eng::World& w) {
-    const eng::PhysicsWorld* physics = eng::PhysicsWorld::of(w);
-    return physics != nullptr ? double(physics->awake_body_count()) : 0.0;
-}
-
-double resting_bodies(eng::World& w) {
-    const eng::PhysicsWorld* physics = eng::PhysicsWorld::of(w);
-    return physics != nullptr ? double(physics->resting_body_count()) : 0.0;
+// Its counters, each name followed by the stretch's suffix.
+void count_into(benchmark::State& state, const Field_Count& c, const std::string& suffix) {
+    state.counters["pickups_" + suffix] = c.pickups;
+    state.counters["awake_" + suffix] = c.awake;
+    state.counters["resting_" + suffix] = c.resting;
 }
 
 // Main-thread CPU of the given frames of a lobby, and their median frame.
@@ -187,17 +194,13 @@ void drop_chests(Lobby& lobby, int n) {
 // 3.3 times the two.
 void BM_LateLobbySixMinutesAgainstTwo(benchmark::State& state) {
     Stretch first, rest;
-    int pickups2 = 0, pickups6 = 0;
-    double awake2 = 0, awake6 = 0, resting6 = 0;
+    Field_Count at2, at6;
     for (auto _ : state) {
         Lobby lobby(true);
         first = play(lobby, 2 * kMinute);
-        pickups2 = pickups_on_field(*lobby.world);
-        awake2 = awake_bodies(*lobby.world);
+        at2 = count_field(*lobby.world);
         rest = play(lobby, 4 * kMinute);
-        pickups6 = pickups_on_field(*lobby.world);
-        awake6 = awake_bodies(*lobby.world);
-        resting6 = resting_bodies(*lobby.world);
+        at6 = count_field(*lobby.world);
     }
     state.counters["minutes_ratio"] = (first.cpu_s + rest.cpu_s) / first.cpu_s;
     state.counters["minutes_goal"] = 3.3;
@@ -205,11 +208,8 @@ void BM_LateLobbySixMinutesAgainstTwo(benchmark::State& state) {
     state.counters["cpu_6min_s"] = first.cpu_s + rest.cpu_s;
     state.counters["median_first2_us"] = first.median_us;
     state.counters["median_last4_us"] = rest.median_us;
-    state.counters["pickups_2min"] = pickups2;
-    state.counters["pickups_6min"] = pickups6;
-    state.counters["awake_2min"] = awake2;
-    state.counters["awake_6min"] = awake6;
-    state.counters["resting_6min"] = resting6;
+    count_into(state, at2, "2min");
+    count_into(state, at6, "6min");
 }
 BENCHMARK(BM_LateLobbySixMinutesAgainstTwo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
@@ -218,35 +218,26 @@ BENCHMARK(BM_LateLobbySixMinutesAgainstTwo)->Unit(benchmark::kMillisecond)->Iter
 void BM_LateLobbyThreeHundredPickups(benchmark::State& state) {
     constexpr int kPickups = 300;
     Stretch none, full;
-    int pickups_none = 0, pickups_full = 0;
-    double awake_none = 0, awake_full = 0, resting_none = 0, resting_full = 0;
+    Field_Count at_none, at_full;
     for (auto _ : state) {
         {
             Lobby lobby(true);
             for (int i = 0; i < 180; ++i) lobby.world->step(kDt);
             none = play(lobby, 1200);
-            pickups_none = pickups_on_field(*lobby.world);
-            awake_none = awake_bodies(*lobby.world);
-            resting_none = resting_bodies(*lobby.world);
+            at_none = count_field(*lobby.world);
         }
         Lobby lobby(true);
         drop_chests(lobby, kPickups);
         for (int i = 0; i < 180; ++i) lobby.world->step(kDt);  // pushed out, fallen and at rest
         full = play(lobby, 1200);
-        pickups_full = pickups_on_field(*lobby.world);
-        awake_full = awake_bodies(*lobby.world);
-        resting_full = resting_bodies(*lobby.world);
+        at_full = count_field(*lobby.world);
     }
     state.counters["pickups_ratio"] = full.median_us / none.median_us;
     state.counters["pickups_goal"] = 1.25;
     state.counters["frame_none_us"] = none.median_us;
     state.counters["frame_300_us"] = full.median_us;
-    state.counters["pickups_none"] = pickups_none;
-    state.counters["pickups_300"] = pickups_full;
-    state.counters["awake_none"] = awake_none;
-    state.counters["awake_300"] = awake_full;
-    state.counters["resting_none"] = resting_none;
-    state.counters["resting_300"] = resting_full;
+    count_into(state, at_none, "none");
+    count_into(state, at_full, "300");
 }
 BENCHMARK(BM_LateLobbyThreeHundredPickups)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
