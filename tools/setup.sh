@@ -3,7 +3,7 @@
 
 IDLE_PACKAGES=(
   g++ cmake ninja-build pkg-config python3
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libbox2d-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   fonts-noto-cjk xvfb xauth
