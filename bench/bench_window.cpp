@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,7 @@
 #include "engine/font_library.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/pressable.hpp"
+#include "engine/render_context.hpp"
 #include "engine/render_image.hpp"
 #include "engine/render_software.hpp"
 #include "engine/render_warm_up.hpp"
@@ -72,6 +74,7 @@
 #include "rules/RuleBoot.hpp"
 #include "tests/support/lobby_walk.hpp"
 #include "ui/button.hpp"
+#include "ui/ui_space.hpp"
 #include "ui/ui_system.hpp"
 
 namespace {
@@ -91,7 +94,9 @@ struct WindowGame : bench_game::Process {
     bool ready = false;  // the phase's screen is up
 
     // Auto fire is on (Process), so zombies die and the camera shakes.
-    explicit WindowGame(Phase phase) : Process("window") {
+    // `lobby_frames`: the lobby's frames before the phase is ready (its menu
+    // opened at the 120th).
+    explicit WindowGame(Phase phase, int lobby_frames = 180) : Process("window") {
         std::string error;
         world->services().set<eng::FontLibrary>(&fonts);
         world->launch().headless = false;
@@ -116,7 +121,8 @@ struct WindowGame : bench_game::Process {
             step();
             world->load_scene_now(combat_scene::kSceneName);
         }
-        for (int i = 0; i < 120; ++i) step();
+        const int before_menu = std::min(lobby_frames, 120);
+        for (int i = 0; i < before_menu; ++i) step();
         if (phase == Phase::Menu) {  // the hero menu, the first of the bottom bar's
             if (eng::Node* b = world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_0"))
                 if (auto* button = b->get<ui::Button>()) button->press();
@@ -129,7 +135,7 @@ struct WindowGame : bench_game::Process {
             world->load_scene_now(modes::kBattleScene);
             for (int i = 0; i < 240; ++i) step();  // past the start screen
         }
-        for (int i = 0; i < 60; ++i) step();
+        for (int i = before_menu; i < lobby_frames; ++i) step();
         eng::Node* menu = world->find_path("GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_0");
         const bool menu_open = menu && menu->active_in_hierarchy();
         if (phase == Phase::Fight || phase == Phase::Late)
@@ -237,6 +243,9 @@ BENCHMARK(BM_WindowPlay)->ArgName("phase")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit
 // Opening and closing each bottom menu through its button in the lobby's
 // window: the main thread's CPU of the frame that opens it and of the frame
 // that closes it (goal: at most 8 ms each), and their wall time (16.7 ms).
+//   open_<n>_ms / open_<n>_made  a menu's first opening: its CPU, and the art
+//                                and text pictures it made (0: the warm-up had)
+//   first_open_ms                the CPU of the opening made first
 void BM_WindowMenusOpenAndClose(benchmark::State& state) {
     if (!have_display()) {
         state.SkipWithError("no display (run under xvfb-run)");
@@ -244,21 +253,24 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
         }
         return;
     }
-    WindowGame game(Phase::Fight);
+    // With warmed 1 the lobby first idles until its warm-up has gone round
+    // once (its first 20 seconds or so); with 0 the first press comes on the
+    // lobby's frame `idle` (counted from its start, at least 1), before the
+    // warm-up has made all of the menus' art and texts. `first`: the menu
+    // opened first (its button's index; -1: the first button's), then the
+    // others in their buttons' order, 30 frames apart.
+    const bool warmed = state.range(0) == 1;
+    WindowGame game(Phase::Fight, warmed ? 180 : 1);
     if (!game.window || !game.ready) {
         state.SkipWithError("no lobby");
         for (auto _ : state) {
         }
         return;
     }
-    // With warmed 1 the lobby first idles until its warm-up has gone round
-    // once (its first 20 seconds or so); with 0 the menus open in the lobby's
-    // first seconds, after `idle` frames of it (0: at once), before the
-    // warm-up has made all of their art and texts. With last_first 1 the
-    // menus open from the last button to the first: the warm-up reaches the
-    // first menus' pages first, so the last one opened first waits longest.
     eng::Node* warm_node = game.world->find("RenderWarmUp");
     const eng::RenderWarmUp* warm = warm_node ? warm_node->get<eng::RenderWarmUp>() : nullptr;
+    eng::PrepareContext* made = game.world->renderer() ? game.world->renderer()->prepare_context() : nullptr;
+    auto made_now = [&] { return made != nullptr ? made->made() : std::size_t{0}; };
     int idle = 0, first_pass_at = -1;
     double worst_idle = 0.0;
     auto idle_frame = [&] {
@@ -268,37 +280,57 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
         ++idle;
         if (first_pass_at < 0 && warm != nullptr && warm->first_pass_done()) first_pass_at = idle;
     };
-    if (state.range(0) == 1) {
+    if (warmed) {
         while (warm != nullptr && warm->passes() == 0 && idle < 20000) idle_frame();
     } else {
-        for (int i = 0; i < state.range(1); ++i) idle_frame();
+        for (std::int64_t i = 1; i < state.range(1); ++i) idle_frame();
     }
     state.counters["warm_frames"] = idle;
-    state.counters["warm_worst_frame_ms"] = worst_idle;  // the costliest idle frame, lobby and slice
+    state.counters["warm_worst_frame_ms"] = worst_idle;  // the costliest idle frame (after the lobby's first), lobby and slice
     // The idle frames after which the short first pass was done (-1: not within them).
     state.counters["warm_first_pass_frames"] = first_pass_at;
+    std::vector<int> order;
+    const int first = static_cast<int>(state.range(2));
+    if (first >= 0) order.push_back(first);
+    for (int k = 0; k < 10; ++k)
+        if (k != first) order.push_back(k);
     // Round 0 opens each menu for the first time (its art and texts are made
-    // then); round 1 opens them again.
-    double worst_open[2] = {}, worst_close[2] = {}, worst_wall[2] = {}, worst_press = 0;
-    int menus = 0;
+    // then, unless the warm-up made them); round 1 opens them again.
+    double worst_open[2] = {}, worst_close[2] = {}, worst_wall[2] = {}, first_open = -1;
+    int menus = 0, taps_taken = 0;
     for (auto _ : state) {
         for (int round = 0; round < 2; ++round) {
-            for (int k = 0; k < 10; ++k) {
-                const int n = state.range(2) == 1 ? 9 - k : k;
+            for (const int n : order) {
                 eng::Node* b =
                     game.world->find_path("GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_" + std::to_string(n));
                 auto* button = b ? b->get<ui::Button>() : nullptr;
                 if (button == nullptr) continue;
                 for (int press = 0; press < 2; ++press) {  // open, then the same button closes it
+                    const std::size_t made_before = made_now();
+                    // A player's tap at the button's centre, down and up in one
+                    // frame as the lobby walk taps: the frame runs the press's
+                    // handlers and draws what they showed.
+                    const ui::Rect r = button->clipped_rect();
+                    const eng::Vec2 at = ui::ui_to_screen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+                    eng::Input& in = game.world->input();
                     const auto t0 = std::chrono::steady_clock::now();
                     const double c0 = thread_cpu_seconds();
-                    button->press();  // the press's handlers and the frame that shows it
-                    worst_press = std::max(worst_press, (thread_cpu_seconds() - c0) * 1e3);
+                    in.feed_pointer_move(at);
+                    in.feed_pointer_down(at);
+                    in.feed_pointer_up(at);
                     game.step();
                     const double used = (thread_cpu_seconds() - c0) * 1e3;
                     const double wall =
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
-                    if (round == 0) state.counters[(press == 0 ? "open_" : "close_") + std::to_string(n) + "_ms"] = used;
+                    if (round == 0) {
+                        const std::string key = (press == 0 ? "open_" : "close_") + std::to_string(n);
+                        state.counters[key + "_ms"] = used;
+                        if (press == 0) state.counters[key + "_made"] = static_cast<double>(made_now() - made_before);
+                        if (press == 0 && first_open < 0) first_open = used;
+                    }
+                    const eng::Node* panel =
+                        game.world->find_path("GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_" + std::to_string(n));
+                    taps_taken += (panel != nullptr) == (press == 0) ? 1 : 0;
                     double& worst = press == 0 ? worst_open[round] : worst_close[round];
                     worst = std::max(worst, used);
                     worst_wall[round] = std::max(worst_wall[round], wall);
@@ -309,24 +341,23 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
         }
     }
     state.counters["menus"] = menus;
+    // Taps after which the menu was open (an opening) or shut (a closing): 4 a menu.
+    state.counters["taps_taken"] = taps_taken;
+    state.counters["first_open_ms"] = first_open;
     state.counters["max_open_cpu_ms"] = worst_open[0];
     state.counters["max_close_cpu_ms"] = worst_close[0];
     state.counters["max_wall_ms"] = worst_wall[0];
     state.counters["again_max_open_cpu_ms"] = worst_open[1];
     state.counters["again_max_close_cpu_ms"] = worst_close[1];
     state.counters["again_max_wall_ms"] = worst_wall[1];
-    state.counters["max_press_cpu_ms"] = worst_press;  // the handlers alone, before the frame draws
     state.counters["ratio_to_8ms"] = std::max(worst_open[0], worst_close[0]) / 8.0;
 }
 BENCHMARK(BM_WindowMenusOpenAndClose)
-    ->ArgNames({"warmed", "idle", "last_first"})
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 1})
-    ->Args({0, 60, 1})
-    ->Args({0, 120, 1})
-    ->Args({0, 240, 1})
-    ->Args({0, 480, 1})
-    ->Args({1, 0, 0})
+    ->ArgNames({"warmed", "idle", "first"})
+    ->Args({0, 1, -1})
+    ->Args({0, 180, -1})
+    ->ArgsProduct({{0}, {1, 60, 120, 300}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}})
+    ->Args({1, 0, -1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -246,7 +246,14 @@ void paint_background(Painter& p, std::uint64_t h) {
         p.rect(0.0f, static_cast<float>(y), static_cast<float>(w), 1.0f, row);
     }
     float period = 10.0f + static_cast<float>((h >> 20) % 8u);
-    p.fill([period](float x, float y) { return std::fmod(x + y, period) < 2.0f; }, {255, 255, 255, 22});
+    // std::fmod(x + y, period) < 2, worked out without fmod: the samples'
+    // sums are quarters below 256 and the period whole, so every step is exact.
+    p.fill(
+        [period](float x, float y) {
+            const float s = x + y;
+            return s - std::floor(s / period) * period < 2.0f;
+        },
+        {255, 255, 255, 22});
 }
 
 // A red disc with a white rim, the same for every name of the family.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render_image.hpp"
@@ -24,7 +26,7 @@ public:
                 float fx = static_cast<float>(x);
                 int hits = (inside(fx + 0.25f, fy + 0.25f) ? 1 : 0) + (inside(fx + 0.75f, fy + 0.25f) ? 1 : 0) +
                            (inside(fx + 0.25f, fy + 0.75f) ? 1 : 0) + (inside(fx + 0.75f, fy + 0.75f) ? 1 : 0);
-                if (hits > 0) blend(x, y, color, static_cast<float>(hits) * 0.25f);
+                cover(x, y, color, hits);
             }
         }
     }
@@ -53,6 +55,20 @@ public:
 
 private:
     void blend(int x, int y, Rgba color, float coverage);
+    // Blends `hits` of the pixel's four samples; wholly covered by an opaque
+    // colour the pixel is that colour, which is what blending gives.
+    void cover(int x, int y, Rgba color, int hits) {
+        if (hits == 4 && color.a == 255) {
+            std::uint8_t* px = image_.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                                                     static_cast<std::size_t>(x)) * 4u;
+            px[0] = color.r;
+            px[1] = color.g;
+            px[2] = color.b;
+            px[3] = 255;
+        } else if (hits > 0) {
+            blend(x, y, color, static_cast<float>(hits) * 0.25f);
+        }
+    }
     void clip_box(float x0, float y0, float x1, float y1, int& ix0, int& iy0, int& ix1, int& iy1) const;
     Image& image_;
 };

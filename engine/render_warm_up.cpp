@@ -77,13 +77,14 @@ void RenderWarmUp::late_update() {
     }
     PrepareContext* context = world().renderer() ? world().renderer()->prepare_context() : nullptr;
     if (context == nullptr || !quiet) return;
-    if (context->last_frame_pixels() > kHeavyFramePixels) {
+    const std::size_t drawn = context->last_frame_pixels();
+    if (drawn > kHeavyFramePixels) {
         ++heavy_skipped_;
         return;
     }
     Slice slice;
     const std::size_t made_before = context->made(), measured_before = context->measured();
-    context->begin_slice(kMadePerFrame, kMeasuredPerFrame);
+    context->begin_slice(drawn > kLightFramePixels ? kMadePerBusyFrame : kMadePerFrame, kMeasuredPerFrame);
     auto more = [&] {
         return resume_ == 0 && slice.nodes < kNodesPerFrame && slice.drawables < kDrawablesPerFrame &&
                !context->spent();

@@ -33,13 +33,15 @@ public:
 // inactive node on their path, not counting a group shown only with one of
 // its children, such as the menus' panel), since that is what a player
 // opens first; the rest of the tree follows at once, and later passes walk
-// it all. It starts kStartFrames frames after it is made, skips every
+// it all. It starts kStartFrames frames after it is made (the scene's first
+// frame draws all of it; the lobby's next ones are light), skips every
 // frame with input and the next one (a press opens a page; its first frames
 // stay the page's own), and every frame after one whose drawing was heavy
 // (more than kHeavyFramePixels drawn: the warm-up's slice would come on
 // top of it), and goes round again kPassFrames frames after each pass, so a
 // text that changed, or one the renderer let go, is made again. A slice
-// ends once it has made kMadePerFrame art and text pictures or measured
+// ends once it has made kMadePerFrame art and text pictures (after a frame
+// that drew more than kLightFramePixels, kMadePerBusyFrame) or measured
 // kMeasuredPerFrame new texts; a drawable that makes several (a long
 // label) stops there and is asked again on the next slice. Before
 // preparing a hidden node it asks the FillsWhenShown behaviours on it that
@@ -47,15 +49,19 @@ public:
 // text it does nothing.
 class RenderWarmUp : public Behaviour {
 public:
-    static constexpr int kStartFrames = 120;               // the lobby's first two seconds are its own
+    static constexpr int kStartFrames = 1;                 // the scene's first frame, which draws it all, is its own
     static constexpr int kPassFrames = 600;                // between the end of a pass and the next
     static constexpr int kQuietFrames = 2;                 // frames without input before it works again
     static constexpr std::size_t kNodesPerFrame = 1024;    // nodes a frame's slice looks at
     static constexpr std::size_t kDrawablesPerFrame = 64;  // drawables it prepares a frame
-    static constexpr std::size_t kMadePerFrame = 2;  // once this much art and text is made, the frame's slice ends
+    static constexpr std::size_t kMadePerFrame = 6;  // once this much art and text is made, the frame's slice ends
+    static constexpr std::size_t kMadePerBusyFrame = 2;  // after a frame that drew more than a light one
     static constexpr std::size_t kMeasuredPerFrame = 8;  // or once this many new texts are measured
     // Drawing that much (two thirds of the 720 x 1280 frame) is a heavy frame's work.
     static constexpr std::size_t kHeavyFramePixels = 614400;
+    // Drawing at most that much (a tenth of the frame: an idle lobby's, its
+    // field's few movers) leaves room for the larger slice.
+    static constexpr std::size_t kLightFramePixels = 92160;
 
     void late_update() override;
 

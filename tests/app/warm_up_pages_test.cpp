@@ -144,10 +144,15 @@ bool switched_page(const eng::Node& panel, const std::set<std::uint64_t>& closed
     return false;
 }
 
-// The warm-up's short first pass covers what a player opens first: once it
-// is done, and long before the whole tree is, a bottom menu opened by its
-// button makes no art and rasterises no text, unless it shows what is new
-// since the warm-up or switches to another page than the one it kept.
+// The warm-up's short first pass covers what a player opens first: it is
+// done within the lobby's first seconds (a count of frames), and then, long
+// before the whole tree is, a bottom menu opened by its button makes no art
+// and rasterises no text, unless it shows what is new since the warm-up or
+// switches to another page than the one it kept.
+// The lobby's idle frames draw little, so the short pass's slices are the
+// larger ones from the lobby's second frame: about 130 frames here.
+constexpr int kShortPassFrames = 240;
+
 TEST(WarmUpPages, AfterTheShortFirstPassEachBottomMenuOpensWithNothingToMake) {
     lobby_walk::LobbyWalk lobby;
     ASSERT_TRUE(lobby.ready()) << lobby.report();
@@ -158,6 +163,7 @@ TEST(WarmUpPages, AfterTheShortFirstPassEachBottomMenuOpensWithNothingToMake) {
     int frames = 0;
     for (; frames < 5000 && !warm->first_pass_done(); ++frames) lobby.frames(1);
     ASSERT_TRUE(warm->first_pass_done());
+    EXPECT_LE(frames, kShortPassFrames) << "the short pass took " << frames << " frames";
     EXPECT_EQ(warm->passes(), 0) << "the rest of the tree is still ahead";
     std::unordered_map<std::uint64_t, std::string> warmed;
     for (eng::Node* root : lobby.world().roots()) snapshot(*root, warmed);

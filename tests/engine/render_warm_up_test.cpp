@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,19 +273,21 @@ TEST(RenderWarmUp, RowsThatFillWhenShownFillAheadOnceSoTheirArtIsMadeBeforeTheyO
     EXPECT_EQ(s.renderer->art_texture_count(), art + 1) << "only the field's art, the rows' was made ahead";
 }
 
-// Draws a full-frame picture whose tint changes every frame while it flickers,
-// so the renderer draws the whole frame again each time.
+// Draws a picture over `area` (the whole frame unless told) whose tint
+// changes every frame while it flickers, so the renderer draws it again each time.
 class Flicker : public eng::Behaviour, public eng::Drawable {
 public:
+    explicit Flicker(eng::Rect area = {0.0f, 0.0f, 720.0f, 1280.0f}) : area_(area) {}
     bool on = true;
     eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, -1.0f}; }
     void draw(eng::RenderContext& c) override {
         eng::SpriteLook look;
         if (on) look.tint = (++frames_ % 2 == 0) ? eng::Rgba{255, 255, 255, 255} : eng::Rgba{200, 200, 200, 255};
-        c.draw_sprite("warm_flicker", {0.0f, 0.0f, 720.0f, 1280.0f}, look);
+        c.draw_sprite("warm_flicker", area_, look);
     }
 
 private:
+    eng::Rect area_;
     int frames_ = 0;
 };
 
@@ -297,6 +300,29 @@ TEST(RenderWarmUp, LeavesFramesAfterAHeavilyDrawnOneAlone) {
     flicker->on = false;
     for (int i = 0; i < 30; ++i) s.frame();
     EXPECT_EQ(s.prepared, 8) << "once the drawing is light again, the warm-up works";
+}
+
+// The slice is larger after a light frame than after a busy one, and no
+// slice after a heavy one: by what the frame before drew, not by time.
+TEST(RenderWarmUp, MakesMoreAfterALightFrameThanAfterABusyOne) {
+    const struct {
+        const char* what;
+        eng::Rect flicker;  // redrawn every frame; empty: nothing moves
+        std::size_t most;   // the most one slice makes
+    } cases[] = {
+        {"light", {}, Warm::kMadePerFrame},
+        {"busy (a third of the frame redrawn)", {0.0f, 0.0f, 720.0f, 420.0f}, Warm::kMadePerBusyFrame},
+        {"heavy (all of it)", {0.0f, 0.0f, 720.0f, 1280.0f}, 0},
+    };
+    static_assert(Warm::kMadePerBusyFrame < Warm::kMadePerFrame);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s(40);
+        if (!c.flicker.empty()) s.world.create("backdrop")->add<Flicker>(c.flicker);
+        for (int i = 0; i < 60; ++i) s.frame();
+        EXPECT_EQ(s.warm->most_made(), c.most) << "some slice makes all its share, none more";
+        EXPECT_EQ(s.prepared, c.most > 0 ? 40 : 0);
+    }
 }
 
 }  // namespace
