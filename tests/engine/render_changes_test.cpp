@@ -34,9 +34,12 @@ struct Scene {
     Rect clip{0, 0, 720, 1280};
     bool plate = false;  // a button's rounded plate, opaque but for its corners and edge, over the mover
     bool plate_ground = false;  // a see-through fill, sprite and line of text just under it
+    bool popup = false;  // a see-through dimmer over everything, an opaque box on it and three cells
 };
 
 constexpr Rect kPlate{40, 640, 640, 560};
+constexpr Rect kBox{60, 300, 600, 700};
+constexpr Rect kCell{110, 400, 100, 80};  // the first of three, 180 apart
 
 class Painter : public eng::Behaviour, public eng::Drawable {
 public:
@@ -79,6 +82,12 @@ public:
             c.fill_rect({0, 0, 720, 200}, {60, 20, 20, 255});
             c.draw_sprite("bg_menu", {0, 200 + s_.gap, 720, 900 - s_.gap}, {});
             c.fill_rect({0, 1100, 720, 180}, {20, 60, 20, 255});
+        }
+        if (s_.popup) {
+            c.fill_rect({0, 0, 720, 1280}, {0, 0, 0, 178});
+            c.fill_rect(kBox, {60, 54, 84, 255});
+            for (int i = 0; i < 3; ++i)
+                c.fill_rect({kCell.x + 180.0f * static_cast<float>(i), kCell.y, kCell.w, kCell.h}, {255, 200, 60, 160});
         }
     }
 
@@ -136,7 +145,13 @@ TEST_F(RenderChanges, EachFrameEqualsTheWholeFrameDrawnAfresh) {
         {"a rounded plate comes", [&] { scene.plate = true; }},
         {"something moves under its middle", [&] { scene.mover.y += 25.0f; }},
         {"something moves out across its edge", [&] { scene.mover.x = 10.0f; }},
-        {"the plate goes", [&] { scene.plate = false; scene.mover = {300, 900, 80, 80}; }},
+        {"things come under the plate", [&] { scene.plate_ground = true; }},
+        {"the plate goes", [&] { scene.plate = false; scene.plate_ground = false; scene.mover = {300, 900, 80, 80}; }},
+        {"a popup comes over everything", [&] { scene.popup = true; }},
+        {"something moves beside its box", [&] { scene.a.x += 5.0f; }},
+        {"the popup goes", [&] { scene.popup = false; }},
+        {"it comes again as something moves under its box", [&] { scene.popup = true; scene.mover.x += 30.0f; }},
+        {"and goes again", [&] { scene.popup = false; }},
         {"the clip shrinks", [&] { scene.clip = {310, 0, 60, 1280}; }},
         {"the clip goes", [&] { scene.clip = {0, 0, 720, 1280}; }},
         {"a node goes", [&] { zombie->set_active(false); }},
@@ -190,6 +205,25 @@ TEST_F(RenderChanges, DrawsAgainOnlyWhatChangedAndNothingHidden) {
     zombie->set_position({-150.0f, 0.0f});
     kept.render(world);
     EXPECT_EQ(kept.changed_pixels(), 0u) << "a change under opaque bands draws nothing";
+}
+
+// A popup over a still screen draws only itself over the kept frame: the
+// dimmer where the box does not lie over it, the box and its cells (what lay
+// under the box, now wholly hidden, draws nothing either).
+TEST_F(RenderChanges, APopupOverAStillScreenDrawsOnlyItselfOverTheKeptFrame) {
+    auto drawn = [](eng::SoftwareRenderer& r) { return r.prepare_context()->last_frame_pixels(); };
+    kept.render(world);
+    kept.render(world);
+    scene.popup = true;
+    kept.render(world);
+    const std::size_t dimmer = 720u * 1280u - 600u * 700u, box = 600u * 700u, cells = 3u * 100u * 80u;
+    EXPECT_EQ(kept.changed_pixels(), 720u * 1280u);
+    EXPECT_EQ(drawn(kept), dimmer + box + cells);
+    eng::SoftwareRenderer fresh;
+    fresh.render(world);
+    EXPECT_GT(drawn(fresh), drawn(kept) + 400000u) << "drawn whole, the screen under the dimmer is drawn too";
+    kept.render(world);
+    EXPECT_EQ(drawn(kept), 0u) << "nothing changed";
 }
 
 // Only what lies under a plate's opaque middle may be left out: through its
