@@ -605,8 +605,9 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     // The world's picture moved by (dx, dy): a pixel takes the one (dx, dy)
     // before it when both show only world operations that are the same but
     // for the move. Drawn again: where an interface operation lies over the
-    // world now or lay over its source before, where a world operation came
-    // or went, and the edges the move uncovers. Kept as they are: the tiles
+    // world now or lay over its source before (but for an unchanged fill
+    // over the whole frame), where a world operation came or went, and the
+    // edges the move uncovers. Kept as they are: the tiles
     // wholly under an opaque interface operation that did not change (the
     // header, a menu), but for the interface operations over them that did.
     const int cols = frame_.width / kTile;
@@ -660,10 +661,15 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
             for (int tx = tx0; tx < f.x1 / kTile; ++tx)
                 floor_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(tx)] = 1;
     }
+    const IRect frame{0, 0, frame_.width, frame_.height};
     for (const auto& [b, n] : pairs_) {
         const bool moves = b != SIZE_MAX && n != SIZE_MAX && now[n].movable;
         if (moves) continue;  // its pixels move with the picture
         const bool same = b != SIZE_MAX && n != SIZE_MAX && same_op(before[b], now[n]);
+        // An unchanged fill over the whole frame (a popup's dimmer) blends
+        // every pixel alike, wherever it lies: the pixels it gave the world
+        // move with it, so it marks nothing of its own.
+        if (same && now[n].kind == OpKind::Fill && now[n].box == frame) continue;
         if (n != SIZE_MAX) {
             mark_moving(shown_[n], 0, 0);
             if (!same) mark(shown_[n]);

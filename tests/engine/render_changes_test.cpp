@@ -268,6 +268,7 @@ class ShakeInterface : public eng::Behaviour, public eng::Drawable {
 public:
     std::string label = "Kills 12";
     float header_tint = 60.0f;
+    bool dimmed = false;  // a popup's see-through dimmer over the whole frame, and its box
     eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
     void draw(eng::RenderContext& c) override {
         c.fill_rect({0, 0, 720, 160}, {static_cast<std::uint8_t>(header_tint), 20, 20, 255});
@@ -278,6 +279,10 @@ public:
         eng::TextStyle t;
         t.font_size = 28;
         c.draw_text(label, {360, 720}, (t.align = eng::TextAlign::Center, t));
+        if (dimmed) {
+            c.fill_rect({0, 0, 720, 1280}, {0, 0, 0, 166});
+            c.fill_rect(kBox, {60, 54, 84, 255});
+        }
     }
 };
 
@@ -317,6 +322,11 @@ TEST_F(ShakeFrames, AShakeFrameEqualsTheWholeFrameAtTheSameRoundedOffset) {
         {"less than a pixel: the same place", [&] { camera->set_shake({-9.2f, 8.3f}); }},
         {"a shake of a screen's size", [&] { camera->set_shake({700.0f, -1200.0f}); }},
         {"back at rest", [&] { camera->set_shake({}); }},
+        {"a popup's dimmer comes", [&] { ui->dimmed = true; }},
+        {"a shake under it", [&] { camera->set_shake({3.0f, -2.0f}); }},
+        {"a world sprite moves under it while it shakes", [&] { zombie->set_position({-140.0f, 110.0f}); camera->set_shake({-4.0f, 5.0f}); }},
+        {"the interface changes under it while it shakes", [&] { ui->label = "Kills 14"; camera->set_shake({2.0f, 2.0f}); }},
+        {"the dimmer goes while it shakes", [&] { ui->dimmed = false; camera->set_shake({-3.0f, -3.0f}); }},
     };
     for (const auto& [name, change] : steps) {
         change();
@@ -335,6 +345,14 @@ TEST_F(ShakeFrames, AShakeDrawsOnlyTheUncoveredEdgesAndWhatLiesOverTheWorld) {
     EXPECT_LT(kept.changed_pixels(), whole / 6) << "most of the field moved instead of being drawn";
     kept.render(world);
     EXPECT_EQ(kept.changed_pixels(), 0u) << "a shake that stays put draws nothing";
+    // Under a popup's dimmer over the whole frame the field still moves:
+    // the dimmer blends every pixel alike.
+    ui->dimmed = true;
+    kept.render(world);
+    camera->set_shake({-2.0f, 5.0f});
+    kept.render(world);
+    EXPECT_GT(kept.changed_pixels(), 0u);
+    EXPECT_LT(kept.changed_pixels(), whole / 6) << "under the dimmer too, most of the field moved";
 }
 
 }  // namespace
