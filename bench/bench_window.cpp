@@ -224,17 +224,20 @@ void BM_WindowPlay(benchmark::State& state) {
         }
     }
     // The frames over 8 ms of CPU against the rest: how much they drew, and how many shook.
-    double heavy_px = 0, light_px = 0;
+    double heavy_px = 0, light_px = 0, shaking_px = 0;
     int heavy = 0, heavy_shook = 0;
     for (std::size_t i = 0; i < frame_cpu.size(); ++i) {
         const bool over = frame_cpu[i] > 0.008;
         (over ? heavy_px : light_px) += static_cast<double>(drawn[i]);
+        shaking_px += shook[i] ? static_cast<double>(drawn[i]) : 0.0;
         heavy += over ? 1 : 0;
         heavy_shook += over && shook[i] ? 1 : 0;
     }
     const int light = static_cast<int>(frame_cpu.size()) - heavy;
-    std::printf("frames over 8 ms of CPU: %d (%d shaking), drawing %.0f pixels each on average; the other %d: %.0f\n",
-                heavy, heavy_shook, heavy > 0 ? heavy_px / heavy : 0.0, light, light > 0 ? light_px / light : 0.0);
+    std::printf("frames over 8 ms of CPU: %d (%d shaking), drawing %.0f pixels each on average; the other %d: %.0f; "
+                "the %d shaking frames: %.0f\n",
+                heavy, heavy_shook, heavy > 0 ? heavy_px / heavy : 0.0, light, light > 0 ? light_px / light : 0.0,
+                shaken, shaken > 0 ? shaking_px / shaken : 0.0);
     state.counters["over_8ms_frames"] = heavy;
     state.counters["over_8ms_mean_px"] = heavy > 0 ? heavy_px / heavy : 0.0;
     state.counters["mean_px"] = (heavy_px + light_px) / static_cast<double>(frame_cpu.size());
