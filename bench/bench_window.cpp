@@ -199,9 +199,19 @@ void BM_WindowPlay(benchmark::State& state) {
     eng::Node* warm_node = game.world->find("RenderWarmUp");
     const eng::RenderWarmUp* warm = warm_node != nullptr ? warm_node->get<eng::RenderWarmUp>() : nullptr;
     int warm_over = 0;
+    // What each frame drew: pixels, counted once for each operation drawn over them.
+    std::vector<std::size_t> drawn;
+    std::vector<bool> shook;
+    auto drawn_pixels = [&game] {
+        eng::Renderer* r = game.world->renderer();
+        eng::PrepareContext* c = r != nullptr ? r->prepare_context() : nullptr;
+        return c != nullptr ? c->last_frame_pixels() : std::size_t{0};
+    };
     for (auto _ : state) {
         wall.clear();
         frame_cpu.clear();
+        drawn.clear();
+        shook.clear();
         cpu = 0;
         shaken = 0;
         for (int i = 0; i < 3600; ++i) {
@@ -214,9 +224,29 @@ void BM_WindowPlay(benchmark::State& state) {
             cpu += used;
             frame_cpu.push_back(used);
             wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            drawn.push_back(drawn_pixels());
+            shook.push_back(game.shaking());
             shaken += game.shaking() ? 1 : 0;
         }
     }
+    // The frames over 8 ms of CPU against the rest: how much they drew, and how many shook.
+    double heavy_px = 0, light_px = 0, shaking_px = 0;
+    int heavy = 0, heavy_shook = 0;
+    for (std::size_t i = 0; i < frame_cpu.size(); ++i) {
+        const bool over = frame_cpu[i] > 0.008;
+        (over ? heavy_px : light_px) += static_cast<double>(drawn[i]);
+        shaking_px += shook[i] ? static_cast<double>(drawn[i]) : 0.0;
+        heavy += over ? 1 : 0;
+        heavy_shook += over && shook[i] ? 1 : 0;
+    }
+    const int light = static_cast<int>(frame_cpu.size()) - heavy;
+    std::printf("frames over 8 ms of CPU: %d (%d shaking), drawing %.0f pixels each on average; the other %d: %.0f; "
+                "the %d shaking frames: %.0f\n",
+                heavy, heavy_shook, heavy > 0 ? heavy_px / heavy : 0.0, light, light > 0 ? light_px / light : 0.0,
+                shaken, shaken > 0 ? shaking_px / shaken : 0.0);
+    state.counters["over_8ms_frames"] = heavy;
+    state.counters["over_8ms_mean_px"] = heavy > 0 ? heavy_px / heavy : 0.0;
+    state.counters["mean_px"] = (heavy_px + light_px) / static_cast<double>(frame_cpu.size());
     auto share_within = [](const std::vector<double>& v, double limit) {
         return double(std::count_if(v.begin(), v.end(), [limit](double s) { return s <= limit; })) / double(v.size());
     };
@@ -417,10 +447,20 @@ void walk_pages(lobby_walk::LobbyWalk& lobby, const eng::SoftwareRenderer& soft,
     lobby.walk(o);
 }
 
-// Each draw result popup shown (made, filled, its two frames) and closed by
-// a tap on its backdrop (the press's two frames); a menu the tap opens is
-// closed outside the measure.
-void show_draw_results(lobby_walk::LobbyWalk& lobby, std::map<std::string, PageCost>& costs) {
+// A draw result shown: made, filled and its two frames. Kept out of line so
+// that a profiler can take these frames alone
+// (valgrind --toggle-collect='*shown_with_frames*').
+[[gnu::noinline]] eng::Node* shown_with_frames(lobby_walk::LobbyWalk& lobby, const std::function<eng::Node*()>& show) {
+    eng::Node* popup = show();
+    lobby.frames(2);
+    return popup;
+}
+
+// Each draw result popup shown (made, filled, its two frames, with the art
+// and texts that made) and closed by a tap on its backdrop (the press's two
+// frames); a menu the tap opens is closed outside the measure.
+void show_draw_results(lobby_walk::LobbyWalk& lobby, const eng::SoftwareRenderer& soft,
+                       std::map<std::string, PageCost>& costs) {
     eng::World& w = lobby.world();
     auto ints = [](int n, int first, int span) {
         std::vector<int> v(static_cast<std::size_t>(n));
@@ -470,10 +510,12 @@ void show_draw_results(lobby_walk::LobbyWalk& lobby, std::map<std::string, PageC
     Stopwatch sw;
     for (const Draw& d : draws) {
         PageCost& c = costs[d.name];
+        const std::size_t art = soft.art_texture_count(), texts = soft.texts_made();
         sw.start();
-        eng::Node* popup = d.show();
-        lobby.frames(2);
+        eng::Node* popup = shown_with_frames(lobby, d.show);
         c.open_ms = sw.cpu_ms();
+        c.art = soft.art_texture_count() - art;
+        c.texts = soft.texts_made() - texts;
         c.wall_ms = sw.wall_ms();
         if (popup == nullptr) {
             lobby.note_problem(std::string(d.name) + ": no popup");
@@ -524,7 +566,7 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
     std::map<std::string, PageCost> rounds[2];
     for (auto _ : state) {
         for (auto& r : rounds) walk_pages(lobby, soft, r);
-        for (auto& r : rounds) show_draw_results(lobby, r);
+        for (auto& r : rounds) show_draw_results(lobby, soft, r);
     }
     auto worst = [](const std::map<std::string, PageCost>& r, double PageCost::*field, bool draws) {
         std::pair<std::string, double> w{"", 0.0};

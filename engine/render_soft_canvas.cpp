@@ -41,6 +41,8 @@ IRect overlap(const IRect& a, const IRect& b) {
 // Opaque boxes smaller than this hide too little to be worth checking against.
 constexpr int kMinCoverArea = 32 * 32;
 constexpr std::size_t kMaxCovers = 64;
+// Parts of a draw smaller than this are drawn whole, under a later opaque one or not.
+constexpr long kMinSkipArea = 64 * 64;
 // How far the frame comparison looks ahead for an operation that was added or removed.
 constexpr std::size_t kLookAhead = 32;
 
@@ -81,20 +83,22 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
         mark_changes();
     }
     last_pixels_ = 0;
-    for (const IRect& area : redrawn_) {
-        clear_area(area);
+    for (std::size_t k = 0; k < redrawn_.size(); ++k) {
+        const IRect& area = redrawn_[k];
+        // Past the first rects: only what came this frame, over the kept pixels.
+        const bool over = k >= drawn_whole_;
+        if (!over) clear_area(area);
         for (std::size_t i = 0; i < ops_.size(); ++i) {
-            IRect part = overlap(shown_[i], area);  // what is under a later opaque one is drawn over anyway
-            if (part.empty()) continue;
-            draw_op(ops_[i], part);
-            last_pixels_ += static_cast<std::size_t>(part.x1 - part.x0) * static_cast<std::size_t>(part.y1 - part.y0);
+            if (over && !came_[i]) continue;
+            IRect part = overlap(shown_[i], area);
+            if (!part.empty()) draw_uncovered(i, part);
         }
     }
     if (!moved) {
         // Many small moving things mark most tiles: drawn tile by tile (a
         // whole frame would blend every layer over the rest too), sent whole.
         std::size_t marked = 0;
-        for (std::uint8_t t : tiles_) marked += t;
+        for (std::size_t t = 0; t < tiles_.size(); ++t) marked += tiles_[t] | over_[t];
         if (!whole_ && marked * 2 > tiles_.size()) changed_.assign(1, IRect{0, 0, frame_.width, frame_.height});
         else changed_ = redrawn_;
     }
@@ -436,22 +440,31 @@ void SoftCanvas::cull_covered() {
     // ones never shows. What is left of its box is where it is compared and
     // drawn; an operation with nothing left is dropped.
     shown_.resize(ops_.size());
+    above_.resize(ops_.size());
     covers_.clear();
+    paints_.clear();
     for (std::size_t i = ops_.size(); i-- > 0;) {
         const Op& op = ops_[i];
         shown_[i] = uncovered(op.box, covers_);
+        above_[i] = paints_.size();
         if (shown_[i].empty() || covers_.size() >= kMaxCovers) continue;
         const IRect& c = op.cover;  // what it hides
-        if (!c.empty() && long(c.x1 - c.x0) * long(c.y1 - c.y0) >= kMinCoverArea) covers_.push_back(c);
+        if (!c.empty() && long(c.x1 - c.x0) * long(c.y1 - c.y0) >= kMinCoverArea) {
+            covers_.push_back(c);
+            const IRect p = overlap(c, shown_[i]);  // what it paints over wherever it is drawn
+            if (!p.empty()) paints_.push_back(p);
+        }
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         if (shown_[i].empty()) continue;
         shown_[kept] = shown_[i];
+        above_[kept] = above_[i];
         ops_[kept++] = ops_[i];
     }
     ops_.resize(kept);
     shown_.resize(kept);
+    above_.resize(kept);
 }
 
 void SoftCanvas::mark(const IRect& box) {
@@ -465,19 +478,27 @@ void SoftCanvas::mark(const IRect& box) {
 void SoftCanvas::mark_changes() {
     const int cols = frame_.width / kTile;
     const int rows = frame_.height / kTile;
-    tiles_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
+    const std::size_t count = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    tiles_.assign(count, 0);
+    over_.assign(count, 0);
     redrawn_.clear();
+    drawn_whole_ = 0;
     if (whole_) {
         redrawn_.push_back({0, 0, frame_.width, frame_.height});
+        drawn_whole_ = 1;
         return;
     }
     // Pair the two frames' operations in order (a common subsequence, not
     // necessarily the longest): the pixels under no unpaired operation meet the
-    // same operations in the same order, so they stay as they are.
+    // same operations in the same order, so they stay as they are. Where an
+    // operation went, every tile under it is drawn again; where one only came
+    // (came_), see below.
     const std::vector<Op>& before = last_ops_;
     const std::vector<Op>& now = ops_;
     const std::vector<IRect>& before_shown = last_shown_;
     const std::vector<IRect>& now_shown = shown_;
+    came_.assign(now.size(), 0);
+    went_.clear();
     std::size_t i = 0, j = 0;
     while (i < before.size() && j < now.size()) {
         if (same_op(before[i], now[j])) {
@@ -488,23 +509,84 @@ void SoftCanvas::mark_changes() {
         bool paired = false;
         for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
             if (i + k < before.size() && same_op(before[i + k], now[j])) {  // before[i, i + k) went
-                for (std::size_t n = i; n < i + k; ++n) mark(before_shown[n]);
+                for (std::size_t n = i; n < i + k; ++n) went_.push_back(n);
                 i += k;
                 paired = true;
             } else if (j + k < now.size() && same_op(before[i], now[j + k])) {  // now[j, j + k) came
-                for (std::size_t n = j; n < j + k; ++n) mark(now_shown[n]);
+                for (std::size_t n = j; n < j + k; ++n) came_[n] = 1;
                 j += k;
                 paired = true;
             }
         }
         if (!paired) {
-            mark(before_shown[i++]);
-            mark(now_shown[j++]);
+            went_.push_back(i++);
+            came_[j++] = 1;
         }
     }
-    for (; i < before.size(); ++i) mark(before_shown[i]);
-    for (; j < now.size(); ++j) mark(now_shown[j]);
+    for (; i < before.size(); ++i) went_.push_back(i);
+    for (; j < now.size(); ++j) came_[j] = 1;
+    // One that went from under the opaque middle of one that came (the lobby
+    // under a popup's box) changes no pixel that the new one does not paint.
+    covers_.clear();
+    for (std::size_t n = 0; n < now.size() && covers_.size() < kMaxCovers; ++n) {
+        if (!came_[n]) continue;
+        const IRect c = overlap(now[n].cover, now_shown[n]);
+        if (!c.empty() && long(c.x1 - c.x0) * long(c.y1 - c.y0) >= kMinCoverArea) covers_.push_back(c);
+    }
+    for (std::size_t n : went_) {
+        const IRect& w = before_shown[n];
+        const bool hidden = std::any_of(covers_.begin(), covers_.end(), [&w](const IRect& c) {
+            return c.x0 <= w.x0 && c.y0 <= w.y0 && c.x1 >= w.x1 && c.y1 >= w.y1;
+        });
+        if (!hidden) mark(w);
+    }
+    mark_came();
     build_rects(tiles_, redrawn_, false);
+    drawn_whole_ = redrawn_.size();
+    build_rects(over_, over_rects_, false);
+    redrawn_.insert(redrawn_.end(), over_rects_.begin(), over_rects_.end());
+}
+
+void SoftCanvas::mark_came() {
+    // A tile whose operations are the last frame's, unchanged and in order,
+    // with the ones that came all above them (a popup over a still screen)
+    // holds the last frame's pixels under those: it is drawn by drawing only
+    // the new ones over it. Any other tile a new one touches is drawn again
+    // whole: one that also lost an operation, or where an unchanged one lies
+    // above a new one.
+    const int cols = frame_.width / kTile;
+    const std::size_t none = SIZE_MAX;
+    first_came_.assign(tiles_.size(), none);  // the lowest operation that came, per tile
+    IRect reach{frame_.width, frame_.height, 0, 0};  // the tiles' pixels the new ones touch
+    std::size_t lowest = none;
+    auto tiles_of = [&](const IRect& box, auto&& each) {
+        for (int ty = box.y0 / kTile; ty * kTile < box.y1; ++ty)
+            for (int tx = box.x0 / kTile; tx * kTile < box.x1; ++tx)
+                each(static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(tx));
+    };
+    for (std::size_t n = 0; n < ops_.size(); ++n) {
+        const IRect& box = shown_[n];
+        if (!came_[n] || box.empty()) continue;
+        if (lowest == none) lowest = n;
+        tiles_of(box, [&](std::size_t t) {
+            if (first_came_[t] == none) first_came_[t] = n;
+        });
+        reach = {std::min(reach.x0, box.x0), std::min(reach.y0, box.y0), std::max(reach.x1, box.x1),
+                 std::max(reach.y1, box.y1)};
+    }
+    if (lowest == none) return;
+    // Tiles wholly within [reach] lie in the same tiles as it: compare by tile.
+    const IRect tiles_reach{reach.x0 / kTile * kTile, reach.y0 / kTile * kTile,
+                            (reach.x1 + kTile - 1) / kTile * kTile, (reach.y1 + kTile - 1) / kTile * kTile};
+    for (std::size_t n = lowest + 1; n < ops_.size(); ++n) {
+        if (came_[n]) continue;
+        const IRect box = overlap(shown_[n], tiles_reach);
+        if (box.empty()) continue;
+        tiles_of(box, [&](std::size_t t) {
+            if (first_came_[t] < n) tiles_[t] = 1;
+        });
+    }
+    for (std::size_t t = 0; t < tiles_.size(); ++t) over_[t] = first_came_[t] != none && !tiles_[t] ? 1 : 0;
 }
 
 void SoftCanvas::mark_moving(IRect box, int dx, int dy) {
@@ -523,8 +605,9 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     // The world's picture moved by (dx, dy): a pixel takes the one (dx, dy)
     // before it when both show only world operations that are the same but
     // for the move. Drawn again: where an interface operation lies over the
-    // world now or lay over its source before, where a world operation came
-    // or went, and the edges the move uncovers. Kept as they are: the tiles
+    // world now or lay over its source before (but for an unchanged fill
+    // over the whole frame), where a world operation came or went, and the
+    // edges the move uncovers. Kept as they are: the tiles
     // wholly under an opaque interface operation that did not change (the
     // header, a menu), but for the interface operations over them that did.
     const int cols = frame_.width / kTile;
@@ -578,10 +661,15 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
             for (int tx = tx0; tx < f.x1 / kTile; ++tx)
                 floor_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(tx)] = 1;
     }
+    const IRect frame{0, 0, frame_.width, frame_.height};
     for (const auto& [b, n] : pairs_) {
         const bool moves = b != SIZE_MAX && n != SIZE_MAX && now[n].movable;
         if (moves) continue;  // its pixels move with the picture
         const bool same = b != SIZE_MAX && n != SIZE_MAX && same_op(before[b], now[n]);
+        // An unchanged fill over the whole frame (a popup's dimmer) blends
+        // every pixel alike, wherever it lies: the pixels it gave the world
+        // move with it, so it marks nothing of its own.
+        if (same && now[n].kind == OpKind::Fill && now[n].box == frame) continue;
         if (n != SIZE_MAX) {
             mark_moving(shown_[n], 0, 0);
             if (!same) mark(shown_[n]);
@@ -599,6 +687,7 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     sent_.resize(count);
     for (std::size_t t = 0; t < count; ++t) sent_[t] = tiles_[t] || !floor_[t] ? 1 : 0;
     build_rects(tiles_, redrawn_, false);
+    drawn_whole_ = redrawn_.size();
     build_rects(sent_, changed_, true);
 }
 
@@ -693,6 +782,33 @@ void SoftCanvas::clear_area(const IRect& area) {
         std::uint8_t* d = pixel_at(frame_, area.x0, y);
         for (int x = 0; x < n; ++x) std::memcpy(d + static_cast<std::size_t>(x) * 4u, &clear, 4);
     }
+}
+
+void SoftCanvas::draw_uncovered(std::size_t i, const IRect& part) {
+    // A large part partly under a later opaque one (a screen's dimmer under a
+    // popup's box) leaves out the largest such block, which that one paints
+    // over anyway: it is drawn in the same pass wherever this is.
+    auto pixels = [](const IRect& r) { return long(r.x1 - r.x0) * long(r.y1 - r.y0); };
+    IRect best{};
+    if (pixels(part) >= kMinSkipArea) {
+        for (std::size_t c = 0; c < above_[i]; ++c) {
+            const IRect o = overlap(paints_[c], part);
+            if (!o.empty() && pixels(o) > pixels(best)) best = o;
+        }
+    }
+    auto draw = [&](const IRect& r) {
+        if (r.empty()) return;
+        draw_op(ops_[i], r);
+        last_pixels_ += static_cast<std::size_t>(pixels(r));
+    };
+    if (pixels(best) < kMinSkipArea) {
+        draw(part);
+        return;
+    }
+    draw({part.x0, part.y0, part.x1, best.y0});
+    draw({part.x0, best.y0, best.x0, best.y1});
+    draw({best.x1, best.y0, part.x1, best.y1});
+    draw({part.x0, best.y1, part.x1, part.y1});
 }
 
 void SoftCanvas::draw_op(const Op& op, const IRect& area) {

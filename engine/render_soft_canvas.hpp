@@ -151,12 +151,14 @@ private:
     void record(Op& op);
     void cull_covered();
     void mark_changes();
+    void mark_came();
     void mark(const IRect& box);
     void mark_moving(IRect box, int dx, int dy);
     void mark_moved_changes(int dx, int dy);
     // whole_when_most: most of the frame marked gives one rectangle (fewer to send; never for drawing).
     void build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out, bool whole_when_most) const;
     void move_pixels(int dx, int dy);
+    void draw_uncovered(std::size_t i, const IRect& part);  // ops_[i] within part, but for what later ones paint over
     void draw_op(const Op& op, const IRect& area);
     void draw_sprite_op(const Op& op, const IRect& area);
     void draw_turned_op(const Op& op, const IRect& area);
@@ -172,10 +174,21 @@ private:
     std::vector<Op> ops_, last_ops_;
     std::vector<IRect> shown_, last_shown_;  // per operation: the part of its box not under later opaque ones
     std::vector<IRect> covers_;           // large opaque boxes, while culling
+    // The large opaque boxes' parts each paints wherever it is drawn, topmost
+    // first; the operations above ops_[i] own paints_[0, above_[i]).
+    std::vector<IRect> paints_;
+    std::vector<std::size_t> above_;
     std::vector<std::uint8_t> tiles_;     // tiles drawn again this frame
     std::vector<std::uint8_t> floor_;     // while shaking: tiles under an unchanged opaque interface panel
     std::vector<std::uint8_t> sent_;      // while shaking: tiles the frame changes (moved or drawn)
     std::vector<IRect> redrawn_, changed_;
+    // redrawn_'s first drawn_whole_ rectangles are drawn whole; the rest hold
+    // the last frame's pixels under the operations that came (came_, per
+    // operation), which alone are drawn over them (over_: their tiles).
+    std::size_t drawn_whole_ = 0;
+    std::vector<std::uint8_t> came_, over_;
+    std::vector<std::size_t> first_came_, went_;  // went_: the last frame's operations gone (while comparing)
+    std::vector<IRect> over_rects_;
     std::vector<std::uint32_t> span_;     // one row of source pixels, reused
     std::vector<std::pair<std::size_t, std::size_t>> pairs_;  // while shaking: (before, now), SIZE_MAX for none
     Camera::Pixels shake_{}, last_shake_{};

@@ -1,12 +1,16 @@
 #include "progression/Draw_Templates.hpp"
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "combat/CombatTemplates.hpp"
 #include "combat/Hub_Popups.hpp"
 #include "combat/UI_EQ.hpp"
+#include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
 #include "engine/node.hpp"
+#include "engine/render_warm_up.hpp"
 #include "engine/world.hpp"
 #include "progression/Draw_Blueprint.hpp"
 #include "progression/Draw_Eq_10X.hpp"
@@ -29,6 +33,12 @@ constexpr int kPanelDepth = 510;
 constexpr float kBlueprintPitch = 128.0f;
 constexpr float kBlueprintNameWidth = 140.0f;
 
+// The popups' hint under the box.
+void tap_hint(ui::Builder& b, float y) {
+    screen_kit::lang_label(b, "Label_Tap", text_ids::lang::UI_TAP_TO_CLOSE, {0.0f, y}, 20, 3)
+        .set_color(ui::Color::from_bytes(200, 200, 210));
+}
+
 ui::Builder popup(eng::World& w, eng::Node* root, eng::Vec2 box) {
     root->add<ui::Panel>()->set_depth(kPanelDepth);
     ui::Builder b(w, root);
@@ -41,10 +51,36 @@ ui::Builder popup(eng::World& w, eng::Node* root, eng::Vec2 box) {
     b.sprite("Box_Edge", "bar_popup_edge", {0.0f, box.y * 0.5f - 6.0f}, {box.x, 12.0f})
         .set_color(ui::Color::from_bytes(255, 200, 60))
         .set_depth(2);
-    screen_kit::lang_label(b, "Label_Tap", text_ids::lang::UI_TAP_TO_CLOSE, {0.0f, -box.y * 0.5f + 30.0f}, 20, 3)
-        .set_color(ui::Color::from_bytes(200, 200, 210));
+    tap_hint(b, -box.y * 0.5f + 30.0f);
     return b;
 }
+
+// The skin rows' cell sizes (a cell at scale size / 150).
+constexpr float kCell11 = 150.0f, kCell55 = 82.0f, kCellMix5 = 128.0f;
+
+// A skin's name under its picture at scale s.
+ui::Label& skin_name(ui::Builder& b, float s) {
+    ui::Label& name = b.label("Label_ItemName", "", {0.0f, -90.0f * s}, static_cast<int>(26.0f * s));
+    name.set_max_width(150.0f * s).set_depth(6);
+    return name;
+}
+
+// Every skin's name a line each, in the labels of the skin rows' cell
+// sizes, set on the warm-up's call: so the texts a row's names lay out in
+// are made before any draw shows them. Never shown itself.
+class Skin_Names_Ahead : public eng::Behaviour, public eng::FillsWhenShown {
+public:
+    std::vector<ui::WidgetRef<ui::Label>> Labels;
+    void fill_ahead() override {
+        const DataTableManager* tables = DataTableManager::Instance;
+        if (tables == nullptr) return;
+        std::string names;
+        for (int id : tables->refSkin.ids()) {
+            if (const RefSkin* row = tables->refSkin.try_get(id)) names += screen_kit::info_text(row->S_NAME) + "\n";
+        }
+        for (auto& label : Labels) screen_kit::set_text(world(), label, names);
+    }
+};
 
 // One skin: glow, frame, picture, star row and name; `s` scales it.
 Draw_Weapon* skin_view(eng::World& w, eng::Node* n, float s) {
@@ -62,9 +98,7 @@ Draw_Weapon* skin_view(eng::World& w, eng::Node* n, float s) {
         star.set_depth(6);
         d->Sprite_Star[static_cast<std::size_t>(i)] = &star;
     }
-    ui::Label& name = b.label("Label_ItemName", "", {0.0f, -90.0f * s}, static_cast<int>(26.0f * s));
-    name.set_max_width(150.0f * s).set_depth(6);
-    d->Label_ItemName = &name;
+    d->Label_ItemName = &skin_name(b, s);
     return d;
 }
 
@@ -196,6 +230,28 @@ eng::Node* item_row(eng::World& w, const char* name, int cells, int per_line, fl
 
 }  // namespace
 
+eng::Node* add_skin_names_ahead(eng::World& w, eng::Node* parent) {
+    eng::Node* n = w.create("Skin_Names_Ahead", parent);
+    n->set_active(false);
+    auto* ahead = n->add<Skin_Names_Ahead>();
+    ui::Builder b(w, n);
+    for (float cell : {kCell11, kCell55, kCellMix5}) ahead->Labels.emplace_back(&skin_name(b, cell / 150.0f));
+    // And the art of every skin's cell (its picture and stars) and what
+    // every result popup shows around its cells.
+    tap_hint(b, 0.0f);
+    std::set<std::string> art{"bg_dim", "bg_popup", "bar_popup_edge", "fx_glow", "frame_item_edge"};
+    if (const DataTableManager* tables = DataTableManager::Instance) {
+        for (int id : tables->refSkin.ids()) {
+            const RefSkin* row = tables->refSkin.try_get(id);
+            if (row == nullptr) continue;
+            art.insert("c_" + std::to_string(id));
+            for (const std::string& star : Set_Star_Grade::star_sprites(row->S_STAR)) art.insert(star);
+        }
+    }
+    for (const std::string& name : art) b.sprite("Art_" + name, name, {}, {8.0f, 8.0f});
+    return n;
+}
+
 void register_draw_templates(eng::World& world) {
     auto one_skin = [](bool fast) {
         return [fast](eng::World& w) -> eng::Node* {
@@ -208,16 +264,16 @@ void register_draw_templates(eng::World& world) {
     world.register_template(kSkin, one_skin(false));
     world.register_template(kSkinFast, one_skin(true));
     world.register_template(kSkin11,
-                            [](eng::World& w) { return skin_row<Draw_Weapon_10X>(w, kSkin11, 11, 4, 150.0f, false); });
+                            [](eng::World& w) { return skin_row<Draw_Weapon_10X>(w, kSkin11, 11, 4, kCell11, false); });
     world.register_template(kSkin55,
-                            [](eng::World& w) { return skin_row<Draw_Weapon_50X>(w, kSkin55, 55, 8, 82.0f, false); });
+                            [](eng::World& w) { return skin_row<Draw_Weapon_50X>(w, kSkin55, 55, 8, kCell55, false); });
     world.register_template(kSkin220, [](eng::World& w) { return summary<Draw_Weapon_220X>(w, kSkin220); });
     world.register_template(kMix5,
-                            [](eng::World& w) { return skin_row<Draw_Weapon_5X_MIX>(w, kMix5, 5, 5, 128.0f, true); });
+                            [](eng::World& w) { return skin_row<Draw_Weapon_5X_MIX>(w, kMix5, 5, 5, kCellMix5, true); });
     world.register_template(
-        kMix11, [](eng::World& w) { return skin_row<Draw_Weapon_11X_MIX>(w, kMix11, 11, 4, 150.0f, true); });
+        kMix11, [](eng::World& w) { return skin_row<Draw_Weapon_11X_MIX>(w, kMix11, 11, 4, kCell11, true); });
     world.register_template(
-        kMix55, [](eng::World& w) { return skin_row<Draw_Weapon_50X_Mix>(w, kMix55, 55, 8, 82.0f, false); });
+        kMix55, [](eng::World& w) { return skin_row<Draw_Weapon_50X_Mix>(w, kMix55, 55, 8, kCell55, false); });
     world.register_template(kMix55Fast, [](eng::World& w) { return summary<Mix_Skin_55X_Fast>(w, kMix55Fast); });
     world.register_template(kBlueprint, [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create(kBlueprint);

@@ -28,6 +28,12 @@ inline constexpr const char* kBlueprint10 = "Draw_Blueprint_10x";  // Draw_Bluep
 
 void register_draw_templates(eng::World& world);
 
+// A hidden node under `parent` (the lobby's shop page) whose labels, at the
+// skin rows' cell sizes, the lobby's warm-up fills with every skin's name,
+// beside the popups' hint and art: a row result then shows only texts and
+// art already made.
+eng::Node* add_skin_names_ahead(eng::World& w, eng::Node* parent);
+
 // An item cell (UI_Eq_Draw) on node n at scale s: frames, icon, count,
 // number, stars. `inside`: a cell of another screen, which leaves the gate
 // alone and never closes by itself.

@@ -19,6 +19,7 @@
 #include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
 #include "progression/BTN_Skin_.hpp"
+#include "progression/Draw_Templates.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "shop/Shop_Pages.hpp"
 #include "shop/Shop_Products.hpp"
@@ -234,6 +235,8 @@ void build_gold_draws(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
 void build_skin_draws(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Node* host) {
     UI_Page* page = claim(ui, s, kPageSkinDraws);
     if (page == nullptr) return;
+    // The row results' skin names, made by the warm-up before a draw shows them.
+    draw_templates::add_skin_names_ahead(w, page->content());
     heading(w, *page, t::SHOP_PREMIUM_DRAW);
     {
         ui::Builder r = row(w, *page, "Skin_Draw_Gems", 110.0f);

@@ -34,9 +34,12 @@ struct Scene {
     Rect clip{0, 0, 720, 1280};
     bool plate = false;  // a button's rounded plate, opaque but for its corners and edge, over the mover
     bool plate_ground = false;  // a see-through fill, sprite and line of text just under it
+    bool popup = false;  // a see-through dimmer over everything, an opaque box on it and three cells
 };
 
 constexpr Rect kPlate{40, 640, 640, 560};
+constexpr Rect kBox{60, 300, 600, 700};
+constexpr Rect kCell{110, 400, 100, 80};  // the first of three, 180 apart
 
 class Painter : public eng::Behaviour, public eng::Drawable {
 public:
@@ -79,6 +82,12 @@ public:
             c.fill_rect({0, 0, 720, 200}, {60, 20, 20, 255});
             c.draw_sprite("bg_menu", {0, 200 + s_.gap, 720, 900 - s_.gap}, {});
             c.fill_rect({0, 1100, 720, 180}, {20, 60, 20, 255});
+        }
+        if (s_.popup) {
+            c.fill_rect({0, 0, 720, 1280}, {0, 0, 0, 178});
+            c.fill_rect(kBox, {60, 54, 84, 255});
+            for (int i = 0; i < 3; ++i)
+                c.fill_rect({kCell.x + 180.0f * static_cast<float>(i), kCell.y, kCell.w, kCell.h}, {255, 200, 60, 160});
         }
     }
 
@@ -136,7 +145,13 @@ TEST_F(RenderChanges, EachFrameEqualsTheWholeFrameDrawnAfresh) {
         {"a rounded plate comes", [&] { scene.plate = true; }},
         {"something moves under its middle", [&] { scene.mover.y += 25.0f; }},
         {"something moves out across its edge", [&] { scene.mover.x = 10.0f; }},
-        {"the plate goes", [&] { scene.plate = false; scene.mover = {300, 900, 80, 80}; }},
+        {"things come under the plate", [&] { scene.plate_ground = true; }},
+        {"the plate goes", [&] { scene.plate = false; scene.plate_ground = false; scene.mover = {300, 900, 80, 80}; }},
+        {"a popup comes over everything", [&] { scene.popup = true; }},
+        {"something moves beside its box", [&] { scene.a.x += 5.0f; }},
+        {"the popup goes", [&] { scene.popup = false; }},
+        {"it comes again as something moves under its box", [&] { scene.popup = true; scene.mover.x += 30.0f; }},
+        {"and goes again", [&] { scene.popup = false; }},
         {"the clip shrinks", [&] { scene.clip = {310, 0, 60, 1280}; }},
         {"the clip goes", [&] { scene.clip = {0, 0, 720, 1280}; }},
         {"a node goes", [&] { zombie->set_active(false); }},
@@ -192,6 +207,25 @@ TEST_F(RenderChanges, DrawsAgainOnlyWhatChangedAndNothingHidden) {
     EXPECT_EQ(kept.changed_pixels(), 0u) << "a change under opaque bands draws nothing";
 }
 
+// A popup over a still screen draws only itself over the kept frame: the
+// dimmer where the box does not lie over it, the box and its cells (what lay
+// under the box, now wholly hidden, draws nothing either).
+TEST_F(RenderChanges, APopupOverAStillScreenDrawsOnlyItselfOverTheKeptFrame) {
+    auto drawn = [](eng::SoftwareRenderer& r) { return r.prepare_context()->last_frame_pixels(); };
+    kept.render(world);
+    kept.render(world);
+    scene.popup = true;
+    kept.render(world);
+    const std::size_t dimmer = 720u * 1280u - 600u * 700u, box = 600u * 700u, cells = 3u * 100u * 80u;
+    EXPECT_EQ(kept.changed_pixels(), 720u * 1280u);
+    EXPECT_EQ(drawn(kept), dimmer + box + cells);
+    eng::SoftwareRenderer fresh;
+    fresh.render(world);
+    EXPECT_GT(drawn(fresh), drawn(kept) + 400000u) << "drawn whole, the screen under the dimmer is drawn too";
+    kept.render(world);
+    EXPECT_EQ(drawn(kept), 0u) << "nothing changed";
+}
+
 // Only what lies under a plate's opaque middle may be left out: through its
 // clear corners and soft edge what lies under the plate still shows.
 TEST_F(RenderChanges, APlateHidesOnlyWhatLiesUnderItsOpaqueMiddle) {
@@ -234,6 +268,7 @@ class ShakeInterface : public eng::Behaviour, public eng::Drawable {
 public:
     std::string label = "Kills 12";
     float header_tint = 60.0f;
+    bool dimmed = false;  // a popup's see-through dimmer over the whole frame, and its box
     eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
     void draw(eng::RenderContext& c) override {
         c.fill_rect({0, 0, 720, 160}, {static_cast<std::uint8_t>(header_tint), 20, 20, 255});
@@ -244,6 +279,10 @@ public:
         eng::TextStyle t;
         t.font_size = 28;
         c.draw_text(label, {360, 720}, (t.align = eng::TextAlign::Center, t));
+        if (dimmed) {
+            c.fill_rect({0, 0, 720, 1280}, {0, 0, 0, 166});
+            c.fill_rect(kBox, {60, 54, 84, 255});
+        }
     }
 };
 
@@ -283,6 +322,11 @@ TEST_F(ShakeFrames, AShakeFrameEqualsTheWholeFrameAtTheSameRoundedOffset) {
         {"less than a pixel: the same place", [&] { camera->set_shake({-9.2f, 8.3f}); }},
         {"a shake of a screen's size", [&] { camera->set_shake({700.0f, -1200.0f}); }},
         {"back at rest", [&] { camera->set_shake({}); }},
+        {"a popup's dimmer comes", [&] { ui->dimmed = true; }},
+        {"a shake under it", [&] { camera->set_shake({3.0f, -2.0f}); }},
+        {"a world sprite moves under it while it shakes", [&] { zombie->set_position({-140.0f, 110.0f}); camera->set_shake({-4.0f, 5.0f}); }},
+        {"the interface changes under it while it shakes", [&] { ui->label = "Kills 14"; camera->set_shake({2.0f, 2.0f}); }},
+        {"the dimmer goes while it shakes", [&] { ui->dimmed = false; camera->set_shake({-3.0f, -3.0f}); }},
     };
     for (const auto& [name, change] : steps) {
         change();
@@ -301,6 +345,14 @@ TEST_F(ShakeFrames, AShakeDrawsOnlyTheUncoveredEdgesAndWhatLiesOverTheWorld) {
     EXPECT_LT(kept.changed_pixels(), whole / 6) << "most of the field moved instead of being drawn";
     kept.render(world);
     EXPECT_EQ(kept.changed_pixels(), 0u) << "a shake that stays put draws nothing";
+    // Under a popup's dimmer over the whole frame the field still moves:
+    // the dimmer blends every pixel alike.
+    ui->dimmed = true;
+    kept.render(world);
+    camera->set_shake({-2.0f, 5.0f});
+    kept.render(world);
+    EXPECT_GT(kept.changed_pixels(), 0u);
+    EXPECT_LT(kept.changed_pixels(), whole / 6) << "under the dimmer too, most of the field moved";
 }
 
 }  // namespace
