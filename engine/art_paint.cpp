@@ -164,20 +164,25 @@ void Painter::polygon(const std::vector<Vec2>& points, Rgba color) {
     }
 }
 
+namespace {
+// Whether (x, y) lies within sqrt(r2) of the segment from a to b.
+bool near_segment(Vec2 a, Vec2 b, float r2, float x, float y) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float len2 = dx * dx + dy * dy;
+    float t = len2 > 0.0f ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float px = a.x + t * dx - x, py = a.y + t * dy - y;
+    return px * px + py * py <= r2;
+}
+}  // namespace
+
 bool near_polyline(const std::vector<Vec2>& points, float radius, float x, float y) {
     const float r2 = radius * radius;
     if (points.size() == 1) {
         return (x - points[0].x) * (x - points[0].x) + (y - points[0].y) * (y - points[0].y) <= r2;
     }
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const Vec2 a = points[i - 1];
-        const Vec2 b = points[i];
-        const float dx = b.x - a.x, dy = b.y - a.y;
-        const float len2 = dx * dx + dy * dy;
-        float t = len2 > 0.0f ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0.0f;
-        t = std::clamp(t, 0.0f, 1.0f);
-        const float px = a.x + t * dx - x, py = a.y + t * dy - y;
-        if (px * px + py * py <= r2) return true;
+        if (near_segment(points[i - 1], points[i], r2, x, y)) return true;
     }
     return false;
 }
@@ -213,14 +218,7 @@ void Painter::stroke(const std::vector<Vec2>& points, float radius, Rgba color) 
         for (std::size_t i = 1; i < points.size(); ++i) {
             const Box& box = boxes[i - 1];
             if (x < box.x0 || x > box.x1 || y < box.y0 || y > box.y1) continue;
-            const Vec2 a = points[i - 1];
-            const Vec2 b = points[i];
-            const float dx = b.x - a.x, dy = b.y - a.y;
-            const float len2 = dx * dx + dy * dy;
-            float t = len2 > 0.0f ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0.0f;
-            t = std::clamp(t, 0.0f, 1.0f);
-            const float px = a.x + t * dx - x, py = a.y + t * dy - y;
-            if (px * px + py * py <= r2) return true;
+            if (near_segment(points[i - 1], points[i], r2, x, y)) return true;
         }
         return false;
     };
