@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,8 @@ public:
     Label& set_max_width(float width);
     // A dark edge of `px` screen units drawn around the glyphs (0: none), so
     // that the text reads over a busy picture.
-    Label& set_outline(Color color, float px) {
-        outline_ = color;
-        outline_px_ = px > 0.0f ? px : 0.0f;
-        return *this;
-    }
-    float outline_px() const { return outline_px_; }
+    Label& set_outline(Color color, float px);
+    float outline_px() const { return outline_ ? outline_->px : 0.0f; }
     float line_spacing() const { return line_spacing_; }
     Label& set_line_spacing(float factor) {
         line_spacing_ = factor > 0.0f ? factor : 1.0f;
@@ -96,38 +93,57 @@ private:
     // keeping the old lines; the fonts and the renderer keep what it
     // measured and made, so the next call goes on from there.
     bool lay_out_drawn(eng::RenderContext& context, int language, const eng::PrepareContext* slice = nullptr);
+    // Calls f(width, runs) for each drawn line, top first.
+    template <class F>
+    void for_each_drawn_line(F&& f) const;
+    std::size_t drawn_line_count() const { return drawn_plain_ ? 1u : drawn_lines_.size(); }
     void mark_dirty() {
-        dirty_ = true;
+        if (logical_) logical_->dirty = true;
         drawn_dirty_ = true;
     }
 
+    // A lobby holds thousands of labels: what few of them need lies out of
+    // line, made when first needed.
     std::string text_;
     int font_size_ = 24;
-    Align align_ = Align::Center;
-    bool markup_ = true;
     float max_width_ = 0.0f;
     float line_spacing_ = 1.2f;
     int language_ = kCurrentLanguage;
-    mutable std::vector<TextLine> lines_;
-    mutable bool dirty_ = true;
-    mutable unsigned generation_ = 0;  // the ui system's text generation laid out for
-    // Lines as the renderer measures them, remade when the text changes.
-    std::vector<TextLine> drawn_lines_;
+    int drawn_language_ = -1;
+    Align align_ = Align::Center;
+    bool markup_ = true;
     bool drawn_dirty_ = true;
+    mutable bool plate_found_ = false;
+    // The drawn layout is one line of one untagged run that is the whole
+    // text (most labels): drawn_lines_ stays empty rather than hold a copy.
+    bool drawn_plain_ = false;
+    float drawn_width_ = 0.0f;  // that line's width
     // The rows the drawn lines' glyphs cover, from the top of the first line.
     eng::TextInk drawn_ink_;
-    mutable WidgetRef<Sprite> plate_;
-    mutable bool plate_found_ = false;
-    // The last colour readable_on gave, for that wanted colour on that plate
-    // colour: it is asked each frame for every run, and seldom changes.
-    struct Readable {
+    // Lines as the renderer measures them, remade when the text changes.
+    std::vector<TextLine> drawn_lines_;
+    // The layout lines() gives (asked for by the builders' sizing of a few
+    // labels), remade when text, size, width or the ui's text generation change.
+    struct Logical {
+        std::vector<TextLine> lines;
+        bool dirty = true;
+        unsigned generation = 0;  // the ui system's text generation laid out for
+    };
+    mutable std::unique_ptr<Logical> logical_;
+    // A caption's plate, and the last colour readable_on gave for that wanted
+    // colour on that plate colour: it is asked each frame for every run, and
+    // seldom changes. Made only when a plate is found.
+    struct Plate {
+        WidgetRef<Sprite> sprite;
         Color wanted, plate, drawn;
         bool set = false;
     };
-    mutable Readable readable_;
-    Color outline_{0.0f, 0.0f, 0.0f, 1.0f};
-    float outline_px_ = 0.0f;
-    int drawn_language_ = -1;
+    mutable std::unique_ptr<Plate> plate_;
+    struct Outline {
+        Color color;
+        float px = 0.0f;
+    };
+    std::unique_ptr<Outline> outline_;  // none: no outline
 };
 
 }  // namespace ui
