@@ -89,35 +89,33 @@ int Label::font_language() const {
     return system != nullptr ? system->language() : 0;
 }
 
-const std::vector<TextLine>& Label::lines() const {
+std::vector<TextLine> Label::lines() const {
     const UiSystem* system = UiSystem::of(world());
-    unsigned generation = system != nullptr ? system->text_generation() : 0;
-    if (!logical_) logical_ = std::make_unique<Logical>();
-    if (logical_->dirty || generation != logical_->generation) {
-        TextMeasure measure;
-        if (system != nullptr && system->text_measure()) {
-            measure = system->text_measure();
-        } else if (eng::FontLibrary* fonts = world().services().get<eng::FontLibrary>(); fonts != nullptr) {
-            // The fonts the renderer draws with, so a headless layout matches the picture.
-            int language = font_language();
-            measure = [fonts, language](std::string_view text, int size) {
-                return fonts->measure(text, size, language);
-            };
-        } else {
-            measure = estimate_text_width;
-        }
-        logical_->lines = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
-        logical_->dirty = false;
-        logical_->generation = generation;
+    TextMeasure measure;
+    if (system != nullptr && system->text_measure()) {
+        measure = system->text_measure();
+    } else if (eng::FontLibrary* fonts = world().services().get<eng::FontLibrary>(); fonts != nullptr) {
+        // The fonts the renderer draws with, so a headless layout matches the picture.
+        int language = font_language();
+        measure = [fonts, language](std::string_view text, int size) { return fonts->measure(text, size, language); };
+    } else {
+        measure = estimate_text_width;
     }
-    return logical_->lines;
+    return wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
 }
 
 eng::Vec2 Label::text_size() const {
-    const std::vector<TextLine>& ls = lines();
-    float w = 0.0f;
-    for (const TextLine& line : ls) w = std::max(w, line.width);
-    return {w, line_height() * static_cast<float>(ls.size())};
+    const UiSystem* system = UiSystem::of(world());
+    const unsigned generation = system != nullptr ? system->text_generation() : 0;
+    if (size_dirty_ || generation != size_generation_) {
+        const std::vector<TextLine> ls = lines();
+        size_width_ = 0.0f;
+        for (const TextLine& line : ls) size_width_ = std::max(size_width_, line.width);
+        size_lines_ = static_cast<std::uint32_t>(ls.size());
+        size_dirty_ = false;
+        size_generation_ = generation;
+    }
+    return {size_width_, line_height() * static_cast<float>(size_lines_)};
 }
 
 const Sprite* Label::plate() const {

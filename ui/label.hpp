@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,10 +66,12 @@ public:
     // The language whose font draws this label (the ui system's when unset).
     int font_language() const;
 
-    // The laid-out lines, remade when text, size or width change.
-    const std::vector<TextLine>& lines() const;
+    // The lines laid out with the ui's measure, made at each call (the game
+    // asks only for text_size; the drawing keeps its own lines).
+    std::vector<TextLine> lines() const;
     float line_height() const { return static_cast<float>(font_size_) * line_spacing_; }
-    // Width of the widest line and height of all lines.
+    // Width of the widest line and height of all lines, kept until the text,
+    // size, width or the ui's text generation change.
     eng::Vec2 text_size() const;
 
     eng::DrawKey draw_key() const override { return ui_draw_key(); }
@@ -98,7 +101,7 @@ private:
     void for_each_drawn_line(F&& f) const;
     std::size_t drawn_line_count() const { return drawn_plain_ ? 1u : drawn_lines_.size(); }
     void mark_dirty() {
-        if (logical_) logical_->dirty = true;
+        size_dirty_ = true;
         drawn_dirty_ = true;
     }
 
@@ -110,26 +113,23 @@ private:
     float line_spacing_ = 1.2f;
     int language_ = kCurrentLanguage;
     int drawn_language_ = -1;
-    Align align_ = Align::Center;
-    bool markup_ = true;
-    bool drawn_dirty_ = true;
-    mutable bool plate_found_ = false;
+    // What text_size gives: the widest line and the number of lines.
+    mutable float size_width_ = 0.0f;
+    mutable std::uint32_t size_lines_ = 0;
+    mutable unsigned size_generation_ = 0;  // the ui system's text generation measured for
     // The drawn layout is one line of one untagged run that is the whole
     // text (most labels): drawn_lines_ stays empty rather than hold a copy.
-    bool drawn_plain_ = false;
     float drawn_width_ = 0.0f;  // that line's width
     // The rows the drawn lines' glyphs cover, from the top of the first line.
     eng::TextInk drawn_ink_;
+    Align align_ = Align::Center;
+    bool markup_ = true;
+    bool drawn_dirty_ = true;
+    bool drawn_plain_ = false;
+    mutable bool size_dirty_ = true;
+    mutable bool plate_found_ = false;
     // Lines as the renderer measures them, remade when the text changes.
     std::vector<TextLine> drawn_lines_;
-    // The layout lines() gives (asked for by the builders' sizing of a few
-    // labels), remade when text, size, width or the ui's text generation change.
-    struct Logical {
-        std::vector<TextLine> lines;
-        bool dirty = true;
-        unsigned generation = 0;  // the ui system's text generation laid out for
-    };
-    mutable std::unique_ptr<Logical> logical_;
     // A caption's plate, and the last colour readable_on gave for that wanted
     // colour on that plate colour: it is asked each frame for every run, and
     // seldom changes. Made only when a plate is found.
