@@ -11,6 +11,7 @@ namespace detail {
 
 namespace {
 thread_local Node* g_constructing = nullptr;
+thread_local std::string_view g_delivering;  // the message deliver is calling handlers for
 }
 
 Node* constructing_node() { return g_constructing; }
@@ -18,9 +19,9 @@ Node* constructing_node() { return g_constructing; }
 ConstructingNodeScope::ConstructingNodeScope(Node* node) : previous_(g_constructing) { g_constructing = node; }
 ConstructingNodeScope::~ConstructingNodeScope() { g_constructing = previous_; }
 
-void log_msg_kind_error(std::string_view message, const char* expected, const MsgArg& got) {
+void log_msg_kind_error(const char* expected, const MsgArg& got) {
     std::string text = "Message '";
-    text += message;
+    text += g_delivering;
     text += "' expects ";
     text += expected;
     text += ", got ";
@@ -54,22 +55,31 @@ bool Behaviour::active_and_enabled() const {
 
 void Behaviour::on_message(std::string name, MessageFn fn) {
     if (!fn) return;
-    handlers_.push_back({std::move(name), std::make_shared<const MessageFn>(std::move(fn))});
+    if (!handlers_) handlers_ = std::make_unique<std::vector<Handler>>();
+    handlers_->push_back({std::move(name), std::make_shared<const MessageFn>(std::move(fn))});
 }
 
 bool Behaviour::has_handler(std::string_view name) const {
-    for (const auto& h : handlers_) {
+    if (!handlers_) return false;
+    for (const auto& h : *handlers_) {
         if (h.name == name) return true;
     }
     return false;
 }
 
 bool Behaviour::deliver(std::string_view name, const MsgArg& arg) {
+    if (!handlers_) return false;
     bool ran = false;
     // Index loop: a handler may register more handlers.
-    for (std::size_t i = 0; i < handlers_.size(); ++i) {
-        if (handlers_[i].name != name) continue;
-        std::shared_ptr<const MessageFn> fn = handlers_[i].fn;
+    for (std::size_t i = 0; i < handlers_->size(); ++i) {
+        if ((*handlers_)[i].name != name) continue;
+        std::shared_ptr<const MessageFn> fn = (*handlers_)[i].fn;
+        // Restored after the call: a handler may send another message.
+        struct Delivering {
+            std::string_view outer = detail::g_delivering;
+            ~Delivering() { detail::g_delivering = outer; }
+        } delivering;
+        detail::g_delivering = name;
         (*fn)(arg);
         ran = true;
     }

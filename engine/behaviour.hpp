@@ -21,7 +21,8 @@ namespace detail {
 // The node a behaviour is being constructed for (set by Node::add), so a
 // behaviour's constructor may already use node().
 Node* constructing_node();
-void log_msg_kind_error(std::string_view message, const char* expected, const MsgArg& got);
+// Logs a typed handler's wrong argument kind, naming the message being delivered.
+void log_msg_kind_error(const char* expected, const MsgArg& got);
 
 template <class T>
 const T* msg_arg_get(const MsgArg& arg, T& scratch) {
@@ -115,13 +116,13 @@ public:
                               std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<int>> ||
                               std::is_same_v<T, Vec2>,
                           "unsupported message argument type");
-            std::string label = name;
-            on_message(std::move(name), [self, method, label](const MsgArg& arg) {
+            // No copy of the name: deliver knows which message it is.
+            on_message(std::move(name), [self, method](const MsgArg& arg) {
                 T scratch{};
                 if (const T* v = detail::msg_arg_get<T>(arg, scratch)) {
                     (self->*method)(*v);
                 } else {
-                    detail::log_msg_kind_error(label, detail::msg_kind_name<T>(), arg);
+                    detail::log_msg_kind_error(detail::msg_kind_name<T>(), arg);
                 }
             });
         }
@@ -159,7 +160,8 @@ private:
     bool skips_update_ = false;       // its update is Behaviour's empty one
     bool skips_late_update_ = false;  // likewise its late_update
     std::size_t world_index_ = 0;
-    std::vector<Handler> handlers_;
+    // Made at the first handler: most behaviours of a lobby have none.
+    std::unique_ptr<std::vector<Handler>> handlers_;
 };
 
 }  // namespace eng

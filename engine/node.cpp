@@ -1,8 +1,10 @@
 #include "engine/node.hpp"
 
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <string>
+#include <unordered_set>
 
 #include "engine/log.hpp"
 #include "engine/render_context.hpp"
@@ -21,9 +23,23 @@ Vec2 rotate(Vec2 v, float degrees) {
 
 float safe_div(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
+const std::string kUntagged = "Untagged";
+
+// Every tag met, kept once for the process (a set's elements never move).
+const std::string* intern_tag(std::string_view tag) {
+    if (tag == kUntagged) return &kUntagged;
+    static std::mutex mutex;
+    static std::unordered_set<std::string> tags;
+    std::lock_guard lock(mutex);
+    return &*tags.emplace(tag).first;
+}
+
 }  // namespace
 
-Node::Node(World& world, std::uint64_t id, std::string name) : world_(&world), id_(id), name_(std::move(name)) {}
+Node::Node(World& world, std::uint64_t id, std::string name)
+    : world_(&world), id_(id), name_(std::move(name)), tag_(&kUntagged) {}
+
+void Node::set_tag(std::string_view tag) { tag_ = intern_tag(tag); }
 
 Node::~Node() = default;
 

@@ -40,8 +40,9 @@ public:
 
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    const std::string& tag() const { return *tag_; }
+    // Tags are few and shared by many nodes: each is kept once for the process.
+    void set_tag(std::string_view tag);
     std::uint64_t id() const { return id_; }
     World& world() const { return *world_; }
 
@@ -135,13 +136,12 @@ private:
     Node(World& world, std::uint64_t id, std::string name);
     void attach(std::unique_ptr<Behaviour> b);
 
+    // A lobby holds tens of thousands of nodes: the flags sit in the last
+    // floats' padding, and the tag is a pointer to its one kept copy.
     World* world_;
     std::uint64_t id_;
     std::string name_;
-    std::string tag_ = "Untagged";
-    bool active_ = true;
-    bool destroyed_ = false;
-    bool persistent_ = false;
+    const std::string* tag_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
@@ -149,6 +149,9 @@ private:
     Vec2 local_scale_{1.0f, 1.0f};
     float local_rotation_ = 0.0f;
     float depth_ = 0.0f;
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;
 };
 
 }  // namespace eng

@@ -42,8 +42,13 @@ Button::State Button::state() const {
     return State::Normal;
 }
 
+const Button::Looks& Button::looks() const {
+    static const Looks kDefault;
+    return looks_ ? *looks_ : kDefault;
+}
+
 Button& Button::set_looks(Looks looks) {
-    looks_ = std::move(looks);
+    looks_ = std::make_unique<Looks>(std::move(looks));
     apply_looks();
     return *this;
 }
@@ -74,16 +79,17 @@ Button& Button::set_depth(int depth) {
 void Button::apply_looks() {
     Sprite* sprite = node().get<Sprite>();
     if (sprite == nullptr) return;
+    const Looks& l = looks();
     switch (state()) {
         case State::Normal: sprite->set_look(Color::white(), {}); break;
-        case State::Hover: sprite->set_look(looks_.hover_tint, looks_.hover_sprite); break;
+        case State::Hover: sprite->set_look(l.hover_tint, l.hover_sprite); break;
         case State::Pressed:
             // Without a sprite of its own, a held button shows its picture pushed in.
-            sprite->set_look(looks_.pressed_tint, looks_.pressed_sprite.empty() && !sprite->sprite_name().empty()
+            sprite->set_look(l.pressed_tint, l.pressed_sprite.empty() && !sprite->sprite_name().empty()
                                                       ? eng::art_pressed(sprite->sprite_name())
-                                                      : looks_.pressed_sprite);
+                                                      : l.pressed_sprite);
             break;
-        case State::Disabled: sprite->set_look(looks_.disabled_tint, looks_.disabled_sprite); break;
+        case State::Disabled: sprite->set_look(l.disabled_tint, l.disabled_sprite); break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ public:
     bool interactive() const override { return hit_target() && interactable_; }
 
     State state() const;
-    const Looks& looks() const { return looks_; }
+    const Looks& looks() const;
     Button& set_looks(Looks looks);
     // Clip played through the ui system on each click (empty: none).
     const std::string& click_sound() const { return click_sound_; }
@@ -90,7 +91,8 @@ private:
     bool interactable_ = true;
     bool hovered_ = false;
     bool pressed_ = false;
-    Looks looks_;
+    // Null: the default looks, which nearly every button keeps (one shared copy).
+    std::unique_ptr<Looks> looks_;
     std::string click_sound_;
     std::vector<std::function<void()>> listeners_;
 };

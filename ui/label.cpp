@@ -1,7 +1,10 @@
 #include "ui/label.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "engine/font_library.hpp"
 #include "engine/world.hpp"
@@ -12,6 +15,28 @@
 #include "ui/ui_system.hpp"
 
 namespace ui {
+namespace {
+
+// A plain label's one run: its whole text in its own colour.
+struct PlainRun {
+    std::string_view text;
+    bool tagged = false;
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+};
+
+}  // namespace
+
+template <class F>
+void Label::for_each_drawn_line(F&& f) const {
+    if (drawn_plain_) {
+        const std::array<PlainRun, 1> one{PlainRun{text_}};
+        f(drawn_width_, one);
+        return;
+    }
+    for (const TextLine& line : drawn_lines_) f(line.width, line.runs);
+}
 
 Label& Label::set_text(std::string text) {
     if (text != text_) {
@@ -47,40 +72,50 @@ Label& Label::set_max_width(float width) {
     return *this;
 }
 
+Label& Label::set_outline(Color color, float px) {
+    if (!(px > 0.0f)) {
+        outline_.reset();
+        return *this;
+    }
+    if (!outline_) outline_ = std::make_unique<Outline>();
+    outline_->color = color;
+    outline_->px = px;
+    return *this;
+}
+
 int Label::font_language() const {
     if (language_ != kCurrentLanguage) return language_;
     const UiSystem* system = UiSystem::of(world());
     return system != nullptr ? system->language() : 0;
 }
 
-const std::vector<TextLine>& Label::lines() const {
+std::vector<TextLine> Label::lines() const {
     const UiSystem* system = UiSystem::of(world());
-    unsigned generation = system != nullptr ? system->text_generation() : 0;
-    if (dirty_ || generation != generation_) {
-        TextMeasure measure;
-        if (system != nullptr && system->text_measure()) {
-            measure = system->text_measure();
-        } else if (eng::FontLibrary* fonts = world().services().get<eng::FontLibrary>(); fonts != nullptr) {
-            // The fonts the renderer draws with, so a headless layout matches the picture.
-            int language = font_language();
-            measure = [fonts, language](std::string_view text, int size) {
-                return fonts->measure(text, size, language);
-            };
-        } else {
-            measure = estimate_text_width;
-        }
-        lines_ = wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
-        dirty_ = false;
-        generation_ = generation;
+    TextMeasure measure;
+    if (system != nullptr && system->text_measure()) {
+        measure = system->text_measure();
+    } else if (eng::FontLibrary* fonts = world().services().get<eng::FontLibrary>(); fonts != nullptr) {
+        // The fonts the renderer draws with, so a headless layout matches the picture.
+        int language = font_language();
+        measure = [fonts, language](std::string_view text, int size) { return fonts->measure(text, size, language); };
+    } else {
+        measure = estimate_text_width;
     }
-    return lines_;
+    return wrap_text(parse_color_tags(text_, markup_), max_width_, font_size_, measure);
 }
 
 eng::Vec2 Label::text_size() const {
-    const std::vector<TextLine>& ls = lines();
-    float w = 0.0f;
-    for (const TextLine& line : ls) w = std::max(w, line.width);
-    return {w, line_height() * static_cast<float>(ls.size())};
+    const UiSystem* system = UiSystem::of(world());
+    const unsigned generation = system != nullptr ? system->text_generation() : 0;
+    if (size_dirty_ || generation != size_generation_) {
+        const std::vector<TextLine> ls = lines();
+        size_width_ = 0.0f;
+        for (const TextLine& line : ls) size_width_ = std::max(size_width_, line.width);
+        size_lines_ = static_cast<std::uint32_t>(ls.size());
+        size_dirty_ = false;
+        size_generation_ = generation;
+    }
+    return {size_width_, line_height() * static_cast<float>(size_lines_)};
 }
 
 const Sprite* Label::plate() const {
@@ -98,13 +133,15 @@ const Sprite* Label::plate() const {
             if (best == nullptr || s->depth() >= best->depth()) best = s;
         }
         if (best == nullptr) best = parent->get<Sprite>();
-        plate_.reset(best);
+        if (best == nullptr) return nullptr;
+        plate_ = std::make_unique<Plate>();
+        plate_->sprite.reset(best);
     }
-    return plate_.get(world());
+    return plate_ ? plate_->sprite.get(world()) : nullptr;
 }
 
 Color Label::drawn_color(Color c) const {
-    if (outline_px_ > 0.0f) return c;
+    if (outline_) return c;
     const Sprite* p = plate();
     if (p == nullptr || !p->shown()) return c;
     // A see-through plate is taken over the dark backdrops the menus have;
@@ -113,25 +150,30 @@ Color Label::drawn_color(Color c) const {
     if (tint.a < 0.35f) return c;
     Color plate = art_middle_colour(p->shown_sprite_name()) * tint;
     plate = {plate.r * tint.a, plate.g * tint.a, plate.b * tint.a, 1.0f};
-    if (!readable_.set || readable_.wanted != c || readable_.plate != plate)
-        readable_ = {c, plate, readable_on(c, plate), true};
-    return readable_.drawn;
+    if (!plate_->set || plate_->wanted != c || plate_->plate != plate) {
+        plate_->wanted = c;
+        plate_->plate = plate;
+        plate_->drawn = readable_on(c, plate);
+        plate_->set = true;
+    }
+    return plate_->drawn;
 }
 
 eng::TextInk Label::block_ink(eng::RenderContext& context, int language) const {
     eng::TextInk block;
     bool any = false;
     const float step = line_height();
-    for (std::size_t i = 0; i < drawn_lines_.size(); ++i) {
-        const float below = step * static_cast<float>(i);
-        for (const TextRun& run : drawn_lines_[i].runs) {
+    std::size_t i = 0;
+    for_each_drawn_line([&](float, const auto& runs) {
+        const float below = step * static_cast<float>(i++);
+        for (const auto& run : runs) {
             const eng::TextInk ink = context.text_ink(run.text, font_size_, language);
             if (ink.empty()) continue;
             block.top = any ? std::min(block.top, below + ink.top) : below + ink.top;
             block.bottom = any ? std::max(block.bottom, below + ink.bottom) : below + ink.bottom;
             any = true;
         }
-    }
+    });
     return block;
 }
 
@@ -162,7 +204,14 @@ bool Label::lay_out_drawn(eng::RenderContext& context, int language, const eng::
             }
         }
     }
-    drawn_lines_ = std::move(lines);
+    drawn_plain_ = lines.size() == 1 && lines[0].runs.size() == 1 && !lines[0].runs[0].tagged &&
+                   lines[0].runs[0].text == text_;
+    if (drawn_plain_) {
+        drawn_width_ = lines[0].width;
+        drawn_lines_ = std::vector<TextLine>();  // lets its buffer go
+    } else {
+        drawn_lines_ = std::move(lines);
+    }
     drawn_dirty_ = false;
     drawn_language_ = language;
     drawn_ink_ = block_ink(context, language);
@@ -176,8 +225,9 @@ bool Label::prepare(eng::PrepareContext& context) {
         eng::TextStyle style;
         style.font_size = font_size_;
         style.language = language;
-        for (const TextLine& line : drawn_lines_)
-            for (const TextRun& run : line.runs) context.draw_text(run.text, {}, style);
+        for_each_drawn_line([&](float, const auto& runs) {
+            for (const auto& run : runs) context.draw_text(run.text, {}, style);
+        });
         return true;
     }
     return lay_out_drawn(context, language, &context);
@@ -190,7 +240,7 @@ void Label::draw(eng::RenderContext& context) {
     float alpha = final_alpha();
     float step = line_height();
     // The block of lines sits in the middle of the box, each line aligned in it.
-    float top = box.y + box.h * 0.5f + step * static_cast<float>(drawn_lines_.size()) * 0.5f;
+    float top = box.y + box.h * 0.5f + step * static_cast<float>(drawn_line_count()) * 0.5f;
     // Centred on its glyphs: the font's line box has more room below the
     // letters than above, which would set a caption low in its plate. The
     // pen moves by whole pixels, so the text stays as crisp.
@@ -206,17 +256,17 @@ void Label::draw(eng::RenderContext& context) {
     style.font_size = font_size_;
     style.language = language;
     style.align = eng::TextAlign::Left;
-    for (const TextLine& line : drawn_lines_) {
-        eng::Vec2 pen = ui_to_screen({anchor - line.width * lead, top});
+    for_each_drawn_line([&](float width, const auto& runs) {
+        eng::Vec2 pen = ui_to_screen({anchor - width * lead, top});
         // Extra line spacing above the glyphs keeps them centred in their row.
         pen.y += (step - static_cast<float>(font_size_)) * 0.5f - lift;
         // An outline is the line drawn in its colour around the pen first.
-        if (outline_px_ > 0.0f) {
+        if (outline_) {
             eng::TextStyle dark = style;
-            Color oc = outline_;
-            oc.a = outline_.a * alpha;
+            Color oc = outline_->color;
+            oc.a = outline_->color.a * alpha;
             dark.color = to_rgba(oc);
-            const float o = outline_px_;
+            const float o = outline_->px;
             const eng::Vec2 offsets[8] = {{-o, 0.0f},
                                           {o, 0.0f},
                                           {0.0f, -o},
@@ -227,17 +277,17 @@ void Label::draw(eng::RenderContext& context) {
                                           {o * 0.7f, o * 0.7f}};
             for (const eng::Vec2& d : offsets) {
                 eng::Vec2 at{pen.x + d.x, pen.y + d.y};
-                for (const TextRun& run : line.runs) at.x += context.draw_text(run.text, at, dark);
+                for (const auto& run : runs) at.x += context.draw_text(run.text, at, dark);
             }
         }
-        for (const TextRun& run : line.runs) {
+        for (const auto& run : runs) {
             Color c = drawn_color(run.tagged ? Color::from_bytes(run.r, run.g, run.b, 255) : color());
             c.a = alpha;
             style.color = to_rgba(c);
             pen.x += context.draw_text(run.text, pen, style);
         }
         top -= step;
-    }
+    });
 }
 
 }  // namespace ui

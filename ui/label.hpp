@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,12 +50,8 @@ public:
     Label& set_max_width(float width);
     // A dark edge of `px` screen units drawn around the glyphs (0: none), so
     // that the text reads over a busy picture.
-    Label& set_outline(Color color, float px) {
-        outline_ = color;
-        outline_px_ = px > 0.0f ? px : 0.0f;
-        return *this;
-    }
-    float outline_px() const { return outline_px_; }
+    Label& set_outline(Color color, float px);
+    float outline_px() const { return outline_ ? outline_->px : 0.0f; }
     float line_spacing() const { return line_spacing_; }
     Label& set_line_spacing(float factor) {
         line_spacing_ = factor > 0.0f ? factor : 1.0f;
@@ -68,10 +66,12 @@ public:
     // The language whose font draws this label (the ui system's when unset).
     int font_language() const;
 
-    // The laid-out lines, remade when text, size or width change.
-    const std::vector<TextLine>& lines() const;
+    // The lines laid out with the ui's measure, made at each call (the game
+    // asks only for text_size; the drawing keeps its own lines).
+    std::vector<TextLine> lines() const;
     float line_height() const { return static_cast<float>(font_size_) * line_spacing_; }
-    // Width of the widest line and height of all lines.
+    // Width of the widest line and height of all lines, kept until the text,
+    // size, width or the ui's text generation change.
     eng::Vec2 text_size() const;
 
     eng::DrawKey draw_key() const override { return ui_draw_key(); }
@@ -96,38 +96,54 @@ private:
     // keeping the old lines; the fonts and the renderer keep what it
     // measured and made, so the next call goes on from there.
     bool lay_out_drawn(eng::RenderContext& context, int language, const eng::PrepareContext* slice = nullptr);
+    // Calls f(width, runs) for each drawn line, top first.
+    template <class F>
+    void for_each_drawn_line(F&& f) const;
+    std::size_t drawn_line_count() const { return drawn_plain_ ? 1u : drawn_lines_.size(); }
     void mark_dirty() {
-        dirty_ = true;
+        size_dirty_ = true;
         drawn_dirty_ = true;
     }
 
+    // A lobby holds thousands of labels: what few of them need lies out of
+    // line, made when first needed.
     std::string text_;
     int font_size_ = 24;
-    Align align_ = Align::Center;
-    bool markup_ = true;
     float max_width_ = 0.0f;
     float line_spacing_ = 1.2f;
     int language_ = kCurrentLanguage;
-    mutable std::vector<TextLine> lines_;
-    mutable bool dirty_ = true;
-    mutable unsigned generation_ = 0;  // the ui system's text generation laid out for
-    // Lines as the renderer measures them, remade when the text changes.
-    std::vector<TextLine> drawn_lines_;
-    bool drawn_dirty_ = true;
+    int drawn_language_ = -1;
+    // What text_size gives: the widest line and the number of lines.
+    mutable float size_width_ = 0.0f;
+    mutable std::uint32_t size_lines_ = 0;
+    mutable unsigned size_generation_ = 0;  // the ui system's text generation measured for
+    // The drawn layout is one line of one untagged run that is the whole
+    // text (most labels): drawn_lines_ stays empty rather than hold a copy.
+    float drawn_width_ = 0.0f;  // that line's width
     // The rows the drawn lines' glyphs cover, from the top of the first line.
     eng::TextInk drawn_ink_;
-    mutable WidgetRef<Sprite> plate_;
+    Align align_ = Align::Center;
+    bool markup_ = true;
+    bool drawn_dirty_ = true;
+    bool drawn_plain_ = false;
+    mutable bool size_dirty_ = true;
     mutable bool plate_found_ = false;
-    // The last colour readable_on gave, for that wanted colour on that plate
-    // colour: it is asked each frame for every run, and seldom changes.
-    struct Readable {
+    // Lines as the renderer measures them, remade when the text changes.
+    std::vector<TextLine> drawn_lines_;
+    // A caption's plate, and the last colour readable_on gave for that wanted
+    // colour on that plate colour: it is asked each frame for every run, and
+    // seldom changes. Made only when a plate is found.
+    struct Plate {
+        WidgetRef<Sprite> sprite;
         Color wanted, plate, drawn;
         bool set = false;
     };
-    mutable Readable readable_;
-    Color outline_{0.0f, 0.0f, 0.0f, 1.0f};
-    float outline_px_ = 0.0f;
-    int drawn_language_ = -1;
+    mutable std::unique_ptr<Plate> plate_;
+    struct Outline {
+        Color color;
+        float px = 0.0f;
+    };
+    std::unique_ptr<Outline> outline_;  // none: no outline
 };
 
 }  // namespace ui

@@ -20,13 +20,20 @@ Sprite& Sprite::set_fill_amount(float amount) {
 }
 
 void Sprite::set_look(Color tint, std::string sprite_name) {
-    look_tint_ = tint;
-    look_sprite_ = std::move(sprite_name);
+    if (tint == Color::white() && sprite_name.empty()) {
+        look_.reset();
+        return;
+    }
+    if (!look_) look_ = std::make_unique<Look>();
+    look_->tint = tint;
+    look_->sprite = std::move(sprite_name);
 }
 
 Color Sprite::shown_color() const {
-    Color c = color() * look_tint_;
-    c.a = final_alpha() * look_tint_.a;
+    // Times white is the colour itself: without a look there is nothing to multiply.
+    if (!look_) return {color().r, color().g, color().b, final_alpha()};
+    Color c = color() * look_->tint;
+    c.a = final_alpha() * look_->tint.a;
     return c;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,10 +41,13 @@ public:
 
     // A button's state look, laid over the sprite's own settings without
     // changing them: a tint multiplied in and, if not empty, another sprite.
+    // White and no sprite is no look at all.
     void set_look(Color tint, std::string sprite_name);
-    Color look_tint() const { return look_tint_; }
+    Color look_tint() const { return look_ ? look_->tint : Color::white(); }
     // The sprite that shows: the look's, else the sprite's own.
-    const std::string& shown_sprite_name() const { return look_sprite_.empty() ? name_ : look_sprite_; }
+    const std::string& shown_sprite_name() const {
+        return look_ && !look_->sprite.empty() ? look_->sprite : name_;
+    }
     // Colour drawn: own colour times the look, alpha through the panels.
     Color shown_color() const;
     // The filled part of the box, in ui space (before clipping).
@@ -61,8 +65,13 @@ private:
     float fill_ = 1.0f;
     FillDirection fill_direction_ = FillDirection::Horizontal;
     bool flip_x_ = false;
-    Color look_tint_ = Color::white();
-    std::string look_sprite_;
+    // Only a button's sprite in a state other than normal has a look: out of
+    // line, so the lobby's thousands of other sprites do not carry one.
+    struct Look {
+        Color tint;
+        std::string sprite;
+    };
+    std::unique_ptr<Look> look_;
 };
 
 // Keeps a fraction in 0..1 (NaN gives 0), as fills and bars take it.

@@ -67,6 +67,19 @@ TEST(CoreMessage, TypedHandlersGetTheirArgumentKind) {
     EXPECT_TRUE(seen.empty());
     ASSERT_EQ(capture.errors.size(), 2u);
     EXPECT_EQ(capture.errors[0], "Message 'SetInt' expects int, got float");
+    EXPECT_EQ(capture.errors[1], "Message 'SetText' expects string, got int");
+
+    // A wrong kind inside a handler's own send names the inner message, and
+    // the outer one's later handlers still name theirs.
+    capture.errors.clear();
+    eng::Node* relay = world.create("relay");
+    auto* r = relay->add<Receiver>(seen, "relay");
+    r->on_message("Relay", [&world, n](const eng::MsgArg&) { world.send(n, "SetBool", 2); });
+    r->on_message("Relay", &Receiver::set_list);
+    world.send(relay, "Relay", 1.0f);
+    ASSERT_EQ(capture.errors.size(), 2u);
+    EXPECT_EQ(capture.errors[0], "Message 'SetBool' expects bool, got int");
+    EXPECT_EQ(capture.errors[1], "Message 'Relay' expects int array, got float");
 }
 
 TEST(CoreMessage, NoReceiverIsSilentUnlessOneIsRequired) {

@@ -158,6 +158,17 @@ TEST(CoreScene, FindByNamePathAndTag) {
     std::vector<eng::Node*> all;
     world.find_all_with_tag("Target", all);
     EXPECT_EQ(all, (std::vector<eng::Node*>{button}));
+
+    // Nodes keep one copy of each tag between them, in this world and others.
+    EXPECT_EQ(ui->tag(), "Untagged");
+    eng::World other;
+    eng::Node* elsewhere = other.create("Elsewhere");
+    elsewhere->set_tag(std::string("Tar") + "get");
+    EXPECT_EQ(&elsewhere->tag(), &button->tag());
+    EXPECT_EQ(&other.create("Plain")->tag(), &ui->tag());
+    button->set_tag("Untagged");
+    EXPECT_EQ(world.find_with_tag("Target"), nullptr);
+    EXPECT_EQ(elsewhere->tag(), "Target");
 }
 
 namespace {

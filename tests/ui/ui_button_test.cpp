@@ -113,6 +113,16 @@ TEST_F(ButtonTest, LooksFollowTheStateOnItsSprite) {
     upgrade->set_interactable(false);
     EXPECT_EQ(sprite->look_tint(), looks.disabled_tint);
     EXPECT_EQ(sprite->shown_sprite_name(), "btn_green");
+    EXPECT_EQ(sprite->shown_color().r, sprite->color().r * looks.disabled_tint.r);
+    // Back to normal: the sprite shows its own name and colour again.
+    sprite->set_color({0.2f, 0.4f, 0.6f, 0.8f});
+    upgrade->set_interactable(true);
+    w.move({0, 300});
+    EXPECT_EQ(upgrade->state(), ui::Button::State::Normal);
+    EXPECT_EQ(sprite->look_tint(), ui::Color::white());
+    EXPECT_EQ(sprite->shown_sprite_name(), "btn_green");
+    EXPECT_EQ(sprite->shown_color(), (ui::Color{0.2f, 0.4f, 0.6f, sprite->final_alpha()}));
+    EXPECT_EQ(upgrade->looks().disabled_sprite, looks.disabled_sprite);
 }
 
 TEST_F(ButtonTest, ClickSoundAndListenersAndAGoneTarget) {

@@ -163,6 +163,54 @@ TEST(Draw, LabelDrawsEachRunInItsColourLineByLine) {
     EXPECT_EQ(ctx.calls[2].at, (eng::Vec2{360, 640}));
 }
 
+// A label whose text changes between one plain line, coloured runs, wrapped
+// lines and an outline draws each as a label made with that text does.
+TEST(Draw, LabelDrawsAsANewOneAfterItsTextChanges) {
+    struct Case {
+        const char* text;
+        float outline;
+    };
+    const Case cases[] = {{"hello", 0.0f},        {"a [FF0000]b[-] c", 0.0f}, {"hello world again", 0.0f},
+                          {"hi", 2.0f},           {"hi", 0.0f},               {"[00FF00]green[-]", 0.0f},
+                          {"one\ntwo", 0.0f}, {"last one", 0.0f}};
+    uitest::UiWorld w;
+    ui::Builder b(w.world);
+    auto style = [](ui::Label& l, const Case& c) {
+        l.set_alignment(ui::Align::Right).set_max_width(60.0f).set_line_spacing(1.0f);
+        l.set_outline(ui::Color::black(), c.outline);
+        l.set_size({200, 40}).set_pivot({0.5f, 0.5f});
+    };
+    ui::Label& changing = b.label("Changing", cases[0].text, {0, 0}, 20);
+    auto calls_of = [&](ui::Label& l) {
+        RecordingContext ctx;
+        l.draw(ctx);
+        std::vector<std::string> out;
+        for (const auto& c : ctx.calls)
+            out.push_back(c.what + " " + std::to_string(c.at.x) + "," + std::to_string(c.at.y) + " " +
+                          std::to_string(c.color.r) + "/" + std::to_string(c.color.a));
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        changing.set_text(c.text);
+        style(changing, c);
+        ui::Label& fresh = b.label("Fresh", c.text, {0, 0}, 20);
+        style(fresh, c);
+        const std::vector<std::string> want = calls_of(fresh);
+        EXPECT_EQ(calls_of(changing), want);
+        EXPECT_FALSE(want.empty());
+        b.last()->destroy();
+    }
+    // The plain line sits at the box's right edge less its width (10 a byte).
+    changing.set_text("plain");
+    style(changing, {"plain", 0.0f});
+    RecordingContext ctx;
+    changing.draw(ctx);
+    ASSERT_EQ(ctx.calls.size(), 1u);
+    EXPECT_EQ(ctx.calls[0].what, "text plain");
+    EXPECT_EQ(ctx.calls[0].at.x, 360.0f + 100.0f - 50.0f);
+}
+
 TEST(Draw, ClippingPanelGivesTheRendererItsScreenRect) {
     uitest::UiWorld w;
     ui::Builder b(w.world);

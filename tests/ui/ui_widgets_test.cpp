@@ -34,9 +34,12 @@ TEST(Label, ReadsPlainTextAndLaysOutAgainOnChange) {
     EXPECT_EQ(l.plain_text(), "[99ff00]1,200[-] / 3,000");
     l.set_text("short");
     EXPECT_EQ(l.lines().size(), 1u);
+    EXPECT_EQ(l.text_size(), Vec2(50, 24));  // kept from here
     w.system.set_text_measure([](std::string_view t, int s) { return fixed_measure(t, s) * 2.0f; });
     EXPECT_EQ(l.lines().size(), 2u);  // a new measure lays out again: "sho", "rt"
-    EXPECT_EQ(l.text_size().x, 60.0f);
+    EXPECT_EQ(l.text_size(), Vec2(60, 48));
+    l.set_line_spacing(1.0f);
+    EXPECT_EQ(l.text_size(), Vec2(60, 40));
 }
 
 TEST(Label, LanguageComesFromTheSystemUnlessSet) {
