@@ -22,19 +22,13 @@
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/RuleSettings.hpp"
 #include "tests/combat/shot_fixture.hpp"
+#include "tests/support/rule_book.hpp"
 
 namespace hero_fixture {
 
 using shot_fixture::Log;
 
-inline const DataTableManager& shipped() {
-    static const DataTableManager* tables = [] {
-        auto* t = new DataTableManager();
-        t->load_folder(std::string(IDLE_SOURCE_DIR) + "/content");
-        return t;
-    }();
-    return *tables;
-}
+inline const DataTableManager& shipped() { return rule_book::shipped_tables(); }
 
 class Hero : public ::testing::Test {
 protected:

@@ -21,34 +21,12 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "tests/support/rule_book.hpp"
 
 namespace wallet_fixture {
 
-inline DataTableManager& shipped_tables() {
-    static DataTableManager* tables = [] {
-        auto* t = new DataTableManager();
-        t->load_folder(std::string(IDLE_SOURCE_DIR) + "/content");
-        return t;
-    }();
-    return *tables;
-}
-
-// A rule book over its own record on the shipped tables.
-struct RuleBook {
-    GameData gd;
-    eng::Random random{5};
-    RuleSettings settings = shipped_rule_settings();
-    DataBaseScript db{env(), settings.limits};
-
-    RuleEnv env() {
-        RuleEnv e;
-        e.use_record(gd);
-        e.tables = &shipped_tables();
-        e.random = &random;
-        e.unlock = &settings.unlock;
-        return e;
-    }
-};
+using rule_book::RuleBook;
+using rule_book::shipped_tables;
 
 class Lobby : public ::testing::Test {
 protected:

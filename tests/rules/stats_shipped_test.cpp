@@ -5,36 +5,15 @@
 #include "engine/random.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "tests/support/rule_book.hpp"
 
 namespace {
 
 // The shipped tables and settings hold every row the totals and red dots look
 // up, for a new game and for a record that owns and levels everything.
-class ShippedTotals : public ::testing::Test {
+class ShippedTotals : public ::testing::Test, public rule_book::RuleBook {
 protected:
-    static DataTableManager& shipped() {
-        static DataTableManager* tables = [] {
-            auto* t = new DataTableManager();
-            t->load_folder(std::string(IDLE_SOURCE_DIR) + "/content");
-            return t;
-        }();
-        return *tables;
-    }
-
-    GameData gd;
-    eng::Random random{5};
-    RuleSettings settings = shipped_rule_settings();
-    DataBaseScript db{make_env(), settings.limits};
     DataBaseScript_Eq eq{db};
-
-    RuleEnv make_env() {
-        RuleEnv env;
-        env.use_record(gd);
-        env.tables = &shipped();
-        env.random = &random;
-        env.unlock = &settings.unlock;
-        return env;
-    }
 
     void exercise_everything() {
         (void)db.Get_Total_Power();
@@ -60,7 +39,7 @@ protected:
         (void)db.Check_Zombie_Unlock_Red(db.MAX_INDEX_ZOMBIE);
         for (int w = 1; w <= db.MAX_WEAPON_INDEX; ++w) (void)db.Check_Weapon_Craft(w);
         for (int d = 1; d <= db.MAX_DRONE; ++d) (void)db.Get_Total_Battle_Drone_Data_by_Level(d);
-        for (int b : shipped().refBase.ids()) {
+        for (int b : rule_book::shipped_tables().refBase.ids()) {
             (void)db.Check_Base_Locked(b);
             (void)db.Buff_Infor_Text_Base(b);
         }
@@ -111,7 +90,7 @@ TEST_F(ShippedTotals, EverythingOwnedAndLevelled) {
     for (int r = 0; r < 4; ++r) gd.Robot_Lv[static_cast<std::size_t>(r)] = 100;
     gd.Weapon_Equiped[0] = db.MAX_WEAPON_INDEX;
     gd.Weapon_Equiped_Plus[0] = 10;
-    const double before = DataBaseScript(make_env(), settings.limits).Get_Total_Power();
+    const double before = DataBaseScript(env(), settings.limits).Get_Total_Power();
     EXPECT_NO_THROW(exercise_everything());
     EXPECT_GT(before, 0.0);
     EXPECT_GE(db.Get_Total_Damage(), db.Get_Total_Damage_Player_with_Weapon());
