@@ -6,7 +6,7 @@ IDLE_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libbox2d-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-  fonts-noto-cjk xvfb xauth
+  fonts-noto-cjk xvfb xauth clang-format
 )
 # Only for `./test --fuzz`: clang and its libFuzzer runtime.
 IDLE_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
