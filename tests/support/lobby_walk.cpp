@@ -102,7 +102,8 @@ struct LobbyWalk::State {
     void problem(std::string p) { problems.push_back(std::move(p)); }
 };
 
-LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare) : s_(std::make_unique<State>()) {
+LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare, std::function<void(eng::World&)> loaded)
+    : s_(std::make_unique<State>()) {
     State& s = *s_;
     std::string error;
     s.prefs = plat::PrefStore::open(s.profile.dir() / "prefs.sqlite", error);
@@ -153,6 +154,7 @@ LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare) : s_(std::make_uniq
         s.problem("the lobby scene did not load");
         return;
     }
+    if (loaded) loaded(w);
     frames(kSettleFrames);
     if (!State_Manager::gate_open()) {
         std::string roots;

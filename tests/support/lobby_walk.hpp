@@ -76,8 +76,11 @@ eng::Node* find_below(eng::Node* n, const std::string& name);
 class LobbyWalk {
 public:
     // Builds the lobby; `prepare` edits the level-99 record before the lobby
-    // scene is loaded.
-    explicit LobbyWalk(std::function<void(GameData&)> prepare = {});
+    // scene is loaded, `loaded` sees the lobby right after it loaded, before
+    // its first frame (where a test sets what the lobby's start asked for,
+    // such as the device clock of the network time's fallback).
+    explicit LobbyWalk(std::function<void(GameData&)> prepare = {},
+                       std::function<void(eng::World&)> loaded = {});
     ~LobbyWalk();
     LobbyWalk(const LobbyWalk&) = delete;
     LobbyWalk& operator=(const LobbyWalk&) = delete;
