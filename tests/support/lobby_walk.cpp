@@ -34,6 +34,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kLevel = 99;
 constexpr int kSettleFrames = 30;  // the lobby's opening cover and entry popups
+constexpr int kTapFrames = 6;      // a tap held for a tenth of a second
 
 // The menus without a bottom button open from the side shortcuts.
 const char* shortcut_of(int m) {
@@ -229,10 +230,13 @@ bool LobbyWalk::press(eng::Node* button, const std::string& what) {
     }
     const eng::Vec2 screen = ui::ui_to_screen(at);
     eng::Input& in = s_->world->input();
+    // A player's tap: the pointer goes down there, is held for a few frames
+    // while the lobby goes on, and comes up at the same place.
     in.feed_pointer_move(screen);
     in.feed_pointer_down(screen);
+    frames(kTapFrames);
     in.feed_pointer_up(screen);
-    // The press's frame, then one more: what the press showed takes its
+    // The release's frame, then one more: what the press showed takes its
     // first steps (a grid lays out its cells) at the start of the next frame.
     frames(2);
     return true;

@@ -5,8 +5,9 @@
 // everything unlocked and plenty of every currency, material and spare skin.
 //
 // walk() opens, one at a time and only by tapping their real buttons as a
-// player would (pointer down and up at the centre of the button's visible
-// part, refused when another widget lies on top there), every menu: the ten
+// player would (pointer down at the centre of the button's visible part, held
+// for a tenth of a second, up there; refused when another widget lies on top
+// there), every menu: the ten
 // bottom buttons and the four side shortcuts, each tab row of the menu, each
 // tab, each sub-tab row inside a tab page and each of its tabs, and the
 // popups the menus' buttons open (the weapon screen's sub-panels, the
@@ -92,8 +93,9 @@ public:
     GameScript_UI& ui();
     void frames(int n);
 
-    // Taps the button on that node as a player, then runs two frames (the
-    // press's, and the one in which what it showed takes its first steps). False
+    // Taps the button on that node as a player (down at its centre, held for
+    // six frames, up there), then runs two frames (the release's, and the one
+    // in which what it showed takes its first steps). False
     // (with a problem noted) when it is not shown, takes no taps, or another
     // widget lies over its centre.
     bool press(eng::Node* button, const std::string& what);
