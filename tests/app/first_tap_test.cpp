@@ -3,8 +3,7 @@
 // few frames, up there), also in the frames right after a menu closed: each
 // menu opens from its button right after another menu closed, a bottom
 // button switches menus while another menu is open, and the guide quest's
-// claim pays on the first tap while zombies keep dying around it (and waits,
-// by its own gate test, while a level-up's popup shows beside it).
+// claim pays on the first tap while zombies keep dying around it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,19 +14,19 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
-#include "engine/input.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/State_Manager.hpp"
 #include "platform/prefs.hpp"
 #include "progression/FastQuest.hpp"
-#include "rules/LV_Manager.hpp"
 #include "tests/support/lobby_walk.hpp"
 
 namespace {
 
 using lobby_walk::LobbyWalk;
+
+constexpr int kTapHold = 6;  // a player's tap: down for a tenth of a second
 
 // The button that opens menu m: the bottom bar's, or a side shortcut's.
 eng::Node* menu_button(LobbyWalk& lobby, int m) {
@@ -46,6 +45,7 @@ bool is_open(LobbyWalk& lobby, int m) { return lobby.ui().UI_1_STATE_BOOL && lob
 TEST(FirstTap, EveryMenuOpensOnTheFirstTapRightAfterTheOneBeforeClosed) {
     LobbyWalk lobby;
     ASSERT_TRUE(lobby.ready()) << lobby.report();
+    lobby.set_tap_hold(kTapHold);
     std::vector<std::string> faults;
     // Each menu in turn, and the next one's button tapped in the frame after
     // the close (the walk's tap runs two frames after its release).
@@ -79,6 +79,7 @@ TEST(FirstTap, EveryMenuOpensOnTheFirstTapRightAfterTheOneBeforeClosed) {
 TEST(FirstTap, ABottomButtonSwitchesMenusWhileAnotherIsOpen) {
     LobbyWalk lobby;
     ASSERT_TRUE(lobby.ready()) << lobby.report();
+    lobby.set_tap_hold(kTapHold);
     std::vector<std::string> faults;
     for (int m = 0; m < GameScript_UI::kBottomButtons; ++m) {
         const int next = (m + 1) % GameScript_UI::kBottomButtons;
@@ -102,25 +103,13 @@ TEST(FirstTap, TheGuideQuestsClaimPaysOnTheFirstTapWhileZombiesDie) {
         },
         [](eng::World& w) { w.services().get<plat::PrefStore>()->set_int(pref_keys::kAutoOff, 1); });
     ASSERT_TRUE(lobby.ready()) << lobby.report();
+    lobby.set_tap_hold(kTapHold);
     FastQuest& fq = *FastQuest::instance;
     lobby.frames(1);
     ASSERT_TRUE(fq.Bool_Clear_This_Quest);
     const int quest = fq.now_quest;
     GameScript_GSM& gsm = *GameScript_GSM::instance;
     const double gold = gsm.Now_Gold();
-
-    // A level-up's popup holds the input gate while it shows, and the claim
-    // beside it waits for it (as the claim's own gate test says).
-    gsm.GetExp(LV_Manager::Need_Exp(gsm.LV) - gsm.EXP);
-    lobby.frames(1);
-    ASSERT_FALSE(State_Manager::gate_open());
-    ASSERT_TRUE(lobby.press(fq.BTN_REWARD_ON.get(lobby.world()), "guide quest claim under the popup")) << lobby.report();
-    EXPECT_FALSE(lobby.record().Fast_Quest[static_cast<std::size_t>(quest)]);
-    lobby.world().input().feed_back();  // the popup goes
-    lobby.frames(1);
-    ASSERT_TRUE(State_Manager::gate_open());
-
-    // The first tap after it claims.
     ASSERT_TRUE(lobby.press(fq.BTN_REWARD_ON.get(lobby.world()), "guide quest claim")) << lobby.report();
     EXPECT_TRUE(lobby.record().Fast_Quest[static_cast<std::size_t>(quest)]) << "the first tap claimed nothing";
     EXPECT_GT(gsm.Now_Gold(), gold);

@@ -34,7 +34,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kLevel = 99;
 constexpr int kSettleFrames = 30;  // the lobby's opening cover and entry popups
-constexpr int kTapFrames = 6;      // a tap held for a tenth of a second
 
 // The menus without a bottom button open from the side shortcuts.
 const char* shortcut_of(int m) {
@@ -99,6 +98,7 @@ struct LobbyWalk::State {
     std::unique_ptr<eng::Audio> audio;  // after the world, so it goes first
     std::vector<std::string> problems;
     bool ready = false;
+    int tap_hold = 0;  // frames a tap holds the pointer down
 
     void problem(std::string p) { problems.push_back(std::move(p)); }
 };
@@ -172,6 +172,7 @@ bool LobbyWalk::ready() const { return s_->ready; }
 eng::World& LobbyWalk::world() { return *s_->world; }
 GameData& LobbyWalk::record() { return DataManager::Instance()->gameData; }
 GameScript_UI& LobbyWalk::ui() { return *GameScript_UI::instance; }
+void LobbyWalk::set_tap_hold(int frames) { s_->tap_hold = frames > 0 ? frames : 0; }
 void LobbyWalk::frames(int n) {
     for (int i = 0; i < n; ++i) s_->world->step(kFrame);
 }
@@ -230,11 +231,11 @@ bool LobbyWalk::press(eng::Node* button, const std::string& what) {
     }
     const eng::Vec2 screen = ui::ui_to_screen(at);
     eng::Input& in = s_->world->input();
-    // A player's tap: the pointer goes down there, is held for a few frames
-    // while the lobby goes on, and comes up at the same place.
+    // A player's tap: the pointer goes down there, is held while the lobby
+    // goes on (none: down and up in one frame), and comes up at the same place.
     in.feed_pointer_move(screen);
     in.feed_pointer_down(screen);
-    frames(kTapFrames);
+    frames(s_->tap_hold);
     in.feed_pointer_up(screen);
     // The release's frame, then one more: what the press showed takes its
     // first steps (a grid lays out its cells) at the start of the next frame.
