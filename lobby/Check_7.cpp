@@ -103,24 +103,33 @@ void Check_7::Apply_Now_Time(int64_t now) {
         Nowed_Time_Long = now;
         Ready_Get_Reward = time_ticks::days_between(now, last) > 0;
     }
-    seconds_since_time_ = 0.0;
+    read_at_ = real_now();
     firstConnect = true;
     refresh_time_left();
 }
 
+double Check_7::real_now() const { return awoken() ? world().clock().real_time() : 0.0; }
+
 int64_t Check_7::Now_Time_Long() const {
-    return Nowed_Time_Long + static_cast<int64_t>(seconds_since_time_ * static_cast<double>(time_ticks::kPerSecond));
+    // Counted from the read, not frame by frame: the panel's steps do not
+    // run while its object is off, and the real time goes on meanwhile.
+    const double since = std::max(0.0, real_now() - read_at_);
+    return Nowed_Time_Long + static_cast<int64_t>(since * static_cast<double>(time_ticks::kPerSecond));
 }
 
 bool Check_7::refresh_time_left() {
-    std::string text;
+    int64_t left = -1;
     if (Connected_Internet && !Ready_Get_Reward) {
         // Whole seconds to the next local midnight, where the next claim opens.
         const int64_t now = Now_Time_Long();
         const int64_t into_day = (now % time_ticks::kPerDay + time_ticks::kPerDay) % time_ticks::kPerDay;
-        const int left = static_cast<int>((time_ticks::kPerDay - into_day) / time_ticks::kPerSecond);
-        text = left > 0 ? rules::format_hours_minutes_seconds(left) : "00:00:00";
+        left = (time_ticks::kPerDay - into_day) / time_ticks::kPerSecond;
     }
+    // The text is made again only when the second it shows changed.
+    if (left == shown_left_) return false;
+    shown_left_ = left;
+    std::string text;
+    if (left >= 0) text = left > 0 ? rules::format_hours_minutes_seconds(static_cast<int>(left)) : "00:00:00";
     if (text == Time_Left) return false;
     Time_Left = std::move(text);
     return true;
@@ -128,11 +137,10 @@ bool Check_7::refresh_time_left() {
 
 void Check_7::update() {
     if (!Connected_Internet || Ready_Get_Reward) return;
-    seconds_since_time_ += static_cast<double>(world().clock().unscaled_dt());
     if (time_ticks::days_between(Now_Time_Long(), GetString_Time_Long) > 0) {
         // Midnight passed: the claim of the new day is stamped with its time.
         Nowed_Time_Long = Now_Time_Long();
-        seconds_since_time_ = 0.0;
+        read_at_ = real_now();
         Ready_Get_Reward = true;
         SetUI_CheckIn();
         if (Redon_Lobby* dots = Redon_Lobby::instance) dots->Check_Red_Icon();

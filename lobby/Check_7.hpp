@@ -64,7 +64,8 @@ public:
     // The countdown ticks each second while a claim is locked and opens the
     // claim at local midnight.
     void update() override;
-    // The local time now: the answer's time and the real seconds since.
+    // The local time now: the answer's time and the real seconds since, as
+    // the engine's clock counts them (every frame's full time, stalls too).
     int64_t Now_Time_Long() const;
     void toGetReward();
     void GetReward_Reset();
@@ -78,8 +79,10 @@ private:
     void mark_claimed();
     // Time_Left from Now_Time_Long(); true when its text changed.
     bool refresh_time_left();
+    double real_now() const;
 
-    double seconds_since_time_ = 0.0;  // real seconds since Nowed_Time_Long was read
+    double read_at_ = 0.0;     // the engine's real time when Nowed_Time_Long was read
+    int64_t shown_left_ = -1;  // the whole seconds Time_Left was written for
 
     eng::Registration<Check_7> registration_;
     eng::HookHandles handles_;

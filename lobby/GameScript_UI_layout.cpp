@@ -31,6 +31,7 @@
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/Lobby_Locks.hpp"
 #include "lobby/Lobby_Shortcuts.hpp"
 #include "lobby/Redon_Lobby.hpp"
 #include "lobby/Tab_Caption.hpp"
@@ -196,9 +197,6 @@ private:
             .set_hit_target(true);
         ui_.UI_1_Sprite.assign(GameScript_UI::kMenus, {});
         const UnlockLevels& u = GameScript_UI::unlock_levels();
-        const int levels[GameScript_UI::kBottomButtons] = {
-            u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN, u.LV_SKIN_BTN,  u.LV_BASE_BTN,   u.LV_SHOP_BTN,
-            u.LV_HUNTING_BTN,  u.LV_BOOK_BTN,   u.LV_QUEST_BTN, u.LV_OPTION_BTN, u.LV_CRAFT_BTN};
         for (int n = 0; n < GameScript_UI::kBottomButtons; ++n) {
             const auto k = static_cast<std::size_t>(n);
             const float x = -324.0f + 72.0f * static_cast<float>(n);
@@ -216,7 +214,8 @@ private:
                 .set_color(ui::Color::from_bytes(0, 0, 0, 225))
                 .set_depth(4);
             lock.sprite("Icon", "icon_lock", {22.0f, 32.0f}, {24.0f, 24.0f}).set_depth(5);
-            lock.label("Label_LV", "Lv." + std::to_string(levels[n]), {0.0f, 10.0f}, 18).set_depth(6);
+            lock.label("Label_LV", "Lv." + std::to_string(lobby::bottom_button_level(u, n)), {0.0f, 10.0f}, 18)
+                .set_depth(6);
             ui_.BTN_BOT_LOCKIMG[k] = lock.parent();
         }
     }
@@ -421,29 +420,18 @@ private:
     }
 
     void wire_locks() {
-        struct Tap {
-            Tab_Group group;
-            int tab;
-            ui::WidgetRef<ui::Label>* label;
-        };
-        const Tap taps[GameScript_UI::kLockedTabs] = {
-            {Tab_Group::UI_1_IN, 1, &ui_.Label_LV_Skill_Tap},
-            {Tab_Group::UI_4_IN, 2, nullptr},
-            {Tab_Group::UI_4_IN, 1, &ui_.Label_LV_InBase},
-            {Tab_Group::UI_6_IN, 1, nullptr},
-            {Tab_Group::UI_6_IN, 2, nullptr},
-            {Tab_Group::UI_6_IN, 3, nullptr},
-            {Tab_Group::UI_4_IN, 0, &ui_.Label_LV_Support},
-            {Tab_Group::UI_1_IN, 2, &ui_.Label_LV_Acess_Tap},
-            {Tab_Group::UI_10_IN, 2, &ui_.Label_LV_LabSilver},
-            {Tab_Group::UI_10_IN, 0, &ui_.Label_LV_AlienOrbs},
-            {Tab_Group::UI_1_1_IN, 2, &ui_.Label_LV_Shell_Tap},
+        // The level labels the frame names, by BTN_TAP_COLLIDER index.
+        ui::WidgetRef<ui::Label>* const labels[GameScript_UI::kLockedTabs] = {
+            &ui_.Label_LV_Skill_Tap, nullptr, &ui_.Label_LV_InBase,    nullptr,
+            nullptr,                 nullptr, &ui_.Label_LV_Support,   &ui_.Label_LV_Acess_Tap,
+            &ui_.Label_LV_LabSilver, &ui_.Label_LV_AlienOrbs, &ui_.Label_LV_Shell_Tap,
         };
         for (int i = 0; i < GameScript_UI::kLockedTabs; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            ui::Button* b = tab_button(taps[i].group, taps[i].tab);
+            const lobby::Level_Lock& l = lobby::level_locked_tabs()[k];
+            ui::Button* b = tab_button(l.group, l.tab);
             ui_.BTN_TAP_COLLIDER[k] = b;
-            ui_.BTN_TAP_LOCKIMG[k] = lock_on(b, GameScript_UI::locked_tab_level(i), taps[i].label);
+            ui_.BTN_TAP_LOCKIMG[k] = lock_on(b, GameScript_UI::locked_tab_level(i), labels[i]);
         }
         ui_.BTN_TAP_COLLIDER_0_3_EQUIPMENT = tab_button(Tab_Group::UI_0_3_EQ_TAP, 0);
         ui_.BTN_TAP_LOCKIMG_0_3_EQUIPMENT =

@@ -6,6 +6,7 @@
 #include "data/DataManager.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/Lobby_Locks.hpp"
 #include "rules/RuleSettings.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -26,19 +27,8 @@ void set_level_text(eng::World& w, const ui::WidgetRef<ui::Label>& label, int le
 }  // namespace
 
 int GameScript_UI::locked_tab_level(int i) {
-    const UnlockLevels& u = unlock_levels();
-    const int tabs[kLockedTabs] = {u.LV_SKILL_TAP,
-                                   u.LV_ZOMBIEATTRACT_TAP,
-                                   u.LV_BASE_TAP,
-                                   u.LV_HUNTING_2_TAP_BOSS,
-                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                                   u.LV_HUNTING_4_TAP_EVENT,
-                                   u.LV_SUPPORT_TAP,
-                                   u.LV_SHOP_BTN,
-                                   u.LV_HUNTING_3_TAP_BASEDEFENSE,
-                                   u.LV_HUNTING_2_TAP_BOSS,
-                                   u.LV_TAP_SHELL};
-    return i >= 0 && i < kLockedTabs ? tabs[i] : 0;
+    return i >= 0 && i < kLockedTabs ? unlock_levels().*lobby::level_locked_tabs()[static_cast<std::size_t>(i)].level
+                                     : 0;
 }
 
 int GameScript_UI::equipment_tab_level() { return unlock_levels().LV_TAP_E18_TB; }
@@ -54,14 +44,10 @@ void GameScript_UI::Check_Btn_Unlock() {
 
     // Each lock is set once, to its state at this level: the rechecks after
     // every save leave an unchanged lock untouched.
-    const int bottom[kBottomButtons] = {u.LV_SURVIVOR_BTN, u.LV_WEAPON_BTN,  u.LV_SKIN_BTN, u.LV_BASE_BTN,
-                                        u.LV_SHOP_BTN,     u.LV_HUNTING_BTN, u.LV_BOOK_BTN, u.LV_QUEST_BTN,
-                                        u.LV_OPTION_BTN,   u.LV_CRAFT_BTN};
-    constexpr int kShopButton = 4;
-    if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(L >= bottom[kShopButton]);
+    if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(L >= lobby::bottom_button_level(u, kShopMenu));
     for (int i = 0; i < kBottomButtons; ++i) {
         set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)],
-                   L < bottom[i]);
+                   L < lobby::bottom_button_level(u, i));
     }
     for (int i = 0; i < kLockedTabs; ++i) {
         set_locked(w, BTN_TAP_COLLIDER[static_cast<std::size_t>(i)], BTN_TAP_LOCKIMG[static_cast<std::size_t>(i)],

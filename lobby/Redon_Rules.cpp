@@ -9,6 +9,7 @@
 
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
+#include "lobby/Lobby_Locks.hpp"
 #include "rules/Collection_Ready.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
@@ -47,8 +48,11 @@ constexpr const char* kArrayNames[kRedonArrayCount] = {
 
 using Dot = std::pair<int, int>;  // (array, index)
 
-void light(Redon_Flags& out, std::initializer_list<Dot> dots) {
-    for (const Dot& d : dots) out.set(d.first, d.second);
+// The player level that opens the control a dot sits on (0: no level locks it).
+int dot_level(const UnlockLevels& u, const Dot& d) {
+    if (d.first == RED_BTN) return lobby::bottom_button_level(u, d.second);
+    Tab_Group row{};
+    return redon_tab_row(d.first, row) ? lobby::tab_level(u, row, d.second) : 0;
 }
 
 // A rule-book test; a failure (missing table id, bad save index) is logged
@@ -85,6 +89,43 @@ bool same_arrays(Redon_Memo::Kept<Result>& c, const DataBaseScript& book, const 
 }  // namespace
 
 const char* redon_array_name(int a) { return a >= 0 && a < kRedonArrayCount ? kArrayNames[a] : "?"; }
+
+bool redon_tab_row(int a, Tab_Group& row) {
+    using G = Tab_Group;
+    static const std::pair<int, G> rows[] = {
+        {RED_0, G::UI_1_IN},
+        {RED_0_0, G::UI_1_1_IN},
+        {RED_0_1, G::UI_1_2_IN},
+        {RED_0_2, G::UI_1_3_IN},
+        {RED_0_3, G::UI_0_3_EQ_TAP},
+        {RED_3_BASE, G::UI_4_IN},
+        {RED_3_0_SUPPORT, G::UI_4_1_IN},
+        {RED_3_1_BASE, G::UI_4_2_IN},
+        {RED_4, G::UI_5_IN},
+        {RED_4_0, G::UI_5_1_IN},
+        {RED_4_3, G::UI_5_4_IN},
+        {RED_5_DUNGEON, G::UI_6_IN},
+        {RED_6_BOOK, G::UI_7_IN},
+        {RED_9_CRAFT, G::UI_10_IN},
+        {RED_11_COLLECTION, G::UI_11_IN},
+        {RED_11_1, G::UI_11_IN_1_MONCL},
+        {RED_11_2, G::UI_INVEN_11_2},
+        {RED_11_4, G::UI_INVEN_11_4},
+        {RED_11_5, G::UI_INVEN_11_5},
+        {RED_12_EVENT, G::UI_INVEN_12},
+        {RED_12_0, G::UI_INVEN_12_0},
+        {RED_13_PRO, G::UI_INVEN_13},
+        {RED_13_1, G::UI_INVEN_13_1},
+        {RED_13_2, G::UI_INVEN_13_2},
+        {RED_13_3, G::UI_INVEN_13_3},
+    };
+    for (const auto& [array, group] : rows) {
+        if (array != a) continue;
+        row = group;
+        return true;
+    }
+    return false;
+}
 
 void Redon_Flags::set(int a, int k) {
     if (!valid(a, k)) {
@@ -125,9 +166,16 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     const UnlockLevels& u = db.env().unlock_levels();
     const int L = gd.playerLevel;
     const double G = in.gold;
+    // A dot on a button or tab that is still locked tells of something that
+    // cannot be done yet: a rule whose dots lead through one lights none.
+    const auto light = [&](std::initializer_list<Dot> dots) {
+        for (const Dot& d : dots)
+            if (L < dot_level(u, d)) return;
+        for (const Dot& d : dots) out.set(d.first, d.second);
+    };
 
     // ---- hero menu ----
-    if (in.sp > 0) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 0}});
+    if (in.sp > 0) light({{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 0}});
     auto ability_ready = [&](int n) {
         return holds(
             [&] {
@@ -136,25 +184,25 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
             },
             "ability upgrade");
     };
-    if (L >= u.LV_SURVIVOR_BTN && ability_ready(7)) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 1}});
-    if (L >= u.LV_TAP_SHELL && ability_ready(9)) light(out, {{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 3}});
+    if (L >= u.LV_SURVIVOR_BTN && ability_ready(7)) light({{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 1}});
+    if (L >= u.LV_TAP_SHELL && ability_ready(9)) light({{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 3}});
     for (int s = 0; s < 4; ++s) {
         if (!gd.Skill_Unlock[static_cast<std::size_t>(s)] &&
             holds([&] { return db.Get_Unlock_Skill(s); }, "skill unlock"))
-            light(out, {{RED_BTN, 0}, {RED_0, 1}, {RED_0_1, s}});
+            light({{RED_BTN, 0}, {RED_0, 1}, {RED_0_1, s}});
     }
     if (L >= u.LV_TAP_EQUIPMENTS && L >= u.LV_TAP_E18_TB &&
         holds([&] { return db.Check_Bool_Not_Best_Tb(); }, "better equipment"))
-        light(out, {{RED_BTN, 0}, {RED_0, 3}, {RED_0_3, 0}});
+        light({{RED_BTN, 0}, {RED_0, 3}, {RED_0_3, 0}});
     if (L >= u.LV_TAP_EQUIPMENTS && L >= u.LV_TAP_E19_ADV &&
         holds([&] { return db.Check_Bool_Not_Best_Advanturer(); }, "better adventurer rank"))
-        light(out, {{RED_BTN, 0}, {RED_0, 3}, {RED_0_3, 1}});
+        light({{RED_BTN, 0}, {RED_0, 3}, {RED_0_3, 1}});
 
     // ---- base menu ----
     if (holds([&] { return db.Check_Base_Mercenary_Red(); }, "mercenary"))
-        light(out, {{RED_BTN, 3}, {RED_3_BASE, 0}, {RED_3_0_SUPPORT, 0}});
+        light({{RED_BTN, 3}, {RED_3_BASE, 0}, {RED_3_0_SUPPORT, 0}});
     if (holds([&] { return db.Check_Zombie_Unlock_Red(10); }, "zombie lure"))
-        light(out, {{RED_BTN, 3}, {RED_3_BASE, 2}, {RED_3_2_ZOMBIE, 0}});
+        light({{RED_BTN, 3}, {RED_3_BASE, 2}, {RED_3_2_ZOMBIE, 0}});
 
     // ---- shop, and the level packs of the event menu ----
     if (L >= u.LV_SHOP_BTN) {
@@ -169,39 +217,39 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
                 pack4 = pack4 || !gd.GOALPACK_4_END[i] || !gd.GOALPACK_4_FREE_END[i];
             }
         }
-        if (pack1) light(out, {{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 3}});
-        if (pack2) light(out, {{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 4}});
-        if (pack3) light(out, {{RED_BTN, 12}, {RED_12_EVENT, 0}, {RED_12_0, 0}});
-        if (pack4) light(out, {{RED_BTN, 12}, {RED_12_EVENT, 0}, {RED_12_0, 1}});
+        if (pack1) light({{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 3}});
+        if (pack2) light({{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 4}});
+        if (pack3) light({{RED_BTN, 12}, {RED_12_EVENT, 0}, {RED_12_0, 0}});
+        if (pack4) light({{RED_BTN, 12}, {RED_12_EVENT, 0}, {RED_12_0, 1}});
 
         // The draw tab's sub-tabs, where each dot's draw is: the timed gold
         // draws (skins and stones, each shown from its own level), the skin
         // draws for gems and tickets, and the blueprints.
         constexpr int kGoldDraws = 0, kSkinDraws = 1, kBlueprints = 5;
         const std::array<bool, 20>* buff = in.buff_bool;
-        if (buff != nullptr && !(*buff)[17]) light(out, {{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 2}});
-        if (gd.Skin_Ticket > 0) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kSkinDraws}});
-        if (holds([&] { return db.Check_Shop_Blueprint_Red(); }, "blueprint papers")) out.set(RED_4_3, kBlueprints);
+        if (buff != nullptr && !(*buff)[17]) light({{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 2}});
+        if (gd.Skin_Ticket > 0) light({{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kSkinDraws}});
+        if (holds([&] { return db.Check_Shop_Blueprint_Red(); }, "blueprint papers")) light({{RED_4_3, kBlueprints}});
         if (buff != nullptr) {
             const std::pair<int, std::size_t> skin_draws[] = {
                 {u.LV_DRAW_SKIN_1, 4}, {u.LV_DRAW_SKIN_11, 5}, {u.LV_DRAW_SKIN_55, 6}, {u.LV_DRAW_SKIN_220, 7}};
             for (const auto& [level, slot] : skin_draws) {
-                if (L >= level && !(*buff)[slot]) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kGoldDraws}});
+                if (L >= level && !(*buff)[slot]) light({{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kGoldDraws}});
             }
             const std::pair<int, std::size_t> stone_draws[] = {
                 {u.LV_DRAW_STONE_1, 8}, {u.LV_DRAW_STONE_11, 9}, {u.LV_DRAW_STONE_220, 10}};
             for (const auto& [level, slot] : stone_draws) {
-                if (L >= level && !(*buff)[slot]) light(out, {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kGoldDraws}});
+                if (L >= level && !(*buff)[slot]) light({{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kGoldDraws}});
             }
         }
     }
 
     // ---- battle modes ----
-    if (in.occupation_ticket > 0 && L >= u.LV_HUNTING_BTN) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 0}});
-    if (in.raid_ticket > 0 && L >= u.LV_HUNTING_2_TAP_BOSS) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 1}});
-    if (in.defense_ticket > 0 && L >= u.LV_HUNTING_3_TAP_BASEDEFENSE) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 2}});
-    if (in.event_ticket > 0 && L >= u.LV_HUNTING_4_TAP_EVENT) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 3}});
-    if (L >= u.LV_TAP_E19_ADV && gd.Maxstageclear[4] < 1) light(out, {{RED_BTN, 5}, {RED_5_DUNGEON, 4}});
+    if (in.occupation_ticket > 0 && L >= u.LV_HUNTING_BTN) light({{RED_BTN, 5}, {RED_5_DUNGEON, 0}});
+    if (in.raid_ticket > 0 && L >= u.LV_HUNTING_2_TAP_BOSS) light({{RED_BTN, 5}, {RED_5_DUNGEON, 1}});
+    if (in.defense_ticket > 0 && L >= u.LV_HUNTING_3_TAP_BASEDEFENSE) light({{RED_BTN, 5}, {RED_5_DUNGEON, 2}});
+    if (in.event_ticket > 0 && L >= u.LV_HUNTING_4_TAP_EVENT) light({{RED_BTN, 5}, {RED_5_DUNGEON, 3}});
+    if (L >= u.LV_TAP_E19_ADV && gd.Maxstageclear[4] < 1) light({{RED_BTN, 5}, {RED_5_DUNGEON, 4}});
 
     // What `read` gives, from the memo while `arrays` (all it reads besides
     // the tables) are as they were. A read that failed is tried again. The
@@ -230,11 +278,11 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
         return kept(slot, [&] { return (db.*check)(); }, what, found, rewarded);
     };
     if (book(0, &DataBaseScript::Check_Weapon_Book_Red, "weapon book", rd.Weapon_Book, rd.Weapon_Book_Reward))
-        light(out, {{RED_BTN, 6}, {RED_6_BOOK, 0}});
+        light({{RED_BTN, 6}, {RED_6_BOOK, 0}});
     if (book(1, &DataBaseScript::Check_Zombie_Book_Red, "zombie book", rd.Zombie_Book, rd.Zombie_Book_Reward))
-        light(out, {{RED_BTN, 6}, {RED_6_BOOK, 1}});
+        light({{RED_BTN, 6}, {RED_6_BOOK, 1}});
     if (book(2, &DataBaseScript::Check_Skin_Book_Red, "skin book", rd.Skin_Book, rd.Skin_Book_Reward))
-        light(out, {{RED_BTN, 6}, {RED_6_BOOK, 2}});
+        light({{RED_BTN, 6}, {RED_6_BOOK, 2}});
 
     // ---- craft: a found blueprint whose weapon was never owned and whose
     // materials are held ----
@@ -246,7 +294,7 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
         const auto i = static_cast<std::size_t>(w);
         if (gd.Weapon_Book[i] || !gd.Unlock_Weapon[i]) continue;
         if (holds([&] { return db.Check_Weapon_Craft(w); }, "weapon craft")) {
-            light(out, {{RED_BTN, 9}, {RED_9_CRAFT, 1}});
+            light({{RED_BTN, 9}, {RED_9_CRAFT, 1}});
             break;
         }
     }
@@ -257,8 +305,8 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     const rules::ReadyByStar mat =
         by_star(1, rules::Ready_MatCL_By_Star, "material collection", rd.MATERIAL_COLLECTION, rd.Item_Material);
     for (int j = 1; j <= 5; ++j) {
-        if (mon[static_cast<std::size_t>(j)] > 0) light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 1}, {RED_11_1, j - 1}});
-        if (mat[static_cast<std::size_t>(j)] > 0) light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, j - 1}});
+        if (mon[static_cast<std::size_t>(j)] > 0) light({{RED_BTN, 11}, {RED_11_COLLECTION, 1}, {RED_11_1, j - 1}});
+        if (mat[static_cast<std::size_t>(j)] > 0) light({{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, j - 1}});
     }
     const int wp_stars = std::clamp(in.weapon_collection_tabs, 0, Redon_Flags::kFlags);
     if (wp_stars > 0) {
@@ -266,7 +314,7 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
             by_star(2, rules::Ready_WpCL_By_Star, "weapon collection", rd.WP_Break_COLLECTION, rd.Wp_Break_Soul);
         for (int star = 1; star <= wp_stars; ++star)
             if (wp[static_cast<std::size_t>(star)] > 0)
-                light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, star - 1}});
+                light({{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, star - 1}});
     }
     const int skin_stars = std::clamp(in.skin_collection_tabs, 0, Redon_Flags::kFlags);
     if (skin_stars > 0) {
@@ -274,11 +322,11 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
             by_star(3, rules::Ready_SkinPCL_By_Star, "skin collection", rd.Skin_Break_COLLECTION, rd.Skin_Have);
         for (int star = 1; star <= skin_stars; ++star)
             if (skin[static_cast<std::size_t>(star)] > 0)
-                light(out, {{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, star - 1}});
+                light({{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, star - 1}});
     }
 
     // ---- event: the check-in ----
-    if (L >= u.LV_12_EVENT_CHECKIN && in.checkin_ready) light(out, {{RED_BTN, 12}, {RED_12_EVENT, 1}});
+    if (L >= u.LV_12_EVENT_CHECKIN && in.checkin_ready) light({{RED_BTN, 12}, {RED_12_EVENT, 1}});
 
     // ---- proficiency, kinds 1 to 3 ----
     if (L >= u.LV_13_PRO) {
@@ -291,7 +339,7 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
                 const int kind = kinds[t][0];
                 for (int k = 1; k <= kinds[t][1]; ++k) {
                     if (holds([&] { return in.eq->Check_Red_On_Eq_Pro(kind, k); }, "proficiency"))
-                        light(out, {{RED_BTN, 13}, {RED_13_PRO, kind}, {sub[t], k - 1}});
+                        light({{RED_BTN, 13}, {RED_13_PRO, kind}, {sub[t], k - 1}});
                 }
             }
         }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "lobby/GameScript_UI_Tabs.hpp"
 #include "rules/Collection_Ready.hpp"
 
 struct GameData;
@@ -50,6 +51,10 @@ enum Redon_Array : int {
 
 // The name of array a's icon setting ("REDON_BTN", ...), "?" when a is not one.
 const char* redon_array_name(int a);
+
+// The frame's tab row whose buttons carry array a's dots (index k on tab k);
+// false for the menu buttons (RED_BTN) and the arrays no row shows.
+bool redon_tab_row(int a, Tab_Group& row);
 
 // The 27 flag arrays of 20 flags each. Indexes are checked: a bad one logs
 // an error and sets (or reads) nothing.

@@ -14,6 +14,8 @@
 #include "modes/Result_Cells.hpp"
 #include "modes/Stage_Lock.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "engine/node.hpp"
+#include "ui/button.hpp"
 #include "ui/label.hpp"
 
 namespace {
@@ -25,6 +27,16 @@ void show(eng::World& w, const NodeRef& ref, bool on) {
 void pick(eng::World& w, const std::array<NodeRef, 2>& pair, int entry) {
     show(w, pair[0], entry == 0);
     show(w, pair[1], entry == 1);
+}
+
+// Whether doubling the result would add anything: gold, a material or a scroll.
+bool something_to_double(const GameScript_Hunting& h) {
+    const auto any = [](const auto& counts) {
+        for (const int c : counts)
+            if (c > 0) return true;
+        return false;
+    };
+    return h.GET_GOLD > 0 || any(h.GET_MATERIAL) || any(h.GET_WEAPONSCROLL);
 }
 
 std::string gold_text(int n) {
@@ -117,6 +129,12 @@ void GameScript_UI_Hunting::SetUI_Result_UI(bool clear) {
     Check_Input_Material();
     if (ui::Label* l = Label_GetGold.get(world())) l->set_text("+" + gold_text(h->GET_GOLD));
     if (ui::Label* l = Label_GetMat_0.get(world())) l->set_text("+" + gold_text(h->GET_MATERIAL[0]));
+    // With nothing to double, "x2" shows dimmed and takes no press.
+    if (eng::Node* x2 = UI_REWARD2X.get(world())) {
+        if (eng::Node* b = x2->find_child("BTN_REWARD2X")) {
+            if (auto* btn = b->get<ui::Button>()) btn->set_interactable(something_to_double(*h));
+        }
+    }
     int k = 0;
     show(world(), UI_GETWEAPON, false);
     if (h->weapon_get_bool) {

@@ -199,8 +199,13 @@ void skin_cell(ui::Builder grid, GameScript_UI_Skin& s, eng::Node* screen, int n
 void build_skin_part(eng::World& world, GameScript_UI& ui) {
     eng::Node* screen = world.create("GameScript_UI_Skin", &ui.node());
     auto* s = screen->add<GameScript_UI_Skin>();
-    if (GameScript_GSM* gsm = GameScript_GSM::instance) {
+    // The lobby's controller is built, but registers only in its creation
+    // step, after this build: its node holds the hero and the mercenaries.
+    const eng::Node* gsm_node = world.find("GameScript_GSM");
+    if (const GameScript_GSM* gsm = gsm_node != nullptr ? gsm_node->get<GameScript_GSM>() : nullptr) {
         s->PLAYER_OB = {gsm->PlayerOb, gsm->Friend_1_Ob, gsm->Friend_2_Ob};
+    } else {
+        eng::log_error("skin screen: no lobby controller; an equip dresses nobody until the lobby loads again");
     }
     UI_Page* page = ui.page(kSkinPage);
     if (page == nullptr || page->content() == nullptr) {

@@ -34,22 +34,27 @@ RuleSettings shipped_rule_settings() {
     l.GOAL_LV_4 = steps({20, 25, 30, 35, 40, 45, 50, 55, 60, 65});
 
     // Unlock levels in step with what the level-up popup announces at each
-    // level (skills at 5, 10, 15, 20; mercenaries at 8 and 19; the modes at
-    // 9, 11, 12, 14; robots at 16, 25, 30, 35).
+    // level: abilities (the hero menu) at 1, weapon upgrades at 2, the lure
+    // (the base menu, opened on its lure tab) at 4, the skins and the shop at
+    // 6, the battle modes at 9, base defence 11, the event 12, the boss raid
+    // 14; skills at 5, 10, 15, 20; mercenaries at 8 and 19; robots at 16, 25,
+    // 30, 35. The popup never announces the books, the quests, the options or
+    // the craft: they are open from the start, so no level-up opens a menu
+    // its popup does not name. A tab never opens before its menu.
     UnlockLevels& u = s.unlock;
     u.LV_SURVIVOR_BTN = 1;
     u.LV_WEAPON_BTN = 2;
-    u.LV_SKIN_BTN = 4;
-    u.LV_BASE_BTN = 7;
-    u.LV_SHOP_BTN = 3;
+    u.LV_SKIN_BTN = 6;
+    u.LV_BASE_BTN = 4;
+    u.LV_SHOP_BTN = 6;
     u.LV_HUNTING_BTN = 9;
-    u.LV_BOOK_BTN = 6;
-    u.LV_QUEST_BTN = 3;
-    u.LV_OPTION_BTN = 1;
-    u.LV_CRAFT_BTN = 6;
+    u.LV_BOOK_BTN = 0;
+    u.LV_QUEST_BTN = 0;
+    u.LV_OPTION_BTN = 0;
+    u.LV_CRAFT_BTN = 0;
     u.LV_SKILL_TAP = 5;
-    u.LV_ZOMBIEATTRACT_TAP = 2;
-    u.LV_BASE_TAP = 7;
+    u.LV_ZOMBIEATTRACT_TAP = 4;
+    u.LV_BASE_TAP = 4;
     u.LV_HUNTING_2_TAP_BOSS = 14;
     u.LV_HUNTING_3_TAP_BASEDEFENSE = 11;
     u.LV_HUNTING_4_TAP_EVENT = 12;

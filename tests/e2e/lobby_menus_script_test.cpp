@@ -1,6 +1,6 @@
 // The lobby's menu frame played through scripts on a real profile: a new
-// game shows no bottom button unlocked, a raised level unlocks exactly its
-// buttons, and at level 9 each bottom button opens its panel, a second
+// game shows only the menus no level-up announces unlocked, a raised level
+// unlocks exactly its buttons, and at level 9 each bottom button opens its panel, a second
 // press closes it, the back key closes it, and the back key with no menu
 // shows the exit question; the gate is printed at each step.
 
@@ -67,20 +67,21 @@ std::vector<std::string> own_lines(const std::string& out, const std::string& pa
     return got;
 }
 
-TEST(LobbyMenusScript, ANewGameAtLevelZeroShowsNoBottomButtonUnlockedAndALevelUnlocksExactlyItsButtons) {
+TEST(LobbyMenusScript, ANewGameAtLevelZeroShowsOnlyTheUnannouncedMenusAndALevelUnlocksExactlyItsButtons) {
     e2e::TempDir profile;
     ASSERT_EQ(new_game(profile), "");
     const auto zero = lobby(profile, "zero.txt", std::string("frames 2\ngate\ntree ") + kBar + "\n");
     ASSERT_EQ(zero.exit_code, 0) << zero.err;
     EXPECT_NE(zero.out.find("gate open LOBBY"), std::string::npos) << zero.out;
-    EXPECT_EQ(enabled_buttons(zero.out), "") << zero.out;
+    // The books, quests, options and craft: no level-up popup announces them.
+    EXPECT_EQ(enabled_buttons(zero.out), "6 7 8 9") << zero.out;
     EXPECT_EQ(own_lines(zero.out, std::string(kBar) + "/BTN_BOT_0/Lock"), (std::vector<std::string>{"active"}));
 
-    // Level 3: the hero, weapon, shop, quest and option buttons (levels 1, 2, 3, 3, 1).
+    // Level 3: the hero and weapon buttons too (levels 1 and 2).
     ASSERT_EQ(set_level(profile, 3), "");
     const auto three = lobby(profile, "three.txt", std::string("frames 2\ntree ") + kBar + "\n");
     ASSERT_EQ(three.exit_code, 0) << three.err;
-    EXPECT_EQ(enabled_buttons(three.out), "0 1 4 7 8") << three.out;
+    EXPECT_EQ(enabled_buttons(three.out), "0 1 6 7 8 9") << three.out;
     EXPECT_EQ(own_lines(three.out, std::string(kBar) + "/BTN_BOT_0/Lock"), (std::vector<std::string>{"inactive"}));
     EXPECT_EQ(own_lines(three.out, std::string(kBar) + "/BTN_BOT_2/Lock"), (std::vector<std::string>{"active"}));
 }

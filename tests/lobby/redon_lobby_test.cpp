@@ -184,6 +184,7 @@ TEST_F(RedonLobby, WithoutTheControllerEveryDotStaysOff) {
 }
 
 TEST_F(RedonLobby, AttachFindsTheButtonsAndMakesOrReusesTheirDots) {
+    gd.playerLevel = 20;  // the hero menu open, so its stat-point dot can show
     start_lobby(0);
     eng::Node* frame = world.create("Frame");
     eng::Node* bar = world.create("BottomBar", frame);

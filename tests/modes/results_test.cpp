@@ -13,6 +13,8 @@
 #include "platform/game_services.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scene_fixture.hpp"
+#include "ui/button.hpp"
+#include "ui/sprite.hpp"
 
 namespace {
 
@@ -200,6 +202,24 @@ TEST(Results, AFailureDoublesOnlyByItsButton) {
     EXPECT_EQ(t.record().Gold_New, 100.0);
     t.world->send(&t.screen().node(), "toreward2x");
     EXPECT_EQ(t.record().Gold_New, 200.0);
+}
+
+TEST(Results, ADefeatWithNothingGatheredShowsItsDoubleDimmedAndUntappable) {
+    for (const int gold : {0, 100}) {
+        SCOPED_TRACE(gold);
+        Result t;
+        t.enter(b::M0, 1);
+        t.play();
+        t.results().GetGold(gold);
+        t.to_over_end();
+        eng::Node* x2 = t.screen().UI_REWARD2X.get(*t.world);
+        ASSERT_TRUE(t.shown(t.screen().UI_REWARD2X));
+        const ui::Button* btn = x2->find_child("BTN_REWARD2X")->get<ui::Button>();
+        const ui::Sprite* plate = x2->find_child("BTN_REWARD2X")->get<ui::Sprite>();
+        EXPECT_EQ(btn->interactable(), gold > 0);
+        // Drawn dimmed exactly when it takes no press.
+        EXPECT_EQ(plate->look_tint() == btn->looks().disabled_tint, gold == 0);
+    }
 }
 
 TEST(Results, ScrollsUnlockOnceAndCountAsBlueprintMaterialWhenDoubledOrKnown) {

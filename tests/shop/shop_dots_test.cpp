@@ -10,6 +10,7 @@
 #include "data/DataStreamManager.hpp"
 #include "lobby/Redon_Frame.hpp"
 #include "lobby/Redon_Lobby.hpp"
+#include "rules/RuleSettings.hpp"
 #include "tests/shop/shop2_fixture.hpp"
 
 namespace {
@@ -51,7 +52,8 @@ struct DotsLobby : screen_test::Screens {
 
 TEST(ShopDots, AHeldSkinTicketLightsTheTicketDrawsNotTheLockedGoldDraws) {
     DotsLobby l;
-    l.record().playerLevel = 5;  // the shop is open, every timed gold draw still locked
+    // The shop is open, every timed gold draw still locked.
+    l.record().playerLevel = shipped_rule_settings().unlock.LV_SHOP_BTN;
     l.record().Skin_Ticket = 3;
     GameScript_UI& ui = l.open();
     l.recheck();

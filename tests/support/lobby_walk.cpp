@@ -98,11 +98,13 @@ struct LobbyWalk::State {
     std::unique_ptr<eng::Audio> audio;  // after the world, so it goes first
     std::vector<std::string> problems;
     bool ready = false;
+    int tap_hold = 0;  // frames a tap holds the pointer down
 
     void problem(std::string p) { problems.push_back(std::move(p)); }
 };
 
-LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare) : s_(std::make_unique<State>()) {
+LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare, std::function<void(eng::World&)> loaded)
+    : s_(std::make_unique<State>()) {
     State& s = *s_;
     std::string error;
     s.prefs = plat::PrefStore::open(s.profile.dir() / "prefs.sqlite", error);
@@ -153,6 +155,7 @@ LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare) : s_(std::make_uniq
         s.problem("the lobby scene did not load");
         return;
     }
+    if (loaded) loaded(w);
     frames(kSettleFrames);
     if (!State_Manager::gate_open()) {
         std::string roots;
@@ -169,6 +172,7 @@ bool LobbyWalk::ready() const { return s_->ready; }
 eng::World& LobbyWalk::world() { return *s_->world; }
 GameData& LobbyWalk::record() { return DataManager::Instance()->gameData; }
 GameScript_UI& LobbyWalk::ui() { return *GameScript_UI::instance; }
+void LobbyWalk::set_tap_hold(int frames) { s_->tap_hold = frames > 0 ? frames : 0; }
 void LobbyWalk::frames(int n) {
     for (int i = 0; i < n; ++i) s_->world->step(kFrame);
 }
@@ -227,10 +231,13 @@ bool LobbyWalk::press(eng::Node* button, const std::string& what) {
     }
     const eng::Vec2 screen = ui::ui_to_screen(at);
     eng::Input& in = s_->world->input();
+    // A player's tap: the pointer goes down there, is held while the lobby
+    // goes on (none: down and up in one frame), and comes up at the same place.
     in.feed_pointer_move(screen);
     in.feed_pointer_down(screen);
+    frames(s_->tap_hold);
     in.feed_pointer_up(screen);
-    // The press's frame, then one more: what the press showed takes its
+    // The release's frame, then one more: what the press showed takes its
     // first steps (a grid lays out its cells) at the start of the next frame.
     frames(2);
     return true;

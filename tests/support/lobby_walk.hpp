@@ -6,7 +6,8 @@
 //
 // walk() opens, one at a time and only by tapping their real buttons as a
 // player would (pointer down and up at the centre of the button's visible
-// part, refused when another widget lies on top there), every menu: the ten
+// part, held down as long as set_tap_hold says; refused when another widget
+// lies on top there), every menu: the ten
 // bottom buttons and the four side shortcuts, each tab row of the menu, each
 // tab, each sub-tab row inside a tab page and each of its tabs, and the
 // popups the menus' buttons open (the weapon screen's sub-panels, the
@@ -76,8 +77,11 @@ eng::Node* find_below(eng::Node* n, const std::string& name);
 class LobbyWalk {
 public:
     // Builds the lobby; `prepare` edits the level-99 record before the lobby
-    // scene is loaded.
-    explicit LobbyWalk(std::function<void(GameData&)> prepare = {});
+    // scene is loaded, `loaded` sees the lobby right after it loaded, before
+    // its first frame (where a test sets what the lobby's start asked for,
+    // such as the device clock of the network time's fallback).
+    explicit LobbyWalk(std::function<void(GameData&)> prepare = {},
+                       std::function<void(eng::World&)> loaded = {});
     ~LobbyWalk();
     LobbyWalk(const LobbyWalk&) = delete;
     LobbyWalk& operator=(const LobbyWalk&) = delete;
@@ -89,11 +93,17 @@ public:
     GameScript_UI& ui();
     void frames(int n);
 
-    // Taps the button on that node as a player, then runs two frames (the
-    // press's, and the one in which what it showed takes its first steps). False
+    // Taps the button on that node as a player (down at its centre, held for
+    // the tap's hold, up there), then runs two frames (the release's, and the
+    // one in which what it showed takes its first steps). False
     // (with a problem noted) when it is not shown, takes no taps, or another
     // widget lies over its centre.
     bool press(eng::Node* button, const std::string& what);
+    // Frames each tap holds the pointer down before it comes up (0, the
+    // default: down and up in one frame; 6 is a tenth of a second, as a
+    // player's tap; the pointer then rests over what it pressed, which
+    // shows its hover look).
+    void set_tap_hold(int frames);
     // The node at that path under the frame's root "GameScript_UI", shown or not.
     eng::Node* frame_node(const std::string& path);
 
