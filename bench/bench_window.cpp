@@ -725,7 +725,14 @@ MemRun run_for_memory(const std::vector<std::string>& args) {
         for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
             std::string line = pending.substr(0, nl);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.rfind("mem: ", 0) == 0) run.marks[line.substr(5)] = read_parts(pid);
+            if (line.rfind("mem: ", 0) == 0) {
+                // "mem: NAME reset" starts the peak again after reading it.
+                std::string name = line.substr(5);
+                const bool reset = ends_with(name, " reset");
+                if (reset) name.resize(name.size() - 6);
+                run.marks[name] = read_parts(pid);
+                if (reset) std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+            }
         }
     };
     int status = 0;
@@ -870,6 +877,67 @@ void BM_WindowMemoryAgainstABareWindow(benchmark::State& state) {
                                                  state.counters["bare_renderer_mb"];
 }
 BENCHMARK(BM_WindowMemoryAgainstABareWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The peak while a battle starts from the lobby (hunting stage 1, through
+// its loading screen), against the larger of the lobby's own peak (its first
+// ten seconds, its start and music included) and the battle's once loaded
+// (ten seconds of it, the peak started again three seconds in), headless and
+// in the window drawn in software; medians of three runs; goal <= 1.1 each.
+void BM_BattleStartMemory(benchmark::State& state) {
+    const char* other_game = std::getenv("IDLE_BENCH_GAME");
+    const std::string game = other_game ? other_game : std::string(IDLE_BINARY_DIR) + "/app/idle_shooter";
+    const auto dir = std::filesystem::temp_directory_path() / ("idle_bench_bmem_" + std::to_string(::getpid()));
+    const bool window = have_display();
+    std::vector<MemRun> headless, shown;
+    bool failed = false;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        write_file(dir / "prepare.txt", "pref set Tutorial 1\nsend GameScript_GSM ToTestLevel 20\nframes 30\nquit\n");
+        write_file(dir / "battle.txt",
+                   "frames 600\nlog mem: lobby\nsend GameScript_UI selectbot 5\nframes 2\n"
+                   "press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER\n"
+                   "wait 5\nlog mem: load reset\nwait 10\nlog mem: battle\nquit\n");
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        for (int i = 0; i < 3 && !failed; ++i) {
+            for (const bool in_window : {false, true}) {
+                if (in_window && !window) continue;
+                const auto profile = dir / ("p" + std::to_string(i) + (in_window ? "w" : "h"));
+                std::filesystem::create_directories(profile);
+                std::vector<std::string> args = {game, "--debug", "--scene", "GamePlay", "--profile", profile.string()};
+                if (!in_window) args.insert(args.begin() + 1, "--headless");
+                std::vector<std::string> prepare = args;
+                prepare.insert(prepare.end(), {"--script", (dir / "prepare.txt").string()});
+                args.insert(args.end(), {"--script", (dir / "battle.txt").string()});
+                failed = !run_for_memory(prepare).ok;
+                MemRun run = run_for_memory(args);
+                failed = failed || !run.ok || !run.exact_peak || run.marks.count("lobby") == 0 ||
+                         run.marks.count("load") == 0;
+                (in_window ? shown : headless).push_back(std::move(run));
+            }
+        }
+        unsetenv("SDL_RENDER_DRIVER");
+        std::filesystem::remove_all(dir);
+    }
+    if (failed) {
+        state.SkipWithError("a run failed, or its peaks could not be read");
+        return;
+    }
+    const auto report = [&](const std::string& name, const std::vector<MemRun>& runs) {
+        if (runs.empty()) return;
+        const double lobby = median_mb(runs, [](const MemRun& r) { return r.marks.at("lobby").hwm; });
+        const double load = median_mb(runs, [](const MemRun& r) { return r.marks.at("load").hwm; });
+        const double battle = median_mb(runs, [](const MemRun& r) { return r.at_end.hwm; });
+        state.counters[name + "_lobby_peak_mb"] = lobby;
+        state.counters[name + "_battle_peak_mb"] = battle;
+        state.counters[name + "_start_peak_mb"] = load;
+        state.counters[name + "_ratio"] = load / std::max(lobby, battle);
+    };
+    report("headless", headless);
+    report("window", shown);
+    if (!window) state.counters["window_skipped"] = 1;
+}
+BENCHMARK(BM_BattleStartMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
