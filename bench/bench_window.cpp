@@ -404,6 +404,7 @@ BENCHMARK(BM_WindowMenusOpenAndClose)
 //   max_open_ratio / max_close_ratio   the worst of round 0 against 8 ms; goal <= 1
 //   again_max_open_ratio / ...         the same for round 1
 //   max_draw_ratio                     the worst draw result, shown or closed
+//   draw_shown_ratio_to_6ms            the worst draw result's shown frame of either round against 6 ms; goal <= 1
 struct PageCost {
     double open_ms = 0, close_ms = 0, wall_ms = 0;
     std::size_t art = 0, texts = 0;  // made by its opening
@@ -597,6 +598,8 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
     std::printf("  worst draw result shown %.3f (%s), closed %.3f (%s)\n", draw_open.second / 8.0,
                 draw_open.first.c_str(), draw_close.second / 8.0, draw_close.first.c_str());
     state.counters["max_draw_ratio"] = std::max(draw_open.second, draw_close.second) / 8.0;
+    const auto draw_again = worst(rounds[1], &PageCost::open_ms, true);
+    state.counters["draw_shown_ratio_to_6ms"] = std::max(draw_open.second, draw_again.second) / 6.0;
     state.counters["pages"] = static_cast<double>(rounds[0].size());
     state.counters["problems"] = static_cast<double>(lobby.problems().size());
     if (!lobby.problems().empty()) std::printf("walk problems:\n%s", lobby.report().c_str());
