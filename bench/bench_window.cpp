@@ -264,6 +264,9 @@ void BM_WindowPlay(benchmark::State& state) {
     std::sort(wall.begin(), wall.end());
     state.counters["cpu_ms"] = cpu / 3600.0 * 1e3;
     state.counters["p99_cpu_ms"] = frame_cpu[frame_cpu.size() * 99 / 100] * 1e3;
+    // The late lobby's goals with margin: 99 % within 8 ms of CPU, its p99 under 6.5 ms.
+    state.counters["within_8ms_cpu_ratio_to_99"] = share_within(frame_cpu, 0.008) / 0.99;
+    state.counters["p99_cpu_ratio_to_6_5ms"] = frame_cpu[frame_cpu.size() * 99 / 100] / 0.0065;
     state.counters["max_cpu_ms"] = frame_cpu.back() * 1e3;
     state.counters["p99_ms"] = wall[wall.size() * 99 / 100] * 1e3;
     state.counters["max_ms"] = wall.back() * 1e3;
