@@ -11,12 +11,16 @@
 // build/release/bench/bench_window`); without one it says so.
 //   within_16_7ms   frames whose work took at most 16.7 ms of wall time / all frames; goal >= 0.99
 //   within_8ms_cpu  frames that took at most 8 ms of main-thread CPU / all frames; goal >= 0.99
-//                   (p99_cpu_ms beside it; CPU, which other processes do not inflate)
+//                   (p99_cpu_ms beside it; CPU, which other processes do not inflate);
+//                   the late lobby's with margin: within_8ms_cpu_ratio_to_99 >= 1 and
+//                   p99_cpu_ratio_to_6_5ms < 1
 //   shake_frames    frames drawn while the camera shook (the moved world layer)
 //   window memory   peak of the game's window at 450 x 800 drawn in software
 //                   against 2 x a bare SDL window sending its surface without GL,
 //                   plus the font files' pages (goal_mb); *_ratio_to_goal <= 1; and
 //                   where the memory lies after 10 s of lobby and after every menu
+//   battle start    BM_BattleStartMemory: a battle's start peak / the larger of the
+//                   lobby's and the battle's own, headless and in the window; <= 1.1
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
