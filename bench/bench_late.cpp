@@ -22,7 +22,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,11 +37,14 @@
 #include "bench/late_record.hpp"
 #include "combat/GamePlay_Scene.hpp"
 #include "combat/ItemManager.hpp"
+#include "lobby/StartupScenes.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/node.hpp"
+#include "engine/audio.hpp"
 #include "engine/physics_world.hpp"
+#include "engine/render_software.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "ui/ui_system.hpp"
@@ -240,6 +245,87 @@ void BM_LateLobbyThreeHundredPickups(benchmark::State& state) {
     count_into(state, at_full, "300");
 }
 BENCHMARK(BM_LateLobbyThreeHundredPickups)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// An hour of the late lobby drawn in software, as the window plays it (auto
+// fire, its music on the silent back end): a menu opened and closed every
+// minute (each bottom menu in turn) and a battle every ten minutes (hunting
+// stage 1 through its loading screen, a minute of it, back through the
+// lobby's loading screen), the first at minute five. Counters:
+//   hour_ratio   the process's peak resident size after the hour / after its
+//                first ten minutes; goal <= 1.05
+//   art, texts   the renderer's cached art pictures and texts at the end, and
+//                the most texts held after any minute (their cache lets go of
+//                unused ones past 2,048 entries)
+// IDLE_BENCH_MINUTES=N plays N minutes instead (N >= 10), for a quick look.
+long peak_rss_kb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+void BM_LateLobbyHour(benchmark::State& state) {
+    const char* minutes_env = std::getenv("IDLE_BENCH_MINUTES");
+    const int minutes = std::max(10, minutes_env != nullptr ? std::atoi(minutes_env) : 60);
+    long peak10 = 0, peak_end = 0;
+    std::size_t art = 0, texts = 0, most_texts = 0, art10 = 0;
+    int battles = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        Lobby lobby(true);
+        eng::World& w = *lobby.world;
+        auto audio = eng::make_audio(w, {.silent = true});
+        auto owned = std::make_unique<eng::SoftwareRenderer>();
+        eng::SoftwareRenderer& soft = *owned;
+        w.set_renderer(std::move(owned));
+        const auto frames = [&w](int n) {
+            for (int i = 0; i < n; ++i) w.step(kDt);
+        };
+        for (int m = 0; m < minutes && !failed; ++m) {
+            if (m % 10 == 5) {
+                lobby.prefs->set_int(pref_keys::kMode, 0);
+                lobby.prefs->set_int(pref_keys::kStage, 1);
+                w.load_scene(scenes::kToBattle);
+                for (int i = 0; i < 600 && w.scene_name() != scenes::kBattle; ++i) frames(1);
+                frames(kMinute);
+                w.load_scene(scenes::kToLobby);
+                for (int i = 0; i < 600 && w.scene_name() != scenes::kLobby; ++i) frames(1);
+                failed = w.scene_name() != scenes::kLobby;
+                ++battles;
+            }
+            eng::Node* ui = w.find("GameScript_UI");
+            const int menu = m % 10;
+            if (ui != nullptr) w.send(ui, "selectbot", menu);
+            frames(30);
+            if (ui != nullptr) w.send(ui, "selectbot", menu);  // the same button closes it
+            frames(kMinute - 30);
+            most_texts = std::max(most_texts, soft.texts_kept());
+            if (m == 9) {
+                peak10 = peak_rss_kb();
+                art10 = soft.art_texture_count();
+            }
+        }
+        peak_end = peak_rss_kb();
+        art = soft.art_texture_count();
+        texts = soft.texts_kept();
+    }
+    if (failed) {
+        state.SkipWithError("a battle did not come back to the lobby");
+        return;
+    }
+    state.counters["minutes"] = minutes;
+    state.counters["battles"] = battles;
+    state.counters["peak_10min_mb"] = double(peak10) / 1024.0;
+    state.counters["peak_end_mb"] = double(peak_end) / 1024.0;
+    state.counters["hour_ratio"] = double(peak_end) / double(peak10);
+    state.counters["hour_goal"] = 1.05;
+    state.counters["art_10min"] = double(art10);
+    state.counters["art_end"] = double(art);
+    state.counters["texts_end"] = double(texts);
+    state.counters["texts_most"] = double(most_texts);
+}
+BENCHMARK(BM_LateLobbyHour)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The late lobby alone, for a profiler; with an argument, that many chests
 // dropped on its field first.

@@ -11,12 +11,16 @@
 // build/release/bench/bench_window`); without one it says so.
 //   within_16_7ms   frames whose work took at most 16.7 ms of wall time / all frames; goal >= 0.99
 //   within_8ms_cpu  frames that took at most 8 ms of main-thread CPU / all frames; goal >= 0.99
-//                   (p99_cpu_ms beside it; CPU, which other processes do not inflate)
+//                   (p99_cpu_ms beside it; CPU, which other processes do not inflate);
+//                   the late lobby's with margin: within_8ms_cpu_ratio_to_99 >= 1 and
+//                   p99_cpu_ratio_to_6_5ms < 1
 //   shake_frames    frames drawn while the camera shook (the moved world layer)
 //   window memory   peak of the game's window at 450 x 800 drawn in software
 //                   against 2 x a bare SDL window sending its surface without GL,
 //                   plus the font files' pages (goal_mb); *_ratio_to_goal <= 1; and
 //                   where the memory lies after 10 s of lobby and after every menu
+//   battle start    BM_BattleStartMemory: a battle's start peak / the larger of the
+//                   lobby's and the battle's own, headless and in the window; <= 1.1
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -264,6 +268,9 @@ void BM_WindowPlay(benchmark::State& state) {
     std::sort(wall.begin(), wall.end());
     state.counters["cpu_ms"] = cpu / 3600.0 * 1e3;
     state.counters["p99_cpu_ms"] = frame_cpu[frame_cpu.size() * 99 / 100] * 1e3;
+    // The late lobby's goals with margin: 99 % within 8 ms of CPU, its p99 under 6.5 ms.
+    state.counters["within_8ms_cpu_ratio_to_99"] = share_within(frame_cpu, 0.008) / 0.99;
+    state.counters["p99_cpu_ratio_to_6_5ms"] = frame_cpu[frame_cpu.size() * 99 / 100] / 0.0065;
     state.counters["max_cpu_ms"] = frame_cpu.back() * 1e3;
     state.counters["p99_ms"] = wall[wall.size() * 99 / 100] * 1e3;
     state.counters["max_ms"] = wall.back() * 1e3;
@@ -404,6 +411,7 @@ BENCHMARK(BM_WindowMenusOpenAndClose)
 //   max_open_ratio / max_close_ratio   the worst of round 0 against 8 ms; goal <= 1
 //   again_max_open_ratio / ...         the same for round 1
 //   max_draw_ratio                     the worst draw result, shown or closed
+//   draw_shown_ratio_to_6ms            the worst draw result's shown frame of either round against 6 ms; goal <= 1
 struct PageCost {
     double open_ms = 0, close_ms = 0, wall_ms = 0;
     std::size_t art = 0, texts = 0;  // made by its opening
@@ -597,6 +605,8 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
     std::printf("  worst draw result shown %.3f (%s), closed %.3f (%s)\n", draw_open.second / 8.0,
                 draw_open.first.c_str(), draw_close.second / 8.0, draw_close.first.c_str());
     state.counters["max_draw_ratio"] = std::max(draw_open.second, draw_close.second) / 8.0;
+    const auto draw_again = worst(rounds[1], &PageCost::open_ms, true);
+    state.counters["draw_shown_ratio_to_6ms"] = std::max(draw_open.second, draw_again.second) / 6.0;
     state.counters["pages"] = static_cast<double>(rounds[0].size());
     state.counters["problems"] = static_cast<double>(lobby.problems().size());
     if (!lobby.problems().empty()) std::printf("walk problems:\n%s", lobby.report().c_str());
@@ -725,7 +735,14 @@ MemRun run_for_memory(const std::vector<std::string>& args) {
         for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
             std::string line = pending.substr(0, nl);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.rfind("mem: ", 0) == 0) run.marks[line.substr(5)] = read_parts(pid);
+            if (line.rfind("mem: ", 0) == 0) {
+                // "mem: NAME reset" starts the peak again after reading it.
+                std::string name = line.substr(5);
+                const bool reset = ends_with(name, " reset");
+                if (reset) name.resize(name.size() - 6);
+                run.marks[name] = read_parts(pid);
+                if (reset) std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+            }
         }
     };
     int status = 0;
@@ -870,6 +887,67 @@ void BM_WindowMemoryAgainstABareWindow(benchmark::State& state) {
                                                  state.counters["bare_renderer_mb"];
 }
 BENCHMARK(BM_WindowMemoryAgainstABareWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The peak while a battle starts from the lobby (hunting stage 1, through
+// its loading screen), against the larger of the lobby's own peak (its first
+// ten seconds, its start and music included) and the battle's once loaded
+// (ten seconds of it, the peak started again three seconds in), headless and
+// in the window drawn in software; medians of three runs; goal <= 1.1 each.
+void BM_BattleStartMemory(benchmark::State& state) {
+    const char* other_game = std::getenv("IDLE_BENCH_GAME");
+    const std::string game = other_game ? other_game : std::string(IDLE_BINARY_DIR) + "/app/idle_shooter";
+    const auto dir = std::filesystem::temp_directory_path() / ("idle_bench_bmem_" + std::to_string(::getpid()));
+    const bool window = have_display();
+    std::vector<MemRun> headless, shown;
+    bool failed = false;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        write_file(dir / "prepare.txt", "pref set Tutorial 1\nsend GameScript_GSM ToTestLevel 20\nframes 30\nquit\n");
+        write_file(dir / "battle.txt",
+                   "frames 600\nlog mem: lobby\nsend GameScript_UI selectbot 5\nframes 2\n"
+                   "press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER\n"
+                   "wait 5\nlog mem: load reset\nwait 10\nlog mem: battle\nquit\n");
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        for (int i = 0; i < 3 && !failed; ++i) {
+            for (const bool in_window : {false, true}) {
+                if (in_window && !window) continue;
+                const auto profile = dir / ("p" + std::to_string(i) + (in_window ? "w" : "h"));
+                std::filesystem::create_directories(profile);
+                std::vector<std::string> args = {game, "--debug", "--scene", "GamePlay", "--profile", profile.string()};
+                if (!in_window) args.insert(args.begin() + 1, "--headless");
+                std::vector<std::string> prepare = args;
+                prepare.insert(prepare.end(), {"--script", (dir / "prepare.txt").string()});
+                args.insert(args.end(), {"--script", (dir / "battle.txt").string()});
+                failed = !run_for_memory(prepare).ok;
+                MemRun run = run_for_memory(args);
+                failed = failed || !run.ok || !run.exact_peak || run.marks.count("lobby") == 0 ||
+                         run.marks.count("load") == 0;
+                (in_window ? shown : headless).push_back(std::move(run));
+            }
+        }
+        unsetenv("SDL_RENDER_DRIVER");
+        std::filesystem::remove_all(dir);
+    }
+    if (failed) {
+        state.SkipWithError("a run failed, or its peaks could not be read");
+        return;
+    }
+    const auto report = [&](const std::string& name, const std::vector<MemRun>& runs) {
+        if (runs.empty()) return;
+        const double lobby = median_mb(runs, [](const MemRun& r) { return r.marks.at("lobby").hwm; });
+        const double load = median_mb(runs, [](const MemRun& r) { return r.marks.at("load").hwm; });
+        const double battle = median_mb(runs, [](const MemRun& r) { return r.at_end.hwm; });
+        state.counters[name + "_lobby_peak_mb"] = lobby;
+        state.counters[name + "_battle_peak_mb"] = battle;
+        state.counters[name + "_start_peak_mb"] = load;
+        state.counters[name + "_ratio"] = load / std::max(lobby, battle);
+    };
+    report("headless", headless);
+    report("window", shown);
+    if (!window) state.counters["window_skipped"] = 1;
+}
+BENCHMARK(BM_BattleStartMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

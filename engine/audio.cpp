@@ -39,8 +39,25 @@ int Audio::voice_of(SoundId id) const {
     return -1;
 }
 
+namespace {
+
+// The clip to play, made now if it was a recipe; but a loop on a backend that
+// sounds nothing needs only its name (it never ends), so the loops, the
+// costliest clips to make (a battle's music on its scene's source), are not
+// made for it: `unmade` stands in.
+const AudioClip* clip_to_play(const ClipBank& bank, const AudioBackend& backend, std::string_view name, bool loop,
+                              AudioClip& unmade) {
+    if (backend.sounds() || !loop) return bank.find(name);
+    if (!bank.contains(name)) return nullptr;
+    unmade.name = std::string(name);
+    return &unmade;
+}
+
+}  // namespace
+
 SoundId Audio::play(std::string_view clip_name, float volume, float pitch, bool loop) {
-    const AudioClip* clip = bank_->find(clip_name);
+    AudioClip unmade;
+    const AudioClip* clip = clip_to_play(*bank_, *backend_, clip_name, loop, unmade);
     if (clip == nullptr) {
         if (std::find(unknown_logged_.begin(), unknown_logged_.end(), clip_name) == unknown_logged_.end()) {
             unknown_logged_.emplace_back(clip_name);
@@ -103,16 +120,8 @@ int Audio::voices_in_use() const {
 }
 
 bool Audio::play_music(std::string_view clip_name, bool restart) {
-    // Music always loops, so a backend that sounds nothing needs only its
-    // name: the loop, the costliest clip to make, is not synthesised for it.
     AudioClip unmade;
-    const AudioClip* clip = nullptr;
-    if (backend_->sounds()) {
-        clip = bank_->find(clip_name);
-    } else if (bank_->contains(clip_name)) {
-        unmade.name = std::string(clip_name);
-        clip = &unmade;
-    }
+    const AudioClip* clip = clip_to_play(*bank_, *backend_, clip_name, true, unmade);  // music always loops
     if (clip == nullptr) {
         log_warn("audio: no music clip '" + std::string(clip_name) + "'");
         return false;

@@ -22,7 +22,7 @@ constexpr double kMaxPeak = 0.89;  // no clip comes nearer full scale than this
 
 enum class Wave { Sine, Square, Triangle, Saw };
 
-double oscillator(Wave w, double phase) {
+inline double oscillator(Wave w, double phase) {
     const double p = phase - std::floor(phase);
     switch (w) {
         case Wave::Sine: return std::sin(kTau * p);
@@ -44,22 +44,26 @@ struct Noise {
     }
 };
 
-using Buffer = std::vector<double>;
+// Samples of a clip from its sample `origin` on: 0 for a whole clip, later
+// for the window a long clip is made in a stretch at a time.
+struct Buffer : std::vector<double> {
+    using std::vector<double>::vector;
+    std::size_t origin = 0;
+};
 
 std::size_t samples_for(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
-// Adds a note with a short attack and an exponential decay.
-void note(Buffer& out, double start, double length, double freq_from, double freq_to, Wave wave, double gain,
-          double decay) {
-    const std::size_t first = samples_for(start);
-    const std::size_t count = samples_for(length);
-    if (out.size() < first + count) out.resize(first + count, 0.0);
+// Adds a note of one wave to `count` samples from `o` on.
+template <Wave W>
+void note_of(double* o, std::size_t count, double length, double freq_from, double freq_to, double gain,
+             double decay) {
     double phase = 0.0;
     const double attack = 0.004;
     // The decay as a running product: one multiply a sample, not an exp.
     const double step = std::exp(-decay / kRate);
     double fall = 1.0;
-    for (std::size_t i = 0; i < count; ++i) {
+    const bool glide = freq_to != freq_from;
+    const auto sample = [&](std::size_t i) {
         const double t = static_cast<double>(i) / kRate;
         const double f = freq_from + (freq_to - freq_from) * (t / length);
         phase += f / kRate;
@@ -68,7 +72,36 @@ void note(Buffer& out, double start, double length, double freq_from, double fre
         if (t < attack) env *= t / attack;
         const double tail = length - t;  // ends at zero, so loops and clips never click
         if (tail < 0.01) env *= tail / 0.01;
-        out[first + i] += oscillator(wave, phase) * gain * env;
+        o[i] += oscillator(W, phase) * gain * env;
+    };
+    // A steady note between its attack and its tail needs no time: the same
+    // sums as sample(), without its three divisions (most of the music's cost).
+    std::size_t i = 0;
+    for (; i < count && (glide || static_cast<double>(i) / kRate < attack); ++i) sample(i);
+    std::size_t tail_from = count;
+    while (tail_from > i && length - static_cast<double>(tail_from - 1) / kRate < 0.01) --tail_from;
+    const double advance = freq_from / kRate;
+    for (; i < tail_from; ++i) {
+        phase += advance;
+        const double env = fall;
+        fall *= step;
+        o[i] += oscillator(W, phase) * gain * env;
+    }
+    for (; i < count; ++i) sample(i);
+}
+
+// Adds a note with a short attack and an exponential decay.
+void note(Buffer& out, double start, double length, double freq_from, double freq_to, Wave wave, double gain,
+          double decay) {
+    const std::size_t first = samples_for(start) - out.origin;  // never starts before the window
+    const std::size_t count = samples_for(length);
+    if (out.size() < first + count) out.resize(first + count, 0.0);
+    double* o = out.data() + first;
+    switch (wave) {
+        case Wave::Sine: return note_of<Wave::Sine>(o, count, length, freq_from, freq_to, gain, decay);
+        case Wave::Square: return note_of<Wave::Square>(o, count, length, freq_from, freq_to, gain, decay);
+        case Wave::Triangle: return note_of<Wave::Triangle>(o, count, length, freq_from, freq_to, gain, decay);
+        case Wave::Saw: return note_of<Wave::Saw>(o, count, length, freq_from, freq_to, gain, decay);
     }
 }
 
@@ -87,7 +120,7 @@ Buffer arpeggio(const std::vector<int>& notes, double step, double hold, Wave wa
 // A one-pole low-passed noise hit shaped by an envelope (attack, then decay).
 void noise_hit(Buffer& out, double start, double length, double gain, double decay, double smooth, std::uint32_t seed,
                double attack = 0.002) {
-    const std::size_t first = samples_for(start);
+    const std::size_t first = samples_for(start) - out.origin;  // never starts before the window
     const std::size_t count = samples_for(length);
     if (out.size() < first + count) out.resize(first + count, 0.0);
     Noise n{seed};
@@ -137,17 +170,30 @@ void hat(Buffer& b, double t, double gain, std::uint32_t seed) { noise_hit(b, t,
 
 // Loudness: every clip of a kind sounds about as loud as the others of its
 // kind (by RMS), and no clip's peak comes near full scale.
-void balance(Buffer& b, double target_rms) {
-    double peak = 0.0, sum = 0.0;
-    for (double v : b) {
+struct Level {
+    double peak = 0.0, sum = 0.0;  // the largest magnitude, the sum of squares
+    std::size_t count = 0;
+    void add(double v) {
         peak = std::max(peak, std::fabs(v));
         sum += v * v;
+        ++count;
     }
-    if (b.empty() || peak <= 0.0) return;
-    const double rms = std::sqrt(sum / static_cast<double>(b.size()));
-    const double gain = std::min(target_rms / rms, kMaxPeak / peak);
+    // What the samples are multiplied by (1 for silence).
+    double gain(double target_rms) const {
+        if (count == 0 || peak <= 0.0) return 1.0;
+        const double rms = std::sqrt(sum / static_cast<double>(count));
+        return std::min(target_rms / rms, kMaxPeak / peak);
+    }
+};
+
+void balance(Buffer& b, double target_rms) {
+    Level level;
+    for (double v : b) level.add(v);
+    const double gain = level.gain(target_rms);
     for (double& v : b) v *= gain;
 }
+
+std::int16_t to_sample(double v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)); }
 
 // A music loop of four-bar phrases of four beats at `bpm`, as many as make at
 // least kMusicSeconds before it repeats: drums, bass, a chord pad and a
@@ -174,8 +220,16 @@ constexpr Track kTracks[7] = {
 };
 
 constexpr double kMusicSeconds = 60.0;
+// Longer than any note or drum of the music rings past its bar's end (the
+// longest, a kick, 0.22 s).
+constexpr double kBarTailSeconds = 0.5;
 
-Buffer music_loop(int index) {
+// Hands the loop's samples to take(sample) in order. It is made a bar at a
+// time in a window of about one bar (a bar's notes start in it, and what no
+// later bar reaches is handed on), since a minute of samples in doubles
+// would be several times the clip itself.
+template <typename Take>
+void music_loop(int index, Take&& take) {
     const Track& tr = kTracks[index % 7];
     static const int kMajor[] = {0, 2, 4, 5, 7, 9, 11};
     static const int kMinor[] = {0, 2, 3, 5, 7, 8, 10};
@@ -187,7 +241,10 @@ Buffer music_loop(int index) {
     const double phrase = beat * 16.0;
     const int bars = 4 * static_cast<int>(std::ceil(kMusicSeconds / phrase - 1e-9));
     const double length = beat * 4.0 * bars;
-    Buffer b(samples_for(length), 0.0);
+    const std::size_t total = samples_for(length);
+    const std::size_t fade = samples_for(0.005);  // both ends at zero, so the loop never clicks
+    Buffer b;
+    b.reserve(samples_for(beat * 4.0 + kBarTailSeconds));
     Noise pick{static_cast<std::uint32_t>(0x9E3779B9u * static_cast<std::uint32_t>(index + 1))};
     for (int bar = 0; bar < bars; ++bar) {
         const double t0 = bar * 4.0 * beat;
@@ -239,16 +296,30 @@ Buffer music_loop(int index) {
             const double f = midi(tr.root + (ph % 3 == 2 ? 0 : 12) + penta[deg]);
             note(b, t0 + s * beat * 0.5, beat * 0.45, f, f, tr.lead, 0.07, 5.0);
         }
+        // The next bar starts there: nothing comes before it any more.
+        const std::size_t done = bar + 1 < bars ? samples_for((bar + 1) * 4.0 * beat) : total;
+        if (b.size() < done - b.origin) b.resize(done - b.origin, 0.0);
+        for (std::size_t i = b.origin; i < done; ++i) {
+            double v = b[i - b.origin];
+            if (i < fade) v *= static_cast<double>(i) / static_cast<double>(fade);
+            if (total - 1 - i < fade) v *= static_cast<double>(total - 1 - i) / static_cast<double>(fade);
+            take(v);
+        }
+        b.erase(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(done - b.origin));
+        b.origin = done;
     }
-    b.resize(samples_for(length));
-    // Both ends at zero, so the loop never clicks.
-    const std::size_t fade = samples_for(0.005);
-    for (std::size_t i = 0; i < fade && i < b.size(); ++i) {
-        const double k = static_cast<double>(i) / static_cast<double>(fade);
-        b[i] *= k;
-        b[b.size() - 1 - i] *= k;
-    }
-    return b;
+}
+
+// The loop balanced to `loudness`: made twice, once for its level and once
+// for its samples, so that only the clip itself is ever held whole.
+std::vector<std::int16_t> music_clip(int index, double loudness) {
+    Level level;
+    music_loop(index, [&level](double v) { level.add(v); });
+    const double gain = level.gain(loudness);
+    std::vector<std::int16_t> out;
+    out.reserve(level.count);
+    music_loop(index, [&out, gain](double v) { out.push_back(to_sample(v * gain)); });
+    return out;
 }
 
 // The loudness (RMS) each kind of clip is balanced to.
@@ -258,14 +329,20 @@ constexpr double kBattleLoudness = 0.15;
 constexpr double kEventLoudness = 0.12;
 constexpr double kMusicLoudness = 0.09;
 
-using Recipe = std::function<Buffer()>;
+using Recipe = ClipBank::Recipe;
+
+std::vector<std::int16_t> to_samples(const Buffer& b) {
+    std::vector<std::int16_t> out(b.size());
+    for (std::size_t i = 0; i < b.size(); ++i) out[i] = to_sample(b[i]);
+    return out;
+}
 
 // A recipe balanced to a loudness.
 Recipe at(double loudness, std::function<Buffer()> make) {
     return [loudness, make = std::move(make)] {
         Buffer b = make();
         balance(b, loudness);
-        return b;
+        return to_samples(b);
     };
 }
 
@@ -453,16 +530,10 @@ std::vector<std::pair<std::string, Recipe>> recipes() {
     });
 
     // Music: the lobby (track 0) and a track for each battle mode.
-    for (int i = 0; i < 7; ++i) add("bgm_" + std::to_string(i), kMusicLoudness, [i] { return music_loop(i); });
-    return r;
-}
-
-std::vector<std::int16_t> to_samples(const Buffer& b) {
-    std::vector<std::int16_t> out(b.size());
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(b[i], -1.0, 1.0) * 32767.0));
+    for (int i = 0; i < 7; ++i) {
+        r.emplace_back("bgm_" + std::to_string(i), [i] { return music_clip(i, kMusicLoudness); });
     }
-    return out;
+    return r;
 }
 
 }  // namespace
@@ -470,7 +541,7 @@ std::vector<std::int16_t> to_samples(const Buffer& b) {
 ClipBankPtr make_default_clip_bank() {
     auto bank = std::make_shared<ClipBank>();
     for (auto& [name, make] : recipes()) {
-        bank->add_recipe(name, [make = std::move(make)] { return to_samples(make()); });
+        bank->add_recipe(name, std::move(make));
     }
     return bank;
 }

@@ -857,6 +857,8 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
         columns_[static_cast<std::size_t>(x - area.x0)] = std::clamp(floor_to_int(u), 0, tw - 1);
     }
     const int* cols = columns_.data();
+    // Held in a local: written through, the member would be read again for every texel.
+    std::uint32_t* const span = span_.data();
     // [first, last): the destination columns whose texels lie in [lo, hi).
     auto columns_of = [&](int lo, int hi, int& first, int& last) {
         if (op.flip_x) {
@@ -895,8 +897,8 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
         auto texel = [&](int i) { return srow + static_cast<std::size_t>(cols[i]) * 4u; };
         auto blend = [&](int from, int to) {
             if (from >= to) return;
-            for (int i = from; i < to; ++i) std::memcpy(span_.data() + (i - from), texel(i), 4);
-            blend_span(drow + static_cast<std::size_t>(from) * 4u, span_.data(), to - from, op.r, op.g, op.b, op.a);
+            for (int i = from; i < to; ++i) std::memcpy(span + (i - from), texel(i), 4);
+            blend_span(drow + static_cast<std::size_t>(from) * 4u, span, to - from, op.r, op.g, op.b, op.a);
         };
         blend(first, solid_first);
         if (solid_first < solid_last) {
@@ -938,6 +940,7 @@ void SoftCanvas::draw_turned_op(const Op& op, const IRect& area) {
     const int iu0 = static_cast<int>(op.su0), iu1 = static_cast<int>(op.su1) - 1;
     const int iv0 = static_cast<int>(op.sv0), iv1 = static_cast<int>(op.sv1) - 1;
     const std::int64_t skip = area.x0 - op.sx - op.turn_x0;
+    std::uint32_t* const span = span_.data();
     for (int y = area.y0; y < area.y1; ++y) {
         float py = static_cast<float>(y - op.sy) + 0.5f - cy;
         float px0 = static_cast<float>(op.turn_x0) + 0.5f - cx;
@@ -946,31 +949,32 @@ void SoftCanvas::draw_turned_op(const Op& op, const IRect& area) {
         std::int64_t tv = static_cast<std::int64_t>((px0 * s + py * c + cy - op.dst_y) * dv * kOne) + step_v * skip;
         for (int i = 0; i < n; ++i, tu += step_u, tv += step_v) {
             if (tu < 0 || tv < 0 || tu >= u_end || tv >= v_end) {
-                span_[static_cast<std::size_t>(i)] = 0;  // outside the art: nothing
+                span[i] = 0;  // outside the art: nothing
                 continue;
             }
             int sx = op.flip_x ? iu1 - static_cast<int>(tu >> 16) : iu0 + static_cast<int>(tu >> 16);
             int sy = op.flip_y ? iv1 - static_cast<int>(tv >> 16) : iv0 + static_cast<int>(tv >> 16);
             sx = sx < 0 ? 0 : (sx >= tw ? tw - 1 : sx);
             sy = sy < 0 ? 0 : (sy >= th ? th - 1 : sy);
-            std::memcpy(span_.data() + i,
+            std::memcpy(span + i,
                         px + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) +
                               static_cast<std::size_t>(sx)) * 4u,
                         4);
         }
-        blend_span(pixel_at(frame_, area.x0, y), span_.data(), n, op.r, op.g, op.b, op.a);
+        blend_span(pixel_at(frame_, area.x0, y), span, n, op.r, op.g, op.b, op.a);
     }
 }
 
 void SoftCanvas::draw_text_op(const Op& op, const IRect& area) {
     // The text's coverage as the alpha of white pixels, in its colour.
     const int n = area.x1 - area.x0;
+    std::uint32_t* const span = span_.data();
     for (int y = area.y0; y < area.y1; ++y) {
         const std::uint8_t* srow = op.coverage + static_cast<std::size_t>(y - op.sy - op.oy) *
                                                      static_cast<std::size_t>(op.turn_x0) +
                                                  static_cast<std::size_t>(area.x0 - op.sx - op.ox);
-        for (int i = 0; i < n; ++i) span_[static_cast<std::size_t>(i)] = pack(255, 255, 255, srow[i]);
-        blend_span(pixel_at(frame_, area.x0, y), span_.data(), n, op.r, op.g, op.b, op.a);
+        for (int i = 0; i < n; ++i) span[i] = pack(255, 255, 255, srow[i]);
+        blend_span(pixel_at(frame_, area.x0, y), span, n, op.r, op.g, op.b, op.a);
     }
 }
 

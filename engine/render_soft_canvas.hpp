@@ -65,6 +65,7 @@ public:
     std::size_t operation_count() const { return ops_.size(); }
     // Texts rasterised so far (only ever grows).
     std::size_t texts_made() const { return text_.made(); }
+    std::size_t texts_kept() const { return text_.size(); }
 
     // Ahead of drawing (CanvasPrepare): the art of a name, and a text's
     // picture kept kPreparedTextFrames frames; nothing before the first

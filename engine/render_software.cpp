@@ -41,6 +41,8 @@ std::size_t SoftwareRenderer::art_texture_count() const { return impl_->canvas.a
 
 std::size_t SoftwareRenderer::texts_made() const { return impl_->canvas.texts_made(); }
 
+std::size_t SoftwareRenderer::texts_kept() const { return impl_->canvas.texts_kept(); }
+
 std::size_t SoftwareRenderer::changed_pixels() const {
     std::size_t n = 0;
     for (const auto& r : impl_->canvas.redrawn())

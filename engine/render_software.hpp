@@ -31,6 +31,8 @@ public:
     std::size_t art_texture_count() const;
     // Texts rasterised so far, in drawing or ahead of it (only ever grows).
     std::size_t texts_made() const;
+    // Texts held in its cache now (bounded: unused ones are let go).
+    std::size_t texts_kept() const;
     // Pixels the last frame drew again (only what changed is drawn; the first
     // frame draws them all).
     std::size_t changed_pixels() const;

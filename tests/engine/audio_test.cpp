@@ -102,6 +102,11 @@ TEST(AudioClips, AClipIsSynthesisedOnlyWhenFirstPlayed) {
     EXPECT_TRUE(audio.music_playing());
     EXPECT_FALSE(audio.play_music("no_such_music"));
     EXPECT_EQ(bank->made_count(), 1u);
+    // Nor does a loop played on a voice (a battle's music on its scene's source).
+    const eng::SoundId loop = audio.play("bgm_3", 1.0f, 1.0f, true);
+    EXPECT_TRUE(audio.is_playing(loop));
+    EXPECT_EQ(audio.play("no_such_loop", 1.0f, 1.0f, true), 0u);
+    EXPECT_EQ(bank->made_count(), 1u);
     EXPECT_EQ(bank->size(), eng::default_clip_names().size());
 
     // A recipe that makes nothing is no clip, and says so once.
