@@ -154,6 +154,10 @@ public:
     void PlayerData_Load();
     void PlayerData_Save(bool Bool_With_Power_Popup_);
     void PlayerData_Save_and_Player_Data_Chanage(bool Bool_With_Power_Popup_);
+    // What a grant asks for: inside a frame the save road runs once at its
+    // end for every grant of the frame (a burst of pickups saves once);
+    // between frames it runs at once. Any save of the frame covers it.
+    void request_save();
 
     // ---- battle and scene ----
     // One zombie after the wait; a call while a spawn is already waiting is
@@ -198,6 +202,7 @@ private:
     int fallback_lure() const;
     void fill_env_from_game();
     void drop_scene_listener();
+    void save_if_requested();
     GameData* record() const;
     bool valid_material(int i, const char* what) const;
     int free_weapon_slot() const;  // 0 when the inventory is full
@@ -238,6 +243,7 @@ private:
     bool spawn_pending_ = false;
     NodeRef monster_;
     bool loaded_ = false;
+    bool save_requested_ = false;
     Power_Recount power_recount_;  // the save road's power, counted again only when it can have changed
     // What SetUI_Material formats after every save, formatted or counted
     // again only when its numbers changed.

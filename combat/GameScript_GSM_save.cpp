@@ -45,6 +45,7 @@ void GameScript_GSM::PlayerData_Load() {
 }
 
 void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
+    save_requested_ = false;
     GameData* gd = record();
     if (gd == nullptr || !loaded_) {
         // Without a loaded wallet a save would write zeros over the record.
@@ -107,6 +108,15 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     // red dots, autosave clock, guide quest, header, shop prices, quest rows,
     // cloud time, sign-in, accessories, battle modes.
     save_refreshers_.notify();
+}
+
+void GameScript_GSM::request_save() {
+    if (world().in_step()) save_requested_ = true;
+    else PlayerData_Save(false);
+}
+
+void GameScript_GSM::save_if_requested() {
+    if (save_requested_) PlayerData_Save(false);
 }
 
 void GameScript_GSM::PlayerData_Save_and_Player_Data_Chanage(bool Bool_With_Power_Popup_) {

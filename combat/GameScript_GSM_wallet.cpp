@@ -72,7 +72,7 @@ void GameScript_GSM::Get_Materials(int index_, int numb_) {
     if (!valid_material(index_, "Get_Materials")) return;
     int& m = MATERIAL_HAVE[static_cast<std::size_t>(index_)];
     m = sat_add(m, grant(static_cast<long long>(numb_)));
-    if (index_ > 14) PlayerData_Save(false);
+    if (index_ > 14) request_save();
 }
 
 void GameScript_GSM::GetGold(int gg_) { GetGold_Double(static_cast<double>(gg_)); }
@@ -85,7 +85,7 @@ void GameScript_GSM::GetGold_Double(double plus_) {
 
 void GameScript_GSM::GetGem(int gg_) {
     GEM = sat_add(GEM, grant(static_cast<long long>(gg_)));
-    PlayerData_Save(false);
+    request_save();
     SetUI_Material();
     run(&GSM_Hooks::ani_gem);
 }
