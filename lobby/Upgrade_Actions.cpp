@@ -1,7 +1,6 @@
 #include "lobby/Upgrade_Actions.hpp"
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "lobby/UIEF_W_Script.hpp"
 #include "lobby/Upgrade_Lists.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -38,19 +38,6 @@ constexpr int kMaterialPupple = 39;
 
 bool in(int v, int lo, int hi_excl) { return v >= lo && v < hi_excl; }
 std::size_t at(int v) { return static_cast<std::size_t>(v); }
-
-// A rule that throws (an id the tables lack, an index out of range) refuses
-// the press: logged, nothing paid.
-template <class F>
-bool rule(const char* what, int item, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        eng::log_error(std::string(what) + " " + std::to_string(item) + " refused: " + e.what());
-        return false;
-    }
-}
 
 void row_effect(void (UIEF_W_Script::*lv)(int), int row) {
     if (UIEF_W_Script* fx = UIEF_W_Script::instance) {
@@ -132,10 +119,12 @@ bool Upgrade_Actions::upgrade_ability(int ab, Pay how, int mat) {
     if (!ready(g, gd, book) || !in(ab, 0, kAbilities)) return false;
     int price = 0;
     int cap = 0;
-    if (!rule("ability", ab, [&] {
-            price = book->GetData_Ability_UpgradePrice(ab);
-            cap = book->MAXLV_SURVIVOR_ABILITY(ab);
-        }))
+    if (!rule_safe::run(
+            [&] {
+                price = book->GetData_Ability_UpgradePrice(ab);
+                cap = book->MAXLV_SURVIVOR_ABILITY(ab);
+            },
+            "ability refused"))
         return false;
     if (gd->Ability_Lv[at(ab)] >= cap || price < 0) return false;
     switch (how) {
@@ -197,7 +186,7 @@ void Upgrade_Actions::toupgrade_ability_Material(int ab) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return;
     int mat = -1;
-    if (!rule("ability", ab, [&] { mat = book->Get_Index_Ability_Numb_to_Material_Index(ab); })) return;
+    if (!rule_safe::run([&] { mat = book->Get_Index_Ability_Numb_to_Material_Index(ab); }, "ability refused")) return;
     if (!upgrade_ability(ab, Pay::Material, mat)) return;
     after_ability(ab, true);
 }
@@ -231,10 +220,12 @@ void Upgrade_Actions::tolearn_skill(int sk) {
     if (!ready(g, gd, book) || !in(sk, 0, kSkills) || gd->Skill_Unlock[at(sk)]) return;
     int price = 0;
     bool open = false;
-    if (!rule("skill", sk, [&] {
-            price = book->GetPrice_Skill_Learn(sk);
-            open = book->Get_Unlock_Skill(sk);
-        }))
+    if (!rule_safe::run(
+            [&] {
+                price = book->GetPrice_Skill_Learn(sk);
+                open = book->Get_Unlock_Skill(sk);
+            },
+            "skill refused"))
         return;
     if (!open || g->Now_Gold() < static_cast<double>(price)) return;
     g->Minus_Gold(price);
@@ -258,7 +249,7 @@ void Upgrade_Actions::toupgrade_skill(int slot) {
     const int skill = slot < 6 ? slot / 2 : 3;
     if (!gd->Skill_Unlock[at(skill)] || gd->Skill_Lv[at(slot)] >= book->MAX_SKILL_LV) return;
     int price = 0;
-    if (!rule("skill upgrade", slot, [&] { price = book->GetPrice_Skill_Upgrade(slot); })) return;
+    if (!rule_safe::run([&] { price = book->GetPrice_Skill_Upgrade(slot); }, "skill upgrade refused")) return;
     // A price of 0 is a level the rules do not price: never free.
     if (price <= 0 || g->Now_Gold() < static_cast<double>(price)) return;
     g->Minus_Gold(price);
@@ -281,7 +272,9 @@ void Upgrade_Actions::tobuy_zombie(int z) {
     const DataTableManager* tables = DataTableManager::Instance;
     const RefZombie* row = tables != nullptr ? tables->refZombie.try_get(z) : nullptr;
     bool locked = true;
-    if (row == nullptr || !rule("zombie lure", z, [&] { locked = book->Check_Zombie_Locked(z); }) || locked) return;
+    if (row == nullptr || !rule_safe::run([&] { locked = book->Check_Zombie_Locked(z); }, "zombie lure refused") ||
+        locked)
+        return;
     if (g->Now_Gold() < static_cast<double>(row->ITEM_BUY_PRICE)) return;
     g->Minus_Gold(row->ITEM_BUY_PRICE);
     gd->Zombie_Attract_Bool[at(z)] = true;
@@ -325,7 +318,7 @@ void Upgrade_Actions::toupgrade_zombie(int z) {
     const DataBaseScript* book = nullptr;
     if (!ready(g, gd, book) || !in(z, 1, kLureArray) || !gd->Zombie_Attract_Bool[at(z)]) return;
     int price = 0;
-    if (!rule("zombie lure", z, [&] { price = book->GetData_Zombie_Upgrade_Price(z); })) return;
+    if (!rule_safe::run([&] { price = book->GetData_Zombie_Upgrade_Price(z); }, "zombie lure refused")) return;
     if (gd->Zombie_Attract_Lv[at(z)] >= book->Get_Zombie_Max_Lv(z)) return;
     if (g->Now_Gold() < static_cast<double>(price)) return;
     g->Minus_Gold(price);
@@ -347,10 +340,12 @@ void Upgrade_Actions::tohire(int m) {
     if (!ready(g, gd, book) || !in(m, 0, kMercenaries) || gd->Friend_Unlock[at(m)]) return;
     int price = 0;
     bool open = false;
-    if (!rule("mercenary", m, [&] {
-            price = book->GetPrice_Mercenary_Hire(m);
-            open = book->Check_Unlock_Supporter(0, m);
-        }))
+    if (!rule_safe::run(
+            [&] {
+                price = book->GetPrice_Mercenary_Hire(m);
+                open = book->Check_Unlock_Supporter(0, m);
+            },
+            "mercenary refused"))
         return;
     if (!open || g->Now_Gold() < static_cast<double>(price)) return;
     g->Minus_Gold(price);
@@ -426,10 +421,12 @@ void Upgrade_Actions::todrone_upgrade(int d) {
     if (row == nullptr || !in(row->DR_UPGRADE_TYPE, 0, GameScript_GSM::kMaterials)) return;
     int price = 0;
     int cap = 0;
-    if (!rule("drone", d, [&] {
-            price = book->Get_Price_Drone_Upgrade(d);
-            cap = book->Get_MaxLV_Drone(d);
-        }))
+    if (!rule_safe::run(
+            [&] {
+                price = book->Get_Price_Drone_Upgrade(d);
+                cap = book->Get_MaxLV_Drone(d);
+            },
+            "drone refused"))
         return;
     if (gd->Artipact_Lv[at(d)] >= cap || g->Now_Material(row->DR_UPGRADE_TYPE) < price) return;
     g->Minus_Material(row->DR_UPGRADE_TYPE, price);
@@ -490,7 +487,7 @@ void Upgrade_Actions::tobuy_base(int b) {
     const DataTableManager* tables = DataTableManager::Instance;
     const RefBase* row = tables != nullptr ? tables->refBase.try_get(b) : nullptr;
     bool open = false;
-    if (row == nullptr || !rule("base", b, [&] { open = book->Check_Base_Locked(b); }) || !open) return;
+    if (row == nullptr || !rule_safe::run([&] { open = book->Check_Base_Locked(b); }, "base refused") || !open) return;
     const int price = row->BASE_BUY_VALUE;
     if (row->BASE_BUY_INDEX == 0) {
         if (g->Now_Gold() < static_cast<double>(price)) return;
@@ -543,7 +540,9 @@ void Upgrade_Actions::tocraft_material_numb(int m, int n) {
     const DataBaseScript* book = nullptr;
     if (!ready(g, gd, book) || n <= 0) return;
     std::vector<int> recipe;
-    if (!rule("material recipe", m, [&] { recipe = book->GetData_Craft_Material(m); }) || recipe.size() < 4) return;
+    if (!rule_safe::run([&] { recipe = book->GetData_Craft_Material(m); }, "material recipe refused") ||
+        recipe.size() < 4)
+        return;
     const int src = recipe[0];
     const int product = recipe[1];
     if (!in(src, 0, GameScript_GSM::kMaterials) || !in(product, 0, GameScript_GSM::kMaterials)) return;

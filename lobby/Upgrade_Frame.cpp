@@ -16,6 +16,7 @@
 #include "lobby/Upgrade_Row.hpp"
 #include "lobby/Upgrade_Rows_Hero.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 
 namespace upgrade_frame {
@@ -51,11 +52,7 @@ AbilityPay ability_pay(int ab) {
 std::string material_name(int m) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return {};
-    try {
-        return book->Get_Name_Material(m);
-    } catch (const std::exception&) {
-        return {};
-    }
+    return rule_safe::call([&] { return book->Get_Name_Material(m); }, std::string(), "material name");
 }
 
 // The name an ability row shows (abilities 0..3 and 99 write their own).
