@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/GSM_Wallet.hpp"
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/Kept_Text.hpp"
 #include "combat/NodeRef.hpp"
@@ -41,11 +42,11 @@ struct GSM_Level_Reward {
     int count;
 };
 
-class GameScript_GSM : public eng::Behaviour {
+class GameScript_GSM : public eng::Behaviour, public GSM_Wallet {
 public:
     static eng::Instance<GameScript_GSM> instance;
 
-    static constexpr int kMaterials = 100;
+    static constexpr int kMaterials = GSM_Wallet::kMaterials;
     static constexpr const char* kTagItem = "ITEM_LOBBY";
     static constexpr const char* kTagDrone = "DRONE";
 
@@ -90,18 +91,10 @@ public:
     NodeRef Script_TA_SP;                       // blinking badge: its behaviours run only while SP != 0
     ui::WidgetRef<UI_Lobby_Header> Header;      // the lobby header drawn by SetUI_Power_Bot (may be empty)
 
-    // ---- wallet fields read directly by other code ----
-    int LV = 0;
-    int EXP = 0;
-    double KILL_ENEMY = 0;
-    double USED_GOLD = 0;
-    double USED_GEM = 0;
-    int RAIDTICKET = 0;
-    int OCCUPATION_TICKET = 0;
-    int DEFENSE_TICKET = 0;
-    int EVENT_TICKET = 0;
-    int Map_Numb = 0;
-    double POWER = 0;
+    // ---- the wallet (GSM_Wallet): LV, EXP, KILL_ENEMY, USED_GOLD, USED_GEM,
+    // the four tickets, Map_Numb and POWER are read directly by other code;
+    // gold, gems, HVIRUS, SP and materials only through the operations below.
+    const GSM_Wallet& wallet() const { return *this; }
     int MonsterNumb = 0;
     int Monster_Lv = 0;
 
@@ -226,11 +219,11 @@ private:
     GSM_Frame_Hooks frame_hooks_;
     eng::ListenerList<> leaving_lobby_;
 
-    double GOLD = 0;
-    int GEM = 0;
-    double HVIRUS = 0;
-    int SP = 0;
-    std::array<int, kMaterials> MATERIAL_HAVE{};
+    using GSM_Wallet::GEM;
+    using GSM_Wallet::GOLD;
+    using GSM_Wallet::HVIRUS;
+    using GSM_Wallet::MATERIAL_HAVE;
+    using GSM_Wallet::SP;
 
     struct TicketShown {
         int count = -1, cap = -1, seconds = -1;
