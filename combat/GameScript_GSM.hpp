@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +42,20 @@ struct GSM_Level_Reward {
     int material;
     int count;
 };
+
+// What a purchase costs: an amount of one of the wallet's currencies, or of
+// the record's skin tickets.
+struct GSM_Price {
+    enum class In { Free, Gold, Gem, Sp, Material, Skin_Ticket };
+    In in = In::Free;
+    double amount = 0;
+    int material = -1;  // for In::Material
+};
+
+// How a purchase saves: PlayerData_Save(false), PlayerData_Save(true) (the
+// power toast), or PlayerData_Save_and_Player_Data_Chanage(true) (the toast,
+// and the hero re-armed).
+enum class GSM_Save { Plain, Power_Toast, Hero };
 
 class GameScript_GSM : public eng::Behaviour, public GSM_Wallet {
 public:
@@ -132,6 +147,15 @@ public:
     void Get_Skin_Ticket(int numb_);
     void Get_Exp_Pro(int type_, int eq_index_, int plus_numb_);
     void withdraw_gold();
+
+    // ---- the purchase step of every screen ----
+    bool can_pay(const GSM_Price& price) const;
+    // Pays, applies (the record's change), saves, then refreshes (what the
+    // screen shows), in that order; false, with nothing paid, applied or
+    // saved, when the wallet cannot pay. Rolls and rules run before it, so a
+    // rule that fails leaves the wallet as it was.
+    bool purchase(const GSM_Price& price, const std::function<void()>& apply, GSM_Save save,
+                  const std::function<void()>& refresh = {});
 
     // ---- item grants ----
     void Get_Item_Lobby(int eq_type_, int eq_index_, int eq_numb_, bool bool_with_popup_);

@@ -118,55 +118,49 @@ void Shop_Script::Draw_Skin_55x(int pool) {
 void Shop_Script::run_skin_draw(const Skin_Draw& d) {
     if (d.gated && !State_Manager::gate_open()) return;
     GameScript_GSM* gsm = GameScript_GSM::instance;
-    GameData* gd = record();
-    if (gsm == nullptr || gd == nullptr) return;
+    if (gsm == nullptr || record() == nullptr) return;
     DataStreamManager* stream = world().services().get<DataStreamManager>();
+    GSM_Price price{.amount = static_cast<double>(d.price)};
     switch (d.pay) {
-        case Pay::Gems:
-            if (gsm->Now_Gem() < d.price) return;
-            break;
+        case Pay::Gems: price.in = GSM_Price::In::Gem; break;
         case Pay::Gold:
-            if (gsm->Now_Gold() < static_cast<double>(d.price)) return;
+            price.in = GSM_Price::In::Gold;
             // Its own cool-down, tested here too: a button shown in error never draws twice.
             if (stream == nullptr || d.cool_slot < 0 || d.cool_slot >= DataStreamManager::kSlots) return;
             if (stream->BuffBool[static_cast<std::size_t>(d.cool_slot)]) return;
             break;
-        case Pay::Tickets:
-            if (gd->Skin_Ticket < d.price) return;
-            break;
-        case Pay::Free: break;
+        case Pay::Tickets: price.in = GSM_Price::In::Skin_Ticket; break;
+        case Pay::Free: price = {}; break;
     }
+    if (!gsm->can_pay(price)) return;
     // Every skin is rolled before anything is paid: a rule that fails leaves the wallet as it was.
     const std::vector<int> skins = roll_skins(d.pool, d.count);
     if (skins.empty()) return;
-    switch (d.pay) {
-        case Pay::Gems: gsm->Minus_Gem(d.price); break;
-        case Pay::Gold: gsm->Minus_Gold(static_cast<double>(d.price)); break;
-        case Pay::Tickets: gd->Skin_Ticket -= d.price; break;
-        case Pay::Free: break;
-    }
-    for (int s : skins) grant_skin(s);
-    if (d.pay == Pay::Gold) {
-        // The timed draws' cool-downs are the options' timer slots 4..7; Buff_Go
-        // adds the slot's seconds and redraws the waiting buttons.
-        if (Game_Option* opt = Game_Option::instance) {
-            opt->Buff_Go(d.cool_slot);
-        } else {
-            static constexpr float kSeconds[4] = {300.0f, 900.0f, 2400.0f, 4800.0f};
-            const auto k = static_cast<std::size_t>(d.cool_slot);
-            stream->TimeBuff[k] += kSeconds[k - 4];
-            stream->BuffBool[k] = true;
+    const auto apply = [&] {
+        for (int s : skins) grant_skin(s);
+        if (d.pay == Pay::Gold) {
+            // The timed draws' cool-downs are the options' timer slots 4..7; Buff_Go
+            // adds the slot's seconds and redraws the waiting buttons.
+            if (Game_Option* opt = Game_Option::instance) {
+                opt->Buff_Go(d.cool_slot);
+            } else {
+                static constexpr float kSeconds[4] = {300.0f, 900.0f, 2400.0f, 4800.0f};
+                const auto k = static_cast<std::size_t>(d.cool_slot);
+                stream->TimeBuff[k] += kSeconds[k - 4];
+                stream->BuffBool[k] = true;
+            }
         }
-    }
-    if (TrackingManager* trk = TrackingManager::instance) trk->TRK_DRAW_EQUIPMENT(static_cast<int>(skins.size()));
-    gsm->PlayerData_Save(false);
-    spawn_popup(d.popup, d.message, skins, d.count == 1);
-    hero_reread();
-    SETUI_ONOFF();
-    if (d.sound) {
-        if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(1);
-    }
-    if (d.cloud) cloud_copy();
+        if (TrackingManager* trk = TrackingManager::instance) trk->TRK_DRAW_EQUIPMENT(static_cast<int>(skins.size()));
+    };
+    gsm->purchase(price, apply, GSM_Save::Plain, [&] {
+        spawn_popup(d.popup, d.message, skins, d.count == 1);
+        hero_reread();
+        SETUI_ONOFF();
+        if (d.sound) {
+            if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(1);
+        }
+        if (d.cloud) cloud_copy();
+    });
 }
 
 // ---------------------------------------------------------------- single grants

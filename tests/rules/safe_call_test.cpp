@@ -2,9 +2,8 @@
 // value (or a refusal) and one logged line naming the caller and the fault.
 
 #include <string>
-#include <vector>
 
-#include "engine/log.hpp"
+#include "../engine/error_capture.hpp"
 #include "fixture.hpp"
 #include "rules/RuleSafe.hpp"
 
@@ -12,16 +11,7 @@ namespace {
 
 using fixture::Rules;
 
-struct Logged {
-    std::vector<std::string> errors;
-    eng::LogSink previous;
-    Logged() {
-        previous = eng::set_log_sink([this](eng::LogLevel level, std::string_view text) {
-            if (level == eng::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~Logged() { eng::set_log_sink(previous); }
-};
+using Logged = enginetest::ErrorCapture;
 
 TEST_F(Rules, SafeCallGivesTheFallbackAndLogsWhenARuleThrows) {
     Logged logged;
