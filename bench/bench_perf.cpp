@@ -11,6 +11,9 @@
 //   hour_cpu      CPU of a headless hour of lobby play on all threads / 3 s; goal <= 1
 //   pickups       a lobby frame with 384 pickups / one with 12 (median frames of ten seconds
 //                 each, the means' ratio beside it); goal <= 10
+//   pickup_burst  the lobby frame in which 300 rare-material pickups collect themselves / the
+//                 one in which a single one does (main thread, medians of five showers each);
+//                 goals: <= 3, and <= 8 ms for the burst
 //   start         CPU from nothing to the lobby's first frame / 150 ms; goal < 1 (in the
 //                 process without fonts; the whole binary as a child process, less the
 //                 same binary's start and shared libraries, and whole)
@@ -415,6 +418,55 @@ void BM_StartBinaryToLobby(benchmark::State& state) {
     state.counters["whole_ratio_to_150ms"] = whole / 0.150;
 }
 BENCHMARK(BM_StartBinaryToLobby)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- a burst of pickups in one frame
+
+// The main thread's CPU of the frame in which a shower of n rare-material
+// pickups, all dropped in one frame, collects itself (each grant asks for a
+// save), in the game's own lobby with every menu built; the median of
+// `showers` showers.
+double burst_frame(Game& game, int n, int showers) {
+    constexpr int kRare = 26;  // rare enough that each grant asks for a save
+    const std::string name = ItemManager::instance != nullptr
+                                 ? ItemManager::entry(ItemManager::instance->Item_Material, kRare, "material")
+                                 : std::string();
+    const auto lying = [&] {
+        int c = 0;
+        for (eng::Node* r : game.world->roots())
+            if (!r->is_destroyed() && r->name() == name) ++c;
+        return c;
+    };
+    std::vector<double> costs;
+    for (int s = 0; s < showers && !name.empty(); ++s) {
+        for (int i = 0; i < n; ++i)
+            ItemManager::instance->Make_Drop_Item_Material(kRare, 1, {0.3f * float(i % 20) - 3.0f, 1.0f}, true);
+        // Their self-collection is 10 s away; 12 s of frames at most.
+        for (int frame = 0; frame < 720 && lying() > 0; ++frame) {
+            const int before = lying();
+            const double t0 = thread_cpu_seconds();
+            game.world->step(kDt);
+            const double cost = thread_cpu_seconds() - t0;
+            if (before == n && lying() == 0) costs.push_back(cost);
+        }
+    }
+    return costs.empty() ? 0.0 : median(costs);
+}
+
+void BM_PickupBurst300AgainstOne(benchmark::State& state) {
+    double one = 0, burst = 0;
+    for (auto _ : state) {
+        Game game(true);
+        for (int i = 0; i < 120; ++i) game.world->step(kDt);
+        burst_frame(game, 1, 1);  // settle
+        one = burst_frame(game, 1, 5);
+        burst = burst_frame(game, 300, 5);
+    }
+    if (one <= 0.0 || burst <= 0.0) state.SkipWithError("no frame collected the whole shower");
+    state.counters["one_us"] = one * 1e6;
+    state.counters["burst_us"] = burst * 1e6;
+    state.counters["ratio"] = one > 0.0 ? burst / one : 0.0;
+}
+BENCHMARK(BM_PickupBurst300AgainstOne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- memory of a headless run
 

@@ -92,6 +92,9 @@ void GameScript_GSM::awake() {
         };
     }
     on_message("PlayerData_Save", &GameScript_GSM::PlayerData_Save);
+    // Before the keeper's own end of frame, so the save asked for goes out
+    // with this frame's write.
+    own_steps_ += world().frame_end_listeners().add(-1, [this] { save_if_requested(); });
     start_routine(WaitBlack(), "WaitBlack");
     PlayerData_Load();
     SetMap();

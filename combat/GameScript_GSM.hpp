@@ -13,10 +13,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "combat/GSM_Wallet.hpp"
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/Kept_Text.hpp"
 #include "combat/NodeRef.hpp"
@@ -41,11 +43,25 @@ struct GSM_Level_Reward {
     int count;
 };
 
-class GameScript_GSM : public eng::Behaviour {
+// What a purchase costs: an amount of one of the wallet's currencies, or of
+// the record's skin tickets.
+struct GSM_Price {
+    enum class In { Free, Gold, Gem, Sp, Material, Skin_Ticket };
+    In in = In::Free;
+    double amount = 0;
+    int material = -1;  // for In::Material
+};
+
+// How a purchase saves: PlayerData_Save(false), PlayerData_Save(true) (the
+// power toast), or PlayerData_Save_and_Player_Data_Chanage(true) (the toast,
+// and the hero re-armed).
+enum class GSM_Save { Plain, Power_Toast, Hero };
+
+class GameScript_GSM : public eng::Behaviour, public GSM_Wallet {
 public:
     static eng::Instance<GameScript_GSM> instance;
 
-    static constexpr int kMaterials = 100;
+    static constexpr int kMaterials = GSM_Wallet::kMaterials;
     static constexpr const char* kTagItem = "ITEM_LOBBY";
     static constexpr const char* kTagDrone = "DRONE";
 
@@ -90,18 +106,10 @@ public:
     NodeRef Script_TA_SP;                       // blinking badge: its behaviours run only while SP != 0
     ui::WidgetRef<UI_Lobby_Header> Header;      // the lobby header drawn by SetUI_Power_Bot (may be empty)
 
-    // ---- wallet fields read directly by other code ----
-    int LV = 0;
-    int EXP = 0;
-    double KILL_ENEMY = 0;
-    double USED_GOLD = 0;
-    double USED_GEM = 0;
-    int RAIDTICKET = 0;
-    int OCCUPATION_TICKET = 0;
-    int DEFENSE_TICKET = 0;
-    int EVENT_TICKET = 0;
-    int Map_Numb = 0;
-    double POWER = 0;
+    // ---- the wallet (GSM_Wallet): LV, EXP, KILL_ENEMY, USED_GOLD, USED_GEM,
+    // the four tickets, Map_Numb and POWER are read directly by other code;
+    // gold, gems, HVIRUS, SP and materials only through the operations below.
+    const GSM_Wallet& wallet() const { return *this; }
     int MonsterNumb = 0;
     int Monster_Lv = 0;
 
@@ -140,6 +148,15 @@ public:
     void Get_Exp_Pro(int type_, int eq_index_, int plus_numb_);
     void withdraw_gold();
 
+    // ---- the purchase step of every screen ----
+    bool can_pay(const GSM_Price& price) const;
+    // Pays, applies (the record's change), saves, then refreshes (what the
+    // screen shows), in that order; false, with nothing paid, applied or
+    // saved, when the wallet cannot pay. Rolls and rules run before it, so a
+    // rule that fails leaves the wallet as it was.
+    bool purchase(const GSM_Price& price, const std::function<void()>& apply, GSM_Save save,
+                  const std::function<void()>& refresh = {});
+
     // ---- item grants ----
     void Get_Item_Lobby(int eq_type_, int eq_index_, int eq_numb_, bool bool_with_popup_);
     // True when the weapon was new to the weapon book. A full inventory
@@ -154,6 +171,10 @@ public:
     void PlayerData_Load();
     void PlayerData_Save(bool Bool_With_Power_Popup_);
     void PlayerData_Save_and_Player_Data_Chanage(bool Bool_With_Power_Popup_);
+    // What a grant asks for: inside a frame the save road runs once at its
+    // end for every grant of the frame (a burst of pickups saves once);
+    // between frames it runs at once. Any save of the frame covers it.
+    void request_save();
 
     // ---- battle and scene ----
     // One zombie after the wait; a call while a spawn is already waiting is
@@ -198,6 +219,7 @@ private:
     int fallback_lure() const;
     void fill_env_from_game();
     void drop_scene_listener();
+    void save_if_requested();
     GameData* record() const;
     bool valid_material(int i, const char* what) const;
     int free_weapon_slot() const;  // 0 when the inventory is full
@@ -221,11 +243,11 @@ private:
     GSM_Frame_Hooks frame_hooks_;
     eng::ListenerList<> leaving_lobby_;
 
-    double GOLD = 0;
-    int GEM = 0;
-    double HVIRUS = 0;
-    int SP = 0;
-    std::array<int, kMaterials> MATERIAL_HAVE{};
+    using GSM_Wallet::GEM;
+    using GSM_Wallet::GOLD;
+    using GSM_Wallet::HVIRUS;
+    using GSM_Wallet::MATERIAL_HAVE;
+    using GSM_Wallet::SP;
 
     struct TicketShown {
         int count = -1, cap = -1, seconds = -1;
@@ -238,6 +260,7 @@ private:
     bool spawn_pending_ = false;
     NodeRef monster_;
     bool loaded_ = false;
+    bool save_requested_ = false;
     Power_Recount power_recount_;  // the save road's power, counted again only when it can have changed
     // What SetUI_Material formats after every save, formatted or counted
     // again only when its numbers changed.

@@ -42,7 +42,10 @@ void GameScript_GSM::on_disable() {
     // The lobby goes (a scene change, the game closing): this runs before the
     // objects made after the controller go, so what still flies is credited
     // now and kept by one save.
-    if (leaving_lobby_.size() == 0) return;
+    if (leaving_lobby_.size() == 0) {
+        save_if_requested();  // a grant of this frame, before its end
+        return;
+    }
     leaving_lobby_.notify();
     PlayerData_Save(false);
 }

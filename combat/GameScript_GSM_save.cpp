@@ -17,34 +17,18 @@ void GameScript_GSM::PlayerData_Load() {
         eng::log_error("lobby: no save record to load the wallet from");
         return;
     }
-    GOLD = gd->Gold_New;
-    GEM = gd->gem;
-    HVIRUS = gd->HVIRUS;
-    KILL_ENEMY = gd->Infor_KillMonster;
-    USED_GOLD = gd->Infor_Used_Gold;
-    USED_GEM = gd->Infor_Used_Gem;
+    load(*gd);
     // A record the keeper has not filled yet (the lobby as the process's
     // first scene) has no equipped weapon: its power waits for the reload.
     if (env_.book != nullptr && gd->Weapon_Equiped[0] != 0) {
         POWER = gsm_safe::call([&] { return power_recount_.total(*env_.book); }, gd->Power, "total power");
         gd->Power = POWER;
-    } else {
-        POWER = gd->Power;
     }
-    OCCUPATION_TICKET = gd->OccupationTicket;
-    RAIDTICKET = gd->RaidTicket;
-    DEFENSE_TICKET = gd->DefenseTicket;
-    EVENT_TICKET = gd->EventTicket;
-    LV = gd->playerLevel;
-    EXP = gd->playerExp;
-    SP = gd->sp;
-    Map_Numb = gd->Selected_Map_Number;
-    for (std::size_t i = 0; i < MATERIAL_HAVE.size() && i < gd->Item_Material.size(); ++i)
-        MATERIAL_HAVE[i] = gd->Item_Material[i];
     loaded_ = true;
 }
 
 void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
+    save_requested_ = false;
     GameData* gd = record();
     if (gd == nullptr || !loaded_) {
         // Without a loaded wallet a save would write zeros over the record.
@@ -61,21 +45,7 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     if (up_power != 0 && Bool_With_Power_Popup_) hook (&GSM_Hooks::power_change_popup)(POWER, up_power);
 
     // The wallet into the record.
-    gd->Gold_New = GOLD;
-    gd->gem = GEM;
-    gd->HVIRUS = HVIRUS;
-    gd->Infor_Used_Gold = USED_GOLD;
-    gd->Infor_Used_Gem = USED_GEM;
-    gd->RaidTicket = RAIDTICKET;
-    gd->OccupationTicket = OCCUPATION_TICKET;
-    gd->EventTicket = EVENT_TICKET;
-    gd->DefenseTicket = DEFENSE_TICKET;
-    gd->Selected_Map_Number = Map_Numb;
-    gd->playerLevel = LV;
-    gd->playerExp = EXP;
-    gd->sp = SP;
-    gd->Power = POWER;
-    gd->Infor_KillMonster = KILL_ENEMY;
+    store(*gd);
 
     // The hero's skill charges, committed with the save's entry; a charge the
     // store already holds (most are full, or unchanged since the last save)
@@ -90,23 +60,23 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
         }
     }
 
-    // Materials.
-    for (std::size_t i = 0; i < MATERIAL_HAVE.size() && i < gd->Item_Material.size(); ++i)
-        gd->Item_Material[i] = MATERIAL_HAVE[i];
-
-    // Buff timers and ticket countdowns.
-    if (env_.stream != nullptr) {
-        gd->LastTime_Buff = env_.stream->TimeBuff;
-        env_.stream->Save_Time_Stream();
-    }
-
-    // The encrypted save entry, once the record holds all of the above.
+    // The encrypted save entry, once the record holds all of the above (the
+    // keeper copies the buff timers and ticket countdowns in as it writes).
     run(env_.save_data);
 
     // Then everything that shows saved values is refreshed, in order: labels,
     // red dots, autosave clock, guide quest, header, shop prices, quest rows,
     // cloud time, sign-in, accessories, battle modes.
     save_refreshers_.notify();
+}
+
+void GameScript_GSM::request_save() {
+    if (world().in_step()) save_requested_ = true;
+    else PlayerData_Save(false);
+}
+
+void GameScript_GSM::save_if_requested() {
+    if (save_requested_) PlayerData_Save(false);
 }
 
 void GameScript_GSM::PlayerData_Save_and_Player_Data_Chanage(bool Bool_With_Power_Popup_) {

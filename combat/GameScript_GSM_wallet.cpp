@@ -72,7 +72,7 @@ void GameScript_GSM::Get_Materials(int index_, int numb_) {
     if (!valid_material(index_, "Get_Materials")) return;
     int& m = MATERIAL_HAVE[static_cast<std::size_t>(index_)];
     m = sat_add(m, grant(static_cast<long long>(numb_)));
-    if (index_ > 14) PlayerData_Save(false);
+    if (index_ > 14) request_save();
 }
 
 void GameScript_GSM::GetGold(int gg_) { GetGold_Double(static_cast<double>(gg_)); }
@@ -85,7 +85,7 @@ void GameScript_GSM::GetGold_Double(double plus_) {
 
 void GameScript_GSM::GetGem(int gg_) {
     GEM = sat_add(GEM, grant(static_cast<long long>(gg_)));
-    PlayerData_Save(false);
+    request_save();
     SetUI_Material();
     run(&GSM_Hooks::ani_gem);
 }
@@ -119,6 +119,48 @@ void GameScript_GSM::Plus_Ticket(int mode_, int plus_numb_) {
 
 void GameScript_GSM::Get_Skin_Ticket(int numb_) {
     if (GameData* gd = record()) gd->Skin_Ticket = sat_add(gd->Skin_Ticket, numb_);
+}
+
+bool GameScript_GSM::can_pay(const GSM_Price& p) const {
+    if (p.amount < 0.0) return false;
+    switch (p.in) {
+        case GSM_Price::In::Free: return true;
+        case GSM_Price::In::Gold: return GOLD >= p.amount;
+        case GSM_Price::In::Gem: return static_cast<double>(GEM) >= p.amount;
+        case GSM_Price::In::Sp: return static_cast<double>(SP) >= p.amount;
+        case GSM_Price::In::Material:
+            return p.material >= 0 && p.material < kMaterials &&
+                   static_cast<double>(Now_Material(p.material)) >= p.amount;
+        case GSM_Price::In::Skin_Ticket: {
+            const GameData* gd = record();
+            return gd != nullptr && static_cast<double>(gd->Skin_Ticket) >= p.amount;
+        }
+    }
+    return false;
+}
+
+bool GameScript_GSM::purchase(const GSM_Price& p, const std::function<void()>& apply, GSM_Save save,
+                              const std::function<void()>& refresh) {
+    if (!can_pay(p)) return false;
+    // The amounts fit the currency: each is bounded by what the wallet holds.
+    switch (p.in) {
+        case GSM_Price::In::Free: break;
+        case GSM_Price::In::Gold: Minus_Gold(p.amount); break;
+        case GSM_Price::In::Gem: Minus_Gem(static_cast<int>(p.amount)); break;
+        case GSM_Price::In::Sp: Minus_Sp(static_cast<int>(p.amount)); break;
+        case GSM_Price::In::Material: Minus_Material(p.material, static_cast<int>(p.amount)); break;
+        case GSM_Price::In::Skin_Ticket:
+            if (GameData* gd = record()) gd->Skin_Ticket -= static_cast<int>(p.amount);
+            break;
+    }
+    if (apply) apply();
+    switch (save) {
+        case GSM_Save::Plain: PlayerData_Save(false); break;
+        case GSM_Save::Power_Toast: PlayerData_Save(true); break;
+        case GSM_Save::Hero: PlayerData_Save_and_Player_Data_Chanage(true); break;
+    }
+    if (refresh) refresh();
+    return true;
 }
 
 void GameScript_GSM::Get_Exp_Pro(int type_, int eq_index_, int plus_numb_) {

@@ -271,7 +271,7 @@ bool Item_Weapon::collect() {
         // Until the weapon screen is there, the wallet stores the weapon and
         // shows it in the one-item popup.
         g->Get_Item_Lobby(1, MATERIAL_INDEX, 1, true);
-        g->PlayerData_Save(false);
+        g->request_save();
     }
     credit_sound(1);
     return true;

@@ -216,6 +216,8 @@ void DataManager::SaveData_Cloud(int index_) {
         cloud_->Check_Data_Opened();
         return;
     }
+    // The timers live in the stream until a save copies them in.
+    if (stream_) stream_->Save_Time_Data_no_Save();
     cloud_->Save_Cloud(store_.GetStringData(pref_keys::kGameData, gameData), index_ == 1);
 }
 

@@ -1,7 +1,6 @@
 #include "lobby/Upgrade_Actions.hpp"
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,10 @@
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Game_Option.hpp"
 #include "lobby/UIEF_W_Script.hpp"
+#include "lobby/Upgrade_Ability_Kinds.hpp"
 #include "lobby/Upgrade_Lists.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -39,18 +40,12 @@ constexpr int kMaterialPupple = 39;
 bool in(int v, int lo, int hi_excl) { return v >= lo && v < hi_excl; }
 std::size_t at(int v) { return static_cast<std::size_t>(v); }
 
-// A rule that throws (an id the tables lack, an index out of range) refuses
-// the press: logged, nothing paid.
-template <class F>
-bool rule(const char* what, int item, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        eng::log_error(std::string(what) + " " + std::to_string(item) + " refused: " + e.what());
-        return false;
-    }
+GSM_Price gold(double price) { return {.in = GSM_Price::In::Gold, .amount = price}; }
+GSM_Price material(int m, int count) {
+    return {.in = GSM_Price::In::Material, .amount = static_cast<double>(count), .material = m};
 }
+
+bool grants_stat_point(int ab) { return upgrade_abilities::ability_kind(ab).grants_stat_point; }
 
 void row_effect(void (UIEF_W_Script::*lv)(int), int row) {
     if (UIEF_W_Script* fx = UIEF_W_Script::instance) {
@@ -89,13 +84,13 @@ void drone_refresh(GameScript_GSM& g) {
 }  // namespace
 
 Upgrade_Actions::Upgrade_Actions() {
-    on_message("toupgrade_ability_LV", &Upgrade_Actions::toupgrade_ability_LV);
+    on_message(upgrade_abilities::kBySp, &Upgrade_Actions::toupgrade_ability_LV);
     on_message("toupgrade_ability", &Upgrade_Actions::toupgrade_ability);
-    on_message("toupgrade_ability_Gem", &Upgrade_Actions::toupgrade_ability_Gem);
-    on_message("toupgrade_ability_Gold", &Upgrade_Actions::toupgrade_ability_Gold);
-    on_message("toupgrade_ability_Material", &Upgrade_Actions::toupgrade_ability_Material);
-    on_message("toupgrade_ability_Sliver", &Upgrade_Actions::toupgrade_ability_Sliver);
-    on_message("toupgrade_ability_Pupple", &Upgrade_Actions::toupgrade_ability_Pupple);
+    on_message(upgrade_abilities::kByGem, &Upgrade_Actions::toupgrade_ability_Gem);
+    on_message(upgrade_abilities::kByGold, &Upgrade_Actions::toupgrade_ability_Gold);
+    on_message(upgrade_abilities::kByMaterial, &Upgrade_Actions::toupgrade_ability_Material);
+    on_message(upgrade_abilities::kBySilver, &Upgrade_Actions::toupgrade_ability_Sliver);
+    on_message(upgrade_abilities::kByPurple, &Upgrade_Actions::toupgrade_ability_Pupple);
     on_message("tolearn_skill", &Upgrade_Actions::tolearn_skill);
     on_message("toupgrade_skill", &Upgrade_Actions::toupgrade_skill);
     on_message("tobuy_zombie", &Upgrade_Actions::tobuy_zombie);
@@ -125,101 +120,86 @@ bool Upgrade_Actions::ready(GameScript_GSM*& g, GameData*& gd, const DataBaseScr
 
 // ---- abilities ----
 
-bool Upgrade_Actions::upgrade_ability(int ab, Pay how, int mat) {
+bool Upgrade_Actions::upgrade_ability(int ab, GSM_Price::In how, int mat, bool stat_point,
+                                      const std::function<void()>& refresh) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
     if (!ready(g, gd, book) || !in(ab, 0, kAbilities)) return false;
     int price = 0;
     int cap = 0;
-    if (!rule("ability", ab, [&] {
-            price = book->GetData_Ability_UpgradePrice(ab);
-            cap = book->MAXLV_SURVIVOR_ABILITY(ab);
-        }))
+    if (!rule_safe::run(
+            [&] {
+                price = book->GetData_Ability_UpgradePrice(ab);
+                cap = book->MAXLV_SURVIVOR_ABILITY(ab);
+            },
+            "ability refused"))
         return false;
     if (gd->Ability_Lv[at(ab)] >= cap || price < 0) return false;
-    switch (how) {
-        case Pay::Sp:
-            if (g->Now_Sp() < price) return false;
-            g->Minus_Sp(price);
-            break;
-        case Pay::Gold:
-            if (g->Now_Gold() < static_cast<double>(price)) return false;
-            g->Minus_Gold(price);
-            break;
-        case Pay::Gem:
-            if (g->Now_Gem() < price) return false;
-            g->Minus_Gem(price);
-            break;
-        case Pay::Material:
-            if (!in(mat, 0, GameScript_GSM::kMaterials) || g->Now_Material(mat) < price) return false;
-            g->Minus_Material(mat, price);
-            break;
-    }
-    gd->Ability_Lv[at(ab)] += 1;
-    return true;
+    return g->purchase(
+        {.in = how, .amount = static_cast<double>(price), .material = mat},
+        [&] {
+            gd->Ability_Lv[at(ab)] += 1;
+            if (stat_point) g->Plus_Sp();
+        },
+        GSM_Save::Hero, refresh);
 }
 
-void Upgrade_Actions::after_ability(int ab, bool effect) {
-    GameScript_GSM::instance->PlayerData_Save_and_Player_Data_Chanage(true);
-    ui_onoff();
-    success_clip();
-    if (effect) row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+std::function<void()> Upgrade_Actions::ability_refresh(int ab, bool effect) {
+    return [ab, effect] {
+        ui_onoff();
+        success_clip();
+        if (effect) row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+    };
 }
 
 void Upgrade_Actions::toupgrade_ability_LV(int ab) {
-    if (!upgrade_ability(ab, Pay::Sp, 0)) return;
-    GameScript_GSM::instance->PlayerData_Save_and_Player_Data_Chanage(true);
-    ui_onoff();
-    if (Lobby_0_Upgrade_Manager* list = Lobby_0_Upgrade_Manager::instance) list->SetUI_Onoff_Invens();
-    success_clip();
-    row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+    upgrade_ability(ab, GSM_Price::In::Sp, 0, false, [ab] {
+        ui_onoff();
+        if (Lobby_0_Upgrade_Manager* list = Lobby_0_Upgrade_Manager::instance) list->SetUI_Onoff_Invens();
+        success_clip();
+        row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+    });
 }
 
 void Upgrade_Actions::toupgrade_ability(int ab) {
-    if (!upgrade_ability(ab, Pay::Gold, 0)) return;
-    after_ability(ab, false);
+    upgrade_ability(ab, GSM_Price::In::Gold, 0, false, ability_refresh(ab, false));
 }
 
 void Upgrade_Actions::toupgrade_ability_Gem(int ab) {
-    if (!upgrade_ability(ab, Pay::Gem, 0)) return;
-    if (ab == 7 || ab == 8) GameScript_GSM::instance->Plus_Sp();
-    after_ability(ab, true);
+    upgrade_ability(ab, GSM_Price::In::Gem, 0, grants_stat_point(ab), ability_refresh(ab, true));
 }
 
 void Upgrade_Actions::toupgrade_ability_Gold(int ab) {
-    if (!upgrade_ability(ab, Pay::Gold, 0)) return;
-    if (ab == 7 || ab == 8) GameScript_GSM::instance->Plus_Sp();
-    after_ability(ab, true);
+    upgrade_ability(ab, GSM_Price::In::Gold, 0, grants_stat_point(ab), ability_refresh(ab, true));
 }
 
 void Upgrade_Actions::toupgrade_ability_Material(int ab) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return;
     int mat = -1;
-    if (!rule("ability", ab, [&] { mat = book->Get_Index_Ability_Numb_to_Material_Index(ab); })) return;
-    if (!upgrade_ability(ab, Pay::Material, mat)) return;
-    after_ability(ab, true);
+    if (!rule_safe::run([&] { mat = book->Get_Index_Ability_Numb_to_Material_Index(ab); }, "ability refused")) return;
+    upgrade_ability(ab, GSM_Price::In::Material, mat, false, ability_refresh(ab, true));
 }
 
 void Upgrade_Actions::toupgrade_ability_Sliver(int ab) {
-    if (!upgrade_ability(ab, Pay::Material, kMaterialSliver)) return;
-    GameScript_GSM::instance->PlayerData_Save_and_Player_Data_Chanage(true);
-    ui_onoff();
-    success_clip();
-    if (auto* stream = world().services().get<DataStreamManager>()) stream->Set_Change_Max_Time();
-    row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+    upgrade_ability(ab, GSM_Price::In::Material, kMaterialSliver, false, [this, ab] {
+        ui_onoff();
+        success_clip();
+        if (auto* stream = world().services().get<DataStreamManager>()) stream->Set_Change_Max_Time();
+        row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+    });
 }
 
 void Upgrade_Actions::toupgrade_ability_Pupple(int ab) {
-    if (!upgrade_ability(ab, Pay::Material, kMaterialPupple)) return;
-    GameScript_GSM::instance->PlayerData_Save_and_Player_Data_Chanage(true);
-    ui_onoff();
-    success_clip();
-    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->SetPlayer_Gun();
-    friends_refresh();
-    robots_refresh();
-    row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+    upgrade_ability(ab, GSM_Price::In::Material, kMaterialPupple, false, [ab] {
+        ui_onoff();
+        success_clip();
+        if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->SetPlayer_Gun();
+        friends_refresh();
+        robots_refresh();
+        row_effect(&UIEF_W_Script::LV_EF_ABILITY, ab);
+    });
 }
 
 // ---- skills ----
@@ -231,23 +211,26 @@ void Upgrade_Actions::tolearn_skill(int sk) {
     if (!ready(g, gd, book) || !in(sk, 0, kSkills) || gd->Skill_Unlock[at(sk)]) return;
     int price = 0;
     bool open = false;
-    if (!rule("skill", sk, [&] {
-            price = book->GetPrice_Skill_Learn(sk);
-            open = book->Get_Unlock_Skill(sk);
-        }))
+    if (!rule_safe::run(
+            [&] {
+                price = book->GetPrice_Skill_Learn(sk);
+                open = book->Get_Unlock_Skill(sk);
+            },
+            "skill refused"))
         return;
-    if (!open || g->Now_Gold() < static_cast<double>(price)) return;
-    g->Minus_Gold(price);
-    gd->Skill_Unlock[at(sk)] = true;
-    g->PlayerData_Save(false);
-    ui_onoff();
-    if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Skill_On_Off();
-    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) {
-        hero->ULT_Stream[at(sk)] = hero->ULT_MAX[at(sk)];
-        hero->Stream_ULT();
-    }
-    success_clip();
-    row_effect(nullptr, sk);
+    if (!open) return;
+    g->purchase(
+        gold(price), [&] { gd->Skill_Unlock[at(sk)] = true; }, GSM_Save::Plain,
+        [sk] {
+            ui_onoff();
+            if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Skill_On_Off();
+            if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) {
+                hero->ULT_Stream[at(sk)] = hero->ULT_MAX[at(sk)];
+                hero->Stream_ULT();
+            }
+            success_clip();
+            row_effect(nullptr, sk);
+        });
 }
 
 void Upgrade_Actions::toupgrade_skill(int slot) {
@@ -258,17 +241,18 @@ void Upgrade_Actions::toupgrade_skill(int slot) {
     const int skill = slot < 6 ? slot / 2 : 3;
     if (!gd->Skill_Unlock[at(skill)] || gd->Skill_Lv[at(slot)] >= book->MAX_SKILL_LV) return;
     int price = 0;
-    if (!rule("skill upgrade", slot, [&] { price = book->GetPrice_Skill_Upgrade(slot); })) return;
+    if (!rule_safe::run([&] { price = book->GetPrice_Skill_Upgrade(slot); }, "skill upgrade refused")) return;
     // A price of 0 is a level the rules do not price: never free.
-    if (price <= 0 || g->Now_Gold() < static_cast<double>(price)) return;
-    g->Minus_Gold(price);
-    gd->Skill_Lv[at(slot)] += 1;
-    g->PlayerData_Save(true);
-    ui_onoff();
-    if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Skill_On_Off();
-    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->Ult_Setting();
-    success_clip();
-    row_effect(&UIEF_W_Script::LV_EF_SKILL, slot);
+    if (price <= 0) return;
+    g->purchase(
+        gold(price), [&] { gd->Skill_Lv[at(slot)] += 1; }, GSM_Save::Power_Toast,
+        [slot] {
+            ui_onoff();
+            if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Skill_On_Off();
+            if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->Ult_Setting();
+            success_clip();
+            row_effect(&UIEF_W_Script::LV_EF_SKILL, slot);
+        });
 }
 
 // ---- zombie lures ----
@@ -281,7 +265,9 @@ void Upgrade_Actions::tobuy_zombie(int z) {
     const DataTableManager* tables = DataTableManager::Instance;
     const RefZombie* row = tables != nullptr ? tables->refZombie.try_get(z) : nullptr;
     bool locked = true;
-    if (row == nullptr || !rule("zombie lure", z, [&] { locked = book->Check_Zombie_Locked(z); }) || locked) return;
+    if (row == nullptr || !rule_safe::run([&] { locked = book->Check_Zombie_Locked(z); }, "zombie lure refused") ||
+        locked)
+        return;
     if (g->Now_Gold() < static_cast<double>(row->ITEM_BUY_PRICE)) return;
     g->Minus_Gold(row->ITEM_BUY_PRICE);
     gd->Zombie_Attract_Bool[at(z)] = true;
@@ -325,17 +311,21 @@ void Upgrade_Actions::toupgrade_zombie(int z) {
     const DataBaseScript* book = nullptr;
     if (!ready(g, gd, book) || !in(z, 1, kLureArray) || !gd->Zombie_Attract_Bool[at(z)]) return;
     int price = 0;
-    if (!rule("zombie lure", z, [&] { price = book->GetData_Zombie_Upgrade_Price(z); })) return;
+    if (!rule_safe::run([&] { price = book->GetData_Zombie_Upgrade_Price(z); }, "zombie lure refused")) return;
     if (gd->Zombie_Attract_Lv[at(z)] >= book->Get_Zombie_Max_Lv(z)) return;
-    if (g->Now_Gold() < static_cast<double>(price)) return;
-    g->Minus_Gold(price);
-    gd->Zombie_Attract_Lv[at(z)] += 1;
-    if (gd->Zombie_Attract_Lv[at(z)] >= 10) gd->Infor_ZombieAttract_LV10 += 1;
-    g->PlayerData_Save_and_Player_Data_Chanage(true);
-    ui_onoff();
-    if (Base_Manager* list = Base_Manager::instance) list->SetUI_Invens();
-    success_clip();
-    row_effect(&UIEF_W_Script::LV_EF_ZOMBIE, z);
+    g->purchase(
+        gold(price),
+        [&] {
+            gd->Zombie_Attract_Lv[at(z)] += 1;
+            if (gd->Zombie_Attract_Lv[at(z)] >= 10) gd->Infor_ZombieAttract_LV10 += 1;
+        },
+        GSM_Save::Hero,
+        [z] {
+            ui_onoff();
+            if (Base_Manager* list = Base_Manager::instance) list->SetUI_Invens();
+            success_clip();
+            row_effect(&UIEF_W_Script::LV_EF_ZOMBIE, z);
+        });
 }
 
 // ---- mercenaries ----
@@ -347,20 +337,27 @@ void Upgrade_Actions::tohire(int m) {
     if (!ready(g, gd, book) || !in(m, 0, kMercenaries) || gd->Friend_Unlock[at(m)]) return;
     int price = 0;
     bool open = false;
-    if (!rule("mercenary", m, [&] {
-            price = book->GetPrice_Mercenary_Hire(m);
-            open = book->Check_Unlock_Supporter(0, m);
-        }))
+    if (!rule_safe::run(
+            [&] {
+                price = book->GetPrice_Mercenary_Hire(m);
+                open = book->Check_Unlock_Supporter(0, m);
+            },
+            "mercenary refused"))
         return;
-    if (!open || g->Now_Gold() < static_cast<double>(price)) return;
-    g->Minus_Gold(price);
-    gd->Friend_Unlock[at(m)] = true;
-    gd->Friend_Active[at(m)] = true;
-    g->PlayerData_Save(true);
-    friends_refresh();
-    ui_onoff();
-    success_clip();
-    row_effect(nullptr, m);
+    if (!open) return;
+    g->purchase(
+        gold(price),
+        [&] {
+            gd->Friend_Unlock[at(m)] = true;
+            gd->Friend_Active[at(m)] = true;
+        },
+        GSM_Save::Power_Toast,
+        [m] {
+            friends_refresh();
+            ui_onoff();
+            success_clip();
+            row_effect(nullptr, m);
+        });
 }
 
 void Upgrade_Actions::tohire_on(int m) {
@@ -386,22 +383,23 @@ void Upgrade_Actions::tobuy_drone(int d) {
     const RefDrone* row = tables != nullptr ? tables->refDrone.try_get(d) : nullptr;
     if (row == nullptr) return;
     const int price = row->DR_BUY_PRICE;
-    if (row->DR_BUY_TYPE == 0) {
-        if (g->Now_Gold() < static_cast<double>(price)) return;
-        g->Minus_Gold(price);
-    } else if (row->DR_BUY_TYPE == 1) {
-        if (g->Now_Gem() < price) return;
-        g->Minus_Gem(price);
-    } else if (price > 0) {
-        return;  // no currency to pay with
-    }
-    gd->Artipact_Unlock[at(d)] = true;
-    gd->Artipact_Lv[0] = d;
-    g->PlayerData_Save_and_Player_Data_Chanage(true);
-    drone_refresh(*g);
-    ui_onoff();
-    success_clip();
-    row_effect(nullptr, d);
+    GSM_Price cost = gold(price);
+    if (row->DR_BUY_TYPE == 1) cost.in = GSM_Price::In::Gem;
+    else if (row->DR_BUY_TYPE != 0 && price > 0) return;  // no currency to pay with
+    else if (row->DR_BUY_TYPE != 0) cost = {};
+    g->purchase(
+        cost,
+        [&] {
+            gd->Artipact_Unlock[at(d)] = true;
+            gd->Artipact_Lv[0] = d;
+        },
+        GSM_Save::Hero,
+        [g, d] {
+            drone_refresh(*g);
+            ui_onoff();
+            success_clip();
+            row_effect(nullptr, d);
+        });
 }
 
 void Upgrade_Actions::todrone_on(int d) {
@@ -426,19 +424,22 @@ void Upgrade_Actions::todrone_upgrade(int d) {
     if (row == nullptr || !in(row->DR_UPGRADE_TYPE, 0, GameScript_GSM::kMaterials)) return;
     int price = 0;
     int cap = 0;
-    if (!rule("drone", d, [&] {
-            price = book->Get_Price_Drone_Upgrade(d);
-            cap = book->Get_MaxLV_Drone(d);
-        }))
+    if (!rule_safe::run(
+            [&] {
+                price = book->Get_Price_Drone_Upgrade(d);
+                cap = book->Get_MaxLV_Drone(d);
+            },
+            "drone refused"))
         return;
-    if (gd->Artipact_Lv[at(d)] >= cap || g->Now_Material(row->DR_UPGRADE_TYPE) < price) return;
-    g->Minus_Material(row->DR_UPGRADE_TYPE, price);
-    gd->Artipact_Lv[at(d)] += 1;
-    g->PlayerData_Save_and_Player_Data_Chanage(true);
-    drone_refresh(*g);
-    ui_onoff();
-    success_clip();
-    row_effect(&UIEF_W_Script::LV_EF_DRONE, d);
+    if (gd->Artipact_Lv[at(d)] >= cap) return;
+    g->purchase(
+        material(row->DR_UPGRADE_TYPE, price), [&] { gd->Artipact_Lv[at(d)] += 1; }, GSM_Save::Hero,
+        [g, d] {
+            drone_refresh(*g);
+            ui_onoff();
+            success_clip();
+            row_effect(&UIEF_W_Script::LV_EF_DRONE, d);
+        });
 }
 
 // ---- robot towers ----
@@ -462,14 +463,14 @@ void Upgrade_Actions::torobot_upgrade(int r) {
     if (!ready(g, gd, book) || !in(r, 0, kRobots) || gd->Robot_Lv[at(r)] >= kRobotMaxLv) return;
     const int mat = RefRobot::upgrade_material(r);
     const int price = book->GetPrice_Robot_Upgrade(r);
-    if (g->Now_Material(mat) < price) return;
-    g->Minus_Material(mat, price);
-    gd->Robot_Lv[at(r)] += 1;
-    g->PlayerData_Save_and_Player_Data_Chanage(true);
-    robots_refresh();
-    ui_onoff();
-    success_clip();
-    row_effect(&UIEF_W_Script::LV_EF_ROBOT, r);
+    g->purchase(
+        material(mat, price), [&] { gd->Robot_Lv[at(r)] += 1; }, GSM_Save::Hero,
+        [r] {
+            robots_refresh();
+            ui_onoff();
+            success_clip();
+            row_effect(&UIEF_W_Script::LV_EF_ROBOT, r);
+        });
 }
 
 void Upgrade_Actions::torobot_craft(int r) {
@@ -490,24 +491,24 @@ void Upgrade_Actions::tobuy_base(int b) {
     const DataTableManager* tables = DataTableManager::Instance;
     const RefBase* row = tables != nullptr ? tables->refBase.try_get(b) : nullptr;
     bool open = false;
-    if (row == nullptr || !rule("base", b, [&] { open = book->Check_Base_Locked(b); }) || !open) return;
-    const int price = row->BASE_BUY_VALUE;
-    if (row->BASE_BUY_INDEX == 0) {
-        if (g->Now_Gold() < static_cast<double>(price)) return;
-        g->Minus_Gold(price);
-    } else {
-        if (g->Now_Gem() < price) return;
-        g->Minus_Gem(price);
-    }
-    gd->Map_Unlock[at(b)] = true;
-    g->Map_Numb = b;
-    g->PlayerData_Save_and_Player_Data_Chanage(true);
-    ui_onoff();
-    g->SetMap();
-    if (GameScript_UI* ui = GameScript_UI::instance) ui->toclose();
-    success_clip();
-    base_shown();
-    row_effect(nullptr, b);
+    if (row == nullptr || !rule_safe::run([&] { open = book->Check_Base_Locked(b); }, "base refused") || !open) return;
+    GSM_Price cost = gold(row->BASE_BUY_VALUE);
+    if (row->BASE_BUY_INDEX != 0) cost.in = GSM_Price::In::Gem;
+    g->purchase(
+        cost,
+        [&] {
+            gd->Map_Unlock[at(b)] = true;
+            g->Map_Numb = b;
+        },
+        GSM_Save::Hero,
+        [this, g, b] {
+            ui_onoff();
+            g->SetMap();
+            if (GameScript_UI* ui = GameScript_UI::instance) ui->toclose();
+            success_clip();
+            base_shown();
+            row_effect(nullptr, b);
+        });
 }
 
 void Upgrade_Actions::toselect_base(int b) {
@@ -543,7 +544,9 @@ void Upgrade_Actions::tocraft_material_numb(int m, int n) {
     const DataBaseScript* book = nullptr;
     if (!ready(g, gd, book) || n <= 0) return;
     std::vector<int> recipe;
-    if (!rule("material recipe", m, [&] { recipe = book->GetData_Craft_Material(m); }) || recipe.size() < 4) return;
+    if (!rule_safe::run([&] { recipe = book->GetData_Craft_Material(m); }, "material recipe refused") ||
+        recipe.size() < 4)
+        return;
     const int src = recipe[0];
     const int product = recipe[1];
     if (!in(src, 0, GameScript_GSM::kMaterials) || !in(product, 0, GameScript_GSM::kMaterials)) return;

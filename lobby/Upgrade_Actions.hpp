@@ -9,12 +9,13 @@
 // record, saves through the wallet, refreshes the open menu and plays its
 // feedback.
 
+#include <functional>
 #include <string>
 
+#include "combat/GameScript_GSM.hpp"
 #include "engine/behaviour.hpp"
 
 class DataBaseScript;
-class GameScript_GSM;
 struct GameData;
 
 class Upgrade_Actions : public eng::Behaviour {
@@ -56,10 +57,12 @@ public:
     void craft_btn(int c);
 
 private:
-    enum class Pay { Sp, Gold, Gem, Material };
-    // The common ability road: checks, pays `price` of `how` (material `mat`).
-    bool upgrade_ability(int ab, Pay how, int mat);
-    void after_ability(int ab, bool effect);
+    // The common ability road: checks, then the purchase in `how` (material
+    // `mat`): a level (and a stat point with `stat_point`), the save with the
+    // hero, then `refresh`.
+    bool upgrade_ability(int ab, GSM_Price::In how, int mat, bool stat_point, const std::function<void()>& refresh);
+    // The refresh of most ability rows: buttons, sound, and the row's effect.
+    static std::function<void()> ability_refresh(int ab, bool effect);
     // The lure selection; false (nothing done) with no zombie on the field.
     bool select_zombie(int z);
     void base_shown();

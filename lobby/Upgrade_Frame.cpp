@@ -9,6 +9,7 @@
 #include "lobby/UIEF_Frame.hpp"
 #include "lobby/UIEF_W_Script.hpp"
 #include "lobby/UI_Page.hpp"
+#include "lobby/Upgrade_Ability_Kinds.hpp"
 #include "lobby/Upgrade_Actions.hpp"
 #include "lobby/Upgrade_Layout.hpp"
 #include "lobby/Upgrade_Lists.hpp"
@@ -16,6 +17,7 @@
 #include "lobby/Upgrade_Row.hpp"
 #include "lobby/Upgrade_Rows_Hero.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 
 namespace upgrade_frame {
@@ -32,69 +34,35 @@ constexpr float kHeight = 88.0f;
 
 eng::Vec2 row_at(int k) { return {0.0f, kTop - kPitch * 0.5f - kPitch * static_cast<float>(k)}; }
 
-// The handler and the currency icon of an ability, by the currency its
-// price is in.
-struct AbilityPay {
-    const char* handler;
-    std::string icon;
-};
-
-AbilityPay ability_pay(int ab) {
-    if (ab <= 3 || ab == 99) return {"toupgrade_ability_LV", "icon_stat_point"};
-    if (ab == 7 || ab == 9) return {"toupgrade_ability_Gold", "Icon_Gold"};
-    if (ab <= 8) return {"toupgrade_ability_Gem", "Icon_Gem"};
-    if (ab <= 19) return {"toupgrade_ability_Material", "m_" + std::to_string(ab - 10)};
-    if (ab <= 32) return {"toupgrade_ability_Sliver", "m_35"};
-    return {"toupgrade_ability_Pupple", "m_39"};
-}
-
 std::string material_name(int m) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return {};
-    try {
-        return book->Get_Name_Material(m);
-    } catch (const std::exception&) {
-        return {};
-    }
+    return rule_safe::call([&] { return book->Get_Name_Material(m); }, std::string(), "material name");
 }
 
-// The name an ability row shows (abilities 0..3 and 99 write their own).
+// The name an ability row shows, by its kind's text.
 std::string ability_name(int ab) {
-    switch (ab) {
-        case 0:
-        case 99: return info(i::ABILITY_ATTACK);
-        case 1: return info(i::ABILITY_CRIT_CHANCE);
-        case 2: return info(i::ABILITY_CRIT_DAMAGE);
-        case 3: return info(i::ABILITY_DOUBLE_SHOT);
-        case 4: return info(i::STAT_BULLETS);
-        case 5: return info(i::STAT_RELOAD_SPEED);
-        case 6: return lang(t::ABILITY_TAP_SPEED);
-        case 7: return lang(t::ABILITY_STAT_POINT_GOLD);
-        case 8: return lang(t::ABILITY_STAT_POINT_GEM);
-        case 9: return info(i::STAT_DIVISION_DAMAGE);
-        case 20: return info(i::STAT_GOLD);
-        case 21: return info(i::STAT_ITEM_DROP);
-        case 22: return info(i::STAT_EXPERIENCE);
-        case 23: return info(i::STAT_CHEST_DROP);
-        case 24: return info(i::STAT_UPGRADE_SUCCESS);
-        case 40: return lang(t::WALL_HP);
-        case 41: return lang(t::ABILITY_ENEMY_SPEED);
-        case 42: return info(i::STAT_DAMAGE);
-        case 43: return info(i::STAT_BULLETS);
-        case 44: return lang(t::ABILITY_MERC_DAMAGE);
-        case 45: return lang(t::ABILITY_MERC_BULLETS);
-        case 46: return lang(t::ABILITY_ROBOT_DAMAGE);
-        case 47: return lang(t::ABILITY_ROBOT_RATE);
-        default: break;
-    }
-    if (ab >= 10 && ab <= 19) return info(i::STAT_DIVISION_DAMAGE) + " (" + material_name(ab - 10) + ")";
-    if (ab >= 25 && ab <= 32) {
-        // Hunting, boss raid, base defence, event: the cap, then the refill time.
-        const int modes[4] = {t::MODE_HUNTING, t::BOSS_RAID, t::MODE_BASE_DEFENCE, t::EVENT};
-        const int k = ab - 25;
-        return lang(modes[k / 2]) + " " + lang(k % 2 == 0 ? t::ABILITY_TICKET_CAP : t::ABILITY_TICKET_TIME);
+    const upgrade_abilities::Ability_Kind& k = upgrade_abilities::ability_kind(ab);
+    using upgrade_abilities::Name_From;
+    switch (k.name_from) {
+        case Name_From::None: return {};
+        case Name_From::Info: return info(k.name_id);
+        case Name_From::Lang: return lang(k.name_id);
+        case Name_From::Material: return info(k.name_id) + " (" + material_name(ab - k.first) + ")";
+        case Name_From::Ticket: {
+            // Hunting, boss raid, base defence, event: the cap, then the refill time.
+            const int modes[4] = {t::MODE_HUNTING, t::BOSS_RAID, t::MODE_BASE_DEFENCE, t::EVENT};
+            const int n = ab - k.first;
+            return lang(modes[n / 2]) + " " + lang(n % 2 == 0 ? t::ABILITY_TICKET_CAP : t::ABILITY_TICKET_TIME);
+        }
     }
     return {};
+}
+
+// The price's icon of an ability row.
+std::string ability_icon(int ab) {
+    const upgrade_abilities::Ability_Kind& k = upgrade_abilities::ability_kind(ab);
+    return k.icon != nullptr ? std::string(k.icon) : "m_" + std::to_string(ab - k.first);
 }
 
 Btn_1_Ability* ability_row(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef, int ab, eng::Vec2 at) {
@@ -102,14 +70,14 @@ Btn_1_Ability* ability_row(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef
     if (ef != nullptr) lobby::link_level_up_row(ef->LVUP_ABILITY, ab, *r.parent());
     auto* rw = r.parent()->add<Btn_1_Ability>();
     rw->Numb = ab;
-    const AbilityPay pay = ability_pay(ab);
+    const char* handler = upgrade_abilities::ability_kind(ab).handler;
     rw->Label_Name = &label(r, "Label_Name", ability_name(ab), {-200.0f, 20.0f}, 20, 4).set_max_width(360.0f).node();
     rw->Label_Value = &label(r, "Label_Value", "", {-200.0f, -18.0f}, 18, 4).node();
     rw->Label_Lv = &label(r, "Label_Lv", "", {80.0f, 20.0f}, 18, 4).node();
-    rw->Btn_Upgrade = int_button(r, "Btn_Upgrade", "btn_action", {270.0f, 0.0f}, {140.0f, 70.0f}, root, pay.handler,
-                                 lang(t::UPGRADE), &rw->Sprite_Upgrade);
+    rw->Btn_Upgrade = int_button(r, "Btn_Upgrade", "btn_action", {270.0f, 0.0f}, {140.0f, 70.0f}, root,
+                                 handler != nullptr ? handler : "", lang(t::UPGRADE), &rw->Sprite_Upgrade);
     ui::Builder up = r.in(rw->Btn_Upgrade.get(r.world()));
-    rw->Label_UpgradePrice = price(up, pay.icon);
+    rw->Label_UpgradePrice = price(up, ability_icon(ab));
     rw->Btn_Max = marker(r, "Btn_Max", "btn_tab", {270.0f, 0.0f}, lang(t::UI_MAX));
     rw->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang(t::UI_LOCKED));
     return rw;

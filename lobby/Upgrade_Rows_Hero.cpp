@@ -8,6 +8,7 @@
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "lobby/Upgrade_Ability_Kinds.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
@@ -62,10 +63,11 @@ void Btn_1_Ability::SetUI() {
             show(w, Btn_Max, true);
             text(w, Label_Value, "[99ff00]" + now);
         }
-        static constexpr int kName[4] = {1, 2, 3, 4};
-        if (Numb <= 3 || Numb == 99) {
+        // The stat-point rows write their name with the level.
+        if (const upgrade_abilities::Ability_Kind& k = upgrade_abilities::ability_kind(Numb);
+            k.handler == upgrade_abilities::kBySp) {
             const char* tail = Numb == 0 ? " - 1 [LV." : Numb == 99 ? " - 2 [LV." : " [LV.";
-            text(w, Label_Name, info(Numb == 99 ? 1 : kName[Numb]) + tail + std::to_string(L) + "]");
+            text(w, Label_Name, info(k.name_id) + tail + std::to_string(L) + "]");
         }
     } catch (const std::exception& e) {
         eng::log_error("ability row " + std::to_string(Numb) + ": " + e.what());

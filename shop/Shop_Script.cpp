@@ -70,10 +70,12 @@ void Shop_Script::on_destroy() { registration_.leave(); }
 void Shop_Script::start() {
     // The save road refreshes the shop's labels after every save, or when the shop next opens.
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
-        if (eng::Node* shop = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kShopMenu) : nullptr)
+        if (eng::Node* shop =
+                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kShopMenu) : nullptr)
             handles_ += save_refresh::add_screen_refresher(*gsm, kSaveShopPrices, *shop, [this] { SetUI_Draw_UI(); });
     }
-    // The shop's ticket counts, written by the wallet with the header's (its modes: 0 hunting, 1 boss raid, 2 base defence, 3 event).
+    // The shop's ticket counts, written by the wallet with the header's (its modes: 0 hunting, 1 boss raid, 2 base
+    // defence, 3 event).
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
         if (Label_Ticket_Shop[0].get(world()) != nullptr) gsm->Label_Ticket_Occupation_inshop = Label_Ticket_Shop[0];
         if (Label_Ticket_Shop[1].get(world()) != nullptr) gsm->Label_Ticket_Defense_inshop = Label_Ticket_Shop[1];
@@ -95,7 +97,8 @@ void Shop_Script::start() {
         handles_ += g.BUY_SKIN_MIX_55X.fill([this](int star) { return BUY_SKIN_MIX_55X(star); });
     }
     // The event panel redraws the packs' event markers.
-    if (Lobby_Event* ev = Lobby_Event::instance) handles_ += ev->shop_event_markers.fill([this] { SetUI_Shop_Event(); });
+    if (Lobby_Event* ev = Lobby_Event::instance)
+        handles_ += ev->shop_event_markers.fill([this] { SetUI_Shop_Event(); });
     // The check-in hands its day's reward to the shop.
     if (Check_7* check = Check_7::instance) handles_ += check->Get_Day_7.fill([this](int day) { Get_Day_7(day); });
     SetUI_Draw_UI();
@@ -124,17 +127,18 @@ void Shop_Script::buy_ticket(int kind) {
         case 3: price = EVE_TICKET_PRICE, ticket = &gsm->EVENT_TICKET; break;
         default: eng::log_error("shop: no ticket kind " + std::to_string(kind)); return;
     }
-    if (gsm->Now_Gem() < price) return;
-    gsm->Minus_Gem(price);
     // The mode's cap is not tested: a bought ticket may go above it.
-    *ticket = eng::sat_add(*ticket, 1);
-    gsm->PlayerData_Save(false);
-    SETUI_ONOFF();
-    if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
-        ef->Make_UI_Effect(1);
-        ef->TOBUY_TICKET(kind);
-    }
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(0);
+    gsm->purchase(
+        {.in = GSM_Price::In::Gem, .amount = static_cast<double>(price)},
+        [ticket] { *ticket = eng::sat_add(*ticket, 1); }, GSM_Save::Plain,
+        [this, kind] {
+            SETUI_ONOFF();
+            if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
+                ef->Make_UI_Effect(1);
+                ef->TOBUY_TICKET(kind);
+            }
+            if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(0);
+        });
 }
 
 void Shop_Script::toreset_sp() {

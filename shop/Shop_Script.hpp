@@ -40,6 +40,7 @@ class Btn_Lvpacks;
 class Btn_Lvpacks_Pass;
 class BTN_Skin_Ticket;
 struct GameData;
+class DataBaseScript;
 
 class Shop_Script : public eng::Behaviour {
 public:
@@ -72,7 +73,7 @@ public:
     ui::WidgetRef<ui::Sprite> Sprite_Btn_Warehouse;
     // Price labels of the skin draws (gems: 1, 11, 55; gold: 1, 11, 55, 220; tickets: 1, 11, 55).
     std::array<ui::WidgetRef<ui::Label>, 10> Label_Price_Skin{};
-    ui::WidgetRef<ui::Label> Label_Skin_Ticket;  // skin tickets held
+    ui::WidgetRef<ui::Label> Label_Skin_Ticket;          // skin tickets held
     ui::WidgetRef<BTN_Skin_Ticket> Skin_Ticket_Counter;  // the ticket draws' held / needed
     // The ticket counts by the shop's kind (hunting, base defence, boss raid,
     // event); the wallet writes them with the header's.
@@ -147,22 +148,27 @@ public:
 
 private:
     enum class Pay { Gems, Gold, Tickets, Free };
+    // Written with designated initialisers; what a draw leaves out is the
+    // usual: no cool-down, behind the input gate, with its sound and cloud copy.
     struct Skin_Draw {
-        Pay pay;
-        int price;       // gems or gold; for tickets the count
-        int pool;        // 1 premium, 0 normal
-        int count;       // skins drawn
-        int cool_slot;   // the gold draws' timer slot, -1 none
-        std::string popup;
-        const char* message;
-        bool gated;
-        bool sound;
-        bool cloud;
+        Pay pay = Pay::Free;
+        int price = 0;                      // gems or gold; for tickets the count
+        int pool = 0;                       // 1 premium, 0 normal
+        int count = 1;                      // skins drawn
+        int cool_slot = -1;                 // the gold draws' timer slot, -1 none
+        std::string popup;                  // the result popup's template
+        const char* message = "SetWeapon";  // the popup's handler for the skins
+        bool gated = true;
+        bool sound = true;
+        bool cloud = true;
     };
     void run_skin_draw(const Skin_Draw& d);
-    // Rolls `count` skins of the pool; empty when the rule fails.
+    // One skin by the rule `draw` for each of `args` (a pool, a star); none,
+    // logged as `what`, when the rule throws or gives a number outside
+    // 1..kMaxSkinNumber, so nothing is paid for a failed roll.
+    std::vector<int> roll_skins(const char* what, int (DataBaseScript::*draw)(int), const std::vector<int>& args);
+    // `count` skins of the pool (1 premium, 0 normal).
     std::vector<int> roll_skins(int pool, int count);
-    std::vector<int> roll_skins_of_star(const std::vector<int>& stars);
     bool grant_skin(int skin);
     eng::Node* spawn_popup(const std::string& name, const char* message, const std::vector<int>& values, bool single);
     void hero_reread();

@@ -1,7 +1,6 @@
 // The shop's skin draws (gems, gold, skin tickets, free videos) and the
 // grants of the skin screen's fusions.
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,9 @@
 #include "lobby/Game_Option.hpp"
 #include "lobby/State_Manager.hpp"
 #include "platform/prefs.hpp"
-#include "rules/DataBaseScript.hpp"
 #include "progression/Screen_Kit.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "shop/Shop_Script.hpp"
 #include "ui/builder.hpp"
 #include "ui/label.hpp"
@@ -35,41 +35,77 @@ constexpr int kGetSkinColour = 9;
 // ---------------------------------------------------------------- the draws by price
 
 void Shop_Script::BUY_SKIN() {
-    run_skin_draw({Pay::Gems, SKIN_PRICE, 1, 1, -1, OB_SKIN_BUY, "SetWeapon", true, true, true});
+    run_skin_draw({.pay = Pay::Gems, .price = SKIN_PRICE, .pool = 1, .popup = OB_SKIN_BUY});
 }
 void Shop_Script::BUY_SKIN_11X() {
-    run_skin_draw({Pay::Gems, SKIN_PRICE_11X, 1, 11, -1, OB_SKIN_BUY_10X, "SetWeapon_10x", true, true, true});
+    run_skin_draw({.pay = Pay::Gems,
+                   .price = SKIN_PRICE_11X,
+                   .pool = 1,
+                   .count = 11,
+                   .popup = OB_SKIN_BUY_10X,
+                   .message = "SetWeapon_10x"});
 }
 void Shop_Script::BUY_SKIN_55X() {
-    run_skin_draw({Pay::Gems, SKIN_PRICE_55X, 1, 55, -1, OB_SKIN_BUY_50X, "SetWeapon_50x", true, true, true});
+    run_skin_draw({.pay = Pay::Gems,
+                   .price = SKIN_PRICE_55X,
+                   .pool = 1,
+                   .count = 55,
+                   .popup = OB_SKIN_BUY_50X,
+                   .message = "SetWeapon_50x"});
 }
 void Shop_Script::BUY_SKIN_GOLD() {
-    run_skin_draw({Pay::Gold, SKIN_PRICE_GOLD, 0, 1, 4, OB_SKIN_BUY, "SetWeapon", true, true, true});
+    run_skin_draw({.pay = Pay::Gold, .price = SKIN_PRICE_GOLD, .cool_slot = 4, .popup = OB_SKIN_BUY});
 }
 void Shop_Script::BUY_SKIN_GOLD_10X() {
-    run_skin_draw({Pay::Gold, SKIN_PRICE_GOLD_11X, 0, 11, 5, OB_SKIN_BUY_10X, "SetWeapon_10x", true, true, true});
+    run_skin_draw({.pay = Pay::Gold,
+                   .price = SKIN_PRICE_GOLD_11X,
+                   .count = 11,
+                   .cool_slot = 5,
+                   .popup = OB_SKIN_BUY_10X,
+                   .message = "SetWeapon_10x"});
 }
 void Shop_Script::BUY_SKIN_GOLD_50X() {
-    run_skin_draw({Pay::Gold, SKIN_PRICE_GOLD_55X, 0, 55, 6, OB_SKIN_BUY_50X, "SetWeapon_50x", true, true, true});
+    run_skin_draw({.pay = Pay::Gold,
+                   .price = SKIN_PRICE_GOLD_55X,
+                   .count = 55,
+                   .cool_slot = 6,
+                   .popup = OB_SKIN_BUY_50X,
+                   .message = "SetWeapon_50x"});
 }
 void Shop_Script::BUY_SKIN_GOLD_220X() {
-    run_skin_draw({Pay::Gold, SKIN_PRICE_GOLD_220X, 0, 220, 7, OB_SKIN_BUY_220X, "SetWeapon_220x", true, true, true});
+    run_skin_draw({.pay = Pay::Gold,
+                   .price = SKIN_PRICE_GOLD_220X,
+                   .count = 220,
+                   .cool_slot = 7,
+                   .popup = OB_SKIN_BUY_220X,
+                   .message = "SetWeapon_220x"});
 }
 void Shop_Script::BUY_SKIN_TICKET() {
-    run_skin_draw({Pay::Tickets, 1, 1, 1, -1, OB_SKIN_BUY, "SetWeapon", true, true, true});
+    run_skin_draw({.pay = Pay::Tickets, .price = 1, .pool = 1, .popup = OB_SKIN_BUY});
 }
 void Shop_Script::BUY_SKIN_TICKET_11X() {
-    run_skin_draw({Pay::Tickets, 11, 1, 11, -1, OB_SKIN_BUY_10X, "SetWeapon_10x", true, true, true});
+    run_skin_draw({.pay = Pay::Tickets,
+                   .price = 11,
+                   .pool = 1,
+                   .count = 11,
+                   .popup = OB_SKIN_BUY_10X,
+                   .message = "SetWeapon_10x"});
 }
 void Shop_Script::BUY_SKIN_TICKET_55X() {
-    run_skin_draw({Pay::Tickets, 55, 1, 55, -1, OB_SKIN_BUY_50X, "SetWeapon_50x", true, true, true});
+    run_skin_draw({.pay = Pay::Tickets,
+                   .price = 55,
+                   .pool = 1,
+                   .count = 55,
+                   .popup = OB_SKIN_BUY_50X,
+                   .message = "SetWeapon_50x"});
 }
 // The video gifts: the reward dispatch has started their cool-downs.
 void Shop_Script::BUY_SKIN_FREE() {
-    run_skin_draw({Pay::Free, 0, 0, 1, -1, OB_SKIN_BUY, "SetWeapon", true, false, false});
+    run_skin_draw({.pay = Pay::Free, .popup = OB_SKIN_BUY, .sound = false, .cloud = false});
 }
 void Shop_Script::BUY_SKIN_11X_FREE() {
-    run_skin_draw({Pay::Free, 0, 0, 11, -1, OB_SKIN_BUY_10X, "SetWeapon_10x", false, true, true});
+    run_skin_draw(
+        {.pay = Pay::Free, .count = 11, .popup = OB_SKIN_BUY_10X, .message = "SetWeapon_10x", .gated = false});
 }
 
 // The 55 draws' rolls, grants and popup (the draw saves and counts after it).
@@ -82,55 +118,49 @@ void Shop_Script::Draw_Skin_55x(int pool) {
 void Shop_Script::run_skin_draw(const Skin_Draw& d) {
     if (d.gated && !State_Manager::gate_open()) return;
     GameScript_GSM* gsm = GameScript_GSM::instance;
-    GameData* gd = record();
-    if (gsm == nullptr || gd == nullptr) return;
+    if (gsm == nullptr || record() == nullptr) return;
     DataStreamManager* stream = world().services().get<DataStreamManager>();
+    GSM_Price price{.amount = static_cast<double>(d.price)};
     switch (d.pay) {
-        case Pay::Gems:
-            if (gsm->Now_Gem() < d.price) return;
-            break;
+        case Pay::Gems: price.in = GSM_Price::In::Gem; break;
         case Pay::Gold:
-            if (gsm->Now_Gold() < static_cast<double>(d.price)) return;
+            price.in = GSM_Price::In::Gold;
             // Its own cool-down, tested here too: a button shown in error never draws twice.
             if (stream == nullptr || d.cool_slot < 0 || d.cool_slot >= DataStreamManager::kSlots) return;
             if (stream->BuffBool[static_cast<std::size_t>(d.cool_slot)]) return;
             break;
-        case Pay::Tickets:
-            if (gd->Skin_Ticket < d.price) return;
-            break;
-        case Pay::Free: break;
+        case Pay::Tickets: price.in = GSM_Price::In::Skin_Ticket; break;
+        case Pay::Free: price = {}; break;
     }
+    if (!gsm->can_pay(price)) return;
     // Every skin is rolled before anything is paid: a rule that fails leaves the wallet as it was.
     const std::vector<int> skins = roll_skins(d.pool, d.count);
     if (skins.empty()) return;
-    switch (d.pay) {
-        case Pay::Gems: gsm->Minus_Gem(d.price); break;
-        case Pay::Gold: gsm->Minus_Gold(static_cast<double>(d.price)); break;
-        case Pay::Tickets: gd->Skin_Ticket -= d.price; break;
-        case Pay::Free: break;
-    }
-    for (int s : skins) grant_skin(s);
-    if (d.pay == Pay::Gold) {
-        // The timed draws' cool-downs are the options' timer slots 4..7; Buff_Go
-        // adds the slot's seconds and redraws the waiting buttons.
-        if (Game_Option* opt = Game_Option::instance) {
-            opt->Buff_Go(d.cool_slot);
-        } else {
-            static constexpr float kSeconds[4] = {300.0f, 900.0f, 2400.0f, 4800.0f};
-            const auto k = static_cast<std::size_t>(d.cool_slot);
-            stream->TimeBuff[k] += kSeconds[k - 4];
-            stream->BuffBool[k] = true;
+    const auto apply = [&] {
+        for (int s : skins) grant_skin(s);
+        if (d.pay == Pay::Gold) {
+            // The timed draws' cool-downs are the options' timer slots 4..7; Buff_Go
+            // adds the slot's seconds and redraws the waiting buttons.
+            if (Game_Option* opt = Game_Option::instance) {
+                opt->Buff_Go(d.cool_slot);
+            } else {
+                static constexpr float kSeconds[4] = {300.0f, 900.0f, 2400.0f, 4800.0f};
+                const auto k = static_cast<std::size_t>(d.cool_slot);
+                stream->TimeBuff[k] += kSeconds[k - 4];
+                stream->BuffBool[k] = true;
+            }
         }
-    }
-    if (TrackingManager* trk = TrackingManager::instance) trk->TRK_DRAW_EQUIPMENT(static_cast<int>(skins.size()));
-    gsm->PlayerData_Save(false);
-    spawn_popup(d.popup, d.message, skins, d.count == 1);
-    hero_reread();
-    SETUI_ONOFF();
-    if (d.sound) {
-        if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(1);
-    }
-    if (d.cloud) cloud_copy();
+        if (TrackingManager* trk = TrackingManager::instance) trk->TRK_DRAW_EQUIPMENT(static_cast<int>(skins.size()));
+    };
+    gsm->purchase(price, apply, GSM_Save::Plain, [&] {
+        spawn_popup(d.popup, d.message, skins, d.count == 1);
+        hero_reread();
+        SETUI_ONOFF();
+        if (d.sound) {
+            if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(1);
+        }
+        if (d.cloud) cloud_copy();
+    });
 }
 
 // ---------------------------------------------------------------- single grants
@@ -168,7 +198,7 @@ bool Shop_Script::BUY_SKIN_MIX(int star, int success) {
     if (!State_Manager::gate_open()) return false;
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return false;
-    const std::vector<int> skins = roll_skins_of_star({star});
+    const std::vector<int> skins = roll_skins("skin fusion", &DataBaseScript::Get_Skin_Draw_End_by_rare, {star});
     if (skins.empty()) return false;
     grant_skin(skins[0]);
     gsm->PlayerData_Save(false);
@@ -198,17 +228,17 @@ bool Shop_Script::fusion_grant(int star, int merges, const std::string& popup, c
     if (gsm == nullptr || book == nullptr) return false;
     std::vector<int> flags;
     std::vector<int> stars;
-    try {
-        for (int i = 0; i < merges; ++i) {
-            const int ok = book->Get_Skin_Mix_Success(star);
-            flags.push_back(ok);
-            stars.push_back(star + ok);
-        }
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("skin fusion: ") + e.what());
+    if (!rule_safe::run(
+            [&] {
+                for (int i = 0; i < merges; ++i) {
+                    const int ok = book->Get_Skin_Mix_Success(star);
+                    flags.push_back(ok);
+                    stars.push_back(star + ok);
+                }
+            },
+            "skin fusion"))
         return false;
-    }
-    const std::vector<int> skins = roll_skins_of_star(stars);
+    const std::vector<int> skins = roll_skins("skin fusion", &DataBaseScript::Get_Skin_Draw_End_by_rare, stars);
     if (skins.empty()) return false;
     for (int s : skins) grant_skin(s);
     gsm->PlayerData_Save(false);
@@ -223,44 +253,31 @@ bool Shop_Script::fusion_grant(int star, int merges, const std::string& popup, c
 
 // ---------------------------------------------------------------- pieces
 
-std::vector<int> Shop_Script::roll_skins(int pool, int count) {
+std::vector<int> Shop_Script::roll_skins(const char* what, int (DataBaseScript::*draw)(int),
+                                         const std::vector<int>& args) {
     DataBaseScript* book = DataBaseScript::instance;
-    if (book == nullptr || count <= 0) return {};
+    if (book == nullptr) return {};
     std::vector<int> out;
-    out.reserve(static_cast<std::size_t>(count));
-    try {
-        for (int i = 0; i < count; ++i) out.push_back(book->Get_Skin_Draw_End(pool));
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("skin draw: ") + e.what());
+    out.reserve(args.size());
+    if (!rule_safe::run(
+            [&] {
+                for (int a : args) out.push_back((book->*draw)(a));
+            },
+            what))
         return {};
-    }
     for (int s : out) {
         if (s < 1 || s > kMaxSkinNumber) {
-            eng::log_error("skin draw: the rule gave skin " + std::to_string(s));
+            eng::log_error(std::string(what) + ": the rule gave skin " + std::to_string(s));
             return {};
         }
     }
     return out;
 }
 
-std::vector<int> Shop_Script::roll_skins_of_star(const std::vector<int>& stars) {
-    DataBaseScript* book = DataBaseScript::instance;
-    if (book == nullptr) return {};
-    std::vector<int> out;
-    out.reserve(stars.size());
-    try {
-        for (int star : stars) out.push_back(book->Get_Skin_Draw_End_by_rare(star));
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("skin fusion: ") + e.what());
-        return {};
-    }
-    for (int s : out) {
-        if (s < 1 || s > kMaxSkinNumber) {
-            eng::log_error("skin fusion: the rule gave skin " + std::to_string(s));
-            return {};
-        }
-    }
-    return out;
+std::vector<int> Shop_Script::roll_skins(int pool, int count) {
+    if (count <= 0) return {};
+    return roll_skins("skin draw", &DataBaseScript::Get_Skin_Draw_End,
+                      std::vector<int>(static_cast<std::size_t>(count), pool));
 }
 
 // A new skin becomes owned and enters the book; an owned one gains a copy.

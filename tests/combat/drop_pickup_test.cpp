@@ -162,6 +162,68 @@ TEST_F(Drop, AGemIsCreditedAndSavedWithItsNumberWhateverTheSwitch) {
     EXPECT_EQ(shown("Num_Gem"), "6");
 }
 
+// A shower of rare materials (chests opening, a level-up's rewards) collects
+// itself in one frame: every pickup is credited to the wallet and reaches the
+// record by the frame's end, and the save road runs once for all of them.
+TEST_F(Drop, ABurstOfPickupsInOneFrameCreditsEachAndRunsTheSaveRoadOnce) {
+    constexpr int kRare = 26, kCommon = 3, kEach = 150;
+    const int rare = gsm->Now_Material(kRare);
+    const int common = gsm->Now_Material(kCommon);
+    for (int i = 0; i < kEach; ++i) {
+        items->Make_Drop_Item_Material(kRare, 2, kAt, true);
+        items->Make_Drop_Item_Material(kCommon, 1, kAt, true);
+    }
+    step_seconds(9.9f, 0.1f);
+    ASSERT_EQ(count_live(combat_templates::material(kRare)), kEach);
+    int burst_frames = 0;
+    for (int frame = 0; frame < 10 && count_live(combat_templates::material(kRare)) > 0; ++frame) {
+        const int saves_before = saves;
+        log.clear();
+        world.step(0.05f);
+        if (count_live(combat_templates::material(kRare)) == kEach) continue;
+        ++burst_frames;
+        EXPECT_EQ(count_live(combat_templates::material(kRare)), 0) << "all were made in one frame";
+        EXPECT_EQ(saves - saves_before, 1);
+        EXPECT_EQ(count("red_dots"), 1);
+        EXPECT_EQ(count("fast_quest"), 1);
+        EXPECT_EQ(count("SetUI_Lv"), 1);
+    }
+    EXPECT_EQ(burst_frames, 1);
+    EXPECT_EQ(count_live(combat_templates::material(kCommon)), 0);
+    EXPECT_EQ(gsm->Now_Material(kRare), rare + 2 * kEach);
+    EXPECT_EQ(gsm->Now_Material(kCommon), common + kEach);
+    EXPECT_EQ(gd.Item_Material[kRare], rare + 2 * kEach);
+    EXPECT_EQ(at_save.Item_Material[kRare], rare + 2 * kEach);
+    EXPECT_EQ(at_save.Item_Material[kCommon], common + kEach);
+
+    // Between frames (a script's command, a test's call) a grant saves at once.
+    const int saves_before = saves;
+    gsm->Get_Materials(kRare, 1);
+    EXPECT_EQ(saves, saves_before + 1);
+    EXPECT_EQ(gd.Item_Material[kRare], rare + 2 * kEach + 1);
+}
+
+// A grant asked to save in a frame whose lobby then goes is saved as the
+// controller goes, not lost with it.
+TEST_F(Drop, AGrantOfTheLobbysLastFrameIsSavedAsTheLobbyGoes) {
+    const int rare = gsm->Now_Material(26);
+    class Grant : public eng::Behaviour {
+    public:
+        eng::Node* lobby = nullptr;
+        void update() override {
+            if (lobby == nullptr) return;
+            GameScript_GSM::instance->Get_Materials(26, 4);
+            lobby->destroy();
+            lobby = nullptr;
+        }
+    };
+    world.create("Grant")->add<Grant>()->lobby = &gsm->node();
+    const int saves_before = saves;
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(saves, saves_before + 1);
+    EXPECT_EQ(gd.Item_Material[26], rare + 4);
+}
+
 TEST_F(Drop, AWeaponPickupWithoutRoomWarnsAndStays) {
     gd.Weapon_Inven[99] = 1;  // the inventory's last slot is taken
     eng::Node* w = world.instantiate("Weapon_Pickup", kAt);

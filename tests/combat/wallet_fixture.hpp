@@ -87,6 +87,7 @@ protected:
         e.record = [this] { return &gd; };
         e.save_data = [this] {
             ++saves;
+            stream->Save_Time_Data_no_Save();  // as the keeper's write does
             at_save = gd;
             log.push_back("SaveData");
         };

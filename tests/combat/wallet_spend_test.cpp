@@ -155,3 +155,45 @@ TEST_F(WalletSpend, StatPointsResetToTheRuleBooksTotal) {
 }
 
 }  // namespace
+
+namespace {
+
+using WalletPurchase = wallet_fixture::Lobby;
+
+// The purchase step: pay, apply, save, refresh in that order; a price the
+// wallet cannot pay (or a negative one from a table) changes nothing.
+TEST_F(WalletPurchase, PaysAppliesSavesAndRefreshesInOrderOrDoesNothing) {
+    gd.Gold_New = 100;
+    gd.Skin_Ticket = 2;
+    GameScript_GSM& g = make_gsm();
+    std::vector<std::string> steps;
+    const auto apply = [&] {
+        steps.push_back("apply gold " + std::to_string(static_cast<int>(g.Now_Gold())));
+        gd.Skill_Unlock[1] = true;
+    };
+    const auto refresh = [&] { steps.push_back("refresh after " + std::to_string(saves) + " saves"); };
+
+    struct Refused {
+        GSM_Price price;
+        const char* why;
+    };
+    for (const Refused& r : {Refused{{.in = GSM_Price::In::Gold, .amount = 101}, "short of gold"},
+                             Refused{{.in = GSM_Price::In::Gold, .amount = -50}, "a negative price"},
+                             Refused{{.in = GSM_Price::In::Material, .amount = 0, .material = 100}, "no material 100"},
+                             Refused{{.in = GSM_Price::In::Skin_Ticket, .amount = 3}, "short of tickets"}}) {
+        EXPECT_FALSE(g.purchase(r.price, apply, GSM_Save::Plain, refresh)) << r.why;
+    }
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(g.Now_Gold(), 100);
+
+    ASSERT_TRUE(g.purchase({.in = GSM_Price::In::Gold, .amount = 60}, apply, GSM_Save::Plain, refresh));
+    EXPECT_EQ(steps, (std::vector<std::string>{"apply gold 40", "refresh after 1 saves"}));
+    EXPECT_TRUE(at_save.Skill_Unlock[1]);
+    EXPECT_EQ(at_save.Gold_New, 40);
+    EXPECT_EQ(g.USED_GOLD, 60);
+    ASSERT_TRUE(g.purchase({.in = GSM_Price::In::Skin_Ticket, .amount = 2}, {}, GSM_Save::Plain));
+    EXPECT_EQ(gd.Skin_Ticket, 0);
+}
+
+}  // namespace
