@@ -12,7 +12,6 @@
 #include "lobby/State_Manager.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/NumberFormat.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -103,14 +102,7 @@ void Book_Wp_Enable::SetUI_Data() {
         gsm_safe::call([&] { return book->GetName_Weapons(i); }, std::string{}, "weapon information name");
     sk::set_text(w, Label_Name, "(no." + no + ") " + name);
     sk::set_colour(w, Label_Name, star_colour);
-    sk::set_text(w, Label_Damage, std::to_string(damage));
-    sk::set_text(w, Label_Bullet, std::to_string(bullet));
-    sk::set_text(w, Label_ReloadTime, rules::format_shortest(reload_time));
-    sk::set_text(w, Label_AT_Speed, rules::format_shortest(attack_speed));
-    sk::set_text(w, Label_Pass, std::to_string(pass) + "%");
-    sk::set_text(w, Label_Headshot_Per, std::to_string(headshot_persent) + "%");
-    sk::set_text(w, Label_Headshot_Dam, std::to_string(headshot_damage) + "%");
-    sk::set_text(w, Label_Doubleshot_Per, std::to_string(doubleshot_persent) + "%");
+    sk::show_weapon_figures(w, *this);
     if (with_sp) {
         Sp_Numb = row->W_TYPE;
         Sp_Name = book->Get_String_Sp_By_Num_Book(Sp_Numb);

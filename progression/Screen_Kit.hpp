@@ -20,6 +20,9 @@ class Sprite;
 
 namespace screen_kit {
 
+// A seconds figure as the panels write it (the shortest form).
+std::string format_figure(float seconds);
+
 // A weapon's or robot's combat figures, from its table row into the panel
 // fields of the same names that the book, the craft panel and the robot
 // panel each keep.
@@ -33,6 +36,30 @@ void take_weapon_figures(Panel& p, const RefWeaponCommon& row) {
     p.headshot_persent = row.W_HEAD_PERSENT;
     p.headshot_damage = row.W_HEAD_DAMAGE;
     p.doubleshot_persent = row.W_DOUBLE_PERSENT;
+}
+
+// The weapon-stat panel of the book's weapon information and of the weapon
+// craft panel: eight caption-and-value rows in the order of the figures.
+using Stat_Labels = std::array<ui::WidgetRef<ui::Label>*, 8>;
+
+template <class Panel>
+Stat_Labels weapon_stat_labels(Panel& p) {
+    return {&p.Label_Damage,   &p.Label_Bullet,       &p.Label_ReloadTime,   &p.Label_AT_Speed,
+            &p.Label_Pass,     &p.Label_Headshot_Per, &p.Label_Headshot_Dam, &p.Label_Doubleshot_Per};
+}
+
+// Builds the rows in two columns, the first at `top`, `pitch` apart, and links their values.
+void weapon_stat_rows(ui::Builder b, const Stat_Labels& values, float top, float pitch, int depth);
+
+// Shows the figures a panel took (take_weapon_figures) in its rows.
+void show_weapon_stats(eng::World& world, const Stat_Labels& values, const std::array<std::string, 8>& texts);
+template <class Panel>
+void show_weapon_figures(eng::World& world, Panel& p) {
+    show_weapon_stats(world, weapon_stat_labels(p),
+                      {std::to_string(p.damage), std::to_string(p.bullet), format_figure(p.reload_time),
+                       format_figure(p.attack_speed), std::to_string(p.pass) + "%",
+                       std::to_string(p.headshot_persent) + "%", std::to_string(p.headshot_damage) + "%",
+                       std::to_string(p.doubleshot_persent) + "%"});
 }
 
 // A text of the language table by id; empty (and logged) when the id is missing.
