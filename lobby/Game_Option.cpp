@@ -160,7 +160,8 @@ void Game_Option::fill_hooks() {
     if (auto* stream = world().services().get<DataStreamManager>())
         handles_ += stream->hooks().Check_Video_Btn.fill([this] { Check_Video_Btn(); });
     if (GameScript_GSM* g = GameScript_GSM::instance) {
-        if (eng::Node* menu = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::MENU_OPTIONS) : nullptr) {
+        if (eng::Node* menu =
+                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::MENU_OPTIONS) : nullptr) {
             handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionSavedTime, *menu,
                                                            [this] { SetUI_Social_Saved_Time(); });
             handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionLogin, *menu, [this] { SetUI_Login(); });

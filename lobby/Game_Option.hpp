@@ -171,7 +171,7 @@ public:
     void viewvideo_mediation();
     void viewvideo_mediation_popup();
     void Check_Video_Btn();
-    void to_video_gifts();  // opens the gifts' top layer
+    void to_video_gifts();    // opens the gifts' top layer
     void viewvideo_test() {}  // the test buttons of a video: nothing
 
     // ---- gem drone ----

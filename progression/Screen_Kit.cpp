@@ -49,10 +49,14 @@ void weapon_stat_rows(ui::Builder b, const Stat_Labels& values, float top, float
         int caption;
     };
     static constexpr Row kRows[8] = {
-        {"Damage", info::STAT_DAMAGE},         {"Bullet", info::STAT_BULLETS},
-        {"ReloadTime", info::STAT_RELOAD_SPEED}, {"AT_Speed", info::STAT_ATTACK_SPEED},
-        {"Pass", info::STAT_PIERCE},           {"Headshot_Per", info::STAT_CRIT_CHANCE},
-        {"Headshot_Dam", info::STAT_CRIT_DAMAGE}, {"Doubleshot_Per", info::STAT_DOUBLE_SHOT},
+        {"Damage", info::STAT_DAMAGE},
+        {"Bullet", info::STAT_BULLETS},
+        {"ReloadTime", info::STAT_RELOAD_SPEED},
+        {"AT_Speed", info::STAT_ATTACK_SPEED},
+        {"Pass", info::STAT_PIERCE},
+        {"Headshot_Per", info::STAT_CRIT_CHANCE},
+        {"Headshot_Dam", info::STAT_CRIT_DAMAGE},
+        {"Doubleshot_Per", info::STAT_DOUBLE_SHOT},
     };
     for (std::size_t i = 0; i < 8; ++i) {
         const float x = i % 2 == 0 ? -250.0f : 90.0f;

@@ -44,8 +44,8 @@ using Stat_Labels = std::array<ui::WidgetRef<ui::Label>*, 8>;
 
 template <class Panel>
 Stat_Labels weapon_stat_labels(Panel& p) {
-    return {&p.Label_Damage,   &p.Label_Bullet,       &p.Label_ReloadTime,   &p.Label_AT_Speed,
-            &p.Label_Pass,     &p.Label_Headshot_Per, &p.Label_Headshot_Dam, &p.Label_Doubleshot_Per};
+    return {&p.Label_Damage, &p.Label_Bullet,       &p.Label_ReloadTime,   &p.Label_AT_Speed,
+            &p.Label_Pass,   &p.Label_Headshot_Per, &p.Label_Headshot_Dam, &p.Label_Doubleshot_Per};
 }
 
 // Builds the rows in two columns, the first at `top`, `pitch` apart, and links their values.
@@ -55,11 +55,11 @@ void weapon_stat_rows(ui::Builder b, const Stat_Labels& values, float top, float
 void show_weapon_stats(eng::World& world, const Stat_Labels& values, const std::array<std::string, 8>& texts);
 template <class Panel>
 void show_weapon_figures(eng::World& world, Panel& p) {
-    show_weapon_stats(world, weapon_stat_labels(p),
-                      {std::to_string(p.damage), std::to_string(p.bullet), format_figure(p.reload_time),
-                       format_figure(p.attack_speed), std::to_string(p.pass) + "%",
-                       std::to_string(p.headshot_persent) + "%", std::to_string(p.headshot_damage) + "%",
-                       std::to_string(p.doubleshot_persent) + "%"});
+    show_weapon_stats(
+        world, weapon_stat_labels(p),
+        {std::to_string(p.damage), std::to_string(p.bullet), format_figure(p.reload_time),
+         format_figure(p.attack_speed), std::to_string(p.pass) + "%", std::to_string(p.headshot_persent) + "%",
+         std::to_string(p.headshot_damage) + "%", std::to_string(p.doubleshot_persent) + "%"});
 }
 
 // A text of the language table by id; empty (and logged) when the id is missing.

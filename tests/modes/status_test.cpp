@@ -22,14 +22,30 @@ struct BodyCase {
 
 // The difference table: durations, knock-back, tick cap, hit effect, slow bar.
 const BodyCase kBodies[] = {
-    {Status_Body::Walker, {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f}, -10.0f, 0, Hit_Effect::None,
+    {Status_Body::Walker,
+     {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f},
+     -10.0f,
+     0,
+     Hit_Effect::None,
      Bar_Follow::Drain},
-    {Status_Body::Walker_Boss, {0, 1.0f, 2.0f, 10.0f, 0.02f, 7.0f, 0.8f, 10.0f}, -10.0f, 0, Hit_Effect::None,
+    {Status_Body::Walker_Boss,
+     {0, 1.0f, 2.0f, 10.0f, 0.02f, 7.0f, 0.8f, 10.0f},
+     -10.0f,
+     0,
+     Hit_Effect::None,
      Bar_Follow::Drain},
-    {Status_Body::Raid_Boss, {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f}, 0.0f, 10000, Hit_Effect::Statuses,
+    {Status_Body::Raid_Boss,
+     {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f},
+     0.0f,
+     10000,
+     Hit_Effect::Statuses,
      Bar_Follow::Trail},
     // The lobby zombie never moves; every status hit shows its effect.
-    {Status_Body::Lobby, {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f}, 0.0f, 0, Hit_Effect::Every_Number,
+    {Status_Body::Lobby,
+     {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f},
+     0.0f,
+     0,
+     Hit_Effect::Every_Number,
      Bar_Follow::Drain},
 };
 
