@@ -131,6 +131,14 @@ int Enemy_Life::tick(float share) const {
     return cap > 0 ? std::min(d, cap) : d;
 }
 
+void Enemy_Life::tick_clock(bool on, float& gathered, float period, float share, int status, float dt) {
+    if (!on) return;  // the clock holds what it gathered until the status runs again
+    gathered += dt;
+    if (gathered < period) return;
+    gathered = 0.0f;
+    status_damage(tick(share), status);
+}
+
 float Enemy_Life::Update_State(float dt, float speed_default) {
     const Status_Profile& p = status_profile(status_body());
     float speed = speed_default;
@@ -138,23 +146,11 @@ float Enemy_Life::Update_State(float dt, float speed_default) {
     show_effect(SP_STUN, S_Stun);
     if (S_Slow) speed = speed_default * 0.5f;
     show_effect(SP_SLOW, S_Slow);
-    if (S_Bloody) {
-        Stream_Time_Bloody += dt;
-        if (Stream_Time_Bloody >= Time_Bloody) {
-            GetDamage_Bloody(tick(0.02f));
-            Stream_Time_Bloody = 0.0f;
-        }
-    }
+    tick_clock(S_Bloody, Stream_Time_Bloody, Time_Bloody, 0.02f, SP_BLOODY, dt);
     show_effect(SP_BLOODY, S_Bloody);
     if (S_Knockback) speed = p.knockback_speed;
     show_effect(SP_KNOCKBACK, S_Knockback);
-    if (S_Fire) {
-        Stream_Time_Fire += dt;
-        if (Stream_Time_Fire >= Time_Fire) {
-            GetDamage_Fire(tick(0.03f));
-            Stream_Time_Fire = 0.0f;
-        }
-    }
+    tick_clock(S_Fire, Stream_Time_Fire, Time_Fire, 0.03f, SP_FIRE, dt);
     show_effect(SP_FIRE, S_Fire);
     if (S_Ice) speed = 0.0f;
     show_effect(SP_ICE, S_Ice);

@@ -145,6 +145,9 @@ private:
     void flash(int status);
     void show_effect(int n, bool on);
     int tick(float share) const;
+    // A bleed or burn clock: while on it gathers the frame time and, at its
+    // period, deals share of MAX_HP as that status's damage and starts again.
+    void tick_clock(bool on, float& gathered, float period, float share, int status, float dt);
 
     eng::Routine Wait_Status(int n, float t);
     eng::Routine Flash(eng::Rgba colour);
