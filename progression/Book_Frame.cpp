@@ -131,18 +131,7 @@ void build_info_page(eng::World& w, UI_Page* page, float top) {
         .set_color(ui::Color::from_bytes(56, 50, 72))
         .set_depth(kDepth - 1);
     // The weapon between the page arrows.
-    ui::Sprite& f0 = d.sprite("Sprite_Weapon_Flame_0", "frame_item", {0.0f, -90.0f}, {170.0f, 170.0f});
-    f0.set_depth(kDepth);
-    ui::Sprite& f1 = d.sprite("Sprite_Weapon_Flame_1", "frame_item_edge", {0.0f, -90.0f}, {154.0f, 154.0f});
-    f1.set_depth(kDepth + 1);
-    info->Sprite_Weapon_Flame = {&f0, &f1};
-    ui::Sprite& icon = d.sprite("Sprite_Weapon", "", {0.0f, -80.0f}, {124.0f, 124.0f});
-    icon.set_depth(kDepth + 2);
-    info->Sprite_Weapon = &icon;
-    info->Star_Ob = screen_kit::star_row(d, "Star_Ob", {0.0f, -150.0f}, 20.0f, kDepth + 3);
-    ui::Label& no = d.label("Label_No_Wp", "", {-60.0f, -16.0f}, 18);
-    no.set_depth(kDepth + 3);
-    info->Label_No_Wp = &no;
+    screen_kit::weapon_card(d, info->card(), "Label_No_Wp", kDepth);
     for (const auto& [name, sprite, x, message] :
          {std::tuple{"BTN_LEFT", "btn_arrow_left", -250.0f, "toleft"},
           std::tuple{"BTN_RIGHT", "btn_arrow_right", 250.0f, "toright"}}) {
@@ -150,9 +139,6 @@ void build_info_page(eng::World& w, UI_Page* page, float top) {
         if (auto* s = d.last()->get<ui::Sprite>()) s->set_depth(kDepth + 2);
         d.in(d.last()).label("Label", x < 0.0f ? "<" : ">", {}, 36).set_depth(kDepth + 3);
     }
-    ui::Label& name = d.label("Label_Name", "", {0.0f, -200.0f}, 26);
-    name.set_max_width(640.0f).set_depth(kDepth + 3);
-    info->Label_Name = &name;
     // The table numbers in two columns.
     screen_kit::weapon_stat_rows(d, screen_kit::weapon_stat_labels(*info), -250.0f, 38.0f, kDepth + 3);
     {

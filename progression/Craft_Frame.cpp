@@ -107,21 +107,7 @@ Craft_Enable* build_panel(eng::World& w, UI_Page* page, float top) {
     d.sprite("Back", "bg_subpanel", {0.0f, -370.0f}, {690.0f, 760.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))
         .set_depth(kDepth - 1);
-    ui::Sprite& f0 = d.sprite("Sprite_Weapon_Flame_0", "frame_item", {0.0f, -90.0f}, {170.0f, 170.0f});
-    f0.set_depth(kDepth);
-    ui::Sprite& f1 = d.sprite("Sprite_Weapon_Flame_1", "frame_item_edge", {0.0f, -90.0f}, {154.0f, 154.0f});
-    f1.set_depth(kDepth + 1);
-    p->Sprite_Weapon_Flame = {&f0, &f1};
-    ui::Sprite& icon = d.sprite("Sprite_Weapon", "", {0.0f, -80.0f}, {124.0f, 124.0f});
-    icon.set_depth(kDepth + 2);
-    p->Sprite_Weapon = &icon;
-    p->Star_Ob = screen_kit::star_row(d, "Star_Ob", {0.0f, -150.0f}, 20.0f, kDepth + 3);
-    ui::Label& no = d.label("Label_Wp_No", "", {-60.0f, -16.0f}, 18);
-    no.set_depth(kDepth + 3);
-    p->Label_Wp_No = &no;
-    ui::Label& name = d.label("Label_Name", "", {0.0f, -200.0f}, 26);
-    name.set_max_width(640.0f).set_depth(kDepth + 3);
-    p->Label_Name = &name;
+    screen_kit::weapon_card(d, p->card(), "Label_Wp_No", kDepth);
     screen_kit::weapon_stat_rows(d, screen_kit::weapon_stat_labels(*p), -250.0f, 36.0f, kDepth + 3);
     const screen_kit::Recipe_Block r = screen_kit::recipe_block(d, -410.0f, -500.0f, -600.0f, kDepth, "Label_Need_Mat_No");
     for (std::size_t i = 0; i < 3; ++i) {

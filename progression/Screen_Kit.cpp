@@ -42,6 +42,35 @@ std::string info_text(int id) {
 
 std::string format_figure(float seconds) { return rules::format_shortest(seconds); }
 
+void weapon_card(ui::Builder b, const Weapon_Card& card, const std::string& number_name, int depth) {
+    ui::Sprite& f0 = b.sprite("Sprite_Weapon_Flame_0", "frame_item", {0.0f, -90.0f}, {170.0f, 170.0f});
+    f0.set_depth(depth);
+    ui::Sprite& f1 = b.sprite("Sprite_Weapon_Flame_1", "frame_item_edge", {0.0f, -90.0f}, {154.0f, 154.0f});
+    f1.set_depth(depth + 1);
+    *card.frame = {&f0, &f1};
+    ui::Sprite& icon = b.sprite("Sprite_Weapon", "", {0.0f, -80.0f}, {124.0f, 124.0f});
+    icon.set_depth(depth + 2);
+    *card.picture = &icon;
+    *card.stars = star_row(b, "Star_Ob", {0.0f, -150.0f}, 20.0f, depth + 3);
+    ui::Label& no = b.label(number_name, "", {-60.0f, -16.0f}, 18);
+    no.set_depth(depth + 3);
+    *card.number = &no;
+    ui::Label& name = b.label("Label_Name", "", {0.0f, -200.0f}, 26);
+    name.set_max_width(640.0f).set_depth(depth + 3);
+    *card.name = &name;
+}
+
+void show_weapon_card(eng::World& world, const Weapon_Card& card, int weapon, int star, ui::Color star_colour) {
+    const std::string no = std::to_string(weapon);
+    set_sprite(world, *card.picture, "g" + no);
+    if (eng::Node* s = card.stars->get(world)) {
+        if (auto* g = s->get<Set_Star_Grade>()) g->SetStar(star);
+    }
+    for (const auto& f : *card.frame) set_colour(world, f, star_colour);
+    set_text(world, *card.number, "no." + no);
+    set_colour(world, *card.name, star_colour);
+}
+
 void weapon_stat_rows(ui::Builder b, const Stat_Labels& values, float top, float pitch, int depth) {
     namespace info = text_ids::info;
     struct Row {

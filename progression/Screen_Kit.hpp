@@ -38,8 +38,23 @@ void take_weapon_figures(Panel& p, const RefWeaponCommon& row) {
     p.doubleshot_persent = row.W_DOUBLE_PERSENT;
 }
 
-// The weapon-stat panel of the book's weapon information and of the weapon
-// craft panel: eight caption-and-value rows in the order of the figures.
+// The top of a weapon panel (the book's weapon information, the weapon
+// craft panel): the frame in the star's colour, the weapon's picture, its
+// star row, its "no." label and its name, each linked into the panel's field.
+struct Weapon_Card {
+    std::array<ui::WidgetRef<ui::Sprite>, 2>* frame;
+    ui::WidgetRef<ui::Sprite>* picture;
+    NodeRef* stars;
+    ui::WidgetRef<ui::Label>* number;
+    ui::WidgetRef<ui::Label>* name;
+};
+// Builds it from `depth` (the frame) up; the "no." label is named `number_name`.
+void weapon_card(ui::Builder b, const Weapon_Card& card, const std::string& number_name, int depth);
+// Shows weapon `weapon` of star `star` in it; the name's text is the panel's own.
+void show_weapon_card(eng::World& world, const Weapon_Card& card, int weapon, int star, ui::Color star_colour);
+
+// The weapon-stat rows of the same panels: eight caption-and-value rows in
+// the order of the figures.
 using Stat_Labels = std::array<ui::WidgetRef<ui::Label>*, 8>;
 
 template <class Panel>
