@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "data/Csv.hpp"
+#include "data/Csv_Table.hpp"
 #include "data/GameData.hpp"
 #include "platform/file_io.hpp"
 #include "platform/json.hpp"
@@ -59,29 +59,18 @@ struct ColumnCounter {
 
 // Fills one record's fields from columns 1.. of a row.
 struct ColumnFiller {
-    const std::vector<std::string_view>& fields;
-    const std::string& file;
-    int line;
+    const csv::Row& row;
     int col = 1;
 
     template <class T>
-    void operator()(const char* name, T& out) {
-        std::string_view f = fields[static_cast<std::size_t>(col)];
+    void operator()(const char*, T& out) {
         if constexpr (std::is_same_v<T, std::string>) {
-            out.assign(f);
+            out.assign(row.field(col));
         } else if constexpr (std::is_same_v<T, float>) {
-            auto v = csv::parse_float(f);
-            if (!v)
-                throw TableLoadError(file, line, col,
-                                     std::string("bad number for ") + name + ": \"" + std::string(f) + "\"");
-            out = *v;
+            out = row.real(col);
         } else {
             static_assert(std::is_same_v<T, int32_t>);
-            auto v = csv::parse_int(f);
-            if (!v)
-                throw TableLoadError(file, line, col,
-                                     std::string("bad integer for ") + name + ": \"" + std::string(f) + "\"");
-            out = *v;
+            out = row.integer(col);
         }
         ++col;
     }
@@ -92,20 +81,11 @@ void parse_into(Table<R>& out, std::string_view text, const std::string& file, V
     ColumnCounter counter;
     R probe{};
     visit(probe, counter);
-    const int needed = counter.n + 1;
-    bool ok = MADUtils::CSVLoad_Text(text, [&](const std::vector<std::string_view>& fields, int line) {
-        auto id = csv::parse_int(fields[0]);
-        if (!id) throw TableLoadError(file, line, 0, "bad id: \"" + std::string(fields[0]) + "\"");
-        if (static_cast<int>(fields.size()) < needed)
-            throw TableLoadError(file, line, static_cast<int>(fields.size()),
-                                 "too few columns: " + std::to_string(fields.size()) + " of " + std::to_string(needed));
-        R record{};
-        ColumnFiller filler{fields, file, line};
+    const csv::Table_Shape shape{static_cast<std::size_t>(counter.n) + 1};
+    csv::read_table(out, text, file, shape, [&](const csv::Row& row, R& record) {
+        ColumnFiller filler{row};
         visit(record, filler);
-        if (!out.insert(*id, std::move(record), line))
-            throw TableLoadError(file, line, 0, "duplicate id " + std::to_string(*id));
     });
-    if (!ok) throw TableLoadError(file, 0, -1, "file too large");
 }
 
 template <class R>

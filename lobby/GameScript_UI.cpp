@@ -31,12 +31,12 @@ void GameScript_UI::awake() {
 void GameScript_UI::start() {
     fill_gsm_hooks();
     if (eng::Node* black = UI_BLACK_FIRST.get(world())) black->set_active(true);
-    UI_0_STATE = 0;
+    UI_0_STATE = LAYER_NORMAL;
     UI_1_STATE_BOOL = false;
-    UI_1_STATE = 0;
-    UI_5_IN_STATE = 3;
-    UI_4_IN_STATE = 2;
-    UI_8_IN_STATE = 2;
+    UI_1_STATE = MENU_HERO;
+    UI_5_IN_STATE = SHOP_ITEM;
+    UI_4_IN_STATE = BASE_LURES;
+    UI_8_IN_STATE = 2;  // the third quest tab
     Craft_Selected_Weapon_Number = 1;
     const GameData* gd = DataManager::Instance() != nullptr ? &DataManager::Instance()->gameData : nullptr;
     const int best = gd != nullptr ? std::max(0, gd->Maxstageclear[0]) : 0;

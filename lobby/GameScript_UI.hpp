@@ -78,8 +78,65 @@ public:
     static constexpr int kLayers = 8;          // UI_0_STATE 0..7
     static constexpr int kBottomButtons = 10;  // menus 0..9 on the bottom bar
     static constexpr int kMenus = 14;          // UI_1_STATE 0..13 (10 has no panel)
-    // Menus by UI_1_STATE (their pages are named by the number after it: the shop's "UI_5_...").
-    static constexpr int kShopMenu = 4, kModesMenu = 5, kQuestMenu = 7, kOptionsMenu = 8;
+
+    // The values of the state fields, named where the code sets or matches
+    // them. The fields stay plain ints: the scene's buttons hand in their
+    // index and the tab tables are indexed by them.
+    // UI_0_STATE, the top layer.
+    enum Layer : int {
+        LAYER_NORMAL = 0,
+        LAYER_TUTORIAL = 1,
+        LAYER_EXIT = 2,
+        LAYER_LOADING = 3,
+        LAYER_SAVE_CHECK = 4,
+        LAYER_LOAD_CHECK = 5,
+        LAYER_REWARD = 6,
+        LAYER_REWARD_VIDEO = 7,
+    };
+    // UI_1_STATE, the bottom menus (their pages are named by the number after
+    // it: the shop's "UI_5_...").
+    enum Menu : int {
+        MENU_HERO = 0,
+        MENU_WEAPON = 1,
+        MENU_SKIN = 2,
+        MENU_BASE = 3,
+        MENU_SHOP = 4,
+        MENU_MODES = 5,
+        MENU_BOOKS = 6,
+        MENU_QUESTS = 7,
+        MENU_OPTIONS = 8,
+        MENU_CRAFT = 9,
+        MENU_COLLECTION = 11,
+        MENU_EVENT = 12,
+        MENU_PROFICIENCY = 13,
+    };
+    // UI_1_IN_STATE, the hero menu's tabs.
+    enum Hero_Tab : int { HERO_ABILITIES = 0, HERO_SKILLS = 1, HERO_EQUIPMENT = 3 };
+    // UI_STATE_0_3_EQ_TAP, the equipment tab's pages.
+    enum Equipment_Tab : int { EQUIPMENT_KIND_18 = 0, EQUIPMENT_ADVENTURER_RANK = 1 };
+    // UI_2_IN_STATE_BREAK, the weapon screen's sub-panel.
+    enum Weapon_Panel : int {
+        WEAPON_PANEL_NONE = 0,
+        WEAPON_PANEL_BREAK = 1,
+        WEAPON_PANEL_UPGRADE = 2,
+        WEAPON_PANEL_CHANGE_SP = 3,
+    };
+    // UI_2_IN_STATE and UI_3_IN_STATE, whose weapon or skin the screen shows.
+    enum Owner_Tab : int { OWNER_HERO = 0, OWNER_SUPPORTER_1 = 1, OWNER_SUPPORTER_2 = 2 };
+    // UI_4_IN_STATE, the base menu's tabs; UI_4_1_IN_STATE, its supporters' tabs.
+    enum Base_Tab : int { BASE_SUPPORTERS = 0, BASE_BASES = 1, BASE_LURES = 2 };
+    enum Supporter_Tab : int { SUPPORTER_MERCENARIES = 0, SUPPORTER_ROBOTS = 1, SUPPORTER_DRONES = 2 };
+    // UI_5_IN_STATE, the shop's tabs; UI_5_1_IN_STATE and UI_5_4_IN_STATE, the
+    // sub-tabs of its gem and item tabs.
+    enum Shop_Tab : int { SHOP_GEM = 0, SHOP_BUFF = 1, SHOP_ITEM = 3 };
+    enum Shop_Gem_Tab : int { SHOP_GEM_EVENT = 0, SHOP_GEM_GEMS = 1, SHOP_GEM_GOLD = 2 };
+    enum Shop_Item_Tab : int { SHOP_ITEM_SKIN_DRAWS = 0, SHOP_ITEM_TICKETS = 3, SHOP_ITEM_TB = 5 };
+    // UI_6_IN_STATE, the battle-mode menu's tabs (a mode's number less one, the adventure aside).
+    enum Mode_Tab : int { MODE_HUNTING = 0, MODE_BOSS_RAID = 1, MODE_BASE_DEFENCE = 2, MODE_EVENT = 3 };
+    // UI_7_IN_STATE, the book tabs.
+    enum Book_Tab : int { BOOK_WEAPONS = 0, BOOK_ZOMBIES = 1, BOOK_SKINS = 2, BOOK_WEAPON_INFO = 3 };
+    // UI_STATE_12, the event menu's tabs.
+    enum Event_Tab : int { EVENT_PACKS = 0, EVENT_CHECK_IN = 1 };
     static constexpr int kLockedTabs = 11;     // BTN_TAP_COLLIDER 0..10
     static constexpr int kDrawButtons = 7;
     // Hunting stage pages of ten stages each: the arrows and the start page

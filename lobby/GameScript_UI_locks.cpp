@@ -44,7 +44,7 @@ void GameScript_UI::Check_Btn_Unlock() {
 
     // Each lock is set once, to its state at this level: the rechecks after
     // every save leave an unchanged lock untouched.
-    if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(L >= lobby::bottom_button_level(u, kShopMenu));
+    if (eng::Node* n = UI_UNLOCK_BTN_SHOP_GEM.get(w)) n->set_active(L >= lobby::bottom_button_level(u, MENU_SHOP));
     for (int i = 0; i < kBottomButtons; ++i) {
         set_locked(w, BTN_BOT_COLLIDER[static_cast<std::size_t>(i)], BTN_BOT_LOCKIMG[static_cast<std::size_t>(i)],
                    L < lobby::bottom_button_level(u, i));

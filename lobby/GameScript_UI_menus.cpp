@@ -13,16 +13,16 @@
 
 void GameScript_UI::menu_extra_step(int n) {
     switch (n) {
-        case 0: UI_1_1_IN_STATE = 0; break;
-        case 1:
-            UI_2_IN_STATE_BREAK = 0;
+        case MENU_HERO: UI_1_1_IN_STATE = 0; break;  // the first ability sub-tab
+        case MENU_WEAPON:
+            UI_2_IN_STATE_BREAK = WEAPON_PANEL_NONE;
             screens_.SetUI_Weapon();
             Check_UI_Friend();
             break;
-        case 2: {
-            UI_3_IN_STATE = 0;
+        case MENU_SKIN: {
+            UI_3_IN_STATE = OWNER_HERO;
             const DataManager* keeper = DataManager::Instance();
-            screens_.set_skin_state(0, keeper != nullptr ? keeper->gameData.Skin_Equiped : 1);
+            screens_.set_skin_state(OWNER_HERO, keeper != nullptr ? keeper->gameData.Skin_Equiped : 1);
             screens_.SetUI_Mix_Reset();
             screens_.SetUI_Mix_Reset_20();
             screens_.SetUI_Mix_Reset_55();
@@ -30,14 +30,14 @@ void GameScript_UI::menu_extra_step(int n) {
             Check_UI_Friend();
             break;
         }
-        case 3:
-            if (UI_4_1_IN_STATE == 2) UI_4_1_IN_STATE = 1;
+        case MENU_BASE:
+            if (UI_4_1_IN_STATE == SUPPORTER_DRONES) UI_4_1_IN_STATE = SUPPORTER_ROBOTS;
             break;
-        case 4: screens_.Check_UI_Btn_Blueprint(); break;
-        case 6:
-            if (UI_7_IN_STATE == 3) UI_7_IN_STATE = 0;
+        case MENU_SHOP: screens_.Check_UI_Btn_Blueprint(); break;
+        case MENU_BOOKS:
+            if (UI_7_IN_STATE == BOOK_WEAPON_INFO) UI_7_IN_STATE = BOOK_WEAPONS;
             break;
-        case 9: UI_10_IN_STATE = 1; break;
+        case MENU_CRAFT: UI_10_IN_STATE = 1; break;  // the second craft tab
         default: break;
     }
 }
@@ -57,10 +57,10 @@ void GameScript_UI::selectbot_Btn(int n) {
         toclose();  // the open menu's button closes it
         return;
     }
-    if (n == 2) screens_.SetUI_ON_OFF_UI();
-    if (n == 4) {
-        UI_5_IN_STATE = 0;
-        UI_5_1_IN_STATE = 0;
+    if (n == MENU_SKIN) screens_.SetUI_ON_OFF_UI();
+    if (n == MENU_SHOP) {
+        UI_5_IN_STATE = SHOP_GEM;
+        UI_5_1_IN_STATE = SHOP_GEM_EVENT;
     }
     selectbot(n);
 }
@@ -81,85 +81,85 @@ void GameScript_UI::toopen() {
 void GameScript_UI::Open_New_Lv(int lv) {
     const UnlockLevels& u = unlock_levels();
     if (lv == u.LV_SURVIVOR_BTN) {
-        selectbot(0);
+        selectbot(MENU_HERO);
     } else if (lv == u.LV_ZOMBIEATTRACT_TAP) {
-        UI_4_IN_STATE = 2;
-        selectbot(3);
+        UI_4_IN_STATE = BASE_LURES;
+        selectbot(MENU_BASE);
     } else if (lv == u.LV_SHOP_BTN) {
-        UI_5_4_IN_STATE = 0;
-        selectbot(4);
+        UI_5_4_IN_STATE = SHOP_ITEM_SKIN_DRAWS;
+        selectbot(MENU_SHOP);
     } else if (lv == u.LV_HUNTING_BTN) {
-        UI_6_IN_STATE = 0;
-        selectbot(5);
+        UI_6_IN_STATE = MODE_HUNTING;
+        selectbot(MENU_MODES);
     } else if (lv == u.LV_HUNTING_2_TAP_BOSS) {
-        UI_6_IN_STATE = 1;
-        selectbot(5);
+        UI_6_IN_STATE = MODE_BOSS_RAID;
+        selectbot(MENU_MODES);
     } else if (lv == u.LV_HUNTING_3_TAP_BASEDEFENSE) {
-        UI_6_IN_STATE = 2;
-        selectbot(5);
+        UI_6_IN_STATE = MODE_BASE_DEFENCE;
+        selectbot(MENU_MODES);
     } else if (lv == u.LV_HUNTING_4_TAP_EVENT) {
-        UI_6_IN_STATE = 3;
-        selectbot(5);
+        UI_6_IN_STATE = MODE_EVENT;
+        selectbot(MENU_MODES);
     } else if (lv == u.LV_FRIEND_1 || lv == u.LV_FRIEND_2) {
-        UI_4_IN_STATE = 0;
-        UI_4_1_IN_STATE = 0;
-        selectbot(3);
+        UI_4_IN_STATE = BASE_SUPPORTERS;
+        UI_4_1_IN_STATE = SUPPORTER_MERCENARIES;
+        selectbot(MENU_BASE);
     } else if (lv == u.LV_ROBOT_1 || lv == u.LV_ROBOT_2 || lv == u.LV_ROBOT_3 || lv == u.LV_ROBOT_4) {
-        UI_4_IN_STATE = 0;
-        UI_4_1_IN_STATE = 1;
-        selectbot(3);
+        UI_4_IN_STATE = BASE_SUPPORTERS;
+        UI_4_1_IN_STATE = SUPPORTER_ROBOTS;
+        selectbot(MENU_BASE);
     } else {
         const int skills[4] = {u.LV_SKILL_1, u.LV_SKILL_2, u.LV_SKILL_3, u.LV_SKILL_4};
         for (int k = 0; k < 4; ++k) {
             if (lv != skills[k]) continue;
-            UI_1_IN_STATE = 1;
+            UI_1_IN_STATE = HERO_SKILLS;
             UI_1_2_IN_STATE = k;
-            selectbot(0);
+            selectbot(MENU_HERO);
             return;
         }
     }
 }
 
 void GameScript_UI::to_Shop_Iap() {
-    UI_5_IN_STATE = 0;
-    UI_5_1_IN_STATE = 0;
-    selectbot(4);
+    UI_5_IN_STATE = SHOP_GEM;
+    UI_5_1_IN_STATE = SHOP_GEM_EVENT;
+    selectbot(MENU_SHOP);
 }
 
 void GameScript_UI::to_Dungeon(int mode) {
     UI_6_IN_STATE = std::max(mode - 1, 0);
-    selectbot(5);
+    selectbot(MENU_MODES);
 }
 
-void GameScript_UI::toopen_inven_craft(bool new_) { selectbot(new_ ? 1 : 9); }
+void GameScript_UI::toopen_inven_craft(bool new_) { selectbot(new_ ? MENU_WEAPON : MENU_CRAFT); }
 
 void GameScript_UI::toopen_tb() {
-    UI_1_IN_STATE = 3;
-    UI_STATE_0_3_EQ_TAP = 0;
-    selectbot(0);
+    UI_1_IN_STATE = HERO_EQUIPMENT;
+    UI_STATE_0_3_EQ_TAP = EQUIPMENT_KIND_18;
+    selectbot(MENU_HERO);
 }
 
 void GameScript_UI::toopen_adv() {
-    UI_1_IN_STATE = 3;
-    UI_STATE_0_3_EQ_TAP = 1;
-    selectbot(0);
+    UI_1_IN_STATE = HERO_EQUIPMENT;
+    UI_STATE_0_3_EQ_TAP = EQUIPMENT_ADVENTURER_RANK;
+    selectbot(MENU_HERO);
 }
 
 // The back key: close the menu, else ask to quit, else back to the lobby.
 void GameScript_UI::update() {
     if (!world().input().back_pressed() || !gate_open()) return;
     switch (UI_0_STATE) {
-        case 0:
+        case LAYER_NORMAL:
             if (UI_1_STATE_BOOL) {
                 toclose();
             } else {
-                UI_0_STATE = 2;
+                UI_0_STATE = LAYER_EXIT;
                 SetUI_1();
             }
             break;
-        case 2:
-        case 7:
-            UI_0_STATE = 0;
+        case LAYER_EXIT:
+        case LAYER_REWARD_VIDEO:
+            UI_0_STATE = LAYER_NORMAL;
             SetUI_1();
             break;
         default: break;  // tutorial, loading, cloud checks and the reward choice keep the key
@@ -173,6 +173,6 @@ void GameScript_UI::toexit() {
 }
 
 void GameScript_UI::tox() {
-    UI_0_STATE = 0;
+    UI_0_STATE = LAYER_NORMAL;
     SetUI_1();
 }

@@ -31,10 +31,10 @@ void GameScript_UI::select_tab(Tab_Group g, int index) {
 void GameScript_UI::tab_side_effects_before(Tab_Group g, int index) {
     switch (g) {
         case Tab_Group::UI_1_IN:
-            if (index == 0) UI_1_1_IN_STATE = 0;
+            if (index == HERO_ABILITIES) UI_1_1_IN_STATE = 0;
             break;
         case Tab_Group::UI_5_IN:
-            if (index == 0) UI_5_1_IN_STATE = 0;
+            if (index == SHOP_GEM) UI_5_1_IN_STATE = SHOP_GEM_EVENT;
             break;
         case Tab_Group::UI_2_IN: screens_.set_weapon_state(index, 0); break;
         case Tab_Group::UI_3_IN: {
@@ -94,7 +94,7 @@ void GameScript_UI::toleft_6_1_in() {
 
 // The close button of the weapon sub-panel acts even while a popup holds the gate.
 void GameScript_UI::Toclse_Break_Tap() {
-    UI_2_IN_STATE_BREAK = 0;
+    UI_2_IN_STATE_BREAK = WEAPON_PANEL_NONE;
     SetUI_1();
     click_sound();
 }

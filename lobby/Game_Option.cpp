@@ -160,7 +160,8 @@ void Game_Option::fill_hooks() {
     if (auto* stream = world().services().get<DataStreamManager>())
         handles_ += stream->hooks().Check_Video_Btn.fill([this] { Check_Video_Btn(); });
     if (GameScript_GSM* g = GameScript_GSM::instance) {
-        if (eng::Node* menu = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kOptionsMenu) : nullptr) {
+        if (eng::Node* menu =
+                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::MENU_OPTIONS) : nullptr) {
             handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionSavedTime, *menu,
                                                            [this] { SetUI_Social_Saved_Time(); });
             handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionLogin, *menu, [this] { SetUI_Login(); });
@@ -490,7 +491,7 @@ void Game_Option::GetGem_Drone_5x_end() {
 
 void Game_Option::back_to_normal_layer() {
     if (GameScript_UI* ui = GameScript_UI::instance) {
-        ui->UI_0_STATE = kNormalLayer;
+        ui->UI_0_STATE = GameScript_UI::LAYER_NORMAL;
         ui->SetUI_1();
     }
 }

@@ -35,7 +35,6 @@ public:
     static constexpr int kLanguages = 10;
     static constexpr int kFpsPresets = 3;
     static constexpr int kDroneMin = 400, kDroneEnd = 800;  // the drone interval, [400, 800) s
-    static constexpr int kNormalLayer = 0;
 
     // ---- scene settings ----
     NodeRef Cam_2D;  // the camera the wide-camera setting sizes; unset: none is sized
@@ -172,8 +171,7 @@ public:
     void viewvideo_mediation();
     void viewvideo_mediation_popup();
     void Check_Video_Btn();
-    void to_video_gifts();  // opens the gifts' top layer
-    static constexpr int kGiftLayer = 7;
+    void to_video_gifts();    // opens the gifts' top layer
     void viewvideo_test() {}  // the test buttons of a video: nothing
 
     // ---- gem drone ----

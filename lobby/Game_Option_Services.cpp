@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr int kLoadingLayer = 3;
-constexpr int kSaveCheckLayer = 4;
-constexpr int kLoadCheckLayer = 5;
 constexpr int kRankBoard7 = 7;
 
 GPC_SaveLoad* cloud(eng::World& w) { return w.services().get<GPC_SaveLoad>(); }
@@ -183,14 +180,14 @@ bool Game_Option::signed_in_or_sign_in() {
 }
 
 void Game_Option::to_s_save() {
-    top_layer(kSaveCheckLayer);
+    top_layer(GameScript_UI::LAYER_SAVE_CHECK);
     click();
     save_wallet();
     if (GPC_SaveLoad* c = cloud(world())) c->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::to_s_load() {
-    top_layer(kLoadCheckLayer);
+    top_layer(GameScript_UI::LAYER_LOAD_CHECK);
     click();
     if (GPC_SaveLoad* c = cloud(world())) c->Check_Opened_And_OpenSave();
 }
@@ -204,7 +201,7 @@ void Game_Option::tosave() {
         return;
     }
     save_wallet();
-    top_layer(kLoadingLayer);
+    top_layer(GameScript_UI::LAYER_LOADING);
     if (DataManager* keeper = DataManager::Instance()) keeper->SaveData_Cloud(1);
 }
 
@@ -216,12 +213,12 @@ void Game_Option::toload() {
         c->OpenSavedGame_Auto();
         return;
     }
-    top_layer(kLoadingLayer);
+    top_layer(GameScript_UI::LAYER_LOADING);
     c->Load_Cloud();
 }
 
 void Game_Option::tox() {
-    top_layer(kNormalLayer);
+    top_layer(GameScript_UI::LAYER_NORMAL);
     click();
 }
 

@@ -268,7 +268,7 @@ void Game_Option::viewvideo_mediation_popup() {
 void Game_Option::to_video_gifts() {
     if (!State_Manager::gate_open()) return;
     Check_Video_Btn();  // gems earned since the last redraw light the gem buy
-    top_layer(kGiftLayer);
+    top_layer(GameScript_UI::LAYER_REWARD_VIDEO);
     click();
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/Csv.hpp"
+#include "data/Csv_Table.hpp"
 #include "data/DataTableManager.hpp"
 #include "platform/file_io.hpp"
 
@@ -14,75 +14,32 @@ eng::Instance<Battle_Content> Battle_Content::instance;
 
 namespace {
 
-// Reads one row's fields by column, throwing TableLoadError at the first bad one.
-class Row {
-public:
-    Row(const std::vector<std::string_view>& f, std::string_view file, int line, std::size_t columns)
-        : f_(f), file_(file), line_(line) {
-        if (f.size() != columns) {
-            fail(-1, "has " + std::to_string(f.size()) + " fields, " + std::to_string(columns) + " expected");
-        }
-    }
-    int id() const {
-        const int v = integer(0, 1, 100000);
-        return v;
-    }
-    int integer(int c, int lo, int hi) const {
-        const std::optional<int> v = csv::parse_int(f_[static_cast<std::size_t>(c)]);
-        if (!v || *v < lo || *v > hi)
-            fail(c, "is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
-        return *v;
-    }
-    float real(int c, float lo, float hi) const {
-        const std::optional<float> v = csv::parse_float(f_[static_cast<std::size_t>(c)]);
-        if (!v || !(*v >= lo && *v <= hi))
-            fail(c, "is not a number from " + std::to_string(lo) + " to " + std::to_string(hi));
-        return *v;
-    }
-    bool flag(int c) const { return integer(c, 0, 1) == 1; }
-    std::string text(int c) const {
-        const std::string_view s = f_[static_cast<std::size_t>(c)];
-        if (s.empty() || s.size() > 64) fail(c, "is empty or longer than 64 bytes");
-        return std::string(s);
-    }
-    eng::Rgba colour(int c) const {
-        const std::string_view s = f_[static_cast<std::size_t>(c)];
-        auto hex = [](char ch) -> int {
-            if (ch >= '0' && ch <= '9') return ch - '0';
-            if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-            if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-            return -1;
-        };
-        std::uint8_t v[3] = {};
-        bool ok = s.size() == 6;
-        for (std::size_t i = 0; ok && i < 3; ++i) {
-            const int hi = hex(s[2 * i]), lo = hex(s[2 * i + 1]);
-            ok = hi >= 0 && lo >= 0;
-            v[i] = static_cast<std::uint8_t>(hi * 16 + lo);
-        }
-        if (!ok) fail(c, "is not a colour RRGGBB");
-        return {v[0], v[1], v[2], 255};
-    }
-    [[noreturn]] void fail(int c, const std::string& what) const {
-        throw TableLoadError(std::string(file_), line_, c, "field " + std::to_string(c) + " " + what);
-    }
+using csv::Row;
 
-private:
-    const std::vector<std::string_view>& f_;
-    std::string_view file_;
-    int line_;
-};
+// A colour RRGGBB.
+eng::Rgba colour(const Row& row, int c) {
+    const std::string_view s = row.field(c);
+    auto hex = [](char ch) -> int {
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+        return -1;
+    };
+    std::uint8_t v[3] = {};
+    bool ok = s.size() == 6;
+    for (std::size_t i = 0; ok && i < 3; ++i) {
+        const int hi = hex(s[2 * i]), lo = hex(s[2 * i + 1]);
+        ok = hi >= 0 && lo >= 0;
+        v[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    if (!ok) row.fail(c, "is not a colour RRGGBB");
+    return {v[0], v[1], v[2], 255};
+}
 
+// Every battle table has exactly its columns, ids from 1 to 100,000, and at least one row.
 template <class R, class Fill>
 void parse(Table<R>& table, std::string_view text, std::string_view file, std::size_t columns, Fill fill) {
-    const bool ok = MADUtils::CSVLoad_Text(text, [&](const std::vector<std::string_view>& f, int line) {
-        const Row row(f, file, line, columns);
-        const int id = row.id();
-        R r;
-        fill(row, r);
-        if (!table.insert(id, std::move(r), line)) row.fail(0, "id " + std::to_string(id) + " is given twice");
-    });
-    if (!ok) throw TableLoadError(std::string(file), 0, -1, "the table is too large");
+    csv::read_table(table, text, file, csv::Table_Shape{columns, true, 1, 100000}, fill);
     if (table.empty()) throw TableLoadError(std::string(file), 0, -1, "the table has no rows");
 }
 
@@ -97,15 +54,15 @@ void parse_enemies(Table<Enemy_Template_Row>& t, std::string_view text, std::str
         r.SHOT_SPEED = row.real(7, 0.0f, 100.0f);
         if (r.RANGED && r.SHOT_SPEED <= 0.0f) row.fail(7, "must be above 0 for a ranged enemy");
         r.SUPER_ARMOR = row.flag(8);
-        r.TINT = row.colour(9);
+        r.TINT = colour(row, 9);
     });
 }
 
 void parse_maps(Table<Battle_Map_Row>& t, std::string_view text, std::string_view file) {
     parse(t, text, file, 4, [](const Row& row, Battle_Map_Row& r) {
         r.NAME = row.text(1);
-        r.SKY = row.colour(2);
-        r.GROUND = row.colour(3);
+        r.SKY = colour(row, 2);
+        r.GROUND = colour(row, 3);
     });
 }
 
@@ -141,7 +98,7 @@ void parse_raid_bosses(Table<Raid_Boss_Row>& t, std::string_view text, std::stri
         }
         r.DROP = row.flag(23);
         r.SUPER_ARMOR = row.flag(24);
-        r.TINT = row.colour(25);
+        r.TINT = colour(row, 25);
     });
 }
 
@@ -157,7 +114,7 @@ void parse_event_targets(Table<Event_Target_Row>& t, std::string_view text, std:
         r.NEXT = row.integer(8, 1, 1000);
         r.SUPER_ARMOR = row.flag(9);
         r.LOOK = row.text(10);
-        r.TINT = row.colour(11);
+        r.TINT = colour(row, 11);
     });
     // Each kind's numbers are distinct and every successor exists in its
     // list; each event stage has exactly one first target.

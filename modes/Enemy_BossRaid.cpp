@@ -4,7 +4,6 @@
 
 #include "combat/GSM_Safe.hpp"
 #include "combat/ItemManager.hpp"
-#include "data/PrefKeys.hpp"
 #include "engine/animator.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_collider.hpp"
@@ -12,7 +11,6 @@
 #include "engine/world.hpp"
 #include "modes/Battle_Links.hpp"
 #include "modes/Event_Main.hpp"
-#include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace {
@@ -22,18 +20,6 @@ constexpr int kEventMaterialRolls = 3;
 
 void set_active(eng::World& w, const NodeRef& r, bool on) {
     if (eng::Node* n = r.get(w); n != nullptr && n->active_self() != on) n->set_active(on);
-}
-
-// A bar never draws below empty or beyond full, however far a hit overshoots.
-void scale_bar(eng::World& w, const NodeRef& r, float fraction) {
-    if (eng::Node* n = r.get(w)) n->set_local_scale({std::clamp(fraction, 0.0f, 1.0f), 1.0f});
-}
-
-// The trailing value moves toward the target by step and stops on it.
-float trail(float slow, float target, float step) {
-    if (slow < target) return std::min(target, slow + step);
-    if (slow > target) return std::max(target, slow - step);
-    return slow;
 }
 
 }  // namespace
@@ -114,20 +100,9 @@ void Enemy_BossRaid::update() {
     }
 }
 
-void Enemy_BossRaid::SetHpBar(float dt) {
-    Hp_Slow = trail(Hp_Slow, HP, dt * Bar_Speed);
-    X_SIZE = MAX_HP > 0.0f ? HP / MAX_HP : 0.0f;
-    X_SIZE_SLOW = MAX_HP > 0.0f ? Hp_Slow / MAX_HP : 0.0f;
-    scale_bar(world(), Hp_Bar, X_SIZE);
-    scale_bar(world(), Hp_Bar_Slow, X_SIZE_SLOW);
-}
-
 void Enemy_BossRaid::SetSdBar(float dt) {
-    Sd_Slow = trail(Sd_Slow, SHIELD, dt * Sd_Bar_Speed);
-    Sd_X_SIZE = MAX_SHIELD > 0.0f ? SHIELD / MAX_SHIELD : 0.0f;
-    Sd_X_SIZE_SLOW = MAX_SHIELD > 0.0f ? Sd_Slow / MAX_SHIELD : 0.0f;
-    scale_bar(world(), Sd_Bar, Sd_X_SIZE);
-    scale_bar(world(), Sd_Bar_Slow, Sd_X_SIZE_SLOW);
+    draw_bars(Bar_Follow::Trail, SHIELD, MAX_SHIELD, dt * Sd_Bar_Speed, Sd_Slow, Sd_X_SIZE, Sd_X_SIZE_SLOW, Sd_Bar,
+              Sd_Bar_Slow);
 }
 
 void Enemy_BossRaid::Update_Wait(float k) {
@@ -217,39 +192,27 @@ void Enemy_BossRaid::Death_Shield() {
     set_active(world(), SDBAR_ACTIVE, false);
     if (Shield_Collider != nullptr) Shield_Collider->node().set_active(false);
     if (Boss_Collider != nullptr) Boss_Collider->set_enabled(true);
-    if (!FX_DIE_SD.empty()) {
-        if (eng::Node* fx = world().instantiate(FX_DIE_SD, node().position())) fx->set_rotation(node().rotation());
-    }
+    spawn_fx(FX_DIE_SD);
 }
 
 void Enemy_BossRaid::GetDamage(int damage) {
     if (!Alive || node().is_destroyed()) return;
     const int d = damage < 0 ? 0 : damage;
     set_active(world(), HPBAR_ACTIVE, true);
-    HP -= static_cast<float>(d);
-    if (HP <= 0.0f) {
-        Death_This();
-        return;
-    }
-    Sprite_Alpha();
-    Direct_Hit_Extras(d);
+    Direct_Hit(d);
 }
 
 // ---------------------------------------------------------------- death
 
 void Enemy_BossRaid::Death_This() {
-    if (Death_This_Monster || !Alive) return;
-    Alive = false;
-    Death_This_Monster = true;
+    if (!Begin_Death()) return;
     if (Boss_Collider != nullptr) Boss_Collider->set_enabled(false);
     DropItem();
     PHASE_BOSS = 4;
     Battle_Links* links = Battle_Links::instance;
     if (links != nullptr) links->Die_Monster();
     Set_Death_Boss();
-    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    const bool no_shake = prefs != nullptr && prefs->get_int(pref_keys::kShakeCam, 0) != 0;
-    if (links != nullptr && !no_shake) links->Shake_Cam(2);
+    if (links != nullptr && camera_shakes()) links->Shake_Cam(2);
 }
 
 void Enemy_BossRaid::Set_Death_Boss() {
@@ -260,9 +223,7 @@ void Enemy_BossRaid::Set_Death_Boss() {
     set_active(world(), OB_ACTIVE, false);
     set_active(world(), OB_DEATH, true);
     set_active(world(), OB_ALIEN, false);
-    if (!FX_DIE.empty()) {
-        if (eng::Node* fx = world().instantiate(FX_DIE, node().position())) fx->set_rotation(node().rotation());
-    }
+    spawn_fx(FX_DIE);
 }
 
 void Enemy_BossRaid::DropItem() {

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/Enemy_Life.hpp"
 #include "combat/NodeRef.hpp"
-#include "modes/Battle_Enemy_Status.hpp"
 
 namespace eng {
 class Animator;
 class Collider;
 }  // namespace eng
 
-class Enemy_BossRaid : public Battle_Enemy_Status {
+class Enemy_BossRaid : public Enemy_Life {
 public:
     static constexpr float kShieldAfter = 5.0f;  // seconds before the shield covers the body
 
@@ -39,7 +39,7 @@ public:
     std::array<std::string, 3> Ob_Attack{};   // shot 1, shot 2, melee strike
     std::array<std::string, 3> Ob_Gunfire{};  // muzzle effects of attacks 1 and 2
     std::string FX_DIE, FX_DIE_SD;
-    NodeRef Hp_Bar, Hp_Bar_Slow, HPBAR_ACTIVE;
+    NodeRef HPBAR_ACTIVE;
     NodeRef Sd_Bar, Sd_Bar_Slow, SDBAR_ACTIVE;
     float MoveSpeed = 10.0f;
     float attack_range = 5.0f;  // world x of the melee line
@@ -48,14 +48,12 @@ public:
     std::array<float, 3> AS_AT{};            // attack 1, attack 2 (clock seconds), melee wind-up (game seconds)
 
     // ---- state ----
-    bool Death_This_Monster = false;
     int LV = 0;
     float MAX_SHIELD = 0.0f;
     int PHASE_BOSS = 0;  // 0 wait, 1 fly, 2 down, 3 walk and melee, 4 dead
     int M_State = 1;     // in phase 3: 1 walking, 2 in a melee cycle
     float stream_time = 0.0f, stream_attack = 0.0f;
     float Speed_State = 1.0f;
-    float Hp_Slow = 0.0f, X_SIZE = 0.0f, X_SIZE_SLOW = 0.0f, Bar_Speed = 0.0f;
     float Sd_Slow = 0.0f, Sd_X_SIZE = 0.0f, Sd_X_SIZE_SLOW = 0.0f, Sd_Bar_Speed = 0.0f;
     bool bool_Break_Shield = false;
     int Mat_Index = 0, Mat_Persent = 0, Weapon_Index = 0, Weapon_Persent = 0, Alien_Num = 0;
@@ -79,7 +77,6 @@ protected:
     void Death_This() override;
 
 private:
-    void SetHpBar(float dt);
     void SetSdBar(float dt);
     void Update_Wait(float k);
     void Update_P1(float k);

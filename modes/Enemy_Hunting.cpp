@@ -8,7 +8,6 @@
 #include "combat/GSM_Safe.hpp"
 #include "combat/ItemManager.hpp"
 #include "data/DataTableManager.hpp"
-#include "data/PrefKeys.hpp"
 #include "data/TableRecords.hpp"
 #include "engine/animator.hpp"
 #include "engine/log.hpp"
@@ -21,7 +20,6 @@
 #include "modes/Battle_Links.hpp"
 #include "modes/DB_Dungeon_Manager.hpp"
 #include "modes/Event_Main.hpp"
-#include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace {
@@ -94,18 +92,8 @@ void Enemy_Hunting::awake() {
 void Enemy_Hunting::start() {
     Death_This_Monster = false;
     if (eng::Node* bars = HPBAR_ACTIVE.get(world())) bars->set_active(false);
-    start_routine(Visible(), "Visible");
+    start_routine(Visible_After(ThisCollider, 0.5f), "Visible");
 }
-
-eng::Routine Enemy_Hunting::Visible() {
-    visible_ = false;
-    if (ThisCollider != nullptr) ThisCollider->set_enabled(false);
-    co_await eng::wait_seconds(0.5f);
-    if (ThisCollider != nullptr) ThisCollider->set_enabled(true);
-    visible_ = true;
-}
-
-bool Enemy_Hunting::hittable() const { return Alive && visible_ && !node().is_destroyed(); }
 
 void Enemy_Hunting::update() {
     const float dt = world().clock().dt();
@@ -113,19 +101,6 @@ void Enemy_Hunting::update() {
     if (!Alive || !Battle_Links::is_playing()) return;
     MoveSpeed = Update_State(dt, MoveSpeed_Default);
     if (Alive && M_State == 1) Move(dt);
-}
-
-void Enemy_Hunting::SetHpBar(float dt) {
-    if (Hp_Slow < HP) {
-        Hp_Slow = HP;
-    } else if (Hp_Slow > HP) {
-        Hp_Slow -= dt * Bar_Speed;
-    }
-    X_SIZE = MAX_HP > 0.0f ? HP / MAX_HP : 0.0f;
-    X_SIZE_SLOW = MAX_HP > 0.0f ? Hp_Slow / MAX_HP : 0.0f;
-    // A bar never draws below empty, however far a killing hit overshoots.
-    if (eng::Node* b = Hp_Bar.get(world())) b->set_local_scale({std::max(0.0f, X_SIZE), 1.0f});
-    if (eng::Node* b = Hp_Bar_Slow.get(world())) b->set_local_scale({std::max(0.0f, X_SIZE_SLOW), 1.0f});
 }
 
 void Enemy_Hunting::Move(float dt) {
@@ -163,21 +138,13 @@ void Enemy_Hunting::GetDamage(int damage) {
     const int d = damage < 0 ? 0 : damage;
     if (eng::Node* bars = HPBAR_ACTIVE.get(world()); bars != nullptr && !bars->active_self()) bars->set_active(true);
     if (auto* ani = node().get<eng::Animator>()) ani->set_trigger("hit");
-    HP -= static_cast<float>(d);
-    if (HP <= 0.0f) {
-        Death_This();
-        return;
-    }
-    Sprite_Alpha();
-    Direct_Hit_Extras(d);
+    Direct_Hit(d);
 }
 
 // ---------------------------------------------------------------- death
 
 void Enemy_Hunting::Death_This() {
-    if (Death_This_Monster || !Alive) return;
-    Alive = false;
-    Death_This_Monster = true;
+    if (!Begin_Death()) return;
     Battle_Links* links = Battle_Links::instance;
     const int mode = links != nullptr ? links->mode() : -1;
     if (mode == kModeDefense) {
@@ -187,9 +154,7 @@ void Enemy_Hunting::Death_This() {
         DropGold();
         DropItem();
     }
-    if (!FX_DIE.empty()) {
-        if (eng::Node* fx = world().instantiate(FX_DIE, node().position())) fx->set_rotation(node().rotation());
-    }
+    spawn_fx(FX_DIE);
     if (links != nullptr) {
         if (Boss_Bool) {
             links->Kill_Enemy_Boss();
@@ -197,9 +162,7 @@ void Enemy_Hunting::Death_This() {
             links->Kill_Enemy();
         }
         links->Die_Monster();
-        plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-        const bool no_shake = prefs != nullptr && prefs->get_int(pref_keys::kShakeCam, 0) != 0;
-        if (!no_shake) links->Shake_Cam(Boss_Bool ? 2 : 0);
+        if (camera_shakes()) links->Shake_Cam(Boss_Bool ? 2 : 0);
     }
     node().destroy();
 }

@@ -6,7 +6,7 @@
 // stage level), which builds its numbers. It walks left to its attack line
 // (attack_range + 2.4), then strikes in cycles: wind-up attack_speed, the
 // attack object, recovery twice attack_speed. It takes hits and statuses
-// (Battle_Enemy_Status); at 0 HP it drops its mode's loot once (base defence
+// (Enemy_Life); at 0 HP it drops its mode's loot once (base defence
 // gold and, a boss, material 35; hunting gold and the table drops; nothing
 // in other modes), reports the kill and goes. It acts only while the battle
 // is played; its bars, status timers and flashes go on in every state.
@@ -14,14 +14,14 @@
 #include <array>
 #include <string>
 
+#include "combat/Enemy_Life.hpp"
 #include "combat/NodeRef.hpp"
-#include "modes/Battle_Enemy_Status.hpp"
 
 namespace eng {
 class Collider;
 }
 
-class Enemy_Hunting : public Battle_Enemy_Status {
+class Enemy_Hunting : public Enemy_Life {
 public:
     Enemy_Hunting();
 
@@ -34,12 +34,11 @@ public:
     std::string Ob_Attack;                  // the attack object template
     NodeRef OB_SHILED;                      // optional shield part
     std::string FX_DIE;                     // optional death effect
-    NodeRef Hp_Bar, Hp_Bar_Slow, HPBAR_ACTIVE;
+    NodeRef HPBAR_ACTIVE;
 
     // ---- state ----
     int Zombie_Index = 0;
     int LV = 0;
-    bool Death_This_Monster = false;
     float attack_speed = 0.0f;
     float default_speed = 0.0f, added_speed = 0.0f, minus_speed = 0.0f;
     float MoveSpeed_Default = 0.0f;
@@ -50,9 +49,6 @@ public:
     int Persent_Item_Drop_1 = 0, Persent_Item_Drop_2 = 0;
     float Persent_Item_Drop_1_New = 0.0f, Persent_Item_Drop_2_New = 0.0f;
     int M_State = 1;  // 1 walking, 2 in an attack cycle
-    float Hp_Slow = 0.0f;
-    float X_SIZE = 0.0f, X_SIZE_SLOW = 0.0f;
-    float Bar_Speed = 0.0f;
 
     // ---- messages ----
     void SET_NUMB(int numb) { Zombie_Index = numb; }
@@ -63,7 +59,6 @@ public:
     void GetDamage_SD(int) override {}  // the shield is its own part
 
     Status_Body status_body() const override { return Boss_Bool ? Status_Body::Walker_Boss : Status_Body::Walker; }
-    bool hittable() const;  // alive and past its first half second
 
     void awake() override;
     void start() override;
@@ -80,15 +75,11 @@ protected:
 
 private:
     void build_numbers();  // throws for a missing row or rule book
-    void SetHpBar(float dt);
     void Move(float dt);
     void Attack();
     void DropGold();
     void DropItem();
     void DropSliver();
 
-    eng::Routine Visible();
     eng::Routine Attack_Wait();
-
-    bool visible_ = false;
 };

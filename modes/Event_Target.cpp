@@ -4,7 +4,6 @@
 
 #include "combat/GSM_Safe.hpp"
 #include "combat/ItemManager.hpp"
-#include "data/PrefKeys.hpp"
 #include "engine/animator.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_collider.hpp"
@@ -13,7 +12,6 @@
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "modes/Battle_Links.hpp"
-#include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace {
@@ -35,13 +33,7 @@ void Event_Target::start() {
                                     2, gsm_safe::call([&] { return book->Gold_By_Hp(Term_Drop); }, 0, "target gold")))
                               : 0;
     if (eng::Node* bars = HPBAR_ACTIVE.get(world())) bars->set_active(false);
-    start_routine(Visible(), "Visible");
-}
-
-eng::Routine Event_Target::Visible() {
-    if (ThisCollider != nullptr) ThisCollider->set_enabled(false);
-    co_await eng::wait_seconds(kUntouchable);
-    if (ThisCollider != nullptr && Alive) ThisCollider->set_enabled(true);
+    start_routine(Visible_After(ThisCollider, kUntouchable), "Visible");
 }
 
 void Event_Target::update() {
@@ -49,16 +41,6 @@ void Event_Target::update() {
     SetHpBar(dt);
     // No speed here: the targets never move.
     if (Alive) Update_State(dt, 0.0f);
-}
-
-void Event_Target::SetHpBar(float dt) {
-    const float step = dt * Bar_Speed;
-    if (Hp_Slow < HP) Hp_Slow = std::min(HP, Hp_Slow + step);
-    else if (Hp_Slow > HP) Hp_Slow = std::max(HP, Hp_Slow - step);
-    X_SIZE = MAX_HP > 0.0f ? HP / MAX_HP : 0.0f;
-    X_SIZE_SLOW = MAX_HP > 0.0f ? Hp_Slow / MAX_HP : 0.0f;
-    if (eng::Node* b = Hp_Bar.get(world())) b->set_local_scale({std::clamp(X_SIZE, 0.0f, 1.0f), 1.0f});
-    if (eng::Node* b = Hp_Bar_Slow.get(world())) b->set_local_scale({std::clamp(X_SIZE_SLOW, 0.0f, 1.0f), 1.0f});
 }
 
 void Event_Target::GetDamage(int damage) {
@@ -129,18 +111,13 @@ void Event_Target::Drop() {
 }
 
 void Event_Target::Death_This() {
-    if (Death_This_Monster) return;
-    Death_This_Monster = true;
-    Alive = false;
+    if (!Begin_Death()) return;
     Drops(kDeathDrops);
     spawn_effect(DIE_OB);
     Battle_Links* links = Battle_Links::instance;
     if (links != nullptr) links->Death_Egg(kEventKind);
     build_next(NEXT_EGG_NUMBER);
-    if (links != nullptr && shakes()) {
-        plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-        if (prefs == nullptr || prefs->get_int(pref_keys::kShakeCam, 0) == 0) links->Shake_Cam(2);
-    }
+    if (links != nullptr && shakes() && camera_shakes()) links->Shake_Cam(2);
     node().destroy();
 }
 

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/Enemy_Life.hpp"
 #include "combat/NodeRef.hpp"
-#include "modes/Battle_Enemy_Status.hpp"
 
 namespace eng {
 class Animator;
 class Collider;
 }  // namespace eng
 
-class Event_Target : public Battle_Enemy_Status {
+class Event_Target : public Enemy_Life {
 public:
     static constexpr float kUntouchable = 1.5f;
     static constexpr int kCrackDrops = 5;
@@ -39,12 +39,10 @@ public:
     std::vector<eng::Sprite*> EggSprite;  // [0] intact, [1] cracked, [2] broken
     std::string BREAK_OB, DIE_OB;
     eng::Collider* ThisCollider = nullptr;  // the collider on this node when unset
-    NodeRef Hp_Bar, Hp_Bar_Slow, HPBAR_ACTIVE;
+    NodeRef HPBAR_ACTIVE;
 
     // ---- state ----
-    bool Death_This_Monster = false;
     int Stream_Term = 0;
-    float Hp_Slow = 0.0f, X_SIZE = 0.0f, X_SIZE_SLOW = 0.0f, Bar_Speed = 0.0f;
     int phase = 0;  // 0 intact, 1 cracked, 2 broken
     int getgold = 0;
 
@@ -65,14 +63,11 @@ protected:
     virtual bool shakes() const = 0;
 
 private:
-    void SetHpBar(float dt);
     void SetEgg_Img();
     void show_sprite(std::size_t shown);
     void Drop();
     void Drops(int n);
     void spawn_effect(const std::string& name);
-
-    eng::Routine Visible();
 };
 
 class Egg_Enemy : public Event_Target {

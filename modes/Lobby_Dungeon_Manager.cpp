@@ -14,7 +14,8 @@ eng::Instance<Lobby_Dungeon_Manager> Lobby_Dungeon_Manager::instance;
 
 void Lobby_Dungeon_Manager::start() {
     if (GameScript_GSM* g = GameScript_GSM::instance) {
-        if (eng::Node* menu = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kModesMenu) : nullptr)
+        if (eng::Node* menu =
+                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::MENU_MODES) : nullptr)
             handles_ += save_refresh::add_screen_refresher(*g, kSaveBattleModes, *menu, [this] { SetUI_Dungeon(); });
     }
     SetUI_Dungeon();

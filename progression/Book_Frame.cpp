@@ -122,18 +122,6 @@ UI_Page* claim(eng::World& w, GameScript_UI& ui, const char* name, eng::HookHand
     return page;
 }
 
-// A caption and its value, side by side.
-ui::WidgetRef<ui::Label> stat_row(ui::Builder b, const std::string& name, int info_id, eng::Vec2 at) {
-    ui::Builder row = b.group(name, at);
-    ui::Label& cap = row.label("Caption", screen_kit::info_text(info_id), {-70.0f, 0.0f}, 18);
-    cap.set_alignment(ui::Align::Left).set_pivot({0.0f, 0.5f});
-    cap.set_depth(kDepth + 3).set_color(ui::Color::from_bytes(200, 200, 210));
-    cap.set_max_width(190.0f);
-    ui::Label& v = row.label("Value", "", {150.0f, 0.0f}, 20);
-    v.set_depth(kDepth + 3);
-    return &v;
-}
-
 void build_info_page(eng::World& w, UI_Page* page, float top) {
     auto* info = page->node().add<Book_Wp_Enable>();
     ui::Builder b(w, page->content());
@@ -143,18 +131,7 @@ void build_info_page(eng::World& w, UI_Page* page, float top) {
         .set_color(ui::Color::from_bytes(56, 50, 72))
         .set_depth(kDepth - 1);
     // The weapon between the page arrows.
-    ui::Sprite& f0 = d.sprite("Sprite_Weapon_Flame_0", "frame_item", {0.0f, -90.0f}, {170.0f, 170.0f});
-    f0.set_depth(kDepth);
-    ui::Sprite& f1 = d.sprite("Sprite_Weapon_Flame_1", "frame_item_edge", {0.0f, -90.0f}, {154.0f, 154.0f});
-    f1.set_depth(kDepth + 1);
-    info->Sprite_Weapon_Flame = {&f0, &f1};
-    ui::Sprite& icon = d.sprite("Sprite_Weapon", "", {0.0f, -80.0f}, {124.0f, 124.0f});
-    icon.set_depth(kDepth + 2);
-    info->Sprite_Weapon = &icon;
-    info->Star_Ob = screen_kit::star_row(d, "Star_Ob", {0.0f, -150.0f}, 20.0f, kDepth + 3);
-    ui::Label& no = d.label("Label_No_Wp", "", {-60.0f, -16.0f}, 18);
-    no.set_depth(kDepth + 3);
-    info->Label_No_Wp = &no;
+    screen_kit::weapon_card(d, info->card(), "Label_No_Wp", kDepth);
     for (const auto& [name, sprite, x, message] :
          {std::tuple{"BTN_LEFT", "btn_arrow_left", -250.0f, "toleft"},
           std::tuple{"BTN_RIGHT", "btn_arrow_right", 250.0f, "toright"}}) {
@@ -162,30 +139,8 @@ void build_info_page(eng::World& w, UI_Page* page, float top) {
         if (auto* s = d.last()->get<ui::Sprite>()) s->set_depth(kDepth + 2);
         d.in(d.last()).label("Label", x < 0.0f ? "<" : ">", {}, 36).set_depth(kDepth + 3);
     }
-    ui::Label& name = d.label("Label_Name", "", {0.0f, -200.0f}, 26);
-    name.set_max_width(640.0f).set_depth(kDepth + 3);
-    info->Label_Name = &name;
     // The table numbers in two columns.
-    struct Stat {
-        const char* name;
-        int caption;
-        ui::WidgetRef<ui::Label>* label;
-    };
-    const Stat stats[] = {
-        {"Damage", t::info::STAT_DAMAGE, &info->Label_Damage},
-        {"Bullet", t::info::STAT_BULLETS, &info->Label_Bullet},
-        {"ReloadTime", t::info::STAT_RELOAD_SPEED, &info->Label_ReloadTime},
-        {"AT_Speed", t::info::STAT_ATTACK_SPEED, &info->Label_AT_Speed},
-        {"Pass", t::info::STAT_PIERCE, &info->Label_Pass},
-        {"Headshot_Per", t::info::STAT_CRIT_CHANCE, &info->Label_Headshot_Per},
-        {"Headshot_Dam", t::info::STAT_CRIT_DAMAGE, &info->Label_Headshot_Dam},
-        {"Doubleshot_Per", t::info::STAT_DOUBLE_SHOT, &info->Label_Doubleshot_Per},
-    };
-    for (int i = 0; i < 8; ++i) {
-        const float x = i % 2 == 0 ? -250.0f : 90.0f;
-        const float y = -250.0f - 38.0f * static_cast<float>(i / 2);
-        *stats[i].label = stat_row(d, std::string("Stat_") + stats[i].name, stats[i].caption, {x, y});
-    }
+    screen_kit::weapon_stat_rows(d, screen_kit::weapon_stat_labels(*info), -250.0f, 38.0f, kDepth + 3);
     {
         ui::Builder row = d.group("Stat_Sp", {-250.0f, -402.0f});
         screen_kit::lang_label(row, "Caption", t::lang::UI_STATUS_EFFECT, {-70.0f, 0.0f}, 18, kDepth + 3)

@@ -12,8 +12,6 @@
 #include "lobby/State_Manager.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/NumberFormat.hpp"
-#include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -92,25 +90,12 @@ void Book_Wp_Enable::SetUI_Data() {
     const std::string no = std::to_string(i);
     const ui::Color star_colour = book->Get_Color_Star(star_this);
     const bool in_book = i >= 0 && i < 200 && keeper->gameData.Weapon_Book[static_cast<std::size_t>(i)];
-    sk::set_sprite(w, Sprite_Weapon, "g" + no);
+    sk::show_weapon_card(w, card(), i, star_this, star_colour);
     sk::set_colour(w, Sprite_Weapon, in_book ? ui::Color::white() : sk::kGrey);
-    if (eng::Node* s = Star_Ob.get(w)) {
-        if (auto* g = s->get<Set_Star_Grade>()) g->SetStar(star_this);
-    }
-    for (const auto& f : Sprite_Weapon_Flame) sk::set_colour(w, f, star_colour);
-    sk::set_text(w, Label_No_Wp, "no." + no);
     const std::string name =
         gsm_safe::call([&] { return book->GetName_Weapons(i); }, std::string{}, "weapon information name");
     sk::set_text(w, Label_Name, "(no." + no + ") " + name);
-    sk::set_colour(w, Label_Name, star_colour);
-    sk::set_text(w, Label_Damage, std::to_string(damage));
-    sk::set_text(w, Label_Bullet, std::to_string(bullet));
-    sk::set_text(w, Label_ReloadTime, rules::format_shortest(reload_time));
-    sk::set_text(w, Label_AT_Speed, rules::format_shortest(attack_speed));
-    sk::set_text(w, Label_Pass, std::to_string(pass) + "%");
-    sk::set_text(w, Label_Headshot_Per, std::to_string(headshot_persent) + "%");
-    sk::set_text(w, Label_Headshot_Dam, std::to_string(headshot_damage) + "%");
-    sk::set_text(w, Label_Doubleshot_Per, std::to_string(doubleshot_persent) + "%");
+    sk::show_weapon_figures(w, *this);
     if (with_sp) {
         Sp_Numb = row->W_TYPE;
         Sp_Name = book->Get_String_Sp_By_Num_Book(Sp_Numb);

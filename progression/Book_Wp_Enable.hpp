@@ -9,6 +9,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -52,6 +53,10 @@ public:
     void toleft();
     void toright();
     void SetUI_Data();
+    // The weapon's picture, stars, number and name, as the shared card fills them.
+    screen_kit::Weapon_Card card() {
+        return {&Sprite_Weapon_Flame, &Sprite_Weapon, &Star_Ob, &Label_No_Wp, &Label_Name};
+    }
 
 private:
     // The rule book's last weapon index (Max_Index_Eq before the start has run).

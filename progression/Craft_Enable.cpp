@@ -13,8 +13,6 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
-#include "rules/NumberFormat.hpp"
-#include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -68,25 +66,10 @@ void Craft_Enable::SetUI_Data() {
     need_now_m3 = row->W_M3_NUMB;
     screen_kit::take_weapon_figures(*this, *row);
 
-    const std::string no = std::to_string(weapon_index);
-    const ui::Color star_colour = book->Get_Color_Star(star_this);
-    sk::set_text(w, Label_Wp_No, "no." + no);
-    sk::set_sprite(w, Sprite_Weapon, "g" + no);
-    if (eng::Node* s = Star_Ob.get(w)) {
-        if (auto* g = s->get<Set_Star_Grade>()) g->SetStar(star_this);
-    }
-    for (const auto& f : Sprite_Weapon_Flame) sk::set_colour(w, f, star_colour);
+    sk::show_weapon_card(w, card(), weapon_index, star_this, book->Get_Color_Star(star_this));
     sk::set_text(w, Label_Name,
                  gsm_safe::call([&] { return book->GetName_Weapons(weapon_index); }, std::string{}, "craft panel"));
-    sk::set_colour(w, Label_Name, star_colour);
-    sk::set_text(w, Label_Damage, std::to_string(damage));
-    sk::set_text(w, Label_Bullet, std::to_string(bullet));
-    sk::set_text(w, Label_ReloadTime, rules::format_shortest(reload_time));
-    sk::set_text(w, Label_AT_Speed, rules::format_shortest(attack_speed));
-    sk::set_text(w, Label_Pass, std::to_string(pass) + "%");
-    sk::set_text(w, Label_Headshot_Per, std::to_string(headshot_persent) + "%");
-    sk::set_text(w, Label_Headshot_Dam, std::to_string(headshot_damage) + "%");
-    sk::set_text(w, Label_Doubleshot_Per, std::to_string(doubleshot_persent) + "%");
+    sk::show_weapon_figures(w, *this);
 
     bool_CanBuy = true;
     bool_CanBuy_10x = true;

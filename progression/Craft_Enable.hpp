@@ -10,6 +10,7 @@
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/hook.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -45,6 +46,10 @@ public:
     Craft_Enable();
     void on_enable() override { SetUI_Data(); }
     void SetUI_Data();
+    // The weapon's picture, stars, number and name, as the shared card fills them.
+    screen_kit::Weapon_Card card() {
+        return {&Sprite_Weapon_Flame, &Sprite_Weapon, &Star_Ob, &Label_Wp_No, &Label_Name};
+    }
     // The develop buttons: the weapon screen's development of the picked weapon.
     void tocraft();
     void tocraft_10x();

@@ -99,18 +99,6 @@ void soul_cell(ui::Builder grid, int n) {
     cell->Label_Numb = &count;
 }
 
-// A caption and its value.
-ui::WidgetRef<ui::Label> stat_row(ui::Builder b, const std::string& name, int info_id, eng::Vec2 at) {
-    ui::Builder row = b.group(name, at);
-    ui::Label& cap = row.label("Caption", screen_kit::info_text(info_id), {-70.0f, 0.0f}, 18);
-    cap.set_alignment(ui::Align::Left).set_pivot({0.0f, 0.5f});
-    cap.set_depth(kDepth + 3).set_color(ui::Color::from_bytes(200, 200, 210));
-    cap.set_max_width(190.0f);
-    ui::Label& v = row.label("Value", "", {150.0f, 0.0f}, 20);
-    v.set_depth(kDepth + 3);
-    return &v;
-}
-
 Craft_Enable* build_panel(eng::World& w, UI_Page* page, float top) {
     ui::Builder b(w, page->content());
     ui::Builder d = b.group("Craft_Enable", {0.0f, top - 20.0f});
@@ -119,41 +107,8 @@ Craft_Enable* build_panel(eng::World& w, UI_Page* page, float top) {
     d.sprite("Back", "bg_subpanel", {0.0f, -370.0f}, {690.0f, 760.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))
         .set_depth(kDepth - 1);
-    ui::Sprite& f0 = d.sprite("Sprite_Weapon_Flame_0", "frame_item", {0.0f, -90.0f}, {170.0f, 170.0f});
-    f0.set_depth(kDepth);
-    ui::Sprite& f1 = d.sprite("Sprite_Weapon_Flame_1", "frame_item_edge", {0.0f, -90.0f}, {154.0f, 154.0f});
-    f1.set_depth(kDepth + 1);
-    p->Sprite_Weapon_Flame = {&f0, &f1};
-    ui::Sprite& icon = d.sprite("Sprite_Weapon", "", {0.0f, -80.0f}, {124.0f, 124.0f});
-    icon.set_depth(kDepth + 2);
-    p->Sprite_Weapon = &icon;
-    p->Star_Ob = screen_kit::star_row(d, "Star_Ob", {0.0f, -150.0f}, 20.0f, kDepth + 3);
-    ui::Label& no = d.label("Label_Wp_No", "", {-60.0f, -16.0f}, 18);
-    no.set_depth(kDepth + 3);
-    p->Label_Wp_No = &no;
-    ui::Label& name = d.label("Label_Name", "", {0.0f, -200.0f}, 26);
-    name.set_max_width(640.0f).set_depth(kDepth + 3);
-    p->Label_Name = &name;
-    struct Stat {
-        const char* name;
-        int caption;
-        ui::WidgetRef<ui::Label>* label;
-    };
-    const Stat stats[] = {
-        {"Damage", t::info::STAT_DAMAGE, &p->Label_Damage},
-        {"Bullet", t::info::STAT_BULLETS, &p->Label_Bullet},
-        {"ReloadTime", t::info::STAT_RELOAD_SPEED, &p->Label_ReloadTime},
-        {"AT_Speed", t::info::STAT_ATTACK_SPEED, &p->Label_AT_Speed},
-        {"Pass", t::info::STAT_PIERCE, &p->Label_Pass},
-        {"Headshot_Per", t::info::STAT_CRIT_CHANCE, &p->Label_Headshot_Per},
-        {"Headshot_Dam", t::info::STAT_CRIT_DAMAGE, &p->Label_Headshot_Dam},
-        {"Doubleshot_Per", t::info::STAT_DOUBLE_SHOT, &p->Label_Doubleshot_Per},
-    };
-    for (int i = 0; i < 8; ++i) {
-        const float x = i % 2 == 0 ? -250.0f : 90.0f;
-        const float y = -250.0f - 36.0f * static_cast<float>(i / 2);
-        *stats[i].label = stat_row(d, std::string("Stat_") + stats[i].name, stats[i].caption, {x, y});
-    }
+    screen_kit::weapon_card(d, p->card(), "Label_Wp_No", kDepth);
+    screen_kit::weapon_stat_rows(d, screen_kit::weapon_stat_labels(*p), -250.0f, 36.0f, kDepth + 3);
     const screen_kit::Recipe_Block r = screen_kit::recipe_block(d, -410.0f, -500.0f, -600.0f, kDepth, "Label_Need_Mat_No");
     for (std::size_t i = 0; i < 3; ++i) {
         p->Sprite_M_Flame_bg[i] = r.frame_bg[i];

@@ -114,47 +114,47 @@ void GameScript_Material::go_there_(int type_int_) {
         switch (type_int_) {
             case 1:
                 if (lv >= u.LV_ZOMBIEATTRACT_TAP) {
-                    frame->UI_4_IN_STATE = 2;
-                    frame->selectbot(3);
+                    frame->UI_4_IN_STATE = GameScript_UI::BASE_LURES;
+                    frame->selectbot(GameScript_UI::MENU_BASE);
                 }
                 break;
             case 2:
                 if (lv >= u.LV_HUNTING_BTN) {
-                    frame->UI_6_IN_STATE = 0;
-                    frame->selectbot(5);
+                    frame->UI_6_IN_STATE = GameScript_UI::MODE_HUNTING;
+                    frame->selectbot(GameScript_UI::MENU_MODES);
                 }
                 break;
             case 3:
                 if (lv >= u.LV_HUNTING_3_TAP_BASEDEFENSE) {
-                    frame->UI_6_IN_STATE = 2;
-                    frame->selectbot(5);
+                    frame->UI_6_IN_STATE = GameScript_UI::MODE_BASE_DEFENCE;
+                    frame->selectbot(GameScript_UI::MENU_MODES);
                 }
                 break;
             case 4:
                 if (lv >= u.LV_HUNTING_2_TAP_BOSS) {
-                    frame->UI_6_IN_STATE = 1;
-                    frame->selectbot(5);
+                    frame->UI_6_IN_STATE = GameScript_UI::MODE_BOSS_RAID;
+                    frame->selectbot(GameScript_UI::MENU_MODES);
                 }
                 break;
             case 5:
                 if (lv >= u.LV_HUNTING_4_TAP_EVENT) {
-                    frame->UI_6_IN_STATE = 3;
-                    frame->selectbot(5);
+                    frame->UI_6_IN_STATE = GameScript_UI::MODE_EVENT;
+                    frame->selectbot(GameScript_UI::MENU_MODES);
                 }
                 break;
             case 6:
-                if (lv >= u.LV_WEAPON_BTN) frame->selectbot(1);
+                if (lv >= u.LV_WEAPON_BTN) frame->selectbot(GameScript_UI::MENU_WEAPON);
                 break;
             case 7:
                 if (lv >= u.LV_SHOP_BTN) {
-                    frame->UI_5_IN_STATE = 3;
-                    frame->selectbot(4);
+                    frame->UI_5_IN_STATE = GameScript_UI::SHOP_ITEM;
+                    frame->selectbot(GameScript_UI::MENU_SHOP);
                 }
                 break;
             case 8:
                 if (lv >= u.LV_CRAFT_BTN) {
                     frame->UI_STATE_12 = 2;
-                    frame->selectbot(12);
+                    frame->selectbot(GameScript_UI::MENU_EVENT);
                 }
                 break;
             default: break;

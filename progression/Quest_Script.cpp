@@ -60,7 +60,8 @@ void Quest_Script::awake() { registration_.enter(world(), this); }
 
 void Quest_Script::start() {
     if (GameScript_GSM* gsm = GameScript_GSM::instance)
-        if (eng::Node* menu = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kQuestMenu) : nullptr)
+        if (eng::Node* menu =
+                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::MENU_QUESTS) : nullptr)
             handles_ +=
                 save_refresh::add_screen_refresher(*gsm, kSaveQuestRows, *menu, [this] { SetUI_Invens_Quest(); });
     if (FullAD_Ingame* ads = FullAD_Ingame::instance)

@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
+#include "rules/NumberFormat.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -37,6 +38,71 @@ std::string lang_text(int id) {
 
 std::string info_text(int id) {
     return table_text(id, [id](const DataTableManager& t) { return t.GetInfortextData(id); });
+}
+
+std::string format_figure(float seconds) { return rules::format_shortest(seconds); }
+
+void weapon_card(ui::Builder b, const Weapon_Card& card, const std::string& number_name, int depth) {
+    ui::Sprite& f0 = b.sprite("Sprite_Weapon_Flame_0", "frame_item", {0.0f, -90.0f}, {170.0f, 170.0f});
+    f0.set_depth(depth);
+    ui::Sprite& f1 = b.sprite("Sprite_Weapon_Flame_1", "frame_item_edge", {0.0f, -90.0f}, {154.0f, 154.0f});
+    f1.set_depth(depth + 1);
+    *card.frame = {&f0, &f1};
+    ui::Sprite& icon = b.sprite("Sprite_Weapon", "", {0.0f, -80.0f}, {124.0f, 124.0f});
+    icon.set_depth(depth + 2);
+    *card.picture = &icon;
+    *card.stars = star_row(b, "Star_Ob", {0.0f, -150.0f}, 20.0f, depth + 3);
+    ui::Label& no = b.label(number_name, "", {-60.0f, -16.0f}, 18);
+    no.set_depth(depth + 3);
+    *card.number = &no;
+    ui::Label& name = b.label("Label_Name", "", {0.0f, -200.0f}, 26);
+    name.set_max_width(640.0f).set_depth(depth + 3);
+    *card.name = &name;
+}
+
+void show_weapon_card(eng::World& world, const Weapon_Card& card, int weapon, int star, ui::Color star_colour) {
+    const std::string no = std::to_string(weapon);
+    set_sprite(world, *card.picture, "g" + no);
+    if (eng::Node* s = card.stars->get(world)) {
+        if (auto* g = s->get<Set_Star_Grade>()) g->SetStar(star);
+    }
+    for (const auto& f : *card.frame) set_colour(world, f, star_colour);
+    set_text(world, *card.number, "no." + no);
+    set_colour(world, *card.name, star_colour);
+}
+
+void weapon_stat_rows(ui::Builder b, const Stat_Labels& values, float top, float pitch, int depth) {
+    namespace info = text_ids::info;
+    struct Row {
+        const char* name;
+        int caption;
+    };
+    static constexpr Row kRows[8] = {
+        {"Damage", info::STAT_DAMAGE},
+        {"Bullet", info::STAT_BULLETS},
+        {"ReloadTime", info::STAT_RELOAD_SPEED},
+        {"AT_Speed", info::STAT_ATTACK_SPEED},
+        {"Pass", info::STAT_PIERCE},
+        {"Headshot_Per", info::STAT_CRIT_CHANCE},
+        {"Headshot_Dam", info::STAT_CRIT_DAMAGE},
+        {"Doubleshot_Per", info::STAT_DOUBLE_SHOT},
+    };
+    for (std::size_t i = 0; i < 8; ++i) {
+        const float x = i % 2 == 0 ? -250.0f : 90.0f;
+        const float y = top - pitch * static_cast<float>(i / 2);
+        ui::Builder row = b.group(std::string("Stat_") + kRows[i].name, {x, y});
+        ui::Label& cap = row.label("Caption", info_text(kRows[i].caption), {-70.0f, 0.0f}, 18);
+        cap.set_alignment(ui::Align::Left).set_pivot({0.0f, 0.5f});
+        cap.set_depth(depth).set_color(ui::Color::from_bytes(200, 200, 210));
+        cap.set_max_width(190.0f);
+        ui::Label& v = row.label("Value", "", {150.0f, 0.0f}, 20);
+        v.set_depth(depth);
+        *values[i] = &v;
+    }
+}
+
+void show_weapon_stats(eng::World& world, const Stat_Labels& values, const std::array<std::string, 8>& texts) {
+    for (std::size_t i = 0; i < 8; ++i) set_text(world, *values[i], texts[i]);
 }
 
 ui::Label& lang_label(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size, int depth) {

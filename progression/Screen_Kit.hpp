@@ -20,6 +20,9 @@ class Sprite;
 
 namespace screen_kit {
 
+// A seconds figure as the panels write it (the shortest form).
+std::string format_figure(float seconds);
+
 // A weapon's or robot's combat figures, from its table row into the panel
 // fields of the same names that the book, the craft panel and the robot
 // panel each keep.
@@ -33,6 +36,45 @@ void take_weapon_figures(Panel& p, const RefWeaponCommon& row) {
     p.headshot_persent = row.W_HEAD_PERSENT;
     p.headshot_damage = row.W_HEAD_DAMAGE;
     p.doubleshot_persent = row.W_DOUBLE_PERSENT;
+}
+
+// The top of a weapon panel (the book's weapon information, the weapon
+// craft panel): the frame in the star's colour, the weapon's picture, its
+// star row, its "no." label and its name, each linked into the panel's field.
+struct Weapon_Card {
+    std::array<ui::WidgetRef<ui::Sprite>, 2>* frame;
+    ui::WidgetRef<ui::Sprite>* picture;
+    NodeRef* stars;
+    ui::WidgetRef<ui::Label>* number;
+    ui::WidgetRef<ui::Label>* name;
+};
+// Builds it from `depth` (the frame) up; the "no." label is named `number_name`.
+void weapon_card(ui::Builder b, const Weapon_Card& card, const std::string& number_name, int depth);
+// Shows weapon `weapon` of star `star` in it; the name's text is the panel's own.
+void show_weapon_card(eng::World& world, const Weapon_Card& card, int weapon, int star, ui::Color star_colour);
+
+// The weapon-stat rows of the same panels: eight caption-and-value rows in
+// the order of the figures.
+using Stat_Labels = std::array<ui::WidgetRef<ui::Label>*, 8>;
+
+template <class Panel>
+Stat_Labels weapon_stat_labels(Panel& p) {
+    return {&p.Label_Damage, &p.Label_Bullet,       &p.Label_ReloadTime,   &p.Label_AT_Speed,
+            &p.Label_Pass,   &p.Label_Headshot_Per, &p.Label_Headshot_Dam, &p.Label_Doubleshot_Per};
+}
+
+// Builds the rows in two columns, the first at `top`, `pitch` apart, and links their values.
+void weapon_stat_rows(ui::Builder b, const Stat_Labels& values, float top, float pitch, int depth);
+
+// Shows the figures a panel took (take_weapon_figures) in its rows.
+void show_weapon_stats(eng::World& world, const Stat_Labels& values, const std::array<std::string, 8>& texts);
+template <class Panel>
+void show_weapon_figures(eng::World& world, Panel& p) {
+    show_weapon_stats(
+        world, weapon_stat_labels(p),
+        {std::to_string(p.damage), std::to_string(p.bullet), format_figure(p.reload_time),
+         format_figure(p.attack_speed), std::to_string(p.pass) + "%", std::to_string(p.headshot_persent) + "%",
+         std::to_string(p.headshot_damage) + "%", std::to_string(p.doubleshot_persent) + "%"});
 }
 
 // A text of the language table by id; empty (and logged) when the id is missing.

@@ -65,7 +65,8 @@ void GameScript_Accessories::start() {
     // Every lobby save refreshes the panel (when the shop next opens, while it is closed),
     // so each draw does through its own save.
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
-        if (eng::Node* shop = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kShopMenu) : nullptr)
+        if (eng::Node* shop =
+                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::MENU_SHOP) : nullptr)
             handles_ +=
                 save_refresh::add_screen_refresher(*gsm, kSaveAccessories, *shop, [this] { SetUI_Accessories(); });
     }

@@ -55,7 +55,8 @@ void Shop_Draws_Gear::awake() {
 
 void Shop_Draws_Gear::start() {
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
-        if (eng::Node* shop = GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kShopMenu) : nullptr)
+        if (eng::Node* shop =
+                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::MENU_SHOP) : nullptr)
             handles_ +=
                 save_refresh::add_screen_refresher(*gsm, kSaveShopPrices, *shop, [this] { SetUI_Draw_UI_Tb(); });
     }

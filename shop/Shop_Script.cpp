@@ -71,7 +71,7 @@ void Shop_Script::start() {
     // The save road refreshes the shop's labels after every save, or when the shop next opens.
     if (GameScript_GSM* gsm = GameScript_GSM::instance) {
         if (eng::Node* shop =
-                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::kShopMenu) : nullptr)
+                GameScript_UI::instance ? GameScript_UI::instance->menu_panel(GameScript_UI::MENU_SHOP) : nullptr)
             handles_ += save_refresh::add_screen_refresher(*gsm, kSaveShopPrices, *shop, [this] { SetUI_Draw_UI(); });
     }
     // The shop's ticket counts, written by the wallet with the header's (its modes: 0 hunting, 1 boss raid, 2 base

@@ -16,33 +16,9 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "prefs_fixture.hpp"
+#include "tests/platform/prefs_blocker.hpp"
 
 namespace {
-
-// Holds the writer until released, so the jobs asked for meanwhile wait.
-struct Blocker {
-    std::mutex m;
-    std::condition_variable cv;
-    bool started = false, released = false;
-    plat::PrefStore::Job job() {
-        return [this](plat::PrefStore::Entries&, std::string&) {
-            std::unique_lock lock(m);
-            started = true;
-            cv.notify_all();
-            cv.wait(lock, [this] { return released; });
-            return true;
-        };
-    }
-    void wait_started() {
-        std::unique_lock lock(m);
-        cv.wait(lock, [this] { return started; });
-    }
-    void release() {
-        std::lock_guard lock(m);
-        released = true;
-        cv.notify_all();
-    }
-};
 
 // Changes the record and asks for a save `times` times in its next update.
 class AsksForSaves : public eng::Behaviour {

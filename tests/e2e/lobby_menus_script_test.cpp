@@ -26,19 +26,13 @@ std::string new_game(const e2e::TempDir& profile) {
     return boot.exit_code == 0 ? std::string{} : boot.err;
 }
 
-e2e::RunResult lobby(const e2e::TempDir& profile, const std::string& name, const std::string& script,
-                     bool debug = false) {
-    std::vector<std::string> args = {"--headless", "--scene", "GamePlay", "--profile", profile.path().string()};
-    if (debug) args.push_back("--debug");
-    args.push_back("--script");
-    args.push_back(profile.write(name, script).string());
-    return e2e::run_game(args);
-}
+using e2e::run_lobby;
 
 // The debug grant saves the level; the next run opens the lobby on it.
 std::string set_level(const e2e::TempDir& profile, int level) {
-    const auto r = lobby(profile, "level.txt",
-                         "frames 2\nsend GameScript_GSM ToTestLevel " + std::to_string(level) + "\nframes 1\n", true);
+    const auto r =
+        run_lobby(profile, "level.txt",
+                  "frames 2\nsend GameScript_GSM ToTestLevel " + std::to_string(level) + "\nframes 1\n", true);
     return r.exit_code == 0 ? std::string{} : r.err;
 }
 
@@ -70,7 +64,7 @@ std::vector<std::string> own_lines(const std::string& out, const std::string& pa
 TEST(LobbyMenusScript, ANewGameAtLevelZeroShowsOnlyTheUnannouncedMenusAndALevelUnlocksExactlyItsButtons) {
     e2e::TempDir profile;
     ASSERT_EQ(new_game(profile), "");
-    const auto zero = lobby(profile, "zero.txt", std::string("frames 2\ngate\ntree ") + kBar + "\n");
+    const auto zero = run_lobby(profile, "zero.txt", std::string("frames 2\ngate\ntree ") + kBar + "\n");
     ASSERT_EQ(zero.exit_code, 0) << zero.err;
     EXPECT_NE(zero.out.find("gate open LOBBY"), std::string::npos) << zero.out;
     // The books, quests, options and craft: no level-up popup announces them.
@@ -79,7 +73,7 @@ TEST(LobbyMenusScript, ANewGameAtLevelZeroShowsOnlyTheUnannouncedMenusAndALevelU
 
     // Level 3: the hero and weapon buttons too (levels 1 and 2).
     ASSERT_EQ(set_level(profile, 3), "");
-    const auto three = lobby(profile, "three.txt", std::string("frames 2\ntree ") + kBar + "\n");
+    const auto three = run_lobby(profile, "three.txt", std::string("frames 2\ntree ") + kBar + "\n");
     ASSERT_EQ(three.exit_code, 0) << three.err;
     EXPECT_EQ(enabled_buttons(three.out), "0 1 6 7 8 9") << three.out;
     EXPECT_EQ(own_lines(three.out, std::string(kBar) + "/BTN_BOT_0/Lock"), (std::vector<std::string>{"inactive"}));
@@ -101,7 +95,7 @@ TEST(LobbyMenusScript, AtLevelNineEachBottomButtonOpensItsPanelASecondPressOrThe
     }
     script +=
         "log no menu\nkey Escape\ngate\ntree GameScript_UI/UI_2_EXIT\nkey Escape\ngate\ntree GameScript_UI/UI_2_EXIT\n";
-    const auto r = lobby(profile, "menus.txt", script);
+    const auto r = run_lobby(profile, "menus.txt", script);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(enabled_buttons(r.out), "0 1 2 3 4 5 6 7 8 9") << r.out;
     for (int n = 0; n <= 9; ++n) {

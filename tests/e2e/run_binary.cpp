@@ -153,6 +153,14 @@ RunResult run_script(const TempDir& profile, const std::string& script, const st
     return run_game(args);
 }
 
+RunResult run_lobby(const TempDir& profile, const std::string& name, const std::string& script, bool debug) {
+    std::vector<std::string> args = {"--headless", "--scene", "GamePlay", "--profile", profile.path().string()};
+    if (debug) args.push_back("--debug");
+    args.push_back("--script");
+    args.push_back(profile.write(name, script).string());
+    return run_game(args);
+}
+
 ScopedEnv::ScopedEnv(std::initializer_list<std::pair<const char*, std::string>> vars) {
     for (const auto& [name, value] : vars) {
         ::setenv(name, value.c_str(), 1);

@@ -63,6 +63,10 @@ private:
 // `extra` arguments go before the script.
 RunResult run_script(const TempDir& profile, const std::string& script, const std::vector<std::string>& extra = {});
 
+// A headless run of the lobby scene on `profile` (with the debug commands
+// when asked) playing `script`, written into the profile as `name`.
+RunResult run_lobby(const TempDir& profile, const std::string& name, const std::string& script, bool debug = false);
+
 // Sets environment variables for the child runs of one test, and clears them again.
 class ScopedEnv {
 public:

@@ -118,15 +118,6 @@ struct CheckIn : ::testing::Test {
         return s;
     }
     void sign_in() { SocialManager::instance->TestMode = true; }
-    // The newest live system message of that colour, empty when none.
-    std::string message(int colour) {
-        std::string got;
-        for (eng::Node* r : f.world->roots()) {
-            if (r->is_destroyed() || r->name() != "SysMsg_" + std::to_string(colour)) continue;
-            if (eng::Node* l = r->find_child("Label_This")) got = l->get<ui::Label>()->text();
-        }
-        return got;
-    }
     int64_t t2024() const { return from_civil({2024, 1, 1, 0, 0, 0, 500}); }
 };
 
@@ -280,7 +271,7 @@ TEST_F(CheckIn, RefusalsSignedOutGateClosedAndWithinAMinuteOfAGrant) {
     services->sign_out();
     f.world->send(&c.node(), "toGetReward");
     EXPECT_EQ(f.record().DAY7_GET_NUM, 0);
-    EXPECT_EQ(message(10), DataTableManager::Instance->GetLanguageData(923));  // "sign in first"
+    EXPECT_EQ(f.message(10), DataTableManager::Instance->GetLanguageData(923));  // "sign in first"
     f.frames(1);
     EXPECT_TRUE(services->is_signed_in());  // the claim started the sign-in
 
@@ -293,7 +284,7 @@ TEST_F(CheckIn, RefusalsSignedOutGateClosedAndWithinAMinuteOfAGrant) {
     f.record().Delay_Stream_7Day = 30.0f;
     f.world->send(&c.node(), "toGetReward");
     EXPECT_EQ(f.record().DAY7_GET_NUM, 0);
-    EXPECT_EQ(message(10), DataTableManager::Instance->GetLanguageData(912));  // "wait"
+    EXPECT_EQ(f.message(10), DataTableManager::Instance->GetLanguageData(912));  // "wait"
     EXPECT_TRUE(c.Ready_Get_Reward);
     f.record().Delay_Stream_7Day = 61.0f;
     f.world->send(&c.node(), "toGetReward");

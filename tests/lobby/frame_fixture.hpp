@@ -20,6 +20,7 @@
 #include "rules/RuleBoot.hpp"
 #include "startup_fixture.hpp"
 #include "ui/button.hpp"
+#include "ui/label.hpp"
 #include "ui/sprite.hpp"
 #include "ui/ui_system.hpp"
 
@@ -72,6 +73,24 @@ struct Lobby : startup_test::Fixture {
     void back_key() {
         world->input().feed_back();
         world->step(kDt);
+    }
+    // Sends the frame a named message (as its button would), then runs a frame.
+    void send(const std::string& m) {
+        world->send(&ui().node(), m);
+        frames(1);
+    }
+    void send(const std::string& m, int arg) {
+        world->send(&ui().node(), m, arg);
+        frames(1);
+    }
+    // The newest live system message of that colour, empty when none.
+    std::string message(int colour) {
+        std::string got;
+        for (eng::Node* r : world->roots()) {
+            if (r->is_destroyed() || r->name() != "SysMsg_" + std::to_string(colour)) continue;
+            if (eng::Node* l = r->find_child("Label_This")) got = l->get<ui::Label>()->text();
+        }
+        return got;
     }
 
     eng::Node* node(const std::string& path) const { return world->find_path(path); }

@@ -29,14 +29,6 @@ struct Options : ::testing::Test, frame_test::Lobby {
         lobby::connect_combat_hooks(*world);
     }
     Game_Option& opt() { return *Game_Option::instance; }
-    void send(const std::string& m) {
-        world->send(&ui().node(), m);
-        frames(1);
-    }
-    void send(const std::string& m, int arg) {
-        world->send(&ui().node(), m, arg);
-        frames(1);
-    }
     void press(const std::string& path) {
         eng::Node* n = node(path);
         ASSERT_NE(n, nullptr) << path;

@@ -34,14 +34,6 @@ struct Legacy : ::testing::Test {
         }
         return out;
     }
-    std::string message(int colour) {
-        std::string got;
-        for (eng::Node* r : f.world->roots()) {
-            if (r->is_destroyed() || r->name() != "SysMsg_" + std::to_string(colour)) continue;
-            if (eng::Node* l = r->find_child("Label_This")) got = l->get<ui::Label>()->text();
-        }
-        return got;
-    }
 };
 
 TEST_F(Legacy, TheBackKeyOpensAndClosesTheQuitQuestionAndLeavesTheWaitingStatesAlone) {
@@ -91,12 +83,12 @@ TEST_F(Legacy, ACloudLoadIsToldByTheKeepersResult) {
     const int level = f.record().playerLevel;
     s.Btn_Lobby_(7);
     s.loadend("");
-    EXPECT_EQ(message(2), "None_Data_Error");
+    EXPECT_EQ(f.message(2), "None_Data_Error");
     EXPECT_EQ(s.state(), 0);
     s.loadend("bm90IGEgc2F2ZQ==");
-    EXPECT_EQ(message(2), "Load_Error");
+    EXPECT_EQ(f.message(2), "Load_Error");
     s.loadend_error();
-    EXPECT_EQ(message(2), "Load_Error");
+    EXPECT_EQ(f.message(2), "Load_Error");
     f.frames(120);
     EXPECT_EQ(f.world->scene_name(), Lobby_Script::kScene);
     EXPECT_EQ(f.record().playerLevel, level);
@@ -110,7 +102,7 @@ TEST_F(Legacy, ACloudLoadIsToldByTheKeepersResult) {
     ASSERT_FALSE(text.empty());
     eng::Node* before = f.world->find_path("Lobby_Script");
     s.loadend(text);
-    EXPECT_EQ(message(1), "Data Load(Complete)");
+    EXPECT_EQ(f.message(1), "Data Load(Complete)");
     EXPECT_EQ(f.record().playerLevel, 33);
     f.frames(100);
     EXPECT_NE(f.world->find_path("Lobby_Script"), before);

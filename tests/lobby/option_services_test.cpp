@@ -49,14 +49,6 @@ struct OptionServices : ::testing::Test, SharedCloud, frame_test::Lobby {
     plat::LocalGameServices& services() {
         return *dynamic_cast<plat::LocalGameServices*>(world->services().get<plat::GameServices>());
     }
-    void send(const std::string& m) {
-        world->send(&ui().node(), m);
-        frames(1);
-    }
-    void send(const std::string& m, int arg) {
-        world->send(&ui().node(), m, arg);
-        frames(1);
-    }
     std::string message(int colour) {
         eng::Node* n = world->find_path("SysMsg_" + std::to_string(colour) + "/Label_This");
         return n != nullptr ? n->get<ui::Label>()->text() : std::string();

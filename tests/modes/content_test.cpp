@@ -65,7 +65,8 @@ TEST(BattleContent, BadRowsAreRefusedWithFileLineAndColumnAndNothingIsKept) {
         std::string row;
         int column;
     } cases[] = {
-        {"1,z1,2.2,2.6,-5.4,1,0,0.0,0", -1},         // a field short
+        {"1,z1,2.2,2.6,-5.4,1,0,0.0,0", 9},          // a field short: the first missing one
+        {good + ",1", 10},                           // a field too many
         {"0,z1,2.2,2.6,-5.4,1,0,0.0,0,9CC878", 0},   // ids start at 1
         {"1,,2.2,2.6,-5.4,1,0,0.0,0,9CC878", 1},     // no look
         {"1,z1,0,2.6,-5.4,1,0,0.0,0,9CC878", 2},     // no size

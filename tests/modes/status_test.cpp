@@ -16,17 +16,40 @@ struct BodyCase {
     std::array<float, 8> seconds;  // by status number 1..7, for the rule book's durations
     float knockback_speed;
     int tick_cap;
-    bool hit_effect;
+    Hit_Effect hit_effect;
+    Bar_Follow bar;
 };
 
-// The difference table: durations, knock-back, tick cap, hit effect.
+// The difference table: durations, knock-back, tick cap, hit effect, slow bar.
 const BodyCase kBodies[] = {
-    {Status_Body::Walker, {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f}, -10.0f, 0, false},
-    {Status_Body::Walker_Boss, {0, 1.0f, 2.0f, 10.0f, 0.02f, 7.0f, 0.8f, 10.0f}, -10.0f, 0, false},
-    {Status_Body::Raid_Boss, {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f}, 0.0f, 10000, true},
+    {Status_Body::Walker,
+     {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f},
+     -10.0f,
+     0,
+     Hit_Effect::None,
+     Bar_Follow::Drain},
+    {Status_Body::Walker_Boss,
+     {0, 1.0f, 2.0f, 10.0f, 0.02f, 7.0f, 0.8f, 10.0f},
+     -10.0f,
+     0,
+     Hit_Effect::None,
+     Bar_Follow::Drain},
+    {Status_Body::Raid_Boss,
+     {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f},
+     0.0f,
+     10000,
+     Hit_Effect::Statuses,
+     Bar_Follow::Trail},
+    // The lobby zombie never moves; every status hit shows its effect.
+    {Status_Body::Lobby,
+     {0, 5.0f, 10.0f, 10.0f, 0.2f, 7.0f, 4.0f, 10.0f},
+     0.0f,
+     0,
+     Hit_Effect::Every_Number,
+     Bar_Follow::Drain},
 };
 
-TEST_F(Field_Actors, DifferenceTableGivesEachBodyItsDurationsKnockBackCapAndHitEffect) {
+TEST_F(Field_Actors, DifferenceTableGivesEachBodyItsDurationsKnockBackCapHitEffectAndBar) {
     for (const BodyCase& c : kBodies) {
         const Status_Profile& p = status_profile(c.body);
         for (int n = 1; n <= 7; ++n) {
@@ -37,6 +60,7 @@ TEST_F(Field_Actors, DifferenceTableGivesEachBodyItsDurationsKnockBackCapAndHitE
         EXPECT_FLOAT_EQ(p.knockback_speed, c.knockback_speed);
         EXPECT_EQ(p.tick_cap, c.tick_cap);
         EXPECT_EQ(p.hit_effect, c.hit_effect);
+        EXPECT_EQ(p.bar, c.bar);
     }
     EXPECT_FLOAT_EQ(db->Get_Time_Sp_Duration(9), 1.0f);
 }

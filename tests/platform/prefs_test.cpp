@@ -18,6 +18,7 @@
 
 #include "engine/log.hpp"
 #include "temp_dir.hpp"
+#include "tests/platform/prefs_blocker.hpp"
 
 namespace {
 
@@ -273,32 +274,6 @@ TEST_F(PrefStoreTest, AFailedWriteLeavesTheValuesReadAndTheFileAsTheyWere) {
     EXPECT_FALSE(s->has("new"));
     EXPECT_FALSE(s->has("copied"));
 }
-
-// A job that holds the writer until released, so that what is asked for
-// meanwhile waits behind it.
-struct Blocker {
-    std::mutex m;
-    std::condition_variable cv;
-    bool started = false, released = false;
-    plat::PrefStore::Job job() {
-        return [this](plat::PrefStore::Entries&, std::string&) {
-            std::unique_lock lock(m);
-            started = true;
-            cv.notify_all();
-            cv.wait(lock, [this] { return released; });
-            return true;
-        };
-    }
-    void wait_started() {
-        std::unique_lock lock(m);
-        cv.wait(lock, [this] { return started; });
-    }
-    void release() {
-        std::lock_guard lock(m);
-        released = true;
-        cv.notify_all();
-    }
-};
 
 plat::PrefStore::Job make_entry(std::string key, std::string value) {
     return [key, value](plat::PrefStore::Entries& out, std::string&) {

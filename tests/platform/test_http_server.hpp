@@ -62,11 +62,18 @@ inline HttpRequest parse_head(const std::string& head) {
     return req;
 }
 
-class TestHttpServer {
+// A listening socket on a free loopback port and the thread that accepts on
+// it; each connection is served on a thread of its own until stop().
+class Loopback_Acceptor {
 public:
-    using Handler = std::function<HttpReply(const HttpRequest&)>;
+    Loopback_Acceptor() = default;
+    Loopback_Acceptor(const Loopback_Acceptor&) = delete;
+    Loopback_Acceptor& operator=(const Loopback_Acceptor&) = delete;
+    ~Loopback_Acceptor() { stop(); }
 
-    explicit TestHttpServer(Handler handler) : handler_(std::move(handler)) {
+    // Listens and starts accepting; port() stays 0 when no socket could be had.
+    void start(std::function<void(int fd)> serve) {
+        serve_ = std::move(serve);
         listen_fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -85,17 +92,22 @@ public:
         acceptor_ = std::thread([this] { accept_loop(); });
     }
 
-    ~TestHttpServer() {
+    // Stops accepting and waits for every connection; the owner calls it
+    // before what its connections use goes.
+    void stop() {
         stop_ = true;
         if (acceptor_.joinable()) acceptor_.join();
-        std::lock_guard lock(mutex_);
-        for (auto& t : connections_) t.join();
+        {
+            std::lock_guard lock(mutex_);
+            for (auto& t : connections_) t.join();
+            connections_.clear();
+        }
         if (listen_fd_ >= 0) close(listen_fd_);
+        listen_fd_ = -1;
     }
 
+    bool stopping() const { return stop_; }
     int port() const { return port_; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int requests_seen() const { return requests_; }
 
 private:
     void accept_loop() {
@@ -105,14 +117,37 @@ private:
             const int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd < 0) continue;
             std::lock_guard lock(mutex_);
-            connections_.emplace_back([this, fd] { serve(fd); });
+            connections_.emplace_back([this, fd] { serve_(fd); });
         }
     }
 
+    std::function<void(int fd)> serve_;
+    int listen_fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread acceptor_;
+    std::mutex mutex_;
+    std::vector<std::thread> connections_;
+};
+
+class TestHttpServer {
+public:
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+    explicit TestHttpServer(Handler handler) : handler_(std::move(handler)) {
+        acceptor_.start([this](int fd) { serve(fd); });
+    }
+    ~TestHttpServer() { acceptor_.stop(); }
+
+    int port() const { return acceptor_.port(); }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port()) + path; }
+    int requests_seen() const { return requests_; }
+
+private:
     // Reads until `want` bytes are buffered or the peer stops; false on close/stop.
     bool read_more(int fd, std::string& buf) {
         for (;;) {
-            if (stop_) return false;
+            if (acceptor_.stopping()) return false;
             pollfd p{fd, POLLIN, 0};
             const int r = ::poll(&p, 1, 20);
             if (r == 0) continue;
@@ -144,7 +179,7 @@ private:
         ++requests_;
         const HttpReply reply = handler_(req);
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delay_ms);
-        while (!stop_ && std::chrono::steady_clock::now() < until) {
+        while (!acceptor_.stopping() && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nConnection: close\r\n";
@@ -152,7 +187,7 @@ private:
         out += "\r\n";
         out += reply.body;
         std::size_t sent = 0;
-        while (!stop_ && sent < out.size()) {
+        while (!acceptor_.stopping() && sent < out.size()) {
             const ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) break;
             sent += static_cast<std::size_t>(n);
@@ -161,13 +196,8 @@ private:
     }
 
     Handler handler_;
-    int listen_fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
-    std::thread acceptor_;
-    std::mutex mutex_;
-    std::vector<std::thread> connections_;
+    Loopback_Acceptor acceptor_;  // last: its connections go first
 };
 
 }  // namespace plat_test

@@ -52,29 +52,14 @@ public:
         SSL_CTX_use_certificate(ctx_, cert_);
         SSL_CTX_use_PrivateKey(ctx_, key_);
 
-        listen_fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listen_fd_, 16) != 0) {
-            close(listen_fd_);
-            listen_fd_ = -1;
-            return;
-        }
-        socklen_t len = sizeof addr;
-        getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        acceptor_ = std::thread([this] { accept_loop(); });
+        acceptor_.start([this](int fd) {
+            ++connections_seen_;
+            serve(fd);
+        });
     }
 
     ~TlsTestServer() {
-        stop_ = true;
-        if (acceptor_.joinable()) acceptor_.join();
-        {
-            std::lock_guard lock(mutex_);
-            for (auto& t : connections_) t.join();
-        }
-        if (listen_fd_ >= 0) close(listen_fd_);
+        acceptor_.stop();
         SSL_CTX_free(ctx_);
         X509_free(cert_);
         EVP_PKEY_free(key_);
@@ -82,8 +67,8 @@ public:
     TlsTestServer(const TlsTestServer&) = delete;
     TlsTestServer& operator=(const TlsTestServer&) = delete;
 
-    int port() const { return port_; }
-    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+    int port() const { return acceptor_.port(); }
+    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port()) + path; }
     const std::filesystem::path& cert_file() const { return cert_file_; }
     int connections_seen() const { return connections_seen_; }
     int requests_seen() const { return static_cast<int>(requests().size()); }
@@ -119,18 +104,6 @@ private:
         }
     }
 
-    void accept_loop() {
-        while (!stop_) {
-            pollfd p{listen_fd_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            const int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0) continue;
-            ++connections_seen_;
-            std::lock_guard lock(mutex_);
-            connections_.emplace_back([this, fd] { serve(fd); });
-        }
-    }
-
     // Retries a TLS call that timed out on the socket until it works, fails
     // or the server stops.
     template <class Call>
@@ -139,7 +112,7 @@ private:
             const int r = call();
             if (r > 0) return r;
             const int e = SSL_get_error(ssl, r);
-            if (stop_ || (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE)) return r;
+            if (acceptor_.stopping() || (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE)) return r;
         }
     }
 
@@ -181,11 +154,11 @@ private:
         }
         const HttpReply reply = handler_(req);
         if (reply.delay_ms == kNeverAnswer) {
-            while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (!acceptor_.stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return;
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delay_ms);
-        while (!stop_ && std::chrono::steady_clock::now() < until)
+        while (!acceptor_.stopping() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nConnection: close\r\n";
         for (const auto& [name, value] : reply_headers_of(reply)) out += name + ": " + value + "\r\n";
@@ -205,15 +178,10 @@ private:
     EVP_PKEY* key_ = nullptr;
     X509* cert_ = nullptr;
     SSL_CTX* ctx_ = nullptr;
-    int listen_fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
     std::atomic<int> connections_seen_{0};
-    std::thread acceptor_;
-    std::mutex mutex_;
-    std::vector<std::thread> connections_;
     mutable std::mutex requests_mutex_;
     std::vector<HttpRequest> requests_;
+    Loopback_Acceptor acceptor_;  // last: its connections go first
 };
 
 }  // namespace plat_test

@@ -52,7 +52,7 @@ double held(Shop& s, const Family& f) { return f.gems ? s.gsm().Now_Gem() : s.gs
 TEST(AccessoryDraws, EachFamilysPricesAndTheirLabels) {
     Shop s;
     s.open_with(0, 0.0);
-    s.show_menu(GameScript_UI::kShopMenu);
+    s.show_menu(GameScript_UI::MENU_SHOP);
     GameScript_Accessories& a = *GameScript_Accessories::instance;
     EXPECT_EQ(a.Price_Draw_Accessorie[0], 200);
     EXPECT_EQ(a.Price_Draw_Accessorie[1], 2000);
@@ -129,7 +129,7 @@ TEST(AccessoryDraws, ElevenPicksInDrawOrderNeverPassAMaximum) {
 TEST(AccessoryDraws, ADrawWithTooFewLevelUpsLeftIsRefusedBeforePaying) {
     Shop s;
     s.open_with(0, 0.0);
-    s.show_menu(GameScript_UI::kShopMenu);
+    s.show_menu(GameScript_UI::MENU_SHOP);
     GameScript_Accessories& a = *GameScript_Accessories::instance;
     const DataBaseScript& book = *DataBaseScript::instance;
     for (const Family& f : families()) {

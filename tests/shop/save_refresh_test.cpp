@@ -149,8 +149,8 @@ struct SaveRefresh : screen_test::Screens {
     }
 };
 
-constexpr int kHiddenMenus[] = {GameScript_UI::kShopMenu, GameScript_UI::kModesMenu, GameScript_UI::kQuestMenu,
-                                GameScript_UI::kOptionsMenu};
+constexpr int kHiddenMenus[] = {GameScript_UI::MENU_SHOP, GameScript_UI::MENU_MODES, GameScript_UI::MENU_QUESTS,
+                                GameScript_UI::MENU_OPTIONS};
 
 TEST(SaveRefresh, WithMenusClosedTheScreenEqualsAFullRefreshAndEachMenuCatchesUpWhenItOpens) {
     SaveRefresh f;

@@ -65,7 +65,7 @@ TEST(ShopBuys, TheTicketPageShowsTheWalletsCounts) {
 TEST(ShopBuys, TheStatResetGivesBackEveryPointAndItsButtonShowsOnlyAfterASpend) {
     Shop lobby;
     lobby.open();
-    lobby.show_menu(GameScript_UI::kShopMenu);
+    lobby.show_menu(GameScript_UI::MENU_SHOP);
     Shop_Script& s = lobby.shop();
     DataBaseScript& book = *DataBaseScript::instance;
     lobby.level(20);
@@ -95,7 +95,7 @@ TEST(ShopBuys, TheStatResetGivesBackEveryPointAndItsButtonShowsOnlyAfterASpend) 
 TEST(ShopBuys, TheWarehouseShowsTheOlderGoldAndHandsItOver) {
     Shop lobby;
     lobby.open();
-    lobby.show_menu(GameScript_UI::kShopMenu);
+    lobby.show_menu(GameScript_UI::MENU_SHOP);
     Shop_Script& s = lobby.shop();
     lobby.wallet(0, 1000);
     lobby.record().gold = 1234;

@@ -107,7 +107,7 @@ TEST(ShopSkinDraws, TheTicketDrawsReadHeldAgainstNeededAndFollowADraw) {
     Shop lobby;
     lobby.record().Skin_Ticket = 60;
     lobby.open();
-    lobby.show_menu(GameScript_UI::kShopMenu);
+    lobby.show_menu(GameScript_UI::MENU_SHOP);
     lobby.frames(1);
     const auto price_of = [&](const std::string& button) -> std::string {
         for (eng::Node* b : nodes_named(*lobby.world, button)) {
