@@ -102,7 +102,19 @@ struct LobbyWalk::State {
     void problem(std::string p) { problems.push_back(std::move(p)); }
 };
 
-LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare) : s_(std::make_unique<State>()) {
+LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare) : LobbyWalk(std::move(prepare), true) {}
+
+LobbyWalk LobbyWalk::new_player(int level) {
+    return LobbyWalk(
+        [level](GameData& r) {
+            r.playerLevel = level;
+            r.sp = level;
+        },
+        false);
+}
+
+LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare, bool level_99_record)
+    : s_(std::make_unique<State>()) {
     State& s = *s_;
     std::string error;
     s.prefs = plat::PrefStore::open(s.profile.dir() / "prefs.sqlite", error);
@@ -147,7 +159,7 @@ LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare) : s_(std::make_uniq
     w.load_scene_now(data_boot::kNewGameScene);
     w.step(kFrame);
     GameData& r = DataManager::Instance()->gameData;
-    level_99(r);
+    if (level_99_record) level_99(r);
     if (prepare) prepare(r);
     if (!w.load_scene_now(combat_scene::kSceneName) || GameScript_UI::instance == nullptr) {
         s.problem("the lobby scene did not load");
