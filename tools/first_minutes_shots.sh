@@ -28,7 +28,7 @@ frames 2
 screenshot "$out/ability_rows_level1.png"
 send GameScript_UI toclose
 frames 2
-press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_0/Lobby_Shortcuts/BTN_STATUS
+send GameScript_UI selectbot 10
 frames 2
 screenshot "$out/status_level1.png"
 S
