@@ -26,6 +26,7 @@
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 #include "ui/ui_space.hpp"
+#include "ui/ui_system.hpp"
 
 namespace {
 
@@ -107,10 +108,22 @@ ui::Color drawn_ink(const eng::Image& with, const eng::Image& without, Box b) {
     return median(with, b, [&](int x, int y) { return diff(x, y) * 4 >= most * 3; });
 }
 
+// What a caption lies on: the plate the label found, else the picture of the
+// pressable node it is on (found here, so that a caption the label does not
+// know as one is measured too).
+const ui::Sprite* plate_of(const ui::Label& l) {
+    if (const ui::Sprite* p = l.plate()) return p;
+    const eng::Node* parent = l.node().parent();
+    if (parent == nullptr) return nullptr;
+    bool pressable = false;
+    for (const ui::Widget* w : parent->get_all<ui::Widget>()) pressable = pressable || w->hit_target();
+    return pressable ? parent->get<ui::Sprite>() : nullptr;
+}
+
 void shown_captions(eng::Node* n, std::vector<ui::Label*>& out) {
     if (n == nullptr || !n->active_in_hierarchy()) return;
     if (ui::Label* l = n->get<ui::Label>(); l != nullptr && l->shown() && !l->plain_text().empty() &&
-                                            l->plate() != nullptr && l->final_alpha() > 0.5f)
+                                            plate_of(*l) != nullptr && l->final_alpha() > 0.5f)
         out.push_back(l);
     for (eng::Node* c : n->children()) shown_captions(c, out);
 }
@@ -147,7 +160,7 @@ struct Checker {
         ASSERT_TRUE(eng::capture_world(world, without));
         for (ui::Label* l : labels) l->set_enabled(true);
         for (ui::Label* l : labels) {
-            const ui::Sprite* plate = l->plate();
+            const ui::Sprite* plate = plate_of(*l);
             const Box pb = screen_box(plate->clipped_rect());
             // Where the text lies: a label sized to nothing (the builder's
             // default) spreads its text about its anchor by its alignment.
@@ -244,8 +257,9 @@ TEST_P(NewPlayerCaptions, EveryButtonCaptionOfTheLobbyReads) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, NewPlayerCaptions, ::testing::Range(0, 11));
 
-// The first battle's Start glows under its caption: it reads at every frame
-// of the glow's first half second, measured every tenth of a second.
+// The first battle's Start glows under its caption: once the menu has
+// settled (a fresh lobby draws this menu's texts some frames after it
+// opens), it reads at every step of a second, a tenth apart.
 TEST(CaptionReadability, TheBattleMenusGlowingStartReadsAtEveryStep) {
     lobby_walk::LobbyWalk lobby = lobby_walk::LobbyWalk::new_player(9);  // the menu opens at level 9
     ASSERT_TRUE(lobby.ready()) << lobby.report();
@@ -254,13 +268,29 @@ TEST(CaptionReadability, TheBattleMenusGlowingStartReadsAtEveryStep) {
     eng::Node* start = lobby_walk::find_below(root, "BTN_ENTER");
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(start->active_in_hierarchy()) << "the first stage offers no Start";
+    lobby.frames(120);
     Checker c(lobby.world());
     c.once = false;
-    for (int step = 0; step < 5; ++step) {
+    std::vector<std::string> unseen;
+    for (int step = 0; step < 10; ++step) {
+        const int before = c.contrast_checked;
         c.check("battle menu step " + std::to_string(step), start);
+        if (c.contrast_checked == before) {
+            eng::Node* n = start->find_child("Label");
+            const ui::Label* l = n != nullptr ? n->get<ui::Label>() : nullptr;
+            std::ostringstream o;
+            o << "step " << step << ": not measured";
+            if (l != nullptr) {
+                const ui::Rect r = l->rect();
+                const ui::Widget* top = ui::hit_test(lobby.world(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+                o << " (alpha " << l->final_alpha() << ", shown " << l->shown() << ", plate " << (plate_of(*l) != nullptr)
+                  << ", on top " << (top != nullptr ? top->node().name() : std::string("nothing")) << ")";
+            }
+            unseen.push_back(o.str());
+        }
         lobby.frames(6);
     }
-    EXPECT_EQ(c.contrast_checked, 5);
+    EXPECT_TRUE(unseen.empty()) << first(unseen);
     EXPECT_TRUE(c.unreadable.empty()) << c.unreadable.size() << " unreadable:\n" << first(c.unreadable);
 }
 
