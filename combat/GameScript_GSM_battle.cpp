@@ -17,6 +17,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/LV_Manager.hpp"
+#include "rules/NumberFormat.hpp"
 #include "ui/label.hpp"
 #include "ui/tween.hpp"
 
@@ -246,9 +247,11 @@ void GameScript_GSM::SetUI_Material() {
         ui::Label* l = Label_Pro_Damup[k].get(world());
         if (l == nullptr) continue;
         const int v = pro_bonus_.damage(static_cast<int>(k));
-        const auto percent = [v] { return "+" + std::to_string(v) + "%"; };
+        // "+N%", and "0%" without a sign for none, as the status page writes a bonus.
+        const auto percent = [v] { return rules::format_signed("+", static_cast<float>(v), "%"); };
         l->set_text(k < pro_text_.size() ? pro_text_[k].of(v, nullptr, percent) : percent());
-        l->set_color(v > 0 ? book->Get_Color_Green() : book->Get_Color_Gray());
+        // No bonus in the light text grey: the darker grey cannot read on the header's dark plate.
+        l->set_color(v > 0 ? book->Get_Color_Green() : book->Get_Color_Gray_Text());
     }
 }
 

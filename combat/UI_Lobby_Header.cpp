@@ -91,10 +91,13 @@ void UI_Lobby_Header::awake() {
     Label_Pro_Damup.assign(4, {});
     for (int k = 1; k <= 3; ++k) {
         const float x = -80.0f + 150.0f * static_cast<float>(k - 1);
+        // A dark plate under the bonus: the field's sky shows through the header.
+        b.sprite("Back_Pro_" + std::to_string(k), "msg_back", {x + 50.0f, kTop - 100.0f}, {76.0f, 28.0f})
+            .set_color(ui::Color::from_bytes(20, 16, 28, 220));
         b.sprite("Icon_Pro_" + std::to_string(k), kinds[k], {x, kTop - 100.0f}, {34.0f, 34.0f});
         Label_Pro_Damup[static_cast<std::size_t>(k)] =
             &left_label(b, "Label_Pro_Damup_" + std::to_string(k), "+0%", {x + 22.0f, kTop - 100.0f}, 18)
-                 .set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f);  // the grey of a zero reads on the header
+                 .set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f);
     }
 
     // The shop's copies of the ticket counts live with the header until the

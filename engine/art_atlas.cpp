@@ -185,6 +185,20 @@ void paint_button(Painter& p, const Palette& pal) {
     p.rounded_rect(8.0f, 6.0f, 48.0f, 18.0f, 8.0f, {255, 255, 255, 70});
 }
 
+// A plate that cannot be pressed now: flat and dark, hatched across, with no
+// light band, so that it reads as no pressable button does (grey tabs are
+// light, the rest coloured).
+void paint_unavailable(Painter& p) {
+    p.rounded_rect(2.0f, 4.0f, 60.0f, 56.0f, 12.0f, {20, 20, 24, 255});
+    p.rounded_rect(4.0f, 6.0f, 56.0f, 52.0f, 10.0f, {44, 44, 50, 255});
+    p.fill(
+        [](float x, float y) {
+            return art::inside_rounded_rect(4.0f, 6.0f, 56.0f, 52.0f, 10.0f, x, y) &&
+                   std::fmod(x + y, 12.0f) < 3.0f;
+        },
+        {58, 58, 66, 255});
+}
+
 void paint_frame(Painter& p, const Palette& pal) {
     p.fill(
         [](float x, float y) {
@@ -676,6 +690,10 @@ Image generate_art(std::string_view name) {
         case ArtFamily::Fence: art::paint_fence(p, number); break;
         case ArtFamily::Obstacle: art::paint_obstacle(p, name); break;
         case ArtFamily::Button:
+            if (name == kUnavailableArt) {
+                paint_unavailable(p);
+                break;
+            }
             paint_button(p, pal);
             // The auto-fire switch carries its emblem; its colour tells on from off.
             if (starts_with_nocase(name, "btn_auto")) art::paint_auto_fire(p);

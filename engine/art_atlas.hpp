@@ -74,6 +74,10 @@ std::uint64_t art_hash(std::string_view name);
 // look of a held button.
 Image generate_art(std::string_view name);
 
+// The plate a widget that cannot be pressed now is drawn with (ui::Sprite's
+// unavailable look).
+inline constexpr const char* kUnavailableArt = "btn_unavailable";
+
 // The pressed look of a sprite name.
 std::string art_pressed(std::string_view name);
 

@@ -210,9 +210,8 @@ private:
             text_label(in, "Label", kMenuTitles[n], {0.0f, -30.0f}, 13).set_depth(3);
             in.group("Red_Dot", {26.0f, 34.0f});  // the red dot attaches here
             ui::Builder lock = in.group("Lock");
-            lock.sprite("Shade", "bg_lock", {}, {70.0f, 86.0f})
-                .set_color(ui::Color::from_bytes(0, 0, 0, 225))
-                .set_depth(4);
+            // Locked, the button is the plate of what cannot be pressed now.
+            lock.sprite("Shade", ui::kUnavailablePlate, {}, {70.0f, 86.0f}).set_depth(4);
             lock.sprite("Icon", "icon_lock", {22.0f, 32.0f}, {24.0f, 24.0f}).set_depth(5);
             lock.label("Label_LV", "Lv." + std::to_string(lobby::bottom_button_level(u, n)), {0.0f, 10.0f}, 18)
                 .set_depth(6);
@@ -409,7 +408,7 @@ private:
         ui::Builder in(w_, &btn->node());
         ui::Builder lock = in.group("Lock");
         const eng::Vec2 size = btn->size();
-        lock.sprite("Shade", "bg_lock", {}, size).set_color(ui::Color::from_bytes(0, 0, 0, 160)).set_depth(5);
+        // The locked tab itself shows the plate of what cannot be pressed now, its caption readable on it.
         lock.sprite("Icon", "icon_lock", {-size.x * 0.5f + 11.0f, size.y * 0.5f - 9.0f}, {18.0f, 18.0f}).set_depth(6);
         if (level < 0) return lock.parent();
         ui::Label& l =
@@ -495,15 +494,11 @@ private:
             btn.set_depth(3);
             ui_.BTN_LOCK_COLLIDER_DRAWS_GOLD[k] = &btn;
             ui::Builder in = b.in(&btn.node());
-            // On the plate's light band: a dark edge keeps it readable there.
-            text_label(in, "Label_Draw", t::DRAW, {0.0f, 14.0f}, 20)
-                .set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f)
-                .set_depth(4);
+            // On the plate's light band: drawn in what reads there.
+            text_label(in, "Label_Draw", t::DRAW, {0.0f, 14.0f}, 20).set_depth(4);
             in.label("Label_Count", counts[i], {0.0f, -20.0f}, 20).set_depth(4);
             ui::Builder lock = in.group("Lock");
-            lock.sprite("Shade", "bg_lock", {}, {150.0f, 110.0f})
-                .set_color(ui::Color::from_bytes(0, 0, 0, 235))
-                .set_depth(5);
+            lock.sprite("Shade", ui::kUnavailablePlate, {}, {150.0f, 110.0f}).set_depth(5);
             lock.sprite("Icon", "icon_lock", {0.0f, 14.0f}, {34.0f, 34.0f}).set_depth(6);
             ui::Label& level = lock.label("Label_Lock_Draw_Gold", "", {0.0f, -24.0f}, 18);
             level.set_depth(7);

@@ -50,7 +50,7 @@ void set_num(eng::World& w, const NodeRef& r, int num) {
 
 void dim(eng::World& w, const NodeRef& r, bool enough, float dim_alpha) {
     if (eng::Node* n = r.get(w)) {
-        if (auto* s = n->get<ui::Sprite>()) s->set_alpha(enough ? 1.0f : dim_alpha);
+        if (auto* s = n->get<ui::Sprite>()) s->set_dimmed(!enough, dim_alpha);
     }
 }
 

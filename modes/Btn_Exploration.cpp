@@ -42,7 +42,7 @@ void Btn_Exploration::SetUI() {
         return;
     }
     NowTicket = mode == 0 ? gd.OccupationTicket : gd.RaidTicket;
-    rd::alpha_all(w, Sprite_Enter, NowTicket < 1 ? kDimmed : 1.0f);
+    rd::dim_all(w, Sprite_Enter, NowTicket < 1, kDimmed);
 
     rd::show(w, BTN_ENTER_Pass, false);
     switch (stage_lock(n, gd.Maxstageclear[static_cast<std::size_t>(mode)])) {

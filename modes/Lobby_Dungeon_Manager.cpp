@@ -32,7 +32,7 @@ void Lobby_Dungeon_Manager::SetUI_Dungeon() {
     Now_Tickets[2] = gd.DefenseTicket;
     Now_Tickets[3] = gd.EventTicket;
 
-    rd::alpha_all(w, Sprite_Btn_Go_M2, Now_Tickets[2] >= 1 ? 1.0f : kDimmed);
+    rd::dim_all(w, Sprite_Btn_Go_M2, Now_Tickets[2] < 1, kDimmed);
     const bool sweep_m2 = Score_M2 > kDefenseSweepScore;
     rd::show(w, BTN_PASS_M2, sweep_m2);
     rd::show(w, BTN_PASS_M2_LOCK, !sweep_m2);
@@ -40,7 +40,7 @@ void Lobby_Dungeon_Manager::SetUI_Dungeon() {
     rd::show(w, Ob_Basedefense_1000, start_1000);
     rd::show(w, Ob_Basedefense_1000_lock, !start_1000);
 
-    rd::alpha_all(w, Sprite_Btn_Go_M3, Now_Tickets[3] >= 1 ? 1.0f : kDimmed);
+    rd::dim_all(w, Sprite_Btn_Go_M3, Now_Tickets[3] < 1, kDimmed);
     rd::show(w, BTN_PASS_M3_1, Score_M3_1 > 0);
     rd::show(w, BTN_PASS_M3_1_LOCK, Score_M3_1 <= 0);
     rd::show(w, BTN_PASS_M3_2, Score_M3_2 > 0);

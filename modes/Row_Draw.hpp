@@ -30,9 +30,10 @@ inline void tint(const eng::World& w, const ui::WidgetRef<ui::Sprite>& s, ui::Co
 inline void tint_all(const eng::World& w, const std::vector<ui::WidgetRef<ui::Sprite>>& v, ui::Color c) {
     for (const auto& s : v) tint(w, s, c);
 }
-inline void alpha_all(const eng::World& w, const std::vector<ui::WidgetRef<ui::Sprite>>& v, float a) {
+// Each of the plates dimmed to `a` in the unavailable look, or whole.
+inline void dim_all(const eng::World& w, const std::vector<ui::WidgetRef<ui::Sprite>>& v, bool dimmed, float a) {
     for (const auto& s : v) {
-        if (ui::Sprite* x = s.get(w)) x->set_alpha(a);
+        if (ui::Sprite* x = s.get(w)) x->set_dimmed(dimmed, a);
     }
 }
 // "SetNum" to a message button (BTN_MSG_INT).

@@ -150,7 +150,7 @@ void INVEN_UI_EQ_18::SetUI_This() {
              std::string(h < kMergeNeed ? "[FF0000]" : "[99FF66]") + std::to_string(h) + " / " +
                  std::to_string(kMergeNeed) + "[-]");
     // 4. alphas: the upgrade follows the saved gold
-    set_alpha(w, Sprite_Alpha_Upgrade, gd->Gold_New < price ? 0.5f : 1.0f);
+    if (ui::Sprite* s = Sprite_Alpha_Upgrade.get(w)) s->set_dimmed(gd->Gold_New < price, 0.5f);
     set_alpha(w, Sprite_Alpha_Merge, h < kMergeNeed ? 0.5f : 1.0f);
     set_alpha(w, Sprite_Alpha_Break, h <= 0 ? 0.5f : 1.0f);
     // 5. and 6. buttons

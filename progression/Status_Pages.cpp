@@ -28,7 +28,6 @@ using screen_kit::set_colour;
 using screen_kit::set_text;
 
 constexpr ui::Color kGreen = ui::Color::from_bytes(102, 250, 51);
-constexpr ui::Color kRed = ui::Color::from_bytes(255, 80, 80);
 constexpr ui::Color kGray = ui::Color::from_bytes(150, 150, 150);
 constexpr ui::Color kWhite = ui::Color::white();
 constexpr ui::Color kYellow = ui::Color::from_bytes(255, 230, 60);
@@ -53,8 +52,7 @@ std::string plain(double v) {
 std::string plus(float v, std::string_view unit) { return rules::format_signed("+", v, unit); }
 std::string plus(int v, std::string_view unit) { return plus(static_cast<float>(v), unit); }
 
-// Green when the value is not 0, red when it is.
-ui::Color green_red(bool nonzero) { return nonzero ? kGreen : kRed; }
+// Green for a bonus, white for none: a zero is no loss, and red told of one.
 ui::Color white_green(bool above) { return above ? kGreen : kWhite; }
 
 void line(eng::World& w, const LabelRef& l, const std::string& text, ui::Color c) {
@@ -104,17 +102,17 @@ bool detail_sources(const DataBaseScript*& book, const GameData*& gd, const RefW
 // enemies' slow.
 void shared_detail(eng::World& w, const Status_Labels& l, const DataBaseScript& book, const RefWeapons& wp, int pass) {
     line(w, l.Label_Pass, pass != 0 ? num(wp.W_PASS_PERSENT) + "(+" + num(pass) + ")%" : num(wp.W_PASS_PERSENT) + "%",
-         green_red(wp.W_PASS_PERSENT != 0 || pass != 0));
+         white_green(wp.W_PASS_PERSENT != 0 || pass != 0));
     const int item = book.Get_Total_Drop_Item_Per();
     const int gold = book.Get_Total_Get_Gold_Persent();
     const int exp = book.Get_Total_Get_Exp_Persent();
-    line(w, l.Label_Item_Drop, plus(item, "%"), green_red(item != 0));
-    line(w, l.Label_Get_Gold, plus(gold, "%"), green_red(gold != 0));
-    line(w, l.Label_Get_Exp, plus(exp, "%"), green_red(exp != 0));
+    line(w, l.Label_Item_Drop, plus(item, "%"), white_green(item != 0));
+    line(w, l.Label_Get_Gold, plus(gold, "%"), white_green(gold != 0));
+    line(w, l.Label_Get_Exp, plus(exp, "%"), white_green(exp != 0));
     const int chest = eng::trunc_to_int(book.Get_Total_Chest_Drop_Plus_Persent());
-    line(w, l.Label_Chest, plus(chest, "%"), green_red(chest != 0));
+    line(w, l.Label_Chest, plus(chest, "%"), white_green(chest != 0));
     const float enchant = book.Get_Total_Upgrade_Success_Persent();
-    line(w, l.Label_Enchance, plus(enchant, "%"), green_red(enchant != 0.0f));
+    line(w, l.Label_Enchance, plus(enchant, "%"), white_green(enchant != 0.0f));
     const float slow = book.GetData_Ability_Enemy_Speed_pupple_Now();
     // No slowing reads "0%" in white: a red "-0%" told of a loss that is not there.
     line(w, l.Label_e_movespeed_down, rules::format_signed("-", slow, "%"), slow != 0.0f ? kGreen : kWhite);
@@ -122,10 +120,10 @@ void shared_detail(eng::World& w, const Status_Labels& l, const DataBaseScript& 
 
 // The friend and robot lines, from totals each page sums its own way.
 void ally_detail(eng::World& w, const Status_Labels& l, float f_dam, int f_ammo, float r_dam, float r_rate) {
-    line(w, l.Label_F_Damage, plus(f_dam, "%"), green_red(f_dam != 0.0f));
-    line(w, l.Label_F_Bullet, plus(f_ammo, ""), green_red(f_ammo != 0));
-    line(w, l.Label_R_Damage, plus(r_dam, "%"), green_red(r_dam != 0.0f));
-    line(w, l.Label_R_Firerate, plus(r_rate, "%"), green_red(r_rate != 0.0f));
+    line(w, l.Label_F_Damage, plus(f_dam, "%"), white_green(f_dam != 0.0f));
+    line(w, l.Label_F_Bullet, plus(f_ammo, ""), white_green(f_ammo != 0));
+    line(w, l.Label_R_Damage, plus(r_dam, "%"), white_green(r_dam != 0.0f));
+    line(w, l.Label_R_Firerate, plus(r_rate, "%"), white_green(r_rate != 0.0f));
 }
 
 void report(int board, int score) {

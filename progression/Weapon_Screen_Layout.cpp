@@ -168,16 +168,15 @@ void build_list(Layout& L, eng::Node* content) {
 
     // The actions.
     const ui::Color act = ui::Color::from_bytes(255, 210, 90);
-    const ui::Color grey = ui::Color::from_bytes(150, 150, 150);
     const float by = 64.0f;
     s.BTN_EQUIP =
         &L.button(b, "BTN_EQUIP", "toequip", {60.0f, by}, {110.0f, 60.0f}, text_of(false, t::UI_EQUIP), 2, act).node();
     {
         ui::Builder e = b.group("BTN_EQUIPED", {60.0f, by});
-        e.sprite("Sprite", "btn_action", {}, {110.0f, 60.0f}).set_color(grey).set_depth(2);
+        e.sprite("Sprite", ui::kUnavailablePlate, {}, {110.0f, 60.0f}).set_depth(2);
         L.label(e, "Label", text_of(false, t::UI_EQUIPPED), {}, 20, 3)
             .set_max_width(104.0f)
-            .set_color(ui::Color::black());
+            .set_color(ui::Color::white());
         s.BTN_EQUIPED = e.parent();
     }
     s.BTN_UPGRADE = &L.button(b, "BTN_UPGRADE", "toupgrade", {178.0f, by}, {110.0f, 60.0f},
@@ -185,8 +184,8 @@ void build_list(Layout& L, eng::Node* content) {
                          .node();
     {
         ui::Builder m = b.group("BTN_MAXLV", {178.0f, by});
-        m.sprite("Sprite", "btn_action", {}, {110.0f, 60.0f}).set_color(grey).set_depth(2);
-        L.label(m, "Label", text_of(false, t::UI_MAX), {}, 22, 3).set_color(ui::Color::black());
+        m.sprite("Sprite", ui::kUnavailablePlate, {}, {110.0f, 60.0f}).set_depth(2);
+        L.label(m, "Label", text_of(false, t::UI_MAX), {}, 22, 3).set_color(ui::Color::white());
         s.BTN_MAXLV = m.parent();
     }
     s.BTN_SELL = &L.button(b, "BTN_SELL", "tobreak", {296.0f, by}, {110.0f, 60.0f}, text_of(false, t::UI_BREAK), 2,

@@ -190,7 +190,7 @@ void GameScript_Accessories::SetUI_Accessories() {
             const bool enough = r.gems ? static_cast<double>(Now_Gem) >= r.price[i] : Now_Gold >= r.price[i];
             // Dimmed too when fewer level-ups are left than the draw gives: draw() refuses it.
             const bool room = left >= (i == 0 ? 1 : 11);
-            if (ui::Sprite* s = r.sprites[i].get(w)) s->set_alpha(enough && room ? 1.0f : 0.5f);
+            if (ui::Sprite* s = r.sprites[i].get(w)) s->set_dimmed(!(enough && room), 0.5f);
         }
         r.complete = gsm_safe::call([&] { return book->Check_Accessories_Max(r.family); }, false, "accessory family");
         if (eng::Node* n = r.open.get(w)) n->set_active(!r.complete);

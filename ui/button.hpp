@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/pressable.hpp"
+#include "ui/sprite.hpp"
 #include "ui/widget.hpp"
 
 namespace eng {
@@ -15,8 +16,6 @@ class Node;
 }
 
 namespace ui {
-
-class Sprite;
 
 // A button: a click (or a script's press) sends its named message, with its
 // int when it has one, to the target node, the way the game's screens bind
@@ -29,10 +28,10 @@ public:
     struct Looks {
         Color hover_tint{0.9f, 0.9f, 0.9f, 1.0f};
         Color pressed_tint{0.7f, 0.7f, 0.7f, 1.0f};
-        Color disabled_tint{0.5f, 0.5f, 0.5f, 1.0f};
+        Color disabled_tint{1.0f, 1.0f, 1.0f, 1.0f};
         std::string hover_sprite;  // empty: the sprite's own
         std::string pressed_sprite;
-        std::string disabled_sprite;
+        std::string disabled_sprite = kUnavailablePlate;  // the one look of what cannot be pressed now
     };
 
     Button() : Widget(true) {}

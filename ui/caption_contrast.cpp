@@ -32,32 +32,52 @@ Color readable_on(Color wanted, Color plate) {
     return contrast_ratio(black, plate) >= contrast_ratio(white, plate) ? black : white;
 }
 
-Color art_middle_colour(std::string_view sprite_name) {
-    static std::map<std::string, Color, std::less<>> cache;
-    if (auto it = cache.find(sprite_name); it != cache.end()) return it->second;
-    const eng::Image image = eng::generate_art(sprite_name);
-    // The middle half across and the middle third down, opaque pixels only,
-    // each channel's median.
+namespace {
+
+// Each channel's median of the opaque pixels in columns x0..x1 and rows y0..y1 (one past).
+bool median_of(const eng::Image& image, int x0, int y0, int x1, int y1, Color& out) {
     std::vector<std::uint8_t> ch[3];
-    for (int y = image.height / 3; y < image.height * 2 / 3; ++y) {
-        for (int x = image.width / 4; x < image.width * 3 / 4; ++x) {
+    for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y) {
+        for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
                                    static_cast<std::size_t>(x)) * 4u;
             if (image.rgba[i + 3] < 128) continue;
             for (int k = 0; k < 3; ++k) ch[k].push_back(image.rgba[i + static_cast<std::size_t>(k)]);
         }
     }
-    Color c = Color::white();
-    if (!ch[0].empty()) {
-        float* out[3] = {&c.r, &c.g, &c.b};
-        for (int k = 0; k < 3; ++k) {
-            auto mid = ch[k].begin() + static_cast<std::ptrdiff_t>(ch[k].size() / 2);
-            std::nth_element(ch[k].begin(), mid, ch[k].end());
-            *out[k] = static_cast<float>(*mid) / 255.0f;
-        }
+    if (ch[0].empty()) return false;
+    float* dst[3] = {&out.r, &out.g, &out.b};
+    for (int k = 0; k < 3; ++k) {
+        auto mid = ch[k].begin() + static_cast<std::ptrdiff_t>(ch[k].size() / 2);
+        std::nth_element(ch[k].begin(), mid, ch[k].end());
+        *dst[k] = static_cast<float>(*mid) / 255.0f;
     }
-    cache.emplace(std::string(sprite_name), c);
-    return c;
+    out.a = 1.0f;
+    return true;
+}
+
+}  // namespace
+
+Color art_middle_colour(std::string_view sprite_name) {
+    // The middle half across and the middle third down.
+    return art_colour_under(sprite_name, 0.25f, 1.0f / 3.0f, 0.75f, 2.0f / 3.0f);
+}
+
+Color art_colour_under(std::string_view sprite_name, float u0, float v0, float u1, float v1) {
+    const auto step = [](float f) { return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 16.0f)); };
+    const int a = step(u0), b = step(v0), c = std::max(step(u1), step(u0) + 1), d = std::max(step(v1), step(v0) + 1);
+    std::string key(sprite_name);
+    key += '|' + std::to_string(a) + ',' + std::to_string(b) + ',' + std::to_string(c) + ',' + std::to_string(d);
+    static std::map<std::string, Color, std::less<>> cache;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const eng::Image image = eng::generate_art(sprite_name);
+    const auto at = [](int q, int size) { return q * size / 16; };
+    Color colour = Color::white();
+    if (!median_of(image, at(a, image.width), at(b, image.height), at(c, image.width), at(d, image.height), colour) &&
+        !(a == 4 && b == 5 && c == 12 && d == 11))
+        colour = art_middle_colour(sprite_name);
+    cache.emplace(std::move(key), colour);
+    return colour;
 }
 
 }  // namespace ui

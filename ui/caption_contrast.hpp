@@ -20,5 +20,11 @@ Color readable_on(Color wanted, Color plate);
 // The median colour of the middle of a generated picture (where a caption
 // sits on a plate), untinted; worked out once per name.
 Color art_middle_colour(std::string_view sprite_name);
+// The median colour of the part of a generated picture a caption covers:
+// u0..u1 across from the left, v0..v1 down from the top, each in 0..1 of the
+// picture (opaque pixels only, untinted; the middle's colour when that part
+// holds none). A plate with a light band up top reads differently there
+// than in its middle. Worked out once per name and part, to a 16th.
+Color art_colour_under(std::string_view sprite_name, float u0, float v0, float u1, float v1);
 
 }  // namespace ui

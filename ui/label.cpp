@@ -8,7 +8,6 @@
 
 #include "engine/font_library.hpp"
 #include "engine/world.hpp"
-#include "ui/button.hpp"
 #include "ui/caption_contrast.hpp"
 #include "ui/sprite.hpp"
 #include "ui/ui_space.hpp"
@@ -122,7 +121,12 @@ const Sprite* Label::plate() const {
     if (!plate_found_) {
         plate_found_ = true;
         const eng::Node* parent = node().parent();
-        if (parent == nullptr || parent->get<Button>() == nullptr) return nullptr;
+        if (parent == nullptr) return nullptr;
+        // A caption is a label on anything that takes taps: a toolkit button
+        // or a game's own message button.
+        bool pressable = false;
+        for (const Widget* w : parent->get_all<Widget>()) pressable = pressable || w->hit_target();
+        if (!pressable) return nullptr;
         // The topmost picture under the label's middle among its siblings, else the button's own.
         const Rect box = rect();
         const eng::Vec2 mid{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
@@ -140,6 +144,30 @@ const Sprite* Label::plate() const {
     return plate_ ? plate_->sprite.get(world()) : nullptr;
 }
 
+Color Label::plate_art_colour(const Sprite& p) const {
+    // The part of the plate's picture the glyphs cover (a label sized to
+    // nothing spreads its text about its anchor by its alignment), in 16ths.
+    const Rect box = rect(), pr = p.rect();
+    if (pr.empty()) return art_middle_colour(p.shown_sprite_name());
+    const eng::Vec2 size = text_size();
+    const float tw = box.w > 0.0f ? std::min(size.x, box.w) : size.x;
+    const float th = static_cast<float>(font_size_) * static_cast<float>(std::max<std::size_t>(drawn_line_count(), 1u));
+    const float anchor = align_ == Align::Left ? box.x : align_ == Align::Right ? box.right() : box.x + box.w * 0.5f;
+    const float lead = align_ == Align::Left ? 0.0f : align_ == Align::Right ? 1.0f : 0.5f;
+    const float x0 = anchor - tw * lead, cy = box.y + box.h * 0.5f;
+    const auto q = [](float f) { return static_cast<std::int16_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 16.0f)); };
+    const std::array<std::int16_t, 4> part{q((x0 - pr.x) / pr.w), q((pr.top() - (cy + th * 0.5f)) / pr.h),
+                                           q((x0 + tw - pr.x) / pr.w), q((pr.top() - (cy - th * 0.5f)) / pr.h)};
+    const std::string& name = p.shown_sprite_name();
+    if (!plate_->art_set || plate_->art_part != part || plate_->art_name != name) {
+        plate_->art_part = part;
+        plate_->art_name = name;
+        plate_->art = art_colour_under(name, part[0] / 16.0f, part[1] / 16.0f, part[2] / 16.0f, part[3] / 16.0f);
+        plate_->art_set = true;
+    }
+    return plate_->art;
+}
+
 Color Label::drawn_color(Color c) const {
     if (outline_) return c;
     const Sprite* p = plate();
@@ -148,7 +176,7 @@ Color Label::drawn_color(Color c) const {
     // one nearly clear is no plate.
     const Color tint = p->shown_color();
     if (tint.a < 0.35f) return c;
-    Color plate = art_middle_colour(p->shown_sprite_name()) * tint;
+    Color plate = plate_art_colour(*p) * tint;
     plate = {plate.r * tint.a, plate.g * tint.a, plate.b * tint.a, 1.0f};
     if (!plate_->set || plate_->wanted != c || plate_->plate != plate) {
         plate_->wanted = c;

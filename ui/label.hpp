@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ enum class Align { Left, Center, Right };
 // wrapping at a width, and a language that picks the font. A button's caption
 // (a label on a button's node, or beside it on a picture laid over the
 // button) is drawn in its own colour where that reads at kMinContrast on the
-// plate under it, else in black or white (caption_contrast.hpp); an outlined
-// label keeps its colours.
+// part of the plate under its glyphs, else in black or white
+// (caption_contrast.hpp); an outlined label keeps its colours.
 class Label : public Widget, public eng::Drawable {
 public:
     // Language index meaning "whatever the ui system's language is".
@@ -52,6 +53,7 @@ public:
     // that the text reads over a busy picture.
     Label& set_outline(Color color, float px);
     float outline_px() const { return outline_ ? outline_->px : 0.0f; }
+    Color outline_color() const { return outline_ ? outline_->color : Color{}; }
     float line_spacing() const { return line_spacing_; }
     Label& set_line_spacing(float factor) {
         line_spacing_ = factor > 0.0f ? factor : 1.0f;
@@ -137,7 +139,14 @@ private:
         WidgetRef<Sprite> sprite;
         Color wanted, plate, drawn;
         bool set = false;
+        // The colour of the part of the plate's picture under the glyphs, for
+        // that picture and part.
+        std::string art_name;
+        std::array<std::int16_t, 4> art_part{};
+        Color art;
+        bool art_set = false;
     };
+    Color plate_art_colour(const Sprite& p) const;
     mutable std::unique_ptr<Plate> plate_;
     struct Outline {
         Color color;

@@ -29,7 +29,18 @@ void Sprite::set_look(Color tint, std::string sprite_name) {
     look_->sprite = std::move(sprite_name);
 }
 
+const std::string& Sprite::shown_sprite_name() const {
+    static const std::string unavailable = kUnavailablePlate;
+    if (unavailable_) return unavailable;
+    return look_ && !look_->sprite.empty() ? look_->sprite : name_;
+}
+
 Color Sprite::shown_color() const {
+    if (shows_unavailable()) {
+        // The panels' alpha alone: final_alpha is the own alpha times theirs.
+        const float own = color().a;
+        return {1.0f, 1.0f, 1.0f, own > 0.0f ? final_alpha() / own : 0.0f};
+    }
     // Times white is the colour itself: without a look there is nothing to multiply.
     if (!look_) return {color().r, color().g, color().b, final_alpha()};
     Color c = color() * look_->tint;

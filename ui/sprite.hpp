@@ -4,11 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/art_atlas.hpp"
 #include "engine/render_context.hpp"
 #include "engine/render_types.hpp"
 #include "ui/widget.hpp"
 
 namespace ui {
+
+// The one look of a plate that cannot be pressed now (disabled, locked,
+// unaffordable, already done): a dark hatched plate that no pressable button
+// has, whatever the plate's own picture, tint or dimming.
+inline constexpr const char* kUnavailablePlate = eng::kUnavailableArt;
 
 // Which part of a sprite stays when it is filled less than whole (from the
 // left, or from the bottom).
@@ -45,11 +51,25 @@ public:
     void set_look(Color tint, std::string sprite_name);
     Color look_tint() const { return look_ ? look_->tint : Color::white(); }
     // The sprite that shows: the look's, else the sprite's own.
-    const std::string& shown_sprite_name() const {
-        return look_ && !look_->sprite.empty() ? look_->sprite : name_;
-    }
+    const std::string& shown_sprite_name() const;
     // Colour drawn: own colour times the look, alpha through the panels.
     Color shown_color() const;
+    // Cannot be pressed now: drawn as kUnavailablePlate, untinted, at the
+    // alpha of the panels above it (the sprite's own dimming is the game's
+    // record of the state, not its look). Its own settings stay as they are.
+    Sprite& set_unavailable(bool on) {
+        unavailable_ = on;
+        return *this;
+    }
+    bool unavailable() const { return unavailable_; }
+    // The game's dimming of a plate that cannot be pressed now: its alpha
+    // (dim_alpha, else whole) and the unavailable look together.
+    Sprite& set_dimmed(bool dimmed, float dim_alpha) {
+        set_alpha(dimmed ? dim_alpha : 1.0f);
+        return set_unavailable(dimmed);
+    }
+    // Drawn in the unavailable look, by set_unavailable or a disabled button's look.
+    bool shows_unavailable() const { return unavailable_ || (look_ && look_->sprite == kUnavailablePlate); }
     // The filled part of the box, in ui space (before clipping).
     Rect fill_rect() const;
 
@@ -65,6 +85,7 @@ private:
     float fill_ = 1.0f;
     FillDirection fill_direction_ = FillDirection::Horizontal;
     bool flip_x_ = false;
+    bool unavailable_ = false;
     // Only a button's sprite in a state other than normal has a look: out of
     // line, so the lobby's thousands of other sprites do not carry one.
     struct Look {

@@ -151,7 +151,7 @@ TEST_F(WalletHeader, EveryLabelOfTheControllerIsWiredAndGoldNeverRunsIntoTheGems
     ASSERT_EQ(header->Label_Pro_Damup.size(), 4u);
     for (std::size_t k = 1; k < 4; ++k) {
         const int v = eq->Get_Data_Eq_Pro_Data_All(static_cast<int>(k))[1];
-        EXPECT_EQ(header->Label_Pro_Damup[k].get(world)->text(), "+" + std::to_string(v) + "%") << k;
+        EXPECT_EQ(header->Label_Pro_Damup[k].get(world)->text(), v != 0 ? "+" + std::to_string(v) + "%" : "0%") << k;
     }
     world.step(1.0f / 60.0f);
     EXPECT_EQ(header->Label_Ticket_Event_inshop.get(world)->text(),

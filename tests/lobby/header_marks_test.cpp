@@ -47,7 +47,10 @@ TEST(HeaderMarks, NoIconOrNumberOfTheHeaderLiesOverAnother) {
         }
         lobby.frames(1);
         std::vector<ui::Widget*> marks = drawn_boxes::shown_marks(header->node());
-        std::erase_if(marks, [](const ui::Widget* m) { return m->node().name() == "Header_Back"; });
+        // The header's backdrop and the plates under the bonus labels lie under marks by design.
+        std::erase_if(marks, [](const ui::Widget* m) {
+            return m->node().name() == "Header_Back" || m->node().name().starts_with("Back_Pro_");
+        });
         ASSERT_GT(marks.size(), 20u);
         // The experience bar is a mark too; its percent is meant to lie on it.
         ui::ProgressBar* bar = header->Bar_Exp.get(w);

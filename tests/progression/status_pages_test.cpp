@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/TableRecords.hpp"
 #include "data/text_ids.hpp"
+#include "engine/node.hpp"
 #include "lobby/Services_Frame.hpp"
 #include "lobby/SocialManager.hpp"
 #include "lobby/UI_Page.hpp"
@@ -27,7 +31,7 @@ namespace {
 namespace t = text_ids::lang;
 
 constexpr ui::Color kGreen = ui::Color::from_bytes(102, 250, 51);
-constexpr ui::Color kRed = ui::Color::from_bytes(255, 80, 80);
+constexpr ui::Color kWhite = ui::Color::white();
 constexpr ui::Color kGray = ui::Color::from_bytes(150, 150, 150);
 
 struct StatusLobby : screen_test::Screens {
@@ -136,27 +140,51 @@ TEST(StatusPages, EveryLineOfTheHeroPage) {
         {&p.Label_Reload_Time,
          reload != 0 ? f(wp.W_RELOADTIME) + "(-" + str(reload) + "%) " + sec : f(wp.W_RELOADTIME) + " " + sec, kGreen},
         {&p.Label_Pass, pass != 0 ? str(wp.W_PASS_PERSENT) + "(+" + str(pass) + ")%" : str(wp.W_PASS_PERSENT) + "%",
-         wp.W_PASS_PERSENT != 0 || pass != 0 ? kGreen : kRed},
-        {&p.Label_Item_Drop, bonus(book.Get_Total_Drop_Item_Per()), book.Get_Total_Drop_Item_Per() ? kGreen : kRed},
-        {&p.Label_Get_Gold, bonus(book.Get_Total_Get_Gold_Persent()), book.Get_Total_Get_Gold_Persent() ? kGreen : kRed},
-        {&p.Label_Get_Exp, bonus(book.Get_Total_Get_Exp_Persent()), book.Get_Total_Get_Exp_Persent() ? kGreen : kRed},
+         wp.W_PASS_PERSENT != 0 || pass != 0 ? kGreen : kWhite},
+        {&p.Label_Item_Drop, bonus(book.Get_Total_Drop_Item_Per()), book.Get_Total_Drop_Item_Per() ? kGreen : kWhite},
+        {&p.Label_Get_Gold, bonus(book.Get_Total_Get_Gold_Persent()), book.Get_Total_Get_Gold_Persent() ? kGreen : kWhite},
+        {&p.Label_Get_Exp, bonus(book.Get_Total_Get_Exp_Persent()), book.Get_Total_Get_Exp_Persent() ? kGreen : kWhite},
         {&p.Label_Fense, "10", kGray},  // no wall bonus: the default alone, grey
         {&p.Label_Miss, "5%", kGreen},   // 5 % evasion from the start
         {&p.Label_Block, "1%", kGreen},
         {&p.Label_EventTime, "0%", ui::Color::white()},
         {&p.Label_Chest, bonus(static_cast<int>(book.Get_Total_Chest_Drop_Plus_Persent())),
-         static_cast<int>(book.Get_Total_Chest_Drop_Plus_Persent()) != 0 ? kGreen : kRed},
-        {&p.Label_Enchance, "0%", kRed},
+         static_cast<int>(book.Get_Total_Chest_Drop_Plus_Persent()) != 0 ? kGreen : kWhite},
+        {&p.Label_Enchance, "0%", kWhite},
         {&p.Label_e_movespeed_down, "-2%", kGreen},
-        {&p.Label_F_Damage, "0%", kRed},
-        {&p.Label_F_Bullet, "0", kRed},
-        {&p.Label_R_Damage, "0%", kRed},
-        {&p.Label_R_Firerate, "0%", kRed},
+        {&p.Label_F_Damage, "0%", kWhite},
+        {&p.Label_F_Bullet, "0", kWhite},
+        {&p.Label_R_Damage, "0%", kWhite},
+        {&p.Label_R_Firerate, "0%", kWhite},
     };
     for (const Line& l : lines) {
         EXPECT_EQ(lobby.raw(*l.label), l.text) << l.label->get(*lobby.world)->node().name();
         EXPECT_EQ(lobby.colour(*l.label), l.colour) << l.label->get(*lobby.world)->node().name();
     }
+}
+
+// A new player has none of most bonuses: each zero, on every page, reads in
+// the page's plain white (red would tell of a loss that is not there).
+TEST(StatusPages, EveryZeroOnEveryPageIsNeutral) {
+    StatusLobby lobby;
+    lobby.open();
+    int zeros = 0;
+    for (int page = 0; page < 5; ++page) {
+        lobby.show(page);
+        std::vector<eng::Node*> todo{lobby.win().Pages[static_cast<std::size_t>(page)].get(*lobby.world)};
+        while (!todo.empty()) {
+            eng::Node* n = todo.back();
+            todo.pop_back();
+            for (eng::Node* c : n->children()) todo.push_back(c);
+            const ui::Label* l = n->get<ui::Label>();
+            if (l == nullptr || !n->active_in_hierarchy()) continue;
+            const std::string text = l->plain_text();
+            if (text != "0" && text != "0%" && text != "+0%" && text != "-0%") continue;
+            ++zeros;
+            EXPECT_EQ(l->color(), kWhite) << "page " << page << " " << n->name() << " \"" << text << "\"";
+        }
+    }
+    EXPECT_GT(zeros, 8);
 }
 
 TEST(StatusPages, NoSlowingReadsZeroInWhiteNotMinusZero) {

@@ -135,7 +135,7 @@ struct SaveRefresh : screen_test::Screens {
             bonus += v;
             ui::Label* l = gsm().Label_Pro_Damup[k].get(*world);
             ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->text(), "+" + std::to_string(v) + "%") << "proficiency kind " << k;
+            EXPECT_EQ(l->text(), v != 0 ? "+" + std::to_string(v) + "%" : "0%") << "proficiency kind " << k;
         }
         EXPECT_GT(bonus, 0) << "the rounds level proficiency that the header shows";
     }

@@ -104,6 +104,19 @@ struct LobbyWalk::State {
 };
 
 LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare, std::function<void(eng::World&)> loaded)
+    : LobbyWalk(std::move(prepare), std::move(loaded), true) {}
+
+LobbyWalk LobbyWalk::new_player(int level) {
+    return LobbyWalk(
+        [level](GameData& r) {
+            r.playerLevel = level;
+            r.sp = level;
+        },
+        {}, false);
+}
+
+LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare, std::function<void(eng::World&)> loaded,
+                     bool level_99_record)
     : s_(std::make_unique<State>()) {
     State& s = *s_;
     std::string error;
@@ -149,7 +162,7 @@ LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare, std::function<void(
     w.load_scene_now(data_boot::kNewGameScene);
     w.step(kFrame);
     GameData& r = DataManager::Instance()->gameData;
-    level_99(r);
+    if (level_99_record) level_99(r);
     if (prepare) prepare(r);
     if (!w.load_scene_now(combat_scene::kSceneName) || GameScript_UI::instance == nullptr) {
         s.problem("the lobby scene did not load");

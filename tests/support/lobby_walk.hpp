@@ -2,7 +2,9 @@
 // The lobby walk: the real lobby as the binary builds it (every scene and
 // frame part of app/scenes.cpp, the long-lived managers, the silent audio
 // back end), headless and in-process, on a prepared level-99 record with
-// everything unlocked and plenty of every currency, material and spare skin.
+// everything unlocked and plenty of every currency, material and spare skin,
+// or on a new player's record raised to a level (what is locked there stays
+// locked: the walk notes the menus and tabs it could not open).
 //
 // walk() opens, one at a time and only by tapping their real buttons as a
 // player would (pointer down and up at the centre of the button's visible
@@ -82,6 +84,8 @@ public:
     // such as the device clock of the network time's fallback).
     explicit LobbyWalk(std::function<void(GameData&)> prepare = {},
                        std::function<void(eng::World&)> loaded = {});
+    // A new game's record at `level`, with the stat point each level-up gave.
+    static LobbyWalk new_player(int level);
     ~LobbyWalk();
     LobbyWalk(const LobbyWalk&) = delete;
     LobbyWalk& operator=(const LobbyWalk&) = delete;
@@ -126,6 +130,7 @@ public:
     std::string report() const;
 
 private:
+    LobbyWalk(std::function<void(GameData&)> prepare, std::function<void(eng::World&)> loaded, bool level_99);
     struct State;
     std::unique_ptr<State> s_;
 };

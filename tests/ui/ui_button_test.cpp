@@ -110,10 +110,13 @@ TEST_F(ButtonTest, LooksFollowTheStateOnItsSprite) {
     EXPECT_EQ(sprite->shown_sprite_name(), "btn_green_down");
     EXPECT_EQ(sprite->sprite_name(), "btn_green");  // its own setting is untouched
     w.up({0, -300});
+    // Disabled, it shows the one plate of what cannot be pressed now,
+    // untinted whatever its own colour: no pressable button looks so.
+    sprite->set_color({0.9f, 0.8f, 0.1f, 1.0f});
     upgrade->set_interactable(false);
-    EXPECT_EQ(sprite->look_tint(), looks.disabled_tint);
-    EXPECT_EQ(sprite->shown_sprite_name(), "btn_green");
-    EXPECT_EQ(sprite->shown_color().r, sprite->color().r * looks.disabled_tint.r);
+    EXPECT_EQ(sprite->shown_sprite_name(), ui::kUnavailablePlate);
+    EXPECT_EQ(sprite->shown_color(), (ui::Color{1.0f, 1.0f, 1.0f, sprite->final_alpha()}));
+    EXPECT_EQ(sprite->sprite_name(), "btn_green");
     // Back to normal: the sprite shows its own name and colour again.
     sprite->set_color({0.2f, 0.4f, 0.6f, 0.8f});
     upgrade->set_interactable(true);

@@ -46,7 +46,7 @@ TEST_F(TreeCommandTest, PrintsEveryObjectOfTheSceneWithItsWidgetsAndSkipsLongLiv
     EXPECT_EQ(run("tree"),
               "UI Root active\n"
               "UI Root/Label_LV active | Label \"LV.9 ->  [99ff00]LV.10\"\n"
-              "UI Root/Btn_Shop active | Sprite \"btn_shop\" | Button disabled\n"
+              "UI Root/Btn_Shop active | Sprite \"btn_unavailable\" | Button disabled\n"
               "UI Root/Btn_Shop/Label active | Label \"Shop \\\"new\\\"\\nnow\"\n"
               "UI Root/Menu inactive\n"
               "UI Root/Menu/Panel_Back inactive | Sprite \"bg_panel\"\n");
