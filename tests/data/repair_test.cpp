@@ -55,7 +55,8 @@ void expect_each_repaired_once(const std::vector<RepairCase>& cases) {
 }
 
 // The shipped tables: zombies 0..44, bases 1..8, skins 1..29, weapons 1..61,
-// kind-18 items 1..31, adventurer ranks 1..11.
+// kind-18 items 1..31, adventurer ranks 1..11; the game uses skins up to 23
+// and kind-18 items up to 30 (the rule book's limits, SaveCaps' defaults).
 TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
     const std::vector<RepairCase> cases = {
         {"lure above the table", [](GameData& g) { g.Selected_Zombie_Attract = 77; },
@@ -66,7 +67,7 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
          [](const GameData& g) { return g.Selected_Map_Number; }, 1},
         {"base past the array", [](GameData& g) { g.Selected_Map_Number = INT_MAX; },
          [](const GameData& g) { return g.Selected_Map_Number; }, 8},
-        {"skin", [](GameData& g) { g.Skin_Equiped = 500; }, [](const GameData& g) { return g.Skin_Equiped; }, 29},
+        {"skin", [](GameData& g) { g.Skin_Equiped = 500; }, [](const GameData& g) { return g.Skin_Equiped; }, 23},
         {"hero weapon", [](GameData& g) { g.Weapon_Equiped[0] = -7; },
          [](const GameData& g) { return g.Weapon_Equiped[0]; }, 1},
         {"mercenary weapon", [](GameData& g) { g.Weapon_Friend_Equiped[2] = 62; },
@@ -76,7 +77,7 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
         {"inventory slot below empty", [](GameData& g) { g.Weapon_Inven[6] = -1; },
          [](const GameData& g) { return g.Weapon_Inven[6]; }, 0},
         {"kind-18 item", [](GameData& g) { g.Equiped_13_Tb = 40; }, [](const GameData& g) { return g.Equiped_13_Tb; },
-         31},
+         30},
         {"adventurer rank below none", [](GameData& g) { g.Now_Advanturer = INT_MIN; },
          [](const GameData& g) { return g.Now_Advanturer; }, 0},
         {"player level", [](GameData& g) { g.playerLevel = -5; }, [](const GameData& g) { return g.playerLevel; }, 0},
