@@ -149,7 +149,7 @@ TEST(SaveRepair, EveryCurrencyCountPositionAndLevelIsBounded) {
         {"random pool position", [](GameData& g) { g.Random_Numb_Num = 500; },
          [](const GameData& g) { return g.Random_Numb_Num; }, 100},
         {"mercenary look", [](GameData& g) { g.Friend_Equiped[0] = 999; },
-         [](const GameData& g) { return g.Friend_Equiped[0]; }, 29},
+         [](const GameData& g) { return g.Friend_Equiped[0]; }, 23},
         {"kills", [](GameData& g) { g.KILL_MONSTER[3] = -1.0; }, [](const GameData& g) { return g.KILL_MONSTER[3]; },
          0},
         {"claim stamp", [](GameData& g) { g.Saved_7_Day_Time_long = -5; },
@@ -253,13 +253,13 @@ TEST_F(KeeperRepair, ADamagedSaveIsRepairedOnLoadLoggedOnceAndStoredAsRepaired) 
     DataStreamManager timers(k->gameData, *prefs);
     k->set_stream(&timers);
     k->start();
-    EXPECT_EQ(k->gameData.Skin_Equiped, 29);
+    EXPECT_EQ(k->gameData.Skin_Equiped, 23);
     EXPECT_EQ(k->gameData.Selected_Map_Number, 1);
     EXPECT_EQ(k->gameData.Skill_Lv[1], 100);
     // One line per repaired field.
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_NE(warnings[0].find("Selected_Map_Number -2 -> 1"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("Skin_Equiped 500 -> 29"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("Skin_Equiped 500 -> 23"), std::string::npos) << warnings[1];
     EXPECT_NE(warnings[2].find("Skill_Lv[1] 2147483647 -> 100"), std::string::npos) << warnings[2];
 
     // Stored as repaired, with the record's timers and the last run's stamp.
