@@ -57,7 +57,9 @@ void ItemManager::fly_waiting_rewards() {
 
 eng::Routine ItemManager::fly_once_removed() {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    while (prefs != nullptr && prefs->is_staged(pref_keys::kRewardWeaponWait)) co_await eng::wait_seconds(0.25f);
+    // Real time: the commit does not wait for a paused game, nor does this.
+    while (prefs != nullptr && prefs->is_staged(pref_keys::kRewardWeaponWait))
+        co_await eng::wait_real_seconds(0.25f);
     fly_rewards(std::exchange(unflown_rewards_, {}));
 }
 
