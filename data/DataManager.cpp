@@ -121,7 +121,7 @@ void DataManager::start() {
         case PlayerPrefsPro2::Read::Missing:
             if (prefs_.found_empty_file() && prefs_.get_int(pref_keys::kSaveEmptyNotice) == 0 && !empty_file_told_) {
                 empty_file_told_ = true;
-                eng::log_warn("the preference store " + prefs_.file().string() +
+                eng::log_warn("the preference store " + eng::outside_text(prefs_.file().string()) +
                               " was an empty file (a start cut short can leave it so); starting a new game");
                 prefs_.set_int(pref_keys::kSaveEmptyNotice, 1);
             }

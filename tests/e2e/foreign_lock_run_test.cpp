@@ -67,6 +67,19 @@ int held(const plat::Json& save, int w) {
     return n;
 }
 
+// Weapon `w` as granted so far: held, or still waiting in the stored list
+// for the next lobby (never both).
+int granted(const e2e::TempDir& profile, const plat::Json& save, int w) {
+    int n = held(save, w);
+    auto store = open_store(profile);
+    if (!store) return -1;
+    const std::string list = "," + store->get_string(pref_keys::kRewardWeaponWait) + ",";
+    for (std::size_t at = list.find("," + std::to_string(w) + ","); at != std::string::npos;
+         at = list.find("," + std::to_string(w) + ",", at + 1))
+        ++n;
+    return n;
+}
+
 plat::Json saved(const e2e::TempDir& profile) {
     const auto r = e2e::run_script(profile, "dump-save\n");
     EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -82,6 +95,24 @@ void prepare(const e2e::TempDir& profile) {
 }
 
 const std::vector<std::string> kLobby = {"--scene", "GamePlay", "--dt", "0.1"};
+
+// Free lobby runs until no reward waits, each granted once at every step. A
+// headless run plays far faster than the store's writer looks for work, so a
+// short one may end before the removal is stored: its rewards then wait for
+// the next lobby.
+void play_until_granted(const e2e::TempDir& profile, const plat::Json& before) {
+    for (int run = 0; run < 4; ++run) {
+        const auto r = e2e::run_script(profile, "wait 60\n", kLobby);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const plat::Json now = saved(profile);
+        ASSERT_TRUE(now.is_object());
+        for (int w : {5, 6}) ASSERT_EQ(granted(profile, now, w), held(before, w) + 1) << "weapon " << w;
+        auto store = open_store(profile);
+        ASSERT_TRUE(store);
+        if (!store->has(pref_keys::kRewardWeaponWait)) return;
+    }
+    ADD_FAILURE() << "the rewards still wait after four lobbies";
+}
 
 // The lobby starts while another program holds the store, which lets go
 // later in the run: the rewards fly once the list's removal is stored, the
@@ -123,17 +154,10 @@ TEST(E2eForeignLock, WaitingWeaponRewardsUnderALockHeldAtTheStartAreGrantedOnce)
         first = game.finish();
     }
     ASSERT_EQ(first.exit_code, 0) << first.err;
-
-    // Grant what flew (or was kept back for the next lobby) over a second run.
-    const auto second = e2e::run_script(profile, "wait 20\n", kLobby);
-    ASSERT_EQ(second.exit_code, 0) << second.err;
-    const plat::Json after = saved(profile);
-    ASSERT_TRUE(after.is_object());
-    EXPECT_EQ(held(after, 5), held(before, 5) + 1);
-    EXPECT_EQ(held(after, 6), held(before, 6) + 1);
-    auto store = open_store(profile);
-    ASSERT_TRUE(store);
-    EXPECT_FALSE(store->has(pref_keys::kRewardWeaponWait)) << store->get_string(pref_keys::kRewardWeaponWait);
+    const plat::Json after_first = saved(profile);
+    ASSERT_TRUE(after_first.is_object());
+    for (int w : {5, 6}) EXPECT_EQ(granted(profile, after_first, w), held(before, w) + 1) << "weapon " << w;
+    play_until_granted(profile, before);
 }
 
 // A run that never could store the removal fails, keeps the list, grants
@@ -149,12 +173,10 @@ TEST(E2eForeignLock, ARunThatCouldNotStoreTheRemovalFailsAndTheNextGrantsOnce) {
         EXPECT_EQ(locked.exit_code, 1) << locked.err;
         EXPECT_EQ(lock.stored_list(), std::optional<std::string>("5,6"));
     }
-    const auto free_run = e2e::run_script(profile, "wait 20\n", kLobby);
-    ASSERT_EQ(free_run.exit_code, 0) << free_run.err;
-    const plat::Json after = saved(profile);
-    ASSERT_TRUE(after.is_object());
-    EXPECT_EQ(held(after, 5), held(before, 5) + 1);
-    EXPECT_EQ(held(after, 6), held(before, 6) + 1);
+    const plat::Json after_locked = saved(profile);
+    ASSERT_TRUE(after_locked.is_object());
+    for (int w : {5, 6}) EXPECT_EQ(held(after_locked, w), held(before, w)) << "weapon " << w;
+    play_until_granted(profile, before);
 }
 
 // A save with members this build does not know and longer arrays: kept as
