@@ -20,17 +20,9 @@
 #include "rules/DataBaseScript_Behaviour.hpp"
 #include "rules/RuleBoot.hpp"
 #include "rules/RuleSettings.hpp"
+#include "tests/support/rule_book.hpp"
 
 namespace {
-
-const DataTableManager& shipped_tables() {
-    static const DataTableManager tables = [] {
-        DataTableManager t;
-        t.load_folder(std::string(IDLE_SOURCE_DIR) + "/content");
-        return t;
-    }();
-    return tables;
-}
 
 // The caps the rule book hands the save keeper as it boots.
 SaveCaps booted_caps() {
@@ -66,7 +58,7 @@ TEST(RepairLimits, EveryRepairedIndexIsAnItemTheGameUses) {
     EXPECT_EQ(caps.tb_index, limits.MAX_TB_INDEX);
     EXPECT_EQ(caps.adv_rank_index, limits.MAX_ADV_RANK_INDEX);
 
-    const DataTableManager& t = shipped_tables();
+    const DataTableManager& t = rule_book::shipped_tables();
     const int weapon_rows = static_cast<int>(GameData{}.Unlock_Weapon.size()) - 1;
     struct Index {
         const char* field;
