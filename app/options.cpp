@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/log.hpp"
+
 namespace app {
 namespace {
 
@@ -28,7 +30,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
             if (i + 1 >= args.size()) {
-                error = "option " + a + " needs a value";
+                error = "option " + eng::outside_text(a) + " needs a value";
                 return false;
             }
             v = args[++i];
@@ -47,7 +49,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
             long long n = 0;
             if (!value(v)) return false;
             if (!to_ll(v, n) || n < 0 || n > 1000000000LL) {
-                error = "--frames needs a whole number from 0 to 1000000000, not '" + v + "'";
+                error = "--frames needs a whole number from 0 to 1000000000, not '" + eng::outside_text(v) + "'";
                 return false;
             }
             out.frames = n;
@@ -55,7 +57,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
             double s = 0.0;
             if (!value(v)) return false;
             if (!to_double(v, s) || s < 0.0 || s > 1.0e7) {
-                error = "--seconds needs a number of seconds from 0 to 10000000, not '" + v + "'";
+                error = "--seconds needs a number of seconds from 0 to 10000000, not '" + eng::outside_text(v) + "'";
                 return false;
             }
             out.seconds = s;
@@ -63,7 +65,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
             double s = 0.0;
             if (!value(v)) return false;
             if (!to_double(v, s) || s <= 0.0 || s > 1.0) {
-                error = "--dt needs a frame time in seconds above 0 and at most 1, not '" + v + "'";
+                error = "--dt needs a frame time in seconds above 0 and at most 1, not '" + eng::outside_text(v) + "'";
                 return false;
             }
             out.dt = static_cast<float>(s);
@@ -71,7 +73,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
             std::uint64_t n = 0;
             if (!value(v)) return false;
             if (!to_u64(v, n)) {
-                error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + eng::outside_text(v) + "'";
                 return false;
             }
             out.seed = n;
@@ -100,7 +102,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
                 return false;
             }
         } else {
-            error = "unknown option '" + a + "' (see --help)";
+            error = "unknown option '" + eng::outside_text(a) + "' (see --help)";
             return false;
         }
     }

@@ -77,7 +77,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
         options.content_dir.empty() ? default_content_dir() : std::filesystem::path(options.content_dir);
     std::error_code content_ec;
     if (!std::filesystem::is_directory(content_dir, content_ec)) {
-        err << "idle_shooter: no content folder at '" << content_dir.string() << "'\n";
+        err << "idle_shooter: no content folder at '" << eng::outside_text(content_dir.string()) << "'\n";
         return 2;
     }
 
@@ -90,8 +90,9 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     }
     if (!settings.load_file(*profile / "settings.json", &error)) eng::log_warn("settings.json: " + error);
     // An empty passphrase reads no save: the player's save would go to a
-    // backup and a new game start in its place.
-    if (settings.get_string(data_settings::kPassphrase).empty()) {
+    // backup and a new game start in its place. One of only white space is
+    // as empty (a blank line in the settings, not a chosen secret).
+    if (settings.get_string(data_settings::kPassphrase).find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
         err << "idle_shooter: the setting '" << data_settings::kPassphrase
             << "' is empty; the save cannot be read or written without it\n";
         return 2;
@@ -135,7 +136,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
             }
             std::ifstream file(options.script);
             if (!file) {
-                err << "idle_shooter: cannot read script '" << options.script << "'\n";
+                err << "idle_shooter: cannot read script '" << eng::outside_text(options.script) << "'\n";
                 return 2;
             }
             loaded = script.load(file, options.script);
@@ -148,7 +149,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
 
     const std::string start = options.scene.empty() ? default_start_scene() : options.scene;
     if (!world.has_scene(start) && !options.scene.empty()) {
-        err << "idle_shooter: unknown scene '" << start << "'\n";
+        err << "idle_shooter: unknown scene '" << eng::outside_text(start) << "'\n";
         return 2;
     }
 

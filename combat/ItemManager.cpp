@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
@@ -14,6 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
+#include "engine/routine.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
@@ -30,13 +32,38 @@ void ItemManager::start() {
 
 // Weapon rewards that found no room when the lobby last went fly in again,
 // uncredited, so their pickups wait for room (and are kept again if the lobby
-// goes first). Numbers that no weapon has are logged and dropped.
+// goes first). Numbers that no weapon has are logged and dropped. They fly
+// only once the list's removal is stored: while another program holds the
+// store, a list still on disk would grant them again at the next start.
 void ItemManager::fly_waiting_rewards() {
     if (GameScript_GSM::instance == nullptr) return;  // only the lobby's spawner
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     if (prefs == nullptr || !prefs->has(pref_keys::kRewardWeaponWait)) return;
-    const std::string wait = prefs->get_string(pref_keys::kRewardWeaponWait);
-    prefs->remove(pref_keys::kRewardWeaponWait);
+    std::string wait = prefs->get_string(pref_keys::kRewardWeaponWait);
+    if (!prefs->remove(pref_keys::kRewardWeaponWait)) {
+        eng::log_error("ItemManager: the waiting weapon rewards stay waiting: their list could not be removed (" +
+                       prefs->last_error() + ")");
+        return;
+    }
+    if (!prefs->is_staged(pref_keys::kRewardWeaponWait)) {
+        fly_rewards(wait);
+        return;
+    }
+    unflown_rewards_ = std::move(wait);
+    // Ahead of the leaving lobby's save, which then stores the list again.
+    handles_ += GameScript_GSM::instance->Leaving_Lobby().add(0, [this] { keep_unflown_rewards(); });
+    start_routine(fly_once_removed(), "fly_once_removed");
+}
+
+eng::Routine ItemManager::fly_once_removed() {
+    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
+    // Real time: the commit does not wait for a paused game, nor does this.
+    while (prefs != nullptr && prefs->is_staged(pref_keys::kRewardWeaponWait))
+        co_await eng::wait_real_seconds(0.25f);
+    fly_rewards(std::exchange(unflown_rewards_, {}));
+}
+
+void ItemManager::fly_rewards(const std::string& wait) {
     const DataTableManager* tables = DataTableManager::Instance;
     std::size_t at = 0;
     while (at <= wait.size()) {
@@ -47,11 +74,22 @@ void ItemManager::fly_waiting_rewards() {
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), weapon);
         if (ec != std::errc{} || end != word.data() + word.size() || weapon <= 0 ||
             (tables != nullptr && !tables->refWeapons.contains(weapon))) {
-            eng::log_error("ItemManager: waiting weapon reward '" + word + "' is no weapon; dropped");
+            eng::log_error("ItemManager: waiting weapon reward '" + eng::outside_text(word) + "' is no weapon; dropped");
             continue;
         }
         Make_Weapon_Lobby(weapon, false);
     }
+}
+
+// The lobby goes before the list's removal was stored: the list goes back as
+// it was, ahead of whatever waits since.
+void ItemManager::keep_unflown_rewards() {
+    if (unflown_rewards_.empty()) return;
+    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
+    if (prefs == nullptr) return;
+    const std::string since = prefs->get_string(pref_keys::kRewardWeaponWait);
+    prefs->set_string(pref_keys::kRewardWeaponWait, unflown_rewards_ + (since.empty() ? "" : "," + since));
+    unflown_rewards_.clear();
 }
 
 void ItemManager::register_hooks() {
@@ -64,6 +102,7 @@ void ItemManager::register_hooks() {
 }
 
 void ItemManager::on_destroy() {
+    keep_unflown_rewards();  // without a lobby controller to say it leaves
     feedback_registration_.leave();
     handles_.reset();
     registration_.leave();

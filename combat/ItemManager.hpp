@@ -16,6 +16,7 @@
 #include "combat/Shot_Feedback.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/instance.hpp"
+#include "engine/routine.hpp"
 #include "engine/vec2.hpp"
 
 namespace plat {
@@ -105,10 +106,14 @@ private:
     int pref(std::string_view key) const;
     void register_hooks();
     void fly_waiting_rewards();
+    eng::Routine fly_once_removed();
+    void fly_rewards(const std::string& list);
+    void keep_unflown_rewards();
     eng::Vec2 next_reward_spot();
 
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;
+    std::string unflown_rewards_;  // the waiting list, until its removal is stored
     eng::Registration<IShotFeedback> feedback_registration_;  // the shots' feedback service
     eng::HookHandles handles_;                                // the wallet controller's slots this spawner fills
     eng::Registration<ItemManager> registration_;

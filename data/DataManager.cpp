@@ -22,13 +22,24 @@ std::string fallback_text(int id) {
         case text_ids::lang::SAVE_WRITE_FAILED: return "Your progress could not be saved. The game will keep trying.";
         case text_ids::lang::SAVE_FILE_WAS_EMPTY:
             return "Your save file was empty (an interrupted start can leave it so). A new game has started.";
+        case text_ids::lang::SAVE_FROM_NEWER_VERSION:
+            return "Your save comes from a newer version of the game. It is kept unchanged as the backup";
         default: return {};
     }
 }
 
-// "gameData_unreadable_<unix>[_<n>]": (unix, n) for ordering, newest last.
+// The kept saves that restore-backup can bring back.
+constexpr std::string_view kBackupPrefixes[] = {pref_keys::kUnreadableSavePrefix, pref_keys::kNewerSavePrefix};
+
+std::string_view backup_prefix(std::string_view key) {
+    for (std::string_view prefix : kBackupPrefixes)
+        if (key.starts_with(prefix)) return prefix;
+    return {};
+}
+
+// "<prefix><unix>[_<n>]": (unix, n) for ordering, newest last.
 std::pair<long long, long long> backup_order(const std::string& key) {
-    const std::string rest = key.substr(pref_keys::kUnreadableSavePrefix.size());
+    const std::string rest = key.substr(backup_prefix(key).size());
     long long t = 0, n = 0;
     std::size_t i = 0;
     while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) t = t * 10 + (rest[i++] - '0');
@@ -37,6 +48,15 @@ std::pair<long long, long long> backup_order(const std::string& key) {
         while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) n = n * 10 + (rest[i++] - '0');
     }
     return {t, n};
+}
+// Names for one log line: the first few, and how many more.
+std::string name_list(const std::vector<std::string>& names, bool outside) {
+    constexpr std::size_t kNamed = 8;
+    std::string out;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
+        out += (i > 0 ? ", " : "") + (outside ? eng::outside_text(names[i]) : names[i]);
+    if (names.size() > kNamed) out += " and " + std::to_string(names.size() - kNamed) + " more";
+    return out;
 }
 }  // namespace
 
@@ -73,6 +93,10 @@ void DataManager::start() {
             return;
         case PlayerPrefsPro2::Read::Loaded:
             eng::log_info("Data Load : 기존데이터");
+            if (!read.report.missing.empty())
+                eng::log_warn("the saved game has no member for " + name_list(read.report.missing, false) +
+                              "; they keep their new-game values");
+            if (read.report.newer() && !keep_newer_save(read.report)) return;
             gameData = std::move(*read.record);
             has_record_ = true;
             repair_loaded(true);
@@ -97,7 +121,7 @@ void DataManager::start() {
         case PlayerPrefsPro2::Read::Missing:
             if (prefs_.found_empty_file() && prefs_.get_int(pref_keys::kSaveEmptyNotice) == 0 && !empty_file_told_) {
                 empty_file_told_ = true;
-                eng::log_warn("the preference store " + prefs_.file().string() +
+                eng::log_warn("the preference store " + eng::outside_text(prefs_.file().string()) +
                               " was an empty file (a start cut short can leave it so); starting a new game");
                 prefs_.set_int(pref_keys::kSaveEmptyNotice, 1);
             }
@@ -107,7 +131,27 @@ void DataManager::start() {
     // Told until the lobby has shown it, over as many runs as it takes.
     if (prefs_.get_int(pref_keys::kSaveBackupNotice) != 0) add_notice(text_ids::lang::SAVE_KEPT_AS_BACKUP);
     if (prefs_.get_int(pref_keys::kSaveEmptyNotice) != 0) add_notice(text_ids::lang::SAVE_FILE_WAS_EMPTY);
+    if (!prefs_.get_string(pref_keys::kSaveNewerNotice).empty()) add_notice(text_ids::lang::SAVE_FROM_NEWER_VERSION);
     if (hooks_.set_ready_flag) hooks_.set_ready_flag();
+}
+
+bool DataManager::keep_newer_save(const gamedata::ReadReport& report) {
+    // Kept before this version's first save writes over it: with the store's
+    // writer the copy is committed with that save or before it.
+    const std::string key = unique_key(pref_keys::kNewerSavePrefix);
+    if (!prefs_.copy(PlayerPrefsPro2::entry_name(pref_keys::kGameData), key)) {
+        fail("the saved game comes from a newer version and could not be kept as a backup (" + prefs_.last_error() +
+             "); it was left in place and not loaded");
+        return false;
+    }
+    std::string what;
+    if (!report.unknown.empty()) what = "members this version does not know: " + name_list(report.unknown, true);
+    if (!report.longer.empty())
+        what += (what.empty() ? "" : "; ") + std::string("longer arrays: ") + name_list(report.longer, false);
+    eng::log_warn("the saved game comes from a newer version of the game (" + what + "); kept as \"" + key +
+                  "\" before this version saves over it");
+    prefs_.set_string(pref_keys::kSaveNewerNotice, key);
+    return true;
 }
 
 void DataManager::build_new_game() {
@@ -347,7 +391,13 @@ std::string DataManager::take_pending_notice() {
     if (id == text_ids::lang::SAVE_KEPT_AS_BACKUP) prefs_.set_int(pref_keys::kSaveBackupNotice, 0);
     if (id == text_ids::lang::SAVE_FILE_WAS_EMPTY) prefs_.set_int(pref_keys::kSaveEmptyNotice, 0);
     std::string text = hooks_.text ? hooks_.text(id) : std::string();
-    return text.empty() ? fallback_text(id) : text;
+    if (text.empty()) text = fallback_text(id);
+    if (id == text_ids::lang::SAVE_FROM_NEWER_VERSION) {
+        // Where it is kept: the name restore-backup brings back.
+        text += " \"" + prefs_.get_string(pref_keys::kSaveNewerNotice) + "\"";
+        prefs_.remove(pref_keys::kSaveNewerNotice);
+    }
+    return text;
 }
 
 std::vector<std::string> DataManager::backup_keys() const {
@@ -355,7 +405,7 @@ std::vector<std::string> DataManager::backup_keys() const {
     const auto keys = prefs_.keys();
     if (!keys) return out;
     for (const std::string& k : *keys)
-        if (k.rfind(pref_keys::kUnreadableSavePrefix, 0) == 0) out.push_back(k);
+        if (!backup_prefix(k).empty()) out.push_back(k);
     std::sort(out.begin(), out.end(),
               [](const std::string& a, const std::string& b) { return backup_order(a) < backup_order(b); });
     return out;
@@ -372,11 +422,13 @@ bool DataManager::Restore_Backup(std::string& message) {
     // the wrong one, and the player's save is the one before it.
     std::string newest;
     std::optional<GameData> record;
+    gamedata::ReadReport report;
     for (auto it = backups.rbegin(); it != backups.rend() && !record; ++it) {
         plat::PrefValue value;
         if (prefs_.read(*it, value) != plat::PrefStore::Read::Found) continue;
         if (const std::string* text = std::get_if<std::string>(&value)) {
-            record = store_.GetClass_String(pref_keys::kGameData, *text);
+            report = {};
+            record = store_.GetClass_String(pref_keys::kGameData, *text, nullptr, &report);
             if (record) newest = *it;
         }
     }
@@ -400,7 +452,10 @@ bool DataManager::Restore_Backup(std::string& message) {
         if (!kept.empty()) prefs_.remove(kept);
         return false;
     }
-    prefs_.remove(newest);
+    // A newer version's save is more than this one reads: its backup stays
+    // for that version, whatever this one saves over it.
+    const bool newer = report.newer();
+    if (!newer) prefs_.remove(newest);
     gameData = std::move(*record);
     has_record_ = true;
     repair_loaded(false);  // the next save stores the repairs
@@ -410,7 +465,8 @@ bool DataManager::Restore_Backup(std::string& message) {
         stream_->GetBuffData();
     }
     message = "restored \"" + newest + "\" as the save" +
-              (kept.empty() ? "" : "; the replaced save is kept as \"" + kept + "\"");
+              (kept.empty() ? "" : "; the replaced save is kept as \"" + kept + "\"") +
+              (newer ? "; it comes from a newer version, so its backup stays" : "");
     eng::log_info(message);
     return true;
 }

@@ -140,7 +140,8 @@ public:
     bool has_pending_notice() const { return !pending_notices_.empty(); }
     // The backup entry name used by the last unreadable start, if any.
     const std::string& backup_key() const { return backup_key_; }
-    // The backup entries of unreadable saves, newest last.
+    // The backup entries of unreadable saves and of saves from a newer
+    // version, newest last.
     std::vector<std::string> backup_keys() const;
 
     static int language_index(const std::string& system_language);
@@ -152,6 +153,9 @@ private:
     // back as repaired. True when anything was repaired.
     bool repair_loaded(bool store);
     void fail(const std::string& why);
+    // Keeps the stored entry of a save from a newer version under a backup
+    // entry and marks the notice; false (the run failed) when it cannot.
+    bool keep_newer_save(const gamedata::ReadReport& report);
     void add_notice(int text_id);
     std::string unique_key(std::string_view prefix) const;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <unordered_set>
 
 namespace gamedata {
 namespace {
@@ -126,18 +127,25 @@ bool read_scalar(const plat::Json& j, T& out) {
 struct Reader {
     const plat::Json& in;
     std::string error;
+    ReadReport* report = nullptr;
+    std::unordered_set<std::string_view> fields;  // with a report: every field's name
 
     template <class T>
     void operator()(const char* name, T& v) {
         if (!error.empty()) return;
+        if (report != nullptr) fields.insert(name);
         auto it = in.find(name);
-        if (it == in.end()) return;
+        if (it == in.end()) {
+            if (report != nullptr) report->missing.emplace_back(name);
+            return;
+        }
         const plat::Json& j = *it;
         if constexpr (is_std_array<T>::value) {
             if (!j.is_array()) {
                 error = std::string("member ") + name + " is not an array";
                 return;
             }
+            if (report != nullptr && j.size() > v.size()) report->longer.emplace_back(name);
             std::size_t n = std::min(j.size(), v.size());
             for (std::size_t i = 0; i < n; ++i) {
                 if (!read_scalar(j[i], v[i])) {
@@ -172,25 +180,28 @@ std::string to_json_text(const GameData& record) {
     return out;
 }
 
-std::optional<GameData> from_json(const plat::Json& json, std::string* error) {
+std::optional<GameData> from_json(const plat::Json& json, std::string* error, ReadReport* report) {
     if (!json.is_object()) {
         if (error) *error = "the save is not a JSON object";
         return std::nullopt;
     }
     GameData record;
-    Reader reader{json, {}};
+    Reader reader{json, {}, report, {}};
     GameData::visit_fields(record, reader);
     if (!reader.error.empty()) {
         if (error) *error = reader.error;
         return std::nullopt;
     }
+    if (report != nullptr)
+        for (auto it = json.begin(); it != json.end(); ++it)
+            if (!reader.fields.contains(it.key())) report->unknown.push_back(it.key());
     return record;
 }
 
-std::optional<GameData> from_json_text(std::string_view text, std::string* error) {
+std::optional<GameData> from_json_text(std::string_view text, std::string* error, ReadReport* report) {
     auto json = plat::json_parse(text, error);
     if (!json) return std::nullopt;
-    return from_json(*json, error);
+    return from_json(*json, error, report);
 }
 
 }  // namespace gamedata

@@ -6,12 +6,15 @@
 //
 // Reading: members the record lacks are ignored; missing members and missing
 // array tails keep the constructor's values; longer arrays are cut to the
-// record's lengths. A member of the wrong type (or an integer out of range)
-// makes the whole text unreadable: no partial record is ever returned.
+// record's lengths (a report says which, so that a save of a newer version
+// can be kept before this one writes over it). A member of the wrong type
+// (or an integer out of range) makes the whole text unreadable: no partial
+// record is ever returned.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/GameData.hpp"
 
@@ -19,6 +22,16 @@ namespace gamedata {
 
 std::string to_json_text(const GameData& record);
 
-std::optional<GameData> from_json_text(std::string_view text, std::string* error = nullptr);
+// What a read met beyond this version's record, and what it did not find.
+struct ReadReport {
+    std::vector<std::string> unknown;  // members the record has no field for, as stored
+    std::vector<std::string> longer;   // arrays with more entries than the record keeps
+    std::vector<std::string> missing;  // fields without a member (they keep their defaults)
+    // The text holds what this version would drop at its next save.
+    bool newer() const { return !unknown.empty() || !longer.empty(); }
+};
+
+std::optional<GameData> from_json_text(std::string_view text, std::string* error = nullptr,
+                                       ReadReport* report = nullptr);
 
 }  // namespace gamedata

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "data/GameData.hpp"
+#include "data/GameDataJson.hpp"
 #include "platform/json.hpp"
 
 namespace gamedata {
 
 plat::Json to_json(const GameData& record);
-std::optional<GameData> from_json(const plat::Json& json, std::string* error = nullptr);
+std::optional<GameData> from_json(const plat::Json& json, std::string* error = nullptr,
+                                  ReadReport* report = nullptr);
 
 }  // namespace gamedata

@@ -71,17 +71,17 @@ int32_t nearest_id(const Table<T>& table, int32_t v, int32_t hi) {
     return best;
 }
 
-// An index of a record array that must name a row of `table` (or be 0 for
-// "none" when `none_ok`).
+// An index of a record array that must name a row of `table` within the
+// array and at most `limit` (or be 0 for "none" when `none_ok`).
 template <class T>
 void index_into(Repairs& r, const std::string& name, int32_t& v, const Table<T>& table, std::size_t array_size,
-                bool none_ok) {
+                bool none_ok, int32_t limit = std::numeric_limits<int32_t>::max()) {
     if (table.empty()) return;
     if (none_ok && v <= 0) {
         r.set(name, v, 0);
         return;
     }
-    r.set(name, v, nearest_id(table, v, static_cast<int32_t>(array_size) - 1));
+    r.set(name, v, nearest_id(table, v, std::min(static_cast<int32_t>(array_size) - 1, limit)));
 }
 
 template <std::size_t N>
@@ -124,8 +124,10 @@ void finites(Repairs& r, const char* name, std::array<float, N>& a) {
 std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, const SaveCaps& caps) {
     Repairs r;
     // Indices into the tables.
+    // Weapons are bounded by their table alone: every weapon screen takes any
+    // row of it (MAX_WEAPON_INDEX bounds only the catalogue, book and draws).
     index_into(r, "Selected_Zombie_Attract", gd.Selected_Zombie_Attract, tables.refZombie, gd.Zombie_Attract_Lv.size(),
-               false);
+               false, caps.zombie_index);
     index_into(r, "Selected_Map_Number", gd.Selected_Map_Number, tables.refBase, gd.Map_Unlock.size(), false);
     for (std::size_t i = 0; i < gd.Weapon_Equiped.size(); ++i) {
         index_into(r, at("Weapon_Equiped", i), gd.Weapon_Equiped[i], tables.refWeapons, gd.Unlock_Weapon.size(), false);
@@ -134,12 +136,14 @@ std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, co
     }
     for (std::size_t i = 0; i < gd.Weapon_Inven.size(); ++i)
         index_into(r, at("Weapon_Inven", i), gd.Weapon_Inven[i], tables.refWeapons, gd.Unlock_Weapon.size(), true);
-    index_into(r, "Equiped_13_Tb", gd.Equiped_13_Tb, tables.refTB, gd.Eq_13_Tb_Bool.size(), true);
-    index_into(r, "Now_Advanturer", gd.Now_Advanturer, tables.ref19Adv, gd.Bool_Advanturer.size(), true);
+    index_into(r, "Equiped_13_Tb", gd.Equiped_13_Tb, tables.refTB, gd.Eq_13_Tb_Bool.size(), true, caps.tb_index);
+    index_into(r, "Now_Advanturer", gd.Now_Advanturer, tables.ref19Adv, gd.Bool_Advanturer.size(), true,
+               caps.adv_rank_index);
 
-    index_into(r, "Skin_Equiped", gd.Skin_Equiped, tables.refSkin, gd.Skin_Bool.size(), false);
+    index_into(r, "Skin_Equiped", gd.Skin_Equiped, tables.refSkin, gd.Skin_Bool.size(), false, caps.skin_index);
     for (std::size_t i = 0; i < gd.Friend_Equiped.size(); ++i)
-        index_into(r, at("Friend_Equiped", i), gd.Friend_Equiped[i], tables.refSkin, gd.Skin_Bool.size(), true);
+        index_into(r, at("Friend_Equiped", i), gd.Friend_Equiped[i], tables.refSkin, gd.Skin_Bool.size(), true,
+                   caps.skin_index);
     // Positions in the record's own arrays (0 stays for "none").
     within(r, "Fast_Quest_Now_index", gd.Fast_Quest_Now_index, 0, static_cast<int32_t>(gd.Fast_Quest.size()));
     within(r, "Random_Numb_Num", gd.Random_Numb_Num, 0, static_cast<int32_t>(gd.Random_Numb.size()));

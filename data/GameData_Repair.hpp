@@ -34,6 +34,12 @@ class DataTableManager;
 struct SaveCaps {
     int skill_level = 100;       // MAX_SKILL_LV
     int proficiency_level = 10;  // Get_Max_Lv_WpSd_Pro
+    // The highest item numbers the screens and rules take (the rule book's
+    // limit fields); a table may hold rows past them that the game never uses.
+    int skin_index = 23;        // MAX_SKIN_INDEX
+    int zombie_index = 44;      // MAX_INDEX_ZOMBIE
+    int tb_index = 30;          // MAX_TB_INDEX
+    int adv_rank_index = 11;    // MAX_ADV_RANK_INDEX
 };
 
 namespace gamedata_repair {

@@ -101,7 +101,7 @@ bool PlayerPrefsPro2::SetClass(std::string_view key, const GameData& value) {
 }
 
 std::optional<GameData> PlayerPrefsPro2::GetClass_String(std::string_view, std::string_view text,
-                                                         std::string* error) const {
+                                                         std::string* error, gamedata::ReadReport* report) const {
     // White space around the text (a trailing line break from an editor or
     // a copy) is not part of the Base64.
     constexpr std::string_view kSpace = " \t\r\n\v\f";
@@ -118,7 +118,7 @@ std::optional<GameData> PlayerPrefsPro2::GetClass_String(std::string_view, std::
         if (error) *error = "the save does not decrypt (wrong passphrase or damaged)";
         return std::nullopt;
     }
-    return gamedata::from_json_text(*plain, error);
+    return gamedata::from_json_text(*plain, error, report);
 }
 
 std::optional<GameData> PlayerPrefsPro2::GetClass(std::string_view key, std::string* error) const {
@@ -147,7 +147,7 @@ PlayerPrefsPro2::ReadResult PlayerPrefsPro2::GetClass_Checked(std::string_view k
         r.error = "the save entry is a number, not a text";
         return r;
     }
-    r.record = GetClass_String(key, *text, &r.error);
+    r.record = GetClass_String(key, *text, &r.error, &r.report);
     r.status = r.record ? Read::Loaded : Read::Unreadable;
     return r;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "data/GameData.hpp"
+#include "data/GameDataJson.hpp"
 
 namespace plat {
 class PrefStore;
@@ -36,8 +37,10 @@ public:
     // nullopt (with `error`) for a missing entry or one that cannot be read.
     std::optional<GameData> GetClass(std::string_view key, std::string* error = nullptr) const;
     std::string GetStringData(std::string_view key, const GameData& value) const;
+    // With `report`, what the record's text held beyond this version's record.
     std::optional<GameData> GetClass_String(std::string_view key, std::string_view IntoStringData_,
-                                            std::string* error = nullptr) const;
+                                            std::string* error = nullptr,
+                                            gamedata::ReadReport* report = nullptr) const;
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -53,6 +56,7 @@ public:
         Read status = Read::Missing;
         std::optional<GameData> record;
         std::string error;
+        gamedata::ReadReport report;  // of a loaded record
     };
     ReadResult GetClass_Checked(std::string_view key) const;
 

@@ -18,6 +18,7 @@ inline constexpr std::string_view kGameData = "gameData";  // the encrypted save
 // prefix + Unix time (+ "_" + n while that name is taken).
 inline constexpr std::string_view kUnreadableSavePrefix = "gameData_unreadable_";  // a save that could not be read
 inline constexpr std::string_view kReplacedSavePrefix = "gameData_replaced_";      // the save a restore replaced
+inline constexpr std::string_view kNewerSavePrefix = "gameData_newer_";  // a save of a newer version, as stored
 
 inline constexpr std::string_view kLanguage = "Language";         // language index 0..9
 inline constexpr std::string_view kServerDown = "serverdown";     // non-zero: stage tables from the sheet export
@@ -29,6 +30,8 @@ inline constexpr std::string_view kSaveIndex = "SAVE_INDEX";      // 1: the opti
 inline constexpr std::string_view kSaveBackupNotice = "SAVE_BACKUP_NOTICE";
 // 1 while a save file found empty (so a new game started) has not yet been told.
 inline constexpr std::string_view kSaveEmptyNotice = "SAVE_EMPTY_NOTICE";
+// String: the backup a save of a newer version was kept as, while not yet told.
+inline constexpr std::string_view kSaveNewerNotice = "SAVE_NEWER_NOTICE";
 
 // ---- lobby battle ----
 inline constexpr std::string_view kAutoOff = "autooff";              // 1: the hero fires by itself

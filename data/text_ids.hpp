@@ -440,6 +440,7 @@ inline constexpr int UI_PLUS_60_MIN = 4752;
 
 // Reliability notices
 inline constexpr int SAVE_FILE_WAS_EMPTY = 4780;
+inline constexpr int SAVE_FROM_NEWER_VERSION = 4781;  // followed by the backup's name
 
 }  // namespace lang
 
@@ -553,7 +554,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 457> ALL = {{
+inline constexpr std::array<TextRef, 458> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -946,6 +947,7 @@ inline constexpr std::array<TextRef, 457> ALL = {{
     {TextTable::Info, info::STAT_SKILL_DURATION, "info::STAT_SKILL_DURATION"},
     {TextTable::Info, info::STAT_DIVISION_DAMAGE, "info::STAT_DIVISION_DAMAGE"},
     {TextTable::Language, lang::SAVE_FILE_WAS_EMPTY, "lang::SAVE_FILE_WAS_EMPTY"},
+    {TextTable::Language, lang::SAVE_FROM_NEWER_VERSION, "lang::SAVE_FROM_NEWER_VERSION"},
     {TextTable::Info, info::QUEST_KILLS, "info::QUEST_KILLS"},
     {TextTable::Info, info::QUEST_CRAFTS, "info::QUEST_CRAFTS"},
     {TextTable::Info, info::QUEST_UPGRADES, "info::QUEST_UPGRADES"},

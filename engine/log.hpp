@@ -24,9 +24,12 @@ void log_error(std::string_view text);
 void log(LogLevel level, std::string_view text);
 
 // Text from outside the game (a web reply, a script's words, a setting's
-// value) made fit for one log line: control characters (C0, DEL, C1) and bytes
-// that are no UTF-8 become escapes (\n, \r, \t, \xNN, \u0085), so the text
-// can neither start a line of its own nor drive the terminal; an escaped text
+// value) made fit for one log line: control characters (C0, DEL, C1), the
+// format characters (bidirectional controls such as U+202E among them), the
+// line and paragraph separators and bytes that are no UTF-8 become escapes
+// (\n, \r, \t, \xNN, \u0085, \u202e, \U000e0001), so the text can neither
+// start a line of its own, drive the terminal nor reorder what a viewer
+// shows after it; an escaped text
 // longer than kOutsideTextMax bytes is cut there and its full length given
 // ("...[cut, 5000 bytes]"). Short printable text comes back unchanged.
 inline constexpr std::size_t kOutsideTextMax = 200;

@@ -25,7 +25,8 @@
 namespace plat {
 namespace {
 
-enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
+// kRemoved marks a staged removal; it is never stored.
+enum Kind : int { kRemoved = -1, kInt = 0, kFloat = 1, kString = 2 };
 
 // Statements prepared once at open and reused by every call.
 enum Stmt : int { kGet, kSet, kRemove, kRemoveAll, kCopy, kBegin, kCommit, kRollback, kStmtCount };
@@ -53,11 +54,22 @@ constexpr const char* kLoadSql = "SELECT kind, value, key FROM prefs WHERE typeo
 // A zero-length blob needs a non-null pointer, or SQLite binds NULL.
 const char* bytes_ptr(std::string_view s) { return s.data() ? s.data() : ""; }
 
+// A stored value as SQLite gave it, for an entry whose typed value would not
+// write back the same bytes (a kind this game never writes, an int beyond 32
+// bits, a text stored as TEXT): a copy of the entry stays exact.
+struct RawValue {
+    int type = SQLITE_NULL;
+    std::int64_t i = 0;
+    double d = 0.0;
+    std::string bytes;
+};
+
 // One entry as stored: its kind and, for the kinds this game writes, the value
 // a read of the file gives.
 struct Entry {
     int kind = kInt;
     PrefValue value;
+    std::optional<RawValue> raw;
 };
 
 bool known_kind(int kind) { return kind == kInt || kind == kFloat || kind == kString; }
@@ -79,6 +91,19 @@ Entry entry_of(PrefValue value) {
 
 // Binds ?3 of the set statement to the entry's value.
 bool bind_value(sqlite3_stmt* s, const Entry& e) {
+    if (e.raw) {
+        const RawValue& r = *e.raw;
+        switch (r.type) {
+            case SQLITE_INTEGER: return sqlite3_bind_int64(s, 3, r.i) == SQLITE_OK;
+            case SQLITE_FLOAT: return sqlite3_bind_double(s, 3, r.d) == SQLITE_OK;
+            case SQLITE_TEXT:
+                return sqlite3_bind_text64(s, 3, bytes_ptr(r.bytes), r.bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+                       SQLITE_OK;
+            case SQLITE_BLOB:
+                return sqlite3_bind_blob64(s, 3, bytes_ptr(r.bytes), r.bytes.size(), SQLITE_TRANSIENT) == SQLITE_OK;
+            default: return sqlite3_bind_null(s, 3) == SQLITE_OK;
+        }
+    }
     if (e.kind == kInt) return sqlite3_bind_int64(s, 3, std::get<int>(e.value)) == SQLITE_OK;
     if (e.kind == kFloat) {
         const float f = std::get<float>(e.value);
@@ -108,13 +133,25 @@ int read_int_column(sqlite3_stmt* s) { return eng::sat_int(sqlite3_column_int64(
 Entry read_entry(sqlite3_stmt* s) {
     Entry e;
     e.kind = sqlite3_column_int(s, 0);
+    // The stored type first: the typed reads below may convert the value.
+    RawValue raw;
+    raw.type = sqlite3_column_type(s, 1);
+    if (raw.type == SQLITE_INTEGER) raw.i = sqlite3_column_int64(s, 1);
+    else if (raw.type == SQLITE_FLOAT) raw.d = sqlite3_column_double(s, 1);
+    else if (raw.type != SQLITE_NULL) raw.bytes = read_blob_column(s, 1);
+    bool exact = false;
     if (e.kind == kInt) {
         e.value = read_int_column(s);
+        exact = raw.type == SQLITE_INTEGER && raw.i == std::get<int>(e.value);
     } else if (e.kind == kFloat) {
         e.value = read_float_column(s);
+        exact = raw.type == SQLITE_NULL ||
+                (raw.type == SQLITE_FLOAT && raw.d == static_cast<double>(std::get<float>(e.value)));
     } else if (e.kind == kString) {
-        e.value = read_blob_column(s, 1);
+        exact = raw.type == SQLITE_BLOB;
+        e.value = exact ? std::move(raw.bytes) : read_blob_column(s, 1);
     }
+    if (!exact) e.raw = std::move(raw);
     return e;
 }
 
@@ -153,6 +190,12 @@ struct PrefStore::Impl {
 
     // The connection and its statements, used by the owner and the writer in turn.
     std::mutex db_mutex;
+    std::mutex read_mutex;  // read_db's
+    // read()'s own connection: a lookup in the file never waits for the
+    // writer, which may sit in SQLite's busy wait while another program
+    // holds the write lock (the write-ahead log lets readers past it).
+    sqlite3* read_db = nullptr;
+    sqlite3_stmt* read_stmt = nullptr;
     std::atomic<std::uint64_t> file_reads{0};
 
     // Background writes: one waiting job at most (a newer one replaces it).
@@ -183,7 +226,8 @@ struct PrefStore::Impl {
     // Owner's writes wait staged for the writer, which commits them (alone, or
     // with the next job) in the order they were asked for.
     bool commit_wanted = false;
-    bool running_job = false;
+    bool running_job = false;   // a job or a commit of staged values
+    bool running_made = false;  // a job (entries made off the owner's thread)
     // Staged writes the writer could not commit, told by the owner's next
     // take_results or flush (the writer never logs).
     std::vector<std::string> failed_keys;
@@ -201,6 +245,8 @@ struct PrefStore::Impl {
             sqlite3_finalize(s);
             s = nullptr;
         }
+        sqlite3_finalize(read_stmt);
+        if (read_db) sqlite3_close_v2(read_db);  // before the last connection
         if (db) sqlite3_close_v2(db);      // the last connection folds the WAL back and removes it
         if (lock_fd >= 0) close(lock_fd);  // releases the lock
     }
@@ -215,16 +261,21 @@ struct PrefStore::Impl {
     }
 
     bool idle() const { return !pending && !running_job && !commit_wanted; }
+    // No job waits or runs (staged values may still wait for their commit).
+    bool jobs_idle() const { return !pending && !running_made; }
 
     // The owner's disk access keeps its order with the background writes it
     // asked for earlier; it wakes the writer rather than wait for its period.
-    void wait_idle() {
+    // With `jobs_only`, staged values are not waited for (a read answers a
+    // staged key from memory).
+    void wait_idle(bool jobs_only = false) {
         std::unique_lock lock(queue_mutex);
-        if (idle()) return;
+        const auto done = [this, jobs_only] { return jobs_only ? jobs_idle() : idle(); };
+        if (done()) return;
         owner_waiting = true;
         ++writer_wakes;
         queue_cv.notify_one();
-        idle_cv.wait(lock, [this] { return idle(); });
+        idle_cv.wait(lock, done);
         owner_waiting = false;
     }
 
@@ -260,11 +311,13 @@ struct PrefStore::Impl {
 
     // With the writer running: the value is staged (reads see it at once) and
     // the writer commits it, so the owner never waits for the disk.
+    // A removal is staged as kRemoved: reads miss the key at once.
     bool write_later(std::string_view key, Entry e) {
         {
             std::lock_guard lock(state_mutex);
             staged.insert_or_assign(std::string(key), Staged{e, next_version++});
-            cache.insert_or_assign(std::string(key), std::move(e));
+            if (e.kind != kRemoved) cache.insert_or_assign(std::string(key), std::move(e));
+            else if (const auto it = cache.find(key); it != cache.end()) cache.erase(it);
         }
         std::lock_guard lock(queue_mutex);
         commit_wanted = true;  // picked up at the writer's next look
@@ -316,8 +369,9 @@ struct PrefStore::Impl {
 
     // One row of a batch, inside its transaction.
     bool write_row(const std::string& key, const Entry& e, std::string& error) {
-        sqlite3_stmt* s = stmt[kSet];
-        bool ok = bind_key(s, key) && sqlite3_bind_int(s, 2, e.kind) == SQLITE_OK && bind_value(s, e);
+        const bool removal = e.kind == kRemoved;
+        sqlite3_stmt* s = stmt[removal ? kRemove : kSet];
+        bool ok = bind_key(s, key) && (removal || (sqlite3_bind_int(s, 2, e.kind) == SQLITE_OK && bind_value(s, e)));
         if (ok) ok = sqlite3_step(s) == SQLITE_DONE;
         if (!ok) error = "preference store: write failed: " + db_error();
         sqlite3_reset(s);
@@ -435,11 +489,13 @@ struct PrefStore::Impl {
             Pending p = std::move(*pending);
             pending.reset();
             running_job = true;
+            running_made = true;
             lock.unlock();
             Result r = run_job(p.id, p.job, p.made_at);
             p.job = nullptr;  // the snapshot goes outside the lock
             lock.lock();
             running_job = false;
+            running_made = false;
             results.push_back(std::move(r));
             idle_cv.notify_all();
         }
@@ -501,21 +557,22 @@ std::string set_journal_mode(sqlite3* db, const char* sql) {
 std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, std::string& error) {
     auto impl = std::make_unique<Impl>();
     impl->file = file;
-    const std::string where = file.string();
+    const std::string path = file.string();
+    const std::string where = eng::outside_text(path);  // for messages: the path may come from the command line
 
     // The lock beside the database keeps a second copy of the game off this
     // profile for as long as this store is open.
-    const std::string lock_path = where + ".lock";
+    const std::string lock_path = path + ".lock";
     impl->lock_fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (impl->lock_fd < 0) {
-        error = "cannot create lock file " + lock_path + ": " + std::strerror(errno);
+        error = "cannot create lock file " + eng::outside_text(lock_path) + ": " + std::strerror(errno);
         return nullptr;
     }
     if (flock(impl->lock_fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
             error = "the profile at " + where + " is in use by another running copy of the game";
         } else {
-            error = "cannot lock " + lock_path + ": " + std::strerror(errno);
+            error = "cannot lock " + eng::outside_text(lock_path) + ": " + std::strerror(errno);
         }
         return nullptr;
     }
@@ -527,7 +584,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
         impl->found_empty = std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec;
     }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(where.c_str(), &impl->db, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &impl->db, flags, nullptr) != SQLITE_OK) {
         error = "cannot open preference store " + where + ": " + impl->db_error();
         return nullptr;
     }
@@ -582,6 +639,16 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
             return nullptr;
         }
     }
+    if (sqlite3_open_v2(path.c_str(), &impl->read_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v3(impl->read_db, kStmtSql[kGet], -1, SQLITE_PREPARE_PERSISTENT, &impl->read_stmt, nullptr) !=
+            SQLITE_OK) {
+        error = "preference store " + where + " cannot be opened for reading (" +
+                (impl->read_db ? sqlite3_errmsg(impl->read_db) : "out of memory") + ")";
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(impl->read_db, 1);
+    sqlite3_busy_timeout(impl->read_db, 2000);
     if (!impl->load(why)) {
         error = "preference store " + where + " could not be read (" + why + ")";
         return nullptr;
@@ -628,9 +695,20 @@ bool PrefStore::has(std::string_view key) {
 }
 
 PrefStore::Read PrefStore::read(std::string_view key, PrefValue& out) {
-    impl_->wait_idle();
-    std::lock_guard db_lock(impl_->db_mutex);
-    sqlite3_stmt* s = impl_->stmt[kGet];
+    {
+        // A staged value is newer than the file's and is what the file will hold.
+        std::lock_guard lock(impl_->state_mutex);
+        if (const auto it = impl_->staged.find(key); it != impl_->staged.end()) {
+            const Entry& e = it->second.entry;
+            if (e.kind == kRemoved) return Read::Missing;
+            out = known_kind(e.kind) ? e.value : PrefValue(std::string());
+            return Read::Found;
+        }
+    }
+    // Only the jobs asked for before: they make entries nobody has seen yet.
+    impl_->wait_idle(true);
+    std::lock_guard read_lock(impl_->read_mutex);
+    sqlite3_stmt* s = impl_->read_stmt;
     Read result = Read::Failed;
     if (!impl_->bind_key(s, key)) {
         impl_->last_error = "preference store: cannot bind key";
@@ -648,14 +726,12 @@ PrefStore::Read PrefStore::read(std::string_view key, PrefValue& out) {
                 impl_->last_error = "preference store: entry of unknown kind";
                 out = std::string();
             }
-            // A staged value is newer than the file's.
-            if (!impl_->staged.contains(key)) impl_->cache.insert_or_assign(std::string(key), std::move(e));
+            impl_->cache.insert_or_assign(std::string(key), std::move(e));
         } else if (rc == SQLITE_DONE) {
             result = Read::Missing;
-            if (!impl_->staged.contains(key))
-                if (const auto it = impl_->cache.find(key); it != impl_->cache.end()) impl_->cache.erase(it);
+            if (const auto it = impl_->cache.find(key); it != impl_->cache.end()) impl_->cache.erase(it);
         } else {
-            impl_->last_error = "preference store: read failed: " + impl_->db_error();
+            impl_->last_error = "preference store: read failed: " + std::string(sqlite3_errmsg(impl_->read_db));
             eng::log_error(impl_->last_error);
         }
     }
@@ -673,6 +749,16 @@ std::optional<std::vector<std::string>> PrefStore::keys() {
 }
 
 bool PrefStore::copy(std::string_view from, std::string_view to) {
+    if (impl_->writer.joinable()) {
+        // The entry as the store holds it now (a staged value included); a
+        // later change of `from` does not reach the copy.
+        std::optional<Entry> e = impl_->find(from);
+        if (!e) {
+            impl_->last_error = "preference store: no entry to copy";
+            return false;
+        }
+        return impl_->write_later(to, std::move(*e));
+    }
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     // A staged value of `from` is what it holds: write it first, with the rest.
@@ -734,6 +820,7 @@ bool PrefStore::set_string(std::string_view key, std::string_view value) {
 }
 
 bool PrefStore::remove(std::string_view key) {
+    if (impl_->writer.joinable()) return impl_->write_later(key, Entry{kRemoved, {}, {}});
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kRemove];
@@ -822,6 +909,11 @@ bool PrefStore::flush() {
 }
 
 std::vector<std::string> PrefStore::unwritten_keys() const { return impl_->staged_keys(); }
+
+bool PrefStore::is_staged(std::string_view key) const {
+    std::lock_guard lock(impl_->state_mutex);
+    return impl_->staged.contains(key);
+}
 
 std::vector<PrefStore::Result> PrefStore::take_results() {
     impl_->tell_failed();

@@ -38,8 +38,8 @@ using PrefValue = std::variant<int, float, std::string>;
 // the store background writes: a job that makes entries (an encrypted save)
 // and is committed together with every staged value in one transaction, on
 // the store's writer thread once start_writer() ran, else inside the call.
-// Disk writes keep the owner's order: a direct write (or read()) first waits
-// for the background writes asked for before it.
+// Disk writes keep the owner's order: a direct write first waits for the
+// background writes asked for before it.
 class PrefStore {
 public:
     // nullptr and a readable `error` when the file is corrupt, locked by another
@@ -61,7 +61,11 @@ public:
     // key from a store that could not be read (busy or locked past the wait, an
     // I/O error): Found fills `out`. For reads that must know the entry is still
     // readable on disk (the save's load); Found and Missing also bring the copy
-    // in memory in line with the file.
+    // in memory in line with the file. A key with a staged write is answered
+    // from it (it is what the file will hold); otherwise the lookup waits for
+    // the background jobs asked for before it, never for staged values, and
+    // goes through a connection of its own, so a writer held up by another
+    // program's lock does not hold it up.
     enum class Read { Found, Missing, Failed };
     Read read(std::string_view key, PrefValue& out);
     // Every key, in byte order (from memory, so never nullopt on an open store).
@@ -69,17 +73,20 @@ public:
 
     // Each returns false (and logs, and sets last_error) when the write failed;
     // the stored data is then unchanged. Once the writer runs, set_int,
-    // set_float and set_string stage the value instead (reads see it at once)
-    // and return true: the writer commits it in order with the saves, a
-    // failed commit is logged by key at the owner's next take_results or
-    // flush, and the value stays staged for the next commit.
+    // set_float, set_string, remove and copy stage the change instead (reads
+    // see it at once) and return true: the writer commits it in order with
+    // the saves, a failed commit is logged by key at the owner's next
+    // take_results or flush, and the change stays staged for the next commit
+    // (so a save asked for after it is never stored without it).
     bool set_int(std::string_view key, int value);
     bool set_float(std::string_view key, float value);
     bool set_string(std::string_view key, std::string_view value);
     bool remove(std::string_view key);
     // Copies the entry `from` to `to` exactly as stored (kind and bytes),
-    // replacing `to`; false when `from` is missing or the write failed.
+    // replacing `to`; false when `from` is missing or the write failed. With
+    // the writer, the copy is of what `from` holds at the call.
     bool copy(std::string_view from, std::string_view to);
+    // Always a direct write, after every background write asked for.
     bool remove_all();
 
     // ---- background writes ----
@@ -100,8 +107,8 @@ public:
     // system call and a wake of another processor): the idle writer looks
     // for work on its own, `first_look` after its last work, then at twice
     // the wait each time it finds none, up to `longest_look`; a write lands
-    // within about `longest_look`. Every wait for the disk (flush, remove,
-    // copy, read(), the close) wakes it at once.
+    // within about `longest_look`. Every wait for the disk (flush,
+    // remove_all, a read() behind a job, the close) wakes it at once.
     static constexpr std::chrono::milliseconds kWriterFirstLook{20};
     static constexpr std::chrono::milliseconds kWriterLongestLook{250};
     void start_writer(std::chrono::milliseconds first_look = kWriterFirstLook,
@@ -121,6 +128,8 @@ public:
     std::vector<Result> take_results();
     // Staged values not committed yet: after a flush, the writes that failed.
     std::vector<std::string> unwritten_keys() const;
+    // A change of `key` is staged and not committed yet.
+    bool is_staged(std::string_view key) const;
     // Background writes asked for and not yet ended.
     bool background_busy() const;
     // Times the owner signalled the writer (its waits for the disk, the stop).

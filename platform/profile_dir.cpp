@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "engine/log.hpp"
 #include "platform/prefs.hpp"
 
 namespace plat {
@@ -45,7 +46,7 @@ std::optional<std::filesystem::path> profile_dir(const std::optional<std::filesy
     if (std::filesystem::is_directory(dir, ec)) return dir;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir)) {
-        set_error(error, "cannot create profile folder " + dir.string() + ": " +
+        set_error(error, "cannot create profile folder " + eng::outside_text(dir.string()) + ": " +
                              (ec ? ec.message() : std::string("not a folder")));
         return std::nullopt;
     }

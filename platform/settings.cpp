@@ -119,24 +119,26 @@ bool Settings::is_secret(std::string_view key) const {
 bool Settings::load_file(const std::filesystem::path& file, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return true;
+    // The path comes from the command line, the reason may quote the file.
+    const std::string where = "settings file " + eng::outside_text(file.string());
     std::string why;
     const auto text = read_file_capped(file, kMaxSettingsFileBytes, why);
     if (!text) {
-        set_error(error, "settings file " + file.string() + ": " + why);
+        set_error(error, where + ": " + eng::outside_text(why));
         return false;
     }
     std::vector<std::string> repeated;
     const auto json = json_parse(*text, &why, kMaxSettingsFileBytes, &repeated);
     if (!json) {
-        set_error(error, "settings file " + file.string() + ": " + why);
+        set_error(error, where + ": " + eng::outside_text(why));
         return false;
     }
     if (!json->is_object()) {
-        set_error(error, "settings file " + file.string() + " is not a JSON object");
+        set_error(error, where + " is not a JSON object");
         return false;
     }
     for (const std::string& key : repeated) {
-        eng::log_warn("settings file " + file.string() + ": '" + eng::outside_text(key) +
+        eng::log_warn(where + ": '" + eng::outside_text(key) +
                       "' is given more than once; the last value is used");
     }
     std::map<std::string, std::string, std::less<>> values;
@@ -152,7 +154,7 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
         } else if (v.is_number_float()) {
             text_value = float_text(v.get<double>());
         } else {
-            eng::log_warn("settings file " + file.string() + ": '" + eng::outside_text(it.key()) +
+            eng::log_warn(where + ": '" + eng::outside_text(it.key()) +
                           "' is not a string, number or boolean; ignored");
             continue;
         }

@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/log.hpp"
 #include "engine/world.hpp"
 
 namespace plat {
@@ -100,7 +101,7 @@ SntpAnswer sntp_exchange(const std::string& host, int port, int timeout_ms) {
     AddrInfo found;
     const std::string service = std::to_string(port);
     if (const int rc = getaddrinfo(host.c_str(), service.c_str(), &hints, &found.list); rc != 0 || !found.list) {
-        set_error(error, "cannot resolve time server " + host + ": " + gai_strerror(rc));
+        set_error(error, "cannot resolve time server " + eng::outside_text(host) + ": " + gai_strerror(rc));
         return none();
     }
     Socket sock;
@@ -111,13 +112,13 @@ SntpAnswer sntp_exchange(const std::string& host, int port, int timeout_ms) {
     }
     // Connected: the kernel drops datagrams from any other source.
     if (connect(sock.fd, found.list->ai_addr, found.list->ai_addrlen) != 0) {
-        set_error(error, "cannot reach time server " + host + ": " + std::strerror(errno));
+        set_error(error, "cannot reach time server " + eng::outside_text(host) + ": " + std::strerror(errno));
         return none();
     }
     std::array<uint8_t, kPacketSize> request{};
     request[0] = 0x1B;  // leap 0, version 3, mode 3 (client)
     if (send(sock.fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
-        set_error(error, "cannot send to time server " + host + ": " + std::strerror(errno));
+        set_error(error, "cannot send to time server " + eng::outside_text(host) + ": " + std::strerror(errno));
         return none();
     }
 
@@ -127,7 +128,7 @@ SntpAnswer sntp_exchange(const std::string& host, int port, int timeout_ms) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            set_error(error, "no reply from time server " + host + " within " + std::to_string(timeout_ms) + " ms");
+            set_error(error, "no reply from time server " + eng::outside_text(host) + " within " + std::to_string(timeout_ms) + " ms");
             return none();
         }
         pollfd p{sock.fd, POLLIN, 0};
@@ -141,7 +142,7 @@ SntpAnswer sntp_exchange(const std::string& host, int port, int timeout_ms) {
         const ssize_t n = recv(sock.fd, reply.data(), reply.size(), 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            set_error(error, "time server " + host + " did not answer: " + std::strerror(errno));
+            set_error(error, "time server " + eng::outside_text(host) + " did not answer: " + std::strerror(errno));
             return none();
         }
         const auto ms = sntp_parse_reply_ms(std::span<const uint8_t>(reply.data(), static_cast<std::size_t>(n)), error);

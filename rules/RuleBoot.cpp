@@ -68,6 +68,10 @@ public:
             // of 100; the upgrade stops at the book's cap.
             dm->save_caps().skill_level = std::max(book().MAX_SKILL_LV, 100);
             dm->save_caps().proficiency_level = book().eq().Get_Max_Lv_WpSd_Pro(1, 1);
+            dm->save_caps().skin_index = book().MAX_SKIN_INDEX;
+            dm->save_caps().zombie_index = book().MAX_INDEX_ZOMBIE;
+            dm->save_caps().tb_index = book().MAX_TB_INDEX;
+            dm->save_caps().adv_rank_index = book().MAX_ADV_RANK_INDEX;
         }
         DataBaseScript_Behaviour::awake();
     }

@@ -98,11 +98,11 @@ TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
         EXPECT_EQ(gd.playerLevel, 0);
         EXPECT_EQ(gd.Selected_Zombie_Attract, 44);
         EXPECT_EQ(gd.Selected_Map_Number, 1);
-        EXPECT_EQ(gd.Skin_Equiped, 29);
+        EXPECT_EQ(gd.Skin_Equiped, 23);  // MAX_SKIN_INDEX: the table's last rows are not the game's
         EXPECT_EQ(gd.Weapon_Equiped, (std::array<int32_t, 3>{61, 1, 1}));
         EXPECT_EQ(gd.Weapon_Equiped_Plus[0], 0);
         EXPECT_EQ(gd.Weapon_Friend_Equiped, (std::array<int32_t, 3>{1, 61, 1}));
-        EXPECT_EQ(gd.Equiped_13_Tb, 31);
+        EXPECT_EQ(gd.Equiped_13_Tb, 30);  // MAX_TB_INDEX
         EXPECT_EQ(gd.Now_Advanturer, 0);
         EXPECT_EQ(gd.Skill_Lv[0], 100);
         EXPECT_EQ(gd.Skill_Lv[1], 0);
@@ -114,7 +114,7 @@ TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
         // Stored repaired; the buff the save carried still runs.
         const std::optional<GameData> stored = keeper->store().GetClass(pref_keys::kGameData);
         ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->Skin_Equiped, 29);
+        EXPECT_EQ(stored->Skin_Equiped, 23);
         EXPECT_EQ(stored->Selected_Zombie_Attract, 44);
         const DataStreamManager* timers = world.services().get<DataStreamManager>();
         ASSERT_NE(timers, nullptr);

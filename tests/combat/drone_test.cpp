@@ -2,9 +2,11 @@
 // (flight, the gated tap, paying once), and what still flies when the lobby goes.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "combat/Drone_Ob.hpp"
 #include "combat/Drone_Ob_GEM.hpp"
@@ -186,6 +188,50 @@ TEST_F(Drones, AWeaponWithoutRoomWhenTheLobbyGoesFliesAgainNextTime) {
     ASSERT_EQ(drones.size(), 1u);
     EXPECT_EQ(drones[0]->get<Drone_Ob>()->getweaponindex, 5);
     EXPECT_FALSE(drones[0]->get<Drone_Ob>()->Picture_Only);
+}
+
+// Another program holds the store as the lobby starts: the waiting rewards
+// fly only once their list's removal is stored (a list still on disk would
+// grant them again at the next start), and a lobby that goes first puts the
+// list back as it was, ahead of what waits since.
+TEST_F(Drones, WaitingRewardsFlyOnlyOnceTheirListsRemovalIsStored) {
+    leave_lobby();
+    ASSERT_TRUE(prefs->set_string(pref_keys::kRewardWeaponWait, "5,6"));
+    prefs->start_writer();
+    const auto next_lobby = [this] {
+        eng::Node* im = world.create("ItemManager");
+        items = im->add<ItemManager>();
+        combat_templates::fill_item_manager(*items, GameScript_GSM::kMaterials);
+        make_field_gsm();
+    };
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db").string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    next_lobby();
+    step_seconds(1.0f);
+    EXPECT_TRUE(live(combat_templates::kDroneWeapon).empty());
+    EXPECT_FALSE(prefs->has(pref_keys::kRewardWeaponWait));  // gone as far as the game reads
+    EXPECT_TRUE(prefs->is_staged(pref_keys::kRewardWeaponWait));
+    fill_inventory();
+    gsm->hooks().make_weapon_lobby(9, false);  // flies, and finds no room as the lobby goes
+    step_seconds(1.0f);
+    leave_lobby();
+    EXPECT_EQ(prefs->get_string(pref_keys::kRewardWeaponWait), "5,6,9");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    for (std::size_t slot = 1; slot < gd.Weapon_Inven.size(); ++slot) gd.Weapon_Inven[slot] = 0;
+    next_lobby();
+    step_seconds(0.05f);  // the spawner's start: the removal is staged
+    EXPECT_TRUE(live(combat_templates::kDroneWeapon).empty());
+    ASSERT_TRUE(prefs->flush());  // and stored
+    step_seconds(0.5f);
+    std::vector<int> flying;
+    for (eng::Node* d : live(combat_templates::kDroneWeapon)) flying.push_back(d->get<Drone_Ob>()->getweaponindex);
+    std::sort(flying.begin(), flying.end());
+    EXPECT_EQ(flying, (std::vector<int>{5, 6, 9}));
+    EXPECT_FALSE(prefs->has(pref_keys::kRewardWeaponWait));
+    EXPECT_FALSE(prefs->is_staged(pref_keys::kRewardWeaponWait));
 }
 
 TEST_F(Drones, AGemDroneNobodyTapsIsGonePastTenToTheLeftWithNothingDropped) {

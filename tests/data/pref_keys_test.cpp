@@ -50,7 +50,8 @@ TEST(PrefKeys, NoTwoKeysShareAStoredText) {
         EXPECT_EQ(++seen[t], 1) << "\"" << t << "\" is named twice";
     }
     // A kept-aside save never lands on another entry.
-    for (std::string_view prefix : {pref_keys::kUnreadableSavePrefix, pref_keys::kReplacedSavePrefix}) {
+    for (std::string_view prefix :
+         {pref_keys::kUnreadableSavePrefix, pref_keys::kReplacedSavePrefix, pref_keys::kNewerSavePrefix}) {
         for (const std::string& t : texts) {
             if (t != prefix) {
                 EXPECT_NE(t.rfind(prefix, 0), 0u) << t << " starts with " << prefix;

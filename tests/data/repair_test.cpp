@@ -55,7 +55,8 @@ void expect_each_repaired_once(const std::vector<RepairCase>& cases) {
 }
 
 // The shipped tables: zombies 0..44, bases 1..8, skins 1..29, weapons 1..61,
-// kind-18 items 1..31, adventurer ranks 1..11.
+// kind-18 items 1..31, adventurer ranks 1..11; the game uses skins up to 23
+// and kind-18 items up to 30 (the rule book's limits, SaveCaps' defaults).
 TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
     const std::vector<RepairCase> cases = {
         {"lure above the table", [](GameData& g) { g.Selected_Zombie_Attract = 77; },
@@ -66,7 +67,7 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
          [](const GameData& g) { return g.Selected_Map_Number; }, 1},
         {"base past the array", [](GameData& g) { g.Selected_Map_Number = INT_MAX; },
          [](const GameData& g) { return g.Selected_Map_Number; }, 8},
-        {"skin", [](GameData& g) { g.Skin_Equiped = 500; }, [](const GameData& g) { return g.Skin_Equiped; }, 29},
+        {"skin", [](GameData& g) { g.Skin_Equiped = 500; }, [](const GameData& g) { return g.Skin_Equiped; }, 23},
         {"hero weapon", [](GameData& g) { g.Weapon_Equiped[0] = -7; },
          [](const GameData& g) { return g.Weapon_Equiped[0]; }, 1},
         {"mercenary weapon", [](GameData& g) { g.Weapon_Friend_Equiped[2] = 62; },
@@ -76,7 +77,7 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
         {"inventory slot below empty", [](GameData& g) { g.Weapon_Inven[6] = -1; },
          [](const GameData& g) { return g.Weapon_Inven[6]; }, 0},
         {"kind-18 item", [](GameData& g) { g.Equiped_13_Tb = 40; }, [](const GameData& g) { return g.Equiped_13_Tb; },
-         31},
+         30},
         {"adventurer rank below none", [](GameData& g) { g.Now_Advanturer = INT_MIN; },
          [](const GameData& g) { return g.Now_Advanturer; }, 0},
         {"player level", [](GameData& g) { g.playerLevel = -5; }, [](const GameData& g) { return g.playerLevel; }, 0},
@@ -148,7 +149,7 @@ TEST(SaveRepair, EveryCurrencyCountPositionAndLevelIsBounded) {
         {"random pool position", [](GameData& g) { g.Random_Numb_Num = 500; },
          [](const GameData& g) { return g.Random_Numb_Num; }, 100},
         {"mercenary look", [](GameData& g) { g.Friend_Equiped[0] = 999; },
-         [](const GameData& g) { return g.Friend_Equiped[0]; }, 29},
+         [](const GameData& g) { return g.Friend_Equiped[0]; }, 23},
         {"kills", [](GameData& g) { g.KILL_MONSTER[3] = -1.0; }, [](const GameData& g) { return g.KILL_MONSTER[3]; },
          0},
         {"claim stamp", [](GameData& g) { g.Saved_7_Day_Time_long = -5; },
@@ -252,13 +253,13 @@ TEST_F(KeeperRepair, ADamagedSaveIsRepairedOnLoadLoggedOnceAndStoredAsRepaired) 
     DataStreamManager timers(k->gameData, *prefs);
     k->set_stream(&timers);
     k->start();
-    EXPECT_EQ(k->gameData.Skin_Equiped, 29);
+    EXPECT_EQ(k->gameData.Skin_Equiped, 23);
     EXPECT_EQ(k->gameData.Selected_Map_Number, 1);
     EXPECT_EQ(k->gameData.Skill_Lv[1], 100);
     // One line per repaired field.
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_NE(warnings[0].find("Selected_Map_Number -2 -> 1"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("Skin_Equiped 500 -> 29"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("Skin_Equiped 500 -> 23"), std::string::npos) << warnings[1];
     EXPECT_NE(warnings[2].find("Skill_Lv[1] 2147483647 -> 100"), std::string::npos) << warnings[2];
 
     // Stored as repaired, with the record's timers and the last run's stamp.

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameDataJson.hpp"
+#include "data/GameDataJson_internal.hpp"
 #include "data/PrefKeys.hpp"
+#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "platform/crypto.hpp"
 #include "prefs_fixture.hpp"
@@ -342,6 +345,120 @@ TEST_F(Safety, AnEmptyStoreFileStartsANewGameAndIsTold) {
     auto fresh = keeper();
     fresh->start();
     EXPECT_EQ(fresh->take_pending_notice(), "");
+}
+
+// The log lines of a scope, kept for a test to read.
+struct LogLines {
+    std::vector<std::string> lines;
+    eng::LogSink before;
+    LogLines() {
+        before = eng::set_log_sink([this](eng::LogLevel level, std::string_view text) {
+            lines.push_back("[" + std::string(eng::log_level_name(level)) + "] " + std::string(text));
+        });
+    }
+    ~LogLines() { eng::set_log_sink(before); }
+    bool has(std::string_view a, std::string_view b = {}) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(a) != std::string::npos && l.find(b) != std::string::npos;
+        });
+    }
+};
+
+// A save written by a newer version holds members this one does not know
+// and longer arrays: kept exactly as stored before the first save here
+// drops them, told once in the lobby with the backup's name, and brought
+// back by a restore, which leaves the backup for that newer version.
+TEST_F(Safety, ASaveFromANewerVersionIsKeptAsStoredToldOnceAndRestorable) {
+    GameData base;
+    base.apply_new_game_values();
+    base.playerLevel = 40;
+    plat::Json json = gamedata::to_json(base);
+    json["Save_Version"] = 7;
+    json["Future_Field\u202e"] = plat::Json::array({1, 2});
+    plat::Json skins = json["Skin_Have"];
+    while (skins.size() < 500) skins.push_back(3);
+    json["Skin_Have"] = skins;
+    PlayerPrefsPro2 store(*prefs);
+    store.Init(passphrase);
+    const std::string stored_text =
+        PlayerPrefsPro2::encrypt_text(store.secret(), json.dump());
+    ASSERT_TRUE(prefs->set_string(entry(), stored_text));
+
+    LogLines log;
+    auto k = keeper();
+    k->start();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(k->gameData.playerLevel, 40);
+    const auto backups = k->backup_keys();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].rfind(pref_keys::kNewerSavePrefix, 0), 0u) << backups[0];
+    EXPECT_EQ(stored(backups[0]), plat::PrefValue(stored_text));
+    EXPECT_TRUE(log.has("comes from a newer version", "Save_Version"));
+    EXPECT_TRUE(log.has("comes from a newer version", "Future_Field\\u202e"));  // a member name is outside text
+    EXPECT_TRUE(log.has("longer arrays: Skin_Have"));
+    // The next save is this version's record; the backup stays as it was.
+    ASSERT_TRUE(k->SaveData());
+    EXPECT_NE(stored(entry()), plat::PrefValue(stored_text));
+    EXPECT_EQ(stored(backups[0]), plat::PrefValue(stored_text));
+
+    // Told until shown, once, naming where it is kept.
+    auto again = keeper();
+    again->start();
+    ASSERT_TRUE(again->has_pending_notice());
+    const std::string told = again->take_pending_notice();
+    EXPECT_NE(told.find("newer version"), std::string::npos) << told;
+    EXPECT_NE(told.find(backups[0]), std::string::npos) << told;
+    auto third = keeper();
+    third->start();
+    EXPECT_FALSE(third->has_pending_notice());
+    EXPECT_EQ(again->backup_keys().size(), 1u);  // a save of this version is not kept again
+
+    std::string message;
+    ASSERT_TRUE(again->Restore_Backup(message)) << message;
+    EXPECT_NE(message.find("newer version"), std::string::npos) << message;
+    EXPECT_EQ(stored(entry()), plat::PrefValue(stored_text));
+    EXPECT_EQ(stored(backups[0]), plat::PrefValue(stored_text));
+}
+
+// A member the save lacks takes its default, and the log names it.
+TEST_F(Safety, AMissingMemberIsNamedInTheLog) {
+    GameData base;
+    base.apply_new_game_values();
+    plat::Json json = gamedata::to_json(base);
+    json.erase("gem");
+    json.erase("Skin_Lv");
+    PlayerPrefsPro2 store(*prefs);
+    store.Init(passphrase);
+    ASSERT_TRUE(prefs->set_string(entry(), PlayerPrefsPro2::encrypt_text(store.secret(), json.dump())));
+    LogLines log;
+    auto k = keeper();
+    k->start();
+    EXPECT_TRUE(log.has("no member for", "gem"));
+    EXPECT_TRUE(log.has("no member for", "Skin_Lv"));
+    EXPECT_TRUE(k->backup_keys().empty());
+    EXPECT_FALSE(k->has_pending_notice());
+}
+
+// Without the writer the backup is a direct write: refused by another
+// program, the newer save is left in place, not loaded, and the run stops.
+TEST_F(Safety, ANewerSaveThatCannotBeKeptIsLeftAndTheRunStops) {
+    GameData base;
+    base.apply_new_game_values();
+    plat::Json json = gamedata::to_json(base);
+    json["Save_Version"] = 7;
+    PlayerPrefsPro2 store(*prefs);
+    store.Init(passphrase);
+    const std::string text = PlayerPrefsPro2::encrypt_text(store.secret(), json.dump());
+    ASSERT_TRUE(prefs->set_string(entry(), text));
+    auto k = keeper();
+    {
+        OtherProgram other(dir / "prefs.db", "BEGIN IMMEDIATE");
+        k->start();
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("newer version"), std::string::npos) << failures[0];
+    EXPECT_FALSE(k->SaveData());
+    EXPECT_EQ(stored(entry()), plat::PrefValue(text));
 }
 
 }  // namespace

@@ -115,6 +115,28 @@ TEST(E2eBinary, BadCommandLinesExitWithUsageErrors) {
     const auto folder =
         run_game({"--headless", "--profile", profile.path().string(), "--script", profile.path().string()});
     EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
+
+    // An argument's control characters come back escaped: none can start a
+    // line that looks like the game's own or drive the terminal.
+    const std::string fake = "x\n[error] fake\x1b[31m\u202e";
+    const std::vector<std::vector<std::string>> echoed = {
+        {"--no-such" + fake},
+        {"--frames", fake},
+        {"--seconds", fake},
+        {"--dt", fake},
+        {"--seed", fake},
+        {"--headless", "--profile", profile.path().string(), "--scene", fake},
+        {"--headless", "--profile", profile.path().string(), "--script", (profile.path() / fake).string()},
+        {"--headless", "--profile", profile.path().string(), "--content", (profile.path() / fake).string()},
+    };
+    for (const auto& args : echoed) {
+        const auto r = run_game(args);
+        EXPECT_EQ(r.exit_code, 2) << args.back();
+        EXPECT_EQ(r.err.find("\n[error] fake"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("\u202e"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("x\\n[error] fake\\x1b[31m\\u202e"), std::string::npos) << r.err;
+    }
 }
 
 // An empty save passphrase would read no save (the player's save would go to
@@ -122,11 +144,14 @@ TEST(E2eBinary, BadCommandLinesExitWithUsageErrors) {
 // settings file gives twice is named.
 TEST(E2eBinary, AnEmptyPassphraseIsRefusedBeforeTheStoreAndARepeatedSettingIsNamed) {
     TempDir profile;
-    profile.write("settings.json", R"({"save_passphrase":"","sntp_port":123})");
-    const auto r = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("'save_passphrase' is empty"), std::string::npos) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(profile.path() / "prefs.sqlite"));
+    // Only white space is as empty.
+    for (const char* blank : {R"("")", R"("   ")", R"(" \t\r\n ")"}) {
+        profile.write("settings.json", std::string(R"({"save_passphrase":)") + blank + R"(,"sntp_port":123})");
+        const auto r = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+        EXPECT_EQ(r.exit_code, 2) << blank;
+        EXPECT_NE(r.err.find("'save_passphrase' is empty"), std::string::npos) << blank << r.err;
+        EXPECT_FALSE(std::filesystem::exists(profile.path() / "prefs.sqlite")) << blank;
+    }
     {
         e2e::ScopedEnv env({{"IDLE_SHOOTER_SAVE_PASSPHRASE", ""}});
         profile.write("settings.json", "{}");

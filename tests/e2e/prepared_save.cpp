@@ -70,4 +70,11 @@ bool store_save_json(const TempDir& profile, const plat::Json& save) {
     return ok;
 }
 
+std::unique_ptr<plat::PrefStore> open_store(const TempDir& profile) {
+    std::string error;
+    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
 }  // namespace e2e

@@ -3,7 +3,10 @@
 // test and stored under the shipped save key, with the start-up screens
 // already passed, so the run starts straight in the lobby.
 
+#include <memory>
+
 #include "data/GameData.hpp"
+#include "platform/prefs.hpp"
 #include "platform/json.hpp"
 #include "run_binary.hpp"
 
@@ -29,5 +32,8 @@ plat::Json booted_save_json(const TempDir& profile);
 
 // Stores an edited save in that JSON form as the profile's save.
 bool store_save_json(const TempDir& profile, const plat::Json& save);
+
+// The profile's preference store, between runs (nullptr after a gtest failure).
+std::unique_ptr<plat::PrefStore> open_store(const TempDir& profile);
 
 }  // namespace e2e

@@ -22,12 +22,7 @@
 
 namespace {
 
-std::unique_ptr<plat::PrefStore> open_store(const e2e::TempDir& profile) {
-    std::string error;
-    auto store = plat::PrefStore::open(profile.path() / "prefs.sqlite", error);
-    EXPECT_TRUE(store) << error;
-    return store;
-}
+using e2e::open_store;
 
 std::string utc_stamp(std::time_t t) {
     std::tm tm{};

@@ -24,6 +24,14 @@ TEST(OutsideText, ControlCharactersAndBrokenBytesAreEscaped) {
         {"c1 \xc2\x85 \xc2\x9b", "c1 \\u0085 \\u009b"},     // NEL and CSI written as UTF-8
         {"raw \x9b and \xff", "raw \\x9b and \\xff"},       // bytes that are no UTF-8
         {"cut \xe2\x9c", "cut \\xe2\\x9c"},                 // a sequence cut short
+        // Format characters: a right-to-left override would show "[error] ok" reversed after it.
+        {"rtl \u202e[error] ok", "rtl \\u202e[error] ok"},
+        {"\u202a\u202b\u202c\u202d", "\\u202a\\u202b\\u202c\\u202d"},  // embeddings and pop
+        {"\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},  // isolates
+        {"zw\u200bsp \u200f \ufeff \u00ad", "zw\\u200bsp \\u200f \\ufeff \\u00ad"},
+        {"line\u2028sep", "line\\u2028sep"},
+        {"tag \U000e0041", "tag \\U000e0041"},
+        {"\u00ae \u2070 \u200a", "\u00ae \u2070 \u200a"},  // next to them, printing characters stay
     };
     for (const auto& c : cases) EXPECT_EQ(eng::outside_text(c.in), c.out) << c.in;
 }

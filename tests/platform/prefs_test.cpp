@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -514,9 +515,9 @@ TEST_F(PrefStoreTest, WritesAskedForWithNoFlushLandOnTheirOwnAndAskingSignalsNot
 }
 
 // A writer whose looks are further apart than any test lasts: every wait
-// for the disk (a flush, a removal, a read of the file, the close) still
+// for the disk (a flush, a read of the file behind a job, the close) still
 // wakes it and finds everything asked for before it written; none waits for
-// its next look.
+// its next look. A removal is staged: it waits for nothing.
 TEST_F(PrefStoreTest, EveryWaitForTheDiskWakesTheWriterAtOnce) {
     auto s = open_store();
     ASSERT_TRUE(s);
@@ -535,10 +536,11 @@ TEST_F(PrefStoreTest, EveryWaitForTheDiskWakesTheWriterAtOnce) {
     s->write_in_background(make_entry("gone", "soon"));
     EXPECT_TRUE(s->remove("gone"));  // after the job that made it
     EXPECT_FALSE(s->has("gone"));
+    EXPECT_EQ(s->writer_wakes(), after_flush);
     ASSERT_TRUE(s->set_int("b", 2));
     plat::PrefValue v;
-    EXPECT_EQ(s->read("b", v), plat::PrefStore::Read::Found);
-    EXPECT_EQ(v, plat::PrefValue(2));
+    EXPECT_EQ(s->read("save", v), plat::PrefStore::Read::Found);  // behind the job
+    EXPECT_EQ(v, plat::PrefValue(std::string("first")));
     EXPECT_GT(s->writer_wakes(), after_flush);
 
     s->write_in_background(make_entry("save", "last"));
@@ -655,3 +657,102 @@ TEST(ProfileDir, OverrideThenXdgThenHome) {
 }
 
 }  // namespace
+
+// With the writer running, a removal and a copy are staged like every other
+// write: seen by reads at once, committed in order with the saves, kept and
+// retried while another program holds the write lock, and never committed
+// apart from a save asked for after them.
+TEST_F(PrefStoreTest, RemoveAndCopyGoThroughTheWriterAndSurviveAForeignLock) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->set_string("list", "5,6"));
+    ASSERT_TRUE(s->set_int("a", 1));
+    s->start_writer();
+    {
+        OtherConnection other(db());
+        other.exec("BEGIN IMMEDIATE");
+        EXPECT_TRUE(s->remove("list"));
+        EXPECT_TRUE(s->copy("a", "b"));
+        EXPECT_FALSE(s->copy("never written", "c"));
+        EXPECT_FALSE(s->has("list"));
+        EXPECT_EQ(s->get_int("b"), 1);
+        EXPECT_TRUE(s->is_staged("list"));
+        s->write_in_background(make_entry("save", "granted"));
+        EXPECT_FALSE(s->flush());
+        const auto left = s->unwritten_keys();
+        EXPECT_NE(std::find(left.begin(), left.end(), "list"), left.end());
+        EXPECT_NE(std::find(left.begin(), left.end(), "b"), left.end());
+        other.exec("ROLLBACK");
+        // Nothing of it reached the file: neither the save nor the removal.
+        EXPECT_EQ(other.stored_int("b"), -1);
+        EXPECT_EQ(other.stored_int("save"), -1);
+    }
+    s->take_results();
+    s->write_in_background(make_entry("save", "granted"));
+    EXPECT_TRUE(s->flush());
+    EXPECT_FALSE(s->is_staged("list"));
+    EXPECT_TRUE(s->unwritten_keys().empty());
+    s.reset();
+    s = open_store();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->has("list"));
+    EXPECT_EQ(s->get_int("b"), 1);
+    EXPECT_EQ(s->get_string("save"), "granted");
+}
+
+// A copy through the writer is of the entry exactly as stored, also of a
+// kind this game never writes and of values its typed reads would change.
+TEST_F(PrefStoreTest, AStagedCopyKeepsTheStoredBytesAndKind) {
+    {
+        auto s = open_store();
+        ASSERT_TRUE(s);
+        OtherConnection other(db());
+        other.exec(
+            "INSERT INTO prefs (key, kind, value) VALUES (CAST('odd' AS BLOB), 7, X'00FF10');"
+            "INSERT INTO prefs (key, kind, value) VALUES (CAST('wide' AS BLOB), 0, 1099511627776);"
+            "INSERT INTO prefs (key, kind, value) VALUES (CAST('text' AS BLOB), 2, 'as text');");
+    }
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    s->start_writer();
+    for (const char* key : {"odd", "wide", "text"}) ASSERT_TRUE(s->copy(key, std::string(key) + "_kept")) << key;
+    ASSERT_TRUE(s->flush());
+    OtherConnection other(db());
+    for (const char* key : {"odd", "wide", "text"}) {
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(other.db,
+                                     "SELECT a.kind = b.kind AND typeof(a.value) = typeof(b.value) AND a.value = b.value "
+                                     "FROM prefs a, prefs b WHERE a.key = CAST(?1 AS BLOB) AND b.key = CAST(?2 AS BLOB)",
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        const std::string kept = std::string(key) + "_kept";
+        sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, kept.c_str(), -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW) << key;
+        EXPECT_EQ(sqlite3_column_int(st, 0), 1) << key;
+        sqlite3_finalize(st);
+    }
+}
+
+// read() answers a staged key from memory and otherwise asks the file on a
+// connection of its own: it never waits for a writer that sits in SQLite's
+// busy wait on staged values while another program holds the write lock.
+TEST_F(PrefStoreTest, AReadOfTheFileDoesNotWaitForStagedWritesHeldUpByAForeignLock) {
+    auto s = open_store();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->set_string("save", "stored"));
+    s->start_writer(std::chrono::milliseconds(1), std::chrono::milliseconds(1));
+    OtherConnection other(db());
+    other.exec("BEGIN IMMEDIATE");
+    ASSERT_TRUE(s->set_int("staged", 3));
+    ASSERT_TRUE(eventually([&] { return s->background_busy(); }));  // the writer is in its busy wait
+    plat::PrefValue v;
+    EXPECT_EQ(s->read("save", v), plat::PrefStore::Read::Found);
+    EXPECT_EQ(v, plat::PrefValue(std::string("stored")));
+    EXPECT_TRUE(s->background_busy()) << "the read waited for the staged write";
+    EXPECT_EQ(s->read("staged", v), plat::PrefStore::Read::Found);
+    EXPECT_EQ(v, plat::PrefValue(3));
+    ASSERT_TRUE(s->remove("save"));
+    EXPECT_EQ(s->read("save", v), plat::PrefStore::Read::Missing);
+    other.exec("ROLLBACK");
+}
