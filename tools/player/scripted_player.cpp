@@ -7,6 +7,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
+#include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
@@ -17,6 +18,7 @@
 #include "engine/pressable.hpp"
 #include "engine/world.hpp"
 #include "lobby/State_Manager.hpp"
+#include "lobby/Time_Manager_Main.hpp"
 #include "modes/Battle_Scene.hpp"
 #include "modes/GameScript_Hunting.hpp"
 #include "modes/Mission_Manager.hpp"
@@ -40,6 +42,7 @@ constexpr double kRepeatModeMinutes = 6.0;           // defence and event are pl
 constexpr double kHuntingEvery = 6.0;                // minutes: hunting comes before the other modes then
 constexpr double kLobbyBetweenBattles = 2.0;         // minutes in the lobby after a battle (levels come there)
 constexpr int kBattleFrameLimit = 60 * 60 * 6;       // six minutes: no stage lasts longer
+constexpr std::int64_t kClockStartMs = 1767258000000;  // 2026-01-01 09:00 UTC: the game's clock at frame 0
 
 const std::string kFrame = "GameScript_UI/UI_0_NORMAL/";
 const std::string kMenus = kFrame + "UI_ON_OFF_1/";
@@ -110,6 +113,8 @@ Session::Session(std::uint64_t seed, std::filesystem::path profile, std::filesys
     ui_system.play_sound = [this](std::string_view clip) { audio_->play(clip); };
     world_->build(app::create_long_lived_managers);
     if (world_->quit_requested()) throw std::runtime_error("scripted player: the content does not load");
+    if (auto* stream = world_->services().get<DataStreamManager>())
+        clock_hooks_ += stream->hooks().now_unix.fill([this] { return clock_ms() / 1000; });
     world_->load_scene_now("0_Logo");  // the new game is made here
     step();
     world_->load_scene_now(combat_scene::kSceneName);
@@ -117,13 +122,19 @@ Session::Session(std::uint64_t seed, std::filesystem::path profile, std::filesys
 }
 
 Session::~Session() {
+    clock_hooks_.reset();  // while the timers it filled are there
     audio_.reset();  // before the world whose services it leaves
     world_.reset();
     prefs_.reset();
     std::filesystem::remove_all(profile_);
 }
 
+std::int64_t Session::clock_ms() const { return kClockStartMs + frames_ * 1000 / kFramesPerSecond; }
+
 void Session::step() {
+    // Each lobby brings its own time keeper: it gets the game's clock too.
+    if (Time_Manager_Main* tm = Time_Manager_Main::instance; tm != nullptr && !tm->device_clock)
+        tm->device_clock = [this] { return clock_ms(); };
     world_->step(kDt);
     ++frames_;
 }

@@ -43,6 +43,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/hook.hpp"
+
 namespace eng {
 class World;
 class Node;
@@ -109,6 +111,10 @@ public:
     eng::World& world() { return *world_; }
     void step();                    // one headless frame
     double minutes() const { return double(frames_) / 3600.0; }
+    // The game's clock: a fixed start plus the frames played, in Unix
+    // milliseconds. The timers, gifts and check-in read it instead of the
+    // machine's clock, so a seed plays the same hour however fast it runs.
+    std::int64_t clock_ms() const;
     GameData* record() const;       // the keeper's live record
     void finish();                  // the run's last save, waited for
 
@@ -119,6 +125,7 @@ private:
     std::unique_ptr<eng::World> world_;
     std::unique_ptr<eng::Audio> audio_;
     long long frames_ = 0;
+    eng::HookHandles clock_hooks_;
 };
 
 class ScriptedPlayer {
