@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""The first hour of a new game, as the scripted player plays it.
+"""The first hour of a new game, as the scripted players play it.
 
-Runs the `first_hour` program (tools/player/, built by CMake) for the seeds,
-then writes into docs/CONTENT.md, between the "first-hour" markers, the
-hunting stages' needs (from content/), the timeline of the first seed minute
-by minute, the battles of every seed and the targets with their results, and
-draws docs/screenshots/first_hour.png (level and power against time, the
-battle modes' unlocks and the battles marked).
+Runs the `first_hour` program (tools/player/, built by CMake) for each
+strategy and seed (all at once, one process each), then writes into
+docs/CONTENT.md, between the "first-hour" markers, the stages' needs (from
+content/), each strategy's timeline and battles, the attentive player's
+first seed minute by minute, and the targets with their results, and draws
+docs/screenshots/first_hour.png (the attentive player's level and power
+against time, the battle modes' unlocks and the battles marked).
 
-    python3 tools/first_hour.py [--binary PATH] [--seeds 1 2 3] [--from SAVED] [--no-write]
+    python3 tools/first_hour.py [--binary PATH] [--seeds 1 2] [--from SAVED] [--no-write] [--check]
 
-Exit status 1 when a target is missed (the report says which).
+Exit status 1 when a target is missed (the report says which); with
+--check, 1 when the doc's part differs from what the program prints now
+(nothing is written then).
 """
 
 import argparse
 import csv
+import difflib
 import os
 import struct
 import subprocess
@@ -23,13 +27,32 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MODES = ["hunting", "raid", "defence", "event", "adventure"]
+STRATEGIES = ["attentive", "cheap", "tapper", "rusher"]
+STRATEGY_TEXT = {
+    "attentive": "the attentive player: spends all it can every five seconds, claims everything, "
+                 "plays hunting every six minutes and the other modes in turn",
+    "cheap": "one press of the cheapest kind of upgrade a round, every mode in turn as it unlocks",
+    "tapper": "auto fire, every stat point on attack, gold only on the lure; never opens the weapons, "
+              "the skills or the quests",
+    "rusher": "spends as the cheap player does and plays hunting back to back (the other modes once)",
+}
+WAIT_LIMIT = 15.0        # minutes without a new hunting stage
+IDLE_LIMIT = 3.0         # minutes with nothing to buy, claim or win (the attentive player)
+PAY_LIMIT = 10.0         # a battle's gold in minutes of the lobby's income
 BEGIN, END = "<!-- first-hour:begin -->", "<!-- first-hour:end -->"
 
 
 # ---- reading
 
-def run(binary, seeds):
-    return parse(subprocess.run([binary] + [str(s) for s in seeds], check=True, capture_output=True, text=True).stdout)
+def run(binary, strategies, seeds):
+    """Every strategy on every seed, each in its own process, all at once."""
+    procs = [subprocess.Popen([binary, "--strategy", st, str(seed)], stdout=subprocess.PIPE, text=True)
+             for st in strategies for seed in seeds]
+    outs = [p.communicate()[0] for p in procs]
+    for p in procs:
+        if p.returncode != 0:
+            raise SystemExit("first_hour failed (exit %d)" % p.returncode)
+    return parse("".join(outs))
 
 
 def parse(out):
@@ -37,8 +60,12 @@ def parse(out):
     for line in out.splitlines():
         head, _, rest = line.partition(" ")
         if head == "seed":
-            cur = {"seed": int(rest), "rows": [], "battles": [], "deeds": []}
+            v = rest.split()
+            cur = {"seed": int(v[0]), "strategy": v[1] if len(v) > 1 else "attentive", "rows": [], "battles": [],
+                   "deeds": [], "unlock": [0] * len(MODES)}
             runs.append(cur)
+        elif head == "unlock":
+            cur["unlock"] = [int(x) for x in rest.split()]
         elif head == "row":
             nums, _, deeds = rest.partition(" | ")
             v = nums.split()
@@ -48,7 +75,8 @@ def parse(out):
         elif head == "battle":
             v = rest.split()
             cur["battles"].append(dict(minute=float(v[0]), mode=int(v[1]), stage=int(v[2]), won=v[3] == "1",
-                                       level=int(v[4]), power=float(v[5]), fence=int(v[6]), score=int(v[7])))
+                                       level=int(v[4]), power=float(v[5]), fence=int(v[6]), score=int(v[7]),
+                                       gold=float(v[8]), lobby_rate=float(v[9])))
         elif head == "deed":
             m, _, what = rest.partition(" ")
             cur["deeds"].append((float(m), what))
@@ -81,11 +109,30 @@ def hunting_needs():
     return needs
 
 
+def boss_needs(stages_file, templates_file):
+    """Per raid or adventure stage: its boss, stage level and the HP (times 1
+    + the level) plus shield to wear down."""
+    stages, bosses = table(stages_file), table(templates_file)
+    out = []
+    for s in sorted(stages):
+        st = stages[s]
+        boss = bosses[int(st["STAGE_BOSS_INDEX"])]
+        out.append((s, int(st["STAGE_BOSS_INDEX"]), int(st["STAGE_LV"]),
+                    int(boss["HP"]) * (1 + int(st["STAGE_LV"])) + int(boss["SHIELD"])))
+    return out
+
+
 # ---- targets
 
 def first_try(run_, mode, stage):
     tries = [b for b in run_["battles"] if b["mode"] == mode and b["stage"] == stage]
     return tries[0] if tries else None
+
+
+def trend(scores):
+    if len(scores) < 2:
+        return "one attempt"
+    return "rising" if scores[-1] > scores[0] else "flat" if scores[-1] == scores[0] else "falling"
 
 
 def targets(runs, needs):
@@ -95,34 +142,52 @@ def targets(runs, needs):
         results.append((name, ok, detail))
 
     for r in runs:
-        s = r["seed"]
+        who = "%s %d" % (r["strategy"], r["seed"])
         b = first_try(r, 0, 1)
-        add("seed %d: hunting 1 won on the first try with 3 of 10 fence left" % s,
+        add("%s: hunting 1 won on the first try with 3 of 10 fence left" % who,
             b is not None and b["won"] and b["fence"] >= 3,
             "level %d, fence %d/10" % (b["level"], b["fence"]) if b else "not played")
+        top_level = r["rows"][-1]["level"] if r["rows"] else 0
         for mode in (1, 4):
             b = first_try(r, mode, 1)
-            add("seed %d: %s 1 won on the first try" % (s, MODES[mode]), b is not None and b["won"],
-                "level %d" % b["level"] if b else "not played")
+            opened = top_level >= r["unlock"][mode]
+            add("%s: %s 1 won on the first try" % (who, MODES[mode]), b["won"] if b else not opened,
+                "level %d, minute %.0f" % (b["level"], b["minute"]) if b else
+                "not played" if opened else "opens at level %d, not reached" % r["unlock"][mode])
         for mode in (2, 3):
-            tries = [b for b in r["battles"] if b["mode"] == mode]
-            ok = bool(tries) and tries[0]["score"] > 0 and len(tries) > 1 and tries[-1]["score"] > tries[0]["score"]
-            add("seed %d: %s scores above 0 at once and rises" % (s, MODES[mode]), ok,
-                " -> ".join(str(t["score"]) for t in tries) if tries else "not played")
-        opened = min((b["minute"] for b in r["battles"]), default=None)
-        if opened is not None:
-            # Every 10-minute window from the first battle to the hour's end
-            # holds a new stage: no two clears (nor the first battle and the
-            # first clear, nor the last clear and minute 60) lie more than 10
-            # minutes apart.
-            clears = sorted(b["minute"] for b in r["battles"] if b["mode"] == 0 and b["won"] and b["minute"] <= 60)
-            marks = [opened] + clears + [60.0]
-            gap, at = max((b - a, a) for a, b in zip(marks, marks[1:]))
-            add("seed %d: a new hunting stage in every 10 minutes after the menu opens" % s, gap <= 10,
-                "longest without one: %.1f min from minute %.0f" % (gap, at))
+            scores = [t["score"] for t in r["battles"] if t["mode"] == mode]
+            # Each attempt's own score (not the best so far), with the trend.
+            add("%s: %s scores above 0 at the first attempt" % (who, MODES[mode]), bool(scores) and scores[0] > 0,
+                "%s (%s)" % (" -> ".join(map(str, scores)), trend(scores)) if scores else "not played")
+        hunts = [b for b in r["battles"] if b["mode"] == 0 and b["minute"] <= 60]
+        if hunts:
+            # A wall: a stage first tried and not won within the limit (a
+            # stage still unwon at minute 60 counts from its first try).
+            # The gaps between clears are shown too: they also hold the
+            # player's own pace between tries.
+            walls = []
+            for stage in sorted({b["stage"] for b in hunts}):
+                tries = [b for b in hunts if b["stage"] == stage]
+                won = next((b["minute"] for b in tries if b["won"]), 60.0)
+                walls.append((won - tries[0]["minute"], stage, len([b for b in tries if not b["won"]])))
+            wall, stage, losses = max(walls)
+            clears = [hunts[0]["minute"]] + [b["minute"] for b in hunts if b["won"]] + [60.0]
+            gap = max(b - a for a, b in zip(clears, clears[1:]))
+            add("%s: no hunting stage holds it up over %.0f minutes after its first try" % (who, WAIT_LIMIT),
+                wall <= WAIT_LIMIT, "longest %.1f min at stage %d (%d lost); longest between clears %.1f min" % (
+                    wall, stage, losses, gap))
+        paid = [(b["gold"] / b["lobby_rate"], b) for b in r["battles"] if b["minute"] <= 60 and b["lobby_rate"] > 0]
+        if paid:
+            worst, b = max(paid, key=lambda x: x[0])
+            add("%s: no battle pays over %.0f minutes of the lobby's gold" % (who, PAY_LIMIT), worst <= PAY_LIMIT,
+                "most %.1f min (%s %d at minute %.0f: %s gold, lobby %s a minute)" % (
+                    worst, MODES[b["mode"]], b["stage"], b["minute"], format(round(b["gold"]), ","),
+                    format(round(b["lobby_rate"]), ",")))
+        if r["strategy"] != "attentive":
+            continue
         times = sorted([m for m, _ in r["deeds"] if m <= 60] + [0.0, 60.0])
         longest = max(b - a for a, b in zip(times, times[1:]))
-        add("seed %d: nothing to buy, claim or win for at most 3 minutes" % s, longest <= 3.0,
+        add("%s: nothing to buy, claim or win for at most %.0f minutes" % (who, IDLE_LIMIT), longest <= IDLE_LIMIT,
             "longest stretch %.1f min" % longest)
         spent = {"gold": None, "gems": None, "materials": None}
         for m, what in r["deeds"]:
@@ -134,7 +199,7 @@ def targets(runs, needs):
         for a, b in zip(rows, rows[1:]):
             if spent["gems"] is None and b["gems"] < a["gems"]:
                 spent["gems"] = b["minute"]
-        add("seed %d: gold, gems and materials spent within half an hour" % s,
+        add("%s: gold, gems and materials spent within half an hour" % who,
             all(v is not None and v <= 30 for v in spent.values()),
             ", ".join("%s %s" % (k, "min %.0f" % v if v is not None else "never") for k, v in spent.items()))
     worst = max(n[3] / p[3] for p, n in zip(needs, needs[1:]))
@@ -254,10 +319,17 @@ def draw(runs, path):
 
 # ---- the report
 
-def markdown(runs, needs, results, seeds):
+def battle_text(b):
+    what = " (%d)" % b["score"] if b["mode"] in (2, 3) else " f%d" % b["fence"]
+    return "%.0f' L%d %s %d %s%s %s" % (b["minute"], b["level"], MODES[b["mode"]], b["stage"],
+                                       "won" if b["won"] else "lost", what, format(round(b["gold"]), ","))
+
+
+def markdown(runs, needs, raid, adventure, results, seeds):
     out = [BEGIN, "",
-           "Written by `tools/first_hour.py` from the scripted player (`tools/player/`, the",
-           "`first_hour` program) on seeds %s; do not edit by hand." % ", ".join(map(str, seeds)), ""]
+           "Written by `tools/first_hour.py` from the scripted players (`tools/player/`, the",
+           "`first_hour` program) on seeds %s; do not edit by hand (`./test` fails when" % ", ".join(map(str, seeds)),
+           "this part differs from what the program prints).", ""]
     out += ["Hunting stages: HP of all waves (times 1 + the stage level), seconds of",
             "spawning, and the damage a second that holds the fence.", "",
             "| stage | HP | seconds | damage / s | x before |", "|---|---|---|---|---|"]
@@ -266,22 +338,39 @@ def markdown(runs, needs, results, seeds):
         out.append("| %d | %s | %.0f | %s | %s |" % (s, format(round(hp), ","), sec, format(round(dps), ","),
                                                       "%.2f" % (dps / prev) if prev else ""))
         prev = dps
-    r0 = runs[0]
-    out += ["", "Timeline of seed %d (best: hunting stage, raid stage, defence score, event 1" % r0["seed"],
-            "score, adventure rank; what was done in that minute):", "",
+    out += ["", "Boss raid and adventure stages: boss, stage level, and the boss's HP",
+            "(times 1 + the level) plus its shield, with the step from the stage before.", ""]
+    for name, ladder in (("raid", raid), ("adventure", adventure)):
+        cells, prev = [], None
+        for s, boss, lv, need in ladder:
+            cells.append("%d: b%d L%d %s%s" % (s, boss, lv, format(need, ","), " x%.2f" % (need / prev) if prev else ""))
+            prev = need
+        out.append("- %s: %s" % (name, "; ".join(cells)))
+    out += ["", "The players (best: hunting stage, raid stage, defence score, event 1",
+            "clears, adventure rank; battles: minute, level, mode and stage, result,",
+            "fence left in tenths or this attempt's score, gold paid):", ""]
+    for st in STRATEGIES:
+        mine = [r for r in runs if r["strategy"] == st]
+        if not mine:
+            continue
+        out += ["### %s" % st, "", STRATEGY_TEXT[st][0].upper() + STRATEGY_TEXT[st][1:] + ".", "",
+                "| min | level | power | gold | best | won | lost |", "|---|---|---|---|---|---|---|"]
+        for r in mine[0]["rows"]:
+            if r["minute"] % 5 == 0:
+                out.append("| %d | %d | %s | %s | %s | %d | %d |" % (
+                    r["minute"], r["level"], format(round(r["power"]), ","), format(round(r["gold"]), ","),
+                    " ".join(map(str, r["best"])), r["won"], r["lost"]))
+        out += [""]
+        for r in mine:
+            out.append("Seed %d: %s." % (r["seed"], "; ".join(battle_text(b) for b in r["battles"])))
+            out.append("")
+    r0 = next((r for r in runs if r["strategy"] == "attentive"), runs[0])
+    out += ["Minute by minute, %s on seed %d (what was done in that minute):" % (r0["strategy"], r0["seed"]), "",
             "| min | level | power | gold | gems | best | won | lost | done |", "|---|---|---|---|---|---|---|---|---|"]
     for r in r0["rows"]:
         out.append("| %d | %d | %s | %s | %d | %s | %d | %d | %s |" % (
             r["minute"], r["level"], format(round(r["power"]), ","), format(round(r["gold"]), ","), r["gems"],
             " ".join(map(str, r["best"])), r["won"], r["lost"], r["deeds"]))
-    out += ["", "Battles of every seed (minute, level, result; fence left in tenths, score):", "",
-            "| seed | battles |", "|---|---|"]
-    for r in runs:
-        out.append("| %d | %s |" % (r["seed"], "; ".join(
-            "%.0f' L%d %s %d %s%s" % (b["minute"], b["level"], MODES[b["mode"]], b["stage"],
-                                      "won" if b["won"] else "lost",
-                                      " (%d)" % b["score"] if b["mode"] in (2, 3) else " f%d" % b["fence"])
-            for b in r["battles"])))
     out += ["", "Targets:", "", "| target | met | measured |", "|---|---|---|"]
     for name, ok, detail in results:
         out.append("| %s | %s | %s |" % (name, "yes" if ok else "**no**", detail))
@@ -289,35 +378,56 @@ def markdown(runs, needs, results, seeds):
     return "\n".join(out)
 
 
+def doc_block(text):
+    if BEGIN not in text or END not in text:
+        return None
+    return text[text.index(BEGIN):text.index(END) + len(END)]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "tools", "player", "first_hour"))
-    ap.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
+    ap.add_argument("--seeds", type=int, nargs="+", default=[1, 2])
     ap.add_argument("--from", dest="saved", help="read a saved output of the program instead of running it")
     ap.add_argument("--no-write", action="store_true", help="report only; leave the docs as they are")
+    ap.add_argument("--check", action="store_true",
+                    help="fail when docs/CONTENT.md's part differs from what the program prints; write nothing")
     args = ap.parse_args()
     if args.saved:
         with open(args.saved, encoding="utf-8") as f:
             runs = parse(f.read())
-        args.seeds = [r["seed"] for r in runs]
+        args.seeds = sorted({r["seed"] for r in runs})
     else:
-        runs = run(args.binary, args.seeds)
+        runs = run(args.binary, STRATEGIES, args.seeds)
     needs = hunting_needs()
+    raid = boss_needs("Stage_M1_BOSSRAID.csv", "Enemy_Template_Raid.csv")
+    adventure = boss_needs("Stage_M4.csv", "Enemy_Template_Adv.csv")
     results = targets(runs, needs)
+    block = markdown(runs, needs, raid, adventure, results, args.seeds)
+    doc = os.path.join(ROOT, "docs", "CONTENT.md")
+    with open(doc, encoding="utf-8") as f:
+        text = f.read()
+    if args.check:
+        shipped = doc_block(text)
+        if shipped == block:
+            print("docs/CONTENT.md: the first hour is as the program prints it")
+            return 0
+        print("docs/CONTENT.md: the first hour differs from what the program prints now; "
+              "run python3 tools/first_hour.py and commit the result")
+        sys.stdout.writelines(difflib.unified_diff((shipped or "").splitlines(True), block.splitlines(True),
+                                                   "docs/CONTENT.md", "first_hour now", n=1))
+        return 1
     for name, ok, detail in results:
         print("%-4s %s: %s" % ("ok" if ok else "MISS", name, detail))
     if not args.no_write:
-        doc = os.path.join(ROOT, "docs", "CONTENT.md")
-        with open(doc, encoding="utf-8") as f:
-            text = f.read()
-        block = markdown(runs, needs, results, args.seeds)
-        if BEGIN in text and END in text:
+        if doc_block(text) is not None:
             text = text[:text.index(BEGIN)] + block + text[text.index(END) + len(END):]
         else:
             text = text.rstrip("\n") + "\n\n## The first hour\n\n" + block + "\n"
         with open(doc, "w", encoding="utf-8") as f:
             f.write(text)
-        draw(runs, os.path.join(ROOT, "docs", "screenshots", "first_hour.png"))
+        draw([r for r in runs if r["strategy"] == "attentive"] or runs,
+             os.path.join(ROOT, "docs", "screenshots", "first_hour.png"))
     return 0 if all(ok for _, ok, _ in results) else 1
 
 

@@ -859,9 +859,12 @@ INT_MAX = 2 ** 31 - 1
 # ---------------------------------------------------------------------------
 
 MAX_WEAPON = 61
+# Stars 1 and 2 (the first hour's weapons) go from the quick families to the
+# slow ones: the power figure counts a shot's damage, so a later, stronger
+# weapon with a shorter shot would show less power than the one before it.
 FAMILY_OF = [None,
-             0, 1, 2, 3, 4, 0, 2, 3, 4, 1,      # 1..10 star 1
-             2, 4, 3, 1, 5, 0, 6, 4, 2, 3,      # 11..20 star 2
+             0, 0, 0, 1, 1, 1, 1, 3, 3, 3,      # 1..10 star 1
+             3, 3, 9, 9, 5, 5, 5, 7, 7, 10,     # 11..20 star 2
              4, 5, 6, 7, 3, 2, 1, 8, 4, 6,      # 21..30 star 3
              5, 7, 8, 6, 9, 4, 3, 10, 2, 11,    # 31..40 star 4
              8, 9, 10, 11, 5, 7,                # 41..46 star 5
@@ -1053,13 +1056,46 @@ def hunting_shape(s):
     return level, z, max(1, min(15, (z + 1) // 2))
 
 
+def hunting_walkers(st):
+    """All HP of a hunting stage row (times 1 + its level), its walker count
+    and the kill gold of them all, as the waves draw them on average."""
+    hp, n, gold = 0.0, 0, 0.0
+    for w in (1, 2, 3):
+        m = st["STAGE_M%d_NUM" % w]
+        p = (st["STAGE_M%d_SP_PERSENT" % w] + 1) / 101  # a special wins one draw in 101 more
+        for share, z in ((m * (1 - p), st["STAGE_M%d_INDEX" % w]), (m * p, st["STAGE_M%d_SP_INDEX" % w])):
+            one = ZOMBIES[z]["ITEM_HP"] * (1 + st["STAGE_LV"])
+            hp, gold = hp + share * one, gold + share * kill_gold(one)
+        b = st["STAGE_B%d_NUM" % w]
+        one = BOSSES[st["STAGE_B%d_INDEX" % w]]["ITEM_HP"] * (1 + st["STAGE_LV"])
+        hp, gold, n = hp + b * one, gold + b * kill_gold(one), n + m + b
+    return hp, n, gold
+
+
+# The waves' pace: a stage whose walkers step up (a new zombie, a new boss,
+# the stage level) would need up to half again the damage a second of the
+# stage before, and the first-hour players stalled on those steps (stage 5
+# above all). The seconds between spawns stretch so no stage needs more than
+# HUNT_MAX_STEP times the one before (the first hour's stages 1..18; later
+# ones HUNT_LATE_STEP, so their waves do not drag on); the plain steps keep
+# their pace. The first stage waits for a player who fires the starter
+# pistol alone (the tapper of the first hour): HUNT_FIRST_NEED damage a second.
+# A second boss in the waves holds the line longer than its share of the HP
+# says, so it comes at stage HUNT_SECOND_BOSS, after the first hour's weakest
+# player has grown into the stages around 5.
+HUNT_MAX_STEP, HUNT_LATE_STEP, HUNT_FIRST_NEED = 1.15, 1.3, 95
+# A stage whose last boss is a new, bigger one holds the line longer than its
+# HP says (the boss stalls the waves behind it): it steps HUNT_BOSS_STEP at most.
+HUNT_BOSS_STEP = 1.05
+HUNT_SECOND_BOSS = 8
+
 STAGES = {}
 for s in range(1, MAX_STAGE[0] + 1):
     lv, z, b3 = hunting_shape(s)
     STAGES[s] = dict(
         STAGE_NAME="Hunting %d" % s, STAGE_LV=lv,
         STAGE_B1_INDEX=max(1, b3 - 2), STAGE_B2_INDEX=max(1, b3 - 1), STAGE_B3_INDEX=b3,
-        STAGE_B1_NUM=0 if s < 10 else 1, STAGE_B2_NUM=0 if s < 5 else 1, STAGE_B3_NUM=1 + (s >= 16) + (s >= 30),
+        STAGE_B1_NUM=0 if s < 10 else 1, STAGE_B2_NUM=0 if s < HUNT_SECOND_BOSS else 1, STAGE_B3_NUM=1 + (s >= 16) + (s >= 30),
         STAGE_M1_INDEX=min(44, z), STAGE_M1_SP_INDEX=min(44, z + 5),
         STAGE_M2_INDEX=min(44, z + 1), STAGE_M2_SP_INDEX=min(44, z + 6),
         STAGE_M3_INDEX=min(44, z + 2), STAGE_M3_SP_INDEX=min(44, z + 7),
@@ -1071,28 +1107,57 @@ for s in range(1, MAX_STAGE[0] + 1):
         STAGE_ITEM_INDEX=25 + (s - 1) // 6, STAGE_ITEM_PERSENT=10,
         STAGE_GET_GOLD=10 * BOSSES[b3]["ITEM_DROP_GOLD"], STAGE_GET_EXP=10 * s,
         STAGE_SP_INDEX=0, STAGE_SP_PERSENT=0)
+_need_before = None
+for s in range(1, MAX_STAGE[0] + 1):
+    st = STAGES[s]
+    hp, n, gold = hunting_walkers(st)
+    step = HUNT_MAX_STEP if s <= 18 else HUNT_LATE_STEP
+    if s > 1 and st["STAGE_B3_INDEX"] > STAGES[s - 1]["STAGE_B3_INDEX"] and s <= 18:
+        step = HUNT_BOSS_STEP
+    most = HUNT_FIRST_NEED if _need_before is None else step * _need_before
+    if hp / (n * st["STAGE_TERM"]) > most:
+        st["STAGE_TERM"] = math.ceil(100 * hp / (n * most)) / 100
+    _need_before = hp / (n * st["STAGE_TERM"])
+    # The stage's own figure of its gold: all its kills', so it rises with the stage.
+    st["STAGE_GET_GOLD"] = int(round(gold))
 
-STAGES_BR = {}
-for s in range(1, MAX_STAGE[1] + 1):
-    star = 2 + (s - 1) // 5
-    STAGES_BR[s] = dict(
-        STAGE_NAME="Boss Raid %d" % s, STAGE_LV=2 * (s - 1), STAGE_BOSS_INDEX=1 + (s - 1) % RAID_BOSSES,
-        STAGE_BG_MAP=11 + (s - 1) // 4, STAGE_OBSTACLE=1 + (s - 1) % OBSTACLES, STAGE_BGM=2,
-        STAGE_MAT_INDEX=26 + (s - 1) // 5, STAGE_MAT_PERSENT=5000,
-        STAGE_WEAPON_INDEX=WEAPON_GROUP_START[star] + (s - 1) % 5, STAGE_WEAPON_PERSENT=1000,
-        STAGE_GET_ALIEN=3 + s, STAGE_ETC_INDEX=0, STAGE_ETC_PERSENT=0)
+# Raid and adventure bosses: a stage's boss must be worn down (HP times 1 +
+# the stage level, plus the shield) within the boss's fixed phase program, so
+# that sum is the stage's need. Each ladder rises by BOSS_STEP a stage from
+# its first stage (the one of the bosses' base), never more than
+# BOSS_MAX_STEP; the stage's boss and level are a pair close to that (the
+# bosses in turn where one fits), the level never falling (the raid's gold
+# follows it).
+BOSS_STEP, BOSS_MAX_STEP = 1.22, 1.5
 
-STAGES_M4 = {}
-for s in range(1, MAX_STAGE[4] + 1):
-    STAGES_M4[s] = dict(
-        # The first adventure is won at the level it opens, with the gear of
-        # then (measured by the scripted player); the stage level then rises
-        # as the raid's does.
-        STAGE_NAME="Adventure %d" % s, STAGE_LV=2 * (s - 1),
-        STAGE_BOSS_INDEX=1 + (s - 1) % ADVENTURE_BOSSES, STAGE_BG_MAP=16 + (s - 1) // 2,
-        STAGE_OBSTACLE=1 + (s - 1) % OBSTACLES, STAGE_BGM=3, STAGE_MAT_INDEX=0,
-        STAGE_MAT_PERSENT=0, STAGE_WEAPON_INDEX=0, STAGE_WEAPON_PERSENT=0, STAGE_GET_ALIEN=0,
-        STAGE_ETC_INDEX=0, STAGE_ETC_PERSENT=0)
+
+def boss_need(template, level):
+    return template["HP"] * (1 + level) + template["SHIELD"]
+
+
+def boss_ladder(templates, stages):
+    """(boss, stage level) per stage 1..stages, closest to the ladder's curve."""
+    first = boss_need(templates[1], 0)
+    out, level, before = {}, 0, None
+    for s in range(1, stages + 1):
+        goal = first * BOSS_STEP ** (s - 1)
+        best = None
+        for b in sorted(templates):
+            for lv in range(level, level + 400):
+                need = boss_need(templates[b], lv)
+                if before is not None and (need < before or need > BOSS_MAX_STEP * before):
+                    continue
+                # Within a twentieth of the curve the bosses take turns.
+                miss = abs(math.log(need / goal))
+                close = miss <= 0.05
+                cand = (not close, 0 if close else miss, b != 1 + (s - 1) % len(templates), miss, lv, b)
+                if best is None or cand < best:
+                    best = cand
+        level, b = best[-2:]
+        before = boss_need(templates[b], level)
+        out[s] = (b, level)
+    return out
+
 
 # ---------------------------------------------------------------------------
 # Battle scene: walking-enemy templates, maps, obstacle sets
@@ -1152,10 +1217,19 @@ RAID_COLUMNS = ["LOOK", "BODY_W", "BODY_H", "HP", "SHIELD", "WAIT_0", "WAIT_1", 
 RAID_TINTS = ["D2A0FF", "FFA0A0", "A0FFC8", "FFD278", "A0D2FF", "E6E6E6"]
 
 
+# The first boss's HP and shield: the first adventure (it opens before the
+# raid) is won by a player who fires the starter pistol alone; the raid's
+# first boss a third more.
+BOSS_BASE = {True: (2200, 800), False: (2900, 1100)}
+
+
 def raid_boss(b, adventure):
-    scale = b
+    # Each boss a fifth again the one before; the stage level does the rest.
+    scale = 1.2 ** (b - 1)
+    hp, shield = BOSS_BASE[adventure]
     return dict(
-        LOOK="z44" if adventure else "z33", BODY_W=3.2, BODY_H=3.8, HP=4000 * scale, SHIELD=1500 * scale,
+        LOOK="z44" if adventure else "z33", BODY_W=3.2, BODY_H=3.8, HP=int(round(hp * scale, -2)),
+        SHIELD=int(round(shield * scale, -2)),
         WAIT_0=3.0, WAIT_1=8.0, WAIT_2=8.0, AS_1=1.5, AS_2=2.0, AS_MELEE=1.2, MOVE_SPEED=0.6,
         # The melee line puts the boss's front just right of the wall.
         ATTACK_RANGE=0.3, MELEE_DAMAGE=3 + b, SHOT_SPEED_1=3.0, SHOT_DAMAGE_1=1 + b // 2, SHOT_HP_1=1,
@@ -1166,6 +1240,28 @@ def raid_boss(b, adventure):
 RAID_TEMPLATES = {b: raid_boss(b, False) for b in range(1, RAID_BOSSES + 1)}
 ADVENTURE_TEMPLATES = {b: raid_boss(b, True) for b in range(1, ADVENTURE_BOSSES + 1)}
 
+STAGES_BR = {}
+for s, (boss, lv) in boss_ladder(RAID_TEMPLATES, MAX_STAGE[1]).items():
+    star = 2 + (s - 1) // 5
+    STAGES_BR[s] = dict(
+        STAGE_NAME="Boss Raid %d" % s, STAGE_LV=lv, STAGE_BOSS_INDEX=boss,
+        STAGE_BG_MAP=11 + (s - 1) // 4, STAGE_OBSTACLE=1 + (s - 1) % OBSTACLES, STAGE_BGM=2,
+        STAGE_MAT_INDEX=26 + (s - 1) // 5, STAGE_MAT_PERSENT=5000,
+        STAGE_WEAPON_INDEX=WEAPON_GROUP_START[star] + (s - 1) % 5, STAGE_WEAPON_PERSENT=1000,
+        STAGE_GET_ALIEN=3 + s, STAGE_ETC_INDEX=0, STAGE_ETC_PERSENT=0)
+
+STAGES_M4 = {}
+for s, (boss, lv) in boss_ladder(ADVENTURE_TEMPLATES, MAX_STAGE[4]).items():
+    STAGES_M4[s] = dict(
+        # The first adventure is won at the level it opens, with the gear of
+        # then (measured by the scripted player); later ones climb as the
+        # raid's do.
+        STAGE_NAME="Adventure %d" % s, STAGE_LV=lv,
+        STAGE_BOSS_INDEX=boss, STAGE_BG_MAP=16 + (s - 1) // 2,
+        STAGE_OBSTACLE=1 + (s - 1) % OBSTACLES, STAGE_BGM=3, STAGE_MAT_INDEX=0,
+        STAGE_MAT_PERSENT=0, STAGE_WEAPON_INDEX=0, STAGE_WEAPON_PERSENT=0, STAGE_GET_ALIEN=0,
+        STAGE_ETC_INDEX=0, STAGE_ETC_PERSENT=0)
+
 # The event's targets: eggs (KIND 0) for event stage 1, orbs (KIND 1) for
 # stage 2. NUMBER is the target's place in its kind's list, STAGE the event
 # stage it opens (0: none), NEXT the number of its successor in the same
@@ -1175,12 +1271,18 @@ ADVENTURE_TEMPLATES = {b: raid_boss(b, True) for b in range(1, ADVENTURE_BOSSES 
 # clock runs out (the event's score).
 EVENT_COLUMNS = ["KIND", "NUMBER", "STAGE", "HP", "TERM_DROP", "MAT_INDEX", "STONE_PERSENT", "NEXT",
                  "SUPER_ARMOR", "LOOK", "TINT"]
+# A drop pays 2 x the rule book's gold of TERM_DROP HP and a target makes 30
+# drops of its own (crack, break, death) besides one per TERM_DROP of damage:
+# a term of a fortieth of the HP keeps a battle's gold near ten minutes of
+# the lobby's when the event opens, and rising with the targets broken. The
+# stone chance halves as the drops double.
+EVENT_DROP_TERM, EVENT_STONE_PERSENT = 125, 2500
 EVENT_TARGETS = {}
 for kind, (mat, look, tint) in enumerate([(25, "egg", "F0E6C8"), (40, "orb", "96C8FF")]):
     for n in range(1, 5):
         EVENT_TARGETS[10 * kind + n] = dict(
             KIND=kind, NUMBER=n, STAGE=kind + 1 if n == 1 else 0, HP=5000 * 3 ** (n - 1) // 2 ** (n - 1),
-            TERM_DROP=1000 * 3 ** (n - 1) // 2 ** (n - 1), MAT_INDEX=mat, STONE_PERSENT=5000, NEXT=min(n + 1, 4), SUPER_ARMOR=0,
+            TERM_DROP=EVENT_DROP_TERM * 3 ** (n - 1) // 2 ** (n - 1), MAT_INDEX=mat, STONE_PERSENT=EVENT_STONE_PERSENT, NEXT=min(n + 1, 4), SUPER_ARMOR=0,
             LOOK=look, TINT=tint)
 
 # Maps 1..25: hunting 1..10, raid 11..15, adventure 16..21, 22 and 23 spare,

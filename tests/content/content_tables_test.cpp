@@ -368,7 +368,7 @@ TEST_F(ContentTables, NoHuntingStageNeedsMoreThanHalfAgainTheStageBefore) {
         }
         return hp * (1 + s.STAGE_LV) / (walkers * double(s.STAGE_TERM));
     };
-    EXPECT_NEAR(need(tables->refStage.at(1)), 138.0, 1.0) << "stage 1 as the first battle is measured";
+    EXPECT_NEAR(need(tables->refStage.at(1)), 95.0, 1.0) << "stage 1 as the first battle is measured";
     for (int id = 2; id <= settings.limits.MAX_STAGE_DUNGEON[0]; ++id)
         EXPECT_LE(need(tables->refStage.at(id)), 1.5 * need(tables->refStage.at(id - 1))) << "stage " << id;
 }

@@ -51,7 +51,7 @@ TEST_F(Raid_Play, RaidStageOneBossDiesDropsItsLootAndClearsTheStage) {
     EXPECT_EQ(b.spawner().OB_BOSS_RAID[1], raid_templates::raid_boss(1));
     Enemy_BossRaid* boss = find<Enemy_BossRaid>();
     ASSERT_NE(boss, nullptr);
-    EXPECT_FLOAT_EQ(boss->MAX_HP, 4000.0f);  // stage 1 is level 0
+    EXPECT_FLOAT_EQ(boss->MAX_HP, 2900.0f);  // boss 1 at stage 1, level 0
     EXPECT_EQ(boss->Alien_Num, 4);
     EXPECT_EQ(boss->Weapon_Index, b.spawner().WP_Index);
     b.play();

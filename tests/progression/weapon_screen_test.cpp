@@ -91,7 +91,7 @@ TEST(WeaponScreenCases, ThePickedWeaponsNumbersAndItsDamageAgainstTheOwners) {
         int difference;  // shown as its size
     };
     const Case cases[] = {
-        {7, 1, 4, 0, 1, -35},              // 13 + 2 against 50
+        {2, 1, 4, 0, 1, -16},              // 14 + 2 against 32
         {15, 9, 1, 0, 1, 502 + 903 - 12},  // up
         {7, 1, 7, 1, 1, 0},                // the same numbers hide the difference
         {7, 1, 4, 0, 0, 0},                // the equipped weapon against itself

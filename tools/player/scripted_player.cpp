@@ -7,6 +7,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
+#include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
@@ -17,8 +18,10 @@
 #include "engine/pressable.hpp"
 #include "engine/world.hpp"
 #include "lobby/State_Manager.hpp"
+#include "lobby/Time_Manager_Main.hpp"
 #include "modes/Battle_Scene.hpp"
 #include "modes/GameScript_Hunting.hpp"
+#include "modes/Mission_Manager.hpp"
 #include "platform/prefs.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -39,6 +42,7 @@ constexpr double kRepeatModeMinutes = 6.0;           // defence and event are pl
 constexpr double kHuntingEvery = 6.0;                // minutes: hunting comes before the other modes then
 constexpr double kLobbyBetweenBattles = 2.0;         // minutes in the lobby after a battle (levels come there)
 constexpr int kBattleFrameLimit = 60 * 60 * 6;       // six minutes: no stage lasts longer
+constexpr std::int64_t kClockStartMs = 1767258000000;  // 2026-01-01 09:00 UTC: the game's clock at frame 0
 
 const std::string kFrame = "GameScript_UI/UI_0_NORMAL/";
 const std::string kMenus = kFrame + "UI_ON_OFF_1/";
@@ -109,6 +113,8 @@ Session::Session(std::uint64_t seed, std::filesystem::path profile, std::filesys
     ui_system.play_sound = [this](std::string_view clip) { audio_->play(clip); };
     world_->build(app::create_long_lived_managers);
     if (world_->quit_requested()) throw std::runtime_error("scripted player: the content does not load");
+    if (auto* stream = world_->services().get<DataStreamManager>())
+        clock_hooks_ += stream->hooks().now_unix.fill([this] { return clock_ms() / 1000; });
     world_->load_scene_now("0_Logo");  // the new game is made here
     step();
     world_->load_scene_now(combat_scene::kSceneName);
@@ -116,13 +122,19 @@ Session::Session(std::uint64_t seed, std::filesystem::path profile, std::filesys
 }
 
 Session::~Session() {
+    clock_hooks_.reset();  // while the timers it filled are there
     audio_.reset();  // before the world whose services it leaves
     world_.reset();
     prefs_.reset();
     std::filesystem::remove_all(profile_);
 }
 
+std::int64_t Session::clock_ms() const { return kClockStartMs + frames_ * 1000 / kFramesPerSecond; }
+
 void Session::step() {
+    // Each lobby brings its own time keeper: it gets the game's clock too.
+    if (Time_Manager_Main* tm = Time_Manager_Main::instance; tm != nullptr && !tm->device_clock)
+        tm->device_clock = [this] { return clock_ms(); };
     world_->step(kDt);
     ++frames_;
 }
@@ -136,7 +148,38 @@ void Session::finish() { data_boot::finish_run(*world_, true); }
 
 // ---- the player
 
-ScriptedPlayer::ScriptedPlayer(Session& session) : s_(session) {}
+const char* strategy_name(Strategy s) {
+    switch (s) {
+        case Strategy::attentive: return "attentive";
+        case Strategy::cheap: return "cheap";
+        case Strategy::tapper: return "tapper";
+        case Strategy::rusher: return "rusher";
+    }
+    return "attentive";
+}
+
+bool strategy_from_name(const std::string& name, Strategy& out) {
+    for (Strategy s : kStrategies) {
+        if (name == strategy_name(s)) {
+            out = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+ScriptedPlayer::ScriptedPlayer(Session& session, Strategy strategy) : s_(session), strategy_(strategy) {}
+
+// Gold a minute in the lobby over the last ten minutes of play (all of
+// them when the last ten were nearly all battles), counted to now.
+double ScriptedPlayer::lobby_income() const {
+    constexpr long long kFramesPerMinute = 60LL * kFramesPerSecond;
+    std::size_t from = lobby_gold_.size() >= 10 ? lobby_gold_.size() - 10 : 0;
+    if (from < lobby_frames_.size() && lobby_frames_total_ - lobby_frames_[from] < kFramesPerMinute) from = 0;
+    const double gold = lobby_gold_total_ - (from < lobby_gold_.size() ? lobby_gold_[from] : 0.0);
+    const long long frames = lobby_frames_total_ - (from < lobby_frames_.size() ? lobby_frames_[from] : 0);
+    return frames > 0 ? gold * double(kFramesPerMinute) / double(frames) : 0;
+}
 
 bool ScriptedPlayer::shown(const std::string& path) const {
     eng::Node* n = s_.world().find_path(path);
@@ -154,7 +197,7 @@ bool ScriptedPlayer::press(const std::string& path) {
 
 // Presses every pressable button below `under` whose path ends with
 // `suffix`, one frame after each press so the screen refills.
-int ScriptedPlayer::press_each(const std::string& under, const std::string& suffix) {
+int ScriptedPlayer::press_each(const std::string& under, const std::string& suffix, int limit) {
     eng::Node* root = s_.world().find_path(under);
     if (root == nullptr) return 0;
     std::vector<std::string> paths;
@@ -164,6 +207,7 @@ int ScriptedPlayer::press_each(const std::string& under, const std::string& suff
     });
     int pressed = 0;
     for (const std::string& p : paths) {
+        if (pressed >= limit) break;
         if (press(p)) {
             ++pressed;
             frames(1);
@@ -190,6 +234,7 @@ void ScriptedPlayer::tab(const std::string& path) {
 
 void ScriptedPlayer::frames(int n) {
     for (int i = 0; i < n; ++i) {
+        if (s_.world().scene_name() == combat_scene::kSceneName) ++lobby_frames_total_;
         s_.step();
         ++frame_;
     }
@@ -250,10 +295,18 @@ void ScriptedPlayer::frame() {
         r.won = won_;
         r.lost = lost_;
         rows_.push_back(r);
+        lobby_gold_.push_back(lobby_gold_total_);
+        lobby_frames_.push_back(lobby_frames_total_);
         minute_deeds_.clear();
         ++next_row_minute_;
     }
     if (s_.world().scene_name() == combat_scene::kSceneName) {
+        // The lobby's income: what the wallet gains here, battles aside.
+        if (const GameScript_GSM* gsm = GameScript_GSM::instance) {
+            const double gold = gsm->Now_Gold();
+            if (gold > last_gold_) lobby_gold_total_ += gold - last_gold_;
+            last_gold_ = gold;
+        }
         lobby_turn();
     } else {
         frames(1);  // a loading scene on its way
@@ -313,6 +366,7 @@ bool ScriptedPlayer::close_popups() {
 void ScriptedPlayer::shopping_round() {
     close_popups();
     if (!State_Manager::gate_open()) return;  // something modal is up: wait for it
+    spent_this_round_ = false;
     spend_stat_points();
     hero_upgrades();
     base_upgrades();
@@ -339,19 +393,26 @@ void ScriptedPlayer::spend_stat_points() {
 // Gold on the hero: the gold abilities, then skills to learn and raise.
 void ScriptedPlayer::hero_upgrades() {
     const GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (strategy_ == Strategy::tapper) return;  // gold only on the lure
     if (gsm == nullptr || !open_menu(kHero)) return;
+    const int limit = spends_once() ? 1 : 1 << 30;
     double gold = gsm->Now_Gold();
     tab(menu(kHero) + "/UI_1_IN_Sprite_0");
     tab(menu(kHero) + "/UI_1_IN_0/UI_1_1_IN_Sprite_1");
-    if (press_each(menu(kHero) + "/UI_1_IN_0/UI_1_1_IN_1", "/Btn_Upgrade") > 0 && gsm->Now_Gold() < gold)
+    if (press_each(menu(kHero) + "/UI_1_IN_0/UI_1_1_IN_1", "/Btn_Upgrade", limit) > 0 && gsm->Now_Gold() < gold) {
         note("ability");
+        spent_this_round_ = true;
+    }
     gold = gsm->Now_Gold();
     tab(menu(kHero) + "/UI_1_IN_Sprite_1");
-    if (shown(menu(kHero) + "/UI_1_IN_1")) {
+    if (!(spends_once() && spent_this_round_) && shown(menu(kHero) + "/UI_1_IN_1")) {
         tab(menu(kHero) + "/UI_1_IN_1/UI_1_2_IN_Sprite_0");
-        press_each(menu(kHero) + "/UI_1_IN_1", "/Btn_Learn");
-        press_each(menu(kHero) + "/UI_1_IN_1", "/Btn_Upgrade");
-        if (gsm->Now_Gold() < gold) note("skill");
+        if (press_each(menu(kHero) + "/UI_1_IN_1", "/Btn_Learn", limit) == 0 || !spends_once())
+            press_each(menu(kHero) + "/UI_1_IN_1", "/Btn_Upgrade", limit);
+        if (gsm->Now_Gold() < gold) {
+            note("skill");
+            spent_this_round_ = true;
+        }
     }
     close_menu(kHero);
 }
@@ -359,7 +420,7 @@ void ScriptedPlayer::hero_upgrades() {
 // The base menu: the lure, the mercenaries and the drones.
 void ScriptedPlayer::base_upgrades() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
-    if (gsm == nullptr || !open_menu(kBase)) return;
+    if (gsm == nullptr || (spends_once() && spent_this_round_) || !open_menu(kBase)) return;
     double gold = gsm->Now_Gold();
     const std::string base = menu(kBase);
     // The lure: the next lure when it can be had, else a level of the one on.
@@ -378,7 +439,8 @@ void ScriptedPlayer::base_upgrades() {
                 ++top;
             }
         } else {
-            for (int i = 0; i < 10 && press(lures + std::to_string(top) + "/Btn_Upgrade"); ++i) frames(1);
+            const int presses = spends_once() ? 1 : 10;
+            for (int i = 0; i < presses && press(lures + std::to_string(top) + "/Btn_Upgrade"); ++i) frames(1);
             if (gd->Zombie_Attract_Lv[std::size_t(top)] > level_before)
                 note("lure " + std::to_string(top) + " lv " + std::to_string(gd->Zombie_Attract_Lv[std::size_t(top)]));
         }
@@ -387,17 +449,27 @@ void ScriptedPlayer::base_upgrades() {
             if (!open_menu(kBase)) return;  // choosing a lure closes the menu
         }
     }
+    if (gsm->Now_Gold() < gold) spent_this_round_ = true;
     gold = gsm->Now_Gold();
     tab(base + "/UI_4_IN_Sprite_0");
-    if (shown(base + "/UI_4_IN_0")) {
+    if (strategy_ != Strategy::tapper && !(spends_once() && spent_this_round_) && shown(base + "/UI_4_IN_0")) {
+        const int limit = spends_once() ? 1 : 1 << 30;
         tab(base + "/UI_4_IN_0/UI_4_1_IN_Sprite_0");
-        if (press_each(base + "/UI_4_IN_0/UI_4_1_IN_0", "/Btn_Hire") > 0 && gsm->Now_Gold() < gold) note("mercenary");
+        if (press_each(base + "/UI_4_IN_0/UI_4_1_IN_0", "/Btn_Hire", limit) > 0 && gsm->Now_Gold() < gold) {
+            note("mercenary");
+            spent_this_round_ = true;
+        }
         gold = gsm->Now_Gold();
         const int gems = gsm->Now_Gem();
         tab(base + "/UI_4_IN_0/UI_4_1_IN_Sprite_2");
-        press_each(base + "/UI_4_IN_0/UI_4_1_IN_2", "/Btn_Buy");
-        if (gsm->Now_Gold() < gold || gsm->Now_Gem() < gems) note("drone");
-        press_each(base + "/UI_4_IN_0/UI_4_1_IN_2", "/Btn_Upgrade");
+        if (!(spends_once() && spent_this_round_)) {
+            press_each(base + "/UI_4_IN_0/UI_4_1_IN_2", "/Btn_Buy", limit);
+            if (gsm->Now_Gold() < gold || gsm->Now_Gem() < gems) {
+                note("drone");
+                spent_this_round_ = true;
+            }
+        }
+        if (!(spends_once() && spent_this_round_)) press_each(base + "/UI_4_IN_0/UI_4_1_IN_2", "/Btn_Upgrade", limit);
     }
     close_menu(kBase);
 }
@@ -406,6 +478,7 @@ void ScriptedPlayer::base_upgrades() {
 void ScriptedPlayer::weapons() {
     GameData* gd = s_.record();
     GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (strategy_ == Strategy::tapper) return;  // never opens the weapons
     if (gd == nullptr || gsm == nullptr || !open_menu(kWeapon)) return;
     GameScript_UI_Weapon* screen = GameScript_UI_Weapon::instance;
     if (screen == nullptr) {
@@ -478,6 +551,7 @@ void ScriptedPlayer::weapons() {
 
 // The guide quest on the field, the quest menu's quests and gifts, the check-in.
 void ScriptedPlayer::claims() {
+    if (strategy_ == Strategy::tapper) return;  // never opens the quests
     if (press(kFrame + "UI_ON_OFF_0/FastQuest/Panel/UI_INVENS_OPEN/BTN_REWARD_ON")) {
         frames(1);
         note("guide quest");
@@ -527,10 +601,13 @@ void ScriptedPlayer::maybe_battle() {
     // mode played longest ago.
     std::array<int, kModes> order{0, 1, 2, 3, 4};
     const double now_minute = s_.minutes();
+    // The cheap player takes the modes in turn alone; the rusher puts
+    // hunting first always.
     const auto key = [&](int m) {
         const double t = last_try_minute_[std::size_t(m)];
         if (t < 0) return -2000.0;
-        if (m == 0 && now_minute - t >= kHuntingEvery) return -1000.0;
+        if (m == 0 && strategy_ == Strategy::rusher) return -1000.0;
+        if (m == 0 && strategy_ != Strategy::cheap && now_minute - t >= kHuntingEvery) return -1000.0;
         return t;
     };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
@@ -538,7 +615,9 @@ void ScriptedPlayer::maybe_battle() {
     for (const int mode : order) {
         const double now = s_.minutes();
         const bool first_try = last_try_minute_[std::size_t(mode)] < 0;
-        if (!first_try && now - last < kLobbyBetweenBattles) continue;
+        if (strategy_ == Strategy::rusher && mode != 0 && !first_try) continue;  // hunting back to back
+        if (!first_try && now - last < kLobbyBetweenBattles && !(strategy_ == Strategy::rusher && mode == 0))
+            continue;
         const int stage = next_stage(mode);
         const bool repeating = mode == 2 || mode == 3;
         if (repeating) {
@@ -599,20 +678,32 @@ bool ScriptedPlayer::run_battle(int mode, int stage) {
         return false;
     }
     last_try_minute_[std::size_t(mode)] = s_.minutes();
+    const double income = lobby_income();
     // The launcher loads the battle through its loading scene.
     for (int i = 0; i < 60 * 30 && s_.world().scene_name() != modes::kBattleScene; ++i) frames(1);
     if (s_.world().scene_name() != modes::kBattleScene) return false;
     const std::array<int, kModes> before = best();
     bool ended = false;
     int fence = 0;
+    int attempt = 0;  // this attempt's score: defence kills, event targets broken
     for (int i = 0; i < kBattleFrameLimit && !ended; ++i) {
         frames(1);
         ended = shown("UI Root/UI_CLEAR_END") || shown("UI Root/UI_OVER_END");
         if (const GameScript_Hunting* keeper = GameScript_Hunting::instance; keeper != nullptr && keeper->Max_Hp > 0)
             fence = keeper->Player_Hp * 10 / keeper->Max_Hp;
+        if (const GameScript_Hunting* keeper = GameScript_Hunting::instance; keeper != nullptr && mode == 3)
+            attempt = keeper->BREAK_EGG;
+        if (const Mission_Manager* mission = Mission_Manager::instance; mission != nullptr && mode == 2)
+            attempt = mission->Killed_Enemy;
     }
-    // Through the result to the reward screen and out.
-    for (int i = 0; i < 60 * 10 && !press("UI Root/UI_REWARD/BTN_EXIT"); ++i) frames(1);
+    // Through the result to the reward screen and out; what the battle paid
+    // is its keeper's gold, twice when the result was doubled.
+    double paid = 0;
+    const auto read_paid = [&] {
+        if (const GameScript_Hunting* keeper = GameScript_Hunting::instance)
+            paid = double(keeper->GET_GOLD) * (keeper->Bool_Getted_2x ? 2 : 1);
+    };
+    for (int i = 0; i < 60 * 10 && (read_paid(), !press("UI Root/UI_REWARD/BTN_EXIT")); ++i) frames(1);
     for (int i = 0; i < 60 * 30 && s_.world().scene_name() != combat_scene::kSceneName; ++i) frames(1);
     frames(2);
     const std::array<int, kModes> after = best();
@@ -623,17 +714,21 @@ bool ScriptedPlayer::run_battle(int mode, int stage) {
     b.level = level();
     b.power = power();
     b.fence_left = std::max(fence, 0);
+    b.gold = paid;
+    // The battle's gold is not the lobby's.
+    if (const GameScript_GSM* gsm = GameScript_GSM::instance) last_gold_ = gsm->Now_Gold();
+    b.lobby_gold_per_minute = income;
     switch (mode) {
         case 0:
         case 1:
         case 4: b.won = after[std::size_t(mode)] > before[std::size_t(mode)]; break;
         case 2:
-            b.score = after[2];
+            b.score = attempt;
             b.won = after[2] > 0;
             break;
         case 3:
-            b.score = after[3];
-            b.won = after[3] > before[3];
+            b.score = attempt;
+            b.won = attempt > 0;
             break;
         default: break;
     }

@@ -20,6 +20,18 @@
 //     after a round of shopping, then the player moves on and comes back
 //     when its power has grown by a fifth or five minutes have passed.
 //
+// Three other kinds of player play through the same presses:
+//
+//   - cheap: its stat points as the attentive player, then one gold press a
+//     round rather than all it can pay, tried from the cheapest kinds up
+//     (the gold ability, a skill, a lure level or the next lure, a
+//     mercenary, a drone), and every mode in turn as it unlocks, hunting
+//     no sooner than the others;
+//   - tapper: auto fire, every stat point on attack, gold only on the lure;
+//     never opens the weapons, the skills or the quests;
+//   - rusher: spends as the cheap player does and plays hunting back to
+//     back (the other modes once, when they unlock).
+//
 // Everything runs on the world's fixed headless step, so a seed gives the
 // same hour every time.
 
@@ -30,6 +42,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/hook.hpp"
 
 namespace eng {
 class World;
@@ -46,6 +60,12 @@ namespace player {
 
 inline constexpr int kModes = 5;  // hunting, boss raid, base defence, event, adventure
 
+enum class Strategy { attentive, cheap, tapper, rusher };
+inline constexpr Strategy kStrategies[] = {Strategy::attentive, Strategy::cheap, Strategy::tapper, Strategy::rusher};
+const char* strategy_name(Strategy s);
+// The strategy of that name; false when there is none.
+bool strategy_from_name(const std::string& name, Strategy& out);
+
 // One battle as the player saw it end.
 struct Battle {
     double minute = 0;  // game time when the battle ended
@@ -55,7 +75,9 @@ struct Battle {
     int level = 0;
     double power = 0;
     int fence_left = 0;  // the fence's HP left, in tenths of its full HP
-    int score = 0;       // base defence: kills; event: the stage's clear count
+    int score = 0;       // this attempt: base defence kills, event targets broken
+    double gold = 0;     // what the battle paid (its result's gold, doubled when it was)
+    double lobby_gold_per_minute = 0;  // the lobby's income a minute there, over the ten minutes before it
 };
 
 // The state once a minute.
@@ -89,6 +111,10 @@ public:
     eng::World& world() { return *world_; }
     void step();                    // one headless frame
     double minutes() const { return double(frames_) / 3600.0; }
+    // The game's clock: a fixed start plus the frames played, in Unix
+    // milliseconds. The timers, gifts and check-in read it instead of the
+    // machine's clock, so a seed plays the same hour however fast it runs.
+    std::int64_t clock_ms() const;
     GameData* record() const;       // the keeper's live record
     void finish();                  // the run's last save, waited for
 
@@ -99,11 +125,12 @@ private:
     std::unique_ptr<eng::World> world_;
     std::unique_ptr<eng::Audio> audio_;
     long long frames_ = 0;
+    eng::HookHandles clock_hooks_;
 };
 
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(Session& session);
+    explicit ScriptedPlayer(Session& session, Strategy strategy = Strategy::attentive);
 
     // Plays until `stop` says so (asked once a frame) or `max_minutes` of
     // game time have passed since the session started.
@@ -145,15 +172,27 @@ private:
     // The interface.
     bool press(const std::string& path);                 // true when pressed
     bool shown(const std::string& path) const;           // active and shown
-    int press_each(const std::string& under, const std::string& suffix);
+    int press_each(const std::string& under, const std::string& suffix, int limit = 1 << 30);
     bool open_menu(int bottom);
     void close_menu(int bottom);
     void tab(const std::string& path);
     void frames(int n);
     void note(const std::string& what);
 
+    bool spends_once() const { return strategy_ == Strategy::cheap || strategy_ == Strategy::rusher; }
+    double lobby_income() const;
+
     Session& s_;
+    Strategy strategy_;
     bool battles_ = true;
+    bool spent_this_round_ = false;  // the cheap and the rusher buy one thing a round
+    // Gold taken in the lobby (not from battles) and frames spent there, by
+    // minute, for the lobby's income a minute spent in it.
+    std::vector<double> lobby_gold_;
+    std::vector<long long> lobby_frames_;
+    double lobby_gold_total_ = 0;
+    long long lobby_frames_total_ = 0;
+    double last_gold_ = 0;
     bool auto_on_ = false;
     long long frame_ = 0;
     long long next_shopping_ = 0;
