@@ -16,6 +16,13 @@ constexpr Rgba kMetal{92, 98, 112, 255};
 constexpr Rgba kMetalDark{46, 48, 58, 255};
 constexpr Rgba kWood{156, 98, 52, 255};
 constexpr Rgba kFace{235, 190, 150, 255};
+// The lobby drones' light metal and wood, for their templates' tints.
+constexpr Rgba kHullEdge{70, 74, 86, 255};
+constexpr Rgba kHullFace{234, 237, 243, 255};
+constexpr Rgba kWoodEdge{118, 104, 92, 255};
+constexpr Rgba kWoodFace{240, 232, 218, 255};
+constexpr Rgba kWoodSeam{196, 184, 168, 255};
+constexpr Rgba kStrap{150, 140, 128, 255};
 
 float f(std::uint32_t v) { return static_cast<float>(v); }
 
@@ -411,13 +418,6 @@ void paint_drone(Painter& p, std::uint32_t n, const Palette& pal) {
 }
 
 namespace {
-
-constexpr Rgba kHullEdge{70, 74, 86, 255};
-constexpr Rgba kHullFace{234, 237, 243, 255};
-constexpr Rgba kWoodEdge{118, 104, 92, 255};
-constexpr Rgba kWoodFace{240, 232, 218, 255};
-constexpr Rgba kWoodSeam{196, 184, 168, 255};
-constexpr Rgba kStrap{150, 140, 128, 255};
 
 // 130 x 42: the hull's middle is the drone's centre and its rotors stand on
 // masts 55 px to either side, so they meet the rotor parts above its top edge.
