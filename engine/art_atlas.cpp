@@ -170,15 +170,6 @@ void paint_gem(Painter& p) {
     p.polygon({{32, 24}, {44, 15}, {52, 24}}, {120, 215, 255, 255});
 }
 
-void paint_skinbox(Painter& p, const Palette& pal) {
-    p.rounded_rect(10.0f, 24.0f, 44.0f, 30.0f, 3.0f, pal.dark);
-    p.rounded_rect(12.0f, 26.0f, 40.0f, 26.0f, 2.0f, pal.main);
-    p.rounded_rect(7.0f, 16.0f, 50.0f, 11.0f, 3.0f, pal.dark);
-    p.rect(28.0f, 16.0f, 8.0f, 38.0f, {240, 210, 60, 255});
-    p.circle({26.0f, 12.0f}, 5.0f, {240, 210, 60, 255});
-    p.circle({38.0f, 12.0f}, 5.0f, {240, 210, 60, 255});
-}
-
 void paint_button(Painter& p, const Palette& pal) {
     p.rounded_rect(2.0f, 6.0f, 60.0f, 54.0f, 12.0f, pal.dark);
     p.rounded_rect(2.0f, 2.0f, 60.0f, 54.0f, 12.0f, pal.main);
@@ -427,7 +418,8 @@ ArtFamily art_family(std::string_view name) {
     if (all_digits(name) || numbered(name, "num_")) return ArtFamily::Digit;
     if (name.starts_with("txt_") && name.size() > 4) return ArtFamily::Word;
     if (name.starts_with("fx_")) return ArtFamily::Effect;
-    if (numbered(name, "dr_") || numbered(name, "drone_body_")) return ArtFamily::Drone;
+    if (numbered(name, "dr_") || numbered(name, "drone_body_") || art::drone_part(name) != art::DronePart::None)
+        return ArtFamily::Drone;
     if (numbered(name, "rb_")) return ArtFamily::Robot;
     if (numbered(name, "base_")) return ArtFamily::Base;
     if (numbered(name, "chest_")) return ArtFamily::Chest;
@@ -443,12 +435,14 @@ ArtFamily art_family(std::string_view name) {
     if (numbered(name, "orb_")) return ArtFamily::Orb;
     if (numbered(name, "comic_")) return ArtFamily::Comic;
     if (name.starts_with("logo_") || name == "bg_promotion") return ArtFamily::Title;
+    if (name.starts_with("promo_") || name.starts_with("notice_")) return ArtFamily::Poster;
     if (numbered(name, "tutorial_")) return ArtFamily::Tutorial;
     if (name == "bg_fence" || numbered(name, "bg_fence_")) return ArtFamily::Fence;
     if (art::is_obstacle(name)) return ArtFamily::Obstacle;
     if (name == "icon_fence" || name == "icon_wave_boss" || name.starts_with("Icon_Buff_") || numbered(name, "MAP_") ||
         name == "icon_skin_ticket" || name == "msg_back" || name == "icon_hp" || name == "icon_arrow_up" ||
-        name == "z_question" || name == "c_question" || name == "m_question" || name == "icon_video")
+        name == "z_question" || name == "c_question" || name == "m_question" || name == "icon_video" ||
+        name == "mark_new")
         return ArtFamily::Mark;
     if (numbered(name, "btn_menu_") || name == "btn_ability" || numbered(name, "skill_") ||
         name.starts_with("icon_ticket_") || name == "icon_stat_point" || numbered(name, "ef_unlock_"))
@@ -490,6 +484,7 @@ std::string_view art_family_name(ArtFamily family) {
         case ArtFamily::Orb: return "orb";
         case ArtFamily::Comic: return "comic";
         case ArtFamily::Title: return "title";
+        case ArtFamily::Poster: return "poster";
         case ArtFamily::Tutorial: return "tutorial";
         case ArtFamily::Fence: return "fence";
         case ArtFamily::Obstacle: return "obstacle";
@@ -585,6 +580,12 @@ Image generate_art(std::string_view name) {
             w = 128;
             ht = 128;
             break;
+        case ArtFamily::Poster:
+            // The promotion's picture and the notice's, in their boxes' proportions.
+            w = name.starts_with("promo_") ? 120 : 128;
+            ht = name.starts_with("promo_") ? 164 : 192;
+            break;
+        case ArtFamily::Drone: art::drone_part_size(art::drone_part(name), w, ht); break;
         case ArtFamily::Fence:
             w = 32;
             ht = 64;
@@ -603,6 +604,9 @@ Image generate_art(std::string_view name) {
             } else if (name == "msg_back") {
                 w = 128;
                 ht = 32;
+            } else if (name == "mark_new") {
+                w = 96;
+                ht = 48;
             }
             break;
     }
@@ -635,14 +639,19 @@ Image generate_art(std::string_view name) {
             break;
         case ArtFamily::Gold: paint_gold(p); break;
         case ArtFamily::Gem: paint_gem(p); break;
-        case ArtFamily::SkinBox: paint_skinbox(p, pal); break;
+        // The rules' name of hero tickets: the ticket that the shop and the packs show.
+        case ArtFamily::SkinBox: art::paint_ticket_icon(p, ticket_kind(name)); break;
         case ArtFamily::RedDot: paint_red_dot(p); break;
         case ArtFamily::Digit: paint_digits(p, digits_of(name)); break;
         case ArtFamily::Word: paint_word(p, name.substr(4)); break;
         case ArtFamily::Effect:
             if (!art::paint_effect(p, name)) art::paint_effect(p, "fx_hit");
             break;
-        case ArtFamily::Drone: art::paint_drone(p, number, pal); break;
+        case ArtFamily::Drone:
+            if (const art::DronePart part = art::drone_part(name); part != art::DronePart::None)
+                art::paint_drone_part(p, part);
+            else art::paint_drone(p, number, pal);
+            break;
         case ArtFamily::Robot: art::paint_robot(p, number, pal); break;
         case ArtFamily::Base: art::paint_base(p, number, pal); break;
         case ArtFamily::Chest: art::paint_chest(p, number); break;
@@ -677,6 +686,7 @@ Image generate_art(std::string_view name) {
             else if (name == "c_question") art::paint_unknown(p, art::Unknown::Hero);
             else if (name == "m_question") art::paint_unknown(p, art::Unknown::Stone);
             else if (name == "icon_video") art::paint_video(p);
+            else if (name == "mark_new") art::paint_new_mark(p);
             else art::paint_weapon_box(p);
             break;
         case ArtFamily::Egg: art::paint_egg(p, target.item, target.crack, pal); break;
@@ -687,6 +697,11 @@ Image generate_art(std::string_view name) {
             else art::paint_title_card(p);
             break;
         case ArtFamily::Tutorial: art::paint_tutorial(p, number); break;
+        // A promotion row's poster by its number (the picture before one
+        // arrives is poster 0); a notice's by its id.
+        case ArtFamily::Poster:
+            art::paint_poster(p, name.starts_with("promo_") ? number : static_cast<std::uint32_t>(h >> 48));
+            break;
         case ArtFamily::Fence: art::paint_fence(p, number); break;
         case ArtFamily::Obstacle: art::paint_obstacle(p, name); break;
         case ArtFamily::Button:

@@ -25,12 +25,13 @@ enum class ArtFamily {
     Accessory,   // "acc_" ...
     Gold,        // "Icon_Gold"
     Gem,         // "Icon_Gem"
-    SkinBox,     // "Icon_Skinbox"
+    SkinBox,     // "Icon_Skinbox": hero tickets, drawn as "icon_skin_ticket"
     RedDot,      // "Icon_RedDot": the notification dot
     Digit,       // "0".."999", "num_" + digits: filled digits with a dark outline
     Word,        // "txt_" + a word ("txt_miss"): the word in outlined capitals
     Effect,      // "fx_" ...: sparks, bursts, flashes, status marks (engine/art_fx.hpp)
-    Drone,       // "dr_" + number, "drone_body_" + level
+    Drone,       // "dr_" + number, "drone_body_" + level, the lobby drones' parts "drone_supply",
+                 // "drone_gem", "drone_rotor", "drone_box_close", "drone_box_open"
     Robot,       // "rb_" + number
     Base,        // "base_" + number
     Chest,       // "chest_" + kind
@@ -44,11 +45,12 @@ enum class ArtFamily {
                  // "icon_fence" and "icon_wave_boss", the lobby's buffs "Icon_Buff_<kind>",
                  // the stage maps "MAP_<n>", the caption back "msg_back", "icon_hp",
                  // "icon_arrow_up", "icon_video", the unknown looks "z_question",
-                 // "c_question", "m_question"
+                 // "c_question", "m_question", the result's new-best "mark_new"
     Egg,         // "egg_" + item + "_" + crack (0 whole, 1 cracked, 2 breaking): the event's eggs
     Orb,         // "orb_" + item + "_" + crack: the event's orbs
     Comic,       // "comic_" + page + "_" + panel: the story comic's panels
     Title,       // "logo_..." the title wordmark, "bg_promotion" the title card (engine/art_scenes.hpp)
+    Poster,      // "promo_image", "promo_" + row, "notice_image", "notice_" + id: the fetched pictures
     Tutorial,    // "tutorial_" + page: the first-run tutorial's pictures
     Fence,       // "bg_fence", "bg_fence_" + damage stage 0..3: the battle's wall (engine/art_field.hpp)
     Obstacle,    // "bg_sandbag", "bg_barrel", "bg_wreck", "bg_barricade": the field's obstacles

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/art_glyphs.hpp"
+
 namespace eng::art {
 
 namespace {
@@ -14,6 +16,13 @@ constexpr Rgba kMetal{92, 98, 112, 255};
 constexpr Rgba kMetalDark{46, 48, 58, 255};
 constexpr Rgba kWood{156, 98, 52, 255};
 constexpr Rgba kFace{235, 190, 150, 255};
+// The lobby drones' light metal and wood, for their templates' tints.
+constexpr Rgba kHullEdge{70, 74, 86, 255};
+constexpr Rgba kHullFace{234, 237, 243, 255};
+constexpr Rgba kWoodEdge{118, 104, 92, 255};
+constexpr Rgba kWoodFace{240, 232, 218, 255};
+constexpr Rgba kWoodSeam{196, 184, 168, 255};
+constexpr Rgba kStrap{150, 140, 128, 255};
 
 float f(std::uint32_t v) { return static_cast<float>(v); }
 
@@ -406,6 +415,138 @@ void paint_drone(Painter& p, std::uint32_t n, const Palette& pal) {
         case 1: p.stroke({{28, 44}, {26, 52}, {30, 56}}, 1.8f, kMetalDark); break;
         case 2: p.ring({32, 52}, 7, 5, kMetalDark); break;
         default: p.rounded_rect(24, 44, 16, 8, 4, pal.light); break;
+    }
+}
+
+namespace {
+
+// 130 x 42: the hull's middle is the drone's centre and its rotors stand on
+// masts 55 px to either side, so they meet the rotor parts above its top edge.
+void paint_hull(Painter& p, bool gem) {
+    for (float mast : {10.0f, 120.0f}) {
+        const float root = mast < 65.0f ? 34.0f : 96.0f;
+        p.stroke({{root, 17}, {mast, 4}}, 2.6f, kHullEdge);
+        p.stroke({{root, 17}, {mast, 4}}, 1.2f, {190, 195, 205, 255});
+        p.circle({mast, 4}, 4.0f, kHullEdge);
+        p.circle({mast, 4}, 2.0f, {200, 205, 215, 255});
+    }
+    // The clamp that holds the box under the belly.
+    p.rect(48, 30, 34, 6, kHullEdge);
+    p.rect(48, 34, 5, 8, kHullEdge);
+    p.rect(77, 34, 5, 8, kHullEdge);
+    p.rounded_rect(22, 7, 86, 27, 12, kHullEdge);
+    p.rounded_rect(24, 9, 82, 23, 10.5f, kHullFace);
+    p.rounded_rect(27, 24, 76, 6, 3, {178, 183, 195, 255});  // belly band
+    p.rounded_rect(32, 10, 62, 5, 2.5f, {255, 255, 255, 170});
+    // The cockpit at the front (it flies left), a lamp at the tail.
+    p.rounded_rect(27, 12, 20, 11, 5, {36, 52, 80, 255});
+    p.rounded_rect(30, 13.5f, 8, 3, 1.5f, {160, 205, 240, 255});
+    p.glow({103, 19}, 6.0f, {255, 90, 70, 150});
+    p.circle({103, 19}, 2.4f, {255, 80, 60, 255});
+    if (gem) {
+        const Vec2 c{70, 19};
+        p.polygon({{c.x - 9, c.y - 4}, {c.x - 5, c.y - 9}, {c.x + 5, c.y - 9}, {c.x + 9, c.y - 4}, {c.x, c.y + 9}},
+                  kHullEdge);
+        p.polygon(
+            {{c.x - 7, c.y - 4}, {c.x - 4, c.y - 7.5f}, {c.x + 4, c.y - 7.5f}, {c.x + 7, c.y - 4}, {c.x, c.y + 6.5f}},
+            {120, 215, 255, 255});
+        p.polygon({{c.x - 7, c.y - 4}, {c.x, c.y - 4}, {c.x - 4, c.y - 7.5f}}, {220, 245, 255, 255});
+    } else {
+        // The cargo hatch with its slats and a stencilled stripe.
+        p.rounded_rect(56, 12, 34, 11, 2, {96, 100, 112, 255});
+        for (int i = 0; i < 4; ++i)
+            p.rect(59.0f + 8.0f * f(static_cast<std::uint32_t>(i)), 14, 4, 7, {200, 204, 214, 255});
+        p.rect(52, 12, 2.5f, 11, {240, 190, 60, 255});
+    }
+}
+
+// 120 x 16: the blades a blur around the hub, edged dark so they read over
+// a dark panel as well as a light sky.
+void paint_rotor(Painter& p) {
+    const auto disc = [](float x, float y) {
+        return (x - 60) * (x - 60) / (59.0f * 59.0f) + (y - 8) * (y - 8) / 36.0f <= 1.0f;
+    };
+    p.fill(disc, {40, 44, 54, 110});
+    p.fill([](float x, float y) { return (x - 60) * (x - 60) / (56.0f * 56.0f) + (y - 8) * (y - 8) / 20.0f <= 1.0f; },
+           {235, 238, 246, 130});
+    p.polygon({{2, 6}, {60, 5}, {118, 10}, {60, 11}}, kHullEdge);
+    p.polygon({{6, 6.8f}, {60, 6}, {114, 9.2f}, {60, 10}}, {215, 220, 230, 255});
+    p.circle({60, 8}, 5.5f, kHullEdge);
+    p.circle({60, 8}, 2.5f, {190, 195, 205, 255});
+}
+
+// 62 x 50: a crate with its lid shut, two straps, a latch, and the tab the
+// drone's clamp grips.
+void paint_box_shut(Painter& p) {
+    p.rect(25, 0, 12, 7, kHullEdge);
+    p.rounded_rect(3, 13, 56, 36, 3, kWoodEdge);
+    p.rounded_rect(5, 15, 52, 32, 2, kWoodFace);
+    p.rect(5, 25.5f, 52, 1.5f, kWoodSeam);
+    p.rect(5, 36.5f, 52, 1.5f, kWoodSeam);
+    p.rounded_rect(1, 5, 60, 11, 3, kWoodEdge);
+    p.rounded_rect(3, 7, 56, 7, 2, {252, 247, 236, 255});
+    p.rect(12, 5, 6, 44, kStrap);
+    p.rect(44, 5, 6, 44, kStrap);
+    p.rounded_rect(25, 11, 12, 11, 2, {90, 84, 80, 255});
+    p.rounded_rect(27, 13, 8, 7, 1.5f, {250, 215, 90, 255});
+    p.rect(30.5f, 15, 1.5f, 3, kInk);
+}
+
+// 70 x 42: the same crate open, its lid tipped back, light spilling out.
+void paint_box_open(Painter& p) {
+    p.polygon({{7, 13}, {13, 1}, {57, 1}, {63, 13}}, kWoodEdge);  // the lid's underside
+    p.polygon({{10, 12}, {15, 3}, {55, 3}, {60, 12}}, kWoodSeam);
+    p.rounded_rect(6, 14, 58, 27, 3, kWoodEdge);
+    p.rounded_rect(8, 16, 54, 23, 2, kWoodFace);
+    p.rect(8, 27, 54, 1.5f, kWoodSeam);
+    p.rounded_rect(9, 11, 52, 7, 2, {54, 46, 42, 255});  // the opening
+    p.glow({35, 12}, 22.0f, {255, 245, 190, 170});
+    for (const Vec2 c : {Vec2{24, 6}, Vec2{44, 4}, Vec2{35, 9}})
+        p.polygon(star_shape(c, 4.0f, 1.2f, 4), {255, 255, 240, 255});
+    p.rect(15, 14, 6, 27, kStrap);
+    p.rect(49, 14, 6, 27, kStrap);
+}
+
+}  // namespace
+
+namespace {
+
+// Each part's image has the proportions of its sprite in the templates.
+struct PartImage {
+    std::string_view name;
+    DronePart part;
+    int width, height;
+};
+constexpr PartImage kPartImages[] = {
+    {"drone_supply", DronePart::Hull, 130, 42},     {"drone_gem", DronePart::GemHull, 130, 42},
+    {"drone_rotor", DronePart::Rotor, 120, 16},     {"drone_box_close", DronePart::BoxClose, 62, 50},
+    {"drone_box_open", DronePart::BoxOpen, 70, 42},
+};
+
+}  // namespace
+
+DronePart drone_part(std::string_view name) {
+    for (const PartImage& i : kPartImages)
+        if (i.name == name) return i.part;
+    return DronePart::None;
+}
+
+void drone_part_size(DronePart part, int& width, int& height) {
+    for (const PartImage& i : kPartImages) {
+        if (i.part != part) continue;
+        width = i.width;
+        height = i.height;
+    }
+}
+
+void paint_drone_part(Painter& p, DronePart part) {
+    switch (part) {
+        case DronePart::Hull: paint_hull(p, false); break;
+        case DronePart::GemHull: paint_hull(p, true); break;
+        case DronePart::Rotor: paint_rotor(p); break;
+        case DronePart::BoxClose: paint_box_shut(p); break;
+        case DronePart::BoxOpen: paint_box_open(p); break;
+        case DronePart::None: break;
     }
 }
 
@@ -855,6 +996,19 @@ void paint_unlock_flash(Painter& p, std::uint32_t frame) {
                    {c.x + std::cos(a) * r0 + std::sin(a) * 2.0f, c.y + std::sin(a) * r0 - std::cos(a) * 2.0f}},
                   {255, 250, 210, 220});
     }
+}
+
+void paint_new_mark(Painter& p) {
+    p.rounded_rect(2, 6, 92, 36, 12, {120, 12, 22, 255});
+    p.rounded_rect(5, 9, 86, 30, 10, {232, 46, 44, 255});
+    p.rounded_rect(11, 11, 74, 9, 4.5f, {255, 255, 255, 70});
+    GlyphStyle st;
+    st.height = 24.0f;
+    st.weight = 0.12f;
+    st.outline_px = 2.5f;
+    st.face = {255, 238, 120, 255};
+    st.outline = {90, 8, 14, 255};
+    paint_text(p, "NEW", {48, 24}, st);
 }
 
 }  // namespace eng::art

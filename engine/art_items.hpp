@@ -7,6 +7,7 @@
 // of a family differ in shape or colour.
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/art_paint.hpp"
 
@@ -33,6 +34,16 @@ void paint_material(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_relic(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_rank(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_drone(Painter& p, std::uint32_t n, const Palette& pal);
+// The lobby's flying drones, in parts that the templates tint: the hull
+// ("drone_supply"; "drone_gem" with a gem window in place of the cargo
+// hatch), a spinning rotor ("drone_rotor") and the box it carries, shut or
+// open ("drone_box_close", "drone_box_open"). Light metal and wood, so the
+// tint gives their colour; each image has its part's proportions.
+enum class DronePart { None, Hull, GemHull, Rotor, BoxClose, BoxOpen };
+DronePart drone_part(std::string_view name);
+// The image size of a part; other drone pictures keep the given size.
+void drone_part_size(DronePart part, int& width, int& height);
+void paint_drone_part(Painter& p, DronePart part);
 void paint_robot(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_base(Painter& p, std::uint32_t n, const Palette& pal);
 void paint_chest(Painter& p, std::uint32_t n);
@@ -58,5 +69,7 @@ void paint_ticket_icon(Painter& p, std::uint32_t kind);
 void paint_stat_point(Painter& p);
 // Frame 0..3 of the unlock flash, widening.
 void paint_unlock_flash(Painter& p, std::uint32_t frame);
+// The result's new-best mark ("mark_new"): "NEW" on a red tag.
+void paint_new_mark(Painter& p);
 
 }  // namespace eng::art

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "engine/art_glyphs.hpp"
@@ -191,6 +192,48 @@ void paint_tutorial(Painter& p, std::uint32_t page) {
         case 2: tutorial_break(p); break;
         default: tutorial_tap(p); break;
     }
+}
+
+void paint_poster(Painter& p, std::uint32_t variant) {
+    struct Look {
+        std::string_view title;
+        float hue;
+        Rgba shirt;
+    };
+    static constexpr Look kLooks[] = {
+        {"DEAD CITY", 220.0f, {90, 70, 170, 255}},  {"ZOMBIE RUN", 15.0f, {170, 60, 60, 255}},
+        {"GUN CRAFT", 130.0f, {70, 120, 190, 255}}, {"HERO RAID", 280.0f, {200, 150, 40, 255}},
+        {"IDLE FORT", 35.0f, {60, 140, 100, 255}},  {"BOSS HUNT", 330.0f, {120, 120, 140, 255}},
+    };
+    const Look& look = kLooks[variant % std::size(kLooks)];
+    const float w = static_cast<float>(p.width());
+    const float h = static_cast<float>(p.height());
+    sky(p, hsv(look.hue, 0.6f, 0.45f), hsv(look.hue + 30.0f, 0.7f, 0.16f));
+    for (int i = 0; i < 12; ++i) {  // rays behind the title
+        const float a = static_cast<float>(i) * 0.5235988f;
+        const Vec2 c{w * 0.5f, h * 0.3f};
+        p.polygon({c,
+                   {c.x + std::cos(a) * h, c.y + std::sin(a) * h},
+                   {c.x + std::cos(a + 0.2f) * h, c.y + std::sin(a + 0.2f) * h}},
+                  {255, 255, 255, 18});
+    }
+    p.rect(0, h * 0.72f, w, h * 0.28f, hsv(look.hue + 30.0f, 0.35f, 0.22f));
+    crosshair(p, {w * 0.5f, h * 0.52f}, w * 0.2f, {230, 60, 50, 200});
+    walker(p, {w * 0.28f, h * 0.8f}, w / 90.0f, look.shirt);
+    walker(p, {w * 0.52f, h * 0.76f}, w / 64.0f, scale_rgb(look.shirt, 0.8f));
+    walker(p, {w * 0.78f, h * 0.82f}, w / 80.0f, {110, 130, 200, 255});
+    coin(p, {w * 0.16f, h * 0.62f}, w * 0.05f);
+    coin(p, {w * 0.86f, h * 0.58f}, w * 0.06f);
+    const std::size_t space = look.title.find(' ');
+    word_line(p, look.title.substr(0, space), w * 0.5f, h * 0.12f, h * 0.1f, w - 16.0f, {240, 240, 245, 255});
+    word_line(p, look.title.substr(space + 1), w * 0.5f, h * 0.24f, h * 0.12f, w - 12.0f, kGold);
+    // The button the poster asks to be pressed.
+    const float bw = w * 0.6f, bh = h * 0.1f;
+    p.rounded_rect((w - bw) * 0.5f, h * 0.86f, bw, bh, bh * 0.4f, {20, 90, 30, 255});
+    p.rounded_rect((w - bw) * 0.5f + 2, h * 0.86f + 2, bw - 4, bh - 4, bh * 0.35f, {70, 200, 90, 255});
+    word_line(p, "PLAY", w * 0.5f, h * 0.86f + bh * 0.5f, bh * 0.6f, bw - 10.0f, kWhite);
+    p.fill([w, h](float x, float y) { return x < 3.0f || y < 3.0f || x >= w - 3.0f || y >= h - 3.0f; },
+           {230, 225, 240, 255});
 }
 
 }  // namespace eng::art

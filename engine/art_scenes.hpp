@@ -3,7 +3,8 @@
 // ("logo_..."), the title card behind the promotion ("bg_promotion") and the
 // first-run tutorial's pages ("tutorial_0" tapping the field, "tutorial_1" the
 // lure raising tougher zombies and more gold, "tutorial_2" a weapon breaking
-// into stones).
+// into stones), and the posters that the promotion and the start-up notice
+// show for the pictures they fetch.
 
 #include <cstdint>
 
@@ -17,5 +18,10 @@ void paint_logo(Painter& p);
 void paint_title_card(Painter& p);
 // Tutorial page n (0..2; others draw page 0).
 void paint_tutorial(Painter& p, std::uint32_t page);
+// Poster `variant` (any number; six looks): a game's title over its field,
+// zombies in a crosshair and a "PLAY" button. The promotion's picture
+// ("promo_image", "promo_<row>") and the notice's ("notice_image",
+// "notice_<id>") come from the web: the art stands for what arrived.
+void paint_poster(Painter& p, std::uint32_t variant);
 
 }  // namespace eng::art

@@ -34,7 +34,7 @@ std::string DataBaseScript_Eq::Get_Sprite_Name_Equipment(int kind, int index) co
         case 99:
             if (index == 0) return "Icon_Gold";
             if (index == 1) return "Icon_Gem";
-            if (index == 2) return "icon_skin_ticket";  // hero tickets, as the shop shows them
+            if (index == 2) return "Icon_Skinbox";
             return {};
         default: return {};
     }

@@ -5,6 +5,7 @@
 
 #include "engine/node.hpp"
 #include "engine/script.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -54,6 +55,10 @@ void print_node(const eng::Node& n, const std::string& parent_path, std::ostream
         if (const auto* w = dynamic_cast<const Widget*>(b.get())) {
             out << " | " << describe(*w);
             if (!w->enabled()) out << " (off)";
+        } else if (const auto* s = dynamic_cast<const eng::Sprite*>(b.get())) {
+            // The field's pictures (hero, zombies, drones, pickups) read as a widget's do.
+            out << " | Sprite " << one_line(s->sprite_name());
+            if (!s->enabled()) out << " (off)";
         }
     }
     out << '\n';

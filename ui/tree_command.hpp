@@ -1,8 +1,8 @@
 #pragma once
 // The script command "tree [NODE/PATH]": the objects below a node (default:
 // every object of the current scene), one line each with its path, whether
-// it is active, and for widgets their kind, text, sprite and whether a
-// button takes presses.
+// it is active, for widgets their kind, text, sprite and whether a button
+// takes presses, and the sprite of each picture in the world.
 
 #include <iosfwd>
 #include <string_view>

@@ -1,7 +1,8 @@
 // Every picture a player sees is drawn for its name: each scene of the game
-// is built as the binary builds it, and every sprite drawn on the screen
-// must have a name, and a name that one of the art's families paints (not
-// the generic badge with a letter or digit that unknown names fall back to).
+// is built as the binary builds it, every template the game makes at run
+// time is made and lived through, and every sprite drawn on the screen must
+// have a name, and a name that one of the art's families paints (not the
+// generic badge with a letter or digit that unknown names fall back to).
 // A failure lists scene, node path and name.
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/Drone_Ob_GEM.hpp"
+#include "combat/GameScript_GSM.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/art_atlas.hpp"
@@ -20,17 +23,20 @@
 #include "engine/pressable.hpp"
 #include "engine/render_collect.hpp"
 #include "engine/render_context.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
-#include "lobby/StartupScenes.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Legacy_Scenes.hpp"
 #include "lobby/Lobby_Popup_Templates.hpp"
 #include "lobby/Lobby_Script.hpp"
-#include "modes/GameScript_Hunting.hpp"
+#include "lobby/StartupScenes.hpp"
 #include "modes/Battle_Types.hpp"
+#include "modes/GameScript_Hunting.hpp"
 #include "modes/GameScript_UI_Hunting.hpp"
+#include "modes/Mission_Manager.hpp"
 #include "platform/prefs.hpp"
 #include "tests/support/lobby_walk.hpp"
+#include "ui/sprite.hpp"
 
 namespace {
 
@@ -80,10 +86,10 @@ private:
     const eng::Camera* camera_ = nullptr;
 };
 
-// Notes every sprite of the frame now on screen whose name is empty or falls
-// back, as "where | node path | name".
+// Notes every sprite of the frame now on screen whose name is empty (unless
+// `empty_ok`) or falls back, as "where | node path | name".
 void look_at(eng::World& world, const std::string& where, std::set<std::string>& found,
-             std::set<std::string>* shown = nullptr) {
+             std::set<std::string>* shown = nullptr, bool empty_ok = false) {
     eng::DrawList list;
     list.collect(world);
     SpriteRecorder rec;
@@ -93,12 +99,26 @@ void look_at(eng::World& world, const std::string& where, std::set<std::string>&
         const auto* b = dynamic_cast<const eng::Behaviour*>(item.drawable);
         rec.on_sprite = [&](std::string_view name) {
             if (shown != nullptr) shown->insert(std::string(name));
-            if (!name.empty() && eng::art_family(name) != eng::ArtFamily::Generic) return;
+            if (name.empty() ? empty_ok : eng::art_family(name) != eng::ArtFamily::Generic) return;
             found.insert(where + " | " + (b != nullptr ? path_of(b->node()) : "?") + " | \"" + std::string(name) +
                          "\"");
         };
         item.drawable->draw(rec);
     }
+}
+
+// Notes every sprite below n, shown or not, whose name is set and falls back:
+// a template's hidden parts (an open box, a result's stars) are pictures it
+// shows later.
+void names_below(const eng::Node& n, const std::string& where, std::set<std::string>& found) {
+    for (const auto& b : n.behaviours()) {
+        std::string name;
+        if (const auto* s = dynamic_cast<const eng::Sprite*>(b.get())) name = s->sprite_name();
+        else if (const auto* w = dynamic_cast<const ui::Sprite*>(b.get())) name = w->shown_sprite_name();
+        if (!name.empty() && eng::art_family(name) == eng::ArtFamily::Generic)
+            found.insert(where + " | " + path_of(n) + " | \"" + name + "\" (carried)");
+    }
+    for (const eng::Node* c : n.children()) names_below(*c, where, found);
 }
 
 std::string report(const std::set<std::string>& found) {
@@ -133,8 +153,35 @@ struct Game {
         lobby.frames(30);
         return true;
     }
-    void look(const std::string& where) { look_at(world(), where, found, &shown); }
+    void look(const std::string& where, bool empty_ok = false) { look_at(world(), where, found, &shown, empty_ok); }
     std::string report() const { return ::report(found); }
+
+    // Makes every template registered now, all at once where the field's
+    // middle is, and looks at the frame every half second through 16 s: long
+    // enough for each to show what it shows by itself (a supply drone opens
+    // its box at 7 s and is gone at 14 s). A result's cells stay empty here,
+    // as no content is sent with them (the game fills them in the frame it
+    // makes them): only names that fall back count. Returns how many were made.
+    int make_every_template(const std::string& where) {
+        std::vector<std::uint64_t> made;
+        for (const std::string& name : world().template_names()) {
+            eng::Node* n = world().instantiate(name, {0.0f, 0.0f});
+            if (n == nullptr) {
+                found.insert(where + " | template " + name + " | not made");
+                continue;
+            }
+            names_below(*n, where + " / template " + name, found);
+            made.push_back(n->id());
+        }
+        for (int i = 0; i < 32; ++i) {
+            seconds(0.5f);
+            look(where + " / every template", true);
+        }
+        for (std::uint64_t id : made)
+            if (eng::Node* n = world().by_id(id)) n->destroy();
+        lobby.frames(2);
+        return static_cast<int>(made.size());
+    }
 };
 
 TEST(ShownArt, TheStartUpScenesShowNoPlaceholder) {
@@ -145,7 +192,34 @@ TEST(ShownArt, TheStartUpScenesShowNoPlaceholder) {
         g.load(scene, 20);
         g.look(scene);
     }
+    // A promotion sheet that names another game shows its picture, before
+    // and after the picture arrives (the sheet's rows 1 to 5).
+    g.load(scenes::kPromotion, 1);
+    eng::Node* promotion = g.world().find_path("Canvas");
+    ASSERT_NE(promotion, nullptr);
+    eng::Node* ad = promotion->find_child("AD_OB");
+    ASSERT_NE(ad, nullptr);
+    ad->set_active(true);
+    g.lobby.frames(1);
+    g.look(std::string(scenes::kPromotion) + " / a promotion");
+    auto* picture = ad->find_child("Img_Texture")->get<ui::Sprite>();
+    for (int row = 1; row <= 5; ++row) {
+        picture->set_sprite_name("promo_" + std::to_string(row));
+        g.lobby.frames(1);
+        g.look(std::string(scenes::kPromotion) + " / promotion " + std::to_string(row));
+    }
+    // The start-up notice's picture, by the image id its entity names (looked
+    // at before the frame in which the notice, with no address set, moves on).
+    g.load(scenes::kNotice, 0);
+    eng::Node* notice = g.world().find_path("Canvas");
+    ASSERT_NE(notice, nullptr);
+    eng::Node* image = notice->find_child("uitexture");
+    ASSERT_NE(image, nullptr);
+    image->get<ui::Sprite>()->set_sprite_name("notice_img-3");
+    image->set_active(true);
+    g.look(std::string(scenes::kNotice) + " / a notice");
     EXPECT_TRUE(g.found.empty()) << g.report();
+    for (const char* name : {"promo_image", "promo_5", "notice_img-3"}) EXPECT_TRUE(g.shown.contains(name)) << name;
 }
 
 TEST(ShownArt, TheLobbyEveryMenuTabAndPopupAndTheTutorialShowNoPlaceholder) {
@@ -182,12 +256,25 @@ TEST(ShownArt, TheBattleModesMenuAndTheSweepPopupShowNoPlaceholder) {
     EXPECT_TRUE(g.found.empty()) << g.report();
 }
 
-TEST(ShownArt, EachBattleModeAndItsResultShowNoPlaceholder) {
-    Game g;
+// Each mode's field, then its result: a clear, a failure, and a base
+// defence's failure with and without a new best (the only result with one).
+TEST(ShownArt, EachBattleModeAndEveryResultShowNoPlaceholder) {
+    Game g([](GameData& r) { r.Score_BaseDefense = 40; });
     ASSERT_TRUE(g.lobby.ready()) << g.lobby.report();
+    struct Run {
+        int mode;
+        bool clear;
+        int kills;  // a base defence's score: over 40 is a new best
+    };
+    std::vector<Run> runs;
     for (int mode = 0; mode < battle::kModes; ++mode) {
-        const std::string where = "battle mode " + std::to_string(mode);
-        g.prefs().set_int(pref_keys::kMode, mode);
+        runs.push_back({mode, true, 0});
+        runs.push_back({mode, false, 0});
+    }
+    runs.push_back({battle::M2_DEFENSE, false, 41});
+    for (const Run& run : runs) {
+        const std::string where = "battle mode " + std::to_string(run.mode);
+        g.prefs().set_int(pref_keys::kMode, run.mode);
         g.prefs().set_int(pref_keys::kStage, 1);
         g.load(scenes::kBattle, 1);
         g.seconds(GameScript_UI_Hunting::kStartWait + 6.0f);
@@ -195,13 +282,62 @@ TEST(ShownArt, EachBattleModeAndItsResultShowNoPlaceholder) {
         // Something of each kind gathered, so the result shows its cells.
         ASSERT_NE(GameScript_Hunting::instance, nullptr) << where;
         ASSERT_NE(GameScript_UI_Hunting::instance, nullptr) << where;
+        ASSERT_NE(Mission_Manager::instance, nullptr) << where;
         GameScript_Hunting::instance->GetGold(1000);
         GameScript_Hunting::instance->Get_Materials(3, 2);
-        GameScript_UI_Hunting::instance->GameClear();
+        Mission_Manager::instance->Killed_Enemy = run.kills;
+        if (run.clear) GameScript_UI_Hunting::instance->GameClear();
+        else GameScript_UI_Hunting::instance->GameOver();
         g.seconds(GameScript_UI_Hunting::kEndWait + 3.0f);
-        g.look(where + " / result");
+        g.look(where + (run.clear ? " / clear" : " / failure") + (run.kills > 40 ? " / new best" : ""));
     }
     EXPECT_TRUE(g.found.empty()) << g.report();
+    EXPECT_TRUE(g.shown.contains("mark_new"));
+}
+
+// Every template the game makes at run time, in the lobby and in the battle
+// scene: the feedback hub's popups and toasts, the drop spawner's pickups,
+// numbers and effects, the supply drones and the gem drone, the draw results,
+// the shop's packs, the battle's walkers, bosses, eggs and strikes.
+TEST(ShownArt, EveryTemplateOfTheLobbyAndTheBattleShowsNoPlaceholder) {
+    Game g;
+    ASSERT_TRUE(g.lobby.ready()) << g.lobby.report();
+    EXPECT_GT(g.make_every_template("lobby"), 100);
+    for (const char* part : {"drone_supply", "drone_gem", "drone_rotor", "drone_box_close", "drone_box_open"})
+        EXPECT_TRUE(g.shown.contains(part)) << part;
+    g.prefs().set_int(pref_keys::kMode, battle::M0);
+    g.prefs().set_int(pref_keys::kStage, 1);
+    g.load(scenes::kBattle, 1);
+    g.seconds(GameScript_UI_Hunting::kStartWait + 1.0f);
+    EXPECT_GT(g.make_every_template("battle"), 100);
+    EXPECT_TRUE(g.found.empty()) << g.report();
+}
+
+// The gem drone as a player meets it: flying over the field, tapped, the
+// single gift taken, its box opening over the gem it drops.
+TEST(ShownArt, TheGemDroneTappedAndOpenedShowsNoPlaceholder) {
+    Game g;
+    ASSERT_TRUE(g.lobby.ready()) << g.lobby.report();
+    eng::Node* drone = make_gem_drone(g.world());
+    ASSERT_NE(drone, nullptr);
+    g.seconds(1.0f);
+    g.look("gem drone flying");
+    // What the lobby's tap ray sends to the object tagged "DRONE".
+    eng::Node* target = lobby_walk::find_below(drone, "Drone_In");
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->tag(), GameScript_GSM::kTagDrone);
+    g.world().send(target, "Click_Drone");
+    g.lobby.frames(2);
+    g.look("gem drone stopped, its choice open");
+    ASSERT_TRUE(g.lobby.press(lobby_walk::find_below(&g.lobby.ui().node(), "BTN_GET_1X"), "the single gift"))
+        << g.lobby.report();
+    for (int i = 0; i < 6; ++i) {
+        g.seconds(0.5f);
+        g.look("gem drone opened");
+    }
+    EXPECT_TRUE(g.found.empty()) << g.report();
+    for (const char* part : {"drone_gem", "drone_rotor", "drone_box_close", "drone_box_open", "Icon_Gem"})
+        EXPECT_TRUE(g.shown.contains(part)) << part;
 }
 
 // A player who has cleared nothing and owns no skin meets the unknown looks:

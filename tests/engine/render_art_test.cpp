@@ -61,6 +61,16 @@ TEST(RenderArt, FamiliesByPrefix) {
         {"hr_head_3", ArtFamily::BodyPart},
         {"hr_foot_12", ArtFamily::BodyPart},
         {"hr_hand_3", ArtFamily::Generic},
+        {"drone_supply", ArtFamily::Drone},
+        {"drone_gem", ArtFamily::Drone},
+        {"drone_rotor", ArtFamily::Drone},
+        {"drone_box_close", ArtFamily::Drone},
+        {"drone_box_open", ArtFamily::Drone},
+        {"drone_box", ArtFamily::Generic},
+        {"mark_new", ArtFamily::Mark},
+        {"promo_image", ArtFamily::Poster},
+        {"promo_3", ArtFamily::Poster},
+        {"notice_img-2", ArtFamily::Poster},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eng::art_family(c.name), c.family) << "'" << c.name << "'";
@@ -100,6 +110,14 @@ TEST(RenderArt, EveryNameShowsSomething) {
                            "hr_body_1",
                            "hr_arm_1",
                            "hr_foot_1",
+                           "drone_supply",
+                           "drone_gem",
+                           "drone_rotor",
+                           "drone_box_close",
+                           "drone_box_open",
+                           "mark_new",
+                           "promo_image",
+                           "notice_image",
                            "",
                            "\xff\xfe broken",
                            "??"};
@@ -155,6 +173,21 @@ TEST(RenderArt, BodyPartsOfASkin) {
     }
     EXPECT_EQ(shapes.size(), 4u);
     EXPECT_NE(fingerprint(eng::generate_art("hr_body_4")), fingerprint(eng::generate_art("hr_body_5")));
+}
+
+// The rules name hero tickets "Icon_Skinbox"; the shop and the packs show
+// "icon_skin_ticket": both are the one ticket picture.
+TEST(RenderArt, TheRulesHeroTicketIsTheShopsTicketPicture) {
+    EXPECT_EQ(fingerprint(eng::generate_art("Icon_Skinbox")), fingerprint(eng::generate_art("icon_skin_ticket")));
+}
+
+// The two hulls, the box shut and open, and the promotion's rows are pictures apart.
+TEST(RenderArt, DroneAndPosterPicturesDifferByPart) {
+    std::set<std::string> seen;
+    const char* names[] = {"drone_supply", "drone_gem", "drone_box_close", "drone_box_open", "promo_image",
+                           "promo_1",      "promo_2",   "promo_3",         "promo_4",        "promo_5"};
+    for (const char* name : names) seen.insert(fingerprint(eng::generate_art(name)));
+    EXPECT_EQ(seen.size(), std::size(names));
 }
 
 TEST(RenderArt, SameNameSamePicture) {

@@ -228,7 +228,7 @@ TEST(QuestScreen, DailyQuestsPayTheirTicketsOnceADay) {
                       DataBaseScript::instance->Get_String_Number_Gold(c.goal))
             << c.quest;
         EXPECT_EQ(lobby.plain(r.Label_Get_Item), "+" + std::to_string(c.tickets));
-        EXPECT_EQ(r.Sprite_Get_Item.get(*lobby.world)->sprite_name(), "icon_skin_ticket");
+        EXPECT_EQ(r.Sprite_Get_Item.get(*lobby.world)->sprite_name(), "Icon_Skinbox");
         EXPECT_EQ(r.Sprite_Btn_Reward.get(*lobby.world)->color(), ui::Color::from_bytes(109, 109, 109));
         EXPECT_EQ(lobby.raw(r.Label_Name), DataBaseScript::instance->Quest_Text_Daily(c.quest));
         const int t0 = gd.Skin_Ticket;

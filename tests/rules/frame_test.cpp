@@ -22,7 +22,7 @@ TEST_F(Rules, FrameSpriteNamesByKind) {
     const std::vector<Case> cases = {
         {0, 7, "m_7"},       {1, 12, "g12"},          {2, 3, "c_3"},      {3, 44, "z44"},       {13, 5, "eq_18_5"},
         {18, 5, "eq_18_5"},  {15, 70, "acc_70"},      {17, 2, "eq_17_2"}, {19, 11, "eq_19_11"}, {99, 0, "Icon_Gold"},
-        {99, 1, "Icon_Gem"}, {99, 2, "icon_skin_ticket"}, {99, 3, ""},        {5, 1, ""},           {-1, 1, ""},
+        {99, 1, "Icon_Gem"}, {99, 2, "Icon_Skinbox"}, {99, 3, ""},        {5, 1, ""},           {-1, 1, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(eq.Get_Sprite_Name_Equipment(c.kind, c.index), c.name) << c.kind << "/" << c.index;

@@ -5,6 +5,7 @@
 
 #include "engine/node.hpp"
 #include "engine/script.hpp"
+#include "engine/sprite.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -50,6 +51,21 @@ TEST_F(TreeCommandTest, PrintsEveryObjectOfTheSceneWithItsWidgetsAndSkipsLongLiv
               "UI Root/Btn_Shop/Label active | Label \"Shop \\\"new\\\"\\nnow\"\n"
               "UI Root/Menu inactive\n"
               "UI Root/Menu/Panel_Back inactive | Sprite \"bg_panel\"\n");
+}
+
+// The field's pictures (hero, zombies, drones, pickups) are world sprites, not
+// widgets: each shows its name as a widget's sprite does.
+TEST_F(TreeCommandTest, WorldSpritesPrintTheirNames) {
+    eng::Node* drone = w.world.create("Drone_Weapon");
+    eng::Node* body = w.world.create("Body", drone);
+    body->add<eng::Sprite>("drone_supply", eng::Vec2{1.3f, 0.42f});
+    eng::Node* box = w.world.create("Chest_Open", body);
+    box->add<eng::Sprite>("drone_box_open")->set_enabled(false);
+    box->set_active(false);
+    EXPECT_EQ(run("tree Drone_Weapon"),
+              "Drone_Weapon active\n"
+              "Drone_Weapon/Body active | Sprite \"drone_supply\"\n"
+              "Drone_Weapon/Body/Chest_Open inactive | Sprite \"drone_box_open\" (off)\n");
 }
 
 TEST_F(TreeCommandTest, APathReachesInactiveObjectsAndAMissingOneFailsTheLine) {
