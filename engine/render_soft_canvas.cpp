@@ -220,16 +220,17 @@ const SoftCanvas::Art& SoftCanvas::art(std::string_view name) {
             while (hi > lo && at(hi - 1) == 0) --hi;
             row.lo = lo;
             row.hi = hi;
+            // The longest runs of opaque and of clear texels.
             for (int x = lo; x < hi;) {
-                if (at(x) != 255) {
-                    ++x;
-                    continue;
-                }
+                const std::uint8_t kind = at(x);
                 int end = x;
-                while (end < hi && at(end) == 255) ++end;
-                if (end - x > row.solid_hi - row.solid_lo) {
+                while (end < hi && at(end) == kind) ++end;
+                if (kind == 255 && end - x > row.solid_hi - row.solid_lo) {
                     row.solid_lo = x;
                     row.solid_hi = end;
+                } else if (kind == 0 && end - x > row.clear_hi - row.clear_lo) {
+                    row.clear_lo = x;
+                    row.clear_hi = end;
                 }
                 x = end;
             }
@@ -651,11 +652,13 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     }
     for (; i < before.size(); ++i) went(i);
     for (; j < now.size(); ++j) came(j);
-    // Floors: unchanged opaque interface operations above every moving one.
+    // Floors: unchanged interface operations above every moving one, where
+    // they paint over whatever lies below (an opaque box, or a panel's
+    // opaque middle within its soft edge).
     for (const auto& [b, n] : pairs_) {
-        if (b == SIZE_MAX || n == SIZE_MAX || n < last_movable || !now[n].opaque || !same_op(before[b], now[n]))
+        if (b == SIZE_MAX || n == SIZE_MAX || n < last_movable || now[n].cover.empty() || !same_op(before[b], now[n]))
             continue;
-        const IRect& f = now[n].box;
+        const IRect& f = now[n].cover;
         const int tx0 = (f.x0 + kTile - 1) / kTile, ty0 = (f.y0 + kTile - 1) / kTile;  // tiles wholly inside
         for (int ty = ty0; ty < f.y1 / kTile; ++ty)
             for (int tx = tx0; tx < f.x1 / kTile; ++tx)
@@ -895,10 +898,21 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
         const std::uint8_t* srow = px + static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) * 4u;
         std::uint8_t* drow = pixel_at(frame_, area.x0, y);
         auto texel = [&](int i) { return srow + static_cast<std::size_t>(cols[i]) * 4u; };
-        auto blend = [&](int from, int to) {
+        auto blend_run = [&](int from, int to) {
             if (from >= to) return;
             for (int i = from; i < to; ++i) std::memcpy(span + (i - from), texel(i), 4);
             blend_span(drow + static_cast<std::size_t>(from) * 4u, span, to - from, op.r, op.g, op.b, op.a);
+        };
+        // The pixels of the clear run keep the frame's (blending them gives exactly that).
+        int clear_first = last, clear_last = last;
+        if (row.clear_lo < row.clear_hi) columns_of(row.clear_lo, row.clear_hi, clear_first, clear_last);
+        auto blend = [&](int from, int to) {
+            if (clear_first >= clear_last || to <= clear_first || from >= clear_last) {
+                blend_run(from, to);
+                return;
+            }
+            blend_run(from, clear_first);
+            blend_run(clear_last, to);
         };
         blend(first, solid_first);
         if (solid_first < solid_last) {

@@ -99,38 +99,45 @@ TEST(RenderBlend, EveryPixelOfEveryRowLengthIsTheTintedArtOverTheFrame) {
 // One sprite over the opaque ground, drawn with a look.
 class One : public eng::Behaviour, public eng::Drawable {
 public:
+    std::string art = "z7";
     eng::Rect rect{};
     eng::SpriteLook look{};
     eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
     void draw(eng::RenderContext& c) override {
         c.fill_rect({0, 0, 720, 1280}, kGround);
-        c.draw_sprite("z7", rect, look);
+        c.draw_sprite(art, rect, look);
     }
 };
 
-// A plain sprite's clear texels are skipped and its opaque ones copied, a
-// row at a time in runs found through the scaling: every pixel must still
-// be the formula's, at whole-texel scales either way round.
+// A plain sprite's clear texels are skipped (at its rows' ends and a
+// frame's hollow middle) and its opaque ones copied, a row at a time in runs
+// found through the scaling: every pixel must still be the formula's, at
+// whole-texel scales either way round.
 TEST(RenderBlend, PlainSpritesSkipClearTexelsAndCopyOpaqueOnesExactly) {
-    const eng::Image art = eng::generate_art("z7");
-    ASSERT_TRUE(art.valid());
     struct Case {
         const char* name;
+        const char* art;
         int scale;
         bool flip_x, flip_y;
         eng::Rgba tint;
         float alpha;
     };
     const Case cases[] = {
-        {"plain", 1, false, false, {255, 255, 255, 255}, 1.0f},
-        {"plain, three times and mirrored", 3, true, false, {255, 255, 255, 255}, 1.0f},
-        {"plain, twice and upside down", 2, false, true, {255, 255, 255, 255}, 1.0f},
-        {"tinted, unfaded", 2, true, true, {200, 150, 100, 255}, 1.0f},
-        {"faded", 1, false, false, {255, 255, 255, 255}, 0.5f},
+        {"plain", "z7", 1, false, false, {255, 255, 255, 255}, 1.0f},
+        {"plain, three times and mirrored", "z7", 3, true, false, {255, 255, 255, 255}, 1.0f},
+        {"plain, twice and upside down", "z7", 2, false, true, {255, 255, 255, 255}, 1.0f},
+        {"tinted, unfaded", "z7", 2, true, true, {200, 150, 100, 255}, 1.0f},
+        {"faded", "z7", 1, false, false, {255, 255, 255, 255}, 0.5f},
+        {"a hollow frame", "frame_popup", 1, false, false, {255, 255, 255, 255}, 1.0f},
+        {"a hollow frame, three times, mirrored and tinted", "frame_popup", 3, true, false, {200, 150, 100, 255}, 1.0f},
+        {"a hollow frame, faded", "frame_popup", 2, false, true, {255, 255, 255, 255}, 0.5f},
     };
     for (const Case& c : cases) {
+        const eng::Image art = eng::generate_art(c.art);
+        ASSERT_TRUE(art.valid()) << c.art;
         eng::World world;
         One* one = world.create("one")->add<One>();
+        one->art = c.art;
         one->rect = {37.0f, 60.0f, static_cast<float>(art.width * c.scale), static_cast<float>(art.height * c.scale)};
         one->look.flip_x = c.flip_x;
         one->look.flip_y = c.flip_y;
