@@ -880,6 +880,9 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
     const bool untinted = op.r == 255 && op.g == 255 && op.b == 255;
     const std::size_t row_bytes = static_cast<std::size_t>(frame_.width) * 4u;
     int solid_sy = -1, solid_y = -1;  // the source row and frame row of the last solid part drawn
+    // The source row whose texels span_ holds, each at its column: a
+    // stretched sprite's rows repeat, and so do their texels.
+    int gathered_sy = -1;
     float dv = (op.sv1 - op.sv0) / op.dst_h;
     for (int y = area.y0; y < area.y1; ++y) {
         float t = (static_cast<float>(y - op.sy) + 0.5f - op.dst_y) * dv;
@@ -898,10 +901,12 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
         const std::uint8_t* srow = px + static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) * 4u;
         std::uint8_t* drow = pixel_at(frame_, area.x0, y);
         auto texel = [&](int i) { return srow + static_cast<std::size_t>(cols[i]) * 4u; };
+        const bool gathered = sy == gathered_sy;
         auto blend_run = [&](int from, int to) {
             if (from >= to) return;
-            for (int i = from; i < to; ++i) std::memcpy(span + (i - from), texel(i), 4);
-            blend_span(drow + static_cast<std::size_t>(from) * 4u, span, to - from, op.r, op.g, op.b, op.a);
+            if (!gathered)
+                for (int i = from; i < to; ++i) std::memcpy(span + i, texel(i), 4);
+            blend_span(drow + static_cast<std::size_t>(from) * 4u, span + from, to - from, op.r, op.g, op.b, op.a);
         };
         // The pixels of the clear run keep the frame's (blending them gives exactly that).
         int clear_first = last, clear_last = last;
@@ -931,6 +936,7 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
             solid_y = y;
         }
         blend(solid_last, last);
+        gathered_sy = sy;
     }
 }
 
