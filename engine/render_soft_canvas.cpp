@@ -993,8 +993,14 @@ void SoftCanvas::draw_text_op(const Op& op, const IRect& area) {
         const std::uint8_t* srow = op.coverage + static_cast<std::size_t>(y - op.sy - op.oy) *
                                                      static_cast<std::size_t>(op.turn_x0) +
                                                  static_cast<std::size_t>(area.x0 - op.sx - op.ox);
-        for (int i = 0; i < n; ++i) span[i] = pack(255, 255, 255, srow[i]);
-        blend_span(pixel_at(frame_, area.x0, y), span, n, op.r, op.g, op.b, op.a);
+        // Uncovered pixels at the row's ends (the line's margins, above and
+        // below the ink) keep the frame's: blending them gives exactly that.
+        int lo = 0, hi = n;
+        while (lo < hi && srow[lo] == 0) ++lo;
+        while (hi > lo && srow[hi - 1] == 0) --hi;
+        if (lo == hi) continue;
+        for (int i = lo; i < hi; ++i) span[i - lo] = pack(255, 255, 255, srow[i]);
+        blend_span(pixel_at(frame_, area.x0 + lo, y), span, hi - lo, op.r, op.g, op.b, op.a);
     }
 }
 

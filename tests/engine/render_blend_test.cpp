@@ -9,6 +9,7 @@
 
 #include "engine/art_atlas.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/font_library.hpp"
 #include "engine/render_context.hpp"
 #include "engine/render_software.hpp"
 #include "engine/world.hpp"
@@ -102,10 +103,13 @@ public:
     std::string art = "z7";
     eng::Rect rect{};
     eng::SpriteLook look{};
+    std::string text;  // drawn at the rectangle's corner instead of the art
+    eng::TextStyle style{};
     eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
     void draw(eng::RenderContext& c) override {
         c.fill_rect({0, 0, 720, 1280}, kGround);
-        c.draw_sprite(art, rect, look);
+        if (!text.empty()) c.draw_text(text, {rect.x, rect.y}, style);
+        else c.draw_sprite(art, rect, look);
     }
 };
 
@@ -174,6 +178,43 @@ TEST(RenderBlend, PlainSpritesSkipClearTexelsAndCopyOpaqueOnesExactly) {
         EXPECT_GT(partial, 20u) << c.name;
         EXPECT_EQ(differ, 0u) << c.name;
     }
+}
+
+// A line of text is its glyphs' coverage as the alpha of its colour over
+// the frame, whatever part of each row is left out as uncovered.
+TEST(RenderBlend, TextIsItsCoverageInItsColourOverTheFrame) {
+    static eng::FontLibrary fonts;
+    const std::string line = "  Kills 1,234 ";
+    constexpr int kSize = 36;
+    eng::Image glyphs;
+    ASSERT_TRUE(fonts.rasterize(line, kSize, 0, glyphs) && glyphs.valid());
+    eng::World world;
+    world.services().set<eng::FontLibrary>(&fonts);
+    One* one = world.create("line")->add<One>();
+    one->text = line;
+    one->rect = {static_cast<float>(kX), static_cast<float>(kY), 0.0f, 0.0f};
+    one->style.font_size = kSize;
+    one->style.color = kTint;
+    eng::SoftwareRenderer renderer;
+    renderer.render(world);
+    eng::Image frame;
+    ASSERT_TRUE(renderer.capture_frame(frame));
+    const std::uint8_t ground[3] = {kGround.r, kGround.g, kGround.b};
+    const std::uint8_t colour[3] = {kTint.r, kTint.g, kTint.b};
+    std::size_t clear = 0, inked = 0, differ = 0;
+    for (int y = 0; y < glyphs.height; ++y) {
+        for (int x = 0; x < glyphs.width; ++x) {
+            const std::uint8_t coverage = glyphs.pixel(x, y).a;
+            const std::uint32_t sa = mul255(coverage, kTint.a);
+            const std::uint8_t* d = frame.rgba.data() + (static_cast<std::size_t>(kY + y) * frame.width + kX + x) * 4u;
+            clear += coverage == 0;
+            inked += coverage != 0;
+            for (int ch = 0; ch < 3; ++ch) differ += d[ch] != mul255(colour[ch], sa) + mul255(ground[ch], 255u - sa);
+        }
+    }
+    EXPECT_GT(clear, 1000u) << "the line has uncovered margins";
+    EXPECT_GT(inked, 500u);
+    EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace
