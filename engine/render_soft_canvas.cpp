@@ -220,16 +220,17 @@ const SoftCanvas::Art& SoftCanvas::art(std::string_view name) {
             while (hi > lo && at(hi - 1) == 0) --hi;
             row.lo = lo;
             row.hi = hi;
+            // The longest runs of opaque and of clear texels.
             for (int x = lo; x < hi;) {
-                if (at(x) != 255) {
-                    ++x;
-                    continue;
-                }
+                const std::uint8_t kind = at(x);
                 int end = x;
-                while (end < hi && at(end) == 255) ++end;
-                if (end - x > row.solid_hi - row.solid_lo) {
+                while (end < hi && at(end) == kind) ++end;
+                if (kind == 255 && end - x > row.solid_hi - row.solid_lo) {
                     row.solid_lo = x;
                     row.solid_hi = end;
+                } else if (kind == 0 && end - x > row.clear_hi - row.clear_lo) {
+                    row.clear_lo = x;
+                    row.clear_hi = end;
                 }
                 x = end;
             }
@@ -651,11 +652,13 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     }
     for (; i < before.size(); ++i) went(i);
     for (; j < now.size(); ++j) came(j);
-    // Floors: unchanged opaque interface operations above every moving one.
+    // Floors: unchanged interface operations above every moving one, where
+    // they paint over whatever lies below (an opaque box, or a panel's
+    // opaque middle within its soft edge).
     for (const auto& [b, n] : pairs_) {
-        if (b == SIZE_MAX || n == SIZE_MAX || n < last_movable || !now[n].opaque || !same_op(before[b], now[n]))
+        if (b == SIZE_MAX || n == SIZE_MAX || n < last_movable || now[n].cover.empty() || !same_op(before[b], now[n]))
             continue;
-        const IRect& f = now[n].box;
+        const IRect& f = now[n].cover;
         const int tx0 = (f.x0 + kTile - 1) / kTile, ty0 = (f.y0 + kTile - 1) / kTile;  // tiles wholly inside
         for (int ty = ty0; ty < f.y1 / kTile; ++ty)
             for (int tx = tx0; tx < f.x1 / kTile; ++tx)
@@ -877,6 +880,9 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
     const bool untinted = op.r == 255 && op.g == 255 && op.b == 255;
     const std::size_t row_bytes = static_cast<std::size_t>(frame_.width) * 4u;
     int solid_sy = -1, solid_y = -1;  // the source row and frame row of the last solid part drawn
+    // The source row whose texels span_ holds, each at its column: a
+    // stretched sprite's rows repeat, and so do their texels.
+    int gathered_sy = -1;
     float dv = (op.sv1 - op.sv0) / op.dst_h;
     for (int y = area.y0; y < area.y1; ++y) {
         float t = (static_cast<float>(y - op.sy) + 0.5f - op.dst_y) * dv;
@@ -895,10 +901,23 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
         const std::uint8_t* srow = px + static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) * 4u;
         std::uint8_t* drow = pixel_at(frame_, area.x0, y);
         auto texel = [&](int i) { return srow + static_cast<std::size_t>(cols[i]) * 4u; };
-        auto blend = [&](int from, int to) {
+        const bool gathered = sy == gathered_sy;
+        auto blend_run = [&](int from, int to) {
             if (from >= to) return;
-            for (int i = from; i < to; ++i) std::memcpy(span + (i - from), texel(i), 4);
-            blend_span(drow + static_cast<std::size_t>(from) * 4u, span, to - from, op.r, op.g, op.b, op.a);
+            if (!gathered)
+                for (int i = from; i < to; ++i) std::memcpy(span + i, texel(i), 4);
+            blend_span(drow + static_cast<std::size_t>(from) * 4u, span + from, to - from, op.r, op.g, op.b, op.a);
+        };
+        // The pixels of the clear run keep the frame's (blending them gives exactly that).
+        int clear_first = last, clear_last = last;
+        if (row.clear_lo < row.clear_hi) columns_of(row.clear_lo, row.clear_hi, clear_first, clear_last);
+        auto blend = [&](int from, int to) {
+            if (clear_first >= clear_last || to <= clear_first || from >= clear_last) {
+                blend_run(from, to);
+                return;
+            }
+            blend_run(from, clear_first);
+            blend_run(clear_last, to);
         };
         blend(first, solid_first);
         if (solid_first < solid_last) {
@@ -917,6 +936,7 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
             solid_y = y;
         }
         blend(solid_last, last);
+        gathered_sy = sy;
     }
 }
 
@@ -973,8 +993,14 @@ void SoftCanvas::draw_text_op(const Op& op, const IRect& area) {
         const std::uint8_t* srow = op.coverage + static_cast<std::size_t>(y - op.sy - op.oy) *
                                                      static_cast<std::size_t>(op.turn_x0) +
                                                  static_cast<std::size_t>(area.x0 - op.sx - op.ox);
-        for (int i = 0; i < n; ++i) span[i] = pack(255, 255, 255, srow[i]);
-        blend_span(pixel_at(frame_, area.x0, y), span, n, op.r, op.g, op.b, op.a);
+        // Uncovered pixels at the row's ends (the line's margins, above and
+        // below the ink) keep the frame's: blending them gives exactly that.
+        int lo = 0, hi = n;
+        while (lo < hi && srow[lo] == 0) ++lo;
+        while (hi > lo && srow[hi - 1] == 0) --hi;
+        if (lo == hi) continue;
+        for (int i = lo; i < hi; ++i) span[i - lo] = pack(255, 255, 255, srow[i]);
+        blend_span(pixel_at(frame_, area.x0 + lo, y), span, hi - lo, op.r, op.g, op.b, op.a);
     }
 }
 

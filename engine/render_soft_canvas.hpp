@@ -99,11 +99,13 @@ private:
         bool drawable() const { return !coverage.empty(); }
     };
     // One row of art: the columns [lo, hi) that are not wholly clear (lo ==
-    // hi: the row is clear), and its longest run of opaque texels [solid_lo,
-    // solid_hi) inside them. A clear texel leaves the frame as it is and an
-    // opaque one drawn plain replaces it, so only the rest needs blending.
+    // hi: the row is clear), its longest run of opaque texels [solid_lo,
+    // solid_hi) and its longest run of clear ones [clear_lo, clear_hi) (a
+    // frame's hollow middle) inside them. A clear texel leaves the frame as
+    // it is and an opaque one drawn plain replaces it, so only the rest
+    // needs blending.
     struct ArtRow {
-        std::int32_t lo = 0, hi = 0, solid_lo = 0, solid_hi = 0;
+        std::int32_t lo = 0, hi = 0, solid_lo = 0, solid_hi = 0, clear_lo = 0, clear_hi = 0;
     };
     struct Art {
         Image image;

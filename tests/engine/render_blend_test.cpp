@@ -9,6 +9,7 @@
 
 #include "engine/art_atlas.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/font_library.hpp"
 #include "engine/render_context.hpp"
 #include "engine/render_software.hpp"
 #include "engine/world.hpp"
@@ -99,38 +100,48 @@ TEST(RenderBlend, EveryPixelOfEveryRowLengthIsTheTintedArtOverTheFrame) {
 // One sprite over the opaque ground, drawn with a look.
 class One : public eng::Behaviour, public eng::Drawable {
 public:
+    std::string art = "z7";
     eng::Rect rect{};
     eng::SpriteLook look{};
+    std::string text;  // drawn at the rectangle's corner instead of the art
+    eng::TextStyle style{};
     eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
     void draw(eng::RenderContext& c) override {
         c.fill_rect({0, 0, 720, 1280}, kGround);
-        c.draw_sprite("z7", rect, look);
+        if (!text.empty()) c.draw_text(text, {rect.x, rect.y}, style);
+        else c.draw_sprite(art, rect, look);
     }
 };
 
-// A plain sprite's clear texels are skipped and its opaque ones copied, a
-// row at a time in runs found through the scaling: every pixel must still
-// be the formula's, at whole-texel scales either way round.
+// A plain sprite's clear texels are skipped (at its rows' ends and a
+// frame's hollow middle) and its opaque ones copied, a row at a time in runs
+// found through the scaling: every pixel must still be the formula's, at
+// whole-texel scales either way round.
 TEST(RenderBlend, PlainSpritesSkipClearTexelsAndCopyOpaqueOnesExactly) {
-    const eng::Image art = eng::generate_art("z7");
-    ASSERT_TRUE(art.valid());
     struct Case {
         const char* name;
+        const char* art;
         int scale;
         bool flip_x, flip_y;
         eng::Rgba tint;
         float alpha;
     };
     const Case cases[] = {
-        {"plain", 1, false, false, {255, 255, 255, 255}, 1.0f},
-        {"plain, three times and mirrored", 3, true, false, {255, 255, 255, 255}, 1.0f},
-        {"plain, twice and upside down", 2, false, true, {255, 255, 255, 255}, 1.0f},
-        {"tinted, unfaded", 2, true, true, {200, 150, 100, 255}, 1.0f},
-        {"faded", 1, false, false, {255, 255, 255, 255}, 0.5f},
+        {"plain", "z7", 1, false, false, {255, 255, 255, 255}, 1.0f},
+        {"plain, three times and mirrored", "z7", 3, true, false, {255, 255, 255, 255}, 1.0f},
+        {"plain, twice and upside down", "z7", 2, false, true, {255, 255, 255, 255}, 1.0f},
+        {"tinted, unfaded", "z7", 2, true, true, {200, 150, 100, 255}, 1.0f},
+        {"faded", "z7", 1, false, false, {255, 255, 255, 255}, 0.5f},
+        {"a hollow frame", "frame_popup", 1, false, false, {255, 255, 255, 255}, 1.0f},
+        {"a hollow frame, three times, mirrored and tinted", "frame_popup", 3, true, false, {200, 150, 100, 255}, 1.0f},
+        {"a hollow frame, faded", "frame_popup", 2, false, true, {255, 255, 255, 255}, 0.5f},
     };
     for (const Case& c : cases) {
+        const eng::Image art = eng::generate_art(c.art);
+        ASSERT_TRUE(art.valid()) << c.art;
         eng::World world;
         One* one = world.create("one")->add<One>();
+        one->art = c.art;
         one->rect = {37.0f, 60.0f, static_cast<float>(art.width * c.scale), static_cast<float>(art.height * c.scale)};
         one->look.flip_x = c.flip_x;
         one->look.flip_y = c.flip_y;
@@ -167,6 +178,43 @@ TEST(RenderBlend, PlainSpritesSkipClearTexelsAndCopyOpaqueOnesExactly) {
         EXPECT_GT(partial, 20u) << c.name;
         EXPECT_EQ(differ, 0u) << c.name;
     }
+}
+
+// A line of text is its glyphs' coverage as the alpha of its colour over
+// the frame, whatever part of each row is left out as uncovered.
+TEST(RenderBlend, TextIsItsCoverageInItsColourOverTheFrame) {
+    static eng::FontLibrary fonts;
+    const std::string line = "  Kills 1,234 ";
+    constexpr int kSize = 36;
+    eng::Image glyphs;
+    ASSERT_TRUE(fonts.rasterize(line, kSize, 0, glyphs) && glyphs.valid());
+    eng::World world;
+    world.services().set<eng::FontLibrary>(&fonts);
+    One* one = world.create("line")->add<One>();
+    one->text = line;
+    one->rect = {static_cast<float>(kX), static_cast<float>(kY), 0.0f, 0.0f};
+    one->style.font_size = kSize;
+    one->style.color = kTint;
+    eng::SoftwareRenderer renderer;
+    renderer.render(world);
+    eng::Image frame;
+    ASSERT_TRUE(renderer.capture_frame(frame));
+    const std::uint8_t ground[3] = {kGround.r, kGround.g, kGround.b};
+    const std::uint8_t colour[3] = {kTint.r, kTint.g, kTint.b};
+    std::size_t clear = 0, inked = 0, differ = 0;
+    for (int y = 0; y < glyphs.height; ++y) {
+        for (int x = 0; x < glyphs.width; ++x) {
+            const std::uint8_t coverage = glyphs.pixel(x, y).a;
+            const std::uint32_t sa = mul255(coverage, kTint.a);
+            const std::uint8_t* d = frame.rgba.data() + (static_cast<std::size_t>(kY + y) * frame.width + kX + x) * 4u;
+            clear += coverage == 0;
+            inked += coverage != 0;
+            for (int ch = 0; ch < 3; ++ch) differ += d[ch] != mul255(colour[ch], sa) + mul255(ground[ch], 255u - sa);
+        }
+    }
+    EXPECT_GT(clear, 1000u) << "the line has uncovered margins";
+    EXPECT_GT(inked, 500u);
+    EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace

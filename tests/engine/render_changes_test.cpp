@@ -262,6 +262,8 @@ TEST_F(RenderChanges, APlateHidesOnlyWhatLiesUnderItsOpaqueMiddle) {
     EXPECT_EQ(differ, 0u) << "under a clear texel the frame is as without the plate";
 }
 
+constexpr Rect kShakePlate{208, 896, 320, 240};
+
 // A camera shake moves the world's picture: interface over it, with an
 // opaque header that hides a part of it.
 class ShakeInterface : public eng::Behaviour, public eng::Drawable {
@@ -269,9 +271,17 @@ public:
     std::string label = "Kills 12";
     float header_tint = 60.0f;
     bool dimmed = false;  // a popup's see-through dimmer over the whole frame, and its box
+    bool plate = false;   // a rounded plate over the field (opaque but for its corners and edge), a label on it
+    std::string plate_label = "Claim";
     eng::DrawKey draw_key() const override { return {eng::DrawKey::kUiLayer, 0.0f}; }
     void draw(eng::RenderContext& c) override {
         c.fill_rect({0, 0, 720, 160}, {static_cast<std::uint8_t>(header_tint), 20, 20, 255});
+        if (plate) {
+            c.draw_sprite("btn_plate", kShakePlate, {});
+            eng::TextStyle on;
+            on.font_size = 32;
+            c.draw_text(plate_label, {360, 1000}, (on.align = eng::TextAlign::Center, on));
+        }
         c.draw_sprite("Icon_Gem", {20, 30, 90, 90}, {});
         eng::SpriteLook glass;
         glass.alpha = 0.6f;
@@ -327,6 +337,10 @@ TEST_F(ShakeFrames, AShakeFrameEqualsTheWholeFrameAtTheSameRoundedOffset) {
         {"a world sprite moves under it while it shakes", [&] { zombie->set_position({-140.0f, 110.0f}); camera->set_shake({-4.0f, 5.0f}); }},
         {"the interface changes under it while it shakes", [&] { ui->label = "Kills 14"; camera->set_shake({2.0f, 2.0f}); }},
         {"the dimmer goes while it shakes", [&] { ui->dimmed = false; camera->set_shake({-3.0f, -3.0f}); }},
+        {"a plate comes over the field", [&] { ui->plate = true; }},
+        {"a shake under the plate", [&] { camera->set_shake({6.0f, -5.0f}); }},
+        {"a world sprite moves under it while it shakes", [&] { zombie->set_position({20.0f, -150.0f}); camera->set_shake({-5.0f, 4.0f}); }},
+        {"the plate's label changes while it shakes", [&] { ui->plate_label = "Claimed"; camera->set_shake({3.0f, 7.0f}); }},
     };
     for (const auto& [name, change] : steps) {
         change();
@@ -353,6 +367,26 @@ TEST_F(ShakeFrames, AShakeDrawsOnlyTheUncoveredEdgesAndWhatLiesOverTheWorld) {
     kept.render(world);
     EXPECT_GT(kept.changed_pixels(), 0u);
     EXPECT_LT(kept.changed_pixels(), whole / 6) << "under the dimmer too, most of the field moved";
+}
+
+// A panel over the field whose middle is opaque but whose corners and edge
+// are not keeps the pixels of its middle while the field moves below.
+TEST_F(ShakeFrames, AShakeKeepsWhatLiesUnderAnUnchangedPanelsOpaqueMiddle) {
+    auto shaken = [&](bool plate) {
+        ui->plate = plate;
+        camera->set_shake({});
+        kept.render(world);
+        camera->set_shake({5.0f, -4.0f});
+        kept.render(world);
+        return kept.changed_pixels();
+    };
+    const std::size_t without = shaken(false);
+    const std::size_t with = shaken(true);
+    const auto plate = static_cast<std::size_t>(kShakePlate.w * kShakePlate.h);
+    // Drawn again, its tiles would add more than the plate's pixels (its edge
+    // tiles stick out); kept, only its edge and label are drawn.
+    EXPECT_LT(with, without + plate * 7 / 8) << "the plate's middle was drawn again";
+    expect_same_as_whole("after the shake under the plate");
 }
 
 }  // namespace
