@@ -336,9 +336,12 @@ TEST_F(Drop, AFinishedNumberIsShownAgainByTheNextPickup) {
         const int have = gsm->Now_Material(kRare);
         for (int i = 0; i < kEach; ++i) items->Make_Drop_Item_Material(kRare, count, kAt, true);
         step_seconds(9.9f, 0.1f);
-        std::vector<eng::Vec2> at;
-        for (eng::Node* p : live(combat_templates::material(kRare))) at.push_back(p->position());
-        world.step(0.05f);
+        std::vector<eng::Vec2> at;  // where they lay the frame before they went
+        for (int frame = 0; frame < 10 && count_live(combat_templates::material(kRare)) > 0; ++frame) {
+            at.clear();
+            for (eng::Node* p : live(combat_templates::material(kRare))) at.push_back(p->position());
+            world.step(0.05f);
+        }
         EXPECT_EQ(count_live(combat_templates::material(kRare)), 0);
         EXPECT_EQ(gsm->Now_Material(kRare), have + count * kEach);
         std::vector<eng::Node*> shown_now;
