@@ -28,5 +28,13 @@ void Float_Up::update() {
         }
     }
     for (eng::Sprite* s : sprites_) s->set_alpha(a < 0.0f ? 0.0f : a);
-    if (age_ >= Life) node().destroy();
+    if (age_ < Life) return;
+    if (Reused) node().set_active(false);
+    else node().destroy();
+}
+
+void Float_Up::restart() {
+    age_ = 0.0f;
+    node().set_local_scale({1.0f, 1.0f});
+    for (eng::Sprite* s : sprites_) s->set_alpha(1.0f);
 }

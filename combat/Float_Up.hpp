@@ -16,8 +16,13 @@ public:
     float Speed = 1.2f;  // world units per second upwards
     float Life = 0.8f;
     float Pop = 1.0f;  // scale at the start, settling to 1 over the first 0.15 s
+    // Set by a spawner that reuses its numbers: at the end of its life the
+    // object is switched off, waiting for the next number, not destroyed.
+    bool Reused = false;
     void update() override;
     float age() const { return age_; }
+    // Its life from the start again, fully shown (a reused number).
+    void restart();
 
 private:
     float age_ = 0.0f;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/Float_Up.hpp"
 #include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Img_Text.hpp"
@@ -145,9 +146,51 @@ eng::Node* ItemManager::spawn(const std::string& name, eng::Vec2 pos) {
 void ItemManager::show_number(const std::string& tmpl, int value, eng::Vec2 pos) {
     // Number templates keep their own rotation.
     if (tmpl.empty()) return;
-    eng::Node* n = world().instantiate(tmpl, pos);
-    if (n == nullptr) return;
+    eng::Node* n = reuse_number(tmpl, pos);
+    if (n == nullptr) {
+        n = world().instantiate(tmpl, pos);
+        if (n == nullptr) return;
+        keep_number(tmpl, *n);
+    }
     if (Img_Text* t = n->get<Img_Text>()) t->SetTextData(value);
+}
+
+eng::Node* ItemManager::reuse_number(const std::string& tmpl, eng::Vec2 pos) {
+    const auto it = numbers_.find(tmpl);
+    if (it == numbers_.end()) return nullptr;
+    std::deque<std::uint64_t>& ids = it->second;
+    while (!ids.empty()) {
+        eng::Node* n = world().by_id(ids.front());
+        if (n == nullptr || n->is_destroyed()) {  // gone some other way
+            ids.pop_front();
+            continue;
+        }
+        if (n->active_self()) return nullptr;  // the oldest still floats
+        ids.pop_front();
+        ids.push_back(n->id());
+        n->set_position(pos);
+        if (auto* f = n->get<Float_Up>()) f->restart();
+        n->set_active(true);
+        return n;
+    }
+    return nullptr;
+}
+
+void ItemManager::keep_number(const std::string& tmpl, eng::Node& n) {
+    // Only a number whose components a restart sets back wholly: a float and
+    // digits (a coin number's sound plays once, at its creation).
+    Float_Up* f = nullptr;
+    for (const auto& b : n.behaviours()) {
+        if (auto* up = dynamic_cast<Float_Up*>(b.get())) {
+            f = up;
+        } else if (dynamic_cast<Img_Text*>(b.get()) == nullptr) {
+            return;
+        }
+    }
+    std::deque<std::uint64_t>& ids = numbers_[tmpl];
+    if (f == nullptr || ids.size() >= kKeptNumbers) return;
+    f->Reused = true;
+    ids.push_back(n.id());
 }
 
 // ---------------------------------------------------------------- numbers

@@ -8,8 +8,11 @@
 // Registers itself in `instance` and as the world's IShotFeedback in its
 // start step, and fills the wallet controller's supply-drone slots.
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "combat/ItemManager_Hooks.hpp"
@@ -103,6 +106,8 @@ public:
 
 private:
     void show_number(const std::string& tmpl, int value, eng::Vec2 pos);
+    eng::Node* reuse_number(const std::string& tmpl, eng::Vec2 pos);
+    void keep_number(const std::string& tmpl, eng::Node& n);
     int pref(std::string_view key) const;
     void register_hooks();
     void fly_waiting_rewards();
@@ -114,6 +119,11 @@ private:
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;
     std::string unflown_rewards_;  // the waiting list, until its removal is stored
+    // Floating numbers shown again once their float is over, by template, in
+    // the order they were shown: all of one template float alike long, so
+    // the oldest is the first free. A burst of pickups then makes no objects.
+    std::unordered_map<std::string, std::deque<std::uint64_t>> numbers_;
+    static constexpr std::size_t kKeptNumbers = 512;          // per template
     eng::Registration<IShotFeedback> feedback_registration_;  // the shots' feedback service
     eng::HookHandles handles_;                                // the wallet controller's slots this spawner fills
     eng::Registration<ItemManager> registration_;

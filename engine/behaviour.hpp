@@ -160,6 +160,9 @@ private:
     bool skips_update_ = false;       // its update is Behaviour's empty one
     bool skips_late_update_ = false;  // likewise its late_update
     std::size_t world_index_ = 0;
+    // Its routines still alive, in start order: stopping or asking about a
+    // behaviour's routines reads these, not every routine of the world.
+    std::vector<RoutineSlot*> routines_;
     // Made at the first handler: most behaviours of a lobby have none.
     std::unique_ptr<std::vector<Handler>> handlers_;
 };

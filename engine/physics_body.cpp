@@ -10,7 +10,7 @@ namespace eng {
 RigidBody::RigidBody(BodyType type) : type_(type) {}
 
 RigidBody::~RigidBody() {
-    if (handle_ != nullptr) handle_->owner->remove_body(*this);
+    if (handle_ != nullptr) handle_->owner->remove_body(*this, false);
 }
 
 void RigidBody::on_enable() {

@@ -46,6 +46,7 @@ struct PhysBody {
     // and it costs the step no contacts. Waking it (its awake flag set)
     // hands it back at the next step.
     bool parked = false;
+    std::size_t slot = 0;  // its place in Impl::bodies
 };
 
 // Wakes the body and starts its sleep count again, as the solver's SetAwake does.
@@ -67,6 +68,7 @@ struct PhysShape {
     bool trigger = false;                     // as built, so the trigger pass reads no collider
     bool dirty = true;
     Vec2 built_scale{1.0f, 1.0f};
+    std::size_t slot = 0;  // its place in Impl::shapes
 };
 
 }  // namespace detail
@@ -78,6 +80,9 @@ struct PhysicsWorld::Impl {
     b2World solver;
     std::vector<std::unique_ptr<detail::PhysBody>> bodies;   // RigidBody bodies
     std::vector<std::unique_ptr<detail::PhysShape>> shapes;  // registered colliders
+    // A removed body or collider leaves a null in its list, squeezed out at
+    // the next step: a frame that removes many does not move the lists for each.
+    std::size_t removed_bodies = 0, removed_shapes = 0;
 
     // Current trigger overlaps by (smaller serial, larger serial).
     struct Pair {

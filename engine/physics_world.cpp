@@ -245,8 +245,10 @@ PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& s : impl_->shapes) s->collider->handle_ = nullptr;
+    for (auto& s : impl_->shapes)
+        if (s) s->collider->handle_ = nullptr;
     for (auto& b : impl_->bodies) {
+        if (!b) continue;
         RigidBody* rb = b->rigid;
         rb->velocity_ = from_solver(b->body->GetLinearVelocity(), impl_->settings.units_per_meter);
         rb->angular_velocity_ = rad_to_deg(b->body->GetAngularVelocity());
@@ -304,14 +306,16 @@ void PhysicsWorld::add_body(RigidBody& rb) {
     pb->synced_rotation = node.rotation();
     rb.handle_ = pb.get();
     update_mass(*pb);
+    pb->slot = impl_->bodies.size();
     impl_->bodies.push_back(std::move(pb));
     // Its node's colliders move onto it at the next step.
-    for (auto& s : impl_->shapes) {
-        if (s->node == &node) s->dirty = true;
+    for (const auto& b : node.behaviours()) {
+        const auto* c = dynamic_cast<const Collider*>(b.get());
+        if (c != nullptr && c->handle_ != nullptr) c->handle_->dirty = true;
     }
 }
 
-void PhysicsWorld::remove_body(RigidBody& rb) {
+void PhysicsWorld::remove_body(RigidBody& rb, bool node_intact) {
     PhysBody* pb = rb.handle_;
     if (pb == nullptr) return;
     const float upm = impl_->settings.units_per_meter;
@@ -322,16 +326,26 @@ void PhysicsWorld::remove_body(RigidBody& rb) {
     for (b2Fixture* f = pb->body->GetFixtureList(); f != nullptr; f = f->GetNext())
         drop_resting(*impl_, *impl_->shape_of(f));
     wake_resting_near_body(*impl_, pb->body);
-    for (auto& s : impl_->shapes) {
-        if (s->body == pb) {
+    const auto release = [pb](PhysShape* s) {
+        if (s != nullptr && s->body == pb) {
             s->fixture = nullptr;  // destroyed with the body
             s->body = nullptr;
             s->dirty = true;
         }
+    };
+    // Only colliders of its own node are built on it.
+    if (node_intact) {
+        for (const auto& b : pb->node->behaviours()) {
+            const auto* c = dynamic_cast<const Collider*>(b.get());
+            if (c != nullptr) release(c->handle_);
+        }
+    } else {
+        for (auto& s : impl_->shapes) release(s.get());
     }
     impl_->solver.DestroyBody(pb->body);
     rb.handle_ = nullptr;
-    std::erase_if(impl_->bodies, [pb](const std::unique_ptr<PhysBody>& b) { return b.get() == pb; });
+    impl_->bodies[pb->slot].reset();
+    ++impl_->removed_bodies;
 }
 
 void PhysicsWorld::body_changed(RigidBody& rb) {
@@ -361,6 +375,7 @@ void PhysicsWorld::add_collider(Collider& c) {
     s->node_id = c.node().id();
     s->dirty = true;
     c.handle_ = s.get();
+    s->slot = impl_->shapes.size();
     impl_->shapes.push_back(std::move(s));
 }
 
@@ -393,7 +408,8 @@ void PhysicsWorld::remove_collider(Collider& c) {
     }
     if (s->own) impl_->solver.DestroyBody(s->own->body);
     c.handle_ = nullptr;
-    std::erase_if(impl_->shapes, [s](const std::unique_ptr<PhysShape>& p) { return p.get() == s; });
+    impl_->shapes[s->slot].reset();
+    ++impl_->removed_shapes;
 }
 
 void PhysicsWorld::collider_changed(Collider& c) {
@@ -516,10 +532,20 @@ void rebuild_shape(PhysicsWorld::Impl& impl, PhysShape& s) {
     wake_resting_near(impl, s.fixture);
 }
 
+template <class T>
+void squeeze_removed(std::vector<std::unique_ptr<T>>& list, std::size_t& removed) {
+    if (removed == 0) return;
+    removed = 0;
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->slot = i;
+}
+
 // Bodies follow nodes moved by code; colliders changed since the last step
 // are rebuilt; a dynamic body that has lost or gained its last fixture leaves
 // or rejoins the solver's islands; forces added since go to the solver.
 void prepare_world(PhysicsWorld::Impl& impl) {
+    squeeze_removed(impl.bodies, impl.removed_bodies);
+    squeeze_removed(impl.shapes, impl.removed_shapes);
     for (auto& b : impl.bodies) {
         follow_node(impl, *b);
         if (b->parked && b->body->IsAwake()) unpark(impl, *b);  // woken by a push or a new velocity
@@ -787,7 +813,7 @@ std::size_t PhysicsWorld::overlap_count() const { return impl_->pairs.size(); }
 
 std::size_t PhysicsWorld::body_count() const { return static_cast<std::size_t>(impl_->solver.GetBodyCount()); }
 
-std::size_t PhysicsWorld::collider_count() const { return impl_->shapes.size(); }
+std::size_t PhysicsWorld::collider_count() const { return impl_->shapes.size() - impl_->removed_shapes; }
 
 std::size_t PhysicsWorld::resting_body_count() const { return impl_->parked_bodies; }
 
@@ -795,7 +821,7 @@ std::size_t PhysicsWorld::contact_count() const { return static_cast<std::size_t
 
 std::size_t PhysicsWorld::awake_body_count() const {
     return static_cast<std::size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](const auto& b) {
-        return b->body->GetType() != b2_staticBody && b->body->IsAwake();
+        return b && b->body->GetType() != b2_staticBody && b->body->IsAwake();
     }));
 }
 

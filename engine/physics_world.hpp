@@ -78,7 +78,9 @@ public:
     // Used by RigidBody and Collider.
     struct Impl;
     void add_body(RigidBody& body);
-    void remove_body(RigidBody& body);
+    // `node_intact` false from the body's destructor, when its node's other
+    // components may already be gone.
+    void remove_body(RigidBody& body, bool node_intact = true);
     void add_collider(Collider& collider);
     void remove_collider(Collider& collider);
     void collider_changed(Collider& collider);

@@ -544,7 +544,8 @@ void World::run_pass(Step step, PassOrder& pass, bool Behaviour::*skips) {
         for (std::size_t w = 0; w < live_bits_.size(); ++w) {
             const std::uint64_t skip = w < pass.skips.size() ? pass.skips[w] : 0;
             for (std::uint64_t bits = live_bits_[w] & ~skip; bits != 0; bits &= bits - 1) {
-                pass.order.push_back(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+                pass.order.push_back(
+                    static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
             }
         }
     }
@@ -685,6 +686,7 @@ RoutineHandle World::start_routine(Behaviour* owner, Routine routine, std::strin
     slot->current = slot->top;
     slot->top.promise().slot = slot.get();
     RoutineSlot& ref = *slot;
+    owner->routines_.push_back(&ref);
     routines_.push_back(std::move(slot));
     const RoutineHandle handle{ref.id};
     resume(ref);  // runs to its first wait now
@@ -708,6 +710,7 @@ void World::resume(RoutineSlot& slot) {
                 log_error("Routine '" + slot.name + "' failed");
             }
         }
+        if (slot.alive()) leave_owner(slot);
         slot.finished = true;
     }
     if (!slot.alive() && slot.top) {
@@ -721,8 +724,15 @@ void World::resume(RoutineSlot& slot) {
     }
 }
 
+void World::leave_owner(RoutineSlot& slot) {
+    std::vector<RoutineSlot*>& own = slot.owner->routines_;
+    const auto at = std::find(own.begin(), own.end(), &slot);
+    if (at != own.end()) own.erase(at);
+}
+
 void World::stop_slot(RoutineSlot& slot) {
     if (!slot.alive()) return;
+    leave_owner(slot);
     slot.stopped = true;
     if (!slot.running && slot.top) {
         slot.top.destroy();
@@ -732,8 +742,13 @@ void World::stop_slot(RoutineSlot& slot) {
 }
 
 void World::stop_routines(Behaviour* owner, std::string_view name, bool all) {
-    for (auto& slot : routines_) {
-        if (slot->owner == owner && slot->alive() && (all || slot->name == name)) stop_slot(*slot);
+    // Stopping one takes it off the list; one started meanwhile joins its end.
+    std::vector<RoutineSlot*>& own = owner->routines_;
+    for (std::size_t i = 0; i < own.size();) {
+        ++routines_examined_;
+        RoutineSlot& slot = *own[i];
+        if (all || slot.name == name) stop_slot(slot);
+        else ++i;
     }
 }
 
@@ -747,8 +762,9 @@ void World::stop_routine(std::uint64_t id) {
 }
 
 bool World::routine_running(const Behaviour* owner, std::string_view name) const {
-    for (const auto& slot : routines_) {
-        if (slot->owner == owner && slot->alive() && slot->name == name) return true;
+    for (const RoutineSlot* slot : owner->routines_) {
+        ++routines_examined_;
+        if (slot->name == name) return true;
     }
     return false;
 }

@@ -131,6 +131,9 @@ public:
     Renderer* renderer() const { return renderer_.get(); }
 
     std::size_t routine_count() const;  // live routines
+    // Routines looked at to stop or find a behaviour's own routines, since the
+    // world was made: it grows with a behaviour's routines, never with all of them.
+    std::uint64_t routines_examined() const { return routines_examined_; }
 
 private:
     friend class Node;
@@ -162,6 +165,7 @@ private:
     bool routine_running(const Behaviour* owner, std::string_view name) const;
     bool routine_running(std::uint64_t id) const;
     void stop_slot(RoutineSlot& slot);
+    void leave_owner(RoutineSlot& slot);  // the slot is no longer alive
     void resume(RoutineSlot& slot);
     bool ready(const RoutineSlot& slot, bool end_of_frame) const;
     void run_routines(bool end_of_frame);
@@ -220,6 +224,7 @@ private:
 
     std::uint64_t next_routine_id_ = 1;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    mutable std::uint64_t routines_examined_ = 0;
 
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;

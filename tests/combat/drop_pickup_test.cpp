@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+
 #include "combat/Img_Text.hpp"
 #include "combat/UI_EQ.hpp"
+#include "engine/sprite.hpp"
 #include "tests/combat/field_fixture.hpp"
 #include "ui/sprite.hpp"
 
@@ -319,3 +325,49 @@ TEST_F(Drop, RewardsOfSuccessiveLevelUpsLandOnDifferentSpots) {
 }
 
 }  // namespace
+
+// The numbers of a burst are shown again by the next one, once their float is
+// over: no new objects, yet each pickup still shows its own number where it
+// was collected, fully shown from the start of its float.
+TEST_F(Drop, AFinishedNumberIsShownAgainByTheNextPickup) {
+    constexpr int kRare = 26, kEach = 40;
+    const std::string tmpl = items->Sprite_Txt_Material[kRare];
+    const auto burst = [&](int count) {
+        const int have = gsm->Now_Material(kRare);
+        for (int i = 0; i < kEach; ++i) items->Make_Drop_Item_Material(kRare, count, kAt, true);
+        step_seconds(9.9f, 0.1f);
+        std::vector<eng::Vec2> at;  // where they lay the frame before they went
+        for (int frame = 0; frame < 10 && count_live(combat_templates::material(kRare)) > 0; ++frame) {
+            at.clear();
+            for (eng::Node* p : live(combat_templates::material(kRare))) at.push_back(p->position());
+            world.step(0.05f);
+        }
+        EXPECT_EQ(count_live(combat_templates::material(kRare)), 0);
+        EXPECT_EQ(gsm->Now_Material(kRare), have + count * kEach);
+        std::vector<eng::Node*> shown_now;
+        for (eng::Node* n : live(tmpl)) {
+            if (!n->active_self()) continue;
+            shown_now.push_back(n);
+            EXPECT_EQ(n->get<Img_Text>()->shown_text(), std::to_string(count));
+            const bool at_a_pickup = std::any_of(at.begin(), at.end(), [n](eng::Vec2 p) {
+                return std::abs(p.x - n->position().x) < 1.0f && std::abs(p.y - n->position().y) < 1.0f;
+            });
+            EXPECT_TRUE(at_a_pickup);
+            for (eng::Node* digit : n->children()) {
+                if (auto* s = digit->get<eng::Sprite>()) {
+                    EXPECT_EQ(s->alpha(), 1.0f);
+                }
+            }
+        }
+        EXPECT_EQ(static_cast<int>(shown_now.size()), kEach);
+        std::set<std::uint64_t> ids;
+        for (eng::Node* n : shown_now) ids.insert(n->id());
+        return ids;
+    };
+    const std::set<std::uint64_t> first = burst(2);
+    step_seconds(1.0f, 0.1f);  // their float is over
+    for (eng::Node* n : live(tmpl)) EXPECT_FALSE(n->active_self());
+    const std::set<std::uint64_t> second = burst(3);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(count_live(tmpl), kEach);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -213,5 +214,45 @@ TEST(CoreRoutine, ARoutineMayStopItselfAndDestroyItsNode) {
     world.step(kFrame);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(world.find("s"), nullptr);
+    EXPECT_EQ(world.routine_count(), 0u);
+}
+
+// A frame that destroys many objects looks only at their own routines, not
+// at every routine of the world for each one (a burst of pickups).
+TEST(CoreRoutine, DestroyingObjectsLooksOnlyAtTheirOwnRoutines) {
+    eng::World world;
+    std::vector<Runner*> many;
+    for (int i = 0; i < 200; ++i) many.push_back(world.create("m" + std::to_string(i))->add<Runner>());
+    auto* keeper = world.create("keeper")->add<Runner>();
+    world.step(kFrame);
+    for (Runner* r : many) r->start_routine(r->seconds(5.0f, "wait"), "wait");
+    keeper->start_routine(keeper->seconds(5.0f, "a"), "a");
+    keeper->start_routine(keeper->seconds(5.0f, "b"), "b");
+    keeper->start_routine(keeper->seconds(0.05f, "done"), "done");
+    world.step(kFrame);  // "done" ends and leaves its owner's routines
+    ASSERT_EQ(world.routine_count(), 202u);
+
+    // Switching off an object without routines looks at none.
+    std::uint64_t before = world.routines_examined();
+    auto* idle = world.create("idle")->add<Runner>();
+    world.step(kFrame);
+    idle->node().set_active(false);
+    EXPECT_EQ(world.routines_examined(), before);
+
+    // A stop by name and a question look at the owner's two alone, and stop only that one.
+    before = world.routines_examined();
+    keeper->stop_routine("a");
+    EXPECT_FALSE(keeper->is_routine_running("a"));
+    EXPECT_TRUE(keeper->is_routine_running("b"));
+    EXPECT_LE(world.routines_examined() - before, 4u);
+
+    before = world.routines_examined();
+    for (Runner* r : many) r->node().destroy();
+    world.step(kFrame);
+    EXPECT_EQ(world.routines_examined() - before, many.size());  // one each
+    EXPECT_EQ(world.routine_count(), 1u);
+    EXPECT_TRUE(keeper->is_routine_running("b"));
+    keeper->node().destroy();
+    world.step(kFrame);
     EXPECT_EQ(world.routine_count(), 0u);
 }
