@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Img_Text.hpp"
 #include "combat/Items.hpp"
@@ -19,6 +18,7 @@
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 
 eng::Instance<ItemManager> ItemManager::instance;
 
@@ -255,7 +255,7 @@ namespace {
 int weapon_rarity(int weapon) {
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     if (eq == nullptr) return 1;
-    return gsm_safe::call([&] { return eq->Get_Rare_Weapon(weapon); }, 1, "blueprint rarity");
+    return rule_safe::call([&] { return eq->Get_Rare_Weapon(weapon); }, 1, "blueprint rarity");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "progression/BTN_Weapon_.hpp"
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/node.hpp"
@@ -8,6 +7,7 @@
 #include "progression/GameScript_UI_Weapon.hpp"
 #include "progression/Weapon_Inventory.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"

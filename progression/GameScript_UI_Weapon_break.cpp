@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "data/DataManager.hpp"
@@ -17,6 +16,7 @@
 #include "lobby/UIEF_W_Script.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/Save_Refresh.hpp"
@@ -18,6 +17,7 @@
 #include "lobby/Game_Option.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "shop/Shop_Script.hpp"
 #include "shop/UI_TB_VIEW.hpp"
 #include "ui/label.hpp"
