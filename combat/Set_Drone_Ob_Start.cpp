@@ -69,12 +69,9 @@ void Set_Drone_Ob_Start::SetDrone_Ob() {
         eng::log_error("battle drone: level " + std::to_string(Equiped_Drone) + " has no drone body; no drone");
         return;
     }
-    std::vector<float> d;
-    try {
-        d = env_.book->Get_Total_Battle_Drone_Data_by_Level(Equiped_Drone);
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("battle drone: ") + e.what());
-    }
+    const std::vector<float> d =
+        rule_safe::call([&] { return env_.book->Get_Total_Battle_Drone_Data_by_Level(Equiped_Drone); },
+                        std::vector<float>{}, "battle drone");
     if (d.size() < 3) {
         eng::log_error("battle drone: no data for level " + std::to_string(Equiped_Drone) + "; no drone");
         return;

@@ -2,12 +2,12 @@
 
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
 #include "progression/Weapon_Inventory.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"

@@ -6,7 +6,6 @@
 #include "engine/log.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"

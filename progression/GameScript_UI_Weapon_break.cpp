@@ -16,7 +16,6 @@
 #include "lobby/UIEF_W_Script.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 

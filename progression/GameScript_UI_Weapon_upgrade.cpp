@@ -138,15 +138,12 @@ void GameScript_UI_Weapon::upgrade_attempt(bool ten_fold) {
     if (gsm->Now_Material(p->material) < need) return;
     const int weapon = *p->entry.weapon;
     const int level = p->plus;
-    const std::optional<int> rolled = [&]() -> std::optional<int> {
-        try {
+    const std::optional<int> rolled = rule_safe::call(
+        [&]() -> std::optional<int> {
             return ten_fold ? book->GetWeapon_Upgrade_Success_10x(p->star, level)
                             : book->GetWeapon_Upgrade_Success(p->star, level);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("weapon upgrade: ") + e.what());
-            return std::nullopt;
-        }
-    }();
+        },
+        std::optional<int>{}, "weapon upgrade");
     if (!rolled) return;
     const int r = *rolled;
 

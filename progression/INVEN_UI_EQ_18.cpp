@@ -13,7 +13,6 @@
 #include "lobby/UIEF_W_Script.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 

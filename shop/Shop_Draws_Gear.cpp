@@ -17,7 +17,6 @@
 #include "lobby/Game_Option.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "rules/RuleSafe.hpp"
 #include "shop/Shop_Script.hpp"
 #include "shop/UI_TB_VIEW.hpp"
 #include "ui/label.hpp"
