@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Hub_Popups.hpp"
 #include "combat/Labels.hpp"
@@ -11,11 +10,12 @@
 #include "data/PrefKeys.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
-#include "engine/saturate.hpp"
 #include "engine/node.hpp"
+#include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 eng::Instance<EffectManager> EffectManager::instance;
 eng::Instance<EffectManager_GetItem> EffectManager_GetItem::instance;
@@ -61,12 +61,12 @@ eng::Node* EffectManager::make(const std::string& name) {
 
 std::string EffectManager::lang(int id) const {
     const DataBaseScript* book = DataBaseScript::instance;
-    return book == nullptr ? std::string{} : gsm_safe::call([&] { return book->lang(id); }, std::string{}, "text");
+    return book == nullptr ? std::string{} : rule_safe::call([&] { return book->lang(id); }, std::string{}, "text");
 }
 
 std::string EffectManager::info(int id) const {
     const DataBaseScript* book = DataBaseScript::instance;
-    return book == nullptr ? std::string{} : gsm_safe::call([&] { return book->info(id); }, std::string{}, "text");
+    return book == nullptr ? std::string{} : rule_safe::call([&] { return book->info(id); }, std::string{}, "text");
 }
 
 // ---------------------------------------------------------------- messages
@@ -110,7 +110,7 @@ std::string gold_text(double n) {
     const DataBaseScript* book = DataBaseScript::instance;
     // A value past the 64-bit range (or NaN) reads as its nearest end, never wraps.
     if (book == nullptr) return std::to_string(eng::trunc_to_int64(n));
-    return gsm_safe::call([&] { return book->Get_String_Number_Gold(n); }, std::string{}, "number format");
+    return rule_safe::call([&] { return book->Get_String_Number_Gold(n); }, std::string{}, "number format");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/ItemManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -15,6 +14,7 @@
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "rules/RuleSafe.hpp"
 
 Enemy_InGame::Enemy_InGame() {
     on_message("SET_NUMB", &Enemy_InGame::SET_NUMB);
@@ -40,18 +40,18 @@ void Enemy_InGame::SET_LV(int level) {
 void Enemy_InGame::Crate_This() {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return;
-    const std::vector<int> v = gsm_safe::call([&] { return book->GetData_Zombie_Value(Zombie_Index, LV); },
-                                              std::vector<int>{}, "zombie values");
+    const std::vector<int> v = rule_safe::call([&] { return book->GetData_Zombie_Value(Zombie_Index, LV); },
+                                               std::vector<int>{}, "zombie values");
     if (v.size() < 2) return;
     HP = static_cast<float>(v[0]);
     MAX_HP = HP;
     Hp_Slow = HP;
     Bar_Speed = HP;
     Gold = v[1];
-    EXP = gsm_safe::call([&] { return book->Get_Exp(v[0]); }, 0, "zombie experience");
+    EXP = rule_safe::call([&] { return book->Get_Exp(v[0]); }, 0, "zombie experience");
     const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
     if (etc != nullptr) {
-        const int percent = gsm_safe::call([&] { return book->Get_Total_Get_Exp_Persent(); }, 0, "experience bonus");
+        const int percent = rule_safe::call([&] { return book->Get_Total_Get_Exp_Persent(); }, 0, "experience bonus");
         const float up = etc->Get_Persent_Up(static_cast<float>(EXP), static_cast<float>(percent), false);
         EXP = eng::sat_add(EXP, std::max(0, eng::trunc_to_int(up)));
     }
@@ -110,8 +110,8 @@ void Enemy_InGame::DropGold() {
     const DataBaseScript* book = DataBaseScript::instance;
     ItemManager* m = ItemManager::instance;
     if (book == nullptr) return;
-    const int g = gsm_safe::call([&] { return book->Get_DropGold_by_All(Gold); }, 1, "drop gold");
-    const int n = gsm_safe::call([&] { return book->Get_Drop_Gold_Numb_by_Getgold(g); }, 1, "coin count");
+    const int g = rule_safe::call([&] { return book->Get_DropGold_by_All(Gold); }, 1, "drop gold");
+    const int n = rule_safe::call([&] { return book->Get_Drop_Gold_Numb_by_Getgold(g); }, 1, "coin count");
     Drop_Gold_Numb = n;
     if (n <= 0) return;  // no coin, and no division by zero
     const int one = g / n;
@@ -139,12 +139,12 @@ void Enemy_InGame::DropItem() {
     const int mats[2] = {Item_Index_1, Item_Index_2};
     const float odds[2] = {Persent_Item_Drop_1_New, Persent_Item_Drop_2_New};
     for (int k = 0; k < 2; ++k) {
-        const bool drop = gsm_safe::call([&] { return book->Get_Check_Drop_On(odds[k]); }, false, "drop roll");
+        const bool drop = rule_safe::call([&] { return book->Get_Check_Drop_On(odds[k]); }, false, "drop roll");
         if (!drop) continue;
-        const bool chest = gsm_safe::call([&] { return book->Drop_Chest_Bool(); }, false, "chest roll");
+        const bool chest = rule_safe::call([&] { return book->Drop_Chest_Bool(); }, false, "chest roll");
         if (m == nullptr) continue;
         if (chest) {
-            const int kind = gsm_safe::call([&] { return book->Get_Chest_Numb_By_Zombie_Lv(LV); }, 0, "chest kind");
+            const int kind = rule_safe::call([&] { return book->Get_Chest_Numb_By_Zombie_Lv(LV); }, 0, "chest kind");
             m->Make_Drop_Item_Chest(kind, mats[k], pos, true);
         } else {
             m->Make_Drop_Item_Material(mats[k], 1, pos, true);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "combat/BGM_MANAGER.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -23,6 +22,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 
 eng::Instance<GameScript_GSM> GameScript_GSM::instance;
@@ -192,8 +192,8 @@ void GameScript_GSM::SetUI_Update() {
         ui::Label* label = r.label->get(world());
         ui::Label* shop = r.shop->get(world());
         if (label == nullptr && shop == nullptr) continue;
-        const int cap =
-            gsm_safe::call([&] { return env_.book != nullptr ? env_.book->Get_Max_Ticket(mode) : 0; }, 0, "ticket cap");
+        const int cap = rule_safe::call([&] { return env_.book != nullptr ? env_.book->Get_Max_Ticket(mode) : 0; }, 0,
+                                        "ticket cap");
         const float t = env_.stream != nullptr ? env_.stream->Time_Dungeon_T[static_cast<std::size_t>(mode)] : 0.0f;
         const int seconds = std::max(0, eng::trunc_to_int(t));
         TicketShown now{r.count, cap, seconds, label, shop};

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Parts_Friends.hpp"
 #include "combat/TrackingManager.hpp"
@@ -18,6 +17,7 @@
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/LV_Manager.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/tween.hpp"
 
@@ -174,11 +174,11 @@ void GameScript_GSM::Charge_All_Ticket() {
     if (env_.book == nullptr) return;
     int* counts[4] = {&OCCUPATION_TICKET, &RAIDTICKET, &DEFENSE_TICKET, &EVENT_TICKET};
     for (int mode = 0; mode < 4; ++mode) {
-        const int cap = gsm_safe::call([&] { return env_.book->Get_Max_Ticket(mode); }, 0, "ticket cap");
+        const int cap = rule_safe::call([&] { return env_.book->Get_Max_Ticket(mode); }, 0, "ticket cap");
         if (*counts[mode] >= cap) continue;
         *counts[mode] = cap;
         if (env_.stream != nullptr) {
-            const int t = gsm_safe::call([&] { return env_.book->Get_Max_Dungeon_Time(mode); }, 0, "ticket time");
+            const int t = rule_safe::call([&] { return env_.book->Get_Max_Dungeon_Time(mode); }, 0, "ticket time");
             env_.stream->Time_Dungeon_T[static_cast<std::size_t>(mode)] = static_cast<float>(t);
         }
     }
@@ -232,11 +232,11 @@ void GameScript_GSM::SetUI_Material() {
     if (ui::Label* l = Label_Pupple.get(world())) l->set_text(gold_text(purple_text_, MATERIAL_HAVE[39]));
     if (book == nullptr) return;
     if (ui::Label* l = Label_Damage_Plus_Zombie_Lvup.get(world())) {
-        const int v = gsm_safe::call([&] { return book->Get_Total_Zombie_Lv_Damage_Plus(); }, 0, "lure damage");
+        const int v = rule_safe::call([&] { return book->Get_Total_Zombie_Lv_Damage_Plus(); }, 0, "lure damage");
         l->set_text("+" + book->Get_String_Number_Gold(v));
     }
     if (ui::Label* l = Label_Div_Damage_Plus_Shell.get(world())) {
-        const int v = gsm_safe::call([&] { return book->Get_Total_Divival_Damage_Now(); }, 0, "divide damage");
+        const int v = rule_safe::call([&] { return book->Get_Total_Divival_Damage_Now(); }, 0, "divide damage");
         l->set_text("+" + book->Get_String_Number_Gold(v));
     }
     if (env_.eq == nullptr) return;

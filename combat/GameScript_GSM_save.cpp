@@ -1,6 +1,5 @@
 // The wallet loaded from the save record and the save road back into it.
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataStreamManager.hpp"
@@ -10,6 +9,7 @@
 #include "engine/saturate.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 void GameScript_GSM::PlayerData_Load() {
     GameData* gd = record();
@@ -21,7 +21,7 @@ void GameScript_GSM::PlayerData_Load() {
     // A record the keeper has not filled yet (the lobby as the process's
     // first scene) has no equipped weapon: its power waits for the reload.
     if (env_.book != nullptr && gd->Weapon_Equiped[0] != 0) {
-        POWER = gsm_safe::call([&] { return power_recount_.total(*env_.book); }, gd->Power, "total power");
+        POWER = rule_safe::call([&] { return power_recount_.total(*env_.book); }, gd->Power, "total power");
         gd->Power = POWER;
     }
     loaded_ = true;
@@ -40,7 +40,7 @@ void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     up_power = 0;
     Saved_Power = gd->Power;
     if (env_.book != nullptr)
-        POWER = gsm_safe::call([&] { return power_recount_.total(*env_.book); }, POWER, "total power");
+        POWER = rule_safe::call([&] { return power_recount_.total(*env_.book); }, POWER, "total power");
     up_power = eng::trunc_to_int(POWER - Saved_Power);
     if (up_power != 0 && Bool_With_Power_Popup_) hook (&GSM_Hooks::power_change_popup)(POWER, up_power);
 

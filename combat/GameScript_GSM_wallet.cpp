@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
@@ -11,6 +10,7 @@
 #include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -100,7 +100,7 @@ void GameScript_GSM::Plus_Sp() { SP = sat_add(SP, 1); }
 
 void GameScript_GSM::Reset_Sp() {
     if (env_.book == nullptr) return;
-    SP = gsm_safe::call([&] { return env_.book->Get_Total_Stat_Point(); }, SP, "Reset_Sp");
+    SP = rule_safe::call([&] { return env_.book->Get_Total_Stat_Point(); }, SP, "Reset_Sp");
 }
 
 void GameScript_GSM::Plus_HVIRUS(int plus_hv) { HVIRUS += plus_hv; }
@@ -165,7 +165,7 @@ bool GameScript_GSM::purchase(const GSM_Price& p, const std::function<void()>& a
 
 void GameScript_GSM::Get_Exp_Pro(int type_, int eq_index_, int plus_numb_) {
     if (env_.eq == nullptr) return;
-    gsm_safe::run([&] { env_.eq->toGetExp_Pro(type_, eq_index_, plus_numb_); }, "Get_Exp_Pro");
+    rule_safe::run([&] { env_.eq->toGetExp_Pro(type_, eq_index_, plus_numb_); }, "Get_Exp_Pro");
 }
 
 void GameScript_GSM::withdraw_gold() {
@@ -187,7 +187,7 @@ void GameScript_GSM::withdraw_gold() {
 // the spare entries of the save array, so a slot above the size is full too.
 int GameScript_GSM::free_weapon_slot() const {
     if (env_.book == nullptr) return 0;
-    const int slot = gsm_safe::call([&] { return env_.book->Check_Weapon_Inven_Gloval(); }, 0, "weapon slot");
+    const int slot = rule_safe::call([&] { return env_.book->Check_Weapon_Inven_Gloval(); }, 0, "weapon slot");
     const int size = env_.book->Max_Weapon_Inven();
     return slot >= 1 && slot <= size ? slot : 0;
 }
@@ -266,7 +266,7 @@ void GameScript_GSM::GetWeapon_Scroll(int snumb_) {
         gd->Unlock_Weapon[w] = true;
         hook (&GSM_Hooks::blueprint_message)(snumb_);
     } else if (env_.tables != nullptr && env_.book != nullptr) {
-        const int mat = gsm_safe::call(
+        const int mat = rule_safe::call(
             [&] { return env_.book->Get_Material_Index_Blueprint_Star(env_.tables->refWeapons.at(snumb_).W_STAR); }, -1,
             "weapon scroll");
         if (mat >= 0 && valid_material(mat, "weapon scroll")) Plus_Material(mat, 1);

@@ -1,7 +1,6 @@
 #include "combat/Hub_Popups.hpp"
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/UI_EQ.hpp"
 #include "data/DataTableManager.hpp"
@@ -9,6 +8,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -69,7 +69,7 @@ void UI_LV_Up::SetUI() {
     }
     getstring_ = {};
     if (book != nullptr) {
-        const std::vector<std::string> texts = gsm_safe::call(
+        const std::vector<std::string> texts = rule_safe::call(
             [&] { return book->Get_Unlock_String_By_Level(Numb_next); }, std::vector<std::string>{}, "unlock texts");
         for (std::size_t i = 0; i < getstring_.size() && i < texts.size(); ++i) getstring_[i] = texts[i];
     }
@@ -97,13 +97,13 @@ void UI_WP_Blueprint::GetNum_(int w) {
     const ui::Color c = book->Get_Color_Star(star);
     if (ui::Label* l = Label_Name.get(world())) {
         l->set_color(c);
-        l->set_text(gsm_safe::call([&] { return book->GetName_Weapons(w); }, std::string{}, "weapon name"));
+        l->set_text(rule_safe::call([&] { return book->GetName_Weapons(w); }, std::string{}, "weapon name"));
     }
     if (ui::Sprite* s = Sprite_Glow.get(world())) s->set_color(ui::Color{c.r, c.g, c.b, 0.25f});
     if (ui::Sprite* s = Sprite_Zombie.get(world())) s->set_sprite_name("g" + std::to_string(w));
     if (ui::Sprite* s = Sprite_BluePrint.get(world())) {
         const int paper =
-            gsm_safe::call([&] { return book->Get_Material_Index_Blueprint_Star(star); }, 0, "white paper");
+            rule_safe::call([&] { return book->Get_Material_Index_Blueprint_Star(star); }, 0, "white paper");
         s->set_sprite_name("m_" + std::to_string(paper) + "_2");
     }
 }

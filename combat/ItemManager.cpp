@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "combat/Float_Up.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Img_Text.hpp"
 #include "combat/Items.hpp"
@@ -20,6 +19,7 @@
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 
 eng::Instance<ItemManager> ItemManager::instance;
 
@@ -298,7 +298,7 @@ namespace {
 int weapon_rarity(int weapon) {
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     if (eq == nullptr) return 1;
-    return gsm_safe::call([&] { return eq->Get_Rare_Weapon(weapon); }, 1, "blueprint rarity");
+    return rule_safe::call([&] { return eq->Get_Rare_Weapon(weapon); }, 1, "blueprint rarity");
 }
 
 }  // namespace

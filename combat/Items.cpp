@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Img_Text.hpp"
 #include "combat/ItemManager.hpp"
@@ -17,6 +16,7 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 
 void push_body(eng::Node& node, eng::Vec2 force) {
     if (auto* body = node.get<eng::RigidBody>()) body->add_force(force);
@@ -236,7 +236,7 @@ Item_Weapon::Item_Weapon() { on_message("Set_Material", &Item_Weapon::Set_Materi
 void Item_Weapon::Set_Material(int w) {
     MATERIAL_INDEX = w;
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
-    star_ = eq != nullptr ? gsm_safe::call([&] { return eq->Get_Rare_Weapon(w); }, 1, "weapon pickup star") : 1;
+    star_ = eq != nullptr ? rule_safe::call([&] { return eq->Get_Rare_Weapon(w); }, 1, "weapon pickup star") : 1;
     // The picture and the star row are children named "Gun" and "Star".
     if (eng::Node* gun = node().find_child("Gun")) {
         if (auto* s = gun->get<eng::Sprite>()) s->set_sprite_name("g" + std::to_string(w));
@@ -257,7 +257,7 @@ bool Item_Weapon::collect() {
     }
     const DataBaseScript* book = DataBaseScript::instance;
     const bool room =
-        book != nullptr && gsm_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
+        book != nullptr && rule_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
     if (!room) {
         // No room: the refusal, and the pickup stays for another tap.
         if (fx != nullptr) fx->SystemMessage(book != nullptr ? book->info(196) : std::string{}, 10);
@@ -283,7 +283,7 @@ void keep_weapon_reward(eng::World& world, int weapon) {
     GameScript_GSM* g = GameScript_GSM::instance;
     const DataBaseScript* book = DataBaseScript::instance;
     const bool room =
-        book != nullptr && gsm_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
+        book != nullptr && rule_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
     if (g != nullptr && room) {
         g->Get_Item_Lobby(1, weapon, 1, false);
         return;

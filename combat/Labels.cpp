@@ -1,9 +1,9 @@
 #include "combat/Labels.hpp"
 
-#include "combat/GSM_Safe.hpp"
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -18,7 +18,7 @@ void Label_break_wp::setwp(int index, int numb) {
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     ui::Color c = ui::Color::white();
     if (book != nullptr && eq != nullptr) {
-        c = gsm_safe::call([&] { return book->Get_Color_Star(eq->Get_Rare_Weapon(index)); }, c, "break toast colour");
+        c = rule_safe::call([&] { return book->Get_Color_Star(eq->Get_Rare_Weapon(index)); }, c, "break toast colour");
     }
     if (ui::Sprite* s = Sprite_Wp.get(world())) s->set_sprite_name("g" + std::to_string(index));
     if (ui::Label* l = Label_Wp_Numb.get(world())) {
@@ -31,7 +31,7 @@ void Label_break_wp::setwp(int index, int numb) {
 void Label_break_wp::setmat(int index, int numb) {
     const DataBaseScript* book = DataBaseScript::instance;
     ui::Color c = ui::Color::white();
-    if (book != nullptr) c = gsm_safe::call([&] { return book->Get_Color_Material(index); }, c, "break toast colour");
+    if (book != nullptr) c = rule_safe::call([&] { return book->Get_Color_Material(index); }, c, "break toast colour");
     if (ui::Sprite* s = Sprite_Mat.get(world())) s->set_sprite_name("m_" + std::to_string(index));
     if (ui::Label* l = Label_This.get(world())) {
         l->set_text("+" + std::to_string(numb));

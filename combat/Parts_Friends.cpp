@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/ObManager.hpp"
 #include "combat/SetSkin_HR.hpp"
 #include "data/DataTableManager.hpp"
@@ -16,6 +15,7 @@
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 
 Parts_Friends::Parts_Friends(Ally_Env env) : env_(std::move(env)) {
     on_message("Active_This", [this](const eng::MsgArg& a) {
@@ -83,7 +83,7 @@ void Parts_Friends::Get_Gun_Data() {
         BULLET_NOW = 0;
         return;
     }
-    using gsm_safe::call;
+    using rule_safe::call;
     const std::int64_t base = call([&] { return db->GetDamage_Weapons(GUN_NUMBER, GUN_LV); }, 0, "mercenary damage");
     const double ability = call([&] { return db->GetData_Ability_F_Damage_pupple_Now(); }, 0.0f, "mercenary ability");
     const std::int64_t manual =
@@ -122,8 +122,8 @@ void Parts_Friends::Set_Sp(int spnumb_) {
     SP_INDEX = 0;
     SP_PERSENT = 0;
     if (spnumb_ == 0 || env_.book == nullptr) return;
-    const std::vector<int> v = gsm_safe::call([&] { return env_.book->Get_IntArray_ValueData_Sp(spnumb_); },
-                                              std::vector<int>{}, "mercenary special option");
+    const std::vector<int> v = rule_safe::call([&] { return env_.book->Get_IntArray_ValueData_Sp(spnumb_); },
+                                               std::vector<int>{}, "mercenary special option");
     if (v.size() < 2) return;
     SP_INDEX = v[0];
     SP_PERSENT = v[1];
@@ -239,5 +239,5 @@ void Parts_Friends::toslash() {
 
 void Parts_Friends::Count_Attack() {
     if (env_.eq == nullptr) return;
-    gsm_safe::run([&] { env_.eq->toGetExp_Pro(1, GUN_NUMBER, 1); }, "mercenary proficiency");
+    rule_safe::run([&] { env_.eq->toGetExp_Pro(1, GUN_NUMBER, 1); }, "mercenary proficiency");
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/IAttack.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
@@ -14,6 +13,7 @@
 #include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 Parts_Tower::Parts_Tower(Ally_Env env) : env_(std::move(env)) {
     on_message("SetTurret", [this](const eng::MsgArg&) { SetTurret(); });
@@ -42,7 +42,7 @@ void Parts_Tower::SetTurret() {
     }
     DataBaseScript* db = env_.book;
     if (db == nullptr) return;
-    using gsm_safe::call;
+    using rule_safe::call;
     Default_Damage = call([&] { return db->Get_Total_Damage(); }, 0, "robot: hero damage");
     const double percent =
         static_cast<double>(call([&] { return db->GetDamage_Robot_Now(Robot_Numb); }, 0, "robot: damage")) +

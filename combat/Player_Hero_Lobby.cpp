@@ -22,25 +22,10 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/ui_space.hpp"
 
 eng::Instance<Player_Hero_Lobby> Player_Hero_Lobby::instance;
-
-namespace {
-
-// A rule that fails (a table lacking an id, an index out of range) leaves
-// the neutral value and is logged; the battle keeps running.
-template <class F, class T>
-T rule_or(F&& fn, T fallback, const char* what) {
-    try {
-        return fn();
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("hero: ") + what + ": " + e.what());
-        return fallback;
-    }
-}
-
-}  // namespace
 
 // Each skill keeps its charge under its own stored key.
 static_assert(Player_Hero_Lobby::kSkills == pref_keys::kSkillCtCount);
@@ -168,8 +153,8 @@ void Player_Hero_Lobby::Ult_Setting_Start() {
 void Player_Hero_Lobby::Ult_Setting() {
     if (env_.book == nullptr) return;
     for (int i = 0; i < kSkills; ++i) {
-        const std::vector<float> r =
-            rule_or([&] { return env_.book->GetData_Skill_Data_With_Upgrade(i); }, std::vector<float>{}, "skill data");
+        const std::vector<float> r = rule_safe::call([&] { return env_.book->GetData_Skill_Data_With_Upgrade(i); },
+                                                     std::vector<float>{}, "hero: skill data");
         const auto k = static_cast<std::size_t>(i);
         // Cut to a whole number within the int range (a huge skill level must not overflow).
         ULT_MAX[k] = r.size() > 0 ? static_cast<float>(eng::trunc_to_int(r[0])) : 0.0f;
@@ -199,9 +184,9 @@ void Player_Hero_Lobby::SetPlayer_Gun() {
                       std::to_string(BULLET_INDEX) + ")");
     }
     Set_Sp(gd->Weapon_Equiped_Sp[0]);
-    DIVIVE_DAM = env_.book != nullptr
-                     ? rule_or([&] { return env_.book->Get_Total_Divival_Damage_Now(); }, 0, "divide damage")
-                     : 0;
+    DIVIVE_DAM = env_.book != nullptr ? rule_safe::call([&] { return env_.book->Get_Total_Divival_Damage_Now(); }, 0,
+                                                        "hero: divide damage")
+                                      : 0;
 }
 
 void Player_Hero_Lobby::Get_Gun_Data() {
@@ -218,32 +203,36 @@ void Player_Hero_Lobby::Get_Gun_Data() {
         return;
     }
     gun_loaded_ = true;
-    DAMAGE = rule_or([&] { return db->Get_Total_Damage(); }, 0, "damage");
-    CRI_PERSENT = eng::sat_int(
-        static_cast<std::int64_t>(rule_or([&] { return db->Get_Total_Added_Cri_Persent(); }, 0, "critical chance")) +
-        w->W_HEAD_PERSENT);
-    CRI_DAMAGE = eng::sat_int(
-        static_cast<std::int64_t>(rule_or([&] { return db->Get_Total_Added_Cri_Damage(); }, 0, "critical damage")) +
-        w->W_HEAD_DAMAGE);
-    PASS_NUM = eng::sat_int(
-        static_cast<std::int64_t>(rule_or([&] { return db->Get_Total_Added_Pass_Persent(); }, 0, "pierce")) +
-        w->W_PASS_PERSENT);
-    DOUBLESHOT_PERSENT = eng::sat_int(
-        static_cast<std::int64_t>(rule_or([&] { return db->Get_Total_Added_Double_Persent(); }, 0, "double shot")) +
-        w->W_DOUBLE_PERSENT);
-    ADDED_BULLET = rule_or([&] { return db->Get_Total_Bullet_Added(); }, 0, "added bullets");
+    DAMAGE = rule_safe::call([&] { return db->Get_Total_Damage(); }, 0, "hero: damage");
+    CRI_PERSENT = eng::sat_int(static_cast<std::int64_t>(rule_safe::call(
+                                   [&] { return db->Get_Total_Added_Cri_Persent(); }, 0, "hero: critical chance")) +
+                               w->W_HEAD_PERSENT);
+    CRI_DAMAGE = eng::sat_int(static_cast<std::int64_t>(rule_safe::call(
+                                  [&] { return db->Get_Total_Added_Cri_Damage(); }, 0, "hero: critical damage")) +
+                              w->W_HEAD_DAMAGE);
+    PASS_NUM = eng::sat_int(static_cast<std::int64_t>(rule_safe::call(
+                                [&] { return db->Get_Total_Added_Pass_Persent(); }, 0, "hero: pierce")) +
+                            w->W_PASS_PERSENT);
+    DOUBLESHOT_PERSENT =
+        eng::sat_int(static_cast<std::int64_t>(rule_safe::call([&] { return db->Get_Total_Added_Double_Persent(); }, 0,
+                                                               "hero: double shot")) +
+                     w->W_DOUBLE_PERSENT);
+    ADDED_BULLET = rule_safe::call([&] { return db->Get_Total_Bullet_Added(); }, 0, "hero: added bullets");
     BULLET_MAX = std::max(0, eng::sat_int(static_cast<std::int64_t>(w->W_BULLET) + ADDED_BULLET));
     BULLET_NOW = BULLET_MAX;
-    const int reload_bonus = rule_or([&] { return db->Get_Total_Added_Reload_Speed(); }, 0, "reload speed");
+    const int reload_bonus =
+        rule_safe::call([&] { return db->Get_Total_Added_Reload_Speed(); }, 0, "hero: reload speed");
     REDUCE_RELOADTIME = w->W_RELOADTIME * static_cast<float>(reload_bonus) / 100.0f;
     if (REDUCE_RELOADTIME < 0.0f) REDUCE_RELOADTIME = 0.0f;
     RELOAD_TIME = w->W_RELOADTIME - REDUCE_RELOADTIME;
     if (RELOAD_TIME < 0.05f) RELOAD_TIME = 0.05f;
     ATTACK_SPEED = w->W_AT_SPEED;
-    const int speed_bonus = rule_or([&] { return db->Get_Total_Added_Attack_Speed(); }, 0, "attack speed");
+    const int speed_bonus =
+        rule_safe::call([&] { return db->Get_Total_Added_Attack_Speed(); }, 0, "hero: attack speed");
     ATTACK_SPEED_ADDED = 1.0f + static_cast<float>(speed_bonus) / 100.0f;
-    Touching_Speed =
-        static_cast<float>(rule_or([&] { return db->GetData_Ability_TouchingSpeed_Now(); }, 0, "touch speed")) / 100.0f;
+    Touching_Speed = static_cast<float>(rule_safe::call([&] { return db->GetData_Ability_TouchingSpeed_Now(); }, 0,
+                                                        "hero: touch speed")) /
+                     100.0f;
     const GameData* gd = record();
     TouchAttack_Buyed = gd != nullptr && gd->Ability_Lv[6] > 0;
     BULLET_INDEX = w->W_BULLET_INDEX;
@@ -257,10 +246,11 @@ void Player_Hero_Lobby::Set_Sp(int spnumb_) {
     SP_INDEX = 0;
     SP_PERSENT = 0;
     if (spnumb_ < 1 || env_.book == nullptr) return;
-    const std::vector<int> v =
-        rule_or([&] { return env_.book->Get_IntArray_ValueData_Sp(spnumb_); }, std::vector<int>{}, "special option");
+    const std::vector<int> v = rule_safe::call([&] { return env_.book->Get_IntArray_ValueData_Sp(spnumb_); },
+                                               std::vector<int>{}, "hero: special option");
     if (v.size() < 2) return;
-    const int up = rule_or([&] { return env_.book->Get_Total_Added_Bullet_Sp_Per_Up(); }, 0, "special chance");
+    const int up =
+        rule_safe::call([&] { return env_.book->Get_Total_Added_Bullet_Sp_Per_Up(); }, 0, "hero: special chance");
     SP_INDEX = v[0];
     const float chance = static_cast<float>(v[1]) * (1.0f + static_cast<float>(up) / 100.0f);
     SP_PERSENT = std::max(0, eng::trunc_to_int(chance));

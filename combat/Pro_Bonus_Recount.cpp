@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -15,11 +16,9 @@ constexpr int kDamageStat = 1;  // the stat kind the header shows
 }  // namespace
 
 void Pro_Bonus_Recount::update(const DataBaseScript_Eq& eq) {
-    const GameData* record = nullptr;
-    try {
-        record = &eq.book().env().gd();
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("proficiency damage: ") + e.what());
+    const GameData* record = rule_safe::call([&]() -> const GameData* { return &eq.book().env().gd(); },
+                                             static_cast<const GameData*>(nullptr), "proficiency damage");
+    if (record == nullptr) {
         eq_ = nullptr;
         kept_ = {};
         damage_ = {};
@@ -37,13 +36,10 @@ void Pro_Bonus_Recount::update(const DataBaseScript_Eq& eq) {
     }
     for (std::size_t k = 0; k < kept_.size(); ++k) {
         if (kept_[k]) continue;
-        try {
-            damage_[k] = eq.Get_Data_Eq_Pro_Data_One(static_cast<int>(k) + 1, kDamageStat);
-            kept_[k] = true;
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("proficiency damage: ") + e.what());
-            damage_[k] = 0;
-        }
+        kept_[k] =
+            rule_safe::run([&] { damage_[k] = eq.Get_Data_Eq_Pro_Data_One(static_cast<int>(k) + 1, kDamageStat); },
+                           "proficiency damage");
+        if (!kept_[k]) damage_[k] = 0;
     }
 }
 

@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/ObManager.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
@@ -16,6 +15,7 @@
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 eng::Instance<GameScript_Drone> GameScript_Drone::instance;
 
@@ -69,12 +69,9 @@ void Set_Drone_Ob_Start::SetDrone_Ob() {
         eng::log_error("battle drone: level " + std::to_string(Equiped_Drone) + " has no drone body; no drone");
         return;
     }
-    std::vector<float> d;
-    try {
-        d = env_.book->Get_Total_Battle_Drone_Data_by_Level(Equiped_Drone);
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("battle drone: ") + e.what());
-    }
+    const std::vector<float> d =
+        rule_safe::call([&] { return env_.book->Get_Total_Battle_Drone_Data_by_Level(Equiped_Drone); },
+                        std::vector<float>{}, "battle drone");
     if (d.size() < 3) {
         eng::log_error("battle drone: no data for level " + std::to_string(Equiped_Drone) + "; no drone");
         return;
@@ -83,7 +80,8 @@ void Set_Drone_Ob_Start::SetDrone_Ob() {
     Attack_Numb = eng::trunc_to_int(d[1]);
     Max_Colddown_Time = static_cast<float>(eng::trunc_to_int(d[2]));
     Stream_Colddown_Time = 0.75f * Max_Colddown_Time;
-    Default_Tank_Damage = gsm_safe::call([&] { return env_.book->Get_Total_Damage(); }, 0, "battle drone: hero damage");
+    Default_Tank_Damage =
+        rule_safe::call([&] { return env_.book->Get_Total_Damage(); }, 0, "battle drone: hero damage");
     body->set_active(true);
     Drone_This = body;
     if (eng::Node* bar = OB_ACTIVE_ULT_BAR.get(world())) bar->set_active(true);

@@ -1,11 +1,11 @@
 #include "combat/UI_EQ.hpp"
 
-#include "combat/GSM_Safe.hpp"
 #include "engine/anim_legacy.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -15,8 +15,8 @@ namespace {
 std::string gold_text(int n) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return std::to_string(n);
-    return gsm_safe::call([&] { return book->Get_String_Number_Gold(static_cast<double>(n)); }, std::to_string(n),
-                          "item cell count");
+    return rule_safe::call([&] { return book->Get_String_Number_Gold(static_cast<double>(n)); }, std::to_string(n),
+                           "item cell count");
 }
 
 }  // namespace
@@ -25,9 +25,9 @@ void UI_EQ::set_icon(int kind, int index) {
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     if (eq == nullptr) return;
     const std::string icon =
-        gsm_safe::call([&] { return eq->Get_Sprite_Name_Equipment(kind, index); }, std::string{}, "item cell icon");
+        rule_safe::call([&] { return eq->Get_Sprite_Name_Equipment(kind, index); }, std::string{}, "item cell icon");
     const ui::Color c =
-        gsm_safe::call([&] { return eq->Get_Color_Equipment(kind, index); }, ui::Color::white(), "item cell colour");
+        rule_safe::call([&] { return eq->Get_Color_Equipment(kind, index); }, ui::Color::white(), "item cell colour");
     if (ui::Sprite* s = Sprite_Eq.get(world())) s->set_sprite_name(icon);
     for (auto& f : Sprite_Frames) {
         if (ui::Sprite* s = f.get(world())) s->set_color(c);
@@ -41,7 +41,7 @@ void UI_EQ::set_stars(int n) {
 void UI_EQ::SetUI(int eq_type, int eq_index, int eq_numb) {
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     Star_Ins = eq != nullptr
-                   ? gsm_safe::call([&] { return eq->Get_Rare_Equipment(eq_type, eq_index); }, 1, "item cell rarity")
+                   ? rule_safe::call([&] { return eq->Get_Rare_Equipment(eq_type, eq_index); }, 1, "item cell rarity")
                    : 1;
     ui::Label* no = Label_No.get(world());
     if (no != nullptr) no->set_text("no." + std::to_string(eq_index));
@@ -69,7 +69,7 @@ void UI_EQ::SetUI_Wp(int eq_index, int /*eq_numb*/) {
     }
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     Star_Ins =
-        eq != nullptr ? gsm_safe::call([&] { return eq->Get_Rare_Equipment(1, eq_index); }, 1, "item cell rarity") : 1;
+        eq != nullptr ? rule_safe::call([&] { return eq->Get_Rare_Equipment(1, eq_index); }, 1, "item cell rarity") : 1;
     if (ui::Label* no = Label_No.get(world())) no->set_text("no." + std::to_string(eq_index));
     set_icon(1, eq_index);
     set_stars(Star_Ins);

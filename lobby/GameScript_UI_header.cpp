@@ -17,6 +17,7 @@
 #include "platform/link_opener.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/RuleSettings.hpp"
 #include "ui/label.hpp"
 
@@ -57,12 +58,9 @@ void GameScript_UI::draw_buff_infor(int n) {
     const DataBaseScript* book = DataBaseScript::instance;
     std::vector<std::string> text;
     if (book != nullptr) {
-        try {
-            const int map = GameScript_GSM::instance != nullptr ? GameScript_GSM::instance->Map_Numb : 0;
-            text = n > 0 ? book->Buff_Infor_Text(n) : book->Buff_Infor_Text_Base(map);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("buff tooltip: ") + e.what());
-        }
+        const int map = GameScript_GSM::instance != nullptr ? GameScript_GSM::instance->Map_Numb : 0;
+        text = rule_safe::call([&] { return n > 0 ? book->Buff_Infor_Text(n) : book->Buff_Infor_Text_Base(map); },
+                               std::vector<std::string>{}, "buff tooltip");
     }
     if (text.size() < 2) {
         // Nothing to say: no box rather than an empty one.

@@ -13,6 +13,7 @@
 #include "rules/Collection_Ready.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -53,18 +54,6 @@ int dot_level(const UnlockLevels& u, const Dot& d) {
     if (d.first == RED_BTN) return lobby::bottom_button_level(u, d.second);
     Tab_Group row{};
     return redon_tab_row(d.first, row) ? lobby::tab_level(u, row, d.second) : 0;
-}
-
-// A rule-book test; a failure (missing table id, bad save index) is logged
-// and does not hold.
-template <class F>
-bool holds(F&& test, const char* what) {
-    try {
-        return static_cast<bool>(test());
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("red dots: ") + what + ": " + e.what());
-        return false;
-    }
 }
 
 // Whether `arrays` hold the bytes `c` was counted from (and `c` is from
@@ -177,31 +166,31 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     // ---- hero menu ----
     if (in.sp > 0) light({{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 0}});
     auto ability_ready = [&](int n) {
-        return holds(
+        return rule_safe::call(
             [&] {
                 return gd.Ability_Lv[static_cast<std::size_t>(n)] < db.MAXLV_SURVIVOR_ABILITY(n) &&
                        G >= db.GetData_Ability_UpgradePrice(n);
             },
-            "ability upgrade");
+            false, "red dots: ability upgrade");
     };
     if (L >= u.LV_SURVIVOR_BTN && ability_ready(7)) light({{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 1}});
     if (L >= u.LV_TAP_SHELL && ability_ready(9)) light({{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 3}});
     for (int s = 0; s < 4; ++s) {
         if (!gd.Skill_Unlock[static_cast<std::size_t>(s)] &&
-            holds([&] { return db.Get_Unlock_Skill(s); }, "skill unlock"))
+            rule_safe::call([&] { return db.Get_Unlock_Skill(s); }, false, "red dots: skill unlock"))
             light({{RED_BTN, 0}, {RED_0, 1}, {RED_0_1, s}});
     }
     if (L >= u.LV_TAP_EQUIPMENTS && L >= u.LV_TAP_E18_TB &&
-        holds([&] { return db.Check_Bool_Not_Best_Tb(); }, "better equipment"))
+        rule_safe::call([&] { return db.Check_Bool_Not_Best_Tb(); }, false, "red dots: better equipment"))
         light({{RED_BTN, 0}, {RED_0, 3}, {RED_0_3, 0}});
     if (L >= u.LV_TAP_EQUIPMENTS && L >= u.LV_TAP_E19_ADV &&
-        holds([&] { return db.Check_Bool_Not_Best_Advanturer(); }, "better adventurer rank"))
+        rule_safe::call([&] { return db.Check_Bool_Not_Best_Advanturer(); }, false, "red dots: better adventurer rank"))
         light({{RED_BTN, 0}, {RED_0, 3}, {RED_0_3, 1}});
 
     // ---- base menu ----
-    if (holds([&] { return db.Check_Base_Mercenary_Red(); }, "mercenary"))
+    if (rule_safe::call([&] { return db.Check_Base_Mercenary_Red(); }, false, "red dots: mercenary"))
         light({{RED_BTN, 3}, {RED_3_BASE, 0}, {RED_3_0_SUPPORT, 0}});
-    if (holds([&] { return db.Check_Zombie_Unlock_Red(10); }, "zombie lure"))
+    if (rule_safe::call([&] { return db.Check_Zombie_Unlock_Red(10); }, false, "red dots: zombie lure"))
         light({{RED_BTN, 3}, {RED_3_BASE, 2}, {RED_3_2_ZOMBIE, 0}});
 
     // ---- shop, and the level packs of the event menu ----
@@ -229,7 +218,8 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
         const std::array<bool, 20>* buff = in.buff_bool;
         if (buff != nullptr && !(*buff)[17]) light({{RED_BTN, 4}, {RED_4, 0}, {RED_4_0, 2}});
         if (gd.Skin_Ticket > 0) light({{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, kSkinDraws}});
-        if (holds([&] { return db.Check_Shop_Blueprint_Red(); }, "blueprint papers")) light({{RED_4_3, kBlueprints}});
+        if (rule_safe::call([&] { return db.Check_Shop_Blueprint_Red(); }, false, "red dots: blueprint papers"))
+            light({{RED_4_3, kBlueprints}});
         if (buff != nullptr) {
             const std::pair<int, std::size_t> skin_draws[] = {
                 {u.LV_DRAW_SKIN_1, 4}, {u.LV_DRAW_SKIN_11, 5}, {u.LV_DRAW_SKIN_55, 6}, {u.LV_DRAW_SKIN_220, 7}};
@@ -260,7 +250,12 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     const auto kept = [&](auto* slot, auto read, const char* what, const auto&... arrays) {
         if (slot != nullptr && same_arrays(*slot, db, arrays...)) return slot->result;
         decltype(read()) r{};
-        const bool ok = holds([&] { r = read(); return true; }, what);
+        const bool ok = rule_safe::call(
+            [&] {
+                r = read();
+                return true;
+            },
+            false, what);
         if (slot != nullptr) {
             slot->book = ok ? &db : nullptr;
             slot->result = r;
@@ -277,11 +272,11 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
         auto* slot = memo != nullptr ? &memo->books[static_cast<std::size_t>(n)] : nullptr;
         return kept(slot, [&] { return (db.*check)(); }, what, found, rewarded);
     };
-    if (book(0, &DataBaseScript::Check_Weapon_Book_Red, "weapon book", rd.Weapon_Book, rd.Weapon_Book_Reward))
+    if (book(0, &DataBaseScript::Check_Weapon_Book_Red, "red dots: weapon book", rd.Weapon_Book, rd.Weapon_Book_Reward))
         light({{RED_BTN, 6}, {RED_6_BOOK, 0}});
-    if (book(1, &DataBaseScript::Check_Zombie_Book_Red, "zombie book", rd.Zombie_Book, rd.Zombie_Book_Reward))
+    if (book(1, &DataBaseScript::Check_Zombie_Book_Red, "red dots: zombie book", rd.Zombie_Book, rd.Zombie_Book_Reward))
         light({{RED_BTN, 6}, {RED_6_BOOK, 1}});
-    if (book(2, &DataBaseScript::Check_Skin_Book_Red, "skin book", rd.Skin_Book, rd.Skin_Book_Reward))
+    if (book(2, &DataBaseScript::Check_Skin_Book_Red, "red dots: skin book", rd.Skin_Book, rd.Skin_Book_Reward))
         light({{RED_BTN, 6}, {RED_6_BOOK, 2}});
 
     // ---- craft: a found blueprint whose weapon was never owned and whose
@@ -293,7 +288,7 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     for (int w = 1; w < last_weapon; ++w) {
         const auto i = static_cast<std::size_t>(w);
         if (gd.Weapon_Book[i] || !gd.Unlock_Weapon[i]) continue;
-        if (holds([&] { return db.Check_Weapon_Craft(w); }, "weapon craft")) {
+        if (rule_safe::call([&] { return db.Check_Weapon_Craft(w); }, false, "red dots: weapon craft")) {
             light({{RED_BTN, 9}, {RED_9_CRAFT, 1}});
             break;
         }
@@ -301,25 +296,25 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
 
     // ---- collections: each collection's rows once, every star's count ----
     const rules::ReadyByStar mon =
-        by_star(0, rules::Ready_MonCL_By_Star, "zombie collection", rd.MONSTER_COLLECTION, rd.KILL_MONSTER);
-    const rules::ReadyByStar mat =
-        by_star(1, rules::Ready_MatCL_By_Star, "material collection", rd.MATERIAL_COLLECTION, rd.Item_Material);
+        by_star(0, rules::Ready_MonCL_By_Star, "red dots: zombie collection", rd.MONSTER_COLLECTION, rd.KILL_MONSTER);
+    const rules::ReadyByStar mat = by_star(1, rules::Ready_MatCL_By_Star, "red dots: material collection",
+                                           rd.MATERIAL_COLLECTION, rd.Item_Material);
     for (int j = 1; j <= 5; ++j) {
         if (mon[static_cast<std::size_t>(j)] > 0) light({{RED_BTN, 11}, {RED_11_COLLECTION, 1}, {RED_11_1, j - 1}});
         if (mat[static_cast<std::size_t>(j)] > 0) light({{RED_BTN, 11}, {RED_11_COLLECTION, 2}, {RED_11_2, j - 1}});
     }
     const int wp_stars = std::clamp(in.weapon_collection_tabs, 0, Redon_Flags::kFlags);
     if (wp_stars > 0) {
-        const rules::ReadyByStar wp =
-            by_star(2, rules::Ready_WpCL_By_Star, "weapon collection", rd.WP_Break_COLLECTION, rd.Wp_Break_Soul);
+        const rules::ReadyByStar wp = by_star(2, rules::Ready_WpCL_By_Star, "red dots: weapon collection",
+                                              rd.WP_Break_COLLECTION, rd.Wp_Break_Soul);
         for (int star = 1; star <= wp_stars; ++star)
             if (wp[static_cast<std::size_t>(star)] > 0)
                 light({{RED_BTN, 11}, {RED_11_COLLECTION, 4}, {RED_11_4, star - 1}});
     }
     const int skin_stars = std::clamp(in.skin_collection_tabs, 0, Redon_Flags::kFlags);
     if (skin_stars > 0) {
-        const rules::ReadyByStar skin =
-            by_star(3, rules::Ready_SkinPCL_By_Star, "skin collection", rd.Skin_Break_COLLECTION, rd.Skin_Have);
+        const rules::ReadyByStar skin = by_star(3, rules::Ready_SkinPCL_By_Star, "red dots: skin collection",
+                                                rd.Skin_Break_COLLECTION, rd.Skin_Have);
         for (int star = 1; star <= skin_stars; ++star)
             if (skin[static_cast<std::size_t>(star)] > 0)
                 light({{RED_BTN, 11}, {RED_11_COLLECTION, 5}, {RED_11_5, star - 1}});
@@ -338,7 +333,8 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
             for (int t = 0; t < 3; ++t) {
                 const int kind = kinds[t][0];
                 for (int k = 1; k <= kinds[t][1]; ++k) {
-                    if (holds([&] { return in.eq->Check_Red_On_Eq_Pro(kind, k); }, "proficiency"))
+                    if (rule_safe::call([&] { return in.eq->Check_Red_On_Eq_Pro(kind, k); }, false,
+                                        "red dots: proficiency"))
                         light({{RED_BTN, 13}, {RED_13_PRO, kind}, {sub[t], k - 1}});
                 }
             }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "engine/log.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -24,8 +24,8 @@ void UI_Mat2::GetData_mat2(const std::vector<int>& getdatas) {
         if (ui::Sprite* s = Sprite_Mat[m].get(world())) s->set_sprite_name("m_" + std::to_string(index));
         if (ui::Label* l = Label_Numbs[m].get(world())) l->set_text("+" + std::to_string(count));
         if (book == nullptr || eq == nullptr) continue;
-        const RuleColor c = gsm_safe::call([&] { return book->Get_Color_Star(eq->Get_Rare_Material(index)); },
-                                           RuleColor::white(), "material colour");
+        const RuleColor c = rule_safe::call([&] { return book->Get_Color_Star(eq->Get_Rare_Material(index)); },
+                                            RuleColor::white(), "material colour");
         if (ui::Sprite* s = Sprite_Frame[m].get(world())) s->set_color(c);
         if (ui::Sprite* s = Sprite_Bg[m].get(world())) s->set_color(c);
     }

@@ -11,6 +11,7 @@
 #include "modes/Row_Draw.hpp"
 #include "modes/Stage_Lock.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace rd = row_draw;
 
@@ -30,13 +31,15 @@ void Btn_Exploration::SetUI() {
     const GameData& gd = keeper->gameData;
     Final_Numb = stage + Plus_Stage;
     const int n = Final_Numb;
-    try {
-        if (mode == 0) draw_hunting(n);
-        else draw_raid(n);
-    } catch (const std::exception& e) {
+    const std::string what = "stage row " + std::to_string(n) + " of mode " + std::to_string(mode);
+    if (!rule_safe::run(
+            [&] {
+                if (mode == 0) draw_hunting(n);
+                else draw_raid(n);
+            },
+            what.c_str())) {
         // The frame places rows only for stages the tables hold; a row that
         // still misses its data offers nothing.
-        eng::log_error("stage row " + std::to_string(n) + " of mode " + std::to_string(mode) + ": " + e.what());
         for (const NodeRef* r : {&BTN_ENTER, &BTN_ENTER_Pass, &BTN_GLOW}) rd::show(w, *r, false);
         rd::show(w, BTN_LOCKED, true);
         return;

@@ -11,6 +11,7 @@
 #include "modes/Stage_Lock.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace rd = row_draw;
 
@@ -33,18 +34,20 @@ void Btn_M5_Adv::SetUI() {
     Final_Stage = stage + Plus_Stage;
     const int s = Final_Stage;
     Max_Clear_Stage = keeper->gameData.Maxstageclear[4];
-    try {
-        const RefStage_M4& row = book->env().tb().refStage_M4.at(s);
-        stage_string =
-            book->Get_Text_Name_By_Mode(4) + " " + std::to_string(s) + " - " + book->Get_String_Advanturer_Grade(s);
-        rd::text(w, Label_Stage, stage_string);
-        rd::text(w, Label_Lv, "Lv" + std::to_string(row.STAGE_LV));
-        rd::sprite(w, Sprite_DropItem, book->eq().Get_Sprite_Name_Adv(s));
-        const ui::Color grade = book->Get_Color_Advanturer_Grade(s);
-        for (const auto& f : Sprite_DropItem_Frame) rd::tint(w, f, grade);
-        if (ui::Label* l = Label_Stage.get(w)) l->set_color(grade);
-    } catch (const std::exception& e) {
-        eng::log_error("adventure row " + std::to_string(s) + ": " + e.what());
+    const std::string what = "adventure row " + std::to_string(s);
+    if (!rule_safe::run(
+            [&] {
+                const RefStage_M4& row = book->env().tb().refStage_M4.at(s);
+                stage_string = book->Get_Text_Name_By_Mode(4) + " " + std::to_string(s) + " - " +
+                               book->Get_String_Advanturer_Grade(s);
+                rd::text(w, Label_Stage, stage_string);
+                rd::text(w, Label_Lv, "Lv" + std::to_string(row.STAGE_LV));
+                rd::sprite(w, Sprite_DropItem, book->eq().Get_Sprite_Name_Adv(s));
+                const ui::Color grade = book->Get_Color_Advanturer_Grade(s);
+                for (const auto& f : Sprite_DropItem_Frame) rd::tint(w, f, grade);
+                if (ui::Label* l = Label_Stage.get(w)) l->set_color(grade);
+            },
+            what.c_str())) {
         rd::show(w, BTN_ENTER, false);
         rd::show(w, BTN_GLOW, false);
         rd::show(w, BTN_LOCKED, true);

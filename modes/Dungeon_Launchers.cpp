@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
@@ -14,6 +13,7 @@
 #include "modes/Battle_Types.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 eng::Instance<GameScript_UI_Dungeon> GameScript_UI_Dungeon::instance;
 
@@ -84,7 +84,7 @@ void GameScript_UI_Dungeon::play_boss(int stage) {
     }
     const DataBaseScript* book = DataBaseScript::instance;
     const bool room =
-        book != nullptr && gsm_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "raid room");
+        book != nullptr && rule_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "raid room");
     if (!room) {
         if (EffectManager* fx = EffectManager::instance) fx->Popup_Msg_Full_Inven();
         return;

@@ -14,6 +14,7 @@
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -91,13 +92,8 @@ void Dungeon_Pass_Actions::sweep(int mode, int stage) {
         return;
     }
     Items_Dungeon_Pass r{};
-    try {
-        r = rules->Get_Items_Dungeon_Pass(mode, stage);
-    } catch (const std::exception& e) {
-        eng::log_error("sweep of mode " + std::to_string(mode) + " stage " + std::to_string(stage) +
-                       " refused: " + e.what());
-        return;
-    }
+    const std::string what = "sweep of mode " + std::to_string(mode) + " stage " + std::to_string(stage) + " refused";
+    if (!rule_safe::run([&] { r = rules->Get_Items_Dungeon_Pass(mode, stage); }, what.c_str())) return;
     std::string why;
     if (!reward_valid(r, mode, *book, why)) {
         eng::log_error("sweep of mode " + std::to_string(mode) + " stage " + std::to_string(stage) +

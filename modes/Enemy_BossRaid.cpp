@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/ItemManager.hpp"
 #include "engine/animator.hpp"
 #include "engine/node.hpp"
@@ -12,6 +11,7 @@
 #include "modes/Battle_Links.hpp"
 #include "modes/Event_Main.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -235,7 +235,7 @@ void Enemy_BossRaid::DropItem() {
     Persent_Item_Drop_Stone_New = static_cast<float>(Mat_Persent) * 0.01f;
     Persent_Item_Drop_Weapon_New = static_cast<float>(Weapon_Persent) * 0.01f;
     auto roll = [&](float p) {
-        return book != nullptr && gsm_safe::call([&] { return book->Get_Check_Drop_On(p); }, false, "drop roll");
+        return book != nullptr && rule_safe::call([&] { return book->Get_Check_Drop_On(p); }, false, "drop roll");
     };
     if (roll(Persent_Item_Drop_Stone_New)) items->Make_Drop_Item_Material(Mat_Index, 1, pos, false);
     if (roll(Persent_Item_Drop_Weapon_New) && !items->Item_Weapon_Hunting.empty()) {

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/ItemManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/TableRecords.hpp"
@@ -21,6 +20,7 @@
 #include "modes/DB_Dungeon_Manager.hpp"
 #include "modes/Event_Main.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -50,7 +50,7 @@ void Enemy_Hunting::SET_LV(int lv) {
 }
 
 void Enemy_Hunting::Crate_This() {
-    const bool built = gsm_safe::run([&] { build_numbers(); }, "walking enemy");
+    const bool built = rule_safe::run([&] { build_numbers(); }, "walking enemy");
     if (!built) {
         // Set-up checks every kind before the battle; an enemy that still
         // cannot be built stands with one HP and drops nothing of its row.
@@ -174,10 +174,10 @@ void Enemy_Hunting::DropGold() {
     const int mode = Battle_Links::instance != nullptr ? Battle_Links::instance->mode() : -1;
     if (mode == kModeDefense) {
         // Base defence pays a quarter of the ordinary table's gold, bosses too.
-        Gold = gsm_safe::call([&] { return book->GetData_Zombie_Value(Zombie_Index, LV).at(1) / 4; }, Gold,
-                              "defence gold");
+        Gold = rule_safe::call([&] { return book->GetData_Zombie_Value(Zombie_Index, LV).at(1) / 4; }, Gold,
+                               "defence gold");
     }
-    const int g = gsm_safe::call([&] { return book->Get_DropGold_by_All(Gold); }, 1, "drop gold");
+    const int g = rule_safe::call([&] { return book->Get_DropGold_by_All(Gold); }, 1, "drop gold");
     items->Make_Gold_Drop(g, node().position(), false);
 }
 
@@ -185,7 +185,7 @@ void Enemy_Hunting::DropItem() {
     const DataBaseScript* book = DataBaseScript::instance;
     ItemManager* items = ItemManager::instance;
     if (book == nullptr) return;
-    const bool have = gsm_safe::run(
+    const bool have = rule_safe::run(
         [&] {
             const std::array<int, 4> d =
                 dungeon_rules::Get_Default_Zombie_Drop_Data(*book, Zombie_Index, Boss_Bool ? 1 : 0);
@@ -199,7 +199,9 @@ void Enemy_Hunting::DropItem() {
     Persent_Item_Drop_1_New = static_cast<float>(drop_chance_1(Persent_Item_Drop_1, LV, Boss_Bool)) * 0.01f;
     Persent_Item_Drop_2_New = static_cast<float>(Persent_Item_Drop_2) * 0.01f;
     const eng::Vec2 pos = node().position();
-    auto roll = [&](float p) { return gsm_safe::call([&] { return book->Get_Check_Drop_On(p); }, false, "drop roll"); };
+    auto roll = [&](float p) {
+        return rule_safe::call([&] { return book->Get_Check_Drop_On(p); }, false, "drop roll");
+    };
     if (roll(Persent_Item_Drop_1_New) && items != nullptr) items->Make_Drop_Item_Material(Item_Index_1, 1, pos, false);
     if (roll(Persent_Item_Drop_2_New) && items != nullptr) {
         if (Boss_Bool) {

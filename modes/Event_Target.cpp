@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/ItemManager.hpp"
 #include "engine/animator.hpp"
 #include "engine/node.hpp"
@@ -13,6 +12,7 @@
 #include "engine/world.hpp"
 #include "modes/Battle_Links.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ void Event_Target::start() {
     Bar_Speed = HP * 0.2f;
     const DataBaseScript* book = DataBaseScript::instance;
     getgold = book != nullptr ? eng::sat_int(eng::sat_mul64(
-                                    2, gsm_safe::call([&] { return book->Gold_By_Hp(Term_Drop); }, 0, "target gold")))
+                                    2, rule_safe::call([&] { return book->Gold_By_Hp(Term_Drop); }, 0, "target gold")))
                               : 0;
     if (eng::Node* bars = HPBAR_ACTIVE.get(world())) bars->set_active(false);
     start_routine(Visible_After(ThisCollider, kUntouchable), "Visible");
@@ -103,10 +103,10 @@ void Event_Target::Drop() {
     if (book == nullptr || items == nullptr) return;
     const eng::Vec2 pos = node().position();
     const float p = static_cast<float>(Stone_Persent) * 0.01f;
-    if (gsm_safe::call([&] { return book->Get_Check_Drop_On(p); }, false, "drop roll")) {
+    if (rule_safe::call([&] { return book->Get_Check_Drop_On(p); }, false, "drop roll")) {
         items->Make_Drop_Item_Material(Mat_Index, 1, pos, false);
     }
-    const int g = gsm_safe::call([&] { return book->Get_DropGold_by_All(getgold); }, 1, "drop gold");
+    const int g = rule_safe::call([&] { return book->Get_DropGold_by_All(getgold); }, 1, "drop gold");
     items->Make_Gold_Drop(g, pos, false);
 }
 

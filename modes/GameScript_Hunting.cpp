@@ -28,6 +28,7 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -285,11 +286,8 @@ void GameScript_Hunting::Save_Result_Data() {
     if (DataStreamManager* ds = world().services().get<DataStreamManager>()) ds->Save_Time_Stream();
     if (DataBaseScript_Eq* eq = DataBaseScript_Eq::instance) {
         for (int skin : {gd->Skin_Equiped, gd->Friend_Equiped[0], gd->Friend_Equiped[1]}) {
-            try {
-                eq->toGetExp_Pro(2, skin, 1);
-            } catch (const std::exception& e) {
-                eng::log_error(std::string("battle: skin proficiency of ") + std::to_string(skin) + ": " + e.what());
-            }
+            const std::string what = std::string("battle: skin proficiency of ") + std::to_string(skin);
+            rule_safe::run([&] { eq->toGetExp_Pro(2, skin, 1); }, what.c_str());
         }
     }
     const DataBaseScript* book = DataBaseScript::instance;

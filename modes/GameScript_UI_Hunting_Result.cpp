@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
+#include "engine/node.hpp"
 #include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "modes/GameScript_Hunting.hpp"
@@ -14,7 +14,7 @@
 #include "modes/Result_Cells.hpp"
 #include "modes/Stage_Lock.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "engine/node.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 
@@ -42,8 +42,8 @@ bool something_to_double(const GameScript_Hunting& h) {
 std::string gold_text(int n) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return std::to_string(n);
-    return gsm_safe::call([&] { return book->Get_String_Number_Gold(static_cast<double>(n)); }, std::to_string(n),
-                          "result amount");
+    return rule_safe::call([&] { return book->Get_String_Number_Gold(static_cast<double>(n)); }, std::to_string(n),
+                           "result amount");
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/world.hpp"
 #include "modes/GameScript_Hunting.hpp"
 #include "modes/GameScript_UI_Hunting.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -26,16 +26,16 @@ void paint(eng::World& w, const std::array<ui::WidgetRef<ui::Sprite>, 2>& frames
 void Eq_Loot::SetUI_Eq(int kind, int index, int count) {
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     if (eq != nullptr) {
-        star_this = gsm_safe::call([&] { return eq->Get_Rare_Equipment(kind, index); }, 1, "reward cell rarity");
+        star_this = rule_safe::call([&] { return eq->Get_Rare_Equipment(kind, index); }, 1, "reward cell rarity");
         const std::string icon =
-            gsm_safe::call([&] { return eq->Get_Sprite_Name_Equipment(kind, index); }, std::string{}, "reward cell");
+            rule_safe::call([&] { return eq->Get_Sprite_Name_Equipment(kind, index); }, std::string{}, "reward cell");
         if (ui::Sprite* s = Sprite_Eq.get(world())) {
             s->set_sprite_name(icon);
             s->set_enabled(!icon.empty());  // no picture rather than a stand-in badge
         }
         paint(
             world(), Frame_Bg,
-            gsm_safe::call([&] { return eq->Get_Color_Equipment(kind, index); }, ui::Color::white(), "reward colour"));
+            rule_safe::call([&] { return eq->Get_Color_Equipment(kind, index); }, ui::Color::white(), "reward colour"));
     }
     if (ui::Label* l = Label_no.get(world())) l->set_text("no." + std::to_string(index));
     if (Star_Set != nullptr) Star_Set->SetStar(star_this);
@@ -55,14 +55,14 @@ void Material_Loot::SetUI_Material(int m) {
     if (ui::Sprite* s = Material_Icon.get(world())) s->set_sprite_name("m_" + std::to_string(m));
     const DataBaseScript* book = DataBaseScript::instance;
     if (ui::Label* l = Material_Numb.get(world())) {
-        const std::string n = book != nullptr ? gsm_safe::call([&] { return book->Get_String_Number_Gold(count); },
-                                                               std::to_string(count), "reward count")
+        const std::string n = book != nullptr ? rule_safe::call([&] { return book->Get_String_Number_Gold(count); },
+                                                                std::to_string(count), "reward count")
                                               : std::to_string(count);
         l->set_text("+" + n);
     }
     if (book != nullptr) {
         paint(world(), Flame_Bg,
-              gsm_safe::call([&] { return book->Get_Color_Material(m); }, ui::Color::white(), "material colour"));
+              rule_safe::call([&] { return book->Get_Color_Material(m); }, ui::Color::white(), "material colour"));
     }
 }
 
@@ -79,7 +79,7 @@ void Material_Loot_Weapon::SetUI_Weapon(int w) {
     if (ui::Sprite* s = Material_Icon.get(world())) s->set_sprite_name("g" + std::to_string(w));
     if (const DataBaseScript* book = DataBaseScript::instance) {
         paint(world(), Flame_Bg,
-              gsm_safe::call([&] { return book->Get_Color_Star(star_this); }, ui::Color::white(), "weapon colour"));
+              rule_safe::call([&] { return book->Get_Color_Star(star_this); }, ui::Color::white(), "weapon colour"));
     }
     if (ui::Label* l = Label_no.get(world())) l->set_text("no." + std::to_string(w));
     if (Star_Set != nullptr) Star_Set->SetStar(star_this);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/ItemManager.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
@@ -13,13 +12,14 @@
 #include "modes/Battle_Links.hpp"
 #include "modes/Sprite_Flash.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 Wall_Ob::Wall_Ob() { on_message("getdamage", &Wall_Ob::getdamage); }
 
 void Wall_Ob::start() {
     if (const DataBaseScript* book = DataBaseScript::instance) {
-        Player_Miss = gsm_safe::call([&] { return book->Get_Total_Player_Miss(); }, 5.0f, "wall miss");
-        Player_Block = gsm_safe::call([&] { return book->Get_Total_Player_Block(); }, 1.0f, "wall block");
+        Player_Miss = rule_safe::call([&] { return book->Get_Total_Player_Miss(); }, 5.0f, "wall miss");
+        Player_Block = rule_safe::call([&] { return book->Get_Total_Player_Block(); }, 1.0f, "wall block");
     }
 }
 

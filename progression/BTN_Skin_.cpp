@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "progression/GameScript_UI_Skin.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -39,7 +39,7 @@ void BTN_Skin_::SETUI() {
     const int have = gd.Skin_Have[n];
     Have_Skin = gd.Skin_Bool[n];
     const DataBaseScript* book = DataBaseScript::instance;
-    Star_Skin = book != nullptr ? gsm_safe::call([&] { return book->eq().Get_Rare_Skin(num); }, 1, "skin rarity") : 1;
+    Star_Skin = book != nullptr ? rule_safe::call([&] { return book->eq().Get_Rare_Skin(num); }, 1, "skin rarity") : 1;
     if (Script_Star == nullptr) {
         if (eng::Node* s = StarOb.get(w)) Script_Star = s->get<Set_Star_Grade>();
     }

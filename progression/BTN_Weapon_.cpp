@@ -1,8 +1,8 @@
 #include "progression/BTN_Weapon_.hpp"
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"

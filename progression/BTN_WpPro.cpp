@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/text_ids.hpp"
 #include "engine/saturate.hpp"
@@ -14,6 +13,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
@@ -52,7 +52,7 @@ void BTN_WpPro::SETUI() {
     const DataBaseScript_Eq& eq = book->eq();
     std::vector<int> row;
     std::vector<float> now;
-    if (!gsm_safe::run(
+    if (!rule_safe::run(
             [&] {
                 row = eq.Get_Pro_Csv_Data(Eq_Type, SCL_Numb);
                 now = eq.Get_Now_Pro_Data(Eq_Type, SCL_Numb);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "engine/log.hpp"
@@ -15,6 +14,7 @@
 #include "progression/Book_Wp_Enable.hpp"
 #include "progression/Lobby_Book_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace {
 
@@ -52,7 +52,7 @@ Book_Actions::Book_Actions() {
 int Book_Actions::reward_gems(Book b, int item) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return -1;
-    return gsm_safe::call(
+    return rule_safe::call(
         [&] {
             switch (b) {
                 case Book::Weapon: return book->Get_Gem_Book_Weapon(item);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/log.hpp"
@@ -12,6 +11,7 @@
 #include "lobby/State_Manager.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -93,7 +93,7 @@ void Book_Wp_Enable::SetUI_Data() {
     sk::show_weapon_card(w, card(), i, star_this, star_colour);
     sk::set_colour(w, Sprite_Weapon, in_book ? ui::Color::white() : sk::kGrey);
     const std::string name =
-        gsm_safe::call([&] { return book->GetName_Weapons(i); }, std::string{}, "weapon information name");
+        rule_safe::call([&] { return book->GetName_Weapons(i); }, std::string{}, "weapon information name");
     sk::set_text(w, Label_Name, "(no." + no + ") " + name);
     sk::show_weapon_figures(w, *this);
     if (with_sp) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
@@ -18,6 +17,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "progression/Skin_Collect.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -148,7 +148,7 @@ const ui::Color kMaxColour = ui::Color::from_bytes(110, 110, 130);
 int entry_star(const DataBaseScript& book, int kind, int n) {
     const DataTableManager* tables = DataTableManager::Instance;
     if (tables == nullptr) return 1;
-    return gsm_safe::call(
+    return rule_safe::call(
         [&] {
             switch (kind) {
                 case 1: return tables->refMonCollect.at(n).S_SCO_RARE;

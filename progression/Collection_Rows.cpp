@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -15,6 +14,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
@@ -65,7 +65,7 @@ bool read_paid(const DataBaseScript& book, int kind, int n, Paid_Source& out) {
     out.mat_num = row->S_SCO_MAT_NUM;
     out.sp_index = row->S_SCO_SP_INDEX;
     out.sp_value = row->S_SCO_SP_VALUE;
-    return gsm_safe::run(
+    return rule_safe::run(
         [&] {
             const auto at = [](const auto& arr, int i) { return rule_at(arr, i, "collection row"); };
             switch (kind) {
@@ -242,7 +242,7 @@ void BTN_MatCollect::SETUI() {
     need_eq_num = {row->S_SCO_M1_NUM, row->S_SCO_M2_NUM, row->S_SCO_M3_NUM, row->S_SCO_M4_NUM, row->S_SCO_M5_NUM};
     for (std::size_t i = 0; i < kSlots; ++i) {
         const int m = need_eq_idex[i];
-        need_eq_rare[i] = gsm_safe::call([&] { return book->eq().Get_Rare_Material(m); }, 1, "material rarity");
+        need_eq_rare[i] = rule_safe::call([&] { return book->eq().Get_Rare_Material(m); }, 1, "material rarity");
         need_eq_num_upgrade[i] = book->Get_Data_Need_Material_MatCL_upgrade(need_eq_num[i], Now_Lv);
         // The saved counts, as the row has always shown them.
         now_eq_have[i] =

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/log.hpp"
@@ -10,8 +9,9 @@
 #include "engine/world.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
 #include "progression/Screen_Kit.hpp"
-#include "rules/Set_Star_Grade.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
+#include "rules/Set_Star_Grade.hpp"
 #include "ui/sprite.hpp"
 
 namespace sk = screen_kit;
@@ -85,7 +85,7 @@ void Lobby_GunCraft::SetUI_Img() {
         return;
     }
     // Gold plays no part: the dot says the materials are there.
-    Can_Craft = gsm_safe::call([&] { return book->Check_Weapon_Craft(n); }, false, "weapon grid recipe");
+    Can_Craft = rule_safe::call([&] { return book->Check_Weapon_Craft(n); }, false, "weapon grid recipe");
     sk::set_alpha(w, Sprite_Flame, Can_Craft ? 1.0f : 0.5f);
     sk::set_shown(w, OB_RED, Can_Craft && !gd->Weapon_Book[i]);
 }

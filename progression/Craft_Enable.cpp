@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/log.hpp"
@@ -13,6 +12,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -68,7 +68,7 @@ void Craft_Enable::SetUI_Data() {
 
     sk::show_weapon_card(w, card(), weapon_index, star_this, book->Get_Color_Star(star_this));
     sk::set_text(w, Label_Name,
-                 gsm_safe::call([&] { return book->GetName_Weapons(weapon_index); }, std::string{}, "craft panel"));
+                 rule_safe::call([&] { return book->GetName_Weapons(weapon_index); }, std::string{}, "craft panel"));
     sk::show_weapon_figures(w, *this);
 
     bool_CanBuy = true;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "engine/log.hpp"
@@ -11,6 +10,7 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -42,7 +42,7 @@ std::optional<Weapon_Look> weapon_look(int w) {
         return std::nullopt;
     }
     return Weapon_Look{book->Get_Color_Star(row->W_STAR),
-                       gsm_safe::call([&] { return book->GetName_Weapons(w); }, std::string{}, "weapon name"),
+                       rule_safe::call([&] { return book->GetName_Weapons(w); }, std::string{}, "weapon name"),
                        row->W_STAR};
 }
 
@@ -123,7 +123,7 @@ void UI_ZB_Develop::GetNum_(int z) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (ui::Label* l = Label_Name.get(w)) {
         l->set_text(book != nullptr
-                        ? gsm_safe::call([&] { return book->GetName_Zombie(z); }, std::string{}, "zombie name")
+                        ? rule_safe::call([&] { return book->GetName_Zombie(z); }, std::string{}, "zombie name")
                         : std::string{});
     }
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/Hub_Popups.hpp"
 #include "engine/log.hpp"
 #include "progression/Draw_Weapon.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 
 Draw_Eq_10X::Draw_Eq_10X() { on_message("Set_Array", &Draw_Eq_10X::Set_Array_Joined); }
@@ -51,7 +51,7 @@ void Draw_Stone_220X::SetStone_220x(const std::vector<int>& stones) {
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     for (int m : stones) {
         const int rare =
-            eq != nullptr ? gsm_safe::call([&] { return eq->Get_Rare_Material(m); }, 0, "stone rarity") : 0;
+            eq != nullptr ? rule_safe::call([&] { return eq->Get_Rare_Material(m); }, 0, "stone rarity") : 0;
         const int slot = summary_slot(rare);
         if (slot >= 0) counts_[static_cast<std::size_t>(slot)] += 1;
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/log.hpp"
 #include "progression/Screen_Kit.hpp"

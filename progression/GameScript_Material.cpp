@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/ItemManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -11,6 +10,7 @@
 #include "platform/prefs.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/RuleSettings.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -24,7 +24,7 @@ using namespace screen_kit;
 ui::Color material_colour(int m) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return ui::Color::white();
-    return gsm_safe::call([&] { return book->Get_Color_Material(m); }, ui::Color::white(), "material colour");
+    return rule_safe::call([&] { return book->Get_Color_Material(m); }, ui::Color::white(), "material colour");
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void GameScript_Material::SetUI_Material_Select() {
     const DataBaseScript* book = DataBaseScript::instance;
     const DataTableManager* tables = DataTableManager::Instance;
     const std::string name =
-        book != nullptr ? gsm_safe::call([&] { return book->Get_Name_Material(m); }, std::string(), "material name")
+        book != nullptr ? rule_safe::call([&] { return book->Get_Name_Material(m); }, std::string(), "material name")
                         : std::string();
     set_text(w, Label_Name, "(no." + std::to_string(m) + ") " + name);
     const RefMaterial* row = tables != nullptr ? tables->refMaterial.try_get(m) : nullptr;

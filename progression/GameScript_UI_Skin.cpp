@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -16,6 +15,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/scroll_list.hpp"
@@ -122,14 +122,14 @@ void GameScript_UI_Skin::SetUI_Skin() {
     set_text(w, Label_Skin_Lv, skin_now_lv > 0 ? "+" + std::to_string(skin_now_lv) : std::string());
     // 4. passive damage
     skin_passive_default_dam =
-        gsm_safe::call([&] { return book->Get_Data_Skin_Passive_Default(S); }, 0, "skin passive damage");
+        rule_safe::call([&] { return book->Get_Data_Skin_Passive_Default(S); }, 0, "skin passive damage");
     skin_passive_plus_dam =
-        gsm_safe::call([&] { return book->Get_Data_Skin_Passive_Plus(S, skin_now_lv); }, 0, "skin passive damage");
+        rule_safe::call([&] { return book->Get_Data_Skin_Passive_Plus(S, skin_now_lv); }, 0, "skin passive damage");
     std::string passive = "+" + std::to_string(skin_passive_default_dam);
     if (skin_passive_plus_dam > 0) passive += "([99FF66]+" + std::to_string(skin_passive_plus_dam) + "[-])";
     set_text(w, Label_selected_skin_passive_data, passive);
     // 5. upgrade
-    skin_max_lv = gsm_safe::call([&] { return book->Get_Max_Lv_Skin(S); }, 0, "skin cap");
+    skin_max_lv = rule_safe::call([&] { return book->Get_Max_Lv_Skin(S); }, 0, "skin cap");
     skin_upgrade_price = book->Get_Price_Skin_Upgrade(skin_now_lv);
     set_shown(w, BTN_SKIN_UPGRADE, skin_bool && skin_now_lv < skin_max_lv);
     set_shown(w, BTN_SKIN_MAXLV, skin_bool && skin_now_lv >= skin_max_lv);
@@ -256,7 +256,7 @@ void GameScript_UI_Skin::toupgrade_skin() {
     const auto s = static_cast<std::size_t>(S);
     // Owned, below its cap and with the copies the level costs.
     if (!gd->Skin_Bool[s]) return;
-    const int cap = gsm_safe::call([&] { return book->Get_Max_Lv_Skin(S); }, 0, "skin cap");
+    const int cap = rule_safe::call([&] { return book->Get_Max_Lv_Skin(S); }, 0, "skin cap");
     if (gd->Skin_Lv[s] >= cap) return;
     const int price = book->Get_Price_Skin_Upgrade(gd->Skin_Lv[s]);
     if (gd->Skin_Have[s] < price) return;

@@ -23,6 +23,7 @@
 #include "progression/GameScript_UI_Skin.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -219,12 +220,7 @@ void GameScript_UI_Skin::merge(int size) {
     }
     bool granted = false;
     if (size == 0) {
-        int success = 0;
-        try {
-            success = book->Get_Skin_Mix_Success(Now_Star);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("skin merge: ") + e.what());
-        }
+        const int success = rule_safe::call([&] { return book->Get_Skin_Mix_Success(Now_Star); }, 0, "skin merge");
         granted = mix_grants_.BUY_SKIN_MIX.call_or(false, Now_Star + success, success);
     } else if (size == 1) {
         granted = mix_grants_.BUY_SKIN_MIX_5X.call_or(false, Now_Star);

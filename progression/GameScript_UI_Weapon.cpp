@@ -5,7 +5,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/ItemManager.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
@@ -22,6 +21,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -136,7 +136,7 @@ void GameScript_UI_Weapon::fill_weapon_look(const ui::WidgetRef<ui::Sprite>& ico
     if (ui::Label* l = name.get(w)) {
         l->set_color(c);
         l->set_text(book != nullptr && row != nullptr
-                        ? gsm_safe::call([&] { return book->GetName_Weapons(weapon); }, std::string{}, "weapon name")
+                        ? rule_safe::call([&] { return book->GetName_Weapons(weapon); }, std::string{}, "weapon name")
                         : std::string{});
     }
 }
@@ -201,8 +201,8 @@ void GameScript_UI_Weapon::SetUI_Weapon() {
     if (ui::Label* l = Label_Weapon_Name.get(w)) {
         l->set_color(star_colour);
         l->set_text("(no." + index + ") " +
-                    (row != nullptr ? gsm_safe::call([&] { return book->GetName_Weapons(picked.weapon); },
-                                                     std::string{}, "weapon name")
+                    (row != nullptr ? rule_safe::call([&] { return book->GetName_Weapons(picked.weapon); },
+                                                      std::string{}, "weapon name")
                                     : std::string{}));
     }
     set_text(w, Label_No, "no." + index);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "data/DataManager.hpp"

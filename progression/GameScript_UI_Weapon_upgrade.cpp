@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/TrackingManager.hpp"
 #include "data/DataManager.hpp"
@@ -20,6 +19,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -90,9 +90,9 @@ void GameScript_UI_Weapon::SetUI_Weapon_Upgrade() {
     const std::string stone = "m_" + std::to_string(m);
     set_sprite(w, SP_UU_MAT, stone);
     set_text(w, Label_UU_MAT_NUMB, etc->Get_String_Txt_Now_Need_Full_Green(h, 1));
-    const int now = gsm_safe::call([&] { return book->GetDamage_Weapons(weapon, level); }, 0, "weapon damage");
+    const int now = rule_safe::call([&] { return book->GetDamage_Weapons(weapon, level); }, 0, "weapon damage");
     const int next =
-        gsm_safe::call([&] { return book->GetDamage_Weapons(weapon, eng::sat_add(level, 1)); }, 0, "weapon damage");
+        rule_safe::call([&] { return book->GetDamage_Weapons(weapon, eng::sat_add(level, 1)); }, 0, "weapon damage");
     set_text(w, Label_UU_Dam, std::to_string(now) + " -> [99FF66]" + std::to_string(next));
     set_text(w, Label_UU_Ammo, std::to_string(p->row->W_BULLET));
     set_text(w, Label_UU_FireRate, rules::format_shortest(p->row->W_AT_SPEED));
@@ -138,15 +138,12 @@ void GameScript_UI_Weapon::upgrade_attempt(bool ten_fold) {
     if (gsm->Now_Material(p->material) < need) return;
     const int weapon = *p->entry.weapon;
     const int level = p->plus;
-    const std::optional<int> rolled = [&]() -> std::optional<int> {
-        try {
+    const std::optional<int> rolled = rule_safe::call(
+        [&]() -> std::optional<int> {
             return ten_fold ? book->GetWeapon_Upgrade_Success_10x(p->star, level)
                             : book->GetWeapon_Upgrade_Success(p->star, level);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("weapon upgrade: ") + e.what());
-            return std::nullopt;
-        }
-    }();
+        },
+        std::optional<int>{}, "weapon upgrade");
     if (!rolled) return;
     const int r = *rolled;
 

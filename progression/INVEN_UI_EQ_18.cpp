@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"

@@ -5,7 +5,6 @@
 #include <string>
 #include <type_traits>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -14,6 +13,7 @@
 #include "progression/Collection_Row.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 eng::Instance<Lobby_Collection> Lobby_Collection::instance;
 
@@ -292,7 +292,7 @@ void Lobby_Collection::toupgrade_eq_pro(int kind, int entry) {
     std::vector<int> row;
     std::vector<float> now;
     bool unlocked = false;
-    if (!gsm_safe::run(
+    if (!rule_safe::run(
             [&] {
                 row = eq.Get_Pro_Csv_Data(kind, entry);
                 now = eq.Get_Now_Pro_Data(kind, entry);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -52,8 +52,8 @@ void Lobby_Mathave::SetUI_Img() {
     const std::string count = Item_Have_Numb > 0 ? rules::format_grouped(Item_Have_Numb) : std::string();
     set_text(w, Label_Z_Numb, count.empty() ? "0" : count);
     const DataBaseScript* book = DataBaseScript::instance;
-    const ui::Color c = book != nullptr ? gsm_safe::call([&] { return book->Get_Color_Material(Numb); },
-                                                         ui::Color::white(), "material colour")
+    const ui::Color c = book != nullptr ? rule_safe::call([&] { return book->Get_Color_Material(Numb); },
+                                                          ui::Color::white(), "material colour")
                                         : ui::Color::white();
     const bool none = Item_Have_Numb <= 0;
     for (const auto& f : Sprite_Flame) {

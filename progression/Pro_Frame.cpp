@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
@@ -17,6 +16,7 @@
 #include "progression/Collection_Layout.hpp"
 #include "progression/Lobby_Collection.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/sprite.hpp"
 
 namespace collection_layout {
@@ -90,7 +90,7 @@ void build_proficiency_lists(eng::World& w, GameScript_UI& ui, Lobby_Collection&
         for (int n = 1; n <= last; ++n) {
             if (table == nullptr || !table->contains(n)) continue;
             const int star =
-                gsm_safe::call([&] { return book->eq().Get_Rare_Equipment(k.kind, n); }, 1, "proficiency rarity");
+                rule_safe::call([&] { return book->eq().Get_Rare_Equipment(k.kind, n); }, 1, "proficiency rarity");
             const auto page = static_cast<std::size_t>(std::clamp(star, 1, k.pages) - 1);
             if (!have[page]) continue;
             (*k.rows)[static_cast<std::size_t>(n)] = pro_row(w, lists[page], k.kind, n);

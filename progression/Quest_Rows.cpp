@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Hub_Popups.hpp"
 #include "data/DataManager.hpp"
@@ -16,6 +15,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
 
@@ -72,7 +72,7 @@ void Btn_Quest::SetUI() {
     const GameData* gd = record();
     if (book == nullptr || gd == nullptr || Numb < 0 || Numb >= static_cast<int>(gd->QuestLv.size())) return;
     eng::World& w = world();
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             const int level = gd->QuestLv[static_cast<std::size_t>(Numb)];
             const std::vector<int> d = book->Quest_Data(Numb, level);
@@ -209,8 +209,9 @@ void Btn_Quest_Lv::SetUI() {
     eng::World& w = world();
     set_level_part("Lv.");
     screen_kit::set_sprite(w, Sprite_Get_Weapon, "g" + std::to_string(Reward_Weapon_Numb));
-    const ui::Color c = gsm_safe::call([&] { return book->Get_Color_Star(book->eq().Get_Rare_Weapon(Reward_Weapon_Numb)); },
-                                       ui::Color::white(), "level reward weapon");
+    const ui::Color c =
+        rule_safe::call([&] { return book->Get_Color_Star(book->eq().Get_Rare_Weapon(Reward_Weapon_Numb)); },
+                        ui::Color::white(), "level reward weapon");
     for (const auto& f : Sprite_Flame_Reward) screen_kit::set_colour(w, f, c);
 }
 
@@ -221,7 +222,7 @@ void Btn_Quest_Lv_Mat::SetUI() {
     set_level_part("LV.");
     screen_kit::set_sprite(w, Sprite_Get_Material, "m_" + std::to_string(Reward_Material_Index));
     set_text(w, Label_Mat_Number, std::to_string(Reward_Material_Numb));
-    const ui::Color c = gsm_safe::call([&] { return book->Get_Color_Material(Reward_Material_Index); },
-                                       ui::Color::white(), "level reward material");
+    const ui::Color c = rule_safe::call([&] { return book->Get_Color_Material(Reward_Material_Index); },
+                                        ui::Color::white(), "level reward material");
     for (const auto& f : Sprite_Flame_Reward) screen_kit::set_colour(w, f, c);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
@@ -17,6 +16,7 @@
 #include "progression/Quest_Rows.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/RuleSettings.hpp"
 #include "ui/sprite.hpp"
 
@@ -96,7 +96,7 @@ void Quest_Script::Check_Red_Icon() {
     const GameData* gd = record();
     const DataBaseScript* book = DataBaseScript::instance;
     if (gd != nullptr && book != nullptr && gd->playerLevel >= GameScript_UI::unlock_levels().LV_QUEST_BTN) {
-        gsm_safe::run(
+        rule_safe::run(
             [&] {
                 for (int q = 0; q <= Max_Quest_Inven && q < kAchievementQuests; ++q) {
                     if (!book->Quest_Bool(q)) continue;
@@ -127,7 +127,7 @@ void Quest_Script::Check_Red_Icon() {
 bool Quest_Script::achievement_open(int quest) const {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr || quest < 0 || quest >= kAchievementQuests) return false;
-    return gsm_safe::call([&] { return book->Quest_Bool(quest); }, false, "achievement quest");
+    return rule_safe::call([&] { return book->Quest_Bool(quest); }, false, "achievement quest");
 }
 
 void Quest_Script::pay_achievement(int quest, int times) {
@@ -135,7 +135,7 @@ void Quest_Script::pay_achievement(int quest, int times) {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     const DataBaseScript* book = DataBaseScript::instance;
     if (gd == nullptr || gsm == nullptr || book == nullptr) return;
-    const int gems = gsm_safe::call([&] { return book->Quest_Get_Gem(quest); }, 0, "quest gems") * times;
+    const int gems = rule_safe::call([&] { return book->Quest_Get_Gem(quest); }, 0, "quest gems") * times;
     gd->QuestLv[static_cast<std::size_t>(quest)] += 1;
     gsm->GetGem(gems);  // saves: the rows and dots refill
     if (EffectManager_GetItem* pop = EffectManager_GetItem::instance) pop->POPUP_GET_GEM(gems, 0);
@@ -167,7 +167,7 @@ void Quest_Script::QuestEnd_Gift(int gift) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (gd == nullptr || gsm == nullptr || book == nullptr) return;
     // Claimable only while not taken (a gift number without a flag never is).
-    if (!gsm_safe::call([&] { return book->Quest_Bool_Gift(gift); }, false, "gift quest")) return;
+    if (!rule_safe::call([&] { return book->Quest_Bool_Gift(gift); }, false, "gift quest")) return;
     const std::vector<int> item = book->GetData_Quest_GiftItem(gift);
     gd->Quest_Gift[static_cast<std::size_t>(gift)] = true;
     gsm->Get_Item_Lobby(item[0], item[1], item[2], true);
@@ -182,7 +182,7 @@ void Quest_Script::QuestEnd_Daily(int quest) {
     const DataBaseScript* book = DataBaseScript::instance;
     if (gd == nullptr || gsm == nullptr || book == nullptr) return;
     if (quest < 1 || quest > Max_Quest_DailyQuest || quest > kDailyQuests) return;
-    if (!gsm_safe::call([&] { return book->Quest_Bool_Daily(quest); }, false, "daily quest")) return;
+    if (!rule_safe::call([&] { return book->Quest_Bool_Daily(quest); }, false, "daily quest")) return;
     // Once a day: the day's taken flag is judged here, not only by the hidden button.
     if (flag_at(gd->Quest_Daily_End, quest)) return;
     const std::vector<int> d = book->Quest_Data_Daily(quest);

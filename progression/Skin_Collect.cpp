@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/node.hpp"
@@ -13,6 +12,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
@@ -52,7 +52,8 @@ void SkinCollect_Icon::show(int skin, bool owned) {
     set_shown(w, Ob_Active, true);
     skin_num = skin;
     const DataBaseScript* book = DataBaseScript::instance;
-    Grade_This = book != nullptr ? gsm_safe::call([&] { return book->eq().Get_Rare_Skin(skin); }, 1, "skin rarity") : 1;
+    Grade_This =
+        book != nullptr ? rule_safe::call([&] { return book->eq().Get_Rare_Skin(skin); }, 1, "skin rarity") : 1;
     screen_kit::set_sprite(w, Sprite_Icon, "c_" + std::to_string(skin));
     screen_kit::set_colour(w, Sprite_Icon, owned ? ui::Color::white() : ui::Color::black());
     const ui::Color rare = book != nullptr ? book->Get_Color_Star(Grade_This) : ui::Color::white();
@@ -116,7 +117,7 @@ void SkinCL_Infor::on_enable() {
 void SkinCL_Infor::SETUI_SkinCL() {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return;
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             show(as_sums(book->Get_Data_Skin_Collection_Data_All()),
                  share_on(book->Check_Skin_Collection_Now_On(), book->MAX_SKIN_COLLECT));
@@ -127,7 +128,7 @@ void SkinCL_Infor::SETUI_SkinCL() {
 void SkinCL_Infor::SETUI_MonCL() {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return;
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             show(as_sums(book->Get_Data_Mon_Collection_Data_All()),
                  share_on(book->Check_Mon_Collection_Now_On(), book->MAX_MONCL_INDEX));
@@ -138,7 +139,7 @@ void SkinCL_Infor::SETUI_MonCL() {
 void SkinCL_Infor::SETUI_MatCL() {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return;
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             show(as_sums(book->Get_Data_Mat_Collection_Data_All()),
                  share_on(book->Check_Mat_Collection_Now_On(), book->MAX_MATCL_INDEX));
@@ -149,7 +150,7 @@ void SkinCL_Infor::SETUI_MatCL() {
 void SkinCL_Infor::SETUI_ALLCL() {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return;
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             const std::array<int, 50> mon = as_sums(book->Get_Data_Mon_Collection_Data_All());
             const std::array<int, 50> mat = as_sums(book->Get_Data_Mat_Collection_Data_All());

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
@@ -18,6 +17,7 @@
 #include "rules/DataBaseScript_Etc.hpp"
 #include "rules/LV_Manager.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -83,8 +83,8 @@ std::string seconds_word() {
 
 // The equipped weapon's row; nullptr (logged) when the save holds none the table knows.
 const RefWeapons* equipped_weapon(const DataBaseScript& book, const GameData& gd) {
-    return gsm_safe::call([&]() -> const RefWeapons* { return &book.weapon_row(gd.Weapon_Equiped[0]); },
-                          static_cast<const RefWeapons*>(nullptr), "status: the equipped weapon");
+    return rule_safe::call([&]() -> const RefWeapons* { return &book.weapon_row(gd.Weapon_Equiped[0]); },
+                           static_cast<const RefWeapons*>(nullptr), "status: the equipped weapon");
 }
 
 // What a detail list reads: the stat book, the record and the equipped
@@ -153,7 +153,7 @@ void Status_Player::SetUI_Data() {
     const GameScript_GSM* gsm = GameScript_GSM::instance;
     if (book == nullptr || gsm == nullptr) return;
     eng::World& w = world();
-    const bool ok = gsm_safe::run(
+    const bool ok = rule_safe::run(
         [&] {
             Lv_ = gsm->LV;
             Exp_ = exp_share(gsm->EXP, Lv_);
@@ -201,7 +201,7 @@ void Status_Player::SetUI_Detail() {
     const RefWeapons* wp = nullptr;
     if (!detail_sources(book, gd, wp)) return;
     eng::World& w = world();
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             const int ammo = book->Get_Total_Bullet_Added();
             line(w, Label_Ammo, ammo != 0 ? num(wp->W_BULLET) + "(+" + num(ammo) + ")" : num(wp->W_BULLET), kGreen);
@@ -247,7 +247,7 @@ void Status_Honor::SetUI_Data() {
     const GameScript_GSM* gsm = GameScript_GSM::instance;
     if (book == nullptr || gsm == nullptr) return;
     eng::World& w = world();
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             Lv_ = gsm->LV;
             Exp_ = exp_share(gsm->EXP, Lv_);
@@ -274,7 +274,7 @@ void Status_Honor::SetUI_Detail() {
     const RefWeapons* wp = nullptr;
     if (!detail_sources(book, gd, wp)) return;
     eng::World& w = world();
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             const int skin = gd->Skin_Equiped;
             const int ammo = book->GetData_Ability_AddedBullet_Now() + book->GetData_Skin_Added_Bullet(skin) +
@@ -341,13 +341,14 @@ void Status_Skin_Collection::SetUI_Data() {
     const DataBaseScript* book = DataBaseScript::instance;
     if (book == nullptr) return;
     eng::World& w = world();
-    gsm_safe::run(
+    rule_safe::run(
         [&] {
             Data_Value = book->Get_Data_Skin_Collection_Data_All();
             for (int i = 1; i <= kLines; ++i) Data_Into_index[static_cast<std::size_t>(i)] = 0;
             int next = 1;
             for (int kind = 1; kind <= kLines && kind < static_cast<int>(Data_Value.size()); ++kind) {
-                if (Data_Value[static_cast<std::size_t>(kind)] != 0) Data_Into_index[static_cast<std::size_t>(next++)] = kind;
+                if (Data_Value[static_cast<std::size_t>(kind)] != 0)
+                    Data_Into_index[static_cast<std::size_t>(next++)] = kind;
             }
             for (int i = 1; i <= kLines && i < static_cast<int>(Label_Value.size()); ++i) {
                 const int kind = Data_Into_index[static_cast<std::size_t>(i)];

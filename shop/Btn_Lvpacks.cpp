@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/UI_EQ.hpp"
 #include "data/DataManager.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "shop/Shop_Script.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -29,7 +29,7 @@ void show(eng::World& w, const NodeRef& r, bool on) {
 
 std::string step_title(const DataBaseScript& book, int need) {
     return "[Lv." + std::to_string(need) + "] " +
-           gsm_safe::call([&] { return book.lang(kStepTitle); }, std::string{}, "text");
+           rule_safe::call([&] { return book.lang(kStepTitle); }, std::string{}, "text");
 }
 
 bool claimed(const GameData& gd, int pack, int step, bool free) {
@@ -75,9 +75,9 @@ void Btn_Lvpacks::SetUI() {
     const bool tickets = Get_Mat_Index == kSkinTicketIcon;
     if (ui::Sprite* s = Sprite_Icon_Material.get(w))
         s->set_sprite_name(tickets ? "icon_skin_ticket" : "m_" + std::to_string(Get_Mat_Index));
-    const ui::Color tint =
-        tickets ? ui::Color::white()
-                : gsm_safe::call([&] { return book->Get_Color_Material(Get_Mat_Index); }, ui::Color::white(), "colour");
+    const ui::Color tint = tickets ? ui::Color::white()
+                                   : rule_safe::call([&] { return book->Get_Color_Material(Get_Mat_Index); },
+                                                     ui::Color::white(), "colour");
     for (const auto& f : Sprite_Frame_Get_Materia) {
         if (ui::Sprite* s = f.get(w)) s->set_color(tint);
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/world.hpp"
@@ -10,6 +9,7 @@
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "shop/Craft_Rows.hpp"
 #include "ui/label.hpp"
@@ -82,7 +82,7 @@ void Craft_Enable_Robot::SetUI_Data() {
         l->set_color(star_colour);
     }
     screen_kit::take_weapon_figures(*this, *row);
-    const int hero = gsm_safe::call([&] { return book->Get_Total_Damage(); }, 0, "robot panel damage");
+    const int hero = rule_safe::call([&] { return book->Get_Total_Damage(); }, 0, "robot panel damage");
     Robot_Damage = craft_rows::final_damage(damage, hero);
     set_label(w, Label_Damage,
               DataBaseScript::Get_String_Number_Gold(damage) + " [009BFF][" + std::to_string(Robot_Damage) + "]");

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -16,6 +15,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -117,7 +117,7 @@ void Btn_Material_Craft::SetUI() {
     if (ui::Sprite* s = Sprite_Need_Mat.get(w)) s->set_sprite_name("m_" + std::to_string(Need_Mat_Index));
     if (ui::Sprite* s = Sprite_End_Mat.get(w)) s->set_sprite_name("m_" + std::to_string(End_Mat_Index));
     const ui::Color rarity =
-        gsm_safe::call([&] { return book->Get_Color_Material(Need_Mat_Index); }, ui::Color{}, "craft row colour");
+        rule_safe::call([&] { return book->Get_Color_Material(Need_Mat_Index); }, ui::Color{}, "craft row colour");
     for (const auto& f : Sprite_Frame_Next_Mat) {
         if (ui::Sprite* s = f.get(w)) s->set_color(rarity);
     }
@@ -199,7 +199,7 @@ void Btn_Robot_Craft::SetUI() {
     if (ui::Sprite* s = Sprite_Frame_Bg.get(w)) s->set_color(book->Get_Color_Star(Rare));
     if (ui::Label* l = Label_Name.get(w)) l->set_text(book->Get_Name_Robot(Numb));
     if (ui::Label* l = Label_Attackspeed.get(w)) l->set_text(rules::format_shortest(Value_Attack_Speed));
-    const int hero = gsm_safe::call([&] { return book->Get_Total_Damage(); }, 0, "robot row damage");
+    const int hero = rule_safe::call([&] { return book->Get_Total_Damage(); }, 0, "robot row damage");
     if (ui::Label* l = Label_Damage_Final.get(w)) {
         l->set_text("[009BFF][" + grouped(craft_rows::final_damage(Value_Damage_Now, hero)) + "]");
     }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
@@ -16,6 +15,7 @@
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -192,7 +192,7 @@ void GameScript_Accessories::SetUI_Accessories() {
             const bool room = left >= (i == 0 ? 1 : 11);
             if (ui::Sprite* s = r.sprites[i].get(w)) s->set_dimmed(!(enough && room), 0.5f);
         }
-        r.complete = gsm_safe::call([&] { return book->Check_Accessories_Max(r.family); }, false, "accessory family");
+        r.complete = rule_safe::call([&] { return book->Check_Accessories_Max(r.family); }, false, "accessory family");
         if (eng::Node* n = r.open.get(w)) n->set_active(!r.complete);
         if (eng::Node* n = r.locked.get(w)) n->set_active(r.complete);
     }

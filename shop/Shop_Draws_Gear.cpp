@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/Save_Refresh.hpp"

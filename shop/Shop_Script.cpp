@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/EffectManager.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "combat/Save_Refresh.hpp"
@@ -26,6 +25,7 @@
 #include "progression/Draw_Templates.hpp"
 #include "progression/GameScript_UI_Skin.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -147,7 +147,7 @@ void Shop_Script::toreset_sp() {
     DataBaseScript* book = DataBaseScript::instance;
     if (gsm == nullptr || book == nullptr) return;
     gsm->Reset_Sp();
-    gsm_safe::run([&] { book->Reset_All_Stat_Point(); }, "stat reset");
+    rule_safe::run([&] { book->Reset_All_Stat_Point(); }, "stat reset");
     gsm->PlayerData_Save_and_Player_Data_Chanage(true);
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(1);
     if (Lobby_0_Upgrade_Manager* rows = Lobby_0_Upgrade_Manager::instance) rows->Check_UI_Stat();
@@ -186,7 +186,7 @@ void Shop_Script::SetUI_Draw_UI() {
     const GameData* gd = record();
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (book != nullptr && gd != nullptr) {
-        const int total = gsm_safe::call([&] { return book->Get_Total_Stat_Point(); }, gd->sp, "stat total");
+        const int total = rule_safe::call([&] { return book->Get_Total_Stat_Point(); }, gd->sp, "stat total");
         if (ui::Label* l = Label_Reset_Stat_Total.get(w)) l->set_text("SP:" + std::to_string(total));
         // Nothing spent: the reset is locked.
         const bool spent = total != gd->sp;
@@ -246,8 +246,8 @@ void Shop_Script::SetUI_Shop_Event() {
     if (ev == nullptr || !ev->ON_Event_Drop_Event_Material) return;
     const DataBaseScript_Eq* eq = DataBaseScript_Eq::instance;
     const std::string icon =
-        eq != nullptr ? gsm_safe::call([&] { return eq->Get_Sprite_Name_Equipment(0, ev->Drop_Event_Material_Index); },
-                                       std::string{}, "event icon")
+        eq != nullptr ? rule_safe::call([&] { return eq->Get_Sprite_Name_Equipment(0, ev->Drop_Event_Material_Index); },
+                                        std::string{}, "event icon")
                       : std::string{};
     for (std::size_t i = 0; i < ON_EVENT_ITEMS.size(); ++i) {
         if (eng::Node* node = ON_EVENT_ITEMS[i].get(w)) node->set_active(true);

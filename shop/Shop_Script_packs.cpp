@@ -6,7 +6,6 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/GameScript_GSM.hpp"
-#include "combat/GSM_Safe.hpp"
 #include "combat/Set_Drone_Ob_Start.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
@@ -17,6 +16,7 @@
 #include "lobby/State_Manager.hpp"
 #include "modes/Event_Main.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 #include "shop/Btn_Lvpacks.hpp"
 #include "shop/Shop_Products.hpp"
 #include "shop/Shop_Script.hpp"
@@ -38,7 +38,7 @@ constexpr Product kContents[Shop_Script::kProducts] = {
 
 std::string lang(int id) {
     const DataBaseScript* book = DataBaseScript::instance;
-    return book != nullptr ? gsm_safe::call([&] { return book->lang(id); }, std::string{}, "text") : std::string{};
+    return book != nullptr ? rule_safe::call([&] { return book->lang(id); }, std::string{}, "text") : std::string{};
 }
 
 }  // namespace
@@ -248,7 +248,7 @@ bool Shop_Script::claim_pass(int pass, int step, bool free) {
     const std::vector<int> r = book->Get_LVPACK_GET_ITEM_One(pass, step, free);
     if (r.size() < 3) return false;
     // A weapon needs a free inventory slot; nothing is marked without one.
-    if (r[0] == 1 && !gsm_safe::call([&] { return book->Check_Can_Draw_Weapon(1); }, false, "weapon room")) {
+    if (r[0] == 1 && !rule_safe::call([&] { return book->Check_Can_Draw_Weapon(1); }, false, "weapon room")) {
         if (EffectManager* fx = EffectManager::instance) fx->Popup_Msg_Full_Inven();
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/GSM_Safe.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
@@ -10,6 +9,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/NumberFormat.hpp"
+#include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
@@ -59,7 +59,8 @@ void UI_TB_VIEW::SetUI() {
         if (ui::Sprite* s = Sprite_Bg_Items[i].get(w)) s->set_color(c);
         if (ui::Sprite* s = Sprite_Round_Items[i].get(w)) s->set_color(c);
         if (ui::Sprite* s = Sprite_Icon_Items[i].get(w); s != nullptr && eq != nullptr) {
-            s->set_sprite_name(gsm_safe::call([&] { return eq->Get_Sprite_Name_Tb(item); }, std::string{}, "odds view icon"));
+            s->set_sprite_name(
+                rule_safe::call([&] { return eq->Get_Sprite_Name_Tb(item); }, std::string{}, "odds view icon"));
         }
     }
     if (ui::Label* l = Label_Mat29.get(w)) {

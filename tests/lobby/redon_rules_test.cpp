@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "tests/engine/error_capture.hpp"
 #include "tests/lobby/redon_fixture.hpp"
 
 namespace {
@@ -506,6 +507,29 @@ TEST_F(RedonRules, AFailingRuleBookTestIsLoggedAndTheOthersStillRun) {
     // A weapon-collection tab count past 20 is cut to the 20 flags.
     in.weapon_collection_tabs = 40;
     EXPECT_EQ(describe(lit()), describe({{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 0}}));
+}
+
+TEST_F(RedonRules, ARuleBookWithoutItsRecordLogsEachTestAsARedDotAndLightsOnlyTheInputs) {
+    // Every rule-book test throws (no record wired): each is logged under the
+    // red dots' name and holds false; the dots the inputs alone light remain.
+    RuleEnv env = make_env();
+    env.record = nullptr;
+    DataBaseScript unwired{env, settings.limits};
+    DataBaseScript_Eq unwired_eq{unwired};
+    in.book = &unwired;
+    in.eq = &unwired_eq;
+    in.sp = 1;
+    gd.Skill_Unlock[0] = false;
+    enginetest::ErrorCapture logged;
+    EXPECT_EQ(describe(lit()), describe({{RED_BTN, 0}, {RED_0, 0}, {RED_0_0, 0}}));
+    ASSERT_FALSE(logged.errors.empty());
+    const auto logged_as = [&](const std::string& what) {
+        return std::any_of(logged.errors.begin(), logged.errors.end(),
+                           [&](const std::string& e) { return e.rfind("red dots: " + what + ": ", 0) == 0; });
+    };
+    for (const char* what : {"skill unlock", "mercenary", "weapon book", "zombie collection"})
+        EXPECT_TRUE(logged_as(what)) << what;
+    for (const std::string& e : logged.errors) EXPECT_EQ(e.rfind("red dots: ", 0), 0u) << e;
 }
 
 TEST(RedonFlags, BadIndexesSetAndReadNothing) {
