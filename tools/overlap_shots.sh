@@ -2,8 +2,9 @@
 # Headless pictures of what once lay over each other in a new player's first
 # minutes: the lobby with a skill learned beside the guide quest (the skill's
 # button and its "2000/2000" charge whole), the reload bar over the hero's
-# head, a battle with a hired mercenary beside the hero, and an eleven-skin
-# draw's names under their stars.
+# head, the free gifts opened by a tap on their button, a battle with a
+# hired mercenary beside the hero, an eleven-skin draw's names under their
+# stars and the four-star skin merge, with none to merge, in the unavailable look.
 # Usage: tools/overlap_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
 source "$(dirname "$0")/shots_lib.sh"
@@ -20,6 +21,10 @@ screenshot "$out/skill_button_clear.png"
 send Player toreload
 frames 20
 screenshot "$out/reload_bar_over_head.png"
+wait 2
+tap 660 580
+frames 10
+screenshot "$out/free_gifts_by_tap.png"
 S
 shots_play skill s
 
@@ -48,5 +53,16 @@ frames 2
 send GameScript_UI/Shop_Script BUY_SKIN_GOLD_10X
 frames 30
 screenshot "$out/draw_result_names.png"
+tap 360 1120
+frames 2
+send GameScript_UI toclose
+send GameScript_UI selectbot 2
+send GameScript_UI SelectInven_3_1_in 1
+frames 2
+send GameScript_UI/GameScript_UI_Skin toselect_mix_in
+frames 2
+press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_2/UI_3_1_IN_1/UI_3_1_2_IN_Sprite_3
+frames 2
+screenshot "$out/skin_merge_unavailable.png"
 S
 shots_play draw d
