@@ -1,8 +1,9 @@
-// No shown button of the lobby lies under another shown widget: on the
-// battlefield (the side shortcuts, the skill buttons beside the guide quest,
-// the bottom bar) and on every page the lobby walk opens, a tap anywhere on a
-// button's plate reaches that button, and no widget that takes taps is drawn
-// over a caption.
+// What once lay over what in the lobby. No shown button lies under another
+// shown widget: on the battlefield (the side shortcuts, the skill buttons
+// beside the guide quest, the gift and event buttons, the bottom bar) and on
+// every page the lobby walk opens, a tap anywhere on a button's plate reaches
+// that button, and no widget that takes taps is drawn over a caption. The
+// reload bar lies over the hero's head.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "combat/Cam_Manager.hpp"
+#include "combat/Player_Hero_Lobby.hpp"
 #include "data/GameData.hpp"
 #include "engine/node.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "tests/support/lobby_walk.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
+#include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
 #include "ui/ui_system.hpp"
 #include "ui/widget.hpp"
@@ -102,7 +107,7 @@ LobbyWalk skilled_player() {
     return LobbyWalk::new_player(7, [](GameData& r) { r.Skill_Unlock[0] = true; });
 }
 
-TEST(CoveredButtons, TheBattlefieldsButtonsLieClearOfTheGuideQuest) {
+TEST(LobbyOverlaps, TheBattlefieldsButtonsLieClearOfTheGuideQuest) {
     LobbyWalk lobby = skilled_player();
     ASSERT_TRUE(lobby.ready()) << lobby.report();
     lobby.frames(60);
@@ -121,6 +126,33 @@ TEST(CoveredButtons, TheBattlefieldsButtonsLieClearOfTheGuideQuest) {
     EXPECT_EQ(covered(lobby.world(), {frame}), "");
 }
 
+// The reload bar, placed where the hero stands, lies over its head, not
+// across its face.
+TEST(LobbyOverlaps, TheReloadBarLiesOverTheHerosHead) {
+    LobbyWalk lobby = LobbyWalk::new_player(7);
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    lobby.frames(200);  // the bar is placed 1 s and 3 s in
+    Player_Hero_Lobby* hero = Player_Hero_Lobby::instance;
+    ASSERT_NE(hero, nullptr);
+    hero->toreload();
+    lobby.frames(3);
+    const ui::ProgressBar* bar = hero->BAR_RELOAD.get(lobby.world());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->shown());
+    eng::Node* head = lobby_walk::find_below(&hero->node(), "Head");
+    ASSERT_NE(head, nullptr);
+    const eng::Sprite* face = nullptr;
+    for (eng::Node* c : head->children())
+        if (c->active_self() && face == nullptr) face = c->get<eng::Sprite>();
+    ASSERT_NE(face, nullptr);
+    const eng::Vec2 at = face->node().position();
+    const auto top = Cam_Manager::to_ui(lobby.world(), at.x, at.y + face->size().y * 0.5f, 0.0f);
+    const ui::Rect r = bar->rect();
+    EXPECT_GE(r.y, top[1]) << "the bar's bottom edge lies below the top of the head";
+    EXPECT_LT(r.y, top[1] + 40.0f) << "the bar floats far over the head";
+    EXPECT_NEAR(r.x + r.w * 0.5f, top[0], 40.0f);
+}
+
 // Walks every page it can open and lists what lies under what on each.
 std::string covered_on_pages(LobbyWalk& lobby, int& pages) {
     eng::Node* bar = lobby.frame_node("UI_0_NORMAL/Bottom_Bar");
@@ -136,7 +168,7 @@ std::string covered_on_pages(LobbyWalk& lobby, int& pages) {
     return faults;
 }
 
-TEST(CoveredButtons, NoPageOfANewPlayersLobbyHidesAButton) {
+TEST(LobbyOverlaps, NoPageOfANewPlayersLobbyHidesAButton) {
     LobbyWalk lobby = skilled_player();
     ASSERT_TRUE(lobby.ready()) << lobby.report();
     int pages = 0;
@@ -145,7 +177,7 @@ TEST(CoveredButtons, NoPageOfANewPlayersLobbyHidesAButton) {
     EXPECT_GT(pages, 30) << lobby.report();
 }
 
-TEST(CoveredButtons, NoPageOfTheLevel99LobbyHidesAButton) {
+TEST(LobbyOverlaps, NoPageOfTheLevel99LobbyHidesAButton) {
     LobbyWalk lobby;
     ASSERT_TRUE(lobby.ready()) << lobby.report();
     int pages = 0;
