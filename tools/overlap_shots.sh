@@ -56,11 +56,7 @@ screenshot "$out/draw_result_names.png"
 tap 360 1120
 frames 2
 send GameScript_UI toclose
-send GameScript_UI selectbot 2
-send GameScript_UI SelectInven_3_1_in 1
-frames 2
-send GameScript_UI/GameScript_UI_Skin toselect_mix_in
-frames 2
+$(shots_skin_merge_page)
 press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_2/UI_3_1_IN_1/UI_3_1_2_IN_Sprite_3
 frames 2
 screenshot "$out/skin_merge_unavailable.png"
