@@ -107,23 +107,35 @@ LobbyWalk skilled_player() {
     return LobbyWalk::new_player(7, [](GameData& r) { r.Skill_Unlock[0] = true; });
 }
 
-TEST(LobbyOverlaps, TheBattlefieldsButtonsLieClearOfTheGuideQuest) {
-    LobbyWalk lobby = skilled_player();
+// The battlefield as the lobby shows it: what the case is about must be on
+// screen, and nothing covered.
+void expect_battlefield_clear(LobbyWalk& lobby, int skills) {
     ASSERT_TRUE(lobby.ready()) << lobby.report();
     lobby.frames(60);
     eng::Node* frame = lobby.frame_node("UI_0_NORMAL");
     ASSERT_NE(frame, nullptr);
-    // What the case is about must be on screen.
     eng::Node* quest = lobby_walk::find_below(frame, "UI_INVENS_OPEN");
     ASSERT_NE(quest, nullptr);
     ASSERT_TRUE(quest->active_in_hierarchy()) << "the guide quest is not shown";
-    eng::Node* skill = lobby_walk::find_below(frame, "Skill_1");
-    ASSERT_NE(skill, nullptr);
-    ASSERT_TRUE(skill->active_in_hierarchy()) << "the learned skill's button is not shown";
+    for (int i = 1; i <= skills; ++i) {
+        eng::Node* skill = lobby_walk::find_below(frame, "Skill_" + std::to_string(i));
+        ASSERT_NE(skill, nullptr);
+        ASSERT_TRUE(skill->active_in_hierarchy()) << "the learned skill " << i << "'s button is not shown";
+    }
     eng::Node* side = lobby_walk::find_below(frame, "Lobby_Shortcuts");
     ASSERT_NE(side, nullptr);
     ASSERT_TRUE(side->active_in_hierarchy());
     EXPECT_EQ(covered(lobby.world(), {frame}), "");
+}
+
+TEST(LobbyOverlaps, TheBattlefieldsButtonsLieClearOfTheGuideQuest) {
+    LobbyWalk lobby = skilled_player();
+    expect_battlefield_clear(lobby, 1);
+}
+
+TEST(LobbyOverlaps, AllFourSkillsLieClearOfTheGuideQuestAndTheMagazine) {
+    LobbyWalk lobby = LobbyWalk::new_player(30, [](GameData& r) { r.Skill_Unlock = {true, true, true, true}; });
+    expect_battlefield_clear(lobby, 4);
 }
 
 // The reload bar, placed where the hero stands, lies over its head, not

@@ -217,8 +217,8 @@ TEST(Results, ADefeatWithNothingGatheredShowsItsDoubleDimmedAndUntappable) {
         const ui::Button* btn = x2->find_child("BTN_REWARD2X")->get<ui::Button>();
         const ui::Sprite* plate = x2->find_child("BTN_REWARD2X")->get<ui::Sprite>();
         EXPECT_EQ(btn->interactable(), gold > 0);
-        // Drawn dimmed exactly when it takes no press.
-        EXPECT_EQ(plate->look_tint() == btn->looks().disabled_tint, gold == 0);
+        // Drawn as what cannot be pressed now exactly when it takes no press.
+        EXPECT_EQ(plate->shows_unavailable(), gold == 0);
     }
 }
 
