@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Headless pictures of what once lay over each other in a new player's first
-# minutes: the lobby with a skill learned beside the guide quest (the skill's
-# button and its "2000/2000" charge whole), the reload bar over the hero's
-# head, the free gifts opened by a tap on their button, a battle with a
-# hired mercenary beside the hero, an eleven-skin draw's names under their
-# stars and the four-star skin merge, with none to merge, in the unavailable look.
+# minutes: the lobby with a skill learned beside the guide quest (its button
+# and its "2000/2000" charge whole; then all four), the reload bar over the
+# hero's head, the free gifts opened by a tap on their button, a battle with
+# a hired mercenary beside the hero, an eleven-skin draw's names under their
+# stars and the four-star skin merge, with none to merge, in the unavailable
+# look.
 # Usage: tools/overlap_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
 source "$(dirname "$0")/shots_lib.sh"
@@ -27,6 +28,16 @@ frames 10
 screenshot "$out/free_gifts_by_tap.png"
 S
 shots_play skill s
+
+# Level 30 with all four skills learned: the row's four charges whole.
+learn=()
+for k in 0 1 2 3; do learn+=("send GameScript_UI tolearn_skill $k"); done
+shots_prepare f 30 "Review_View 1" -- "$get" "${learn[@]}"
+cat >"$work/four.txt" <<S
+wait 4
+screenshot "$out/skill_buttons_four.png"
+S
+shots_play four f
 
 # Level 30 with a mercenary hired, a few seconds into hunting stage 1.
 shots_prepare m 30 "autooff 1" "Review_View 1" -- "$get" "send GameScript_UI tohire 0"
