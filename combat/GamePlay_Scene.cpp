@@ -97,6 +97,22 @@ void build_drops_and_effects(eng::World& world) {
     fx_node->add<EffectManager_Game>();
 }
 
+namespace {
+// The lobby's hero HUD: the skill buttons in one row at the bottom right,
+// clear of the guide quest's panel on the left (the lobby's frame lifts them
+// above its bottom bar).
+Hero_HUD_Layout lobby_hud_layout() {
+    Hero_HUD_Layout l;
+    l.skill_size = 88.0f;
+    l.skill_step = 90.0f;
+    l.skill_label_font = 16;
+    l.skills_origin = {360.0f - 4.0f - 45.0f - 3.0f * l.skill_step, -545.0f};
+    // The battlefield's gift, buff and event buttons lie over the field.
+    l.field_depth = -1;
+    return l;
+}
+}  // namespace
+
 Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos) {
     eng::Node* hero_node = world.create("Player");
     hero_node->set_position(hero_pos);
@@ -219,7 +235,7 @@ void build_gameplay(eng::World& world) {
 
     // Interface: the hero's HUD and the lobby header.
     eng::Node* ui_root = world.create("UI Root");
-    build_hero_hud(world, ui_root, *hero);
+    build_hero_hud(world, ui_root, *hero, lobby_hud_layout());
     eng::Node* header_node = world.create("Lobby_Header", ui_root);
     UI_Lobby_Header* header = header_node->add<UI_Lobby_Header>();
 

@@ -31,6 +31,7 @@ eng::Node* build_hero_hud(eng::World& world, eng::Node* parent, Player_Hero_Lobb
 
     // The field lies under everything else of the HUD.
     hud.group("Touch_Field", layout.field_centre);
+    if (layout.field_depth) hud.last()->add<ui::Panel>()->set_depth(*layout.field_depth);
     Hero_Touch_Field* touch = hud.last()->add<Hero_Touch_Field>(&hero);
     touch->set_size(layout.field_size);
     touch->set_depth(0);
@@ -40,21 +41,24 @@ eng::Node* build_hero_hud(eng::World& world, eng::Node* parent, Player_Hero_Lobb
         const std::string id = std::to_string(i + 1);
         const eng::Vec2 at = layout.skills_origin + eng::Vec2{layout.skill_step * static_cast<float>(i), 0.0f};
         ui::Builder slot = hud.group("Skill_" + id, at);
-        slot.sprite("ULT_EF", "fx_skill_glow", {}, {130.0f, 130.0f}).set_depth(1);
+        const float size = layout.skill_size;
+        const float u = size / 110.0f;
+        slot.sprite("ULT_EF", "fx_skill_glow", {}, {130.0f * u, 130.0f * u}).set_depth(1);
         hero.OB_ULT_EF[k] = slot.last();
-        slot.button("ULT_BTN_OFF", "skill_" + id + "_off", {}, {110.0f, 110.0f}, hero_node, "toskill_ult", i)
-            .set_depth(2);
+        slot.button("ULT_BTN_OFF", "skill_" + id + "_off", {}, {size, size}, hero_node, "toskill_ult", i).set_depth(2);
         hero.ULT_BTN_OFF[k] = slot.last();
-        slot.button("ULT_BTN_ON", "skill_" + id + "_on", {}, {110.0f, 110.0f}, hero_node, "toskill_ult", i)
-            .set_depth(3);
+        slot.button("ULT_BTN_ON", "skill_" + id + "_on", {}, {size, size}, hero_node, "toskill_ult", i).set_depth(3);
         hero.ULT_BTN_ON[k] = slot.last();
-        ui::ProgressBar& bar = slot.bar("ULT_UI_Bar", {0.0f, -66.0f}, {100.0f, 12.0f});
+        // The bar just under the button, the charge label just under the bar.
+        const float bar_y = -(size * 0.5f + 11.0f * u);
+        ui::ProgressBar& bar = slot.bar("ULT_UI_Bar", {0.0f, bar_y}, {100.0f * u, 12.0f * u});
         bar.set_depth(4);
         hero.ULT_UI_Bar[k] = &bar;
-        ui::Label& value = slot.label("Label_POWERUP_VALUE", "", {0.0f, -88.0f}, 18);
+        const float label_y = bar_y - 22.0f * u;
+        ui::Label& value = slot.label("Label_POWERUP_VALUE", "", {0.0f, label_y}, layout.skill_label_font);
         value.set_depth(5);
         hero.Label_POWERUP_VALUE[k] = &value;
-        ui::Label& time = slot.label("Label_POWERUP_TIME", "", {0.0f, 0.0f}, 40);
+        ui::Label& time = slot.label("Label_POWERUP_TIME", "", {0.0f, 0.0f}, static_cast<int>(40.0f * u));
         time.set_depth(6);
         hero.Label_POWERUP_TIME[k] = &time;
         if (i < 3) {
@@ -79,10 +83,11 @@ eng::Node* build_hero_hud(eng::World& world, eng::Node* parent, Player_Hero_Lobb
     bullets.set_depth(5);
     hero.Label_Bullet = &bullets;
 
-    // The reload bar is placed over the hero by SetPos_Reload_UI.
+    // The reload bar is placed over the hero's head by SetPos_Reload_UI.
     ui::Builder reload = hud.group("UI_RELOAD");
     hero.UI_RELOAD = hud.last();
-    ui::ProgressBar& reload_bar = reload.bar("BAR_RELOAD", {0.0f, 60.0f}, {120.0f, 14.0f});
+    // Its bottom edge on that point, whatever the camera's zoom.
+    ui::ProgressBar& reload_bar = reload.bar("BAR_RELOAD", {0.0f, 9.0f}, {120.0f, 14.0f});
     reload_bar.set_depth(7);
     hero.BAR_RELOAD = &reload_bar;
     hero.UI_RELOAD.get(world)->set_active(false);

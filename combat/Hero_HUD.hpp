@@ -5,6 +5,8 @@
 // touch field that fires by tap and by hold. Laid out with the toolkit and
 // wired into the hero's interface fields.
 
+#include <optional>
+
 #include "engine/vec2.hpp"
 #include "ui/widget.hpp"
 
@@ -31,10 +33,17 @@ struct Hero_HUD_Layout {
     // stay above the screen's bottom edge (-640).
     eng::Vec2 skills_origin{-270.0f, -530.0f};
     float skill_step = 130.0f;
+    // The skill buttons' size (their glow, bar and time label follow it) and
+    // the charge label's font.
+    float skill_size = 110.0f;
+    int skill_label_font = 18;
     eng::Vec2 bullet_label{250.0f, -470.0f};
     eng::Vec2 field_centre{0.0f, 80.0f};
     eng::Vec2 field_size{720.0f, 900.0f};
     int depth = 10;
+    // The field's own panel depth, under every other widget of the screen so
+    // that their taps reach them (unset: the HUD's, under the HUD's buttons).
+    std::optional<int> field_depth;
 };
 
 // Builds the HUD under parent and fills the hero's interface fields. The

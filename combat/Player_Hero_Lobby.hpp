@@ -145,6 +145,9 @@ public:
     void SetUI_Ult_btn();
     void SetBar();
     void SetPos_Reload_UI();
+    // World units from the hero's position to just over its head (the head
+    // reaches 0.93): the reload bar sits there, off the face.
+    static constexpr float kReloadBarAbove = 1.0f;
 
     // ---- scene bindings ----
     void toclick_attack();

@@ -234,7 +234,9 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         if (g.slot == 12) opt.Label_12_GOLD_BY_LEVEL = &extra;
         ui::Builder lock = cell.group("Btn_Ads_Lock");
         // A gift on its cool-down is dimmed: only what can be taken is drawn bright.
-        lock.sprite("Back", "btn_option", {}, size).set_color(kWait).set_alpha(kDimmed).set_depth(kDepth);
+        ui::Sprite& wait = lock.sprite("Back", "btn_option", {}, size);
+        wait.set_color(kWait).set_depth(kDepth);
+        wait.set_dimmed(true, kDimmed);
         text(lock, "Label", g.caption, {0.0f, 14.0f}, 18);
         ui::Label& left = lock.label("Label_Ads_Time", "", {0.0f, -16.0f}, 18);
         left.set_depth(kDepth + 1);

@@ -308,6 +308,6 @@ void Game_Option::Check_Video_Btn() {
     show(BTN_LOBBY_BUFF_SHOP, shop_level);
     if (ui::Sprite* s = Sprite_Buff_Buy.get(w)) {
         const GameScript_GSM* g = GameScript_GSM::instance;
-        s->set_alpha(g != nullptr && g->Now_Gem() >= kBuffShopGems ? 1.0f : kDimmedAlpha);
+        s->set_dimmed(g == nullptr || g->Now_Gem() < kBuffShopGems, kDimmedAlpha);
     }
 }

@@ -348,7 +348,7 @@ void build_battle_scene(eng::World& world, const std::vector<Battle_Part>& parts
     layout.field_centre = {0.0f, -20.0f};  // below the heads-up display's buttons
     layout.field_size = {720.0f, 700.0f};
     eng::Node* hud = build_hero_hud(world, s.screen->UI_GAME.get(world), *hero.hero, layout);
-    for (int i = 0; i < Player_Hero_Lobby::kSkills; ++i) {
+    for (int i = 1; i <= Player_Hero_Lobby::kSkills; ++i) {
         if (eng::Node* n = hud->find_child("Skill_" + std::to_string(i))) s.screen->BTN_SKILL.push_back(n);
     }
 

@@ -25,5 +25,5 @@ void Btn_Alpha_Dungeon::Check_SetUI() {
         case Type_State::M3_EVENT: tickets = gd.EventTicket; break;
     }
     Ticket_On = tickets >= 1;
-    if (ui::Sprite* s = Sprite_Alpha.get(world())) s->set_alpha(Ticket_On ? 1.0f : kDimmed);
+    if (ui::Sprite* s = Sprite_Alpha.get(world())) s->set_dimmed(!Ticket_On, kDimmed);
 }

@@ -82,23 +82,27 @@ public:
     }
 };
 
-// One skin: glow, frame, picture, star row and name; `s` scales it.
-Draw_Weapon* skin_view(eng::World& w, eng::Node* n, float s) {
+// One skin: glow, frame, picture, star row and name; `s` scales it, `lift`
+// raises it all.
+Draw_Weapon* skin_view(eng::World& w, eng::Node* n, float s, float lift = 0.0f) {
     auto* d = n->add<Draw_Weapon>();
     ui::Builder b(w, n);
-    d->Sprite_Glow = &b.sprite("Sprite_Glow", "fx_glow", {0.0f, 10.0f * s}, {150.0f * s, 150.0f * s});
+    const auto at = [s, lift](float x, float y) { return eng::Vec2{x * s, y * s + lift}; };
+    d->Sprite_Glow = &b.sprite("Sprite_Glow", "fx_glow", at(0.0f, 10.0f), {150.0f * s, 150.0f * s});
     d->Sprite_Glow.get(w)->set_alpha(0.5f).set_depth(3);
-    d->Sprite_Flame = &b.sprite("Sprite_Flame", "frame_item_edge", {0.0f, 10.0f * s}, {120.0f * s, 120.0f * s});
+    d->Sprite_Flame = &b.sprite("Sprite_Flame", "frame_item_edge", at(0.0f, 10.0f), {120.0f * s, 120.0f * s});
     d->Sprite_Flame.get(w)->set_depth(4);
-    d->Sprite_Item = &b.sprite("Sprite_Item", "", {0.0f, 10.0f * s}, {100.0f * s, 100.0f * s});
+    d->Sprite_Item = &b.sprite("Sprite_Item", "", at(0.0f, 10.0f), {100.0f * s, 100.0f * s});
     d->Sprite_Item.get(w)->set_depth(5);
+    constexpr float kStarY = -62.0f, kStar = 18.0f;
     for (int i = 0; i < 5; ++i) {
         ui::Sprite& star = b.sprite("Sprite_Star_" + std::to_string(i), "star_empty",
-                                    {(-40.0f + 20.0f * static_cast<float>(i)) * s, -62.0f * s}, {18.0f * s, 18.0f * s});
+                                    at(-40.0f + 20.0f * static_cast<float>(i), kStarY), {kStar * s, kStar * s});
         star.set_depth(6);
         d->Sprite_Star[static_cast<std::size_t>(i)] = &star;
     }
     d->Label_ItemName = &skin_name(b, s);
+    d->Name_Top = at(0.0f, kStarY - kStar * 0.5f - 3.0f).y;
     return d;
 }
 
@@ -107,7 +111,8 @@ template <class Row>
 eng::Node* skin_row(eng::World& w, const char* name, int cells, int per_line, float cell, bool great) {
     eng::Node* n = w.create(name);
     const int lines = (cells + per_line - 1) / per_line;
-    const float height = static_cast<float>(lines) * cell * 1.45f + 110.0f;
+    // Below the last line: room for a two-line name above the hint.
+    const float height = static_cast<float>(lines) * cell * 1.45f + 110.0f + cell * 0.1f;
     ui::Builder b = popup(w, n, {680.0f, height});
     auto* row = n->add<Row>();
     const float s = cell / 150.0f;
@@ -256,8 +261,9 @@ void register_draw_templates(eng::World& world) {
     auto one_skin = [](bool fast) {
         return [fast](eng::World& w) -> eng::Node* {
             eng::Node* n = w.create(fast ? kSkinFast : kSkin);
-            popup(w, n, {420.0f, 440.0f});
-            skin_view(w, n, 1.6f)->Fast_Bool = fast;
+            // Raised in a taller box: a two-line name stays above the hint.
+            popup(w, n, {420.0f, 480.0f});
+            skin_view(w, n, 1.6f, 30.0f)->Fast_Bool = fast;
             return n;
         };
     };
@@ -268,8 +274,8 @@ void register_draw_templates(eng::World& world) {
     world.register_template(kSkin55,
                             [](eng::World& w) { return skin_row<Draw_Weapon_50X>(w, kSkin55, 55, 8, kCell55, false); });
     world.register_template(kSkin220, [](eng::World& w) { return summary<Draw_Weapon_220X>(w, kSkin220); });
-    world.register_template(kMix5,
-                            [](eng::World& w) { return skin_row<Draw_Weapon_5X_MIX>(w, kMix5, 5, 5, kCellMix5, true); });
+    world.register_template(
+        kMix5, [](eng::World& w) { return skin_row<Draw_Weapon_5X_MIX>(w, kMix5, 5, 5, kCellMix5, true); });
     world.register_template(
         kMix11, [](eng::World& w) { return skin_row<Draw_Weapon_11X_MIX>(w, kMix11, 11, 4, kCell11, true); });
     world.register_template(

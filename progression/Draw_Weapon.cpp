@@ -4,6 +4,7 @@
 
 #include "data/DataTableManager.hpp"
 #include "engine/log.hpp"
+#include "engine/node.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Set_Star_Grade.hpp"
@@ -49,6 +50,10 @@ void Draw_Weapon::SetWeapon(int skin) {
     const std::array<std::string, 5> stars = Set_Star_Grade::star_sprites(t);
     for (std::size_t i = 0; i < Sprite_Star.size(); ++i) set_sprite(w, Sprite_Star[i], stars[i]);
     set_text(w, Label_ItemName, row != nullptr ? info_text(row->S_NAME) : std::string());
+    if (ui::Label* name = Label_ItemName.get(w)) {
+        const eng::Vec2 at = name->node().local_position();
+        name->node().set_local_position({at.x, Name_Top - name->text_size().y * 0.5f});
+    }
     set_sprite(w, Sprite_Item, "c_" + std::to_string(skin));
 }
 

@@ -23,6 +23,9 @@ public:
     ui::WidgetRef<ui::Sprite> Sprite_Item, Sprite_Glow, Sprite_Flame;
     std::array<ui::WidgetRef<ui::Sprite>, 5> Sprite_Star;
     int SkinNumber = 0;
+    // Where the name's first line starts (local y): a long name wraps
+    // downwards, clear of the stars above it.
+    float Name_Top = 0.0f;
     bool bool_10x = false;
     bool Fast_Bool = false;
 

@@ -130,7 +130,7 @@ void GameScript_UI_Skin::show_mix(int size) {
                 }
             }
         }
-        screen_kit::set_alpha(w, size == 0 ? Sprite_Btn_Mix : Sprite_Btn_Mix_20, ready ? 1.0f : 0.3f);
+        screen_kit::set_dimmed(w, size == 0 ? Sprite_Btn_Mix : Sprite_Btn_Mix_20, !ready, 0.3f);
         return;
     }
     const int filled = static_cast<int>(std::count_if(in.begin(), in.end(), [](int s) { return s != 0; }));
@@ -142,7 +142,7 @@ void GameScript_UI_Skin::show_mix(int size) {
     screen_kit::set_text(w, label, std::to_string(filled) + " / " + std::to_string(in.size()));
     screen_kit::set_colour(w, label, ready ? kGreen : kRed);
     screen_kit::set_colour(w, size == 2 ? Sprite_Mix_Skin_Flame_55 : Sprite_Mix_Skin_Flame_220, ready ? kGreen : kRed);
-    screen_kit::set_alpha(w, size == 2 ? Sprite_Btn_Mix_55 : Sprite_Btn_Mix_220, ready ? 1.0f : 0.3f);
+    screen_kit::set_dimmed(w, size == 2 ? Sprite_Btn_Mix_55 : Sprite_Btn_Mix_220, !ready, 0.3f);
 }
 
 void GameScript_UI_Skin::reset_mix(int size) {
@@ -160,14 +160,14 @@ void GameScript_UI_Skin::reset_mix(int size) {
         for (const auto& st : size == 0 ? Ob_Mix_Star : Ob_Mix_Star_20) {
             if (Set_Star_Grade* s = st.get(w)) s->node().set_active(false);
         }
-        screen_kit::set_alpha(w, size == 0 ? Sprite_Btn_Mix : Sprite_Btn_Mix_20, 0.3f);
+        screen_kit::set_dimmed(w, size == 0 ? Sprite_Btn_Mix : Sprite_Btn_Mix_20, true, 0.3f);
     } else {
         const auto& label = size == 2 ? Label_mix_55 : Label_mix_220;
         screen_kit::set_text(w, label, "0 / " + std::to_string(in.size()));
         screen_kit::set_colour(w, label, ui::Color::white());
         screen_kit::set_colour(w, size == 2 ? Sprite_Mix_Skin_Flame_55 : Sprite_Mix_Skin_Flame_220, ui::Color::white());
         if (Set_Star_Grade* s = (size == 2 ? Ob_Mix_Star_55 : Ob_Mix_Star_220).get(w)) s->node().set_active(false);
-        screen_kit::set_alpha(w, size == 2 ? Sprite_Btn_Mix_55 : Sprite_Btn_Mix_220, 0.3f);
+        screen_kit::set_dimmed(w, size == 2 ? Sprite_Btn_Mix_55 : Sprite_Btn_Mix_220, true, 0.3f);
     }
     mix_ready(size) = false;
     // The odds of the tab's rarity (the rule book's merge roll, in percent).

@@ -118,7 +118,8 @@ Recipe_Block recipe_block(ui::Builder b, float title_y, float materials_y, float
     lang_label(b, "Recipe_Title", text_ids::lang::UI_RECIPE, {0.0f, title_y}, 22, depth + 3);
     for (int k = 0; k < 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        ui::Builder m = b.group("Material_" + std::to_string(k + 1), {-200.0f + 200.0f * static_cast<float>(k), materials_y});
+        ui::Builder m =
+            b.group("Material_" + std::to_string(k + 1), {-200.0f + 200.0f * static_cast<float>(k), materials_y});
         r.frame_bg[i] = &m.sprite("Sprite_M_Flame_bg", "frame_item_bg", {}, {96.0f, 96.0f});
         r.frame_bg[i]->set_depth(depth);
         r.frame[i] = &m.sprite("Sprite_M_Flame", "frame_item_edge", {}, {88.0f, 88.0f});
@@ -157,6 +158,10 @@ void set_alpha(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, float a)
     if (ui::Sprite* s = ref.get(world)) s->set_alpha(a);
 }
 
+void set_dimmed(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, bool dimmed, float dim_alpha) {
+    if (ui::Sprite* s = ref.get(world)) s->set_dimmed(dimmed, dim_alpha);
+}
+
 void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const std::string& name) {
     if (ui::Sprite* s = ref.get(world)) s->set_sprite_name(name);
 }
@@ -167,8 +172,7 @@ NodeRef star_row(ui::Builder b, const std::string& name, eng::Vec2 at, float siz
     ui::Builder sb(w, stars);
     const float gap = step > 0.0f ? step : size * 1.1f;
     for (int i = 0; i < 5; ++i) {
-        sb.sprite("Star_" + std::to_string(i), "star_empty", {(static_cast<float>(i) - 2.0f) * gap, 0.0f},
-                  {size, size})
+        sb.sprite("Star_" + std::to_string(i), "star_empty", {(static_cast<float>(i) - 2.0f) * gap, 0.0f}, {size, size})
             .set_depth(depth);
     }
     auto* grade = stars->add<Set_Star_Grade>();

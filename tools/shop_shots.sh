@@ -45,11 +45,7 @@ send GameScript_UI totap_12_0 0
 frames 2
 screenshot "$out/shop_level_pack_rows.png"
 send GameScript_UI toclose
-send GameScript_UI selectbot 2
-send GameScript_UI SelectInven_3_1_in 1
-frames 2
-send GameScript_UI/GameScript_UI_Skin toselect_mix_in
-frames 2
+$(shots_skin_merge_page)
 screenshot "$out/skin_merge_panel.png"
 S
 shots_play shots p

@@ -37,6 +37,13 @@ shots_robot_page() {
         "send GameScript_UI SelectInven_4_1_in 1" "frames 2"
 }
 
+# shots_skin_merge_page: the script lines that open the skin screen's merge
+# panel filled from what is held, for a heredoc: $(shots_skin_merge_page).
+shots_skin_merge_page() {
+    printf '%s\n' "send GameScript_UI selectbot 2" "send GameScript_UI SelectInven_3_1_in 1" "frames 2" \
+        "send GameScript_UI/GameScript_UI_Skin toselect_mix_in" "frames 2"
+}
+
 # shots_prepare PROFILE LEVEL [PREF...] [-- COMMAND...]: readies a player on
 # profile $work/PROFILE with a --debug run: the tutorial seen, the data notice
 # agreed, each PREF ("KEY VALUE") set, raised to LEVEL, then each COMMAND

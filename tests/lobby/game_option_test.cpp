@@ -305,10 +305,17 @@ TEST_F(Options, TheVideoGiftsDrawBrightOnlyWhatCanBeTaken) {
         eng::Node* n = gifts->find_child(path);
         return n != nullptr && n->active_in_hierarchy() ? n->get<ui::Sprite>()->alpha() : -1.0f;
     };
+    // What cannot be taken now is drawn in the unavailable look too.
+    const auto unavailable = [&](const std::string& path) {
+        eng::Node* n = gifts->find_child(path);
+        return n != nullptr && n->get<ui::Sprite>()->shows_unavailable();
+    };
     // The free gold gift can be taken; the gem buy cannot with no gems.
     EXPECT_FLOAT_EQ(plate_alpha("Gift_6/Btn_Ads_On"), 1.0f);
     EXPECT_LT(plate_alpha("BTN_BUFF_BUY"), 1.0f);
     EXPECT_GT(plate_alpha("BTN_BUFF_BUY"), 0.0f);
+    EXPECT_FALSE(unavailable("Gift_6/Btn_Ads_On"));
+    EXPECT_TRUE(unavailable("BTN_BUFF_BUY"));
     // Taken: its cool-down plate shows, dimmed.
     eng::Node* free_gift = gifts->find_child("Gift_6/Btn_Ads_On");
     ASSERT_NE(free_gift, nullptr);
@@ -317,12 +324,14 @@ TEST_F(Options, TheVideoGiftsDrawBrightOnlyWhatCanBeTaken) {
     EXPECT_EQ(plate_alpha("Gift_6/Btn_Ads_On"), -1.0f) << "hidden while it cools down";
     EXPECT_LT(plate_alpha("Gift_6/Btn_Ads_Lock/Back"), 1.0f);
     EXPECT_GT(plate_alpha("Gift_6/Btn_Ads_Lock/Back"), 0.0f);
+    EXPECT_TRUE(unavailable("Gift_6/Btn_Ads_Lock/Back"));
     // Gems earned elsewhere light the gem buy when the gifts open again.
     GameScript_GSM::instance->GetGem_no_Save(Game_Option::kBuffShopGems);
     world->send(&ui().node(), "load_cancel_new");
     frames(1);
     press_ref(opt().BTN_LOBBY_ADS_SHOP);
     EXPECT_FLOAT_EQ(plate_alpha("BTN_BUFF_BUY"), 1.0f);
+    EXPECT_FALSE(unavailable("BTN_BUFF_BUY"));
     // The durations in Korean, not English.
     eng::Node* extra = gifts->find_child("Gift_0/Btn_Ads_On/Label_Extra");
     ASSERT_NE(extra, nullptr);

@@ -175,6 +175,8 @@ TEST(DungeonEntries, ModeTabsDimTheirTicketMarkWithoutATicket) {
         ASSERT_NE(a, nullptr);
         EXPECT_FLOAT_EQ(a->Sprite_Alpha.get(*d.world)->alpha(), want[i]) << i;
         EXPECT_EQ(a->Ticket_On, want[i] == 1.0f);
+        // Without a ticket the tab is drawn as what cannot be pressed now.
+        EXPECT_EQ(a->Sprite_Alpha.get(*d.world)->shows_unavailable(), want[i] != 1.0f) << i;
     }
 }
 

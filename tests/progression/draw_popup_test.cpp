@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "combat/CombatTemplates.hpp"
 #include "combat/EffectManager.hpp"
 #include "combat/Hub_Popups.hpp"
@@ -295,6 +298,49 @@ TEST(DrawPopup, TheTenBlueprintsKeepTheirNamesApartAndTheStarUpMarkOffTheCaption
     const float mark_top = mark->position().y + mark->get<ui::Sprite>()->size().y * 0.5f;
     const float caption_bottom = caption->node().position().y - caption->text_size().y * 0.5f;
     EXPECT_LT(mark_top, caption_bottom);
+}
+
+// A name that wraps ("Police Officer") hangs under its stars, and the last
+// line's names stay above the popup's hint, in every skin popup.
+TEST(DrawPopup, ATwoLineSkinNameStaysBetweenItsStarsAndTheHint) {
+    constexpr int kPolice = 4;
+    struct Case {
+        const char* tmpl;
+        const char* message;  // nullptr: the one-skin popup
+        int cells;
+    };
+    const Case cases[] = {{kSkin, nullptr, 1},        {kSkin11, "SetWeapon_10x", 11}, {kSkin55, "SetWeapon_50x", 55},
+                          {kMix5, "SetWeapon_5x", 5}, {kMix11, "SetWeapon_5x", 11},   {kMix55, "SetWeapon_50x", 55}};
+    for (const Case& c : cases) {
+        DrawLobby lobby;
+        eng::World& w = *lobby.world;
+        eng::Node* n = lobby.make(c.tmpl);
+        ASSERT_NE(n, nullptr) << c.tmpl;
+        std::vector<Draw_Weapon*> views;
+        if (c.message == nullptr) {
+            w.send(n, "SetWeapon", kPolice);
+            views.push_back(n->get<Draw_Weapon>());
+        } else {
+            w.send(n, c.message, std::vector<int>(static_cast<std::size_t>(c.cells), kPolice));
+            for (const NodeRef& r : n->get<Draw_Skin_Row>()->WEAPONOB) views.push_back(r.get(w)->get<Draw_Weapon>());
+        }
+        lobby.frames(1);
+        const ui::Label* hint = n->find_child("Label_Tap")->get<ui::Label>();
+        const float hint_top = hint->node().position().y + hint->text_size().y * 0.5f;
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const ui::Label* name = views[i]->Label_ItemName.get(w);
+            ASSERT_GT(name->text_size().y, name->line_height() * 1.5f) << c.tmpl << ": the name does not wrap";
+            float stars_bottom = 1e9f;
+            for (const auto& star : views[i]->Sprite_Star) {
+                const ui::Sprite* s = star.get(w);
+                stars_bottom = std::min(stars_bottom, s->node().position().y - s->size().y * 0.5f);
+            }
+            const float top = name->node().position().y + name->text_size().y * 0.5f;
+            const float bottom = name->node().position().y - name->text_size().y * 0.5f;
+            EXPECT_LT(top, stars_bottom) << c.tmpl << " cell " << i;
+            EXPECT_GT(bottom, hint_top) << c.tmpl << " cell " << i;
+        }
+    }
 }
 
 TEST(DrawPopup, ItemRowsFromTheHubStayUntilTapped) {

@@ -47,6 +47,7 @@ TEST(SkinMerge, TheFillTakesTheLowestNumberedCopiesAndTheMergeSpendsThem) {
     EXPECT_EQ(lobby.skin().Input_Skin, (std::vector<int>{8, 8, 8, 9}));
     EXPECT_TRUE(lobby.skin().Can_Mix_Skin);
     EXPECT_FLOAT_EQ(lobby.skin().Sprite_Btn_Mix.get(*lobby.world)->alpha(), 1.0f);
+    EXPECT_FALSE(lobby.skin().Sprite_Btn_Mix.get(*lobby.world)->shows_unavailable());
     const int held = lobby.skins_held();
     lobby.world->random().script_floats({30.5f});  // a failed two-star merge
     lobby.skin().toselect_mix();
@@ -68,6 +69,8 @@ TEST(SkinMerge, AShortFillIsNotReadyAndItsMergeDoesNothing) {
     EXPECT_FALSE(lobby.skin().Can_Mix_Skin);
     EXPECT_TRUE(lobby.active_self(lobby.skin().Ob_None[3]));
     EXPECT_FLOAT_EQ(lobby.skin().Sprite_Btn_Mix.get(*lobby.world)->alpha(), 0.3f);
+    // Drawn as what cannot be pressed now.
+    EXPECT_TRUE(lobby.skin().Sprite_Btn_Mix.get(*lobby.world)->shows_unavailable());
     lobby.skin().toselect_mix();
     EXPECT_EQ(lobby.record().Skin_Have[2], 3);
     // The eleven-merge counter: 40 of 44 in red.
@@ -75,6 +78,7 @@ TEST(SkinMerge, AShortFillIsNotReadyAndItsMergeDoesNothing) {
     lobby.skin().toselect_mix_in_55();
     EXPECT_EQ(lobby.skin().Label_mix_55.get(*lobby.world)->text(), "40 / 44");
     EXPECT_FALSE(lobby.skin().Can_Mix_Skin_55);
+    EXPECT_TRUE(lobby.skin().Sprite_Btn_Mix_55.get(*lobby.world)->shows_unavailable());
     lobby.skin().toselect_mix_55();
     EXPECT_EQ(lobby.record().Skin_Have[2], 40);
 }
@@ -133,13 +137,12 @@ TEST(SkinMerge, TheFourSizesTakeTheirInputsAndGrantTheirMerges) {
         lobby.spare({{1, 100}, {4, 150}});
         const int merges = lobby.record().MERGE_NUM;
         const int held = lobby.skins_held();
-        void (GameScript_UI_Skin::*fill[4])() = {&GameScript_UI_Skin::toselect_mix_in,
-                                                 &GameScript_UI_Skin::toselect_mix_in_20,
-                                                 &GameScript_UI_Skin::toselect_mix_in_55,
-                                                 &GameScript_UI_Skin::toselect_mix_in_220};
-        void (GameScript_UI_Skin::*merge[4])() = {&GameScript_UI_Skin::toselect_mix, &GameScript_UI_Skin::toselect_mix_20,
-                                                  &GameScript_UI_Skin::toselect_mix_55,
-                                                  &GameScript_UI_Skin::toselect_mix_220};
+        void (GameScript_UI_Skin::*fill[4])() = {
+            &GameScript_UI_Skin::toselect_mix_in, &GameScript_UI_Skin::toselect_mix_in_20,
+            &GameScript_UI_Skin::toselect_mix_in_55, &GameScript_UI_Skin::toselect_mix_in_220};
+        void (GameScript_UI_Skin::*merge[4])() = {
+            &GameScript_UI_Skin::toselect_mix, &GameScript_UI_Skin::toselect_mix_20,
+            &GameScript_UI_Skin::toselect_mix_55, &GameScript_UI_Skin::toselect_mix_220};
         (lobby.skin().*fill[z.size])();
         ASSERT_TRUE(lobby.skin().mix_ready(z.size));
         (lobby.skin().*merge[z.size])();

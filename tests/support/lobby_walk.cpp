@@ -106,11 +106,12 @@ struct LobbyWalk::State {
 LobbyWalk::LobbyWalk(std::function<void(GameData&)> prepare, std::function<void(eng::World&)> loaded)
     : LobbyWalk(std::move(prepare), std::move(loaded), true) {}
 
-LobbyWalk LobbyWalk::new_player(int level) {
+LobbyWalk LobbyWalk::new_player(int level, std::function<void(GameData&)> also) {
     return LobbyWalk(
-        [level](GameData& r) {
+        [level, also = std::move(also)](GameData& r) {
             r.playerLevel = level;
             r.sp = level;
+            if (also) also(r);
         },
         {}, false);
 }

@@ -82,10 +82,10 @@ public:
     // scene is loaded, `loaded` sees the lobby right after it loaded, before
     // its first frame (where a test sets what the lobby's start asked for,
     // such as the device clock of the network time's fallback).
-    explicit LobbyWalk(std::function<void(GameData&)> prepare = {},
-                       std::function<void(eng::World&)> loaded = {});
-    // A new game's record at `level`, with the stat point each level-up gave.
-    static LobbyWalk new_player(int level);
+    explicit LobbyWalk(std::function<void(GameData&)> prepare = {}, std::function<void(eng::World&)> loaded = {});
+    // A new game's record at `level`, with the stat point each level-up gave;
+    // `also` edits it further (a skill learned) before the lobby loads.
+    static LobbyWalk new_player(int level, std::function<void(GameData&)> also = {});
     ~LobbyWalk();
     LobbyWalk(const LobbyWalk&) = delete;
     LobbyWalk& operator=(const LobbyWalk&) = delete;
