@@ -18,7 +18,7 @@
 #include "data/DataBoot.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/world.hpp"
-#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/Lobby_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "platform/prefs.hpp"
 #include "rules/RuleBoot.hpp"

@@ -48,7 +48,7 @@
 #include "data/PrefKeys.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/world.hpp"
-#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/Lobby_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "platform/crypto.hpp"
 #include "platform/prefs.hpp"

@@ -69,7 +69,7 @@
 #include "engine/screenshot.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/world.hpp"
-#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/Lobby_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "modes/Battle_Scene.hpp"
 #include "lobby/GameScript_UI.hpp"

@@ -4,7 +4,7 @@
 // (top layer, the level-up jump, the review page), which the frame's object
 // fills when it starts.
 
-#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/Lobby_Frame.hpp"
 
 namespace lobby {
 

@@ -1,7 +1,7 @@
 // The base menu's rows: the mercenaries and the drones on the supporter
 // tabs, the bases on their two pages, and the zombie lures in the frame's
 // lure list (one row per entry). The robot tab is the crafting rows'
-// (shop/Craft_Frame.cpp).
+// (shop/Craft_Rows_Frame.cpp).
 
 #include <algorithm>
 #include <string>

@@ -14,7 +14,7 @@
 #include "engine/world.hpp"
 #include "lobby/CombatHooks.hpp"
 #include "lobby/GameScript_UI.hpp"
-#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/Lobby_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/RuleBoot.hpp"

@@ -14,7 +14,7 @@
 #include "lobby/Upgrade_Actions.hpp"
 #include "progression/Craft_Cells.hpp"
 #include "progression/Craft_Enable.hpp"
-#include "progression/Craft_Frame.hpp"
+#include "progression/Weapon_Craft_Frame.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "weapon_fixture.hpp"

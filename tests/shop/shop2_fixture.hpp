@@ -14,7 +14,7 @@
 #include "lobby/Upgrade_Frame.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "progression/Weapon_Screen_Layout.hpp"
-#include "shop/Craft_Frame.hpp"
+#include "shop/Craft_Rows_Frame.hpp"
 #include "shop/Shop_Draws_Frame.hpp"
 #include "shop/Shop_Frame.hpp"
 #include "tests/progression/screen_fixture.hpp"

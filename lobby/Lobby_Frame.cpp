@@ -9,7 +9,7 @@
 //       Bottom_Bar      BTN_BOT_0 .. BTN_BOT_9
 //     UI_1_TUTORIAL .. UI_7_REWARD_Video   the other top layers
 
-#include "lobby/GameScript_UI_Layout.hpp"
+#include "lobby/Lobby_Frame.hpp"
 
 #include <algorithm>
 #include <array>

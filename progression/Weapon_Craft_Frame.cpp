@@ -1,4 +1,4 @@
-#include "progression/Craft_Frame.hpp"
+#include "progression/Weapon_Craft_Frame.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shop/Craft_Frame.hpp"
+#include "shop/Craft_Rows_Frame.hpp"
 
 #include <string>
 #include <vector>
