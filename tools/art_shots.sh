@@ -25,16 +25,16 @@ S
 shots_play supply s
 grep -v '^\[' "$work/supply.log"
 
-# The gem drone comes in from the right at 1.2 units a second: after 1.5 s
-# it is at 620, 300 on the screen, right of the event panel.
+# The gem drone comes in from the right at 1.2 units a second: after 3 s
+# it is at 450, 450 on the screen, over the open field below the buff row.
 shots_prepare g 10 "autooff 1" "Review_View 1"
 cat >"$work/gem.txt" <<S
 wait 3
 drone gem
-wait 1.5
+wait 3
 drone
 screenshot "$out/drone_gem_lobby.png"
-tap 620 305
+tap 450 465
 frames 2
 press GameScript_UI/UI_6_REWARD/UI_6_REWARD_Body/Content/BTN_GET_1X
 wait 1
