@@ -47,11 +47,14 @@ DroneLook drone_body(eng::World& w, eng::Node* parent, const std::string& name, 
     return {body, close, open};
 }
 
+// Where a supply drone's body waits and goes above its spot: its box clear
+// of the screen's top edge.
+constexpr eng::Vec2 kAbove{0.0f, kWorldHalfHeight + 1.0f - kSupplyDroneHome.y};
+
 // Waits out of sight above its spot, flies in on "STARTIT", hovers, and
 // leaves upwards on "ENDIT".
 eng::AnimatorControllerPtr supply_controller() {
     static const eng::AnimatorControllerPtr controller = [] {
-        constexpr eng::Vec2 kAbove{0.0f, 5.0f};
         auto wait = std::make_shared<eng::AnimClip>("Drone_Wait");
         wait->position(0.0f, kAbove);
         auto in = std::make_shared<eng::AnimClip>("Drone_In");
@@ -59,7 +62,7 @@ eng::AnimatorControllerPtr supply_controller() {
         auto hover = std::make_shared<eng::AnimClip>("Drone_Hover", true);
         hover->position(0.0f, {0.0f, 0.0f}).position(0.6f, {0.0f, 0.08f}).position(1.2f, {0.0f, 0.0f});
         auto out = std::make_shared<eng::AnimClip>("Drone_Out");
-        out->position(0.0f, {0.0f, 0.0f}).position(2.5f, {0.0f, 6.0f});
+        out->position(0.0f, {0.0f, 0.0f}).position(2.5f, kAbove);
         auto c = std::make_shared<eng::AnimatorController>();
         c->state("Wait", wait).state("In", in).state("Hover", hover).state("Out", out);
         c->on_trigger("Wait", "In", "STARTIT")
@@ -73,7 +76,7 @@ eng::AnimatorControllerPtr supply_controller() {
 eng::Node* supply_drone(eng::World& w, const std::string& name, bool material) {
     eng::Node* n = w.create(name);
     const DroneLook look = drone_body(w, n, "Body", "drone_supply", {200, 210, 220, 255}, {230, 170, 90, 255});
-    look.body->set_local_position({0.0f, 5.0f});
+    look.body->set_local_position(kAbove);
     look.body->add<eng::Animator>(supply_controller());
     eng::Node* drop = w.create("Pos_Drop", look.body);
     drop->set_local_position({0.0f, -0.6f});

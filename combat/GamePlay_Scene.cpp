@@ -78,8 +78,8 @@ void build_drops_and_effects(eng::World& world) {
     eng::Node* items_node = world.create("ItemManager");
     ItemManager* items = items_node->add<ItemManager>();
     combat_templates::fill_item_manager(*items, GameScript_GSM::kMaterials);
-    items->Drone_Home = {0.0f, 3.0f};
-    items->Scroll_Home = {0.0f, 3.0f};
+    items->Drone_Home = combat_templates::kSupplyDroneHome;
+    items->Scroll_Home = combat_templates::kSupplyDroneHome;
     eng::HookHandles& filled = items_node->add<SceneHooks>()->handles;
     filled += items->hooks().audio_play.fill([](int clip) {
         if (EffectManager_GamePlay* s = EffectManager_GamePlay::instance) s->AudioPlay(clip);

@@ -318,8 +318,10 @@ void ItemManager::Make_Scroll_Lobby(int weapon) {
 
 eng::Vec2 ItemManager::next_reward_spot() {
     // Rewards of successive level-ups take turns over five spots across the
-    // field, so pickups still waiting for a tap never lie on one another.
-    static constexpr float kSpots[] = {0.0f, -1.2f, 1.2f, -2.4f, 2.4f};
+    // field, so pickups still waiting for a tap never lie on one another (a
+    // weapon pickup is 0.7 wide); a drone at the outer ones (1.7 wide) stays
+    // clear of the side buttons.
+    static constexpr float kSpots[] = {0.0f, -0.8f, 0.8f, -1.6f, 1.6f};
     const float x = kSpots[reward_turn_ % std::size(kSpots)];
     ++reward_turn_;
     return Drone_Home + eng::Vec2{x, 0.0f};

@@ -21,16 +21,20 @@ std::vector<int> saved_gems(const std::string& out) {
     return gems;
 }
 
-// The drone flies in from the right at 1.2 units a second: after 1.5 s its
-// body is 2.6 units right of the middle, 3.4 up (620, 300 on the screen).
+// The drone flies in from the right at 1.2 units a second: after 3 s its
+// body is 0.9 units right of the middle, 1.9 up (450, 450 on the screen),
+// over the open field between the buff row and the zombie; its tap target
+// lies a little below the body.
+constexpr const char* kFlyAndTap = "frames 180\ntap 450 465\n";
+
 std::string tapped_and_paid(const std::string& choice) {
-    return "frames 2\n"
-           "dump-save\n"
-           "drone gem\n"
-           "frames 90\n"
-           "tap 620 305\n"
-           "drone\n" +
-           std::string("send Drone_Gem ") + choice + "\n" +
+    return std::string("frames 2\n"
+                       "dump-save\n"
+                       "drone gem\n") +
+           kFlyAndTap +
+           "drone\n"
+           "send Drone_Gem " +
+           choice + "\n" +
            "send Drone_Gem GetGem_End\n"
            "send Drone_Gem GetGem_End_5x\n"
            "wait 4\n"
@@ -67,7 +71,7 @@ TEST(GemDrone, GemsNotYetCollectedWhenTheGameQuitsAreSaved) {
                                      profile.write("seen.txt", kTutorialSeen).string()});
     ASSERT_EQ(boot.exit_code, 0) << boot.err;
     const std::string script =
-        "frames 2\ndump-save\ndrone gem\nframes 90\ntap 620 305\nsend Drone_Gem GetGem_End_5x\nframes 3\nquit\n";
+        std::string("frames 2\ndump-save\ndrone gem\n") + kFlyAndTap + "send Drone_Gem GetGem_End_5x\nframes 3\nquit\n";
     const auto run = e2e::run_game({"--headless", "--scene", "GamePlay", "--profile", profile.path().string(),
                                     "--script", profile.write("quit.txt", script).string()});
     ASSERT_EQ(run.exit_code, 0) << run.err;
