@@ -73,7 +73,8 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
             std::uint64_t n = 0;
             if (!value(v)) return false;
             if (!to_u64(v, n)) {
-                error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + eng::outside_text(v) + "'";
+                error =
+                    "--seed needs a whole number from 0 to 18446744073709551615, not '" + eng::outside_text(v) + "'";
                 return false;
             }
             out.seed = n;

@@ -5,9 +5,9 @@
 #include "engine/world.hpp"
 #include "lobby/CombatHooks.hpp"
 #include "lobby/ConsentScene.hpp"
-#include "lobby/Lobby_Frame.hpp"
 #include "lobby/Game_Option_Frame.hpp"
 #include "lobby/Legacy_Scenes.hpp"
+#include "lobby/Lobby_Frame.hpp"
 #include "lobby/Lobby_Widgets_Frame.hpp"
 #include "lobby/NoticeScenes.hpp"
 #include "lobby/Redon_Frame.hpp"
@@ -21,14 +21,14 @@
 #include "modes/Dungeon_Launchers.hpp"
 #include "modes/Event_Frame.hpp"
 #include "modes/Event_Main.hpp"
-#include "progression/Collection_Frame.hpp"
 #include "progression/Book_Frame.hpp"
-#include "progression/Weapon_Craft_Frame.hpp"
+#include "progression/Collection_Frame.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "progression/Equipment_Frame.hpp"
 #include "progression/Material_Frame.hpp"
 #include "progression/Quest_Frame.hpp"
 #include "progression/Skin_Frame.hpp"
+#include "progression/Weapon_Craft_Frame.hpp"
 #include "progression/Weapon_Screen_Layout.hpp"
 #include "rules/RuleBoot.hpp"
 #include "shop/Coupon_Frame.hpp"
@@ -47,15 +47,29 @@ void register_scenes(eng::World& world) {
     draw_templates::register_draw_templates(world);
     // The lobby: the battlefield with the menu frame over it (replaces the
     // placeholder). Each later subsystem adds its part of the lobby here.
-    lobby_frame::register_lobby_scene(
-        world, {lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
-                lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part,
-                event_frame::build_event_part, modes::build_launchers_part, progression::build_material_part,
-                progression::build_skin_part, progression::build_equipment_part, progression::build_collection_part,
-                upgrade_frame::build_upgrade_part, progression::build_weapon_part, progression::build_book_part,
-                progression::build_craft_part, shop::build_shop_part, shop::build_coupon_part, shop::build_draws_part,
-                shop::build_craft_part, progression::build_guide_quest_part,
-                progression::build_quest_part, progression::build_status_part});
+    lobby_frame::register_lobby_scene(world, {lobby::lobby_widgets_part(),
+                                              lobby::build_red_dots_part,
+                                              lobby::build_interface_effects_part,
+                                              lobby::build_services_part,
+                                              lobby::build_options_part,
+                                              dungeon_frame::build_dungeon_part,
+                                              event_frame::build_event_part,
+                                              modes::build_launchers_part,
+                                              progression::build_material_part,
+                                              progression::build_skin_part,
+                                              progression::build_equipment_part,
+                                              progression::build_collection_part,
+                                              upgrade_frame::build_upgrade_part,
+                                              progression::build_weapon_part,
+                                              progression::build_book_part,
+                                              progression::build_craft_part,
+                                              shop::build_shop_part,
+                                              shop::build_coupon_part,
+                                              shop::build_draws_part,
+                                              shop::build_craft_part,
+                                              progression::build_guide_quest_part,
+                                              progression::build_quest_part,
+                                              progression::build_status_part});
     // The battle scene, with what the enemies and the wall bring.
     modes::register_battle_scene(world, {modes::battle_actors_part()});
 }

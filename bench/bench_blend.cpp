@@ -72,8 +72,9 @@ void blend_rows(benchmark::State& state, int width, std::uint8_t alpha) {
         auto t0 = std::chrono::steady_clock::now();
         for (int r = 0; r < kRepeats; ++r)
             for (int y = 0; y < kRows; ++y)
-                eng::detail::blend_span(reinterpret_cast<std::uint8_t*>(&frame[static_cast<std::size_t>(y * kFrameW + 7)]),
-                                        &src[static_cast<std::size_t>(y * width)], width, 255, 255, 255, alpha);
+                eng::detail::blend_span(
+                    reinterpret_cast<std::uint8_t*>(&frame[static_cast<std::size_t>(y * kFrameW + 7)]),
+                    &src[static_cast<std::size_t>(y * width)], width, 255, 255, 255, alpha);
         own += seconds_since(t0);
         benchmark::DoNotOptimize(frame.data());
 #ifdef IDLE_HAVE_PIXMAN

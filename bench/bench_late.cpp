@@ -24,28 +24,28 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "bench/bench_clock.hpp"
 #include "bench/bench_game.hpp"
-#include "app/scenes.hpp"
 #include "bench/late_record.hpp"
 #include "combat/GamePlay_Scene.hpp"
 #include "combat/ItemManager.hpp"
-#include "lobby/StartupScenes.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/PrefKeys.hpp"
-#include "engine/node.hpp"
 #include "engine/audio.hpp"
+#include "engine/node.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/render_software.hpp"
 #include "engine/world.hpp"
+#include "lobby/StartupScenes.hpp"
 #include "platform/prefs.hpp"
 #include "ui/ui_system.hpp"
 

@@ -35,9 +35,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "bench/bench_clock.hpp"
 #include "bench/bench_game.hpp"
-#include "app/scenes.hpp"
 #include "combat/GamePlay_Scene.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/ItemManager.hpp"
@@ -180,7 +180,8 @@ void save_road_frames(benchmark::State& state, bool paced) {
         }
         return;
     }
-    measure_save_frames(state, game, [gsm] { gsm->PlayerData_Save(false); }, paced);
+    measure_save_frames(
+        state, game, [gsm] { gsm->PlayerData_Save(false); }, paced);
 }
 
 void BM_SaveRoadFrame(benchmark::State& state) { save_road_frames(state, false); }
@@ -223,7 +224,8 @@ void BM_SaveCostAgainstItsFloor(benchmark::State& state) {
     const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
     GameData varied = record;
     plat::TdesBlockCache cache;
-    auto cached_prefs = plat::PrefStore::open(dir / "cached.sqlite", error);  // its own file: the pair above stays as it was
+    auto cached_prefs =
+        plat::PrefStore::open(dir / "cached.sqlite", error);  // its own file: the pair above stays as it was
     double save = 0, floor = 0, cached = 0;
     int n = 0;
     for (auto _ : state) {

@@ -40,16 +40,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "bench/bench_clock.hpp"
 #include "bench/bench_game.hpp"
-#include "app/scenes.hpp"
 #include "bench/late_record.hpp"
 #include "combat/CombatTemplates.hpp"
 #include "combat/EffectManager.hpp"
@@ -69,10 +69,10 @@
 #include "engine/screenshot.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/world.hpp"
+#include "lobby/GameScript_UI.hpp"
 #include "lobby/Lobby_Frame.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "modes/Battle_Scene.hpp"
-#include "lobby/GameScript_UI.hpp"
 #include "platform/prefs.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "rules/RuleBoot.hpp"
@@ -86,7 +86,6 @@ namespace {
 using bench_clock::thread_cpu_seconds;
 
 constexpr float kDt = 1.0f / 60.0f;
-
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
 
@@ -244,10 +243,11 @@ void BM_WindowPlay(benchmark::State& state) {
         heavy_shook += over && shook[i] ? 1 : 0;
     }
     const int light = static_cast<int>(frame_cpu.size()) - heavy;
-    std::printf("frames over 8 ms of CPU: %d (%d shaking), drawing %.0f pixels each on average; the other %d: %.0f; "
-                "the %d shaking frames: %.0f\n",
-                heavy, heavy_shook, heavy > 0 ? heavy_px / heavy : 0.0, light, light > 0 ? light_px / light : 0.0,
-                shaken, shaken > 0 ? shaking_px / shaken : 0.0);
+    std::printf(
+        "frames over 8 ms of CPU: %d (%d shaking), drawing %.0f pixels each on average; the other %d: %.0f; "
+        "the %d shaking frames: %.0f\n",
+        heavy, heavy_shook, heavy > 0 ? heavy_px / heavy : 0.0, light, light > 0 ? light_px / light : 0.0, shaken,
+        shaken > 0 ? shaking_px / shaken : 0.0);
     state.counters["over_8ms_frames"] = heavy;
     state.counters["over_8ms_mean_px"] = heavy > 0 ? heavy_px / heavy : 0.0;
     state.counters["mean_px"] = (heavy_px + light_px) / static_cast<double>(frame_cpu.size());
@@ -275,7 +275,14 @@ void BM_WindowPlay(benchmark::State& state) {
     state.counters["p99_ms"] = wall[wall.size() * 99 / 100] * 1e3;
     state.counters["max_ms"] = wall.back() * 1e3;
 }
-BENCHMARK(BM_WindowPlay)->ArgName("phase")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowPlay)
+    ->ArgName("phase")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Opening and closing each bottom menu through its button in the lobby's
 // window: the main thread's CPU of the frame that opens it and of the frame
@@ -323,7 +330,8 @@ void BM_WindowMenusOpenAndClose(benchmark::State& state) {
         for (std::int64_t i = 1; i < state.range(1); ++i) idle_frame();
     }
     state.counters["warm_frames"] = idle;
-    state.counters["warm_worst_frame_ms"] = worst_idle;  // the costliest idle frame (after the lobby's first), lobby and slice
+    state.counters["warm_worst_frame_ms"] =
+        worst_idle;  // the costliest idle frame (after the lobby's first), lobby and slice
     // The idle frames after which the short first pass was done (-1: not within them).
     state.counters["warm_first_pass_frames"] = first_pass_at;
     std::vector<int> order;
@@ -426,7 +434,9 @@ struct Stopwatch {
         c0 = thread_cpu_seconds();
     }
     double cpu_ms() const { return (thread_cpu_seconds() - c0) * 1e3; }
-    double wall_ms() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3; }
+    double wall_ms() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
+    }
 };
 
 void walk_pages(lobby_walk::LobbyWalk& lobby, const eng::SoftwareRenderer& soft,
@@ -495,7 +505,8 @@ void show_draw_results(lobby_walk::LobbyWalk& lobby, const eng::SoftwareRenderer
     };
     using namespace draw_templates;
     const Draw draws[] = {
-        {"draw skin 1x", [&w] {
+        {"draw skin 1x",
+         [&w] {
              eng::Node* d = w.instantiate(kSkin, {});
              if (d != nullptr) w.send(d, "SetWeapon", 14);
              return d;
@@ -507,11 +518,14 @@ void show_draw_results(lobby_walk::LobbyWalk& lobby, const eng::SoftwareRenderer
         {"draw mix 11x", skins(kMix11, "SetWeapon_5x", 11)},
         {"draw mix 55x", skins(kMix55, "SetWeapon_50x", 55)},
         {"draw mix 55x fast", skins(kMix55Fast, "SetWeapon_220x", 55)},
-        {"draw item 1x", hub(combat_templates::kPopupDraw1x, [](EffectManager& e) { e.Make_Popup_Eq_Draw_1x(0, 1, 0); })},
-        {"draw item 11x", hub(combat_templates::kPopupDraw11x,
-                              [ints](EffectManager& e) { e.Make_Popup_Eq_Draw_11x(ints(11, 0, 1), ints(11, 1, 10), ints(11, 0, 1)); })},
-        {"draw item 55x", hub(combat_templates::kPopupDraw55x,
-                              [ints](EffectManager& e) { e.Make_Popup_Eq_Draw_55x(ints(55, 0, 1), ints(55, 1, 10), ints(55, 0, 1)); })},
+        {"draw item 1x",
+         hub(combat_templates::kPopupDraw1x, [](EffectManager& e) { e.Make_Popup_Eq_Draw_1x(0, 1, 0); })},
+        {"draw item 11x",
+         hub(combat_templates::kPopupDraw11x,
+             [ints](EffectManager& e) { e.Make_Popup_Eq_Draw_11x(ints(11, 0, 1), ints(11, 1, 10), ints(11, 0, 1)); })},
+        {"draw item 55x",
+         hub(combat_templates::kPopupDraw55x,
+             [ints](EffectManager& e) { e.Make_Popup_Eq_Draw_55x(ints(55, 0, 1), ints(55, 1, 10), ints(55, 0, 1)); })},
         {"draw stone 220x", hub(combat_templates::kPopupDrawStone220x,
                                 [ints](EffectManager& e) { e.Make_Popup_Eq_Draw_220x(ints(220, 0, 5)); })},
     };
@@ -564,11 +578,12 @@ void BM_LobbyPagesOpenAndClose(benchmark::State& state) {
         worst_idle_ms = std::max(worst_idle_ms, sw.cpu_ms());
         ++warm_frames;
     }
-    std::printf("warm-up: %d frames, worst frame %.3f ms of CPU, %zu art and %zu texts made; a slice made at most "
-                "%zu and measured at most %zu; %d frames left alone after a heavy one\n",
-                warm_frames, worst_idle_ms, soft.art_texture_count() - art_before, soft.texts_made() - texts_before,
-                warm != nullptr ? warm->most_made() : 0, warm != nullptr ? warm->most_measured() : 0,
-                warm != nullptr ? warm->heavy_frames_skipped() : 0);
+    std::printf(
+        "warm-up: %d frames, worst frame %.3f ms of CPU, %zu art and %zu texts made; a slice made at most "
+        "%zu and measured at most %zu; %d frames left alone after a heavy one\n",
+        warm_frames, worst_idle_ms, soft.art_texture_count() - art_before, soft.texts_made() - texts_before,
+        warm != nullptr ? warm->most_made() : 0, warm != nullptr ? warm->most_measured() : 0,
+        warm != nullptr ? warm->heavy_frames_skipped() : 0);
     state.counters["warm_frames"] = warm_frames;
     state.counters["warm_worst_frame_ms"] = worst_idle_ms;
     std::map<std::string, PageCost> rounds[2];
@@ -878,13 +893,12 @@ void BM_WindowMemoryAgainstABareWindow(benchmark::State& state) {
     };
     report("new_lobby", fresh, "lobby");
     report("menus", menus, "menus");
-    state.counters["menus_lobby_rss_mb"] =
-        median_mb(menus, [](const MemRun& r) { return r.marks.at("lobby").rss; });
+    state.counters["menus_lobby_rss_mb"] = median_mb(menus, [](const MemRun& r) { return r.marks.at("lobby").rss; });
     state.counters["bare_surface_libraries_mb"] =
         median_mb(surface, [](const MemRun& r) { return r.at_end.libraries; });
     // The stricter reference beside the one of the 1.2 goal.
-    state.counters["ratio_to_bare_renderer"] = median_mb(fresh, [](const MemRun& r) { return r.peak_kb; }) /
-                                                 state.counters["bare_renderer_mb"];
+    state.counters["ratio_to_bare_renderer"] =
+        median_mb(fresh, [](const MemRun& r) { return r.peak_kb; }) / state.counters["bare_renderer_mb"];
 }
 BENCHMARK(BM_WindowMemoryAgainstABareWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -904,10 +918,11 @@ void BM_BattleStartMemory(benchmark::State& state) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         write_file(dir / "prepare.txt", "pref set Tutorial 1\nsend GameScript_GSM ToTestLevel 20\nframes 30\nquit\n");
-        write_file(dir / "battle.txt",
-                   "frames 600\nlog mem: lobby\nsend GameScript_UI selectbot 5\nframes 2\n"
-                   "press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER\n"
-                   "wait 5\nlog mem: load reset\nwait 10\nlog mem: battle\nquit\n");
+        write_file(
+            dir / "battle.txt",
+            "frames 600\nlog mem: lobby\nsend GameScript_UI selectbot 5\nframes 2\n"
+            "press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER\n"
+            "wait 5\nlog mem: load reset\nwait 10\nlog mem: battle\nquit\n");
         setenv("SDL_RENDER_DRIVER", "software", 1);
         for (int i = 0; i < 3 && !failed; ++i) {
             for (const bool in_window : {false, true}) {

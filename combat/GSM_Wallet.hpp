@@ -22,11 +22,11 @@ struct GSM_Wallet {
     int RAIDTICKET = 0;
     int DEFENSE_TICKET = 0;
     int EVENT_TICKET = 0;
-    int LV = 0;        // playerLevel
-    int EXP = 0;       // playerExp
-    int SP = 0;        // sp
-    int Map_Numb = 0;  // Selected_Map_Number
-    double POWER = 0;  // Power (the controller counts it again on load and save)
+    int LV = 0;                                   // playerLevel
+    int EXP = 0;                                  // playerExp
+    int SP = 0;                                   // sp
+    int Map_Numb = 0;                             // Selected_Map_Number
+    double POWER = 0;                             // Power (the controller counts it again on load and save)
     std::array<int, kMaterials> MATERIAL_HAVE{};  // Item_Material
 
     void load(const GameData& gd);

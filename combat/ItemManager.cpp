@@ -59,8 +59,7 @@ void ItemManager::fly_waiting_rewards() {
 eng::Routine ItemManager::fly_once_removed() {
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     // Real time: the commit does not wait for a paused game, nor does this.
-    while (prefs != nullptr && prefs->is_staged(pref_keys::kRewardWeaponWait))
-        co_await eng::wait_real_seconds(0.25f);
+    while (prefs != nullptr && prefs->is_staged(pref_keys::kRewardWeaponWait)) co_await eng::wait_real_seconds(0.25f);
     fly_rewards(std::exchange(unflown_rewards_, {}));
 }
 
@@ -75,7 +74,8 @@ void ItemManager::fly_rewards(const std::string& wait) {
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), weapon);
         if (ec != std::errc{} || end != word.data() + word.size() || weapon <= 0 ||
             (tables != nullptr && !tables->refWeapons.contains(weapon))) {
-            eng::log_error("ItemManager: waiting weapon reward '" + eng::outside_text(word) + "' is no weapon; dropped");
+            eng::log_error("ItemManager: waiting weapon reward '" + eng::outside_text(word) +
+                           "' is no weapon; dropped");
             continue;
         }
         Make_Weapon_Lobby(weapon, false);

@@ -25,7 +25,7 @@ void Pro_Bonus_Recount::update(const DataBaseScript_Eq& eq) {
         return;
     }
     const std::array<const Levels*, kKinds> now = {&record->Pro_Level_Wp, &record->Pro_Level_Skin,
-                                                    &record->Pro_Level_Zombie};
+                                                   &record->Pro_Level_Zombie};
     bool same = eq_ == &eq && record_ == record;
     for (std::size_t k = 0; k < now.size(); ++k) same = same && levels_[k] == *now[k];
     if (!same) {

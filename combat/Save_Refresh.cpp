@@ -44,8 +44,7 @@ private:
 
 }  // namespace
 
-eng::HookHandle add_screen_refresher(GameScript_GSM& gsm, int order, eng::Node& screen,
-                                     std::function<void()> refresh) {
+eng::HookHandle add_screen_refresher(GameScript_GSM& gsm, int order, eng::Node& screen, std::function<void()> refresh) {
     auto owed = std::make_shared<Owed>();
     owed->refresh = std::move(refresh);
     Shown_Refresh* watcher = screen.get<Shown_Refresh>();

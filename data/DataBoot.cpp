@@ -320,8 +320,8 @@ bool finish_run(eng::World& world, bool save) {
     // The flush above tried every preference write once more.
     if (plat::PrefStore* prefs = world.services().get<plat::PrefStore>(); prefs != nullptr) {
         if (const std::vector<std::string> left = prefs->unwritten_keys(); !left.empty()) {
-            eng::log_error("the last preference writes failed (" + prefs->last_error() + "): " +
-                           std::to_string(left.size()) + " preferences are not stored");
+            eng::log_error("the last preference writes failed (" + prefs->last_error() +
+                           "): " + std::to_string(left.size()) + " preferences are not stored");
             return false;
         }
     }

@@ -296,7 +296,8 @@ void DataTableManager::check_references() const {
             if (m_num[w] < 0) throw TableLoadError(f, line, 15 + 2 * w, "enemy count " + std::to_string(m_num[w]));
             spawns += static_cast<long long>(b_num[w]) + m_num[w];
         }
-        if (spawns == 0) throw TableLoadError(f, line, -1, "stage " + std::to_string(id) + " spawns no enemy in any wave");
+        if (spawns == 0)
+            throw TableLoadError(f, line, -1, "stage " + std::to_string(id) + " spawns no enemy in any wave");
         for (int w = 0; w < 3; ++w) {
             if (b_num[w] > 0) need(refZombie_Boss, b_idx[w], f, line, 3 + w, "boss");
             if (m_num[w] > 0) {
@@ -427,17 +428,20 @@ void DataTableManager::check_guide_quests() const {
     const char* f = file_of("refFastquest");
     for (int q = 1; q <= kGuideQuestRows; ++q) {
         if (!refFastquest.contains(q))
-            throw TableLoadError(f, 0, -1, "guide quest " + std::to_string(q) + " is missing (the chain is 1 to " +
-                                               std::to_string(kGuideQuestRows) + ")");
+            throw TableLoadError(f, 0, -1,
+                                 "guide quest " + std::to_string(q) + " is missing (the chain is 1 to " +
+                                     std::to_string(kGuideQuestRows) + ")");
     }
     for (int id : refFastquest.ids()) {
         const int line = refFastquest.line_of(id);
         if (id < 1 || id > kGuideQuestRows)
-            throw TableLoadError(f, line, 0, "guide quest " + std::to_string(id) + " is outside 1 to " +
-                                                 std::to_string(kGuideQuestRows));
+            throw TableLoadError(
+                f, line, 0,
+                "guide quest " + std::to_string(id) + " is outside 1 to " + std::to_string(kGuideQuestRows));
         const int reward = refFastquest.at(id).Q_REWARD_TYPE_1;
         if (reward != 1 && reward != 2)
-            throw TableLoadError(f, line, 6, "reward type " + std::to_string(reward) + " grants nothing (1 gold, 2 gems)");
+            throw TableLoadError(f, line, 6,
+                                 "reward type " + std::to_string(reward) + " grants nothing (1 gold, 2 gems)");
     }
 }
 

@@ -13,7 +13,6 @@
 namespace gamedata {
 
 plat::Json to_json(const GameData& record);
-std::optional<GameData> from_json(const plat::Json& json, std::string* error = nullptr,
-                                  ReadReport* report = nullptr);
+std::optional<GameData> from_json(const plat::Json& json, std::string* error = nullptr, ReadReport* report = nullptr);
 
 }  // namespace gamedata

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -103,7 +103,9 @@ void within(Repairs& r, const std::string& name, int32_t& v, int32_t lo, int32_t
 }
 
 // A double that counts up (gold, kills, seconds played): finite, never negative.
-void amount(Repairs& r, const std::string& name, double& v) { r.set(name, v, std::isfinite(v) ? std::max(v, 0.0) : 0.0); }
+void amount(Repairs& r, const std::string& name, double& v) {
+    r.set(name, v, std::isfinite(v) ? std::max(v, 0.0) : 0.0);
+}
 template <std::size_t N>
 void amounts(Repairs& r, const char* name, std::array<double, N>& a) {
     for (std::size_t i = 0; i < N; ++i) amount(r, at(name, i), a[i]);

@@ -36,10 +36,10 @@ struct SaveCaps {
     int proficiency_level = 10;  // Get_Max_Lv_WpSd_Pro
     // The highest item numbers the screens and rules take (the rule book's
     // limit fields); a table may hold rows past them that the game never uses.
-    int skin_index = 23;        // MAX_SKIN_INDEX
-    int zombie_index = 44;      // MAX_INDEX_ZOMBIE
-    int tb_index = 30;          // MAX_TB_INDEX
-    int adv_rank_index = 11;    // MAX_ADV_RANK_INDEX
+    int skin_index = 23;      // MAX_SKIN_INDEX
+    int zombie_index = 44;    // MAX_INDEX_ZOMBIE
+    int tb_index = 30;        // MAX_TB_INDEX
+    int adv_rank_index = 11;  // MAX_ADV_RANK_INDEX
 };
 
 namespace gamedata_repair {

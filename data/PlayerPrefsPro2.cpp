@@ -76,8 +76,7 @@ std::string PlayerPrefsPro2::entry_name(std::string_view key) { return lenient_u
 PlayerPrefsPro2::PlayerPrefsPro2(plat::PrefStore& store)
     : store_(store), cipher_cache_(std::make_shared<plat::TdesBlockCache>()) {}
 
-std::string PlayerPrefsPro2::encrypt_text(std::string_view key16, std::string_view plain,
-                                          plat::TdesBlockCache* cache) {
+std::string PlayerPrefsPro2::encrypt_text(std::string_view key16, std::string_view plain, plat::TdesBlockCache* cache) {
     auto cipher = cache != nullptr ? cache->encrypt(key16, plain) : plat::tdes_ecb_encrypt(key16, plain);
     return cipher ? plat::base64_encode(*cipher) : std::string();
 }
@@ -100,8 +99,8 @@ bool PlayerPrefsPro2::SetClass(std::string_view key, const GameData& value) {
     return store_.set_string(entry_name(key), text);
 }
 
-std::optional<GameData> PlayerPrefsPro2::GetClass_String(std::string_view, std::string_view text,
-                                                         std::string* error, gamedata::ReadReport* report) const {
+std::optional<GameData> PlayerPrefsPro2::GetClass_String(std::string_view, std::string_view text, std::string* error,
+                                                         gamedata::ReadReport* report) const {
     // White space around the text (a trailing line break from an editor or
     // a copy) is not part of the Base64.
     constexpr std::string_view kSpace = " \t\r\n\v\f";

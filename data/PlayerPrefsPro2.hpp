@@ -17,7 +17,7 @@
 namespace plat {
 class PrefStore;
 class TdesBlockCache;
-}
+}  // namespace plat
 
 class PlayerPrefsPro2 {
 public:
@@ -39,8 +39,7 @@ public:
     std::string GetStringData(std::string_view key, const GameData& value) const;
     // With `report`, what the record's text held beyond this version's record.
     std::optional<GameData> GetClass_String(std::string_view key, std::string_view IntoStringData_,
-                                            std::string* error = nullptr,
-                                            gamedata::ReadReport* report = nullptr) const;
+                                            std::string* error = nullptr, gamedata::ReadReport* report = nullptr) const;
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();

@@ -184,8 +184,7 @@ void paint_unavailable(Painter& p) {
     p.rounded_rect(4.0f, 6.0f, 56.0f, 52.0f, 10.0f, {44, 44, 50, 255});
     p.fill(
         [](float x, float y) {
-            return art::inside_rounded_rect(4.0f, 6.0f, 56.0f, 52.0f, 10.0f, x, y) &&
-                   std::fmod(x + y, 12.0f) < 3.0f;
+            return art::inside_rounded_rect(4.0f, 6.0f, 56.0f, 52.0f, 10.0f, x, y) && std::fmod(x + y, 12.0f) < 3.0f;
         },
         {58, 58, 66, 255});
 }

@@ -18,18 +18,26 @@ constexpr Rgba kGold{250, 200, 40, 255};
 void plank(Painter& p, float x, float y, float w, float h, bool broken) {
     const Rgba dark = scale_rgb(kWood, 0.55f);
     if (broken) {
-        p.polygon({{x, y + h}, {x, y + h * 0.45f}, {x + w * 0.4f, y + h * 0.3f}, {x + w * 0.65f, y + h * 0.5f},
-                   {x + w, y + h * 0.35f}, {x + w, y + h}},
+        p.polygon({{x, y + h},
+                   {x, y + h * 0.45f},
+                   {x + w * 0.4f, y + h * 0.3f},
+                   {x + w * 0.65f, y + h * 0.5f},
+                   {x + w, y + h * 0.35f},
+                   {x + w, y + h}},
                   dark);
-        p.polygon({{x + 1, y + h - 1}, {x + 1, y + h * 0.47f}, {x + w * 0.4f, y + h * 0.33f},
-                   {x + w * 0.65f, y + h * 0.53f}, {x + w - 1, y + h * 0.38f}, {x + w - 1, y + h - 1}},
+        p.polygon({{x + 1, y + h - 1},
+                   {x + 1, y + h * 0.47f},
+                   {x + w * 0.4f, y + h * 0.33f},
+                   {x + w * 0.65f, y + h * 0.53f},
+                   {x + w - 1, y + h * 0.38f},
+                   {x + w - 1, y + h - 1}},
                   kWood);
         return;
     }
     p.rect(x, y, w, h, dark);
     p.rect(x + 1, y + 1, w - 2, h - 2, kWood);
     p.rect(x + w * 0.3f, y + 2, 1, h - 4, scale_rgb(kWood, 0.8f));  // grain
-    p.circle({x + w * 0.5f, y + 3}, 1.0f, {60, 60, 70, 255});        // nail
+    p.circle({x + w * 0.5f, y + 3}, 1.0f, {60, 60, 70, 255});       // nail
 }
 
 }  // namespace
@@ -92,7 +100,7 @@ void paint_obstacle(Painter& p, std::string_view name) {
         p.circle({16, 38}, 6, kInk);
         p.circle({48, 38}, 6, kInk);
         p.polygon(star_shape({40, 30}, 4, 1.5f, 5), {200, 120, 60, 255});  // rust
-    } else {  // the barricade: crossed beams
+    } else {                                                               // the barricade: crossed beams
         const Rgba beam{140, 100, 60, 255};
         p.stroke({{8, 38}, {56, 8}}, 4.5f, scale_rgb(beam, 0.55f));
         p.stroke({{8, 38}, {56, 8}}, 3.5f, beam);
@@ -127,7 +135,8 @@ void paint_boss_wave_icon(Painter& p) {
 }
 
 void paint_buff_icon(Painter& p, std::uint32_t kind) {
-    static constexpr Rgba kTile[4] = {{230, 170, 40, 255}, {70, 140, 230, 255}, {200, 80, 200, 255}, {80, 170, 90, 255}};
+    static constexpr Rgba kTile[4] = {
+        {230, 170, 40, 255}, {70, 140, 230, 255}, {200, 80, 200, 255}, {80, 170, 90, 255}};
     const Rgba tile = kTile[kind % 4u];
     p.rounded_rect(2, 2, 60, 60, 12, scale_rgb(tile, 0.45f));
     p.rounded_rect(5, 5, 54, 54, 10, tile);
@@ -162,7 +171,7 @@ void paint_map_icon(Painter& p, std::uint32_t n) {
     static constexpr Rgba kSky[8] = {{240, 150, 90, 255},  {110, 170, 220, 255}, {250, 210, 120, 255},
                                      {190, 215, 240, 255}, {120, 70, 70, 255},   {120, 200, 240, 255},
                                      {150, 150, 175, 255}, {170, 180, 190, 255}};
-    static constexpr Rgba kGround[8] = {{90, 70, 60, 255},   {60, 130, 60, 255},  {210, 170, 90, 255},
+    static constexpr Rgba kGround[8] = {{90, 70, 60, 255},    {60, 130, 60, 255},  {210, 170, 90, 255},
                                         {235, 240, 250, 255}, {60, 40, 40, 255},   {60, 110, 200, 255},
                                         {70, 90, 60, 255},    {110, 105, 100, 255}};
     const std::uint32_t i = n == 0 ? 0u : n - 1u;
@@ -315,8 +324,13 @@ void paint_unknown(Painter& p, Unknown what) {
             break;
     }
     const Rgba face{230, 230, 240, 255};
-    p.stroke({{mark.x - 5, mark.y - 5}, {mark.x - 4, mark.y - 9}, {mark.x, mark.y - 11}, {mark.x + 4, mark.y - 9},
-              {mark.x + 5, mark.y - 5}, {mark.x, mark.y - 1}, {mark.x, mark.y + 3}},
+    p.stroke({{mark.x - 5, mark.y - 5},
+              {mark.x - 4, mark.y - 9},
+              {mark.x, mark.y - 11},
+              {mark.x + 4, mark.y - 9},
+              {mark.x + 5, mark.y - 5},
+              {mark.x, mark.y - 1},
+              {mark.x, mark.y + 3}},
              1.8f, face);
     p.circle({mark.x, mark.y + 7.5f}, 2.0f, face);
 }

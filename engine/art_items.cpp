@@ -31,7 +31,7 @@ float f(std::uint32_t v) { return static_cast<float>(v); }
 // from the quick families to the slow ones, tools/gen_content.py).
 constexpr std::array<std::uint8_t, 62> kWeaponFamily = {
     0, 0, 0, 0, 1, 1, 1, 1,  3, 3,  3, 3, 3,  9,  9, 5, 5, 5,  7, 7,  10, 4, 5, 6, 7,  3, 2, 1,  8, 4,  6,
-    5, 7, 8, 6, 9, 4, 3, 10, 2, 11, 8, 9, 10, 11, 5, 7, 9, 10, 8, 11, 4, 8, 9, 5, 10, 7, 6, 11, 9, 10, 8};
+    5, 7, 8, 6, 9, 4, 3, 10, 2, 11, 8, 9, 10, 11, 5, 7, 9, 10, 8, 11, 4,  8, 9, 5, 10, 7, 6, 11, 9, 10, 8};
 
 }  // namespace
 

@@ -15,8 +15,9 @@ std::uint8_t clamp_byte(float v) {
 
 void Painter::blend(int x, int y, Rgba color, float coverage) {
     if (coverage <= 0.0f || x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
-    std::uint8_t* px = image_.rgba.data() +
-                       (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4u;
+    std::uint8_t* px =
+        image_.rgba.data() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4u;
     float sa = (static_cast<float>(color.a) / 255.0f) * coverage;
     float da = static_cast<float>(px[3]) / 255.0f;
     float out_a = sa + da * (1.0f - sa);

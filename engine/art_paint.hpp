@@ -59,8 +59,10 @@ private:
     // colour the pixel is that colour, which is what blending gives.
     void cover(int x, int y, Rgba color, int hits) {
         if (hits == 4 && color.a == 255) {
-            std::uint8_t* px = image_.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
-                                                     static_cast<std::size_t>(x)) * 4u;
+            std::uint8_t* px =
+                image_.rgba.data() +
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) *
+                    4u;
             px[0] = color.r;
             px[1] = color.g;
             px[2] = color.b;

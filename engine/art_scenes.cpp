@@ -144,12 +144,13 @@ void tutorial_break(Painter& p) {
     p.polygon({{66, 22}, {112, 18}, {112, 30}, {70, 34}}, dark);
     p.polygon({{68, 24}, {110, 20}, {110, 28}, {72, 32}}, steel);
     p.stroke({{60, 18}, {64, 28}, {58, 34}, {63, 44}}, 1.5f, {255, 240, 180, 255});
-    const Rgba stones[5] = {{170, 80, 200, 255}, {90, 180, 230, 255}, {230, 170, 60, 255}, {120, 200, 110, 255},
-                            {220, 90, 90, 255}};
+    const Rgba stones[5] = {
+        {170, 80, 200, 255}, {90, 180, 230, 255}, {230, 170, 60, 255}, {120, 200, 110, 255}, {220, 90, 90, 255}};
     for (int i = 0; i < 5; ++i) {
         const float x = 24.0f + static_cast<float>(i) * 20.0f;
         const float y = 86.0f + static_cast<float>((i * 7) % 3) * 8.0f;
-        p.polygon({{x, y - 9}, {x + 8, y - 2}, {x + 5, y + 8}, {x - 5, y + 8}, {x - 8, y - 2}}, scale_rgb(stones[i], 0.6f));
+        p.polygon({{x, y - 9}, {x + 8, y - 2}, {x + 5, y + 8}, {x - 5, y + 8}, {x - 8, y - 2}},
+                  scale_rgb(stones[i], 0.6f));
         p.polygon({{x, y - 7}, {x + 6, y - 2}, {x + 4, y + 6}, {x - 4, y + 6}, {x - 6, y - 2}}, stones[i]);
         p.circle({x - 2, y - 2}, 1.6f, {255, 255, 255, 200});
     }

@@ -55,8 +55,7 @@ std::size_t samples_for(double seconds) { return static_cast<std::size_t>(second
 
 // Adds a note of one wave to `count` samples from `o` on.
 template <Wave W>
-void note_of(double* o, std::size_t count, double length, double freq_from, double freq_to, double gain,
-             double decay) {
+void note_of(double* o, std::size_t count, double length, double freq_from, double freq_to, double gain, double decay) {
     double phase = 0.0;
     const double attack = 0.004;
     // The decay as a running product: one multiply a sample, not an exp.

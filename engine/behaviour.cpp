@@ -12,7 +12,7 @@ namespace detail {
 namespace {
 thread_local Node* g_constructing = nullptr;
 thread_local std::string_view g_delivering;  // the message deliver is calling handlers for
-}
+}  // namespace
 
 Node* constructing_node() { return g_constructing; }
 

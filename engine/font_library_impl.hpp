@@ -52,7 +52,7 @@ struct FontLibrary::Impl {
     struct Open {
         TTF_Font* font = nullptr;
         int size = 0;
-        bool tried = false;  // a failure is remembered too, so it is not retried every frame
+        bool tried = false;      // a failure is remembered too, so it is not retried every frame
         std::uint64_t used = 0;  // use_clock at its last use
     };
     std::vector<Open> fonts;  // by source
@@ -95,7 +95,7 @@ struct FontLibrary::Impl {
     // once it holds kMaxWidths.
     static constexpr std::size_t kMaxWidths = 8192;
     std::unordered_map<std::string, float> widths;
-    std::string width_key;  // reused, so a hit allocates nothing
+    std::string width_key;   // reused, so a hit allocates nothing
     std::size_t shaped = 0;  // widths measured by shaping
 };
 

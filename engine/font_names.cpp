@@ -124,7 +124,8 @@ std::optional<std::vector<std::string>> sfnt_family_names(const void* data, std:
         return names;
     }
     const std::uint32_t version = b.u32(0);
-    if (version != 0x00010000u && version != 0x4F54544Fu && version != 0x74727565u) return std::nullopt;  // TrueType, 'OTTO', 'true'
+    if (version != 0x00010000u && version != 0x4F54544Fu && version != 0x74727565u)
+        return std::nullopt;  // TrueType, 'OTTO', 'true'
     auto name = family_of(b, 0);
     if (!name) return std::nullopt;
     names.push_back(std::move(*name));

@@ -27,7 +27,8 @@ ImageApi open_library() {
     } else {
         api.save_png = reinterpret_cast<decltype(&IMG_SavePNG)>(dlsym(lib, "IMG_SavePNG"));
         api.load = reinterpret_cast<decltype(&IMG_Load)>(dlsym(lib, "IMG_Load"));
-        if (api.save_png == nullptr || api.load == nullptr) api.failure = std::string(kLibrary) + " lacks IMG_SavePNG or IMG_Load";
+        if (api.save_png == nullptr || api.load == nullptr)
+            api.failure = std::string(kLibrary) + " lacks IMG_SavePNG or IMG_Load";
     }
     if (!api.failure.empty()) eng::log_error("images: " + api.failure);
     return api;

@@ -104,10 +104,10 @@ const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
-void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_t r, std::uint32_t g,
-                std::uint32_t b, std::uint32_t a) {
-    const auto R = static_cast<std::uint16_t>(r), G = static_cast<std::uint16_t>(g),
-               B = static_cast<std::uint16_t>(b), A = static_cast<std::uint16_t>(a);
+void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                std::uint32_t a) {
+    const auto R = static_cast<std::uint16_t>(r), G = static_cast<std::uint16_t>(g), B = static_cast<std::uint16_t>(b),
+               A = static_cast<std::uint16_t>(a);
     int i = 0;
 #ifdef IDLE_BLEND_AVX2
     if (kHaveAvx2) i = blend_fours_avx2(dst, src, n, R, G, B, A);

@@ -8,8 +8,8 @@ namespace eng::detail {
 
 // dst[0, n) = src[0, n) tinted by (r, g, b, a), over dst; dst's alpha stays.
 // Pixels are RGBA bytes, the source's colour not multiplied by its alpha.
-void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_t r, std::uint32_t g,
-                std::uint32_t b, std::uint32_t a);
+void blend_span(std::uint8_t* dst, const std::uint32_t* src, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                std::uint32_t a);
 
 // dst[0, n) = a fill of (r, g, b) at alpha a over dst; dst's alpha stays.
 // What blend_span gives for a span of white, with the colour's part worked

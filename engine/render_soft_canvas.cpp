@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "engine/art_atlas.hpp"
-#include "engine/render_blend.hpp"
 #include "engine/camera.hpp"
 #include "engine/font_library.hpp"
+#include "engine/render_blend.hpp"
 #include "engine/world.hpp"
 
 namespace eng::detail {
@@ -340,7 +340,7 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
 }
 
 const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language,
-                                               std::uint64_t keep_until) {
+                                              std::uint64_t keep_until) {
     font_size = clamped_font_size(font_size);
     return text_.get(utf8, font_size, language, keep_until, [&](TextEntry& entry) {
         Image im;
@@ -557,7 +557,7 @@ void SoftCanvas::mark_came() {
     // above a new one.
     const int cols = frame_.width / kTile;
     const std::size_t none = SIZE_MAX;
-    first_came_.assign(tiles_.size(), none);  // the lowest operation that came, per tile
+    first_came_.assign(tiles_.size(), none);         // the lowest operation that came, per tile
     IRect reach{frame_.width, frame_.height, 0, 0};  // the tiles' pixels the new ones touch
     std::size_t lowest = none;
     auto tiles_of = [&](const IRect& box, auto&& each) {
@@ -577,8 +577,8 @@ void SoftCanvas::mark_came() {
     }
     if (lowest == none) return;
     // Tiles wholly within [reach] lie in the same tiles as it: compare by tile.
-    const IRect tiles_reach{reach.x0 / kTile * kTile, reach.y0 / kTile * kTile,
-                            (reach.x1 + kTile - 1) / kTile * kTile, (reach.y1 + kTile - 1) / kTile * kTile};
+    const IRect tiles_reach{reach.x0 / kTile * kTile, reach.y0 / kTile * kTile, (reach.x1 + kTile - 1) / kTile * kTile,
+                            (reach.y1 + kTile - 1) / kTile * kTile};
     for (std::size_t n = lowest + 1; n < ops_.size(); ++n) {
         if (came_[n]) continue;
         const IRect box = overlap(shown_[n], tiles_reach);
@@ -662,7 +662,8 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
         const int tx0 = (f.x0 + kTile - 1) / kTile, ty0 = (f.y0 + kTile - 1) / kTile;  // tiles wholly inside
         for (int ty = ty0; ty < f.y1 / kTile; ++ty)
             for (int tx = tx0; tx < f.x1 / kTile; ++tx)
-                floor_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(tx)] = 1;
+                floor_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(tx)] =
+                    1;
     }
     const IRect frame{0, 0, frame_.width, frame_.height};
     for (const auto& [b, n] : pairs_) {
@@ -866,8 +867,8 @@ void SoftCanvas::draw_sprite_op(const Op& op, const IRect& area) {
     auto columns_of = [&](int lo, int hi, int& first, int& last) {
         if (op.flip_x) {
             first = static_cast<int>(std::partition_point(cols, cols + n, [hi](int c) { return c >= hi; }) - cols);
-            last = static_cast<int>(std::partition_point(cols + first, cols + n, [lo](int c) { return c >= lo; }) -
-                                    cols);
+            last =
+                static_cast<int>(std::partition_point(cols + first, cols + n, [lo](int c) { return c >= lo; }) - cols);
         } else {
             first = static_cast<int>(std::lower_bound(cols, cols + n, lo) - cols);
             last = static_cast<int>(std::lower_bound(cols + first, cols + n, hi) - cols);
@@ -976,10 +977,10 @@ void SoftCanvas::draw_turned_op(const Op& op, const IRect& area) {
             int sy = op.flip_y ? iv1 - static_cast<int>(tv >> 16) : iv0 + static_cast<int>(tv >> 16);
             sx = sx < 0 ? 0 : (sx >= tw ? tw - 1 : sx);
             sy = sy < 0 ? 0 : (sy >= th ? th - 1 : sy);
-            std::memcpy(span + i,
-                        px + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) +
-                              static_cast<std::size_t>(sx)) * 4u,
-                        4);
+            std::memcpy(
+                span + i,
+                px + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(sx)) * 4u,
+                4);
         }
         blend_span(pixel_at(frame_, area.x0, y), span, n, op.r, op.g, op.b, op.a);
     }
@@ -990,9 +991,9 @@ void SoftCanvas::draw_text_op(const Op& op, const IRect& area) {
     const int n = area.x1 - area.x0;
     std::uint32_t* const span = span_.data();
     for (int y = area.y0; y < area.y1; ++y) {
-        const std::uint8_t* srow = op.coverage + static_cast<std::size_t>(y - op.sy - op.oy) *
-                                                     static_cast<std::size_t>(op.turn_x0) +
-                                                 static_cast<std::size_t>(area.x0 - op.sx - op.ox);
+        const std::uint8_t* srow = op.coverage +
+                                   static_cast<std::size_t>(y - op.sy - op.oy) * static_cast<std::size_t>(op.turn_x0) +
+                                   static_cast<std::size_t>(area.x0 - op.sx - op.ox);
         // Uncovered pixels at the row's ends (the line's margins, above and
         // below the ink) keep the frame's: blending them gives exactly that.
         int lo = 0, hi = n;

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render_canvas_shared.hpp"
 #include "engine/camera.hpp"
+#include "engine/render_canvas_shared.hpp"
 #include "engine/render_collect.hpp"
 #include "engine/render_context.hpp"
 #include "engine/render_image.hpp"
@@ -122,15 +122,15 @@ private:
     // same first part.
     struct Op {
         OpKind kind;
-        std::uint32_t opaque;  // covers every pixel of its box
-        const Image* image;  // a sprite's art; stable while used (art is kept)
-        const ArtRow* rows;  // a sprite's art rows (the art's, so equal exactly when image is)
+        std::uint32_t opaque;          // covers every pixel of its box
+        const Image* image;            // a sprite's art; stable while used (art is kept)
+        const ArtRow* rows;            // a sprite's art rows (the art's, so equal exactly when image is)
         const std::uint8_t* coverage;  // a text's picture, stable while used (text is kept a few frames)
-        std::uint32_t r, g, b, a;  // fill colour, text colour, or the sprite's tint with its alpha
-        std::int32_t ox, oy;       // text origin
-        std::int32_t turn_x0;      // a turned sprite's left edge, unclipped (its rows' walks start there),
-                                   // or a text picture's row length
-        std::uint32_t movable;     // moves with the shake as part of the world's picture
+        std::uint32_t r, g, b, a;      // fill colour, text colour, or the sprite's tint with its alpha
+        std::int32_t ox, oy;           // text origin
+        std::int32_t turn_x0;          // a turned sprite's left edge, unclipped (its rows' walks start there),
+                                       // or a text picture's row length
+        std::uint32_t movable;         // moves with the shake as part of the world's picture
         std::uint32_t flip_x, flip_y;
         float dst_x, dst_y, dst_w, dst_h;  // the sprite's rectangle (the filled part)
         float su0, sv0, su1, sv1;          // the part of the art shown
@@ -146,7 +146,7 @@ private:
 
     const Art& art(std::string_view name);
     const TextEntry& text(std::string_view utf8, int font_size, int language, std::uint64_t keep_until);
-    IRect clip_of(const Rect& r) const;  // r's pixels inside the current clip
+    IRect clip_of(const Rect& r) const;     // r's pixels inside the current clip
     IRect own_pixels(const Rect& r) const;  // r's pixels, unclipped, in the drawable's own placement
     IRect place(IRect own) const;           // own pixels moved by the shake, inside the frame and clip
     IRect solid_pixels(const Op& op, const IRect& texels) const;  // pixels that sample only those texels
@@ -176,14 +176,14 @@ private:
     std::vector<int> columns_;  // reused source-column table
     std::vector<Op> ops_, last_ops_;
     std::vector<IRect> shown_, last_shown_;  // per operation: the part of its box not under later opaque ones
-    std::vector<IRect> covers_;           // large opaque boxes, while culling
+    std::vector<IRect> covers_;              // large opaque boxes, while culling
     // The large opaque boxes' parts each paints wherever it is drawn, topmost
     // first; the operations above ops_[i] own paints_[0, above_[i]).
     std::vector<IRect> paints_;
     std::vector<std::size_t> above_;
-    std::vector<std::uint8_t> tiles_;     // tiles drawn again this frame
-    std::vector<std::uint8_t> floor_;     // while shaking: tiles under an unchanged opaque interface panel
-    std::vector<std::uint8_t> sent_;      // while shaking: tiles the frame changes (moved or drawn)
+    std::vector<std::uint8_t> tiles_;  // tiles drawn again this frame
+    std::vector<std::uint8_t> floor_;  // while shaking: tiles under an unchanged opaque interface panel
+    std::vector<std::uint8_t> sent_;   // while shaking: tiles the frame changes (moved or drawn)
     std::vector<IRect> redrawn_, changed_;
     // redrawn_'s first drawn_whole_ rectangles are drawn whole; the rest hold
     // the last frame's pixels under the operations that came (came_, per
@@ -192,7 +192,7 @@ private:
     std::vector<std::uint8_t> came_, over_;
     std::vector<std::size_t> first_came_, went_;  // went_: the last frame's operations gone (while comparing)
     std::vector<IRect> over_rects_;
-    std::vector<std::uint32_t> span_;     // one row of source pixels, reused
+    std::vector<std::uint32_t> span_;                         // one row of source pixels, reused
     std::vector<std::pair<std::size_t, std::size_t>> pairs_;  // while shaking: (before, now), SIZE_MAX for none
     Camera::Pixels shake_{}, last_shake_{};
     bool shaken_ = false;  // the drawable now drawing is in the world's layers

@@ -11,9 +11,9 @@ class FontLibrary;
 
 // Off-screen back end: draws every frame into a 720 x 1280 image in memory
 // with its own rasteriser (nearest-pixel sampling, tint, alpha, flips,
-// rotation, clipping), again only where it changed since the last frame. Needs no display and no video driver, so screenshots
-// and benchmarks run anywhere. Text uses the world's FontLibrary service, or
-// fonts of its own when there is none.
+// rotation, clipping), again only where it changed since the last frame. Needs no display and no video driver, so
+// screenshots and benchmarks run anywhere. Text uses the world's FontLibrary service, or fonts of its own when there is
+// none.
 class SoftwareRenderer : public Renderer, public FrameSource {
 public:
     SoftwareRenderer();

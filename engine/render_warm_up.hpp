@@ -54,7 +54,7 @@ public:
     static constexpr int kQuietFrames = 2;                 // frames without input before it works again
     static constexpr std::size_t kNodesPerFrame = 1024;    // nodes a frame's slice looks at
     static constexpr std::size_t kDrawablesPerFrame = 64;  // drawables it prepares a frame
-    static constexpr std::size_t kMadePerFrame = 6;  // once this much art and text is made, the frame's slice ends
+    static constexpr std::size_t kMadePerFrame = 6;      // once this much art and text is made, the frame's slice ends
     static constexpr std::size_t kMadePerBusyFrame = 2;  // after a frame that drew more than a light one
     static constexpr std::size_t kMeasuredPerFrame = 8;  // or once this many new texts are measured
     // Drawing that much (two thirds of the 720 x 1280 frame) is a heavy frame's work.

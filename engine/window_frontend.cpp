@@ -144,8 +144,7 @@ void copy_to_surface(WindowFrontend::State& s, SDL_Surface* surf, const Letterbo
             const std::uint8_t* r0 = px + static_cast<std::size_t>(rows[2 * y]) * static_cast<std::size_t>(fw) * 4u;
             const std::uint8_t* r1 = r0 + static_cast<std::size_t>(fw) * 4u;
             const int wy = rows[2 * y + 1];
-            std::uint8_t* d =
-                s.scaled.data() + static_cast<std::size_t>(y - band) * static_cast<std::size_t>(w) * 4u;
+            std::uint8_t* d = s.scaled.data() + static_cast<std::size_t>(y - band) * static_cast<std::size_t>(w) * 4u;
             for (int x = 0; x < w; ++x, d += 4) {
                 const std::size_t i = static_cast<std::size_t>(cols[2 * x]) * 4u;
                 const int wx = cols[2 * x + 1];
@@ -311,8 +310,8 @@ std::unique_ptr<WindowFrontend> WindowFrontend::create(World& world, const Windo
         state->renderer = SDL_CreateRenderer(state->window, -1, f);
         if (!state->renderer) continue;
         SDL_RendererInfo info{};
-        const bool software = SDL_GetRendererInfo(state->renderer, &info) == 0 && info.name &&
-                              std::string_view(info.name) == "software";
+        const bool software =
+            SDL_GetRendererInfo(state->renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
         if (!software) {
             state->target = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                               kVirtualWidth, kVirtualHeight);

@@ -59,10 +59,12 @@ void DebugManager::place_overlay(const std::string& scene) {
     const eng::Vec2 title_row{100.0f, kTitleRowHeight};
     const float row_y = kStripTop + kTitleRowHeight * 0.5f + 4.0f;
     if (eng::Node* save = world().find("Btn_Test_Save")) {
-        place(save, lobby ? eng::Vec2{60.0f, row_y} : eng::Vec2{50.0f, 50.0f}, lobby ? title_row : eng::Vec2{100.0f, 100.0f});
+        place(save, lobby ? eng::Vec2{60.0f, row_y} : eng::Vec2{50.0f, 50.0f},
+              lobby ? title_row : eng::Vec2{100.0f, 100.0f});
     }
     if (eng::Node* del = world().find("Btn_Test_Delete")) {
-        place(del, lobby ? eng::Vec2{170.0f, row_y} : eng::Vec2{410.0f, 25.0f}, lobby ? title_row : eng::Vec2{100.0f, 50.0f});
+        place(del, lobby ? eng::Vec2{170.0f, row_y} : eng::Vec2{410.0f, 25.0f},
+              lobby ? title_row : eng::Vec2{100.0f, 50.0f});
     }
 }
 

@@ -137,7 +137,7 @@ public:
     enum Book_Tab : int { BOOK_WEAPONS = 0, BOOK_ZOMBIES = 1, BOOK_SKINS = 2, BOOK_WEAPON_INFO = 3 };
     // UI_STATE_12, the event menu's tabs.
     enum Event_Tab : int { EVENT_PACKS = 0, EVENT_CHECK_IN = 1 };
-    static constexpr int kLockedTabs = 11;     // BTN_TAP_COLLIDER 0..10
+    static constexpr int kLockedTabs = 11;  // BTN_TAP_COLLIDER 0..10
     static constexpr int kDrawButtons = 7;
     // Hunting stage pages of ten stages each: the arrows and the start page
     // both stop at the last of these.

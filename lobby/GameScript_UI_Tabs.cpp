@@ -31,9 +31,10 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
              "GameScript_UI_Hero", {t::UI_ABILITIES, t::SKILL, t::UI_ACCESSORIES, t::UI_EQUIPMENT}),
     sub_row(G::UI_1_1_IN, "UI_1_1_IN_STATE", "UI_1_1_IN", "UI_1_1_IN_Sprite", L::Sprite, "SelectInven_1_1_in", false, 3,
             G::UI_1_IN, 0, "GameScript_UI_Ability", {t::TAB_STAT_POINTS, t::TAB_GEMS_GOLD, t::TAB_BONUSES}),
-    sub_row(G::UI_1_2_IN, "UI_1_2_IN_STATE", "UI_1_2_IN", "UI_1_2_IN_Sprite", L::Sprite, "SelectInven_1_2_in", false, 4,
-            G::UI_1_IN, 1, "GameScript_UI_Skill",
-            {kCaptionInfo + i::SKILL_0, kCaptionInfo + i::SKILL_1, kCaptionInfo + i::SKILL_2, kCaptionInfo + i::SKILL_3}),
+    sub_row(
+        G::UI_1_2_IN, "UI_1_2_IN_STATE", "UI_1_2_IN", "UI_1_2_IN_Sprite", L::Sprite, "SelectInven_1_2_in", false, 4,
+        G::UI_1_IN, 1, "GameScript_UI_Skill",
+        {kCaptionInfo + i::SKILL_0, kCaptionInfo + i::SKILL_1, kCaptionInfo + i::SKILL_2, kCaptionInfo + i::SKILL_3}),
     sub_row(G::UI_1_3_IN, "UI_1_3_IN_STATE", "UI_1_3_IN", "UI_1_3_IN_Sprite", L::Sprite, "SelectInven_1_3_in", false, 2,
             G::UI_1_IN, 2, "GameScript_Accessories", {t::UI_ACCESSORIES, t::TAB_JEWELS}),
     sub_row(G::UI_0_3_EQ_TAP, "UI_STATE_0_3_EQ_TAP", "UI_0_3_EQ_TAP", "UI_Sprite_Tap_0_3_EQ_TAP", L::Sprite,

@@ -26,8 +26,8 @@
 #include "engine/anim_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/log.hpp"
-#include "engine/render_warm_up.hpp"
 #include "engine/node.hpp"
+#include "engine/render_warm_up.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -75,8 +75,8 @@ struct Area {
 };
 
 constexpr int kMenuTitles[GameScript_UI::kMenus] = {
-    t::HERO,      t::WEAPON,     t::UI_SKINS, t::UI_BASE, t::SHOP,       t::UI_BATTLE, t::UI_BOOKS,
-    t::UI_QUESTS, t::UI_OPTIONS, t::UI_CRAFT, t::UI_STATUS, t::COLLECTION, t::EVENT,    t::MASTERY};
+    t::HERO,      t::WEAPON,     t::UI_SKINS, t::UI_BASE,   t::SHOP,       t::UI_BATTLE, t::UI_BOOKS,
+    t::UI_QUESTS, t::UI_OPTIONS, t::UI_CRAFT, t::UI_STATUS, t::COLLECTION, t::EVENT,     t::MASTERY};
 
 // A label with a text of the language table, in the player's language and
 // its font. Set once here: a change of language loads the lobby again.
@@ -311,9 +311,8 @@ private:
             } else if (c > 0) {
                 caption = &text_label(in, "Label", c, {}, font);
             } else {
-                caption = &in.label("Label",
-                                    c == kCaptionStar ? std::to_string(i + 1) + "\u2605" : std::to_string(i + 1), {},
-                                    font);
+                caption = &in.label(
+                    "Label", c == kCaptionStar ? std::to_string(i + 1) + "\u2605" : std::to_string(i + 1), {}, font);
             }
             caption->set_depth(4);
             tab_caption::fit(*caption, tab, font);
@@ -421,9 +420,17 @@ private:
     void wire_locks() {
         // The level labels the frame names, by BTN_TAP_COLLIDER index.
         ui::WidgetRef<ui::Label>* const labels[GameScript_UI::kLockedTabs] = {
-            &ui_.Label_LV_Skill_Tap, nullptr, &ui_.Label_LV_InBase,    nullptr,
-            nullptr,                 nullptr, &ui_.Label_LV_Support,   &ui_.Label_LV_Acess_Tap,
-            &ui_.Label_LV_LabSilver, &ui_.Label_LV_AlienOrbs, &ui_.Label_LV_Shell_Tap,
+            &ui_.Label_LV_Skill_Tap,
+            nullptr,
+            &ui_.Label_LV_InBase,
+            nullptr,
+            nullptr,
+            nullptr,
+            &ui_.Label_LV_Support,
+            &ui_.Label_LV_Acess_Tap,
+            &ui_.Label_LV_LabSilver,
+            &ui_.Label_LV_AlienOrbs,
+            &ui_.Label_LV_Shell_Tap,
         };
         for (int i = 0; i < GameScript_UI::kLockedTabs; ++i) {
             const auto k = static_cast<std::size_t>(i);
@@ -520,9 +527,9 @@ private:
         lures = std::min(lures, 100);  // the save's lure arrays hold 100
         constexpr float kLureRow = 170.0f;
         const float width = a.width() - 16.0f;
-        ui::Builder list = ui::Builder(w_, p->content())
-                               .scroll_list("Zombie_Lure_List", a.centre(), {width, a.height()},
-                                            ui::GridLayout{width, kLureRow, 1});
+        ui::Builder list =
+            ui::Builder(w_, p->content())
+                .scroll_list("Zombie_Lure_List", a.centre(), {width, a.height()}, ui::GridLayout{width, kLureRow, 1});
         for (int z = 0; z < lures; ++z) {
             ui::Builder e = list.group("Zombie_Lure_" + std::to_string(z));
             e.sprite("Frame", "bg_row", {}, {width, kLureRow - 8.0f})

@@ -264,13 +264,15 @@ bool Redon_Evaluate(const Redon_Inputs& in, Redon_Flags& out, Redon_Memo* memo) 
     };
     const auto by_star = [&](int n, auto ready, const char* what, const auto&... arrays) {
         auto* slot = memo != nullptr ? &memo->collections[static_cast<std::size_t>(n)] : nullptr;
-        return kept(slot, [&] { return ready(db); }, what, arrays...);
+        return kept(
+            slot, [&] { return ready(db); }, what, arrays...);
     };
 
     // ---- books ----
     const auto book = [&](int n, auto check, const char* what, const auto& found, const auto& rewarded) {
         auto* slot = memo != nullptr ? &memo->books[static_cast<std::size_t>(n)] : nullptr;
-        return kept(slot, [&] { return (db.*check)(); }, what, found, rewarded);
+        return kept(
+            slot, [&] { return (db.*check)(); }, what, found, rewarded);
     };
     if (book(0, &DataBaseScript::Check_Weapon_Book_Red, "red dots: weapon book", rd.Weapon_Book, rd.Weapon_Book_Reward))
         light({{RED_BTN, 6}, {RED_6_BOOK, 0}});

@@ -55,8 +55,7 @@ void fit(ui::Label& caption, eng::Vec2 tab_size, int largest) {
     const float inside = tab_size.x - 2.0f * kSide;
     // Centred on the tab: clear of the dot when it passes under it or beside it.
     const auto clear = [&](eng::Vec2 text) {
-        return text.x <= inside && text.y <= tab_size.y &&
-               (text.y * 0.5f <= dot_bottom || text.x * 0.5f <= dot_left);
+        return text.x <= inside && text.y <= tab_size.y && (text.y * 0.5f <= dot_bottom || text.x * 0.5f <= dot_left);
     };
     caption.set_max_width(0.0f);
     for (int size = largest; size >= std::min(largest, kFloor); --size) {

@@ -135,8 +135,10 @@ eng::Node& add_row_level_up(eng::Node& row) {
         auto up = std::make_shared<eng::AnimClip>("UPGRADE");
         up->scale(0.0f, {1.0f, 1.0f}).scale(0.1f, {1.06f, 1.06f}).scale(0.3f, {1.0f, 1.0f});
         auto c = std::make_shared<eng::AnimatorController>();
-        c->state("Idle").state("Up", up).on_trigger(eng::AnimatorController::kAnyState, "Up", "UPGRADE").after("Up",
-                                                                                                             "Idle");
+        c->state("Idle")
+            .state("Up", up)
+            .on_trigger(eng::AnimatorController::kAnyState, "Up", "UPGRADE")
+            .after("Up", "Idle");
         return c;
     }();
     row.add<eng::Animator>(controller)->set_unscaled_time(true);

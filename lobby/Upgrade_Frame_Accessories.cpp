@@ -33,9 +33,8 @@ void accessory_row(ui::Builder& list, int a) {
     ui::Builder r = row(list, "Accessory_" + std::to_string(a), {}, kHeight);
     auto* rw = r.parent()->add<Btn_Accessories>();
     rw->Numb = a;
-    rw->Sprite_Icon = &r.sprite("Sprite_Icon", "acc_" + std::to_string(a), {-300.0f, 0.0f}, {70.0f, 70.0f})
-                           .set_depth(3)
-                           .node();
+    rw->Sprite_Icon =
+        &r.sprite("Sprite_Icon", "acc_" + std::to_string(a), {-300.0f, 0.0f}, {70.0f, 70.0f}).set_depth(3).node();
     rw->Label_Now_Have = &label(r, "Label_Now_Have", "", {-272.0f, -28.0f}, 16, 5).node();
     rw->Label_Name = &label(r, "Label_Name", "", {-245.0f, 20.0f}, 20, 4).set_alignment(ui::Align::Left).node();
     rw->Label_INDEX = &label(r, "Label_INDEX", "", {-245.0f, -18.0f}, 16, 4).set_alignment(ui::Align::Left).node();

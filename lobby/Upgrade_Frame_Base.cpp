@@ -34,8 +34,8 @@ constexpr float kHeight = 150.0f;
 constexpr float kButtonX = 270.0f;
 constexpr eng::Vec2 kButton{140.0f, 62.0f};
 constexpr eng::Vec2 kSwitch{110.0f, 44.0f};  // the on/off switches, as on the options page
-constexpr float kUpperY = 34.0f;   // buy, upgrade, maximum
-constexpr float kLowerY = -36.0f;  // on/off, select
+constexpr float kUpperY = 34.0f;             // buy, upgrade, maximum
+constexpr float kLowerY = -36.0f;            // on/off, select
 
 eng::Vec2 row_at(int k) { return {0.0f, kTop - kPitch * 0.5f - kPitch * static_cast<float>(k)}; }
 
@@ -116,8 +116,8 @@ void base_row(ui::Builder& page, eng::Node* root, int b, int k) {
     rw->Label_Name = &left(label(r, "Label_Name", "", {-180.0f, 40.0f}, 22, 4)).node();
     rw->Label_Value_Text = &left(label(r, "Label_Value_Text", "", {-180.0f, 2.0f}, 18, 4)).node();
     rw->Label_Value_Value = &left(label(r, "Label_Value_Value", "", {-180.0f, -36.0f}, 20, 4)).node();
-    rw->Btn_Buy =
-        int_button(r, "Btn_Buy", "btn_action", {kButtonX, kUpperY}, kButton, root, "tobuy_base", lang(t::UI_BUY), &rw->Sprite_Buy);
+    rw->Btn_Buy = int_button(r, "Btn_Buy", "btn_action", {kButtonX, kUpperY}, kButton, root, "tobuy_base",
+                             lang(t::UI_BUY), &rw->Sprite_Buy);
     ui::Builder buy = r.in(rw->Btn_Buy.get(r.world()));
     rw->Label_BuyPrice = price(buy, "Icon_Gold", &rw->Sprite_Buy_Icon);
     rw->Btn_Buyed = marker(r, "Btn_Buyed", "btn_tab", {kButtonX, kUpperY}, lang(t::UI_OWNED), kButton);

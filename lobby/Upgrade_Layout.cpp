@@ -27,9 +27,8 @@ ui::Builder row(ui::Builder& page, const std::string& name, eng::Vec2 at, float 
     return r;
 }
 
-eng::Node* int_button(ui::Builder& b, const std::string& name, const std::string& sprite, eng::Vec2 at,
-                      eng::Vec2 size, eng::Node* root, const std::string& handler, const std::string& caption,
-                      NodeRef* sprite_out) {
+eng::Node* int_button(ui::Builder& b, const std::string& name, const std::string& sprite, eng::Vec2 at, eng::Vec2 size,
+                      eng::Node* root, const std::string& handler, const std::string& caption, NodeRef* sprite_out) {
     ui::Sprite& s = b.sprite(name, sprite, at, size);
     s.set_depth(4);
     auto* m = s.node().add<BTN_MSG_INT>();
@@ -59,8 +58,8 @@ eng::Node* marker(ui::Builder& b, const std::string& name, const std::string& sp
 }
 
 ui::Builder list(ui::Builder& page, const std::string& name, float top, float bottom, float pitch) {
-    ui::Builder l = page.scroll_list(name, {0.0f, (top + bottom) * 0.5f}, {kWidth, top - bottom},
-                                     ui::GridLayout{kWidth, pitch, 1});
+    ui::Builder l =
+        page.scroll_list(name, {0.0f, (top + bottom) * 0.5f}, {kWidth, top - bottom}, ui::GridLayout{kWidth, pitch, 1});
     if (eng::Node* n = page.parent()->find_child(name)) {
         if (auto* panel = n->get<ui::Panel>()) panel->set_depth(kListDepth);
     }

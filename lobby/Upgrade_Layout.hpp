@@ -29,9 +29,8 @@ ui::Builder row(ui::Builder& page, const std::string& name, eng::Vec2 at, float 
 // An integer button over its sprite, calling `handler` on `root`; its
 // caption sits on its upper half (a price goes below). The sprite's node is
 // the button's; `sprite_out` gets it too.
-eng::Node* int_button(ui::Builder& b, const std::string& name, const std::string& sprite, eng::Vec2 at,
-                      eng::Vec2 size, eng::Node* root, const std::string& handler, const std::string& caption,
-                      NodeRef* sprite_out);
+eng::Node* int_button(ui::Builder& b, const std::string& name, const std::string& sprite, eng::Vec2 at, eng::Vec2 size,
+                      eng::Node* root, const std::string& handler, const std::string& caption, NodeRef* sprite_out);
 // A price under a button's caption: the currency icon and the label.
 NodeRef price(ui::Builder& button, const std::string& icon, NodeRef* icon_out = nullptr);
 eng::Node* marker(ui::Builder& b, const std::string& name, const std::string& sprite, eng::Vec2 at,

@@ -78,8 +78,8 @@ public:
 
     // Only addresses that http_address_allowed() accepts are fetched (only
     // https:// with `https_only`), redirects lead only to https:// (none
-    // without `follow_redirects`), certificates and host names are verified. A bad address or header is reported through
-    // the callback like any other failure. Returns the request's id.
+    // without `follow_redirects`), certificates and host names are verified. A bad address or header is reported
+    // through the callback like any other failure. Returns the request's id.
     uint64_t get(std::string url, HttpCallback done, HttpHeaders headers = {});
     uint64_t post_json(std::string url, std::string json_body, HttpCallback done, HttpHeaders headers = {});
 

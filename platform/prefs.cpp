@@ -247,8 +247,8 @@ struct PrefStore::Impl {
         }
         sqlite3_finalize(read_stmt);
         if (read_db) sqlite3_close_v2(read_db);  // before the last connection
-        if (db) sqlite3_close_v2(db);      // the last connection folds the WAL back and removes it
-        if (lock_fd >= 0) close(lock_fd);  // releases the lock
+        if (db) sqlite3_close_v2(db);            // the last connection folds the WAL back and removes it
+        if (lock_fd >= 0) close(lock_fd);        // releases the lock
     }
 
     std::string db_error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -581,7 +581,8 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
     // write leaves: SQLite takes it for a new store, the caller may want to say so.
     {
         std::error_code ec;
-        impl->found_empty = std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec;
+        impl->found_empty =
+            std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec;
     }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &impl->db, flags, nullptr) != SQLITE_OK) {

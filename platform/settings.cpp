@@ -138,8 +138,7 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
         return false;
     }
     for (const std::string& key : repeated) {
-        eng::log_warn(where + ": '" + eng::outside_text(key) +
-                      "' is given more than once; the last value is used");
+        eng::log_warn(where + ": '" + eng::outside_text(key) + "' is given more than once; the last value is used");
     }
     std::map<std::string, std::string, std::less<>> values;
     for (auto it = json->begin(); it != json->end(); ++it) {

@@ -128,7 +128,8 @@ SntpAnswer sntp_exchange(const std::string& host, int port, int timeout_ms) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            set_error(error, "no reply from time server " + eng::outside_text(host) + " within " + std::to_string(timeout_ms) + " ms");
+            set_error(error, "no reply from time server " + eng::outside_text(host) + " within " +
+                                 std::to_string(timeout_ms) + " ms");
             return none();
         }
         pollfd p{sock.fd, POLLIN, 0};

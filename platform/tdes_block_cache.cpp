@@ -82,9 +82,8 @@ std::optional<std::string> TdesBlockCache::encrypt(std::string_view key, std::st
         if (!find(in, done)) {
             if (!ctx) {
                 ctx.reset(EVP_CIPHER_CTX_new());
-                if (!ctx ||
-                    EVP_EncryptInit_ex(ctx.get(), kind, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                                       nullptr) != 1) {
+                if (!ctx || EVP_EncryptInit_ex(ctx.get(), kind, nullptr,
+                                               reinterpret_cast<const unsigned char*>(key.data()), nullptr) != 1) {
                     return std::nullopt;
                 }
                 EVP_CIPHER_CTX_set_padding(ctx.get(), 0);

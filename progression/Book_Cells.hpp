@@ -45,7 +45,7 @@ public:
 
 protected:
     struct Book {
-        int last = 0;        // the last item number of the book
+        int last = 0;  // the last item number of the book
         bool collected = false;
         bool rewarded = false;
         int star = 1;

@@ -103,8 +103,8 @@ Cell* book_cell(ui::Builder grid, const std::string& name, int numb, int plus, b
 ui::Builder book_grid(eng::World& w, UI_Page* page, float top) {
     ui::Builder b(w, page->content());
     const float bottom = -540.0f;
-    ui::Builder grid = b.scroll_list("Book_List", {0.0f, (top + bottom) * 0.5f}, {kCellW * 5.0f, top - bottom},
-                                     {kCellW, kCellH, 5});
+    ui::Builder grid =
+        b.scroll_list("Book_List", {0.0f, (top + bottom) * 0.5f}, {kCellW * 5.0f, top - bottom}, {kCellW, kCellH, 5});
     if (eng::Node* list = page->content()->find_child("Book_List")) {
         if (auto* panel = list->get<ui::Panel>()) panel->set_depth(kListDepth);
     }
@@ -132,9 +132,8 @@ void build_info_page(eng::World& w, UI_Page* page, float top) {
         .set_depth(kDepth - 1);
     // The weapon between the page arrows.
     screen_kit::weapon_card(d, info->card(), "Label_No_Wp", kDepth);
-    for (const auto& [name, sprite, x, message] :
-         {std::tuple{"BTN_LEFT", "btn_arrow_left", -250.0f, "toleft"},
-          std::tuple{"BTN_RIGHT", "btn_arrow_right", 250.0f, "toright"}}) {
+    for (const auto& [name, sprite, x, message] : {std::tuple{"BTN_LEFT", "btn_arrow_left", -250.0f, "toleft"},
+                                                   std::tuple{"BTN_RIGHT", "btn_arrow_right", 250.0f, "toright"}}) {
         d.button(name, sprite, {x, -90.0f}, {70.0f, 110.0f}, self, message).set_depth(kDepth + 2);
         if (auto* s = d.last()->get<ui::Sprite>()) s->set_depth(kDepth + 2);
         d.in(d.last()).label("Label", x < 0.0f ? "<" : ">", {}, 36).set_depth(kDepth + 3);
@@ -197,8 +196,8 @@ void build_book_part(eng::World& world, GameScript_UI& ui) {
         if (page == nullptr) continue;
         ui::Builder grid = book_grid(world, page, page_top(world, page));
         for (int n = 1; n <= kSkinsPerBookPage; ++n) {
-            list->Invens_Book_Skin.emplace_back(book_cell<Lobby_Book_Skin>(
-                grid, "Book_Skin_" + std::to_string(n), n, p * kSkinsPerBookPage, false));
+            list->Invens_Book_Skin.emplace_back(
+                book_cell<Lobby_Book_Skin>(grid, "Book_Skin_" + std::to_string(n), n, p * kSkinsPerBookPage, false));
         }
     }
     if (UI_Page* page = claim(world, ui, kWeaponInfoPage, claims)) build_info_page(world, page, page_top(world, page));

@@ -120,8 +120,7 @@ std::string FastQuest::Get_String_Quest_Name(int type, int sub_type) const {
             break;
         case 6: return lang_text(t::REACH_LEVEL) + " Lv.";
         case 7:
-            if (sub_type >= 0 && sub_type <= 3)
-                return lang_text(t::UPGRADE) + "[" + info_text(sub_type + 1) + "] Lv.";
+            if (sub_type >= 0 && sub_type <= 3) return lang_text(t::UPGRADE) + "[" + info_text(sub_type + 1) + "] Lv.";
             break;
         default: break;
     }

@@ -47,8 +47,8 @@ public:
     bool Bool_All_Clear = false;
     int now_quest = 1;
     int QUEST_TYPE_INS = 0;
-    int Quest_Value = 0;     // the goal
-    int Quest_Now = 0;       // the progress
+    int Quest_Value = 0;  // the goal
+    int Quest_Now = 0;    // the progress
     int Reward_Type = 0;
     int Reward_Value = 0;
     std::string Quest_String;  // the goal text

@@ -80,15 +80,15 @@ void build_guide_quest_part(eng::World& world, GameScript_UI& ui) {
         .sprite("Dot", "Icon_RedDot", {}, {24.0f, 24.0f})
         .set_depth(4);
     fq->OB_RED_ICON = open.parent()->find_child("OB_RED_ICON");
-    ui::Button& fold =
-        open.button("BTN_FOLD", "btn_arrow_left", {kSize.x * 0.5f - 20.0f, 0.0f}, {34.0f, 80.0f}, root, "toopenclose", 1);
+    ui::Button& fold = open.button("BTN_FOLD", "btn_arrow_left", {kSize.x * 0.5f - 20.0f, 0.0f}, {34.0f, 80.0f}, root,
+                                   "toopenclose", 1);
     fold.set_depth(2);
     open.in(&fold.node()).label("Label", "<", {}, 22).set_depth(3);
     fq->UI_INVENS_OPEN = open.parent();
 
     ui::Builder closed = p.group("UI_INVENS_CLOSE");
-    ui::Button& unfold = closed.button("BTN_UNFOLD", "btn_arrow_right", {-kAt.x - 340.0f, 0.0f}, {40.0f, 80.0f}, root,
-                                       "toopenclose", 0);
+    ui::Button& unfold =
+        closed.button("BTN_UNFOLD", "btn_arrow_right", {-kAt.x - 340.0f, 0.0f}, {40.0f, 80.0f}, root, "toopenclose", 0);
     unfold.set_depth(2);
     closed.in(&unfold.node()).label("Label", ">", {}, 22).set_depth(3);
     fq->UI_INVENS_CLOSE = closed.parent();

@@ -126,8 +126,8 @@ void Btn_Quest_Gift::SetUI() {
     set_text(w, Label_Value, now_need(progress, goal));
     set_shown(w, UI_GETTED_REWARD, false);
     if (UI_Eq_Draw* cell = Reward_Item.get(w)) cell->Set_Eq(d[0], d[1], d[2]);
-    const bool taken = Numb >= 0 && Numb < static_cast<int>(gd->Quest_Gift.size()) &&
-                       gd->Quest_Gift[static_cast<std::size_t>(Numb)];
+    const bool taken =
+        Numb >= 0 && Numb < static_cast<int>(gd->Quest_Gift.size()) && gd->Quest_Gift[static_cast<std::size_t>(Numb)];
     if (d[3] == 0) {
         set_shown(w, Btn_Rewarded, taken);
         set_shown(w, UI_GETTED_REWARD, taken);

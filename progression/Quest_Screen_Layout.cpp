@@ -135,8 +135,8 @@ void achievement_row(ui::Builder list, Quest_Script& qs, int q) {
     screen_kit::lang_label(r.in(&claim.node()), "Label", t::UI_CLAIM, {}, 18, kDepth + 3);
     row->Btn_Reward = &claim.node();
     row->Sprite_Btn_Reward = claim.node().get<ui::Sprite>();
-    ui::Button& video = row_button(r, "Btn_Video", {244.0f, -28.0f}, {130.0f, 44.0f}, r.parent(), "QuestEnd_Video",
-                                   kVideoOrange);
+    ui::Button& video =
+        row_button(r, "Btn_Video", {244.0f, -28.0f}, {130.0f, 44.0f}, r.parent(), "QuestEnd_Video", kVideoOrange);
     ui::Builder vin = r.in(&video.node());
     vin.sprite("Icon", "icon_video", {-38.0f, 0.0f}, {28.0f, 28.0f}).set_depth(kDepth + 3);
     vin.label("Label", "x2", {16.0f, 0.0f}, 20).set_depth(kDepth + 3);
@@ -168,7 +168,9 @@ void gift_row(eng::World& w, ui::Builder list, Quest_Script& qs, int g) {
     row->Btn_Reward = &claim.node();
     row->Btn_Rewarded = done_mark(r, "Btn_Rewarded", {230.0f, 0.0f});
     ui::Builder lock = r.group("Btn_Locked", {230.0f, 0.0f});
-    lock.sprite("Back", "btn_ok", {}, {130.0f, 48.0f}).set_color(ui::Color::from_bytes(90, 90, 100)).set_depth(kDepth + 2);
+    lock.sprite("Back", "btn_ok", {}, {130.0f, 48.0f})
+        .set_color(ui::Color::from_bytes(90, 90, 100))
+        .set_depth(kDepth + 2);
     lock.sprite("Icon", "icon_lock", {}, {28.0f, 28.0f}).set_depth(kDepth + 3);
     row->Btn_Locked = lock.parent();
     qs.Invens_Quest_Gift.emplace_back(row);

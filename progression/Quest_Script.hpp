@@ -36,7 +36,7 @@ public:
     int Max_Quest_Inven = 10;      // the red dots scan achievement quests 0 to this
     int Max_Quest_Gift_Inven = 2;  // ... gift quests 1 to this
     int Max_Quest_DailyQuest = kDailyQuests;
-    NodeRef Red_Icon;                       // the menu button's dot
+    NodeRef Red_Icon;                         // the menu button's dot
     std::vector<NodeRef> Red_Icon_Tap_Quest;  // by tab flag: 0, 1 achievement tabs, 2 gifts, 3 daily
     std::vector<NodeRef> Red_Icon_Tap_2;      // 0: the gifts' heading
     // The rows; an empty entry is skipped. Achievement rows by quest number.

@@ -47,7 +47,8 @@ eng::Node* button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec
     return n;
 }
 
-void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node* screen, float top, UIEF_W_Script* ef) {
+void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node* screen, float top,
+                  UIEF_W_Script* ef) {
     ui::Builder d = b.group("Skin_Detail", {0.0f, top - 170.0f});
     d.sprite("Back", "bg_subpanel", {}, {690.0f, 330.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))

@@ -91,8 +91,7 @@ void build_mix_panels(eng::World& w, GameScript_UI& ui, GameScript_UI_Skin& s, e
                 ui::Sprite& frame = c.sprite("Sprite_Mix_Skin_Flame", "frame_item", {}, {cell - 12.0f, cell - 12.0f});
                 frame.set_color(screen_kit::kGrey).set_depth(kDepth);
                 frames.emplace_back(&frame);
-                ui::Sprite& pic =
-                    c.sprite("Sprite_Mix_Skin", "", {0.0f, 6.0f}, {cell * 0.65f, cell * 0.65f});
+                ui::Sprite& pic = c.sprite("Sprite_Mix_Skin", "", {0.0f, 6.0f}, {cell * 0.65f, cell * 0.65f});
                 pic.set_depth(kDepth + 2);
                 pic.node().set_active(false);
                 pics.emplace_back(&pic);
@@ -117,10 +116,9 @@ void build_mix_panels(eng::World& w, GameScript_UI& ui, GameScript_UI_Skin& s, e
         const float buttons_y = bottom_of_inputs - 60.0f;
         action(b, "BTN_MIX_FILL", t::SHOP_FILL, {-140.0f, buttons_y}, target, kFill[size],
                ui::Color::from_bytes(80, 150, 220));
-        ui::Sprite* merge =
-            action(b, "BTN_MIX", t::UI_MERGE, {140.0f, buttons_y}, target, kMerge[size],
-                   ui::Color::from_bytes(230, 170, 60));
-        auto& btn = size == 0 ? s.Sprite_Btn_Mix
+        ui::Sprite* merge = action(b, "BTN_MIX", t::UI_MERGE, {140.0f, buttons_y}, target, kMerge[size],
+                                   ui::Color::from_bytes(230, 170, 60));
+        auto& btn = size == 0   ? s.Sprite_Btn_Mix
                     : size == 1 ? s.Sprite_Btn_Mix_20
                     : size == 2 ? s.Sprite_Btn_Mix_55
                                 : s.Sprite_Btn_Mix_220;

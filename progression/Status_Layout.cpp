@@ -62,8 +62,8 @@ LabelRef stat(ui::Builder& b, const std::string& name, Caption c, eng::Vec2 at) 
     cell.sprite("Back", "bg_subpanel", {}, {320.0f, 58.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))
         .set_depth(kDepth);
-    ui::Label& cap = cell.label("Caption", c.info ? screen_kit::info_text(c.id) : screen_kit::lang_text(c.id),
-                                {-150.0f, 14.0f}, 15);
+    ui::Label& cap =
+        cell.label("Caption", c.info ? screen_kit::info_text(c.id) : screen_kit::lang_text(c.id), {-150.0f, 14.0f}, 15);
     cap.set_alignment(ui::Align::Left).set_pivot({0.0f, 0.5f});
     cap.set_color(ui::Color::from_bytes(190, 185, 210)).set_depth(kDepth + 1);
     ui::Label& v = cell.label(name, "", {-150.0f, -12.0f}, 20);
@@ -127,7 +127,8 @@ void build_profile(ui::Builder& b, float top) {
     info->Label_USED_GEM = next("Label_USED_GEM", {t::UI_GEMS_SPENT, false});
     // The honor ranks: a medal per rank, its need under it, a frame on the current one.
     const float y = at(6, top).y - 50.0f;
-    ui::Label& title = screen_kit::lang_label(b, "Label_Honor_Title", t::UI_HONOR, {-318.0f, y + 74.0f}, 20, kDepth + 1);
+    ui::Label& title =
+        screen_kit::lang_label(b, "Label_Honor_Title", t::UI_HONOR, {-318.0f, y + 74.0f}, 20, kDepth + 1);
     title.set_alignment(ui::Align::Left).set_pivot({0.0f, 0.5f});
     info->Need_Honor = {0.0, 1000.0, 10000.0, 100000.0, 1000000.0, 10000000.0};
     const int ranks = static_cast<int>(info->Need_Honor.size());

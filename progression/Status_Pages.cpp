@@ -230,7 +230,8 @@ void Status_Player::SetUI_Detail() {
             line(w, Label_EventTime, plus(event, "%"), white_green(event > 0));
             const float f_dam = book->GetData_Ability_F_Damage_pupple_Now() +
                                 static_cast<float>(book->Get_Data_Manual_Damage_Per_Friend());
-            const int f_ammo = book->GetData_Ability_F_Bullet_pupple_Now() + book->Get_Data_Manual_Added_Bullet_Friend();
+            const int f_ammo =
+                book->GetData_Ability_F_Bullet_pupple_Now() + book->Get_Data_Manual_Added_Bullet_Friend();
             const float r_dam = book->GetData_Ability_R_Damage_pupple_Now() +
                                 static_cast<float>(book->Get_Data_Manual_Damage_Per_Robot());
             const float r_rate = book->GetData_Ability_R_Firerate_pupple_Now() +
@@ -253,8 +254,9 @@ void Status_Honor::SetUI_Data() {
             Exp_ = exp_share(gsm->EXP, Lv_);
             set_text(w, Label_Lv, level_text(Lv_, Exp_));
             const int base = data_4_[0];
-            Added_Dam = eng::trunc_to_int(book->GetData_Ability_P_Damage_pupple_Now() * static_cast<float>(base) / 100.0f) +
-                        base * book->Get_Data_Acc_Damage_Per() / 100 + book->Get_Data_Acc_Damage_Plus();
+            Added_Dam =
+                eng::trunc_to_int(book->GetData_Ability_P_Damage_pupple_Now() * static_cast<float>(base) / 100.0f) +
+                base * book->Get_Data_Acc_Damage_Per() / 100 + book->Get_Data_Acc_Damage_Plus();
             Added_Cri_Per = book->Get_Data_Acc_Cri_Per();
             Added_Cri_Dam = book->Get_Data_Acc_Cri_Dam();
             Added_Dou_Per = book->Get_Data_Acc_Double_Per();
@@ -283,14 +285,15 @@ void Status_Honor::SetUI_Detail() {
             const int speed = book->GetData_Skin_Attack_Speed(skin);
             line(w, Label_Fire_rate,
                  speed != 0 ? num(wp->W_AT_SPEED) + "(+" + num(speed) + "[-]%)" : num(wp->W_AT_SPEED), kGreen);
-            const float cut = static_cast<float>(book->GetData_Ability_ReduceReload_Now() +
-                                                 book->GetData_Skin_Reload_Time(skin));
+            const float cut =
+                static_cast<float>(book->GetData_Ability_ReduceReload_Now() + book->GetData_Skin_Reload_Time(skin));
             const float reload = wp->W_RELOADTIME - wp->W_RELOADTIME * cut * 0.01f;
             line(w, Label_Reload_Time, num(reload) + " " + seconds_word(), kGreen);
             shared_detail(w, *this, *book, *wp, book->Get_Total_Added_Pass_Persent());
             line(w, Label_Fense, num(book->Get_Fense_Hp()), kGreen);
-            ally_detail(w, *this, book->GetData_Ability_F_Damage_pupple_Now(), book->GetData_Ability_F_Bullet_pupple_Now(),
-                        book->GetData_Ability_R_Damage_pupple_Now(), book->GetData_Ability_R_Firerate_pupple_Now());
+            ally_detail(w, *this, book->GetData_Ability_F_Damage_pupple_Now(),
+                        book->GetData_Ability_F_Bullet_pupple_Now(), book->GetData_Ability_R_Damage_pupple_Now(),
+                        book->GetData_Ability_R_Firerate_pupple_Now());
         },
         "honor page detail");
 }
@@ -353,8 +356,9 @@ void Status_Skin_Collection::SetUI_Data() {
             for (int i = 1; i <= kLines && i < static_cast<int>(Label_Value.size()); ++i) {
                 const int kind = Data_Into_index[static_cast<std::size_t>(i)];
                 set_text(w, Label_Value[static_cast<std::size_t>(i)],
-                         kind != 0 ? book->Get_String_Skin_Collection_Data(kind, Data_Value[static_cast<std::size_t>(kind)])
-                                   : "");
+                         kind != 0
+                             ? book->Get_String_Skin_Collection_Data(kind, Data_Value[static_cast<std::size_t>(kind)])
+                             : "");
             }
         },
         "skin-set status page");

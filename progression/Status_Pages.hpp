@@ -44,9 +44,9 @@ using LabelRef = ui::WidgetRef<ui::Label>;
 // The labels of the stat list Status_Player and Status_Honor share.
 struct Status_Labels {
     LabelRef Label_Lv, Label_Damage, Label_Hd_Persent, Label_Hd_Damage, Label_Db_Persent;
-    LabelRef Label_Ammo, Label_Fire_rate, Label_Reload_Time, Label_Pass, Label_Item_Drop, Label_Get_Gold,
-        Label_Get_Exp, Label_Fense, Label_Chest, Label_Enchance, Label_e_movespeed_down, Label_F_Damage,
-        Label_F_Bullet, Label_R_Damage, Label_R_Firerate;
+    LabelRef Label_Ammo, Label_Fire_rate, Label_Reload_Time, Label_Pass, Label_Item_Drop, Label_Get_Gold, Label_Get_Exp,
+        Label_Fense, Label_Chest, Label_Enchance, Label_e_movespeed_down, Label_F_Damage, Label_F_Bullet,
+        Label_R_Damage, Label_R_Firerate;
 };
 
 class Status_Player : public Status_Page, public Status_Labels {
@@ -102,9 +102,9 @@ public:
 
 class Status_Skin_Collection : public Status_Page {
 public:
-    static constexpr int kLines = 22;  // stat kinds 1..22 fit the page
+    static constexpr int kLines = 22;   // stat kinds 1..22 fit the page
     std::vector<LabelRef> Label_Value;  // entries 1 to 22 used
-    std::vector<int> Data_Value;       // the skin-set sum by stat kind
+    std::vector<int> Data_Value;        // the skin-set sum by stat kind
     std::array<int, 23> Data_Into_index{};
 
     void SetUI_Data() override;

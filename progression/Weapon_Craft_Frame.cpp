@@ -109,7 +109,8 @@ Craft_Enable* build_panel(eng::World& w, UI_Page* page, float top) {
         .set_depth(kDepth - 1);
     screen_kit::weapon_card(d, p->card(), "Label_Wp_No", kDepth);
     screen_kit::weapon_stat_rows(d, screen_kit::weapon_stat_labels(*p), -250.0f, 36.0f, kDepth + 3);
-    const screen_kit::Recipe_Block r = screen_kit::recipe_block(d, -410.0f, -500.0f, -600.0f, kDepth, "Label_Need_Mat_No");
+    const screen_kit::Recipe_Block r =
+        screen_kit::recipe_block(d, -410.0f, -500.0f, -600.0f, kDepth, "Label_Need_Mat_No");
     for (std::size_t i = 0; i < 3; ++i) {
         p->Sprite_M_Flame_bg[i] = r.frame_bg[i];
         p->Sprite_M_Flame[i] = r.frame[i];

@@ -335,7 +335,9 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
         back = &look;
         mat = &at_depth(in.sprite("SP_UU_MAT", "m_25", {-70.0f, 18.0f}, {52.0f, 52.0f}), d + 2);
         numb = &L.label(in, "Label_UU_MAT_NUMB", "", {30.0f, 18.0f}, 22, d + 2);
-        L.label(in, "Label", title, {0.0f, -28.0f}, 24, d + 2).set_max_width(bsize.x - 20.0f).set_color(ui::Color::black());
+        L.label(in, "Label", title, {0.0f, -28.0f}, 24, d + 2)
+            .set_max_width(bsize.x - 20.0f)
+            .set_color(ui::Color::black());
         return &btn.node();
     };
     s.BTN_UU_UPGRADE = attempt("BTN_UU_UPGRADE", "toupgrade_end", {-225.0f, -340.0f}, text_of(false, t::UI_UPGRADE),

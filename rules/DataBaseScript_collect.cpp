@@ -63,7 +63,8 @@ void each_ready(const TableT& table, int rows, const Flags& enabled, const Count
 template <class TableT, class Flags, class Counter, class Star>
 int count_ready(const TableT& table, int rows, const Flags& enabled, const Counter& counter, Star star_of, int star) {
     int n = 0;
-    each_ready(table, rows, enabled, counter, star_of, [star](int s) { return s == star; }, [&n](int) { ++n; });
+    each_ready(
+        table, rows, enabled, counter, star_of, [star](int s) { return s == star; }, [&n](int) { ++n; });
     return n;
 }
 
@@ -322,7 +323,8 @@ int DataBaseScript::Check_Red_On_SkinPCL_Numb(int star) const {
 
 int DataBaseScript::Check_Red_On_MatCL_Numb(int star) const {
     int n = 0;
-    each_ready_mat(*this, [star](int s) { return s == star; }, [&n](int) { ++n; });
+    each_ready_mat(
+        *this, [star](int s) { return s == star; }, [&n](int) { ++n; });
     return n;
 }
 

@@ -36,7 +36,8 @@ Rounded round_magnitude(double x, int decimals) {
     int places = decimals + 1;
     if (a != 0.0) {
         int exp = 0;
-        const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &exp), 53));  // a = mantissa * 2^(exp-53)
+        const auto mantissa =
+            static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &exp), 53));  // a = mantissa * 2^(exp-53)
         const int lowest_bit = exp - 53 + std::countr_zero(mantissa);
         places = std::max(places, -lowest_bit);
     }

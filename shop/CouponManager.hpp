@@ -55,7 +55,7 @@ public:
         std::optional<std::string> reward;
     };
 
-    std::string url;                  // the service's endpoint, from "coupon_url"
+    std::string url;                   // the service's endpoint, from "coupon_url"
     std::string appId = "APPID AUTO";  // the app's id (Global_GameData::APPID) once created
 
     static void register_keys(plat::Settings& settings);

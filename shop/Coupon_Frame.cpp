@@ -63,8 +63,8 @@ void build_coupon_part(eng::World& world, GameScript_UI& ui) {
     }
     panel->Input_UIINPUT = &field;
 
-    ui::Button& send = b.button("BTN_COUPON_SEND", "btn_option", {240.0f, row_y}, {200.0f, 58.0f}, host,
-                                "toinput_coupon");
+    ui::Button& send =
+        b.button("BTN_COUPON_SEND", "btn_option", {240.0f, row_y}, {200.0f, 58.0f}, host, "toinput_coupon");
     send.set_depth(kDepth);
     if (auto* s = send.node().get<ui::Sprite>()) {
         s->set_color(kButton);

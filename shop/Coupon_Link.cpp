@@ -30,9 +30,9 @@ uint64_t Coupon_Link::post(const std::string& url, std::string body, const plat:
     // Answers come only through poll(), never inside post_json, so the slot
     // is filled before any answer can look at it.
     auto slot = std::make_shared<uint64_t>(0);
-    const uint64_t id = http_->post_json(
-        url, std::move(body), [this, slot](plat::HttpResponse&& r) { arrived_[*slot] = std::move(r); },
-        {{"Content-Type", "application/json"}});
+    const uint64_t id =
+        http_->post_json(url, std::move(body), [this, slot](plat::HttpResponse&& r) { arrived_[*slot] = std::move(r); },
+                         {{"Content-Type", "application/json"}});
     *slot = id;
     ++asked_;
     return id;

@@ -99,7 +99,8 @@ void Craft_Enable_Robot::SetUI_Data() {
         const bool short_of = n.held < n.need;
         if (short_of) bool_CanBuy = false;
         if (ui::Label* l = Label_Need_M[i].get(w)) {
-            l->set_text(DataBaseScript::Get_String_Number_Gold(n.held) + " / " + DataBaseScript::Get_String_Number_Gold(n.need));
+            l->set_text(DataBaseScript::Get_String_Number_Gold(n.held) + " / " +
+                        DataBaseScript::Get_String_Number_Gold(n.need));
             l->set_color(short_of ? kRed : kGreen);
         }
         if (ui::Sprite* s = Sprite_M[i].get(w)) s->set_sprite_name("m_" + std::to_string(n.index));

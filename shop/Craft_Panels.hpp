@@ -16,7 +16,6 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-
 class Craft_Enable_Robot : public eng::Behaviour {
 public:
     bool StartBool = false;

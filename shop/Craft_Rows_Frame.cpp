@@ -74,8 +74,8 @@ ui::Label& plain(ui::Builder b, const std::string& name, eng::Vec2 at, int size)
 }
 
 // A coloured button with its caption; returns its sprite.
-ui::Sprite* action(ui::Builder b, const std::string& name, int caption, eng::Vec2 at, eng::Vec2 size,
-                   eng::Node* target, const std::string& message) {
+ui::Sprite* action(ui::Builder b, const std::string& name, int caption, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
+                   const std::string& message) {
     ui::Button& btn = b.button(name, "btn_option", at, size, target, message);
     btn.set_depth(kDepth);
     auto* s = btn.node().get<ui::Sprite>();
@@ -108,8 +108,8 @@ eng::Node* marker(ui::Builder b, const std::string& name, const std::string& cap
 
 ui::Builder list(eng::World& w, UI_Page& page, const std::string& name, float top, float pitch) {
     ui::Builder b(w, page.content());
-    ui::Builder l = b.scroll_list(name, {0.0f, (top + kBottom) * 0.5f}, {kWidth, top - kBottom},
-                                  ui::GridLayout{kWidth, pitch, 1});
+    ui::Builder l =
+        b.scroll_list(name, {0.0f, (top + kBottom) * 0.5f}, {kWidth, top - kBottom}, ui::GridLayout{kWidth, pitch, 1});
     if (eng::Node* n = page.content()->find_child(name)) {
         // The list clips its rows; they draw over the menu panel (depth 30).
         if (auto* p = n->get<ui::Panel>()) p->set_depth(31);
@@ -123,11 +123,14 @@ void recipe_row(ui::Builder& l, eng::Node* frame, UIEF_W_Script* ef, int recipe,
     ui::Builder r = l.group("Recipe_" + std::to_string(recipe));
     if (ef != nullptr) lobby::link_level_up_row(ef->EF_CRAFT_MAT, recipe, *r.parent());
     r.sprite("Back", "bg_subpanel", {}, {kWidth - 16.0f, 88.0f}).set_color(kRowBack).set_depth(kDepth - 1);
-    Btn_Material_Craft* row = full_list ? r.parent()->add<Btn_Material_Craft_All>() : r.parent()->add<Btn_Material_Craft>();
+    Btn_Material_Craft* row =
+        full_list ? r.parent()->add<Btn_Material_Craft_All>() : r.parent()->add<Btn_Material_Craft>();
     row->Numb = recipe;
     if (!full_list) {
-        row->Sprite_Frame_Next_Mat[0] = &spr(r, "Frame_Need", "frame_item_edge", {-280.0f, 0.0f}, {74.0f, 74.0f}, kDepth);
-        row->Sprite_Frame_Next_Mat[1] = &spr(r, "Frame_End", "frame_item_edge", {-120.0f, 0.0f}, {74.0f, 74.0f}, kDepth);
+        row->Sprite_Frame_Next_Mat[0] =
+            &spr(r, "Frame_Need", "frame_item_edge", {-280.0f, 0.0f}, {74.0f, 74.0f}, kDepth);
+        row->Sprite_Frame_Next_Mat[1] =
+            &spr(r, "Frame_End", "frame_item_edge", {-120.0f, 0.0f}, {74.0f, 74.0f}, kDepth);
     }
     row->Sprite_Need_Mat = &spr(r, "Sprite_Need_Mat", "", {-280.0f, 6.0f}, {56.0f, 56.0f}, kDepth + 1);
     row->Label_Craft_Need_Mat = &plain(r, "Label_Craft_Need_Mat", {-280.0f, -30.0f}, 15);
@@ -138,15 +141,15 @@ void recipe_row(ui::Builder& l, eng::Node* frame, UIEF_W_Script* ef, int recipe,
     row->Label_Craft_Price = &plain(r, "Label_Craft_Price", {40.0f, 0.0f}, 18);
     if (full_list) {
         ui::Sprite* s = nullptr;
-        row->Btn_Craft = int_button(r, "Btn_Craft", t::UI_CRAFT, {250.0f, 0.0f}, {140.0f, 64.0f}, frame,
-                                    "tocraft_material", &s);
+        row->Btn_Craft =
+            int_button(r, "Btn_Craft", t::UI_CRAFT, {250.0f, 0.0f}, {140.0f, 64.0f}, frame, "tocraft_material", &s);
         row->Sprite_Btn_Craft = s;
     } else {
-        row->Sprite_Btn_Craft = action(r, "Btn_Craft", t::UI_CRAFT, {158.0f, 0.0f}, {104.0f, 64.0f}, r.parent(),
-                                       "tocraft_material");
+        row->Sprite_Btn_Craft =
+            action(r, "Btn_Craft", t::UI_CRAFT, {158.0f, 0.0f}, {104.0f, 64.0f}, r.parent(), "tocraft_material");
         row->Btn_Craft = r.parent()->find_child("Btn_Craft");
-        row->Sprite_Btn_Craft_10x = action(r, "Btn_Craft_10x", t::UI_CRAFT, {270.0f, 0.0f}, {110.0f, 64.0f},
-                                           r.parent(), "tocraft_material_10x");
+        row->Sprite_Btn_Craft_10x = action(r, "Btn_Craft_10x", t::UI_CRAFT, {270.0f, 0.0f}, {110.0f, 64.0f}, r.parent(),
+                                           "tocraft_material_10x");
         if (eng::Node* b = r.parent()->find_child("Btn_Craft_10x")) {
             row->Btn_Craft_10x = b;
             if (eng::Node* c = b->find_child("Label")) {
@@ -179,8 +182,8 @@ ui::Label& stat(ui::Builder b, int info_id, eng::Vec2 at) {
 
 void stars(ui::Builder b, std::array<ui::WidgetRef<ui::Sprite>, 5>& out, eng::Vec2 at) {
     for (std::size_t s = 0; s < 5; ++s) {
-        out[s] = &spr(b, "Star_" + std::to_string(s), "star_empty", {at.x - 44.0f + 22.0f * static_cast<float>(s), at.y},
-                           {20.0f, 20.0f}, kDepth + 1);
+        out[s] = &spr(b, "Star_" + std::to_string(s), "star_empty",
+                      {at.x - 44.0f + 22.0f * static_cast<float>(s), at.y}, {20.0f, 20.0f}, kDepth + 1);
     }
 }
 
@@ -227,16 +230,20 @@ void robot_row(ui::Builder b, eng::Node* frame, UIEF_W_Script* ef, int n, float 
     row->Label_Attackspeed = &plain(r, "Label_Attackspeed", {20.0f, -26.0f}, 17);
     row->Sprite_Active_On_Off = &spr(r, "Sprite_Active_On_Off", "Btn_Off", {60.0f, 30.0f}, {70.0f, 30.0f}, kDepth + 1);
     ui::Sprite* s = nullptr;
-    row->Btn_Craft = int_button(r, "Btn_Craft", t::SHOP2_BUILD, {250.0f, 0.0f}, {150.0f, 70.0f}, frame, "torobot_craft", nullptr);
-    row->Btn_Upgrade = int_button(r, "Btn_Upgrade", t::UI_UPGRADE, {250.0f, 10.0f}, {150.0f, 60.0f}, frame,
-                                  "torobot_upgrade", &s);
+    row->Btn_Craft =
+        int_button(r, "Btn_Craft", t::SHOP2_BUILD, {250.0f, 0.0f}, {150.0f, 70.0f}, frame, "torobot_craft", nullptr);
+    row->Btn_Upgrade =
+        int_button(r, "Btn_Upgrade", t::UI_UPGRADE, {250.0f, 10.0f}, {150.0f, 60.0f}, frame, "torobot_upgrade", &s);
     row->Sprite_Upgrade = s;
     // The material held against the price, under the upgrade button (shown with it).
-    row->Label_UpgradePrice = &plain(ui::Builder(b.world(), row->Btn_Upgrade.get(b.world())), "Label_UpgradePrice", {0.0f, -44.0f}, 15);
+    row->Label_UpgradePrice =
+        &plain(ui::Builder(b.world(), row->Btn_Upgrade.get(b.world())), "Label_UpgradePrice", {0.0f, -44.0f}, 15);
     row->Btn_MaxLv = marker(r, "Btn_MaxLv", screen_kit::lang_text(t::UI_MAX), {250.0f, 0.0f}, {150.0f, 60.0f});
     ui::Builder lock = r.group("Btn_Locked", {250.0f, 0.0f});
     row->Btn_Locked = lock.parent();
-    lock.sprite("Back", "bg_lock", {}, {150.0f, 70.0f}).set_color(ui::Color::from_bytes(30, 30, 36, 235)).set_depth(kDepth);
+    lock.sprite("Back", "bg_lock", {}, {150.0f, 70.0f})
+        .set_color(ui::Color::from_bytes(30, 30, 36, 235))
+        .set_depth(kDepth);
     lock.sprite("Icon", "icon_lock", {-40.0f, 0.0f}, {30.0f, 30.0f}).set_depth(kDepth + 1);
     row->Label_Unlock_Text = &plain(lock, "Label_Unlock_Text", {20.0f, 0.0f}, 18);
 }
@@ -254,7 +261,9 @@ void build_robot_page(eng::World& w, GameScript_UI& ui, Craft_Pages& pages, eng:
     const float y = strip - 48.0f - 8.0f - 130.0f;
     ui::Builder pb = b.group("Craft_Enable_Robot", {0.0f, y});
     auto* p = pb.parent()->add<Craft_Enable_Robot>();
-    pb.sprite("Back", "bg_subpanel", {}, {kWidth, 260.0f}).set_color(ui::Color::from_bytes(60, 54, 80)).set_depth(kDepth - 1);
+    pb.sprite("Back", "bg_subpanel", {}, {kWidth, 260.0f})
+        .set_color(ui::Color::from_bytes(60, 54, 80))
+        .set_depth(kDepth - 1);
     p->Sprite_Frame_Robot[0] = &spr(pb, "Frame_0", "frame_item", {-260.0f, 56.0f}, {110.0f, 110.0f}, kDepth);
     p->Sprite_Frame_Robot[1] = &spr(pb, "Frame_1", "frame_item_edge", {-260.0f, 56.0f}, {96.0f, 96.0f}, kDepth);
     p->Sprite_Weapon = &spr(pb, "Sprite_Weapon", "", {-260.0f, 56.0f}, {84.0f, 84.0f}, kDepth + 1);
@@ -266,15 +275,16 @@ void build_robot_page(eng::World& w, GameScript_UI& ui, Craft_Pages& pages, eng:
     // No critical lines: a tower never rolls a critical hit, whatever its row says.
     p->Label_Doubleshot_Per = &stat(pb, ti::STAT_DOUBLE_SHOT, {-130.0f, 36.0f});
     for (std::size_t i = 0; i < 3; ++i) {
-        ui::Builder m = pb.group("Material_" + std::to_string(i + 1), {-150.0f + 110.0f * static_cast<float>(i), -66.0f});
+        ui::Builder m =
+            pb.group("Material_" + std::to_string(i + 1), {-150.0f + 110.0f * static_cast<float>(i), -66.0f});
         p->Sprite_M_Flame[i] = &spr(m, "Sprite_M_Flame", "frame_item_edge", {}, {64.0f, 64.0f}, kDepth);
         p->Sprite_M[i] = &spr(m, "Sprite_M", "", {}, {48.0f, 48.0f}, kDepth + 1);
         p->Label_Need_M[i] = &plain(m, "Label_Need_M", {0.0f, -46.0f}, 14);
     }
     pb.sprite("Icon_Gold", "Icon_Gold", {180.0f, -50.0f}, {24.0f, 24.0f}).set_depth(kDepth + 1);
     p->Label_Price_Craft = &plain(pb, "Label_Price_Craft", {250.0f, -50.0f}, 18);
-    p->Sprite_CRAFT_BTN_Flame = action(pb, "Btn_Craft", t::SHOP2_BUILD, {230.0f, -96.0f}, {180.0f, 50.0f},
-                                       weapon_screen, "tocraft_robot");
+    p->Sprite_CRAFT_BTN_Flame =
+        action(pb, "Btn_Craft", t::SHOP2_BUILD, {230.0f, -96.0f}, {180.0f, 50.0f}, weapon_screen, "tocraft_robot");
 }
 
 }  // namespace

@@ -172,20 +172,37 @@ void GameScript_Accessories::SetUI_Accessories() {
         NodeRef& locked;
     };
     Row rows[3] = {
-        {Label_Price_Accessories, Sprite_Btn_Accessories,
-         {static_cast<double>(Price_Draw_Accessorie[0]), static_cast<double>(Price_Draw_Accessorie[1])}, true,
-         kAccessory, BOOL_MAX_ACCESS, BTN_DRAW_ACCESSORIES, BTN_DRAW_ACCESSORIES_LOCKED},
-        {Label_Price_Manual, Sprite_Btn_Manual,
-         {static_cast<double>(Price_Draw_Manual[0]), static_cast<double>(Price_Draw_Manual[1])}, false, kJewel,
-         BOOL_MAX_Manual, BTN_DRAW_Manual, BTN_DRAW_Manual_LOCKED},
-        {Label_Price_Soulstone, Sprite_Btn_Soulstone, {Price_Draw_Soulstone[0], Price_Draw_Soulstone[1]}, false,
-         kSoulstone, BOOL_MAX_Soulstone, BTN_DRAW_Soulstone, BTN_DRAW_Soulstone_LOCKED},
+        {Label_Price_Accessories,
+         Sprite_Btn_Accessories,
+         {static_cast<double>(Price_Draw_Accessorie[0]), static_cast<double>(Price_Draw_Accessorie[1])},
+         true,
+         kAccessory,
+         BOOL_MAX_ACCESS,
+         BTN_DRAW_ACCESSORIES,
+         BTN_DRAW_ACCESSORIES_LOCKED},
+        {Label_Price_Manual,
+         Sprite_Btn_Manual,
+         {static_cast<double>(Price_Draw_Manual[0]), static_cast<double>(Price_Draw_Manual[1])},
+         false,
+         kJewel,
+         BOOL_MAX_Manual,
+         BTN_DRAW_Manual,
+         BTN_DRAW_Manual_LOCKED},
+        {Label_Price_Soulstone,
+         Sprite_Btn_Soulstone,
+         {Price_Draw_Soulstone[0], Price_Draw_Soulstone[1]},
+         false,
+         kSoulstone,
+         BOOL_MAX_Soulstone,
+         BTN_DRAW_Soulstone,
+         BTN_DRAW_Soulstone_LOCKED},
     };
     for (Row& r : rows) {
         const int left = Levels_Left(*gd, r.family);
         for (std::size_t i = 0; i < 2; ++i) {
             if (ui::Label* l = r.labels[i].get(w)) {
-                l->set_text(r.gems ? book->Get_String_Number_Gold(r.price[i]) : book->Get_String_Number_Gold_M(r.price[i]));
+                l->set_text(r.gems ? book->Get_String_Number_Gold(r.price[i])
+                                   : book->Get_String_Number_Gold_M(r.price[i]));
             }
             const bool enough = r.gems ? static_cast<double>(Now_Gem) >= r.price[i] : Now_Gold >= r.price[i];
             // Dimmed too when fewer level-ups are left than the draw gives: draw() refuses it.

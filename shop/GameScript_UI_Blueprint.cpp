@@ -134,8 +134,8 @@ void GameScript_UI_Blueprint::draw_blueprints(int star, int count, int price) {
         const std::vector<int> up = book->Get_Star_Draw_Blueprint(star);
         const int t = up[1];
         const int w = book->Get_Blueprint_Draw_End_by_rare(t);
-        const bool known = w > 0 && w < static_cast<int>(gd.Unlock_Weapon.size()) &&
-                           gd.Unlock_Weapon[static_cast<std::size_t>(w)];
+        const bool known =
+            w > 0 && w < static_cast<int>(gd.Unlock_Weapon.size()) && gd.Unlock_Weapon[static_cast<std::size_t>(w)];
         if (known) {
             // Already unlocked (earlier draws of this one count too): a paper of its star back.
             gsm->Plus_Material(book->Get_Material_Index_Blueprint_Star(t), 1);
@@ -178,12 +178,14 @@ void GameScript_UI_Blueprint::Check_UI_Btn_Blueprint() {
         const std::string held = "(" + std::to_string(mat_numb[i]) + ")";
         if (ui::Label* l = Label_Buy_Blueprint[i].get(w)) l->set_text(std::to_string(buy_one_price) + held);
         if (ui::Label* l = Label_Buy_Blueprint_10x[i].get(w)) l->set_text(std::to_string(buy_ten_price) + held);
-        if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint[i].get(w)) sp->set_alpha(mat_numb[i] < buy_one_price ? 0.3f : 1.0f);
+        if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint[i].get(w))
+            sp->set_alpha(mat_numb[i] < buy_one_price ? 0.3f : 1.0f);
         if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint_10x[i].get(w)) {
             sp->set_alpha(mat_numb[i] < buy_ten_price ? 0.3f : 1.0f);
         }
     }
-    if (ui::Label* l = Label_Price_White_Paper[0].get(w)) l->set_text(book->Get_String_Number_Gold(buy_price_white_paper));
+    if (ui::Label* l = Label_Price_White_Paper[0].get(w))
+        l->set_text(book->Get_String_Number_Gold(buy_price_white_paper));
     if (ui::Label* l = Label_Price_White_Paper[1].get(w)) {
         l->set_text(book->Get_String_Number_Gold(buy_price_white_paper_10x));
     }

@@ -147,7 +147,9 @@ void build_tb(eng::World& w, GameScript_UI& ui, Draw_Pages& pages, Shop_Draws_Ge
     ui::Builder v = lines.line("UI_TB_VIEW", 300.0f);
     auto* view = v.parent()->add<UI_TB_VIEW>();
     d.UI_TB_INVEN = view;
-    v.sprite("Back", "bg_subpanel", {}, {kWidth, 300.0f}).set_color(ui::Color::from_bytes(48, 44, 64)).set_depth(kDepth - 1);
+    v.sprite("Back", "bg_subpanel", {}, {kWidth, 300.0f})
+        .set_color(ui::Color::from_bytes(48, 44, 64))
+        .set_depth(kDepth - 1);
     ui::Label& lv = v.label("Label_Draw_Lv", "", {-200.0f, 118.0f}, 24);
     lv.set_depth(kDepth + 1);
     view->Label_Draw_Lv = &lv;
@@ -166,7 +168,8 @@ void build_tb(eng::World& w, GameScript_UI& ui, Draw_Pages& pages, Shop_Draws_Ge
         const auto i = static_cast<std::size_t>(k);
         ui::Builder c = v.group("Cell_" + std::to_string(k + 1), {-275.0f + 110.0f * static_cast<float>(k), -10.0f});
         view->Sprite_Bg_Items[i] = &spr(c, "Sprite_Bg", "frame_item", {}, {96.0f, 120.0f}, kDepth);
-        view->Sprite_Round_Items[i] = &spr(c, "Sprite_Round", "frame_item_edge", {0.0f, 14.0f}, {80.0f, 80.0f}, kDepth + 1);
+        view->Sprite_Round_Items[i] =
+            &spr(c, "Sprite_Round", "frame_item_edge", {0.0f, 14.0f}, {80.0f, 80.0f}, kDepth + 1);
         view->Sprite_Icon_Items[i] = &spr(c, "Sprite_Icon", "", {0.0f, 14.0f}, {64.0f, 64.0f}, kDepth + 2);
         ui::Label& no = c.label("Label_No", "", {0.0f, 52.0f}, 14);
         no.set_depth(kDepth + 3);
@@ -186,11 +189,11 @@ void build_tb(eng::World& w, GameScript_UI& ui, Draw_Pages& pages, Shop_Draws_Ge
         ui::Builder r = lines.line(row == 0 ? "TB_Draw_Gems" : "TB_Draw_Mat", 100.0f);
         for (int type = 1; type <= 3; ++type) {
             const auto k = static_cast<std::size_t>(type);
-            const Price_Button b = price_button(
-                r, std::string(row == 0 ? "BTN_TB_GEM_" : "BTN_TB_MAT_") + std::to_string(type),
-                lang(t::DRAW) + counts[type], {-215.0f + 215.0f * static_cast<float>(type - 1), 0.0f},
-                {200.0f, 90.0f}, host, row == 0 ? "tobuy_tb_gem" : "tobuy_tb_mat", row == 0 ? kGem : kStone,
-                row == 0 ? "Icon_Gem" : "m_29", type);
+            const Price_Button b =
+                price_button(r, std::string(row == 0 ? "BTN_TB_GEM_" : "BTN_TB_MAT_") + std::to_string(type),
+                             lang(t::DRAW) + counts[type], {-215.0f + 215.0f * static_cast<float>(type - 1), 0.0f},
+                             {200.0f, 90.0f}, host, row == 0 ? "tobuy_tb_gem" : "tobuy_tb_mat",
+                             row == 0 ? kGem : kStone, row == 0 ? "Icon_Gem" : "m_29", type);
             if (row == 0) {
                 d.Label_Price_TB[k] = b.price;
                 d.Sprite_Buy_TB[k] = b.sprite;
@@ -232,7 +235,9 @@ void build_accessories(eng::World& w, GameScript_UI& ui, Draw_Pages& pages) {
     };
     for (const Family& f : families) {
         ui::Builder r = lines.line(std::string("Family_") + f.single, 150.0f);
-        r.sprite("Back", "bg_subpanel", {}, {kWidth, 150.0f}).set_color(ui::Color::from_bytes(48, 44, 64)).set_depth(kDepth - 1);
+        r.sprite("Back", "bg_subpanel", {}, {kWidth, 150.0f})
+            .set_color(ui::Color::from_bytes(48, 44, 64))
+            .set_depth(kDepth - 1);
         r.sprite("Icon", f.icon, {-280.0f, 18.0f}, {70.0f, 70.0f}).set_depth(kDepth);
         screen_kit::lang_label(r, "Label_Title", f.title, {-280.0f, -46.0f}, 20, kDepth + 1).set_max_width(130.0f);
         ui::Builder open = r.group("BTN_DRAW");
@@ -240,10 +245,9 @@ void build_accessories(eng::World& w, GameScript_UI& ui, Draw_Pages& pages) {
         const char* counts[2] = {" x1", " x11"};
         const char* messages[2] = {f.single, f.eleven};
         for (std::size_t i = 0; i < 2; ++i) {
-            const Price_Button b =
-                price_button(open, std::string("BTN_") + messages[i], lang(t::DRAW) + counts[i],
-                             {-20.0f + 240.0f * static_cast<float>(i), 0.0f}, {220.0f, 110.0f}, host, messages[i],
-                             f.gems ? kGem : kGold, f.gems ? "Icon_Gem" : "Icon_Gold");
+            const Price_Button b = price_button(open, std::string("BTN_") + messages[i], lang(t::DRAW) + counts[i],
+                                                {-20.0f + 240.0f * static_cast<float>(i), 0.0f}, {220.0f, 110.0f}, host,
+                                                messages[i], f.gems ? kGem : kGold, f.gems ? "Icon_Gem" : "Icon_Gold");
             (*f.labels)[i] = b.price;
             (*f.sprites)[i] = b.sprite;
         }
@@ -281,10 +285,9 @@ void build_blueprints(eng::World& w, GameScript_UI& ui, Draw_Pages& pages) {
         const char* messages[2] = {"buy_whitepaper", "buy_whitepaper_10x"};
         const char* counts[2] = {" x1", " x10"};
         for (std::size_t i = 0; i < 2; ++i) {
-            const Price_Button b =
-                price_button(r, std::string("BTN_") + messages[i], lang(t::DRAW) + counts[i],
-                             {-120.0f + 240.0f * static_cast<float>(i), 0.0f}, {220.0f, 90.0f}, host, messages[i],
-                             kGem, "Icon_Gem");
+            const Price_Button b = price_button(r, std::string("BTN_") + messages[i], lang(t::DRAW) + counts[i],
+                                                {-120.0f + 240.0f * static_cast<float>(i), 0.0f}, {220.0f, 90.0f}, host,
+                                                messages[i], kGem, "Icon_Gem");
             bp->Label_Price_White_Paper[i] = b.price;
         }
     }
@@ -293,13 +296,16 @@ void build_blueprints(eng::World& w, GameScript_UI& ui, Draw_Pages& pages) {
     for (int star = 1; star <= GameScript_UI_Blueprint::kStars; ++star) {
         const auto i = static_cast<std::size_t>(star - 1);
         ui::Builder r = lines.line("Blueprint_Star_" + std::to_string(star), 84.0f);
-        r.sprite("Back", "bg_subpanel", {}, {kWidth, 84.0f}).set_color(ui::Color::from_bytes(48, 44, 64)).set_depth(kDepth - 1);
+        r.sprite("Back", "bg_subpanel", {}, {kWidth, 84.0f})
+            .set_color(ui::Color::from_bytes(48, 44, 64))
+            .set_depth(kDepth - 1);
         r.sprite("Icon", "m_" + std::to_string(29 + star), {-290.0f, 0.0f}, {60.0f, 60.0f}).set_depth(kDepth);
         ui::Builder stars = r.group("Stars", {-190.0f, 0.0f});
         const std::array<std::string, 5> names = Set_Star_Grade::star_sprites(star);
         for (int s = 0; s < 5; ++s) {
-            stars.sprite("Star_" + std::to_string(s), names[static_cast<std::size_t>(s)],
-                         {-44.0f + 22.0f * static_cast<float>(s), 0.0f}, {20.0f, 20.0f})
+            stars
+                .sprite("Star_" + std::to_string(s), names[static_cast<std::size_t>(s)],
+                        {-44.0f + 22.0f * static_cast<float>(s), 0.0f}, {20.0f, 20.0f})
                 .set_depth(kDepth);
         }
         const char* messages[2] = {"buy_blueprint", "buy_blueprint_10x"};
@@ -307,8 +313,8 @@ void build_blueprints(eng::World& w, GameScript_UI& ui, Draw_Pages& pages) {
         for (std::size_t k = 0; k < 2; ++k) {
             const Price_Button b =
                 price_button(r, std::string("BTN_") + messages[k] + "_" + std::to_string(star),
-                             lang(t::DRAW) + counts[k], {40.0f + 200.0f * static_cast<float>(k), 0.0f},
-                             {190.0f, 76.0f}, host, messages[k], kStone, "m_" + std::to_string(29 + star), star);
+                             lang(t::DRAW) + counts[k], {40.0f + 200.0f * static_cast<float>(k), 0.0f}, {190.0f, 76.0f},
+                             host, messages[k], kStone, "m_" + std::to_string(29 + star), star);
             (k == 0 ? bp->Label_Buy_Blueprint : bp->Label_Buy_Blueprint_10x)[i] = b.price;
             (k == 0 ? bp->Sprite_Btn_Buy_Blueprint : bp->Sprite_Btn_Buy_Blueprint_10x)[i] = b.sprite;
         }

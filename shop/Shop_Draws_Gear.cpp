@@ -95,9 +95,7 @@ void Shop_Draws_Gear::BUY_STONE() { run_stone_draw({Pay::Gems, STONE_PRICE, 1, 0
 void Shop_Draws_Gear::BUY_STONE_11X() { run_stone_draw({Pay::Gems, STONE_PRICE_11X, 1, 1, -1, true, true}); }
 void Shop_Draws_Gear::BUY_STONE_55X() { run_stone_draw({Pay::Gems, STONE_PRICE_55X, 1, 2, -1, true, true}); }
 void Shop_Draws_Gear::BUY_STONE_GOLD() { run_stone_draw({Pay::Gold, STONE_PRICE_GOLD, 0, 0, 8, true, true}); }
-void Shop_Draws_Gear::BUY_STONE_GOLD_10X() {
-    run_stone_draw({Pay::Gold, STONE_PRICE_GOLD_11X, 0, 1, 9, true, true});
-}
+void Shop_Draws_Gear::BUY_STONE_GOLD_10X() { run_stone_draw({Pay::Gold, STONE_PRICE_GOLD_11X, 0, 1, 9, true, true}); }
 // The video gift's cool-down (slot 15) is started by the reward dispatch.
 void Shop_Draws_Gear::BUY_STONE_FREE() { run_stone_draw({Pay::Free, 0, 0, 0, -1, true, false}); }
 // No gate: the eleven free stones of video 3 are granted whatever is open.
@@ -365,8 +363,8 @@ void Shop_Draws_Gear::SetUI_Draw_UI_Tb() {
             ui::Label* l = Label_Price_Stone[i].get(w);
             if (l == nullptr) continue;
             const bool gems = i < 3;
-            const bool enough = gems ? gsm->Now_Gem() >= stone_prices[i]
-                                     : gsm->Now_Gold() >= static_cast<double>(stone_prices[i]);
+            const bool enough =
+                gems ? gsm->Now_Gem() >= stone_prices[i] : gsm->Now_Gold() >= static_cast<double>(stone_prices[i]);
             l->set_text(book->Get_String_Number_Gold(stone_prices[i]));
             l->set_alpha(enough ? 1.0f : 0.5f);
         }

@@ -3,8 +3,8 @@
 // skin draws; and the level packs and passes on the event menu's pack tab.
 // See shop/Shop_Pages.hpp for which page holds what.
 
-#include "combat/UI_Lobby_Header.hpp"
 #include "shop/Shop_Frame.hpp"
+#include "combat/UI_Lobby_Header.hpp"
 
 #include <string>
 
@@ -121,10 +121,10 @@ void build_stat_reset(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
     ui::Label& total = r.label("Label_Reset_Stat_Total", "", {-150.0f, 0.0f}, 30);
     total.set_depth(kDepth + 1);
     s.Label_Reset_Stat_Total = &total;
-    if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->UI_MOVE_STAT_RESET = &lobby::add_widget_pulse(total.node());
-    ui::Button& reset =
-        button(r, "BTN_RESET_Stat", lang(t::UI_RESET_SP), {180.0f, 0.0f}, {260.0f, 80.0f}, host, "toreset_sp",
-               ui::Color::white(), std::nullopt, kGreenButton);
+    if (UIEF_W_Script* ef = lobby::interface_effects(ui))
+        ef->UI_MOVE_STAT_RESET = &lobby::add_widget_pulse(total.node());
+    ui::Button& reset = button(r, "BTN_RESET_Stat", lang(t::UI_RESET_SP), {180.0f, 0.0f}, {260.0f, 80.0f}, host,
+                               "toreset_sp", ui::Color::white(), std::nullopt, kGreenButton);
     s.BTN_RESET_Stat = &reset.node();
     ui::Builder locked = r.group("BTN_RESET_Stat_Locked", {180.0f, 0.0f});
     locked.sprite("Back", "btn_option", {}, {260.0f, 80.0f}).set_color(kWaitColour).set_depth(kDepth);
@@ -186,9 +186,9 @@ void build_packs(eng::World& w, GameScript_UI& ui, Shop_Script& s) {
         }
         if (i >= 14 && i <= 17) {
             // The level packs and passes: claimed step by step on the event menu.
-            ui::Label& l = r.label("Label_Steps",
-                                   lang(i <= 15 ? t::SHOP_LEVEL_PACK : t::SHOP_PASS) + " " + std::to_string(i - 13),
-                                   {40.0f, 0.0f}, 20);
+            ui::Label& l =
+                r.label("Label_Steps", lang(i <= 15 ? t::SHOP_LEVEL_PACK : t::SHOP_PASS) + " " + std::to_string(i - 13),
+                        {40.0f, 0.0f}, 20);
             l.set_depth(kDepth + 1);
         }
         if (product_has_event_material(i)) {
@@ -243,10 +243,9 @@ void build_skin_draws(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
         const char* messages[3] = {"BUY_SKIN", "BUY_SKIN_11X", "BUY_SKIN_55X"};
         const char* counts[3] = {"x1", "x11", "x55"};
         for (int i = 0; i < 3; ++i) {
-            s.Label_Price_Skin[static_cast<std::size_t>(i)] =
-                &price_button(r, std::string("BTN_") + messages[i], lang(t::SHOP_HERO_DRAW) + " " + counts[i],
-                              {-215.0f + 215.0f * static_cast<float>(i), 0.0f}, host, messages[i], kGemColour,
-                              "Icon_Gem");
+            s.Label_Price_Skin[static_cast<std::size_t>(i)] = &price_button(
+                r, std::string("BTN_") + messages[i], lang(t::SHOP_HERO_DRAW) + " " + counts[i],
+                {-215.0f + 215.0f * static_cast<float>(i), 0.0f}, host, messages[i], kGemColour, "Icon_Gem");
         }
     }
     heading(w, *page, t::SHOP_TICKET_DRAW);

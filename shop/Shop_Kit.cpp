@@ -88,8 +88,8 @@ void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int cap
     ui::Label& d = row.label("Label_Detail", detail, {-130.0f, -20.0f}, 18);
     d.set_color(ui::Color::from_bytes(200, 200, 210)).set_depth(kDepth + 1);
     const eng::Vec2 size{190.0f, 70.0f};
-    ui::Button& on = button(row, "Btn_Ads_On", screen_kit::lang_text(text_ids::lang::SHOP_WATCH), {220.0f, 0.0f}, size, &ui.node(),
-                            "toview_video", ui::Color::white(), type, kGreenButton);
+    ui::Button& on = button(row, "Btn_Ads_On", screen_kit::lang_text(text_ids::lang::SHOP_WATCH), {220.0f, 0.0f}, size,
+                            &ui.node(), "toview_video", ui::Color::white(), type, kGreenButton);
     ui::Builder lock = row.group("Btn_Ads_Lock", {220.0f, 0.0f});
     lock.sprite("Back", "btn_option", {}, size).set_color(kWaitColour).set_depth(kDepth);
     text(lock, "Label", text_ids::lang::SHOP_NEXT_DRAW, {0.0f, 14.0f}, 18);
@@ -117,8 +117,8 @@ ui::Label* timed_draw(eng::World& world, GameScript_UI& ui, int k, eng::Node* sh
     ui::Label& price = in.label("Label_Price", "", {10.0f, -28.0f}, 18);
     price.set_depth(4);
     // The waiting object over the button's place while its cool-down runs.
-    ui::Builder wait = ui::Builder(world, n.parent()).group("BTN_DRAW_ITEMS_WAIT_" + std::to_string(k),
-                                                            n.local_position());
+    ui::Builder wait =
+        ui::Builder(world, n.parent()).group("BTN_DRAW_ITEMS_WAIT_" + std::to_string(k), n.local_position());
     wait.sprite("Back", "btn_draw_skin", {}, btn->size()).set_color(kWaitColour).set_depth(3);
     text(wait, "Label", text_ids::lang::SHOP_NEXT_DRAW, {0.0f, 16.0f}, 18, 4);
     ui::Label& left = wait.label("Label_Time", "", {0.0f, -16.0f}, 22);

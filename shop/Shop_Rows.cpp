@@ -43,9 +43,8 @@ struct Claim_Set {
 Claim_Set claim_set(ui::Builder r, const std::string& suffix, eng::Vec2 at, eng::Node* row, const char* message,
                     bool with_lock) {
     Claim_Set c;
-    ui::Button& get =
-        button(r, "Btn_Get" + suffix, lang(t::UI_CLAIM), at, {150.0f, 60.0f}, row, message, ui::Color::white(),
-               std::nullopt, kGreenButton);
+    ui::Button& get = button(r, "Btn_Get" + suffix, lang(t::UI_CLAIM), at, {150.0f, 60.0f}, row, message,
+                             ui::Color::white(), std::nullopt, kGreenButton);
     c.get = &get.node();
     c.sprite = get.node().get<ui::Sprite>();
     ui::Builder got = r.group("Btn_Getted" + suffix, at);

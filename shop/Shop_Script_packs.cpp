@@ -33,8 +33,8 @@ struct Product {
 };
 // VIP points and gems by product 0..17.
 constexpr Product kContents[Shop_Script::kProducts] = {
-    {2, 220},  {5, 600},   {20, 2600},  {50, 7500},  {10, 0},    {5, 1000},  {30, 6000}, {100, 20000}, {20, 2000},
-    {20, 2000}, {20, 2000}, {20, 2000}, {3, 300},    {20, 2000}, {10, 0},    {10, 0},    {0, 0},       {0, 0}};
+    {2, 220},   {5, 600},   {20, 2600}, {50, 7500}, {10, 0},    {5, 1000}, {30, 6000}, {100, 20000}, {20, 2000},
+    {20, 2000}, {20, 2000}, {20, 2000}, {3, 300},   {20, 2000}, {10, 0},   {10, 0},    {0, 0},       {0, 0}};
 
 std::string lang(int id) {
     const DataBaseScript* book = DataBaseScript::instance;
@@ -79,7 +79,8 @@ void Shop_Script::BuySuccess(int product) {
     if (product < 0 || product >= kProducts) {
         // No contents and no counter: INAPP counts products 0..19 only, and 18 and 19 have no contents.
         if (product >= 0 && product < static_cast<int>(gd->INAPP.size())) {
-            gd->INAPP[static_cast<std::size_t>(product)] = eng::sat_add(gd->INAPP[static_cast<std::size_t>(product)], 1);
+            gd->INAPP[static_cast<std::size_t>(product)] =
+                eng::sat_add(gd->INAPP[static_cast<std::size_t>(product)], 1);
             gd->INAPP_BUY = eng::sat_add(gd->INAPP_BUY, 1);
             gsm->PlayerData_Save(false);
         } else {
@@ -107,7 +108,13 @@ void Shop_Script::BuySuccess(int product) {
     };
     VIP_IAP_PLUS(p.vip);
     switch (product) {
-        case 0: case 1: case 2: case 3: case 5: case 6: case 7:
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 7:
             if (fx != nullptr) fx->TOPOPUP_GETGEM(p.gems);
             break;
         case 4:
@@ -162,8 +169,7 @@ void Shop_Script::BuySuccess(int product) {
         default:
             // 14..17: the level packs and passes, claimed step by step on their rows.
             if (fx != nullptr) {
-                fx->SystemMessage(lang(479) + " - " + std::to_string(product - 13) + " " + lang(268),
-                                  kMessageColour);
+                fx->SystemMessage(lang(479) + " - " + std::to_string(product - 13) + " " + lang(268), kMessageColour);
             }
             break;
     }

@@ -86,8 +86,8 @@ void Button::apply_looks() {
         case State::Pressed:
             // Without a sprite of its own, a held button shows its picture pushed in.
             sprite->set_look(l.pressed_tint, l.pressed_sprite.empty() && !sprite->sprite_name().empty()
-                                                      ? eng::art_pressed(sprite->sprite_name())
-                                                      : l.pressed_sprite);
+                                                 ? eng::art_pressed(sprite->sprite_name())
+                                                 : l.pressed_sprite);
             break;
         case State::Disabled: sprite->set_look(l.disabled_tint, l.disabled_sprite); break;
     }

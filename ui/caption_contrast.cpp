@@ -39,8 +39,9 @@ bool median_of(const eng::Image& image, int x0, int y0, int x1, int y1, Color& o
     std::vector<std::uint8_t> ch[3];
     for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y) {
         for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                   static_cast<std::size_t>(x)) * 4u;
+            const std::size_t i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) *
+                4u;
             if (image.rgba[i + 3] < 128) continue;
             for (int k = 0; k < 3; ++k) ch[k].push_back(image.rgba[i + static_cast<std::size_t>(k)]);
         }

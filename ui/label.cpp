@@ -232,8 +232,8 @@ bool Label::lay_out_drawn(eng::RenderContext& context, int language, const eng::
             }
         }
     }
-    drawn_plain_ = lines.size() == 1 && lines[0].runs.size() == 1 && !lines[0].runs[0].tagged &&
-                   lines[0].runs[0].text == text_;
+    drawn_plain_ =
+        lines.size() == 1 && lines[0].runs.size() == 1 && !lines[0].runs[0].tagged && lines[0].runs[0].text == text_;
     if (drawn_plain_) {
         drawn_width_ = lines[0].width;
         drawn_lines_ = std::vector<TextLine>();  // lets its buffer go

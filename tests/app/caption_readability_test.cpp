@@ -65,7 +65,8 @@ Box ink(const eng::Image& with, const eng::Image& without, Box in) {
         for (int x = in.x0; x < in.x1; ++x) {
             const std::uint8_t *a = px(with, x, y), *c = px(without, x, y);
             if (std::abs(a[0] - c[0]) + std::abs(a[1] - c[1]) + std::abs(a[2] - c[2]) < 12) continue;
-            b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x + 1), b.y1 = std::max(b.y1, y + 1);
+            b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x + 1),
+            b.y1 = std::max(b.y1, y + 1);
         }
     }
     return b;
@@ -122,8 +123,8 @@ const ui::Sprite* plate_of(const ui::Label& l) {
 
 void shown_captions(eng::Node* n, std::vector<ui::Label*>& out) {
     if (n == nullptr || !n->active_in_hierarchy()) return;
-    if (ui::Label* l = n->get<ui::Label>(); l != nullptr && l->shown() && !l->plain_text().empty() &&
-                                            plate_of(*l) != nullptr && l->final_alpha() > 0.5f)
+    if (ui::Label* l = n->get<ui::Label>();
+        l != nullptr && l->shown() && !l->plain_text().empty() && plate_of(*l) != nullptr && l->final_alpha() > 0.5f)
         out.push_back(l);
     for (eng::Node* c : n->children()) shown_captions(c, out);
 }
@@ -167,7 +168,9 @@ struct Checker {
             ui::Rect tr = l->clipped_rect();
             if (tr.w <= 0.0f) {
                 const float w = l->text_size().x + 8.0f;
-                const float lead = l->alignment() == ui::Align::Left ? 0.0f : l->alignment() == ui::Align::Right ? 1.0f : 0.5f;
+                const float lead = l->alignment() == ui::Align::Left    ? 0.0f
+                                   : l->alignment() == ui::Align::Right ? 1.0f
+                                                                        : 0.5f;
                 tr.x -= w * lead;
                 tr.w = w;
             }
@@ -283,8 +286,9 @@ TEST(CaptionReadability, TheBattleMenusGlowingStartReadsAtEveryStep) {
             if (l != nullptr) {
                 const ui::Rect r = l->rect();
                 const ui::Widget* top = ui::hit_test(lobby.world(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-                o << " (alpha " << l->final_alpha() << ", shown " << l->shown() << ", plate " << (plate_of(*l) != nullptr)
-                  << ", on top " << (top != nullptr ? top->node().name() : std::string("nothing")) << ")";
+                o << " (alpha " << l->final_alpha() << ", shown " << l->shown() << ", plate "
+                  << (plate_of(*l) != nullptr) << ", on top "
+                  << (top != nullptr ? top->node().name() : std::string("nothing")) << ")";
             }
             unseen.push_back(o.str());
         }

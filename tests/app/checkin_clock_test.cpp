@@ -66,9 +66,7 @@ struct CheckInClock : ::testing::Test {
             seconds -= d;
         }
     }
-    bool open_check_in() {
-        return lobby.open_menu(kEventMenu) && lobby.press_tab(Tab_Group::UI_INVEN_12, kCheckInTab);
-    }
+    bool open_check_in() { return lobby.open_menu(kEventMenu) && lobby.press_tab(Tab_Group::UI_INVEN_12, kCheckInTab); }
     std::string shown_time_left() {
         const ui::Label* l = panel().Label_LastTime.get(w());
         return l != nullptr && l->node().active_in_hierarchy() ? l->text() : "(not shown)";

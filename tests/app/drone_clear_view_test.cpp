@@ -181,7 +181,8 @@ TEST(DroneClearView, TheGemDroneAcrossTheMiddleOfTheFieldIsUnderNoWidgetAndTakes
             if (std::abs(body->position().x) > kMiddle || f % 6 != 0) continue;
             ++looks;
             const eng::Rect box = drawn_box(drone);
-            EXPECT_EQ(drawn_widgets_over(world, box), "") << "at x " << body->position().x << ", drone " << box_text(box);
+            EXPECT_EQ(drawn_widgets_over(world, box), "")
+                << "at x " << body->position().x << ", drone " << box_text(box);
             const eng::Vec2 tap = cam->world_to_screen(target->position());
             EXPECT_EQ(widget_taking(world, tap), "") << "a tap on the drone at x " << body->position().x;
             EXPECT_EQ(physics->pick_screen(tap, {GameScript_GSM::kTagItem, GameScript_GSM::kTagDrone}), target)

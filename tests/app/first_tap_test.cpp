@@ -30,7 +30,8 @@ constexpr int kTapHold = 6;  // a player's tap: down for a tenth of a second
 
 // The button that opens menu m: the bottom bar's, or a side shortcut's.
 eng::Node* menu_button(LobbyWalk& lobby, int m) {
-    if (m < GameScript_UI::kBottomButtons) return lobby.frame_node("UI_0_NORMAL/Bottom_Bar/BTN_BOT_" + std::to_string(m));
+    if (m < GameScript_UI::kBottomButtons)
+        return lobby.frame_node("UI_0_NORMAL/Bottom_Bar/BTN_BOT_" + std::to_string(m));
     const char* names[] = {"BTN_STATUS", "BTN_COLLECTION", "BTN_EVENT", "BTN_PROFICIENCY"};
     return lobby.frame_node(std::string("UI_0_NORMAL/UI_ON_OFF_0/Lobby_Shortcuts/") + names[m - 10]);
 }

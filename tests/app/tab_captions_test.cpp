@@ -52,8 +52,7 @@ std::string cut_word(const ui::Label& l) {
 
 bool inside(const ui::Rect& in, const ui::Rect& r) {
     constexpr float kEps = 0.01f;
-    return r.x >= in.x - kEps && r.right() <= in.right() + kEps && r.y >= in.y - kEps &&
-           r.top() <= in.top() + kEps;
+    return r.x >= in.x - kEps && r.right() <= in.right() + kEps && r.y >= in.y - kEps && r.top() <= in.top() + kEps;
 }
 
 TEST(TabCaptions, EveryTabsCaptionFitsItsTabWholeWordsClearOfTheDotInEveryLanguage) {

@@ -163,8 +163,10 @@ TEST(UnlockLevels, LevelsOneToFortyOpenWhatTheirPopupsAnnounceAndJumpOnlyToOpenM
     };
     std::vector<bool> bottoms_before(GameScript_UI::kBottomButtons), tabs_before(controls.size());
     const auto take_state = [&] {
-        for (int m = 0; m < GameScript_UI::kBottomButtons; ++m) bottoms_before[static_cast<std::size_t>(m)] = bottom_open(m);
-        for (std::size_t i = 0; i < controls.size(); ++i) tabs_before[i] = is_open(controls[i].button, controls[i].lock);
+        for (int m = 0; m < GameScript_UI::kBottomButtons; ++m)
+            bottoms_before[static_cast<std::size_t>(m)] = bottom_open(m);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            tabs_before[i] = is_open(controls[i].button, controls[i].lock);
     };
     take_state();
 

@@ -31,8 +31,8 @@ TEST(PowerFigure, OfTwoFirstHourWeaponsTheOneWithMoreDamageASecondShowsMore) {
         for (int a : weapons) {
             for (int b : weapons) {
                 if (dps(a) > dps(b)) {
-                    EXPECT_GT(power(a), power(b)) << "weapon " << a << " (" << dps(a) << " a second) against "
-                                                  << b << " (" << dps(b) << ") at plus " << plus;
+                    EXPECT_GT(power(a), power(b)) << "weapon " << a << " (" << dps(a) << " a second) against " << b
+                                                  << " (" << dps(b) << ") at plus " << plus;
                 }
             }
         }

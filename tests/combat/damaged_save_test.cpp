@@ -19,9 +19,9 @@
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
-#include "data/GameData_Repair.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/GameDataJson_internal.hpp"
+#include "data/GameData_Repair.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -134,7 +134,6 @@ TEST(DamagedSave, RepairedOnLoadStoredSoAndTheLobbyBattleStillPays) {
     prefs.reset();
     std::filesystem::remove_all(dir);
 }
-
 
 // A real new game and a save played in the lobby hold nothing to repair:
 // no value changes and no line is logged, at the load or after it.

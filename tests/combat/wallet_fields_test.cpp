@@ -124,7 +124,8 @@ TEST(WalletFields, NoScreenWritesAFieldOfTheCopyIntoTheRecord) {
             std::ifstream in(entry.path());
             std::string line;
             for (int n = 1; std::getline(in, line); ++n)
-                if (mentions(line) && std::regex_search(line, write)) found.push_back(rel + ":" + std::to_string(n) + ": " + line);
+                if (mentions(line) && std::regex_search(line, write))
+                    found.push_back(rel + ":" + std::to_string(n) + ": " + line);
         }
     }
     std::string report;

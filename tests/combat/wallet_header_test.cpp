@@ -72,7 +72,7 @@ TEST_F(WalletHeader, OpeningTheLobbyShowsTheStoredLevelAndExperienceBeforeAnyKil
 }
 
 TEST_F(WalletHeader, ExperienceWaitingPastTheNeedShowsAFullBar) {
-    gd.playerLevel = 3;     // needs 92
+    gd.playerLevel = 3;      // needs 92
     gd.playerExp = 92 * 45;  // gathered while a menu held the level-up back
     auto* header = world.create("Header")->add<UI_Lobby_Header>();
     GameScript_GSM& g = make_gsm();

@@ -361,8 +361,8 @@ TEST_F(ContentTables, NoHuntingStageNeedsMoreThanHalfAgainTheStageBefore) {
         int walkers = 0;
         for (int w = 0; w < 3; ++w) {
             const double p = (sp_pct[w] + 1) / 101.0;  // a special wins one draw in 101 more
-            hp += m_num[w] * ((1 - p) * tables->refZombie.at(m_index[w]).ITEM_HP +
-                              p * tables->refZombie.at(sp_index[w]).ITEM_HP);
+            hp += m_num[w] *
+                  ((1 - p) * tables->refZombie.at(m_index[w]).ITEM_HP + p * tables->refZombie.at(sp_index[w]).ITEM_HP);
             hp += double(b_num[w]) * tables->refZombie_Boss.at(b_index[w]).ITEM_HP;
             walkers += m_num[w] + b_num[w];
         }

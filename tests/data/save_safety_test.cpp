@@ -380,8 +380,7 @@ TEST_F(Safety, ASaveFromANewerVersionIsKeptAsStoredToldOnceAndRestorable) {
     json["Skin_Have"] = skins;
     PlayerPrefsPro2 store(*prefs);
     store.Init(passphrase);
-    const std::string stored_text =
-        PlayerPrefsPro2::encrypt_text(store.secret(), json.dump());
+    const std::string stored_text = PlayerPrefsPro2::encrypt_text(store.secret(), json.dump());
     ASSERT_TRUE(prefs->set_string(entry(), stored_text));
 
     LogLines log;

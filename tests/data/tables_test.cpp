@@ -253,8 +253,9 @@ TEST(Tables, CrossReferencesAreChecked) {
 // A guide-quest chain of rows 1..99 with the given reward type on row `odd`
 // (0: none) and without row `gap` (0: none).
 std::string guide_chain(int odd, int reward, int gap = 0, int extra = 0) {
-    std::string s = "ID,Q_NAME_STRING,Q_NAME,Q_QUEST_TYPE_1,Q_QUEST_TYPE_2,Q_QUEST_VALUE,Q_REWARD_TYPE_1,Q_REWARD_TYPE_2,"
-                    "Q_REWARD_VALUE,Q_ETC";
+    std::string s =
+        "ID,Q_NAME_STRING,Q_NAME,Q_QUEST_TYPE_1,Q_QUEST_TYPE_2,Q_QUEST_VALUE,Q_REWARD_TYPE_1,Q_REWARD_TYPE_2,"
+        "Q_REWARD_VALUE,Q_ETC";
     auto row = [&s](int q, int r) {
         s += "\n" + std::to_string(q) + ",Q,1601,1,0,10," + std::to_string(r) + ",0,200,-";
     };
@@ -278,10 +279,10 @@ TEST(Tables, GuideQuestChainIsWholeAndPaysGoldOrGems) {
         const char* says;
     };
     const Case cases[] = {
-        {guide_chain(0, 0, 50), 0, -1, "guide quest 50 is missing"},       // a gap stops the chain
-        {guide_chain(0, 0, 99), 0, -1, "guide quest 99 is missing"},       // so does a short chain
-        {guide_chain(7, 3), 8, 6, "reward type 3 grants nothing"},         // gems by another name: nothing paid
-        {guide_chain(98, 0), 99, 6, "reward type 0 grants nothing"},       // no reward at all
+        {guide_chain(0, 0, 50), 0, -1, "guide quest 50 is missing"},        // a gap stops the chain
+        {guide_chain(0, 0, 99), 0, -1, "guide quest 99 is missing"},        // so does a short chain
+        {guide_chain(7, 3), 8, 6, "reward type 3 grants nothing"},          // gems by another name: nothing paid
+        {guide_chain(98, 0), 99, 6, "reward type 0 grants nothing"},        // no reward at all
         {guide_chain(0, 0, 0, 100), 101, 0, "guide quest 100 is outside"},  // past the save's claimed flags
     };
     for (const Case& c : cases) {

@@ -25,9 +25,7 @@ constexpr const char* kStage1 =
     "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER";
 constexpr int kStrongGun = 60;  // the strongest gun of the shipped table
 
-long long sum_materials(const std::array<int32_t, 100>& held) {
-    return std::accumulate(held.begin(), held.end(), 0LL);
-}
+long long sum_materials(const std::array<int32_t, 100>& held) { return std::accumulate(held.begin(), held.end(), 0LL); }
 
 long long sum_materials(const plat::Json& dump) {
     long long n = 0;

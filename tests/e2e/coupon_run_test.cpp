@@ -32,8 +32,8 @@ TEST(CouponRun, ACodeTypedInTheLobbyIsRedeemedAndItsGemsSaved) {
         [](const plat_test::HttpRequest& req) {
             const auto body = plat::json_parse(req.body);
             const bool ours = body && body->is_object() && body->value("coupon", "") == "WELCOME75";
-            return plat_test::HttpReply{200, ours ? R"({"result":"success","reward":"75"})"
-                                                  : R"({"result":"not_found"})"};
+            return plat_test::HttpReply{200,
+                                        ours ? R"({"result":"success","reward":"75"})" : R"({"result":"not_found"})"};
         },
         profile.path() / "coupon_service.pem");
     plat::Json settings = {{"coupon_url", service.url("/coupon")},
@@ -50,11 +50,13 @@ TEST(CouponRun, ACodeTypedInTheLobbyIsRedeemedAndItsGemsSaved) {
 
     const auto run = e2e::run_script(profile,
                                      kTapTheCodeField +
-                                     "type WELCOME75\n"
-                                     "frames 1\n"
-                                     "press \"" + kSendButton + "\"\n"
-                                     "frames 3\n"
-                                     "dump-save\n",
+                                         "type WELCOME75\n"
+                                         "frames 1\n"
+                                         "press \"" +
+                                         kSendButton +
+                                         "\"\n"
+                                         "frames 3\n"
+                                         "dump-save\n",
                                      {"--scene", "GamePlay"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const plat::Json after = e2e::dumped_json(run.out);
@@ -85,11 +87,13 @@ TEST(CouponRun, InADebugRunATapOnTheCodeFieldTypesThereAndDeletesNothing) {
 
     const auto run = e2e::run_script(profile,
                                      kTapTheCodeField +
-                                     "frames 2\n"
-                                     "type TYPEDHERE\n"
-                                     "frames 1\n"
-                                     "tree \"" + field + "\"\n"
-                                     "dump-save\n",
+                                         "frames 2\n"
+                                         "type TYPEDHERE\n"
+                                         "frames 1\n"
+                                         "tree \"" +
+                                         field +
+                                         "\"\n"
+                                         "dump-save\n",
                                      {"--debug", "--scene", "GamePlay"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err.find("deleted"), std::string::npos) << run.err;

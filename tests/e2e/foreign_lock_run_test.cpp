@@ -122,19 +122,19 @@ TEST(E2eForeignLock, WaitingWeaponRewardsUnderALockHeldAtTheStartAreGrantedOnce)
     e2e::RunResult first;
     {
         ForeignLock lock(profile);
-        e2e::RunningGame game({"--headless", "--dt", "0.1", "--scene", "GamePlay", "--seconds", "100000",
-                               "--profile", profile.path().string(), "--script",
-                               profile.write("play.txt", "wait 5\nscreenshot " + started.string() + "\nwait 100000\n")
-                                   .string()});
+        e2e::RunningGame game(
+            {"--headless", "--dt", "0.1", "--scene", "GamePlay", "--seconds", "100000", "--profile",
+             profile.path().string(), "--script",
+             profile.write("play.txt", "wait 5\nscreenshot " + started.string() + "\nwait 100000\n").string()});
         ASSERT_TRUE(game.wait_for_file(started));
         EXPECT_EQ(lock.stored_list(), std::optional<std::string>("5,6"));
         lock.release();
         // Until the removal is stored (the writer's next commit), then the rewards fly.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2((profile.path() / "prefs.sqlite").string().c_str(), &db, SQLITE_OPEN_READONLY,
-                                  nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_open_v2((profile.path() / "prefs.sqlite").string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
         for (;;) {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs WHERE key = CAST('Reward_Weapon_Wait' AS BLOB)", -1, &s,

@@ -28,9 +28,10 @@ std::vector<int> saved_gems(const std::string& out) {
 constexpr const char* kFlyAndTap = "frames 180\ntap 450 465\n";
 
 std::string tapped_and_paid(const std::string& choice) {
-    return std::string("frames 2\n"
-                       "dump-save\n"
-                       "drone gem\n") +
+    return std::string(
+               "frames 2\n"
+               "dump-save\n"
+               "drone gem\n") +
            kFlyAndTap +
            "drone\n"
            "send Drone_Gem " +

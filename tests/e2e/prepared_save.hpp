@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "data/GameData.hpp"
-#include "platform/prefs.hpp"
 #include "platform/json.hpp"
+#include "platform/prefs.hpp"
 #include "run_binary.hpp"
 
 namespace e2e {

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr const char* kGuideClaim = "press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_0/FastQuest/Panel/UI_INVENS_OPEN/BTN_REWARD_ON\n";
+constexpr const char* kGuideClaim =
+    "press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_0/FastQuest/Panel/UI_INVENS_OPEN/BTN_REWARD_ON\n";
 
 // Every save `dump-save` printed, in order.
 std::vector<plat::Json> dumps(const std::string& out) {
@@ -47,7 +48,9 @@ void new_game(const e2e::TempDir& profile) {
     ASSERT_TRUE(e2e::store_save(profile, r, true));
 }
 
-int at(const plat::Json& save, const char* field, int i) { return save.at(field)[static_cast<std::size_t>(i)].get<int>(); }
+int at(const plat::Json& save, const char* field, int i) {
+    return save.at(field)[static_cast<std::size_t>(i)].get<int>();
+}
 bool flag(const plat::Json& save, const char* field, int i) {
     return save.at(field)[static_cast<std::size_t>(i)].get<bool>();
 }
@@ -58,7 +61,7 @@ TEST(QuestRun, GuideStepsAndAnAchievementAndADailyClaimByPlaying) {
     if (HasFatalFailure()) return;
     const std::string quests = "GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_7/";
     std::string script = auto_fire(70);  // level 3 opens the quest screen
-    script += "dump-save\n";  // 0: ten kills and level 2 reached, nothing claimed
+    script += "dump-save\n";             // 0: ten kills and level 2 reached, nothing claimed
     script += kGuideClaim;
     script += "frames 2\ndump-save\n";  // 1: guide quest 1 claimed
     script += kGuideClaim;

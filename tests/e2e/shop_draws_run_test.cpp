@@ -51,18 +51,17 @@ TEST(ShopDrawsRun, DrawsAndCraftsFromAPreparedSaveReachTheSave) {
     const std::string shop = "GameScript_UI/Shop_Script";
     const auto run = e2e::run_script(profile,
                                      "wait 2\n"
-                                     "send GameScript_UI/GameScript_Accessories buy_access_11x\n" + close +
-                                     "send GameScript_UI/GameScript_Accessories buy_access\n" + close +
-                                     "send GameScript_UI/GameScript_UI_Blueprint buy_whitepaper_10x\n" + close +
-                                     "send GameScript_UI/GameScript_UI_Blueprint buy_blueprint 1\n" + close +
-                                     "send " + shop + " BUY_STONE_11X\n" + close +
-                                     "send " + shop + " tobuy_tb_gem 2\n" + close +
-                                     "send " + shop + " tobuy_tb_mat 1\n" + close +
-                                     "send GameScript_UI tocraft_material 0\n"
-                                     "wait 1\n"
-                                     "send GameScript_UI torobot_craft 0\n"
-                                     "send GameScript_UI/GameScript_UI_Weapon tocraft_robot\n" + close +
-                                     "dump-save\n",
+                                     "send GameScript_UI/GameScript_Accessories buy_access_11x\n" +
+                                         close + "send GameScript_UI/GameScript_Accessories buy_access\n" + close +
+                                         "send GameScript_UI/GameScript_UI_Blueprint buy_whitepaper_10x\n" + close +
+                                         "send GameScript_UI/GameScript_UI_Blueprint buy_blueprint 1\n" + close +
+                                         "send " + shop + " BUY_STONE_11X\n" + close + "send " + shop +
+                                         " tobuy_tb_gem 2\n" + close + "send " + shop + " tobuy_tb_mat 1\n" + close +
+                                         "send GameScript_UI tocraft_material 0\n"
+                                         "wait 1\n"
+                                         "send GameScript_UI torobot_craft 0\n"
+                                         "send GameScript_UI/GameScript_UI_Weapon tocraft_robot\n" +
+                                         close + "dump-save\n",
                                      {"--scene", "GamePlay"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const plat::Json after = e2e::dumped_json(run.out);
@@ -78,7 +77,8 @@ TEST(ShopDrawsRun, DrawsAndCraftsFromAPreparedSaveReachTheSave) {
     EXPECT_EQ(papers + unlocked, 10 - 10 + 1) << "ten bought, ten spent, one drawn";
     // Eleven upgrade stones; the kind-18 draws took ten of material 29 and the
     // recipe 0 craft ten of material 25 and robot 0's build twenty.
-    EXPECT_EQ(sum(mats, 25, 29) - sum(mats0, 25, 29), 11 - 10 - 10 - 20 + 1) << "stones: +11, -10 (29), -10 (25), -20 (25), +1 (26)";
+    EXPECT_EQ(sum(mats, 25, 29) - sum(mats0, 25, 29), 11 - 10 - 10 - 20 + 1)
+        << "stones: +11, -10 (29), -10 (25), -20 (25), +1 (26)";
     // Twelve kind-18 pieces (eleven for gems, one for material 29) and their draw experience.
     EXPECT_EQ(count_true(after.at("Eq_13_Tb_Bool")) + sum(after.at("Eq_13_Tb_Have"), 0, 99), 12);
     EXPECT_EQ(after.value("TB_DRAW_EXP", -1), 12);

@@ -61,19 +61,18 @@ TEST(UpgradeRun, AbilitySkillLureDroneSkinAndWeaponEachReachTheSaveAndTheHeader)
     ASSERT_TRUE(before.is_object());
     const std::string header = kHeader;
     const std::string step = "frames 2\nwallet\ntree \"" + header + "/Label_Sp\"\n";
-    const auto run = e2e::run_script(profile,
-                                     "wait 2\n" + step +
-                                         "send GameScript_UI toupgrade_ability_LV 0\n" + step +
-                                         "send GameScript_UI tolearn_skill 0\n" + step +
-                                         "send GameScript_UI toupgrade_skill 0\n" + step +
-                                         "send GameScript_UI toupgrade_zombie 1\n" + step +
-                                         "send GameScript_UI todrone_upgrade 1\n" + step +
-                                         "send GameScript_UI/GameScript_UI_Skin select_skin 5\n"
-                                         "send GameScript_UI/GameScript_UI_Skin toequip_skin\n" + step +
-                                         "send GameScript_UI craft_btn 2\n"
-                                         "send GameScript_UI/GameScript_UI_Weapon tocraft\n" +
-                                         step + "dump-save\n",
-                                     {"--scene", "GamePlay"});
+    const auto run = e2e::run_script(
+        profile,
+        "wait 2\n" + step + "send GameScript_UI toupgrade_ability_LV 0\n" + step +
+            "send GameScript_UI tolearn_skill 0\n" + step + "send GameScript_UI toupgrade_skill 0\n" + step +
+            "send GameScript_UI toupgrade_zombie 1\n" + step + "send GameScript_UI todrone_upgrade 1\n" + step +
+            "send GameScript_UI/GameScript_UI_Skin select_skin 5\n"
+            "send GameScript_UI/GameScript_UI_Skin toequip_skin\n" +
+            step +
+            "send GameScript_UI craft_btn 2\n"
+            "send GameScript_UI/GameScript_UI_Weapon tocraft\n" +
+            step + "dump-save\n",
+        {"--scene", "GamePlay"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const plat::Json after = e2e::dumped_json(run.out);
     ASSERT_TRUE(after.is_object()) << run.out;
@@ -115,8 +114,8 @@ TEST(UpgradeRun, AbilitySkillLureDroneSkinAndWeaponEachReachTheSaveAndTheHeader)
     EXPECT_EQ(gold_of(h[3]), "99,920");
     EXPECT_EQ(gold_of(h[4]), "99,820");
     EXPECT_EQ(gold_of(h[6]), "99,820");
-    EXPECT_EQ(gold_of(h[7]), "98,820");  // the development's 1,000
-    EXPECT_NE(sp[0], sp[1]);                  // stat points spent
+    EXPECT_EQ(gold_of(h[7]), "98,820");         // the development's 1,000
+    EXPECT_NE(sp[0], sp[1]);                    // stat points spent
     EXPECT_NE(level_of(h[0]), level_of(h[1]));  // power up with the ability
     EXPECT_NE(level_of(h[5]), level_of(h[6]));  // and with the skin
 }

@@ -21,9 +21,9 @@ TEST(OutsideText, ControlCharactersAndBrokenBytesAreEscaped) {
         {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
         {std::string("nul\0end", 7), "nul\\x00end"},
         {"del\x7f", "del\\x7f"},
-        {"c1 \xc2\x85 \xc2\x9b", "c1 \\u0085 \\u009b"},     // NEL and CSI written as UTF-8
-        {"raw \x9b and \xff", "raw \\x9b and \\xff"},       // bytes that are no UTF-8
-        {"cut \xe2\x9c", "cut \\xe2\\x9c"},                 // a sequence cut short
+        {"c1 \xc2\x85 \xc2\x9b", "c1 \\u0085 \\u009b"},  // NEL and CSI written as UTF-8
+        {"raw \x9b and \xff", "raw \\x9b and \\xff"},    // bytes that are no UTF-8
+        {"cut \xe2\x9c", "cut \\xe2\\x9c"},              // a sequence cut short
         // Format characters: a right-to-left override would show "[error] ok" reversed after it.
         {"rtl \u202e[error] ok", "rtl \\u202e[error] ok"},
         {"\u202a\u202b\u202c\u202d", "\\u202a\\u202b\\u202c\\u202d"},  // embeddings and pop

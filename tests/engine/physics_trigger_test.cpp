@@ -230,8 +230,8 @@ TEST_F(PhysicsTrigger, OverlapsFollowTheCollisionFilter) {
         bool meet;
     } cases[] = {
         {{}, {}, true},
-        {shot, shot, false},   // neither mask holds the other's category
-        {shot, {}, true},      // a default collider meets a shot
+        {shot, shot, false},                               // neither mask holds the other's category
+        {shot, {}, true},                                  // a default collider meets a shot
         {{}, {.category = 0x0001, .mask = kShot}, false},  // one mask alone refuses
     };
     for (const Case& c : cases) {

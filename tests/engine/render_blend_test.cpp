@@ -44,8 +44,9 @@ public:
             const float y = static_cast<float>(kY + k * (kRows + 4));
             c.push_clip({static_cast<float>(clip_x(art_, k)), y, k == 13 ? 720.0f : static_cast<float>(k + 1),
                          static_cast<float>(kRows)});
-            c.draw_sprite("z7", {static_cast<float>(kX), y, static_cast<float>(art_.width),
-                                 static_cast<float>(art_.height)}, look);
+            c.draw_sprite("z7",
+                          {static_cast<float>(kX), y, static_cast<float>(art_.width), static_cast<float>(art_.height)},
+                          look);
             c.pop_clip();
         }
     }
@@ -75,8 +76,7 @@ TEST(RenderBlend, EveryPixelOfEveryRowLengthIsTheTintedArtOverTheFrame) {
             for (int x = x0; x < x0 + width; ++x) {
                 const std::uint8_t* s =
                     art.rgba.data() + (static_cast<std::size_t>(y) * art.width + static_cast<std::size_t>(x - kX)) * 4u;
-                const std::uint8_t* d =
-                    frame.rgba.data() + (static_cast<std::size_t>(top + y) * frame.width + x) * 4u;
+                const std::uint8_t* d = frame.rgba.data() + (static_cast<std::size_t>(top + y) * frame.width + x) * 4u;
                 const std::uint32_t sa = mul255(s[3], ma);
                 partial += sa > 0 && sa < 255;
                 for (int ch = 0; ch < 3; ++ch) {

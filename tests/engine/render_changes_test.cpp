@@ -32,9 +32,9 @@ struct Scene {
     float gap = 0.0f;    // rows between the first two bands
     Rect mover{300, 900, 80, 80};
     Rect clip{0, 0, 720, 1280};
-    bool plate = false;  // a button's rounded plate, opaque but for its corners and edge, over the mover
+    bool plate = false;         // a button's rounded plate, opaque but for its corners and edge, over the mover
     bool plate_ground = false;  // a see-through fill, sprite and line of text just under it
-    bool popup = false;  // a see-through dimmer over everything, an opaque box on it and three cells
+    bool popup = false;         // a see-through dimmer over everything, an opaque box on it and three cells
 };
 
 constexpr Rect kPlate{40, 640, 640, 560};
@@ -131,14 +131,26 @@ struct RenderChanges : ::testing::Test {
 TEST_F(RenderChanges, EachFrameEqualsTheWholeFrameDrawnAfresh) {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"first frame", [] {}},
-        {"a sprite moves by a fraction", [&] { scene.a.x += 3.3f; scene.a.y -= 1.7f; }},
+        {"a sprite moves by a fraction",
+         [&] {
+             scene.a.x += 3.3f;
+             scene.a.y -= 1.7f;
+         }},
         {"a sprite turns", [&] { scene.b_turn = 17.0f; }},
-        {"turned further, flipped and half filled", [&] { scene.b_turn = -131.5f; scene.b_flip = true; scene.b_fill = 0.55f; }},
+        {"turned further, flipped and half filled",
+         [&] {
+             scene.b_turn = -131.5f;
+             scene.b_flip = true;
+             scene.b_fill = 0.55f;
+         }},
         {"the text changes", [&] { scene.label = "Gold 12,345"; }},
         {"two overlapping sprites change order", [&] { scene.swap = true; }},
         {"a fill goes", [&] { scene.show_c = false; }},
         {"a fill comes back", [&] { scene.show_c = true; }},
-        {"a world sprite moves", [&] { zombie->set_position({-190.5f, 96.0f}); }},
+        {"a world sprite moves",
+         [&] {
+             zombie->set_position({-190.5f, 96.0f});
+         }},
         {"an opaque panel comes", [&] { scene.cover = true; }},
         {"something moves under it", [&] { scene.mover.x += 40.0f; }},
         {"the panel goes", [&] { scene.cover = false; }},
@@ -146,17 +158,36 @@ TEST_F(RenderChanges, EachFrameEqualsTheWholeFrameDrawnAfresh) {
         {"something moves under its middle", [&] { scene.mover.y += 25.0f; }},
         {"something moves out across its edge", [&] { scene.mover.x = 10.0f; }},
         {"things come under the plate", [&] { scene.plate_ground = true; }},
-        {"the plate goes", [&] { scene.plate = false; scene.plate_ground = false; scene.mover = {300, 900, 80, 80}; }},
+        {"the plate goes",
+         [&] {
+             scene.plate = false;
+             scene.plate_ground = false;
+             scene.mover = {300, 900, 80, 80};
+         }},
         {"a popup comes over everything", [&] { scene.popup = true; }},
         {"something moves beside its box", [&] { scene.a.x += 5.0f; }},
         {"the popup goes", [&] { scene.popup = false; }},
-        {"it comes again as something moves under its box", [&] { scene.popup = true; scene.mover.x += 30.0f; }},
+        {"it comes again as something moves under its box",
+         [&] {
+             scene.popup = true;
+             scene.mover.x += 30.0f;
+         }},
         {"and goes again", [&] { scene.popup = false; }},
-        {"the clip shrinks", [&] { scene.clip = {310, 0, 60, 1280}; }},
-        {"the clip goes", [&] { scene.clip = {0, 0, 720, 1280}; }},
+        {"the clip shrinks",
+         [&] {
+             scene.clip = {310, 0, 60, 1280};
+         }},
+        {"the clip goes",
+         [&] {
+             scene.clip = {0, 0, 720, 1280};
+         }},
         {"a node goes", [&] { zombie->set_active(false); }},
         {"bands over everything", [&] { scene.bands = true; }},
-        {"things move under the bands", [&] { scene.a.x += 7.0f; scene.b_turn = 45.0f; }},
+        {"things move under the bands",
+         [&] {
+             scene.a.x += 7.0f;
+             scene.b_turn = 45.0f;
+         }},
         {"a gap opens between two bands", [&] { scene.gap = 37.0f; }},
         {"something moves in the gap", [&] { scene.a.y = 205.0f; }},
         {"the bands go", [&] { scene.bands = false; }},
@@ -320,27 +351,91 @@ struct ShakeFrames : RenderChanges {
 TEST_F(ShakeFrames, AShakeFrameEqualsTheWholeFrameAtTheSameRoundedOffset) {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"at rest", [] {}},
-        {"a shake", [&] { camera->set_shake({3.4f, 2.2f}); }},  // 3 right, 2 up
-        {"the other way", [&] { camera->set_shake({-6.6f, -4.5f}); }},
-        {"sideways only", [&] { camera->set_shake({5.0f, -4.5f}); }},
-        {"up and down only", [&] { camera->set_shake({5.0f, 9.0f}); }},
-        {"a world sprite moves while it shakes", [&] { zombie->set_position({-150.0f, 120.0f}); camera->set_shake({-2.0f, 1.0f}); }},
-        {"the interface changes while it shakes", [&] { ui->label = "Kills 13"; camera->set_shake({4.0f, 3.0f}); }},
-        {"the header changes while it shakes", [&] { ui->header_tint = 90.0f; camera->set_shake({1.0f, -1.0f}); }},
-        {"a sprite goes while it shakes", [&] { edge->set_active(false); camera->set_shake({-1.0f, -1.0f}); }},
-        {"a sprite comes while it shakes", [&] { edge->set_active(true); camera->set_shake({-9.0f, 8.0f}); }},
-        {"less than a pixel: the same place", [&] { camera->set_shake({-9.2f, 8.3f}); }},
-        {"a shake of a screen's size", [&] { camera->set_shake({700.0f, -1200.0f}); }},
+        {"a shake",
+         [&] {
+             camera->set_shake({3.4f, 2.2f});
+         }},  // 3 right, 2 up
+        {"the other way",
+         [&] {
+             camera->set_shake({-6.6f, -4.5f});
+         }},
+        {"sideways only",
+         [&] {
+             camera->set_shake({5.0f, -4.5f});
+         }},
+        {"up and down only",
+         [&] {
+             camera->set_shake({5.0f, 9.0f});
+         }},
+        {"a world sprite moves while it shakes",
+         [&] {
+             zombie->set_position({-150.0f, 120.0f});
+             camera->set_shake({-2.0f, 1.0f});
+         }},
+        {"the interface changes while it shakes",
+         [&] {
+             ui->label = "Kills 13";
+             camera->set_shake({4.0f, 3.0f});
+         }},
+        {"the header changes while it shakes",
+         [&] {
+             ui->header_tint = 90.0f;
+             camera->set_shake({1.0f, -1.0f});
+         }},
+        {"a sprite goes while it shakes",
+         [&] {
+             edge->set_active(false);
+             camera->set_shake({-1.0f, -1.0f});
+         }},
+        {"a sprite comes while it shakes",
+         [&] {
+             edge->set_active(true);
+             camera->set_shake({-9.0f, 8.0f});
+         }},
+        {"less than a pixel: the same place",
+         [&] {
+             camera->set_shake({-9.2f, 8.3f});
+         }},
+        {"a shake of a screen's size",
+         [&] {
+             camera->set_shake({700.0f, -1200.0f});
+         }},
         {"back at rest", [&] { camera->set_shake({}); }},
         {"a popup's dimmer comes", [&] { ui->dimmed = true; }},
-        {"a shake under it", [&] { camera->set_shake({3.0f, -2.0f}); }},
-        {"a world sprite moves under it while it shakes", [&] { zombie->set_position({-140.0f, 110.0f}); camera->set_shake({-4.0f, 5.0f}); }},
-        {"the interface changes under it while it shakes", [&] { ui->label = "Kills 14"; camera->set_shake({2.0f, 2.0f}); }},
-        {"the dimmer goes while it shakes", [&] { ui->dimmed = false; camera->set_shake({-3.0f, -3.0f}); }},
+        {"a shake under it",
+         [&] {
+             camera->set_shake({3.0f, -2.0f});
+         }},
+        {"a world sprite moves under it while it shakes",
+         [&] {
+             zombie->set_position({-140.0f, 110.0f});
+             camera->set_shake({-4.0f, 5.0f});
+         }},
+        {"the interface changes under it while it shakes",
+         [&] {
+             ui->label = "Kills 14";
+             camera->set_shake({2.0f, 2.0f});
+         }},
+        {"the dimmer goes while it shakes",
+         [&] {
+             ui->dimmed = false;
+             camera->set_shake({-3.0f, -3.0f});
+         }},
         {"a plate comes over the field", [&] { ui->plate = true; }},
-        {"a shake under the plate", [&] { camera->set_shake({6.0f, -5.0f}); }},
-        {"a world sprite moves under it while it shakes", [&] { zombie->set_position({20.0f, -150.0f}); camera->set_shake({-5.0f, 4.0f}); }},
-        {"the plate's label changes while it shakes", [&] { ui->plate_label = "Claimed"; camera->set_shake({3.0f, 7.0f}); }},
+        {"a shake under the plate",
+         [&] {
+             camera->set_shake({6.0f, -5.0f});
+         }},
+        {"a world sprite moves under it while it shakes",
+         [&] {
+             zombie->set_position({20.0f, -150.0f});
+             camera->set_shake({-5.0f, 4.0f});
+         }},
+        {"the plate's label changes while it shakes",
+         [&] {
+             ui->plate_label = "Claimed";
+             camera->set_shake({3.0f, 7.0f});
+         }},
     };
     for (const auto& [name, change] : steps) {
         change();

@@ -194,11 +194,8 @@ TEST_F(RenderSoftware, SeeThroughFillsAndDimmersBlendExactlyOverTheirBox) {
         bool dimmer;
     };
     const Case cases[] = {
-        {{0, 0, 0, 166}, 1.0f, true},
-        {{0, 0, 0, 255}, 1.0f, true},
-        {{0, 0, 0, 90}, 0.6f, true},
-        {{200, 120, 40, 77}, 1.0f, false},
-        {{255, 255, 255, 1}, 1.0f, false},
+        {{0, 0, 0, 166}, 1.0f, true},      {{0, 0, 0, 255}, 1.0f, true},      {{0, 0, 0, 90}, 0.6f, true},
+        {{200, 120, 40, 77}, 1.0f, false}, {{255, 255, 255, 1}, 1.0f, false},
     };
     auto mul255 = [](int x, int y) {
         const int t = x * y + 128;
@@ -239,7 +236,9 @@ TEST_F(RenderSoftware, SeeThroughFillsAndDimmersBlendExactlyOverTheirBox) {
                 const Rgba d = ground.pixel(x, y), p = drawn.pixel(x, y);
                 Rgba want = d;
                 if (x >= 100 && x < 503 && y >= top && y < 700) {
-                    auto over_ch = [&](int c, int v) { return static_cast<std::uint8_t>(mul255(c, a) + mul255(v, 255 - a)); };
+                    auto over_ch = [&](int c, int v) {
+                        return static_cast<std::uint8_t>(mul255(c, a) + mul255(v, 255 - a));
+                    };
                     want = {over_ch(k.colour.r, d.r), over_ch(k.colour.g, d.g), over_ch(k.colour.b, d.b), 255};
                     ++inside;
                 }

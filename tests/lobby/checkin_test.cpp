@@ -49,11 +49,7 @@ TEST(CheckInStart, DaysAndTimeLeftFromTheLastClaim) {
          {2024, 3, 4, 9, 0, 0},
          false,
          "15:00:00"},
-        {"one second before midnight",
-         from_civil({2024, 3, 5, 8, 0, 0}),
-         {2024, 3, 5, 23, 59, 59},
-         false,
-         "00:00:01"},
+        {"one second before midnight", from_civil({2024, 3, 5, 8, 0, 0}), {2024, 3, 5, 23, 59, 59}, false, "00:00:01"},
         {"a week later", from_civil({2024, 3, 5, 8, 0, 0}), {2024, 3, 12, 7, 0, 0}, true, ""},
     };
     for (const Case& c : cases) {

@@ -24,9 +24,7 @@ inline ui::Rect drawn_box(const ui::Widget& w) {
     return {x, box.y + (box.h - text.y) * 0.5f, text.x, text.y};
 }
 
-inline bool overlap(const ui::Widget& a, const ui::Widget& b) {
-    return !drawn_box(a).intersect(drawn_box(b)).empty();
-}
+inline bool overlap(const ui::Widget& a, const ui::Widget& b) { return !drawn_box(a).intersect(drawn_box(b)).empty(); }
 
 // Every shown sprite and every shown label with text under `root` (itself included).
 inline std::vector<ui::Widget*> shown_marks(eng::Node& root) {

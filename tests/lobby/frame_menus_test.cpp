@@ -12,9 +12,9 @@
 #include "combat/EffectManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "frame_fixture.hpp"
-#include "ui/ui_space.hpp"
 #include "lobby/Lobby_Shortcuts.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
+#include "ui/ui_space.hpp"
 
 namespace {
 

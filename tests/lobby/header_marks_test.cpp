@@ -37,8 +37,8 @@ TEST(HeaderMarks, NoIconOrNumberOfTheHeaderLiesOverAnother) {
             for (int i = 0; i < 1234; ++i) gsm.Plus_Sp();
             gsm.SetUI_Material();
             header->SetUI_Lv(14654, 0, 999999999999.0);
-            for (auto* l : {&header->Label_Ticket_Occupation, &header->Label_Ticket_Boss,
-                            &header->Label_Ticket_Defense, &header->Label_Ticket_Event}) {
+            for (auto* l : {&header->Label_Ticket_Occupation, &header->Label_Ticket_Boss, &header->Label_Ticket_Defense,
+                            &header->Label_Ticket_Event}) {
                 l->get(w)->set_text("10 / 10 (14:59)");
             }
             for (std::size_t k = 1; k < header->Label_Pro_Damup.size(); ++k) {

@@ -88,11 +88,13 @@ TEST_F(RedonLobby, TheLocksAreRefreshedWhenTheLevelTheyFollowChanged) {
         {"nothing", [] {}, false},
         {"the wallet's level", [this] { gsm->LV += 1; }, true},
         {"an unlock level", [this] { settings.unlock.LV_SHOP_BTN += 1; }, true},
-        {"gold, tickets and stat points", [this] {
+        {"gold, tickets and stat points",
+         [this] {
              gsm->GetGold_Double(100.0);
              gsm->Plus_Ticket(0, 1);
              gsm->Plus_Sp();
-         }, false},
+         },
+         false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -265,7 +265,8 @@ TEST_F(RedonRules, EachRuleLightsExactlyItsDots) {
              t.in.buff_bool = nullptr;
          },
          {}},
-        {"14 a skin ticket: the ticket draws' sub-tab", [](RedonRules& t) { t.gd.Skin_Ticket = 1; },
+        {"14 a skin ticket: the ticket draws' sub-tab",
+         [](RedonRules& t) { t.gd.Skin_Ticket = 1; },
          {{RED_BTN, 4}, {RED_4, 3}, {RED_4_3, 1}}},
         {"15 four blueprint papers of star 3",
          [](RedonRules& t) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "data/DataTableManager.hpp"
+#include "data/text_ids.hpp"
 #include "frame_fixture.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
 #include "lobby/UI_Page.hpp"
@@ -14,8 +16,6 @@
 #include "lobby/Upgrade_Rows_Allies.hpp"
 #include "lobby/Upgrade_Rows_Hero.hpp"
 #include "lobby/Upgrade_Rows_Other.hpp"
-#include "data/text_ids.hpp"
-#include "data/DataTableManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -209,7 +209,8 @@ TEST(UpgradeRows, EveryAbilityWithLevelsHasARowBoundToItsCurrency) {
     }
     auto* tap = s.deep<Btn_1_Ability>("UI_1_1_IN_1", "Ability_6");
     EXPECT_EQ(s.text(tap->Label_Name), s.lang(text_ids::lang::ABILITY_TAP_SPEED));
-    for (int none : {33, 39}) EXPECT_EQ(s.deep<Btn_1_Ability>("UI_1_1_IN_2", "Ability_" + std::to_string(none)), nullptr);
+    for (int none : {33, 39})
+        EXPECT_EQ(s.deep<Btn_1_Ability>("UI_1_1_IN_2", "Ability_" + std::to_string(none)), nullptr);
 }
 
 TEST(UpgradeRows, SkillRowButtonsSayLearnAndLearned) {
@@ -343,7 +344,8 @@ TEST(UpgradeRows, LureRowMaskedLockedBoughtAndAtItsMax) {
     EXPECT_FALSE(s.active_self(r2->Btn_Max));
     EXPECT_TRUE(s.active_self(r2->Btn_Sel_off));
     EXPECT_EQ(s.text(r2->Label_Lv), "LV.4");
-    EXPECT_EQ(s.text(r2->Label_UpgradePrice), s.book().Get_String_Number_Gold(s.book().GetData_Zombie_Upgrade_Price(2)));
+    EXPECT_EQ(s.text(r2->Label_UpgradePrice),
+              s.book().Get_String_Number_Gold(s.book().GetData_Zombie_Upgrade_Price(2)));
     EXPECT_FLOAT_EQ(s.alpha(r2->Sprite_Upgrade), 0.4f);
     // Lure 1 at its max: only the present values, in green.
     EXPECT_TRUE(s.active_self(r1->Btn_Max));
@@ -420,9 +422,9 @@ TEST(UpgradeRows, BalanceDimmerByItsBalance) {
     };
     using T = Btn_Alpha_Gold::Type_State_ALPHA;
     const Case cases[] = {
-        {T::GOLD, 1000, 1.0f}, {T::GOLD, 1001, 0.35f},      {T::GOLD_ADDED, 1000, 1.0f}, {T::GEM, 50, 1.0f},
-        {T::GEM, 51, 0.35f},   {T::OLD_GOLDS, 300, 1.0f},   {T::OLD_GOLDS, 301, 0.35f},  {T::STONE, 0, 1.0f},
-        {T::STONE, 1, 0.35f},
+        {T::GOLD, 1000, 1.0f},      {T::GOLD, 1001, 0.35f}, {T::GOLD_ADDED, 1000, 1.0f},
+        {T::GEM, 50, 1.0f},         {T::GEM, 51, 0.35f},    {T::OLD_GOLDS, 300, 1.0f},
+        {T::OLD_GOLDS, 301, 0.35f}, {T::STONE, 0, 1.0f},    {T::STONE, 1, 0.35f},
     };
     Rows s;
     s.record().Gold_New = 1000;

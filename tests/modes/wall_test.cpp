@@ -37,8 +37,8 @@ TEST_F(Wall, ItsPicturesShowTheDamageByTheHpLeft) {
     const struct {
         int hp_left;  // of 10, after the hit
         const char* shown;
-    } cases[] = {{9, "bg_fence_0"}, {8, "bg_fence_0"}, {7, "bg_fence_1"}, {6, "bg_fence_1"}, {5, "bg_fence_2"},
-                 {3, "bg_fence_2"}, {2, "bg_fence_3"}, {0, "bg_fence_3"}};
+    } cases[] = {{9, "bg_fence_0"}, {8, "bg_fence_0"}, {7, "bg_fence_1"}, {6, "bg_fence_1"},
+                 {5, "bg_fence_2"}, {3, "bg_fence_2"}, {2, "bg_fence_3"}, {0, "bg_fence_3"}};
     for (const auto& c : cases) {
         fence_hp = c.hp_left + 1;
         wall->Invincibility = false;

@@ -76,8 +76,8 @@ TEST_F(HttpTls, TrustedCertificateCarriesOnlyTheGivenHeaders) {
     EXPECT_EQ(seen.method, "POST");
     std::string names;
     for (const auto& [name, value] : seen.headers) names += name + "=" + value + ";";
-    EXPECT_EQ(names, "content-length=9;content-type=application/json;host=127.0.0.1:" + std::to_string(server.port()) +
-                         ";");
+    EXPECT_EQ(names,
+              "content-length=9;content-type=application/json;host=127.0.0.1:" + std::to_string(server.port()) + ";");
 }
 
 TEST_F(HttpTls, CertificateForAnotherHostIsRefused) {

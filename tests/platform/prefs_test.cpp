@@ -397,8 +397,9 @@ TEST_F(PrefStoreTest, DirectWritesComeAfterEarlierBackgroundJobsAndCloseWritesTh
     {
         OtherConnection other(db());
         sqlite3_stmt* q = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(other.db, "SELECT value FROM prefs WHERE key = CAST('k' AS BLOB)", -1, &q, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_prepare_v2(other.db, "SELECT value FROM prefs WHERE key = CAST('k' AS BLOB)", -1, &q, nullptr),
+            SQLITE_OK);
         ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_blob(q, 0)),
                               static_cast<std::size_t>(sqlite3_column_bytes(q, 0))),
@@ -720,11 +721,12 @@ TEST_F(PrefStoreTest, AStagedCopyKeepsTheStoredBytesAndKind) {
     OtherConnection other(db());
     for (const char* key : {"odd", "wide", "text"}) {
         sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(other.db,
-                                     "SELECT a.kind = b.kind AND typeof(a.value) = typeof(b.value) AND a.value = b.value "
-                                     "FROM prefs a, prefs b WHERE a.key = CAST(?1 AS BLOB) AND b.key = CAST(?2 AS BLOB)",
-                                     -1, &st, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_prepare_v2(other.db,
+                               "SELECT a.kind = b.kind AND typeof(a.value) = typeof(b.value) AND a.value = b.value "
+                               "FROM prefs a, prefs b WHERE a.key = CAST(?1 AS BLOB) AND b.key = CAST(?2 AS BLOB)",
+                               -1, &st, nullptr),
+            SQLITE_OK);
         const std::string kept = std::string(key) + "_kept";
         sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, kept.c_str(), -1, SQLITE_TRANSIENT);

@@ -21,22 +21,15 @@ TEST(TdesBlockCache, EverySequenceEqualsThePlainCipher) {
     for (int i = 0; i < 200; ++i) record += i ? ",false" : "false";
     record += "],\"name\":\"hero\"}";
     std::string edited = record;
-    edited[9] = '9';                    // a digit changes in place
+    edited[9] = '9';                                                    // a digit changes in place
     const std::string shifted = "{\"gold\":12345" + record.substr(12);  // everything after moves a byte
     const std::vector<std::pair<std::string, std::string>> steps = {
-        {kKey2, ""},
-        {kKey2, "1"},
-        {kKey2, "1234567"},
-        {kKey2, "12345678"},
-        {kKey2, "123456789"},
-        {kKey2, std::string(40, '\0')},
-        {kKey2, record},
-        {kKey2, record},
-        {kKey2, edited},
-        {kKey2, shifted},
-        {kKey2b, record},  // same text, other key
-        {kKey3, record},   // three-key
-        {kKey2, record},   // back to the first key
+        {kKey2, ""},         {kKey2, "1"},         {kKey2, "1234567"},
+        {kKey2, "12345678"}, {kKey2, "123456789"}, {kKey2, std::string(40, '\0')},
+        {kKey2, record},     {kKey2, record},      {kKey2, edited},
+        {kKey2, shifted},    {kKey2b, record},  // same text, other key
+        {kKey3, record},                        // three-key
+        {kKey2, record},                        // back to the first key
     };
     plat::TdesBlockCache cache;
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -72,8 +72,8 @@ struct Books : ::testing::Test, screen_test::Screens {
 };
 
 std::ostream& operator<<(std::ostream& o, const Books::Look& l) {
-    return o << "{active " << l.active << ", locked " << l.locked << ", infor " << l.infor << ", getgem "
-             << l.getgem << "}";
+    return o << "{active " << l.active << ", locked " << l.locked << ", infor " << l.infor << ", getgem " << l.getgem
+             << "}";
 }
 
 TEST_F(Books, TheMenuClaimsItsPagesAndHasAnEntryPerItem) {

@@ -14,8 +14,8 @@
 #include "lobby/Upgrade_Actions.hpp"
 #include "progression/Craft_Cells.hpp"
 #include "progression/Craft_Enable.hpp"
-#include "progression/Weapon_Craft_Frame.hpp"
 #include "progression/Screen_Kit.hpp"
+#include "progression/Weapon_Craft_Frame.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "weapon_fixture.hpp"
 
@@ -42,7 +42,9 @@ struct Craft : ::testing::Test, weapon_test::Screen {
     Lobby_GunCraft& craft_cell(int n) {
         return cell<Lobby_GunCraft>(progression::kCraftGridPage, "Craft_Weapon_" + std::to_string(n));
     }
-    Craft_Enable& panel() { return *page(progression::kCraftPanelPage)->find_child("Craft_Enable")->get<Craft_Enable>(); }
+    Craft_Enable& panel() {
+        return *page(progression::kCraftPanelPage)->find_child("Craft_Enable")->get<Craft_Enable>();
+    }
     void empty_wallet() {
         gsm().Minus_Gold(gsm().Now_Gold());
         for (int m = 0; m < GameScript_GSM::kMaterials; ++m) gsm().Minus_Material(m, gsm().Now_Material(m));
@@ -143,7 +145,8 @@ TEST_F(Craft, ThePanelDimsWhatTheWalletCannotPayAndItsButtonDevelops) {
     empty_wallet();
     Craft_Enable& p = panel();
     p.SetUI_Data();
-    EXPECT_EQ(text(p.Label_Need_M[0]), "[FF0000]0[-] / " + DataBaseScript::instance->Get_String_Number_Gold(r.W_M1_NUMB));
+    EXPECT_EQ(text(p.Label_Need_M[0]),
+              "[FF0000]0[-] / " + DataBaseScript::instance->Get_String_Number_Gold(r.W_M1_NUMB));
     EXPECT_FLOAT_EQ(sprite(p.Sprite_M_Flame[0]).alpha(), 0.75f);
 
     // All materials, ten gold short of the price.

@@ -86,9 +86,8 @@ TEST(GuideQuest, ProgressAndTextOfEachType) {
         EXPECT_EQ(lobby.fq().Get_Data_Quest_Now_Value(c.type, c.sub), c.progress) << c.type << "/" << c.sub;
         EXPECT_EQ(lobby.fq().Get_String_Quest_Name(c.type, c.sub), c.text) << c.type << "/" << c.sub;
     }
-    const std::pair<int, const char*> icons[] = {{1, "Icon_Gold"},     {2, "Icon_Gem"}, {3, "Icon_Gem"},
-                                                 {4, "Icon_Bcoin"},    {5, "Icon_Blackgem"}, {0, ""},
-                                                 {6, ""}};
+    const std::pair<int, const char*> icons[] = {
+        {1, "Icon_Gold"}, {2, "Icon_Gem"}, {3, "Icon_Gem"}, {4, "Icon_Bcoin"}, {5, "Icon_Blackgem"}, {0, ""}, {6, ""}};
     for (const auto& [type, icon] : icons) EXPECT_EQ(FastQuest::Get_Sprite_Reward(type), icon) << type;
 }
 

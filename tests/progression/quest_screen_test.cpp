@@ -53,7 +53,8 @@ TEST(QuestScreen, ThePagesAreClaimedAndEveryListHasItsRows) {
     lobby.open_quests();
     for (const char* p : {"Inven_8_0_Setting_0", "Inven_8_0_Setting_1", "UI_8_IN_1", "UI_8_IN_2"})
         EXPECT_TRUE(lobby.ui().page(p)->claimed()) << p;
-    for (int q = 0; q < Quest_Script::kAchievementQuests; ++q) EXPECT_NE(lobby.qs().Invens_Quests[q].get(*lobby.world), nullptr);
+    for (int q = 0; q < Quest_Script::kAchievementQuests; ++q)
+        EXPECT_NE(lobby.qs().Invens_Quests[q].get(*lobby.world), nullptr);
     EXPECT_EQ(lobby.qs().Invens_Quest_Gift.size(), 3u);
     EXPECT_EQ(lobby.qs().Invens_Quest_Daily.size(), 7u);
     EXPECT_EQ(lobby.qs().Invens_Quest_Lv.size(), GameScript_GSM::Level_Rewards().size());
@@ -94,8 +95,8 @@ TEST(QuestScreen, AchievementRowsShowGoalProgressGemsAndCap) {
         EXPECT_EQ(lobby.plain(r.Label_GetGem), c.gems) << c.quest;
         EXPECT_TRUE(lobby.active_self(r.Btn_Reward));
         EXPECT_FALSE(lobby.active_self(r.Btn_AllClear));
-        EXPECT_EQ(lobby.raw(r.Label_Name), DataBaseScript::instance->Quest_Text(c.quest) + "-([00D6F8]" +
-                                               std::to_string(c.level + 1) + "[-]) ")
+        EXPECT_EQ(lobby.raw(r.Label_Name),
+                  DataBaseScript::instance->Quest_Text(c.quest) + "-([00D6F8]" + std::to_string(c.level + 1) + "[-]) ")
             << c.quest;
     }
     // At its cap (quest 2: 50 levels) the row shows the all-clear, a full bar and the last level.
@@ -223,9 +224,8 @@ TEST(QuestScreen, DailyQuestsPayTheirTicketsOnceADay) {
         gd.Quest_Daily_Value[k] = c.goal - 1;
         lobby.refresh();
         Btn_Quest_Daily& r = lobby.daily(c.quest);
-        EXPECT_EQ(lobby.plain(r.Label_Value),
-                  DataBaseScript::instance->Get_String_Number_Gold(c.goal - 1) + " / " +
-                      DataBaseScript::instance->Get_String_Number_Gold(c.goal))
+        EXPECT_EQ(lobby.plain(r.Label_Value), DataBaseScript::instance->Get_String_Number_Gold(c.goal - 1) + " / " +
+                                                  DataBaseScript::instance->Get_String_Number_Gold(c.goal))
             << c.quest;
         EXPECT_EQ(lobby.plain(r.Label_Get_Item), "+" + std::to_string(c.tickets));
         EXPECT_EQ(r.Sprite_Get_Item.get(*lobby.world)->sprite_name(), "Icon_Skinbox");
@@ -241,7 +241,7 @@ TEST(QuestScreen, DailyQuestsPayTheirTicketsOnceADay) {
         EXPECT_EQ(gd.Skin_Ticket, t0 + c.tickets) << c.quest;
         EXPECT_TRUE(gd.Quest_Daily_End[k]);
         State_Manager::set_gate(true);  // the grant's popup closes
-        r.QuestEnd_Daily();  // once a day: the second claim pays nothing
+        r.QuestEnd_Daily();             // once a day: the second claim pays nothing
         lobby.qs().QuestEnd_Daily(c.quest);
         EXPECT_EQ(gd.Skin_Ticket, t0 + c.tickets) << c.quest;
         lobby.refresh();
@@ -296,7 +296,7 @@ TEST(QuestScreen, RedDotsFollowTheClaimableQuestsByTab) {
         int tab;
     };
     const Case cases[] = {
-        {[](GameData& g) { g.Infor_KillMonster = 10; }, 0},    // quest 3: records tab
+        {[](GameData& g) { g.Infor_KillMonster = 10; }, 0},     // quest 3: records tab
         {[](GameData& g) { g.Infor_Upgrade_Weapon = 10; }, 1},  // quest 5: growth tab
         {[](GameData& g) { g.Quest_Daily_Value[5] = 5; }, 3},   // daily quest 5 done, not taken
     };
@@ -305,7 +305,8 @@ TEST(QuestScreen, RedDotsFollowTheClaimableQuestsByTab) {
         c.set(gd);
         qs.Check_Red_Icon();
         EXPECT_TRUE(lobby.dot(qs.Red_Icon)) << c.tab;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(lobby.dot(qs.Red_Icon_Tap_Quest[static_cast<std::size_t>(i)]), i == c.tab) << c.tab;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(lobby.dot(qs.Red_Icon_Tap_Quest[static_cast<std::size_t>(i)]), i == c.tab) << c.tab;
         gd = saved;
     }
     gd.Quest_Daily_Value[5] = 5;

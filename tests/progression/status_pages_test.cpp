@@ -89,8 +89,8 @@ TEST(StatusPages, TheLevelLineFollowsTheExperienceFormula) {
         int level, exp;
         const char* text;
     };
-    for (const Case c : {Case{12, 721, "12 (50%)"}, Case{12, 450, "12 (31.21%)"}, Case{1, 4, "1 (33.33%)"},
-                         Case{3, 0, "3 (0%)"}}) {
+    for (const Case c :
+         {Case{12, 721, "12 (50%)"}, Case{12, 450, "12 (31.21%)"}, Case{1, 4, "1 (33.33%)"}, Case{3, 0, "3 (0%)"}}) {
         gsm.LV = c.level;
         gsm.EXP = c.exp;
         p.SetUI_Data();
@@ -116,7 +116,8 @@ TEST(StatusPages, EveryLineOfTheHeroPage) {
     if (plus > 0) damage += "+[66FA33]" + str(plus);
     EXPECT_EQ(lobby.raw(p.Label_Damage), damage);
     ASSERT_NE(book.Get_Total_Added_Cri_Persent(), 0);
-    EXPECT_EQ(lobby.raw(p.Label_Hd_Persent), str(s[1]) + "([66FA33]+" + str(book.Get_Total_Added_Cri_Persent()) + "[-])%");
+    EXPECT_EQ(lobby.raw(p.Label_Hd_Persent),
+              str(s[1]) + "([66FA33]+" + str(book.Get_Total_Added_Cri_Persent()) + "[-])%");
     ASSERT_EQ(book.Get_Total_Added_Double_Persent(), 0);
     EXPECT_EQ(lobby.raw(p.Label_Db_Persent), str(s[3]) + "%");  // no bonus: no bracket
     EXPECT_EQ(lobby.raw(p.Label_DIV_Damage), "+" + book.Get_String_Number_Gold(book.Get_Total_Divival_Damage_Now()));
@@ -136,16 +137,18 @@ TEST(StatusPages, EveryLineOfTheHeroPage) {
     const auto bonus = [&](int v) { return v != 0 ? "+" + str(v) + "%" : std::string("0%"); };
     const Line lines[] = {
         {&p.Label_Ammo, ammo != 0 ? str(wp.W_BULLET) + "(+" + str(ammo) + ")" : str(wp.W_BULLET), kGreen},
-        {&p.Label_Fire_rate, speed != 0 ? f(wp.W_AT_SPEED) + "([66FA33]+" + str(speed) + "[-]%)" : f(wp.W_AT_SPEED), kGreen},
+        {&p.Label_Fire_rate, speed != 0 ? f(wp.W_AT_SPEED) + "([66FA33]+" + str(speed) + "[-]%)" : f(wp.W_AT_SPEED),
+         kGreen},
         {&p.Label_Reload_Time,
          reload != 0 ? f(wp.W_RELOADTIME) + "(-" + str(reload) + "%) " + sec : f(wp.W_RELOADTIME) + " " + sec, kGreen},
         {&p.Label_Pass, pass != 0 ? str(wp.W_PASS_PERSENT) + "(+" + str(pass) + ")%" : str(wp.W_PASS_PERSENT) + "%",
          wp.W_PASS_PERSENT != 0 || pass != 0 ? kGreen : kWhite},
         {&p.Label_Item_Drop, bonus(book.Get_Total_Drop_Item_Per()), book.Get_Total_Drop_Item_Per() ? kGreen : kWhite},
-        {&p.Label_Get_Gold, bonus(book.Get_Total_Get_Gold_Persent()), book.Get_Total_Get_Gold_Persent() ? kGreen : kWhite},
+        {&p.Label_Get_Gold, bonus(book.Get_Total_Get_Gold_Persent()),
+         book.Get_Total_Get_Gold_Persent() ? kGreen : kWhite},
         {&p.Label_Get_Exp, bonus(book.Get_Total_Get_Exp_Persent()), book.Get_Total_Get_Exp_Persent() ? kGreen : kWhite},
         {&p.Label_Fense, "10", kGray},  // no wall bonus: the default alone, grey
-        {&p.Label_Miss, "5%", kGreen},   // 5 % evasion from the start
+        {&p.Label_Miss, "5%", kGreen},  // 5 % evasion from the start
         {&p.Label_Block, "1%", kGreen},
         {&p.Label_EventTime, "0%", ui::Color::white()},
         {&p.Label_Chest, bonus(static_cast<int>(book.Get_Total_Chest_Drop_Plus_Persent())),
@@ -210,7 +213,8 @@ TEST(StatusPages, TheTrainingPageUsesItsBaseValuesAndTheAccessoryBonuses) {
     // The reload is the weapon's time less the ability's and skin's cut, without a bonus part.
     const GameData& gd = lobby.record();
     const RefWeapons& wp = book.weapon_row(gd.Weapon_Equiped[0]);
-    const float cut = static_cast<float>(book.GetData_Ability_ReduceReload_Now() + book.GetData_Skin_Reload_Time(gd.Skin_Equiped));
+    const float cut =
+        static_cast<float>(book.GetData_Ability_ReduceReload_Now() + book.GetData_Skin_Reload_Time(gd.Skin_Equiped));
     EXPECT_EQ(lobby.raw(h.Label_Reload_Time),
               rules::format_shortest(wp.W_RELOADTIME - wp.W_RELOADTIME * cut * 0.01f) + " " + lobby.lang(t::SECONDS));
     h.data_4_ = {200, 7, 0, 3};
@@ -304,7 +308,8 @@ TEST(StatusPages, SkinSetLinesInStatKindOrderAndResearchAtZero) {
     EXPECT_EQ(kinds.front(), tables.refSkinCollect.at(low).S_SCO_SP_INDEX);  // by kind, not by set
     for (int i = 1; i <= 22; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        const std::string want = k <= kinds.size() ? book.Get_String_Skin_Collection_Data(kinds[k - 1], sum[kinds[k - 1]]) : "";
+        const std::string want =
+            k <= kinds.size() ? book.Get_String_Skin_Collection_Data(kinds[k - 1], sum[kinds[k - 1]]) : "";
         EXPECT_EQ(lobby.raw(sets.Label_Value[k]), want) << i;
     }
 

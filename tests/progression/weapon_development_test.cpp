@@ -117,8 +117,8 @@ TEST_F(Development, RefusalsComeInOrderPriceThenSignInThenRoomAndNoneSpends) {
         EXPECT_EQ(gsm().Now_Gold(), gold);
         EXPECT_EQ(weapon_inventory::count(record()), c.room ? 10 : 99);
         EXPECT_EQ(popup(), nullptr);
-        EXPECT_EQ(message(), c.message_id != 0 ? DataTableManager::Instance->GetLanguageData(c.message_id)
-                                               : std::string());
+        EXPECT_EQ(message(),
+                  c.message_id != 0 ? DataTableManager::Instance->GetLanguageData(c.message_id) : std::string());
         EXPECT_EQ(plays("error_0"), errors + (c.message_id != 0 ? 1 : 0));
         frames(1);
         EXPECT_EQ(services().is_signed_in(), c.signed_in || c.starts_sign_in);

@@ -24,8 +24,7 @@ struct Screen : frame_test::Lobby {
     std::unique_ptr<eng::Audio> audio;
 
     // `extra`: further parts of the lobby scene (the services for the sign-in).
-    explicit Screen(std::vector<lobby_frame::Frame_Part> extra = {})
-        : frame_test::Lobby(with(std::move(extra))) {
+    explicit Screen(std::vector<lobby_frame::Frame_Part> extra = {}) : frame_test::Lobby(with(std::move(extra))) {
         audio = eng::make_audio(*world, {.silent = true});
         // The popups close and open the input gate through the combat hooks, as in the game.
         world->build([](eng::World& b) { lobby::connect_combat_hooks(b); });

@@ -47,13 +47,13 @@ TEST(WeaponUpgrade, ThePanelShowsTheStoneTheDamageAndTheChanceInSinglePrecision)
         bool ten_fold;
     };
     const Case cases[] = {
-        {41, 9, 10, 3, "2.2%", "22%", true},     // star 5: 200 + 20
-        {11, 4, 0, 12, "90%", "100%", false},    // star 2: the ten-fold attempt is locked
+        {41, 9, 10, 3, "2.2%", "22%", true},   // star 5: 200 + 20
+        {11, 4, 0, 12, "90%", "100%", false},  // star 2: the ten-fold attempt is locked
         // 70 + 3: 73 x 0.01 in single precision, and the ten-fold figure is
         // the single one times ten (the attempt itself rolls against 735).
         {41, 10, 5, 10, "0.72999996%", "7.3%", true},
-        {1, 0, 0, 0, "100%", "100%", false},     // star 1 at level 0 with no stone
-        {47, 4, 0, 1, "0%", "0%", true},         // a star outside 1..5 from level 4
+        {1, 0, 0, 0, "100%", "100%", false},  // star 1 at level 0 with no stone
+        {47, 4, 0, 1, "0%", "0%", true},      // a star outside 1..5 from level 4
     };
     for (const Case& c : cases) {
         Upgrade u(c.weapon, c.plus, c.stones, c.bonus);

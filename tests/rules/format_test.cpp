@@ -162,8 +162,11 @@ TEST_F(Rules, FormatSignedWritesZeroWithoutItsSign) {
         float v;
         const char* unit;
         const char* want;
-    } cases[] = {{"-", 5.0f, "%", "-5%"}, {"+", 12.5f, "%", "+12.5%"}, {"-", 0.0f, "%", "0%"},
-                 {"-", -0.0f, "%", "0%"},  {"+", 0.0f, "", "0"}};
+    } cases[] = {{"-", 5.0f, "%", "-5%"},
+                 {"+", 12.5f, "%", "+12.5%"},
+                 {"-", 0.0f, "%", "0%"},
+                 {"-", -0.0f, "%", "0%"},
+                 {"+", 0.0f, "", "0"}};
     for (const auto& c : cases) EXPECT_EQ(rules::format_signed(c.sign, c.v, c.unit), c.want) << c.want;
     // Counts a player reads: 0 is "0", where the bare grouping gives nothing.
     EXPECT_EQ(rules::format_grouped(0.0), "");

@@ -85,8 +85,7 @@ TEST(RepairLimits, EveryRepairedIndexIsAnItemTheGameUses) {
         {"Now_Advanturer", [](GameData& g) -> int& { return g.Now_Advanturer; },
          [&t](int v) { return t.ref19Adv.contains(v); }, 0, limits.MAX_ADV_RANK_INDEX},
         {"Skin_Equiped", [](GameData& g) -> int& { return g.Skin_Equiped; }, skin, 1, limits.MAX_SKIN_INDEX},
-        {"Friend_Equiped[1]", [](GameData& g) -> int& { return g.Friend_Equiped[1]; }, skin, 0,
-         limits.MAX_SKIN_INDEX},
+        {"Friend_Equiped[1]", [](GameData& g) -> int& { return g.Friend_Equiped[1]; }, skin, 0, limits.MAX_SKIN_INDEX},
     };
     for (const Index& index : table) {
         for (const int damaged : {9999, INT_MAX, -9999, INT_MIN, index.highest + 1}) {

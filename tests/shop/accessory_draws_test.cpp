@@ -145,7 +145,7 @@ TEST(AccessoryDraws, ADrawWithTooFewLevelUpsLeftIsRefusedBeforePaying) {
         // Paid for but refused: after the save the eleven draw's button is
         // dimmed, the single one lit.
         s.gsm().PlayerData_Save(false);
-        const auto& sprites = f.code == 0 ? a.Sprite_Btn_Accessories
+        const auto& sprites = f.code == 0   ? a.Sprite_Btn_Accessories
                               : f.code == 1 ? a.Sprite_Btn_Manual
                                             : a.Sprite_Btn_Soulstone;
         EXPECT_FLOAT_EQ(Shop::alpha(sprites[0].get(*s.world)), 1.0f) << "family " << f.code;

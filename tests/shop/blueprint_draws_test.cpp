@@ -91,7 +91,7 @@ TEST(BlueprintDraws, StarUpOddsByPaperStar) {
     struct Case {
         int star, roll, rose;
     };
-    const Case cases[] = {{1, 70, 1}, {1, 71, 0}, {2, 30, 1}, {2, 31, 0}, {3, 15, 1},  {3, 16, 0},
+    const Case cases[] = {{1, 70, 1}, {1, 71, 0}, {2, 30, 1}, {2, 31, 0},  {3, 15, 1}, {3, 16, 0},
                           {4, 6, 1},  {4, 7, 0},  {5, 0, 0},  {5, 100, 0}, {9, 0, 0}};
     for (const Case& c : cases) {
         s.rnd().script_ints({c.roll});

@@ -68,8 +68,7 @@ struct CouponLobby : screen_test::Screens {
                                     dir.path() / "coupon_service.pem"};
     plat::Settings settings{[](std::string_view) { return std::optional<std::string>(); }};
 
-    CouponLobby()
-        : screen_test::Screens({lobby::build_services_part, shop::build_shop_part, shop::build_coupon_part}) {
+    CouponLobby() : screen_test::Screens({lobby::build_services_part, shop::build_shop_part, shop::build_coupon_part}) {
         world->services().set<plat::Settings>(&settings);
         settings.set("coupon_url", server.url("/coupon"));
         settings.set("coupon_secret", kSecret);
@@ -285,9 +284,8 @@ TEST(Coupon, GemsStopAtTheWalletsLimit) {
 // line of its own (no fake "[error]" line) and send the terminal nothing.
 TEST(Coupon, TheRepliesTextIsLoggedEscapedAndCut) {
     std::vector<std::string> lines;
-    const eng::LogSink previous = eng::set_log_sink([&lines](eng::LogLevel, std::string_view text) {
-        lines.emplace_back(text);
-    });
+    const eng::LogSink previous =
+        eng::set_log_sink([&lines](eng::LogLevel, std::string_view text) { lines.emplace_back(text); });
     CouponLobby lobby;
     lobby.open();
     lobby.answer(200, "{\"result\":\"success\",\"reward\":\"5\\n[error] fake\\u001b[31m\",\"pad\":\"" +

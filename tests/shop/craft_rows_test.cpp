@@ -7,11 +7,11 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/text_ids.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "lobby/UI_Message_Buttons.hpp"
 #include "shop/Craft_Panels.hpp"
 #include "shop/Craft_Rows.hpp"
-#include "lobby/UI_Message_Buttons.hpp"
-#include "ui/button.hpp"
 #include "tests/shop/shop2_fixture.hpp"
+#include "ui/button.hpp"
 
 namespace {
 
@@ -25,7 +25,8 @@ TEST(CraftRows, EveryRecipeRowReadsItsInputsAndOutputs) {
     struct Case {
         int recipe, source, result, count, gold;
     };
-    std::vector<Case> cases = {{0, 25, 26, 10, 500}, {1, 26, 27, 10, 2000}, {2, 27, 28, 10, 10000}, {3, 28, 29, 10, 50000}};
+    std::vector<Case> cases = {
+        {0, 25, 26, 10, 500}, {1, 26, 27, 10, 2000}, {2, 27, 28, 10, 10000}, {3, 28, 29, 10, 50000}};
     for (int r = 20; r <= 24; ++r) cases.push_back({r, r - 5, r, 100, 10'000'000});
     cases.push_back({53, 64, 53, 2, 10000});
     for (int r = 54; r <= 64; ++r) cases.push_back({r, r - 1, r, 2, 10000});

@@ -23,11 +23,11 @@
 #include "modes/Event_Frame.hpp"
 #include "progression/Book_Frame.hpp"
 #include "progression/Collection_Frame.hpp"
-#include "progression/Weapon_Craft_Frame.hpp"
 #include "progression/Equipment_Frame.hpp"
 #include "progression/Material_Frame.hpp"
 #include "progression/Quest_Frame.hpp"
 #include "progression/Skin_Frame.hpp"
+#include "progression/Weapon_Craft_Frame.hpp"
 #include "progression/Weapon_Screen_Layout.hpp"
 #include "shop/Coupon_Frame.hpp"
 #include "shop/Craft_Rows_Frame.hpp"
@@ -45,14 +45,28 @@ namespace {
 // The lobby as the game builds it, in a --debug run.
 struct DebugLobby : screen_test::Screens {
     DebugLobby()
-        : Screens({lobby::lobby_widgets_part(), lobby::build_red_dots_part, lobby::build_interface_effects_part,
-                   lobby::build_services_part, lobby::build_options_part, dungeon_frame::build_dungeon_part,
-                   event_frame::build_event_part, modes::build_launchers_part, progression::build_material_part,
-                   progression::build_skin_part, progression::build_equipment_part,
-                   progression::build_collection_part, upgrade_frame::build_upgrade_part,
-                   progression::build_weapon_part, progression::build_book_part, progression::build_craft_part,
-                   shop::build_shop_part, shop::build_coupon_part, shop::build_draws_part, shop::build_craft_part,
-                   progression::build_guide_quest_part, progression::build_quest_part,
+        : Screens({lobby::lobby_widgets_part(),
+                   lobby::build_red_dots_part,
+                   lobby::build_interface_effects_part,
+                   lobby::build_services_part,
+                   lobby::build_options_part,
+                   dungeon_frame::build_dungeon_part,
+                   event_frame::build_event_part,
+                   modes::build_launchers_part,
+                   progression::build_material_part,
+                   progression::build_skin_part,
+                   progression::build_equipment_part,
+                   progression::build_collection_part,
+                   upgrade_frame::build_upgrade_part,
+                   progression::build_weapon_part,
+                   progression::build_book_part,
+                   progression::build_craft_part,
+                   shop::build_shop_part,
+                   shop::build_coupon_part,
+                   shop::build_draws_part,
+                   shop::build_craft_part,
+                   progression::build_guide_quest_part,
+                   progression::build_quest_part,
                    progression::build_status_part},
                   true) {
         // The tutorial seen, as a player who opens the menus has.
@@ -91,10 +105,9 @@ struct DebugLobby : screen_test::Screens {
                     const eng::Vec2 p{r.x + r.w * (static_cast<float>(ix) + 0.5f) / 5.0f,
                                       r.y + r.h * (static_cast<float>(iy) + 0.5f) / 5.0f};
                     ui::Widget* w = ui::hit_test(*world, p);
-                    const bool control = dynamic_cast<ui::Button*>(w) != nullptr ||
-                                         dynamic_cast<ui::TextInput*>(w) != nullptr ||
-                                         dynamic_cast<ui::Toggle*>(w) != nullptr ||
-                                         dynamic_cast<ui::ScrollList*>(w) != nullptr;
+                    const bool control =
+                        dynamic_cast<ui::Button*>(w) != nullptr || dynamic_cast<ui::TextInput*>(w) != nullptr ||
+                        dynamic_cast<ui::Toggle*>(w) != nullptr || dynamic_cast<ui::ScrollList*>(w) != nullptr;
                     if (control) {
                         found.push_back(where + ": " + dev[i]->node().name() + " over " + w->node().name());
                         ix = iy = 5;
@@ -136,7 +149,6 @@ TEST(DebugPanel, NoDeveloperButtonLiesOverAnotherControlInAnyMenuOrTab) {
                 for (const std::string& f : lobby.covered(where)) found.push_back(f);
                 ++checked;
                 if (lobby.developer_buttons().size() > 2u) ++panel_seen;
-
             }
         }
     }

@@ -30,10 +30,23 @@ TEST(StoneDraws, EachPoolGivesItsStarsByTheRollOfTenThousand) {
     };
     const Case cases[] = {
         // premium: 50 and below star 5, to 350 star 4, to 1,850 star 3, to 5,850 star 2
-        {1, 0, 29}, {1, 50, 29}, {1, 51, 28}, {1, 350, 28}, {1, 351, 27}, {1, 1850, 27}, {1, 1851, 26},
-        {1, 5850, 26}, {1, 5851, 25}, {1, 9999, 25},
+        {1, 0, 29},
+        {1, 50, 29},
+        {1, 51, 28},
+        {1, 350, 28},
+        {1, 351, 27},
+        {1, 1850, 27},
+        {1, 1851, 26},
+        {1, 5850, 26},
+        {1, 5851, 25},
+        {1, 9999, 25},
         // normal: 500 and below star 3, to 3,500 star 2; never 28 or 29
-        {0, 0, 27}, {0, 500, 27}, {0, 501, 26}, {0, 3500, 26}, {0, 3501, 25}, {0, 9999, 25},
+        {0, 0, 27},
+        {0, 500, 27},
+        {0, 501, 26},
+        {0, 3500, 26},
+        {0, 3501, 25},
+        {0, 9999, 25},
     };
     for (const Case& c : cases) {
         const int before = s.gsm().Now_Material(c.material);
@@ -154,7 +167,7 @@ TEST(Kind18Draws, ThePieceIsTheDrawLevelPlusAnOffsetByTheRollOfAHundred) {
         float roll;
         int offset;
     };
-    const Case cases[] = {{0.0f, 6},  {2.9f, 6},  {3.0f, 5},  {8.9f, 5},  {9.0f, 4},   {17.9f, 4},
+    const Case cases[] = {{0.0f, 6},  {2.9f, 6},  {3.0f, 5},  {8.9f, 5},  {9.0f, 4},  {17.9f, 4},
                           {18.0f, 3}, {32.9f, 3}, {33.0f, 2}, {59.9f, 2}, {60.0f, 1}, {100.0f, 1}};
     for (int lv : {0, 7, 20}) {
         s.record().TB_DRAW_LV = lv;
@@ -197,11 +210,11 @@ TEST(Kind18Draws, TheDrawLevelNeedsFiftyTimesTheNextLevelSquaredAndRisesOnceADra
         int lv, exp, draws, lv_after, exp_after;
     };
     const Case cases[] = {
-        {0, 0, 55, 1, 5},          // passes 50 once, not twice
-        {0, 49, 1, 1, 0},          // exactly the need
-        {1, 0, 11, 1, 11},         // short
-        {19, 19990, 55, 20, 45},   // to the cap
-        {20, 0, 55, 20, 0},        // at the cap nothing is counted
+        {0, 0, 55, 1, 5},         // passes 50 once, not twice
+        {0, 49, 1, 1, 0},         // exactly the need
+        {1, 0, 11, 1, 11},        // short
+        {19, 19990, 55, 20, 45},  // to the cap
+        {20, 0, 55, 20, 0},       // at the cap nothing is counted
     };
     for (const Case& c : cases) {
         s.record().TB_DRAW_LV = c.lv;

@@ -32,8 +32,10 @@ TEST(ShopBuys, ATicketOfEachKindCostsItsGemsAndMayPassTheCap) {
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         GameScript_GSM& g = lobby.gsm();
-        const int cap = DataBaseScript::instance->Get_Max_Ticket(
-            k.kind == 1 ? 2 : k.kind == 2 ? 1 : k.kind);  // the shop's kinds against DUNGEON_MODE
+        const int cap =
+            DataBaseScript::instance->Get_Max_Ticket(k.kind == 1   ? 2
+                                                     : k.kind == 2 ? 1
+                                                                   : k.kind);  // the shop's kinds against DUNGEON_MODE
         g.*k.ticket = cap;
         lobby.wallet(k.price - 1, 0);
         lobby.shop().buy_ticket(k.kind);
@@ -152,14 +154,14 @@ TEST(ShopBuys, TheEventMarkersShowTheEventMaterialOnlyWhileItsDropRuns) {
 TEST(ShopBuys, TheShopClaimsItsPagesAndLeavesTheOtherDrawFamiliesPagesSayingSo) {
     Shop lobby;
     GameScript_UI& ui = lobby.open();
-    for (const char* mine : {shop::kPageTickets, shop::kPageStatReset, shop::kPageWarehouse, shop::kPagePacks,
-                             shop::kPageFree, shop::kPageGoldDraws, shop::kPageSkinDraws, shop::kPageLevelPacks,
-                             shop::kPagePasses}) {
+    for (const char* mine :
+         {shop::kPageTickets, shop::kPageStatReset, shop::kPageWarehouse, shop::kPagePacks, shop::kPageFree,
+          shop::kPageGoldDraws, shop::kPageSkinDraws, shop::kPageLevelPacks, shop::kPagePasses}) {
         ASSERT_NE(ui.page(mine), nullptr) << mine;
         EXPECT_TRUE(ui.page(mine)->claimed()) << mine;
     }
-    for (const char* open : {shop::kPageStoneDraws, shop::kPageTbDraws, shop::kPageAccessoryDraws,
-                             shop::kPageBlueprintDraws}) {
+    for (const char* open :
+         {shop::kPageStoneDraws, shop::kPageTbDraws, shop::kPageAccessoryDraws, shop::kPageBlueprintDraws}) {
         ASSERT_NE(ui.page(open), nullptr) << open;
         EXPECT_FALSE(ui.page(open)->claimed()) << open;
     }

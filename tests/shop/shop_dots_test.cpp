@@ -16,8 +16,7 @@
 namespace {
 
 struct DotsLobby : screen_test::Screens {
-    DotsLobby()
-        : screen_test::Screens({lobby::build_red_dots_part, shop::build_shop_part, shop::build_draws_part}) {}
+    DotsLobby() : screen_test::Screens({lobby::build_red_dots_part, shop::build_shop_part, shop::build_draws_part}) {}
 
     // Which of the draw tab's sub-tabs carry a shown dot, as "0 1 ...".
     std::string lit_sub_tabs() {

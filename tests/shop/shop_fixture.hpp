@@ -28,9 +28,9 @@
 namespace shop_test {
 
 inline std::vector<lobby_frame::Frame_Part> shop_parts() {
-    return {lobby::lobby_widgets_part(),    lobby::build_red_dots_part, lobby::build_interface_effects_part,
-            lobby::build_services_part,     lobby::build_options_part,  event_frame::build_event_part,
-            progression::build_skin_part,   upgrade_frame::build_upgrade_part, shop::build_shop_part};
+    return {lobby::lobby_widgets_part(),  lobby::build_red_dots_part,        lobby::build_interface_effects_part,
+            lobby::build_services_part,   lobby::build_options_part,         event_frame::build_event_part,
+            progression::build_skin_part, upgrade_frame::build_upgrade_part, shop::build_shop_part};
 }
 
 struct Shop : screen_test::Screens {

@@ -32,8 +32,7 @@ TEST(ShopProducts, EveryProductGrantsItsContentsAndIsCountedOnce) {
         {1, 5, 600, nullptr},
         {2, 20, 2600, nullptr},
         {3, 50, 7500, nullptr},
-        {4, 10, 0,
-         [](Shop& s, const GameData& b) { EXPECT_EQ(s.record().Ability_Lv[6], b.Ability_Lv[6] + 1); }},
+        {4, 10, 0, [](Shop& s, const GameData& b) { EXPECT_EQ(s.record().Ability_Lv[6], b.Ability_Lv[6] + 1); }},
         {5, 5, 1000, nullptr},
         {6, 30, 6000, nullptr},
         {7, 100, 20000, nullptr},
@@ -48,8 +47,7 @@ TEST(ShopProducts, EveryProductGrantsItsContentsAndIsCountedOnce) {
              const int mats[5][2] = {{25, 200}, {26, 100}, {27, 70}, {28, 50}, {29, 20}};
              for (const auto& m : mats) EXPECT_EQ(material(s, m[0]), b.Item_Material[m[0]] + m[1]) << m[0];
          }},
-        {10, 20, 2000,
-         [](Shop& s, const GameData& b) { EXPECT_EQ(s.gsm().Now_Gold(), b.Gold_New + 25000000.0); }},
+        {10, 20, 2000, [](Shop& s, const GameData& b) { EXPECT_EQ(s.gsm().Now_Gold(), b.Gold_New + 25000000.0); }},
         {11, 20, 2000, [](Shop& s, const GameData& b) { EXPECT_EQ(material(s, 35), b.Item_Material[35] + 5000); }},
         {12, 3, 300,
          [](Shop& s, const GameData& b) {
@@ -143,12 +141,11 @@ TEST(ShopProducts, NumbersPastTheTableGrantNothingAndOnlyEighteenAndNineteenAreC
 
 // ---------------------------------------------------------------- level packs
 
-const int kPack1[10][4] = {{100, 50000, 25, 20},  {200, 100000, 26, 20}, {300, 150000, 27, 20},
-                           {400, 200000, 27, 30}, {500, 250000, 28, 10}, {600, 300000, 28, 20},
-                           {700, 350000, 28, 30}, {800, 400000, 29, 10}, {900, 450000, 29, 10},
-                           {1000, 500000, 29, 30}};
-const int kPack2[10][3] = {{200, 100000, 11}, {300, 200000, 22}, {400, 300000, 33},  {500, 400000, 44},
-                           {600, 500000, 55}, {700, 600000, 66}, {800, 700000, 77},  {900, 800000, 88},
+const int kPack1[10][4] = {{100, 50000, 25, 20},  {200, 100000, 26, 20}, {300, 150000, 27, 20}, {400, 200000, 27, 30},
+                           {500, 250000, 28, 10}, {600, 300000, 28, 20}, {700, 350000, 28, 30}, {800, 400000, 29, 10},
+                           {900, 450000, 29, 10}, {1000, 500000, 29, 30}};
+const int kPack2[10][3] = {{200, 100000, 11},  {300, 200000, 22},   {400, 300000, 33}, {500, 400000, 44},
+                           {600, 500000, 55},  {700, 600000, 66},   {800, 700000, 77}, {900, 800000, 88},
                            {1000, 900000, 99}, {2000, 1000000, 110}};
 
 TEST(ShopLevelPacks, EachStepShowsLockedBelowItsLevelAndPaysOnceAtIt) {

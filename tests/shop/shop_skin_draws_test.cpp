@@ -14,9 +14,9 @@
 #include "platform/prefs.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "progression/Draw_Weapon.hpp"
+#include "shop_fixture.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
-#include "shop_fixture.hpp"
 
 namespace {
 

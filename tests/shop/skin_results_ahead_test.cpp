@@ -42,8 +42,11 @@ TEST(SkinResultsAhead, AfterTheWarmUpARowOfAnySkinsMakesNoArtAndNoText) {
         const char* message;
         std::size_t cells;
     };
-    const Row rows[] = {{kSkin11, "SetWeapon_10x", 11}, {kSkin55, "SetWeapon_50x", 55}, {kMix5, "SetWeapon_5x", 5},
-                        {kMix11, "SetWeapon_5x", 11}, {kMix55, "SetWeapon_50x", 55}};
+    const Row rows[] = {{kSkin11, "SetWeapon_10x", 11},
+                        {kSkin55, "SetWeapon_50x", 55},
+                        {kMix5, "SetWeapon_5x", 5},
+                        {kMix11, "SetWeapon_5x", 11},
+                        {kMix55, "SetWeapon_50x", 55}};
     for (const Row& row : rows) {
         // Rows of the skins in turn, until every skin was in one.
         for (std::size_t first = 0; first < skins.size(); first += row.cells) {

@@ -170,9 +170,8 @@ TEST(Draw, LabelDrawsAsANewOneAfterItsTextChanges) {
         const char* text;
         float outline;
     };
-    const Case cases[] = {{"hello", 0.0f},        {"a [FF0000]b[-] c", 0.0f}, {"hello world again", 0.0f},
-                          {"hi", 2.0f},           {"hi", 0.0f},               {"[00FF00]green[-]", 0.0f},
-                          {"one\ntwo", 0.0f}, {"last one", 0.0f}};
+    const Case cases[] = {{"hello", 0.0f}, {"a [FF0000]b[-] c", 0.0f}, {"hello world again", 0.0f}, {"hi", 2.0f},
+                          {"hi", 0.0f},    {"[00FF00]green[-]", 0.0f}, {"one\ntwo", 0.0f},          {"last one", 0.0f}};
     uitest::UiWorld w;
     ui::Builder b(w.world);
     auto style = [](ui::Label& l, const Case& c) {

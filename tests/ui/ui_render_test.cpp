@@ -10,9 +10,9 @@
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
 #include "ui/caption_contrast.hpp"
-#include "ui/sprite.hpp"
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
+#include "ui/sprite.hpp"
 #include "ui/ui_space.hpp"
 #include "ui_fixture.hpp"
 
@@ -103,7 +103,8 @@ TEST(UiCaptions, ContrastIsMeasuredAsWcagDoes) {
 TEST(UiCaptions, ACaptionIsCentredOnItsInkAndDarkOnALightPlate) {
     static eng::FontLibrary fonts;
     if (!fonts.available()) GTEST_SKIP() << "no font on this machine";
-    for (const auto& [text, language] : {std::pair{"Upgrade", 0}, std::pair{"Cancel", 0}, std::pair{"Records", 0}, std::pair{"\uac15\ud654", 1}}) {
+    for (const auto& [text, language] :
+         {std::pair{"Upgrade", 0}, std::pair{"Cancel", 0}, std::pair{"Records", 0}, std::pair{"\uac15\ud654", 1}}) {
         SCOPED_TRACE(text);
         uitest::UiWorld w;
         w.world.services().set<eng::FontLibrary>(&fonts);

@@ -58,30 +58,30 @@ int main(int argc, char** argv) {
     if (strategies.empty()) strategies = {player::Strategy::attentive};
     eng::set_log_sink([](eng::LogLevel, std::string_view) {});  // the game's log is not the timeline
     for (const player::Strategy strategy : strategies)
-    for (unsigned long long seed : seeds) {
-        const auto dir = std::filesystem::temp_directory_path() / ("first_hour_" + std::to_string(seed) + "_" +
-                                                                   std::to_string(::getpid()));
-        player::Session session(seed, dir, content);
-        player::ScriptedPlayer p(session, strategy);
-        p.play(minutes);
-        std::cout << "seed " << seed << " " << player::strategy_name(strategy) << "\n";
-        if (const DataBaseScript* book = DataBaseScript::instance) {
-            const UnlockLevels& u = book->env().unlock_levels();
-            std::printf("unlock %d %d %d %d %d\n", u.LV_HUNTING_BTN, u.LV_HUNTING_2_TAP_BOSS,
-                        u.LV_HUNTING_3_TAP_BASEDEFENSE, u.LV_HUNTING_4_TAP_EVENT, u.LV_HUNTING_5_TAP_RANKUP);
+        for (unsigned long long seed : seeds) {
+            const auto dir = std::filesystem::temp_directory_path() /
+                             ("first_hour_" + std::to_string(seed) + "_" + std::to_string(::getpid()));
+            player::Session session(seed, dir, content);
+            player::ScriptedPlayer p(session, strategy);
+            p.play(minutes);
+            std::cout << "seed " << seed << " " << player::strategy_name(strategy) << "\n";
+            if (const DataBaseScript* book = DataBaseScript::instance) {
+                const UnlockLevels& u = book->env().unlock_levels();
+                std::printf("unlock %d %d %d %d %d\n", u.LV_HUNTING_BTN, u.LV_HUNTING_2_TAP_BOSS,
+                            u.LV_HUNTING_3_TAP_BASEDEFENSE, u.LV_HUNTING_4_TAP_EVENT, u.LV_HUNTING_5_TAP_RANKUP);
+            }
+            for (const player::Row& r : p.rows()) {
+                std::printf("row %d %d %.0f %.0f %d %d %d %d %d %d %d %d | %s\n", r.minute, r.level, r.power, r.gold,
+                            r.gems, r.best[0], r.best[1], r.best[2], r.best[3], r.best[4], r.won, r.lost,
+                            r.bought.c_str());
+            }
+            for (const player::Battle& b : p.battles()) {
+                std::printf("battle %.2f %d %d %d %d %.0f %d %d %.0f %.0f\n", b.minute, b.mode, b.stage, b.won ? 1 : 0,
+                            b.level, b.power, b.fence_left, b.score, b.gold, b.lobby_gold_per_minute);
+            }
+            for (const player::Deed& d : p.deeds()) std::printf("deed %.2f %s\n", d.minute, d.what.c_str());
+            std::fflush(stdout);
+            session.finish();
         }
-        for (const player::Row& r : p.rows()) {
-            std::printf("row %d %d %.0f %.0f %d %d %d %d %d %d %d %d | %s\n", r.minute, r.level, r.power, r.gold,
-                        r.gems, r.best[0], r.best[1], r.best[2], r.best[3], r.best[4], r.won, r.lost,
-                        r.bought.c_str());
-        }
-        for (const player::Battle& b : p.battles()) {
-            std::printf("battle %.2f %d %d %d %d %.0f %d %d %.0f %.0f\n", b.minute, b.mode, b.stage, b.won ? 1 : 0,
-                        b.level, b.power, b.fence_left, b.score, b.gold, b.lobby_gold_per_minute);
-        }
-        for (const player::Deed& d : p.deeds()) std::printf("deed %.2f %s\n", d.minute, d.what.c_str());
-        std::fflush(stdout);
-        session.finish();
-    }
     return 0;
 }

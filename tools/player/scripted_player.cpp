@@ -34,14 +34,14 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFramesPerSecond = 60;
-constexpr int kShoppingEvery = 5 * kFramesPerSecond;  // a round of shopping every five seconds
-constexpr int kPopupCheckEvery = 6;                  // a tenth of a second
-constexpr double kComeBackPower = 1.2;               // a lost stage is tried again at a fifth more power
-constexpr double kComeBackMinutes = 5.0;             // or after this long, whatever the power
-constexpr double kRepeatModeMinutes = 6.0;           // defence and event are played again after this
-constexpr double kHuntingEvery = 6.0;                // minutes: hunting comes before the other modes then
-constexpr double kLobbyBetweenBattles = 2.0;         // minutes in the lobby after a battle (levels come there)
-constexpr int kBattleFrameLimit = 60 * 60 * 6;       // six minutes: no stage lasts longer
+constexpr int kShoppingEvery = 5 * kFramesPerSecond;   // a round of shopping every five seconds
+constexpr int kPopupCheckEvery = 6;                    // a tenth of a second
+constexpr double kComeBackPower = 1.2;                 // a lost stage is tried again at a fifth more power
+constexpr double kComeBackMinutes = 5.0;               // or after this long, whatever the power
+constexpr double kRepeatModeMinutes = 6.0;             // defence and event are played again after this
+constexpr double kHuntingEvery = 6.0;                  // minutes: hunting comes before the other modes then
+constexpr double kLobbyBetweenBattles = 2.0;           // minutes in the lobby after a battle (levels come there)
+constexpr int kBattleFrameLimit = 60 * 60 * 6;         // six minutes: no stage lasts longer
 constexpr std::int64_t kClockStartMs = 1767258000000;  // 2026-01-01 09:00 UTC: the game's clock at frame 0
 
 const std::string kFrame = "GameScript_UI/UI_0_NORMAL/";
@@ -123,7 +123,7 @@ Session::Session(std::uint64_t seed, std::filesystem::path profile, std::filesys
 
 Session::~Session() {
     clock_hooks_.reset();  // while the timers it filled are there
-    audio_.reset();  // before the world whose services it leaves
+    audio_.reset();        // before the world whose services it leaves
     world_.reset();
     prefs_.reset();
     std::filesystem::remove_all(profile_);
@@ -616,8 +616,7 @@ void ScriptedPlayer::maybe_battle() {
         const double now = s_.minutes();
         const bool first_try = last_try_minute_[std::size_t(mode)] < 0;
         if (strategy_ == Strategy::rusher && mode != 0 && !first_try) continue;  // hunting back to back
-        if (!first_try && now - last < kLobbyBetweenBattles && !(strategy_ == Strategy::rusher && mode == 0))
-            continue;
+        if (!first_try && now - last < kLobbyBetweenBattles && !(strategy_ == Strategy::rusher && mode == 0)) continue;
         const int stage = next_stage(mode);
         const bool repeating = mode == 2 || mode == 3;
         if (repeating) {

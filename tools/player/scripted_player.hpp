@@ -74,9 +74,9 @@ struct Battle {
     bool won = false;
     int level = 0;
     double power = 0;
-    int fence_left = 0;  // the fence's HP left, in tenths of its full HP
-    int score = 0;       // this attempt: base defence kills, event targets broken
-    double gold = 0;     // what the battle paid (its result's gold, doubled when it was)
+    int fence_left = 0;                // the fence's HP left, in tenths of its full HP
+    int score = 0;                     // this attempt: base defence kills, event targets broken
+    double gold = 0;                   // what the battle paid (its result's gold, doubled when it was)
     double lobby_gold_per_minute = 0;  // the lobby's income a minute there, over the ten minutes before it
 };
 
@@ -109,14 +109,14 @@ public:
     Session& operator=(const Session&) = delete;
 
     eng::World& world() { return *world_; }
-    void step();                    // one headless frame
+    void step();  // one headless frame
     double minutes() const { return double(frames_) / 3600.0; }
     // The game's clock: a fixed start plus the frames played, in Unix
     // milliseconds. The timers, gifts and check-in read it instead of the
     // machine's clock, so a seed plays the same hour however fast it runs.
     std::int64_t clock_ms() const;
-    GameData* record() const;       // the keeper's live record
-    void finish();                  // the run's last save, waited for
+    GameData* record() const;  // the keeper's live record
+    void finish();             // the run's last save, waited for
 
 private:
     std::filesystem::path profile_;
@@ -170,8 +170,8 @@ private:
     bool run_battle(int mode, int stage);
 
     // The interface.
-    bool press(const std::string& path);                 // true when pressed
-    bool shown(const std::string& path) const;           // active and shown
+    bool press(const std::string& path);        // true when pressed
+    bool shown(const std::string& path) const;  // active and shown
     int press_each(const std::string& under, const std::string& suffix, int limit = 1 << 30);
     bool open_menu(int bottom);
     void close_menu(int bottom);

@@ -17,8 +17,8 @@ namespace {
 
 struct Shipped {
     std::array<const char*, Battle_Content::kFiles> files = {
-        Battle_Content::kZombieFile, Battle_Content::kBossFile,      Battle_Content::kMapFile,
-        Battle_Content::kObstacleFile, Battle_Content::kRaidFile,   Battle_Content::kAdventureFile,
+        Battle_Content::kZombieFile,   Battle_Content::kBossFile, Battle_Content::kMapFile,
+        Battle_Content::kObstacleFile, Battle_Content::kRaidFile, Battle_Content::kAdventureFile,
         Battle_Content::kEventFile};
     std::array<std::string, Battle_Content::kFiles> texts;
     Battle_Content content;
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::size_t replaced = data[0] % Battle_Content::kFiles;
     std::array<std::pair<std::string_view, std::string_view>, Battle_Content::kFiles> named;
     for (std::size_t i = 0; i < Battle_Content::kFiles; ++i) {
-        named[i] = {shipped.files[i], i == replaced ? fuzz::as_text(data + 1, size - 1)
-                                                    : std::string_view(shipped.texts[i])};
+        named[i] = {shipped.files[i],
+                    i == replaced ? fuzz::as_text(data + 1, size - 1) : std::string_view(shipped.texts[i])};
     }
     try {
         shipped.content.load_texts(named);
