@@ -38,6 +38,32 @@
 
 namespace app {
 
+std::vector<lobby_frame::Frame_Part> lobby_parts() {
+    return {lobby::lobby_widgets_part(),
+            lobby::build_red_dots_part,
+            lobby::build_interface_effects_part,
+            lobby::build_services_part,
+            lobby::build_options_part,
+            dungeon_frame::build_dungeon_part,
+            event_frame::build_event_part,
+            modes::build_launchers_part,
+            progression::build_material_part,
+            progression::build_skin_part,
+            progression::build_equipment_part,
+            progression::build_collection_part,
+            upgrade_frame::build_upgrade_part,
+            progression::build_weapon_part,
+            progression::build_book_part,
+            progression::build_craft_part,
+            shop::build_shop_part,
+            shop::build_coupon_part,
+            shop::build_draws_part,
+            shop::build_craft_part,
+            progression::build_guide_quest_part,
+            progression::build_quest_part,
+            progression::build_status_part};
+}
+
 void register_scenes(eng::World& world) {
     register_demo_scene(world);
     lobby::register_startup_scenes(world);
@@ -47,29 +73,7 @@ void register_scenes(eng::World& world) {
     draw_templates::register_draw_templates(world);
     // The lobby: the battlefield with the menu frame over it (replaces the
     // placeholder). Each later subsystem adds its part of the lobby here.
-    lobby_frame::register_lobby_scene(world, {lobby::lobby_widgets_part(),
-                                              lobby::build_red_dots_part,
-                                              lobby::build_interface_effects_part,
-                                              lobby::build_services_part,
-                                              lobby::build_options_part,
-                                              dungeon_frame::build_dungeon_part,
-                                              event_frame::build_event_part,
-                                              modes::build_launchers_part,
-                                              progression::build_material_part,
-                                              progression::build_skin_part,
-                                              progression::build_equipment_part,
-                                              progression::build_collection_part,
-                                              upgrade_frame::build_upgrade_part,
-                                              progression::build_weapon_part,
-                                              progression::build_book_part,
-                                              progression::build_craft_part,
-                                              shop::build_shop_part,
-                                              shop::build_coupon_part,
-                                              shop::build_draws_part,
-                                              shop::build_craft_part,
-                                              progression::build_guide_quest_part,
-                                              progression::build_quest_part,
-                                              progression::build_status_part});
+    lobby_frame::register_lobby_scene(world, lobby_parts());
     // The battle scene, with what the enemies and the wall bring.
     modes::register_battle_scene(world, {modes::battle_actors_part()});
 }

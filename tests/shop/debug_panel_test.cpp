@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -44,31 +45,7 @@ namespace {
 
 // The lobby as the game builds it, in a --debug run.
 struct DebugLobby : screen_test::Screens {
-    DebugLobby()
-        : Screens({lobby::lobby_widgets_part(),
-                   lobby::build_red_dots_part,
-                   lobby::build_interface_effects_part,
-                   lobby::build_services_part,
-                   lobby::build_options_part,
-                   dungeon_frame::build_dungeon_part,
-                   event_frame::build_event_part,
-                   modes::build_launchers_part,
-                   progression::build_material_part,
-                   progression::build_skin_part,
-                   progression::build_equipment_part,
-                   progression::build_collection_part,
-                   upgrade_frame::build_upgrade_part,
-                   progression::build_weapon_part,
-                   progression::build_book_part,
-                   progression::build_craft_part,
-                   shop::build_shop_part,
-                   shop::build_coupon_part,
-                   shop::build_draws_part,
-                   shop::build_craft_part,
-                   progression::build_guide_quest_part,
-                   progression::build_quest_part,
-                   progression::build_status_part},
-                  true) {
+    DebugLobby() : Screens(app::lobby_parts(), true) {
         // The tutorial seen, as a player who opens the menus has.
         prefs->set_int("Tutorial", 1);
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/UI_EQ.hpp"
 #include "data/DataTableManager.hpp"
@@ -49,31 +50,7 @@
 namespace {
 
 // The binary's parts, in its order.
-std::vector<lobby_frame::Frame_Part> all_parts() {
-    return {lobby::lobby_widgets_part(),
-            lobby::build_red_dots_part,
-            lobby::build_interface_effects_part,
-            lobby::build_services_part,
-            lobby::build_options_part,
-            dungeon_frame::build_dungeon_part,
-            event_frame::build_event_part,
-            modes::build_launchers_part,
-            progression::build_material_part,
-            progression::build_skin_part,
-            progression::build_equipment_part,
-            progression::build_collection_part,
-            upgrade_frame::build_upgrade_part,
-            progression::build_weapon_part,
-            progression::build_book_part,
-            progression::build_craft_part,
-            shop::build_shop_part,
-            shop::build_coupon_part,
-            shop::build_draws_part,
-            shop::build_craft_part,
-            progression::build_guide_quest_part,
-            progression::build_quest_part,
-            progression::build_status_part};
-}
+std::vector<lobby_frame::Frame_Part> all_parts() { return app::lobby_parts(); }
 
 struct Wired : screen_test::Screens {
     Wired() : screen_test::Screens(all_parts()) {
