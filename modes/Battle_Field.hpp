@@ -9,7 +9,8 @@
 
 namespace battle_field {
 
-inline constexpr eng::Vec2 kWallPos{-1.7f, -1.05f};  // the wall's centre: where the enemies stop sets how hard a battle is
+inline constexpr eng::Vec2 kWallPos{-1.7f,
+                                    -1.05f};  // the wall's centre: where the enemies stop sets how hard a battle is
 inline constexpr eng::Vec2 kWallSize{0.4f, 6.0f};     // its hit area
 inline constexpr eng::Vec2 kEnemySpawn{3.6f, -1.6f};  // Pos_Enemy: at the right edge
 inline constexpr float kWallFrontX = kWallPos.x + kWallSize.x * 0.5f;
