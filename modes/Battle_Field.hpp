@@ -9,8 +9,9 @@
 
 namespace battle_field {
 
-inline constexpr eng::Vec2 kWallPos{-1.7f,
-                                    -1.05f};  // the wall's centre: where the enemies stop sets how hard a battle is
+// The wall's centre. Where the enemies stop sets how long a battle's waves
+// walk, and so how hard it is: the tables are tuned to it.
+inline constexpr eng::Vec2 kWallPos{-1.7f, -1.05f};
 inline constexpr eng::Vec2 kWallSize{0.4f, 6.0f};     // its hit area
 inline constexpr eng::Vec2 kEnemySpawn{3.6f, -1.6f};  // Pos_Enemy: at the right edge
 inline constexpr float kWallFrontX = kWallPos.x + kWallSize.x * 0.5f;
