@@ -22,6 +22,12 @@ public:
     NodeRef Not_Built;   // the "not built yet" line
 
     eng::Node* content() const { return Content.get(world()); }
+    // Where a screen's content starts: just above the "not built yet" line's
+    // place, which sits under the page's title; `fallback` without that line.
+    float content_top(float fallback) const {
+        const eng::Node* nb = Not_Built.get(world());
+        return nb != nullptr ? nb->local_position().y + 34.0f : fallback;
+    }
     // Hides the "not built yet" line until the handle goes. The handle may
     // outlive the page (or the world): it then does nothing.
     [[nodiscard]] eng::HookHandle claim();

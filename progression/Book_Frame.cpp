@@ -31,10 +31,7 @@ constexpr int kListDepth = 31;  // above the menu panel's backdrop (depth 30)
 constexpr float kCellW = 130.0f;
 constexpr float kCellH = 156.0f;
 
-float page_top(eng::World& w, UI_Page* page) {
-    if (eng::Node* nb = page->Not_Built.get(w)) return nb->local_position().y + 34.0f;
-    return 300.0f;
-}
+float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
 
 // A button with a caption whose sprite sits at the button's depth.
 ui::Button& small_button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
@@ -176,14 +173,14 @@ void build_book_part(eng::World& world, GameScript_UI& ui) {
     const int zombies = book != nullptr ? book->MAX_INDEX_ZOMBIE : 44;
 
     if (UI_Page* page = claim(world, ui, kWeaponBookPage, claims)) {
-        ui::Builder grid = book_grid(world, page, page_top(world, page));
+        ui::Builder grid = book_grid(world, page, page_top(page));
         for (int n = 1; n <= weapons && n < 200; ++n) {
             list->Invens_Book_Weapon.emplace_back(
                 book_cell<Lobby_GunBook>(grid, "Book_Weapon_" + std::to_string(n), n, 0, true));
         }
     }
     if (UI_Page* page = claim(world, ui, kZombieBookPage, claims)) {
-        ui::Builder grid = book_grid(world, page, page_top(world, page));
+        ui::Builder grid = book_grid(world, page, page_top(page));
         for (int n = 1; n <= zombies && n < 200; ++n) {
             list->Invens_Book_Zombie.emplace_back(
                 book_cell<Lobby_Book_Zombie>(grid, "Book_Zombie_" + std::to_string(n), n, 0, false));
@@ -194,13 +191,13 @@ void build_book_part(eng::World& world, GameScript_UI& ui) {
     for (int p = 0; p < 2; ++p) {
         UI_Page* page = claim(world, ui, kSkinBookPages[p], claims);
         if (page == nullptr) continue;
-        ui::Builder grid = book_grid(world, page, page_top(world, page));
+        ui::Builder grid = book_grid(world, page, page_top(page));
         for (int n = 1; n <= kSkinsPerBookPage; ++n) {
             list->Invens_Book_Skin.emplace_back(
                 book_cell<Lobby_Book_Skin>(grid, "Book_Skin_" + std::to_string(n), n, p * kSkinsPerBookPage, false));
         }
     }
-    if (UI_Page* page = claim(world, ui, kWeaponInfoPage, claims)) build_info_page(world, page, page_top(world, page));
+    if (UI_Page* page = claim(world, ui, kWeaponInfoPage, claims)) build_info_page(world, page, page_top(page));
 }
 
 }  // namespace progression

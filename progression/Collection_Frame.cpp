@@ -30,12 +30,7 @@ namespace collection_layout {
 
 namespace t = text_ids;
 
-float page_top(eng::World& w, UI_Page* page) {
-    if (page != nullptr) {
-        if (eng::Node* nb = page->Not_Built.get(w)) return nb->local_position().y + 34.0f;
-    }
-    return 300.0f;
-}
+float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
 
 ui::Builder row_list(eng::World& w, UI_Page& page, float top, float row_height) {
     ui::Builder b(w, page.content());
@@ -271,7 +266,7 @@ void build_collection_lists(eng::World& w, GameScript_UI& ui, Lobby_Collection& 
                 eng::log_error("collection screen: the frame has no page " + collection_page(k.kind, s));
                 continue;
             }
-            made.push_back(row_list(w, *page, page_top(w, page), height));
+            made.push_back(row_list(w, *page, page_top(page), height));
             lists[static_cast<std::size_t>(s - 1)] = &made.back();
             lc.Page_Claims += page->claim();
         }
@@ -369,7 +364,7 @@ void build_skin_sets(eng::World& w, GameScript_UI& ui, Lobby_Collection& lc) {
         eng::log_error(std::string("collection screen: the frame has no page ") + kSkinSetPage);
         return;
     }
-    const float top = page_top(w, page);
+    const float top = page_top(page);
     ui::Builder b(w, page->content());
     b.sprite("Summary_Back", "bg_subpanel", {0.0f, top - 110.0f}, {kRowWidth, 210.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))
@@ -388,7 +383,7 @@ void build_summaries(eng::World& w, GameScript_UI& ui, Lobby_Collection& lc) {
         eng::log_error(std::string("collection screen: the frame has no page ") + kCollectionSummaryPage);
         return;
     }
-    const float top = page_top(w, page);
+    const float top = page_top(page);
     ui::Builder b(w, page->content());
     const float h = top - kBottom;
     b.sprite("All_Back", "bg_subpanel", {-170.0f, top - h * 0.5f}, {330.0f, h})

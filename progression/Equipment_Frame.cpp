@@ -28,10 +28,7 @@ constexpr int kDepth = 6;
 constexpr int kListDepth = 31;  // above the menu panel's backdrop (depth 30)
 constexpr float kCell = 104.0f;
 
-float page_top(eng::World& w, UI_Page* page) {
-    if (eng::Node* nb = page->Not_Built.get(w)) return nb->local_position().y + 34.0f;
-    return 250.0f;
-}
+float page_top(UI_Page* page) { return page != nullptr ? page->content_top(250.0f) : 250.0f; }
 
 eng::Node* button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
                   const char* message, int caption, ui::Color colour) {
@@ -122,7 +119,7 @@ void build_18(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     }
     eng::Node* node = w.create("INVEN_UI_EQ_18", host);
     auto* p = node->add<INVEN_UI_EQ_18>();
-    const float top = page_top(w, page);
+    const float top = page_top(page);
     ui::Builder b(w, page->content());
     ui::Builder d = b.group("Detail_18", {0.0f, top - 150.0f});
     if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->Ani_Equip_Tb = &lobby::add_widget_pulse(*d.parent());
@@ -193,7 +190,7 @@ void build_19(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     }
     eng::Node* node = w.create("INVEN_UI_EQ_19", host);
     auto* p = node->add<INVEN_UI_EQ_19>();
-    const float top = page_top(w, page);
+    const float top = page_top(page);
     ui::Builder b(w, page->content());
     ui::Builder d = b.group("Detail_19", {0.0f, top - 130.0f});
     if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->Ani_Equip_19_Adv = &lobby::add_widget_pulse(*d.parent());

@@ -27,11 +27,7 @@ constexpr float kCell = 118.0f;
 constexpr int kMenuListDepth = 31;  // above the menu panel's backdrop (depth 30)
 
 // The top of a page's area: where its "not built yet" line sits.
-float page_top(eng::World& w, UI_Page* page, float fallback) {
-    if (page == nullptr) return fallback;
-    if (eng::Node* nb = page->Not_Built.get(w)) return nb->local_position().y + 34.0f;
-    return fallback;
-}
+float page_top(UI_Page* page, float fallback) { return page != nullptr ? page->content_top(fallback) : fallback; }
 
 // Two frame sprites and an icon, the look every item cell has.
 struct Framed {
@@ -162,7 +158,7 @@ void build_material_part(eng::World& world, GameScript_UI& ui) {
         eng::log_error("material screen: the frame has no material pages");
         return;
     }
-    const float top = page_top(world, first, 200.0f);
+    const float top = page_top(first, 200.0f);
     build_detail(world, ui::Builder(world, host->content()), *m, screen, top);
     for (int p = 0; p < 2; ++p) {
         UI_Page* page = ui.page(kMaterialPages[p]);

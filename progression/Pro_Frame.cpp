@@ -80,7 +80,7 @@ void build_proficiency_lists(eng::World& w, GameScript_UI& ui, Lobby_Collection&
                 have.push_back(false);
                 continue;
             }
-            lists.push_back(row_list(w, *page, page_top(w, page), kRowHeight));
+            lists.push_back(row_list(w, *page, page_top(page), kRowHeight));
             have.push_back(true);
             lc.Page_Claims += page->claim();
         }

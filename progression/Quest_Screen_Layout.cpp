@@ -41,11 +41,7 @@ constexpr int kRecords[] = {0, 1, 2, 3, 11, 12, 13};
 constexpr int kGrowth[] = {4, 5, 6, 7, 8, 9, 10};
 constexpr int kGifts[] = {1, 2, 4};
 
-float page_top(eng::World& w, UI_Page* page) {
-    if (page == nullptr) return 300.0f;
-    if (eng::Node* nb = page->Not_Built.get(w)) return nb->local_position().y + 34.0f;
-    return 300.0f;
-}
+float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
 
 ui::Label& left_label(ui::Builder& b, const std::string& name, eng::Vec2 at, int size, float width) {
     ui::Label& l = b.label(name, "", at, size);
@@ -300,7 +296,7 @@ void build_quest_part(eng::World& world, GameScript_UI& ui) {
     for (int k = 0; k < 2; ++k) {
         UI_Page* p = claimed_page(ui, *qs, tabs[k]);
         if (p == nullptr) continue;
-        ui::Builder l = list(world, p, "Quest_List", page_top(world, p), 130.0f);
+        ui::Builder l = list(world, p, "Quest_List", page_top(p), 130.0f);
         if (k == 0) {
             for (int q : kRecords) achievement_row(l, *qs, q);
         } else {
@@ -308,7 +304,7 @@ void build_quest_part(eng::World& world, GameScript_UI& ui) {
         }
     }
     if (UI_Page* p = claimed_page(ui, *qs, "UI_8_IN_1")) {
-        const float top = page_top(world, p);
+        const float top = page_top(p);
         ui::Builder b(world, p->content());
         screen_kit::lang_label(b, "Label_Gifts", t::UI_QUEST_GIFT, {-250.0f, top - 18.0f}, 22, kDepth + 2);
         eng::Node* heading = p->content()->find_child("Label_Gifts");
@@ -322,7 +318,7 @@ void build_quest_part(eng::World& world, GameScript_UI& ui) {
         qs->Red_Icon_Tap_2.push_back(dot_on(world, heading, {70.0f, 10.0f}));
     }
     if (UI_Page* p = claimed_page(ui, *qs, "UI_8_IN_2")) {
-        ui::Builder l = list(world, p, "Daily_List", page_top(world, p), 110.0f);
+        ui::Builder l = list(world, p, "Daily_List", page_top(p), 110.0f);
         for (int d = 1; d <= Quest_Script::kDailyQuests; ++d) daily_row(l, *qs, d);
     }
 

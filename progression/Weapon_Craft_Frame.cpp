@@ -28,10 +28,7 @@ constexpr int kListDepth = 31;  // above the menu panel's backdrop (depth 30)
 constexpr float kCellW = 130.0f;
 constexpr float kCellH = 140.0f;
 
-float page_top(eng::World& w, UI_Page* page) {
-    if (eng::Node* nb = page->Not_Built.get(w)) return nb->local_position().y + 34.0f;
-    return 300.0f;
-}
+float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
 
 ui::Builder grid_on(eng::World& w, UI_Page* page, float top) {
     ui::Builder b(w, page->content());
@@ -147,17 +144,17 @@ UI_Page* page_of(GameScript_UI& ui, const char* name) {
 void build_craft_part(eng::World& world, GameScript_UI& ui) {
     UI_Page* panel_page = page_of(ui, kCraftPanelPage);
     if (panel_page == nullptr) return;
-    Craft_Enable* panel = build_panel(world, panel_page, page_top(world, panel_page));
+    Craft_Enable* panel = build_panel(world, panel_page, page_top(panel_page));
     panel->Page_Claims += panel_page->claim();
     const DataBaseScript* book = DataBaseScript::instance;
     const int weapons = book != nullptr ? book->MAX_WEAPON_INDEX : 50;
     if (UI_Page* page = page_of(ui, kCraftGridPage)) {
-        ui::Builder grid = grid_on(world, page, page_top(world, page));
+        ui::Builder grid = grid_on(world, page, page_top(page));
         for (int n = 1; n <= weapons && n < 200; ++n) craft_cell(grid, &ui.node(), n);
         panel->Page_Claims += page->claim();
     }
     if (UI_Page* page = page_of(ui, kSoulBagPage)) {
-        ui::Builder grid = grid_on(world, page, page_top(world, page));
+        ui::Builder grid = grid_on(world, page, page_top(page));
         for (int n = 1; n <= weapons && n < 200; ++n) soul_cell(grid, n);
         panel->Page_Claims += page->claim();
     }

@@ -18,6 +18,7 @@
 #include "rules/Set_Star_Grade.hpp"
 #include "shop/Craft_Panels.hpp"
 #include "shop/Craft_Rows.hpp"
+#include "shop/Shop_Pages.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -49,11 +50,6 @@ ui::Sprite& spr(ui::Builder b, const std::string& name, const std::string& sprit
     ui::Sprite& s = b.sprite(name, sprite, at, size);
     s.set_depth(depth);
     return s;
-}
-
-float page_top(eng::World& w, UI_Page& p) {
-    if (eng::Node* nb = p.Not_Built.get(w)) return nb->local_position().y + 34.0f;
-    return 268.0f;
 }
 
 UI_Page* claim(GameScript_UI& ui, Craft_Pages& pages, const std::string& name) {
@@ -162,7 +158,7 @@ void recipe_row(ui::Builder& l, eng::Node* frame, UIEF_W_Script* ef, int recipe,
 void build_recipes(eng::World& w, GameScript_UI& ui, Craft_Pages& pages) {
     UI_Page* page = claim(ui, pages, "UI_10_IN_3");
     if (page == nullptr) return;
-    ui::Builder l = list(w, *page, "Recipe_List", page_top(w, *page) - 8.0f, 96.0f);
+    ui::Builder l = list(w, *page, "Recipe_List", page->content_top(kPageTop) - 8.0f, 96.0f);
     UIEF_W_Script* ef = lobby::interface_effects(ui);
     for (int r : {0, 1, 2, 3, 20, 21, 22, 23, 24}) recipe_row(l, &ui.node(), ef, r, false);
     ui::Builder h = l.group("Heading_All");
@@ -251,7 +247,7 @@ void robot_row(ui::Builder b, eng::Node* frame, UIEF_W_Script* ef, int n, float 
 void build_robot_page(eng::World& w, GameScript_UI& ui, Craft_Pages& pages, eng::Node* weapon_screen) {
     UI_Page* page = claim(ui, pages, "UI_4_1_IN_1");
     if (page == nullptr) return;
-    const float top = page_top(w, *page);
+    const float top = page->content_top(kPageTop);
     ui::Builder b(w, page->content());
     UIEF_W_Script* ef = lobby::interface_effects(ui);
     for (int n = 0; n < kRobots; ++n) robot_row(b, &ui.node(), ef, n, top - 54.0f - 104.0f * static_cast<float>(n));

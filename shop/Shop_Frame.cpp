@@ -48,7 +48,7 @@ UI_Page* claim(GameScript_UI& ui, Shop_Script& shop, const char* name) {
 }
 
 ui::Label& note(eng::World& w, UI_Page& page, int text_id) {
-    const eng::Vec2 at = next_line(w, page, 30.0f);
+    const eng::Vec2 at = next_line(page, 30.0f);
     ui::Label& l = text(ui::Builder(w, page.content()), "Note_" + std::to_string(text_id), text_id, at, 18);
     l.set_max_width(kPageWidth - 20.0f).set_color(ui::Color::from_bytes(200, 200, 210));
     return l;
@@ -56,7 +56,7 @@ ui::Label& note(eng::World& w, UI_Page& page, int text_id) {
 
 // A row's backdrop across the page.
 ui::Builder row(eng::World& w, UI_Page& page, const std::string& name, float height) {
-    const eng::Vec2 at = next_line(w, page, height);
+    const eng::Vec2 at = next_line(page, height);
     ui::Builder r = ui::Builder(w, page.content()).group(name, at);
     r.sprite("Back", "bg_subpanel", {}, {kPageWidth, height})
         .set_color(ui::Color::from_bytes(56, 50, 72))
@@ -153,7 +153,7 @@ void build_packs(eng::World& w, GameScript_UI& ui, Shop_Script& s) {
     UI_Page* page = claim(ui, s, kPagePacks);
     if (page == nullptr) return;
     note(w, *page, t::SHOP_PACKS_NOTE);
-    const float top = next_line(w, *page, 0.0f).y;
+    const float top = next_line(*page, 0.0f).y;
     eng::Node* content = scrolling_rows(w, *page, "Pack_List", top, 112.0f);
     if (content == nullptr) return;
     ui::Builder list(w, content);
@@ -227,7 +227,7 @@ void build_gold_draws(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
     }
     // Under the frame's two rows of draw buttons.
     ui::Builder b(w, page->content());
-    const float top = page_top(w, *page);
+    const float top = page->content_top(kPageTop);
     text(b, "Label_Gold_Draws", t::SHOP_GOLD_DRAW, {-255.0f, top - 45.0f}, 20)
         .set_color(ui::Color::from_bytes(255, 220, 120));
 }

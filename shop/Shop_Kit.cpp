@@ -27,19 +27,13 @@ constexpr float kLineGap = 8.0f;
 
 }  // namespace
 
-float page_top(eng::World& world, UI_Page& page) {
-    // The frame puts its "not built yet" line 34 below the page's top edge.
-    if (eng::Node* nb = page.Not_Built.get(world)) return nb->local_position().y + 34.0f;
-    return 268.0f;
-}
-
-eng::Vec2 next_line(eng::World& world, UI_Page& page, float height) {
+eng::Vec2 next_line(UI_Page& page, float height) {
     eng::Node* content = page.content();
     if (content == nullptr) return {};
     auto* cursor = content->get<Line_Cursor>();
     if (cursor == nullptr) cursor = content->add<Line_Cursor>();
     if (!cursor->set) {
-        cursor->y = page_top(world, page) - kLineGap;
+        cursor->y = page.content_top(kPageTop) - kLineGap;
         cursor->set = true;
     }
     const float centre = cursor->y - height * 0.5f;
@@ -68,7 +62,7 @@ ui::Button& button(ui::Builder b, const std::string& name, const std::string& ca
 
 void heading(eng::World& world, UI_Page& page, int text_id) {
     if (page.content() == nullptr) return;
-    const eng::Vec2 at = next_line(world, page, 36.0f);
+    const eng::Vec2 at = next_line(page, 36.0f);
     ui::Builder b(world, page.content());
     text(b, "Heading_" + std::to_string(text_id), text_id, at, 24).set_color(ui::Color::from_bytes(255, 220, 120));
 }
@@ -79,7 +73,7 @@ void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int cap
     if (page == nullptr || page->content() == nullptr || opt == nullptr) return;
     if (slot < 0 || slot >= Game_Option::kSlots) return;
     const auto k = static_cast<std::size_t>(slot);
-    const eng::Vec2 at = next_line(world, *page, 96.0f);
+    const eng::Vec2 at = next_line(*page, 96.0f);
     ui::Builder row = ui::Builder(world, page->content()).group("Video_" + std::to_string(slot), at);
     row.sprite("Back", "bg_subpanel", {}, {kPageWidth, 96.0f})
         .set_color(ui::Color::from_bytes(56, 50, 72))

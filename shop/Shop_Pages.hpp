@@ -51,12 +51,13 @@ inline constexpr const char* kPagePasses = "UI_INVEN_12_0_1";
 inline constexpr int kDepth = 6;  // over the page's backdrop
 inline constexpr float kPageWidth = 680.0f;
 
-// The page's top edge (under its tab rows), in its content's space.
-float page_top(eng::World& world, UI_Page& page);
+// The page's top edge (under its tab rows), in its content's space, where
+// the page has no "not built yet" line to take it from (UI_Page::content_top).
+inline constexpr float kPageTop = 268.0f;
 // The centre of the next line of `height` down the page, below the lines
 // taken before (the page's content keeps the cursor, so families that share
 // a page stack their lines in the order they build).
-eng::Vec2 next_line(eng::World& world, UI_Page& page, float height);
+eng::Vec2 next_line(UI_Page& page, float height);
 
 // A text of the language table in the player's font.
 ui::Label& text(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size, int depth = kDepth + 1);

@@ -230,7 +230,7 @@ void build_pack_rows(eng::World& world, GameScript_UI& ui, Shop_Script& shop) {
         UI_Page* page = ui.page(p.page);
         if (page == nullptr || page->content() == nullptr) continue;
         shop.Page_Claims += page->claim();
-        const float top = page_top(world, *page);
+        const float top = page->content_top(kPageTop);
         eng::Node* rows = scrolling_rows(world, *page, p.passes ? "Pass_List" : "Lvpack_List", top - 10.0f, 40.0f);
         if (rows == nullptr) continue;
         ui::Builder list(world, rows);
