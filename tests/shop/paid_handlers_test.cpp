@@ -1,8 +1,9 @@
-// Every paying handler whose price comes from a table or a count: a row that
-// reached the game with a negative price (the loader refuses one, but a test
-// set or an edited table in memory need not pass it) or a price too large for
-// its currency is refused with the wallet and the record as they were, while
-// the same handler on the sound row pays.
+// Every paying handler whose price comes from a table, a count or a price the
+// scene sets: a row that reached the game with a negative price (the loader
+// refuses one, but a test set or an edited table in memory need not pass it),
+// a negative scene price, or a price too large for its currency is refused
+// with the wallet and the record as they were, while the same handler on the
+// sound price pays.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,10 @@
 #include "progression/Draw_Templates.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
 #include "progression/Lobby_Collection.hpp"
+#include "shop/GameScript_Accessories.hpp"
+#include "shop/GameScript_UI_Blueprint.hpp"
+#include "shop/Shop_Draws_Gear.hpp"
+#include "shop/Shop_Script.hpp"
 #include "tests/progression/screen_fixture.hpp"
 
 namespace {
@@ -68,11 +73,11 @@ constexpr int kNegative = -100000;
 // The count of the row's first slot that holds a material (an empty slot is tested, never paid).
 void first_paid_slot(RefMatCollect& r, int count) {
     int32_t RefMatCollect::*const index[] = {&RefMatCollect::S_SCO_M1_INDEX, &RefMatCollect::S_SCO_M2_INDEX,
-                                              &RefMatCollect::S_SCO_M3_INDEX, &RefMatCollect::S_SCO_M4_INDEX,
-                                              &RefMatCollect::S_SCO_M5_INDEX};
+                                             &RefMatCollect::S_SCO_M3_INDEX, &RefMatCollect::S_SCO_M4_INDEX,
+                                             &RefMatCollect::S_SCO_M5_INDEX};
     int32_t RefMatCollect::*const num[] = {&RefMatCollect::S_SCO_M1_NUM, &RefMatCollect::S_SCO_M2_NUM,
-                                            &RefMatCollect::S_SCO_M3_NUM, &RefMatCollect::S_SCO_M4_NUM,
-                                            &RefMatCollect::S_SCO_M5_NUM};
+                                           &RefMatCollect::S_SCO_M3_NUM, &RefMatCollect::S_SCO_M4_NUM,
+                                           &RefMatCollect::S_SCO_M5_NUM};
     for (std::size_t k = 0; k < 5; ++k) {
         if (r.*index[k] != 0) {
             r.*num[k] = count;
@@ -93,17 +98,20 @@ TEST(PaidHandlers, ANegativeOrOverflowingPriceIsRefusedByEveryPayingHandler) {
         (GameScript_UI_Weapon::instance->*craft)();
     };
     const Case cases[] = {
-        {"lure bought", [](Paid& f) { edit_row(f.tables().refZombie, 2, [](RefZombie& r) { r.ITEM_BUY_PRICE = kNegative; }); },
+        {"lure bought",
+         [](Paid& f) { edit_row(f.tables().refZombie, 2, [](RefZombie& r) { r.ITEM_BUY_PRICE = kNegative; }); },
          [](Paid& f) { f.send("tobuy_zombie", 2); }},
         {"lure upgraded",
          [](Paid& f) { edit_row(f.tables().refZombie, 1, [](RefZombie& r) { r.ITEM_UPGRADE_PRICE = kNegative; }); },
          [](Paid& f) { f.send("toupgrade_zombie", 1); }},
-        {"drone bought", [](Paid& f) { edit_row(f.tables().refDrone, 2, [](RefDrone& r) { r.DR_BUY_PRICE = kNegative; }); },
+        {"drone bought",
+         [](Paid& f) { edit_row(f.tables().refDrone, 2, [](RefDrone& r) { r.DR_BUY_PRICE = kNegative; }); },
          [](Paid& f) { f.send("tobuy_drone", 2); }},
         {"drone upgraded",
          [](Paid& f) { edit_row(f.tables().refDrone, 3, [](RefDrone& r) { r.DR_UPGRADE_PRICE = kNegative; }); },
          [](Paid& f) { f.send("todrone_upgrade", 3); }},
-        {"base bought", [](Paid& f) { edit_row(f.tables().refBase, 2, [](RefBase& r) { r.BASE_BUY_VALUE = kNegative; }); },
+        {"base bought",
+         [](Paid& f) { edit_row(f.tables().refBase, 2, [](RefBase& r) { r.BASE_BUY_VALUE = kNegative; }); },
          [](Paid& f) { f.send("tobuy_base", 2); }},
         {"material crafted, a count past 32 bits", [](Paid&) {},
          [](Paid& f) { f.ui().node().get<Upgrade_Actions>()->tocraft_material_numb(0, INT_MAX); }},
@@ -133,14 +141,37 @@ TEST(PaidHandlers, ANegativeOrOverflowingPriceIsRefusedByEveryPayingHandler) {
          },
          [](Paid&) { Lobby_Collection::instance->toenable_skinp_collection(1); }},
         {"material collection enabled",
-         [](Paid& f) { edit_row(f.tables().refMatCollect, 2, [](RefMatCollect& r) { first_paid_slot(r, kNegative); }); },
+         [](Paid& f) {
+             edit_row(f.tables().refMatCollect, 2, [](RefMatCollect& r) { first_paid_slot(r, kNegative); });
+         },
          [](Paid&) { Lobby_Collection::instance->toenable_mat_collection(2); }},
         {"material collection upgraded",
-         [](Paid& f) { edit_row(f.tables().refMatCollect, 1, [](RefMatCollect& r) { first_paid_slot(r, kNegative); }); },
+         [](Paid& f) {
+             edit_row(f.tables().refMatCollect, 1, [](RefMatCollect& r) { first_paid_slot(r, kNegative); });
+         },
          [](Paid&) { Lobby_Collection::instance->toupgrade_mat_collection(1); }},
         {"weapon proficiency upgraded",
          [](Paid& f) { edit_row(f.tables().refWpPro, 1, [](RefEqPro& r) { r.S_SCO_MAT_NUM = kNegative; }); },
          [](Paid&) { Lobby_Collection::instance->toupgrade_eq_pro(1, 1); }},
+        // Prices the scene sets on the shop's components.
+        {"skin draw", [](Paid&) { Shop_Script::instance->SKIN_PRICE = kNegative; },
+         [](Paid&) { Shop_Script::instance->BUY_SKIN(); }},
+        {"ticket bought", [](Paid&) { Shop_Script::instance->OCC_TICKET_PRICE = kNegative; },
+         [](Paid&) { Shop_Script::instance->buy_ticket(0); }},
+        {"stone draw", [](Paid&) { Shop_Draws_Gear::instance->STONE_PRICE = kNegative; },
+         [](Paid&) { Shop_Draws_Gear::instance->BUY_STONE(); }},
+        {"stone draw for gold", [](Paid&) { Shop_Draws_Gear::instance->STONE_PRICE_GOLD = kNegative; },
+         [](Paid&) { Shop_Draws_Gear::instance->BUY_STONE_GOLD(); }},
+        {"220 stones for gold", [](Paid&) { Shop_Draws_Gear::instance->STONE_PRICE_GOLD_220X = kNegative; },
+         [](Paid&) { Shop_Draws_Gear::instance->BUY_STONE_GOLD_220X(); }},
+        {"kind-18 draw for gems", [](Paid&) { Shop_Draws_Gear::instance->Price_TB_Draw[1] = kNegative; },
+         [](Paid&) { Shop_Draws_Gear::instance->tobuy_tb_gem(1); }},
+        {"kind-18 draw for material", [](Paid&) { Shop_Draws_Gear::instance->Price_TB_Draw_Mat[1] = kNegative; },
+         [](Paid&) { Shop_Draws_Gear::instance->tobuy_tb_mat(1); }},
+        {"white paper", [](Paid&) { GameScript_UI_Blueprint::instance->buy_price_white_paper = kNegative; },
+         [](Paid&) { GameScript_UI_Blueprint::instance->buy_whitepaper(); }},
+        {"accessory draw", [](Paid&) { GameScript_Accessories::instance->Price_Draw_Accessorie[0] = kNegative; },
+         [](Paid&) { GameScript_Accessories::instance->buy_access(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
