@@ -16,6 +16,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "combat/GSM_Wallet.hpp"
@@ -43,19 +44,35 @@ struct GSM_Level_Reward {
     int count;
 };
 
-// What a purchase costs: an amount of one of the wallet's currencies, or of
-// the record's skin tickets.
+// One part of what a purchase costs: an amount of one of the wallet's
+// currencies, of the record's skin tickets, or of a count the record holds
+// for one entry (kills or souls, compared as a double; spare copies, as an
+// int). A price of several parts (gold, then materials, then copies) is paid
+// whole or not at all.
 struct GSM_Price {
-    enum class In { Free, Gold, Gem, Sp, Material, Skin_Ticket };
+    enum class In { Free, Gold, Gem, Sp, Material, Skin_Ticket, Count };
     In in = In::Free;
     double amount = 0;
-    int material = -1;  // for In::Material
+    int material = -1;                                       // for In::Material
+    std::variant<std::monostate, double*, int32_t*> held{};  // for In::Count
 };
 
 // How a purchase saves: PlayerData_Save(false), PlayerData_Save(true) (the
-// power toast), or PlayerData_Save_and_Player_Data_Chanage(true) (the toast,
-// and the hero re-armed).
-enum class GSM_Save { Plain, Power_Toast, Hero };
+// power toast), PlayerData_Save_and_Player_Data_Chanage(true) (the toast,
+// and the hero re-armed), PlayerData_Save_and_Player_Data_Chanage(false), or
+// By_Apply: the apply's own step saves (a lure bought is saved by its
+// selection), and the purchase saves plainly when the apply did not.
+enum class GSM_Save { Plain, Power_Toast, Hero, Hero_Quiet, By_Apply };
+
+// The steps of a purchase after the wallet's test: roll (the draws and
+// chances the purchase grants; false refuses it with nothing paid), pay,
+// apply (the record's change), save, refresh (what the screen shows).
+struct GSM_Step {
+    std::function<bool()> roll{};
+    std::function<void()> apply{};
+    GSM_Save save = GSM_Save::Plain;
+    std::function<void()> refresh{};
+};
 
 class GameScript_GSM : public eng::Behaviour, public GSM_Wallet {
 public:
@@ -149,13 +166,20 @@ public:
     void withdraw_gold();
 
     // ---- the purchase step of every screen ----
-    bool can_pay(const GSM_Price& price) const;
-    // Pays, applies (the record's change), saves, then refreshes (what the
-    // screen shows), in that order; false, with nothing paid, applied or
-    // saved, when the wallet cannot pay. Rolls and rules run before it, so a
-    // rule that fails leaves the wallet as it was.
+    // True when the wallet holds every part: each amount finite, not
+    // negative and within its currency, the parts of one currency summed.
+    bool can_pay(std::span<const GSM_Price> parts) const;
+    bool can_pay(const GSM_Price& price) const { return can_pay(std::span(&price, 1)); }
+    // Tests, rolls, pays, applies, saves, then refreshes, in that order;
+    // false, with nothing paid, applied or saved, when the wallet cannot pay
+    // or the roll refuses. A price from a table that is negative or too
+    // large for its currency is refused (and logged), never paid out.
+    bool purchase(std::span<const GSM_Price> parts, const GSM_Step& step);
+    bool purchase(const GSM_Price& price, const GSM_Step& step) { return purchase(std::span(&price, 1), step); }
     bool purchase(const GSM_Price& price, const std::function<void()>& apply, GSM_Save save,
-                  const std::function<void()>& refresh = {});
+                  const std::function<void()>& refresh = {}) {
+        return purchase(price, {.apply = apply, .save = save, .refresh = refresh});
+    }
 
     // ---- item grants ----
     void Get_Item_Lobby(int eq_type_, int eq_index_, int eq_numb_, bool bool_with_popup_);
@@ -261,6 +285,7 @@ private:
     NodeRef monster_;
     bool loaded_ = false;
     bool save_requested_ = false;
+    long long saves_made_ = 0;     // saves asked for, for a purchase whose apply saves itself
     Power_Recount power_recount_;  // the save road's power, counted again only when it can have changed
     // What SetUI_Material formats after every save, formatted or counted
     // again only when its numbers changed.

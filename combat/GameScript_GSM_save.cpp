@@ -29,6 +29,7 @@ void GameScript_GSM::PlayerData_Load() {
 
 void GameScript_GSM::PlayerData_Save(bool Bool_With_Power_Popup_) {
     save_requested_ = false;
+    ++saves_made_;
     GameData* gd = record();
     if (gd == nullptr || !loaded_) {
         // Without a loaded wallet a save would write zeros over the record.

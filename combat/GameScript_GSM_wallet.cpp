@@ -1,7 +1,10 @@
 // Spending and granting on behalf of every lobby screen, and the item grants.
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <variant>
 
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
@@ -121,45 +124,101 @@ void GameScript_GSM::Get_Skin_Ticket(int numb_) {
     if (GameData* gd = record()) gd->Skin_Ticket = sat_add(gd->Skin_Ticket, numb_);
 }
 
-bool GameScript_GSM::can_pay(const GSM_Price& p) const {
-    if (p.amount < 0.0) return false;
-    switch (p.in) {
-        case GSM_Price::In::Free: return true;
-        case GSM_Price::In::Gold: return GOLD >= p.amount;
-        case GSM_Price::In::Gem: return static_cast<double>(GEM) >= p.amount;
-        case GSM_Price::In::Sp: return static_cast<double>(SP) >= p.amount;
-        case GSM_Price::In::Material:
-            return p.material >= 0 && p.material < kMaterials &&
-                   static_cast<double>(Now_Material(p.material)) >= p.amount;
-        case GSM_Price::In::Skin_Ticket: {
-            const GameData* gd = record();
-            return gd != nullptr && static_cast<double>(gd->Skin_Ticket) >= p.amount;
-        }
-    }
-    return false;
+namespace {
+
+bool same_source(const GSM_Price& a, const GSM_Price& b) {
+    return a.in == b.in && a.material == b.material && a.held == b.held;
 }
 
-bool GameScript_GSM::purchase(const GSM_Price& p, const std::function<void()>& apply, GSM_Save save,
-                              const std::function<void()>& refresh) {
-    if (!can_pay(p)) return false;
-    // The amounts fit the currency: each is bounded by what the wallet holds.
-    switch (p.in) {
-        case GSM_Price::In::Free: break;
-        case GSM_Price::In::Gold: Minus_Gold(p.amount); break;
-        case GSM_Price::In::Gem: Minus_Gem(static_cast<int>(p.amount)); break;
-        case GSM_Price::In::Sp: Minus_Sp(static_cast<int>(p.amount)); break;
-        case GSM_Price::In::Material: Minus_Material(p.material, static_cast<int>(p.amount)); break;
-        case GSM_Price::In::Skin_Ticket:
-            if (GameData* gd = record()) gd->Skin_Ticket -= static_cast<int>(p.amount);
-            break;
+// The largest amount a part may ask: what its currency can hold.
+double ceiling_of(const GSM_Price& p) {
+    constexpr double kInt = std::numeric_limits<int32_t>::max();
+    if (p.in == GSM_Price::In::Gold) return std::numeric_limits<double>::max();
+    if (p.in == GSM_Price::In::Count && std::holds_alternative<double*>(p.held))
+        return std::numeric_limits<double>::max();
+    return kInt;
+}
+
+}  // namespace
+
+bool GameScript_GSM::can_pay(std::span<const GSM_Price> parts) const {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const GSM_Price& p = parts[i];
+        if (!std::isfinite(p.amount) || p.amount < 0.0 || p.amount > ceiling_of(p)) {
+            eng::log_error("purchase refused: a price of " + std::to_string(p.amount) +
+                           " is negative or too large to pay");
+            return false;
+        }
+        if (p.in == GSM_Price::In::Free) continue;
+        // Parts that take from the same place are tested together, once, at the first of them.
+        double total = 0.0;
+        bool first = true;
+        for (std::size_t j = 0; j < parts.size(); ++j) {
+            if (!same_source(parts[j], p)) continue;
+            if (j < i) first = false;
+            total += parts[j].amount;
+        }
+        if (!first) continue;
+        if (total > ceiling_of(p)) return false;
+        double held = 0.0;
+        switch (p.in) {
+            case GSM_Price::In::Free: break;
+            case GSM_Price::In::Gold: held = GOLD; break;
+            case GSM_Price::In::Gem: held = GEM; break;
+            case GSM_Price::In::Sp: held = SP; break;
+            case GSM_Price::In::Material:
+                if (p.material < 0 || p.material >= kMaterials) return false;
+                held = Now_Material(p.material);
+                break;
+            case GSM_Price::In::Skin_Ticket: {
+                const GameData* gd = record();
+                if (gd == nullptr) return false;
+                held = gd->Skin_Ticket;
+                break;
+            }
+            case GSM_Price::In::Count:
+                if (const auto* d = std::get_if<double*>(&p.held); d != nullptr && *d != nullptr) held = **d;
+                else if (const auto* n = std::get_if<int32_t*>(&p.held); n != nullptr && *n != nullptr) held = **n;
+                else return false;
+                break;
+        }
+        if (!(held >= total)) return false;
     }
-    if (apply) apply();
-    switch (save) {
+    return true;
+}
+
+bool GameScript_GSM::purchase(std::span<const GSM_Price> parts, const GSM_Step& step) {
+    if (!can_pay(parts)) return false;
+    if (step.roll && !step.roll()) return false;
+    // Each amount fits its currency: can_pay bounds it by what the wallet holds.
+    for (const GSM_Price& p : parts) {
+        switch (p.in) {
+            case GSM_Price::In::Free: break;
+            case GSM_Price::In::Gold: Minus_Gold(p.amount); break;
+            case GSM_Price::In::Gem: Minus_Gem(static_cast<int>(p.amount)); break;
+            case GSM_Price::In::Sp: Minus_Sp(static_cast<int>(p.amount)); break;
+            case GSM_Price::In::Material: Minus_Material(p.material, static_cast<int>(p.amount)); break;
+            case GSM_Price::In::Skin_Ticket:
+                if (GameData* gd = record()) gd->Skin_Ticket -= static_cast<int>(p.amount);
+                break;
+            case GSM_Price::In::Count:
+                if (double* const* d = std::get_if<double*>(&p.held)) **d -= p.amount;
+                else if (int32_t* const* n = std::get_if<int32_t*>(&p.held)) **n -= static_cast<int32_t>(p.amount);
+                break;
+        }
+    }
+    const long long saves_before = saves_made_;
+    if (step.apply) step.apply();
+    switch (step.save) {
         case GSM_Save::Plain: PlayerData_Save(false); break;
         case GSM_Save::Power_Toast: PlayerData_Save(true); break;
         case GSM_Save::Hero: PlayerData_Save_and_Player_Data_Chanage(true); break;
+        case GSM_Save::Hero_Quiet: PlayerData_Save_and_Player_Data_Chanage(false); break;
+        case GSM_Save::By_Apply:
+            if (saves_made_ == saves_before) PlayerData_Save(false);
+            break;
     }
-    if (refresh) refresh();
+    if (step.refresh) step.refresh();
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "data/DataTableManager.hpp"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -57,20 +60,31 @@ struct ColumnCounter {
     }
 };
 
+// The price and cost columns: a negative one would pay the player where it
+// is spent, so each is a whole number from 0 up, or the row is an error.
+constexpr std::array<std::string_view, 16> kPriceColumns{
+    "ITEM_BUY_PRICE", "ITEM_UPGRADE_PRICE", "W_M1_NUMB",      "W_M2_NUMB",     "W_M3_NUMB",     "W_CRAFT_PRICE",
+    "DR_BUY_PRICE",   "DR_UPGRADE_PRICE",   "BASE_BUY_VALUE", "S_SCO_MON_NUM", "S_SCO_MAT_NUM", "S_SCO_M1_NUM",
+    "S_SCO_M2_NUM",   "S_SCO_M3_NUM",       "S_SCO_M4_NUM",   "S_SCO_M5_NUM"};
+
+bool is_price(std::string_view column) {
+    return std::find(kPriceColumns.begin(), kPriceColumns.end(), column) != kPriceColumns.end();
+}
+
 // Fills one record's fields from columns 1.. of a row.
 struct ColumnFiller {
     const csv::Row& row;
     int col = 1;
 
     template <class T>
-    void operator()(const char*, T& out) {
+    void operator()(const char* name, T& out) {
         if constexpr (std::is_same_v<T, std::string>) {
             out.assign(row.field(col));
         } else if constexpr (std::is_same_v<T, float>) {
             out = row.real(col);
         } else {
             static_assert(std::is_same_v<T, int32_t>);
-            out = row.integer(col);
+            out = is_price(name) ? row.integer(col, 0, std::numeric_limits<int>::max()) : row.integer(col);
         }
         ++col;
     }

@@ -167,6 +167,9 @@ public:
     void toend_video(int n);
     void buff_buy(int n);
     void Buff_Go(int n);
+    // The seconds Buff_Go(slot) adds (the shop's timed draws' cool-downs).
+    static float Buff_Seconds(int slot);
+    struct Slot_Gift;
     void video_lobby_gem_end();
     void viewvideo_mediation();
     void viewvideo_mediation_popup();
@@ -209,6 +212,9 @@ private:
     void link(const std::string& url);
     bool signed_in_or_sign_in();
     void add_time(int slot, float seconds);
+    // The gift of slot n as a video gift or as a buff; a row of 0 seconds when none.
+    static const Slot_Gift& slot_gift(int n, bool buff);
+    void grant_gift(const Slot_Gift& gift, int slot);
     // The two bounds of the type-12 gold at the player's level.
     std::pair<int, int> gold_by_level() const;
     // A gift through a screen of a higher subsystem: its cool-down starts

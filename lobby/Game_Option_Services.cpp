@@ -37,6 +37,13 @@ void sound0() {
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
 }
 
+// After a gem purchase: the menu closes, the success sound, interface effect 1.
+void bought() {
+    if (GameScript_UI* ui = GameScript_UI::instance) ui->toclose();
+    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(0);
+    if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_UI_Effect(1);
+}
+
 std::string setting(std::string Global_GameData::*field) {
     const Global_GameData* g = Global_GameData::instance;
     return g != nullptr ? g->*field : std::string();
@@ -244,26 +251,27 @@ void Game_Option::loadend_error_2() {
 
 void Game_Option::buy_reset_sp() {
     GameScript_GSM* g = GameScript_GSM::instance;
-    if (g == nullptr || g->Now_Gem() < kResetSpGems) return;
-    g->Minus_Gem(kResetSpGems);
-    g->Reset_Sp();
-    g->PlayerData_Save_and_Player_Data_Chanage(true);
-    if (GameScript_UI* ui = GameScript_UI::instance) ui->toclose();
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(0);
-    if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_UI_Effect(1);
+    if (g == nullptr) return;
+    g->purchase({.in = GSM_Price::In::Gem, .amount = kResetSpGems},
+                {.apply = [g] { g->Reset_Sp(); }, .save = GSM_Save::Hero, .refresh = [] { bought(); }});
 }
 
 void Game_Option::buy_skill_charge() {
     GameScript_GSM* g = GameScript_GSM::instance;
-    if (g == nullptr || g->Now_Gem() < kSkillChargeGems) return;
-    g->Minus_Gem(kSkillChargeGems);
+    if (g == nullptr) return;
     Player_Hero_Lobby* hero = Player_Hero_Lobby::instance;
-    if (hero != nullptr) hero->ULT_Stream = hero->ULT_MAX;
-    g->PlayerData_Save(false);
-    if (hero != nullptr) hero->Stream_ULT();
-    if (GameScript_UI* ui = GameScript_UI::instance) ui->toclose();
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(0);
-    if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_UI_Effect(1);
+    g->purchase({.in = GSM_Price::In::Gem, .amount = kSkillChargeGems}, {.apply =
+                                                                             [hero] {
+                                                                                 if (hero != nullptr)
+                                                                                     hero->ULT_Stream = hero->ULT_MAX;
+                                                                             },
+                                                                         .save = GSM_Save::Plain,
+                                                                         .refresh =
+                                                                             [hero] {
+                                                                                 if (hero != nullptr)
+                                                                                     hero->Stream_ULT();
+                                                                                 bought();
+                                                                             }});
 }
 
 // Deletes every preference and the save, then quits: a developer's reset.

@@ -2,6 +2,7 @@
 // cool-down (or, for slots 0..2, as a running buff), the buff purchase and
 // its grants, the gem offer, and the refresh of the video buttons.
 
+#include <array>
 #include <string>
 
 #include "combat/EffectManager.hpp"
@@ -45,6 +46,154 @@ int player_level() {
 
 }  // namespace
 
+// The gift of each timer slot, as a video gift (toend_video) and as a bought
+// or free buff (Buff_Go): the seconds added to the slot, what it grants,
+// and what follows. A slot with no row grants nothing and starts nothing.
+struct Game_Option::Slot_Gift {
+    enum class Grant { None, Gems, Gold_By_Level, Gold_Bonus, Ticket, Papers, Screen };
+    float seconds = 0.0f;
+    Grant grant = Grant::None;
+    bool save = false;     // PlayerData_Save(false) after the grant
+    bool success = false;  // the success sound last
+    // Grant::Papers and Grant::Screen: the screen's hook, with `arg` or without.
+    eng::Hook<void(int)> Video_Reward_Hooks::*hook_arg = nullptr;
+    eng::Hook<void()> Video_Reward_Hooks::*hook = nullptr;
+    const char* name = "";
+    int arg = 0;
+    bool gated = false;  // a draw that tests the input gate: no cool-down while it is closed
+};
+
+namespace {
+
+using Gift = Game_Option::Slot_Gift;
+using G = Gift::Grant;
+using H = Video_Reward_Hooks;
+
+constexpr Gift kGoldBuff{.seconds = 1800.0f, .save = true, .success = true};
+constexpr Gift kGems{.seconds = 600.0f, .grant = G::Gems};
+constexpr Gift kGoldByLevel{.seconds = 600.0f, .grant = G::Gold_By_Level};
+constexpr Gift kGoldBonus{.seconds = 480.0f, .grant = G::Gold_Bonus};
+constexpr Gift kSkinDraw{
+    .seconds = 300.0f, .grant = G::Screen, .hook = &H::BUY_SKIN_FREE, .name = "BUY_SKIN_FREE", .gated = true};
+constexpr Gift kStoneDraw{
+    .seconds = 300.0f, .grant = G::Screen, .hook = &H::BUY_STONE_FREE, .name = "BUY_STONE_FREE", .gated = true};
+constexpr Gift kSkinDraw11{
+    .seconds = 3600.0f, .grant = G::Screen, .hook = &H::BUY_SKIN_11X_FREE, .name = "BUY_SKIN_11X_FREE"};
+constexpr Gift with_save(Gift g) {
+    g.save = true;
+    return g;
+}
+
+// Slots 1 and 2 are buffs of their own (1 the auto-skill buff): as video
+// gifts they run whether or not the blueprint screen is there for the papers.
+constexpr std::array<Gift, Game_Option::kSlots> kVideoGifts{{
+    kGoldBuff,
+    {.seconds = 600.0f,
+     .grant = G::Papers,
+     .hook_arg = &H::toget_whitepaper_free,
+     .name = "toget_whitepaper_free",
+     .arg = 1},
+    {.seconds = 3600.0f,
+     .grant = G::Papers,
+     .hook_arg = &H::toget_whitepaper_free,
+     .name = "toget_whitepaper_free",
+     .arg = 2},
+    {.seconds = 1200.0f, .grant = G::Screen, .hook_arg = &H::Get_Stone_11x, .name = "Get_Stone_11x", .arg = 0},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    with_save(kGems),
+    with_save(kGoldByLevel),
+    {.seconds = 600.0f, .grant = G::Ticket, .save = true, .success = true},
+    kSkinDraw,
+    kStoneDraw,
+    kSkinDraw11,
+    with_save(kGoldBonus),
+    {.seconds = 600.0f, .grant = G::Screen, .hook_arg = &H::toget_tb_free, .name = "toget_tb_free", .arg = 1},
+    {.seconds = 3600.0f, .grant = G::Screen, .hook_arg = &H::toget_tb_free, .name = "toget_tb_free", .arg = 2},
+}};
+
+// The bought and free buffs; slots 4..10 are the cool-downs of the shop's
+// timed gold draws (4..7 skins, 8..10 stones), which change only the timers.
+constexpr std::array<Gift, Game_Option::kSlots> kBuffGifts{{
+    kGoldBuff,
+    {.seconds = 1800.0f, .save = true},
+    {.seconds = 3600.0f, .save = true},
+    {},
+    {.seconds = 300.0f},
+    {.seconds = 900.0f},
+    {.seconds = 2400.0f},
+    {.seconds = 4800.0f},
+    {.seconds = 300.0f},
+    {.seconds = 900.0f},
+    {.seconds = 4800.0f},
+    kGems,
+    kGoldByLevel,
+    {.seconds = 600.0f, .grant = G::Ticket, .save = true},
+    kSkinDraw,
+    kStoneDraw,
+    kSkinDraw11,
+    kGoldBonus,
+    {},
+    {},
+}};
+
+}  // namespace
+
+const Game_Option::Slot_Gift& Game_Option::slot_gift(int n, bool buff) {
+    static constexpr Slot_Gift kNone{};
+    if (n < 0 || n >= kSlots) return kNone;
+    return (buff ? kBuffGifts : kVideoGifts)[static_cast<std::size_t>(n)];
+}
+
+float Game_Option::Buff_Seconds(int slot) { return slot_gift(slot, true).seconds; }
+
+void Game_Option::grant_gift(const Slot_Gift& gift, int slot) {
+    if (gift.seconds <= 0.0f) return;
+    Video_Reward_Hooks* r = rewards();
+    static const Video_Reward_Hooks kNoHooks{};
+    const Video_Reward_Hooks& h = r != nullptr ? *r : kNoHooks;
+    if (gift.grant == G::Screen) {
+        if (gift.hook_arg != nullptr)
+            screen_gift(slot, gift.seconds, h.*gift.hook_arg, gift.name, gift.gated, gift.arg);
+        else screen_gift(slot, gift.seconds, h.*gift.hook, gift.name, gift.gated);
+        return;
+    }
+    add_time(slot, gift.seconds);
+    GameScript_GSM* g = GameScript_GSM::instance;
+    int gems = 0, gold = 0;
+    switch (gift.grant) {
+        case G::Gems:
+            gems = world().random().range(10, 50);
+            if (g != nullptr) g->GetGem(gems);
+            break;
+        case G::Gold_By_Level: {
+            const auto [low, high] = gold_by_level();
+            gold = high > low ? world().random().range(low, high) : low;
+            if (g != nullptr) g->GetGold(gold);
+            break;
+        }
+        case G::Gold_Bonus:
+            gold = world().random().range(1000, 1500);
+            if (g != nullptr) g->GetGold(gold);
+            break;
+        case G::Ticket:
+            if (g != nullptr) g->Plus_Ticket(0, 1);
+            break;
+        case G::Papers: grant_through(h.*gift.hook_arg, gift.name, gift.arg); break;
+        case G::None:
+        case G::Screen: break;
+    }
+    if (gift.save) save();
+    if (gift.grant == G::Gems) gem_toast(gems);
+    if (gift.grant == G::Gold_By_Level || gift.grant == G::Gold_Bonus) gold_toast(gold);
+    if (gift.success) success_sound();
+}
+
 void Game_Option::add_time(int slot, float seconds) {
     DataStreamManager* stream = world().services().get<DataStreamManager>();
     if (stream == nullptr || slot < 0 || slot >= kSlots) return;
@@ -76,65 +225,7 @@ void Game_Option::screen_gift(int slot, float seconds, const H& hook, const char
 
 // The gift of one lobby video (or of a free button, which counts no video).
 void Game_Option::toend_video(int n) {
-    GameScript_GSM* g = GameScript_GSM::instance;
-    Video_Reward_Hooks* r = rewards();
-    static const Video_Reward_Hooks kNone{};
-    const Video_Reward_Hooks& h = r != nullptr ? *r : kNone;
-    switch (n) {
-        case 0:
-            add_time(0, 1800.0f);
-            save();
-            success_sound();
-            break;
-        // Slots 1 and 2 are buffs of their own (1 the auto-skill buff): they
-        // run whether or not the blueprint screen is there for the papers.
-        case 1:
-            add_time(1, 600.0f);
-            grant_through(h.toget_whitepaper_free, "toget_whitepaper_free", 1);
-            break;
-        case 2:
-            add_time(2, 3600.0f);
-            grant_through(h.toget_whitepaper_free, "toget_whitepaper_free", 2);
-            break;
-        case 3: screen_gift(3, 1200.0f, h.Get_Stone_11x, "Get_Stone_11x", false, 0); break;
-        case 11: {
-            add_time(11, 600.0f);
-            const int gems = world().random().range(10, 50);
-            if (g != nullptr) g->GetGem(gems);
-            save();
-            gem_toast(gems);
-            break;
-        }
-        case 12: {
-            add_time(12, 600.0f);
-            const auto [low, high] = gold_by_level();
-            const int gold = high > low ? world().random().range(low, high) : low;
-            if (g != nullptr) g->GetGold(gold);
-            save();
-            gold_toast(gold);
-            break;
-        }
-        case 13:
-            add_time(13, 600.0f);
-            if (g != nullptr) g->OCCUPATION_TICKET = eng::sat_add(g->OCCUPATION_TICKET, 1);
-            save();
-            success_sound();
-            break;
-        case 14: screen_gift(14, 300.0f, h.BUY_SKIN_FREE, "BUY_SKIN_FREE", true); break;
-        case 15: screen_gift(15, 300.0f, h.BUY_STONE_FREE, "BUY_STONE_FREE", true); break;
-        case 16: screen_gift(16, 3600.0f, h.BUY_SKIN_11X_FREE, "BUY_SKIN_11X_FREE", false); break;
-        case 17: {
-            add_time(17, 480.0f);
-            const int gold = world().random().range(1000, 1500);
-            if (g != nullptr) g->GetGold(gold);
-            save();
-            gold_toast(gold);
-            break;
-        }
-        case 18: screen_gift(18, 600.0f, h.toget_tb_free, "toget_tb_free", false, 1); break;
-        case 19: screen_gift(19, 3600.0f, h.toget_tb_free, "toget_tb_free", false, 2); break;
-        default: break;
-    }
+    grant_gift(slot_gift(n, false), n);
     Check_Video_Btn();
 }
 
@@ -170,74 +261,17 @@ void Game_Option::buff_buy(int n) {
     if (n == 17) {
         Buff_Go(17);
     } else if (n == kBuffShopSlot) {
-        GameScript_GSM* g = GameScript_GSM::instance;
-        if (g != nullptr && g->Now_Gem() >= kBuffShopGems) {
-            g->Minus_Gem(kBuffShopGems);
-            Buff_Go(kBuffShopSlot);
-        }
+        // The buff's own row saves.
+        if (GameScript_GSM* g = GameScript_GSM::instance)
+            g->purchase({.in = GSM_Price::In::Gem, .amount = kBuffShopGems},
+                        {.apply = [this] { Buff_Go(kBuffShopSlot); }, .save = GSM_Save::By_Apply});
     }
     click();
 }
 
 // The same gifts with the durations of bought and free buffs.
 void Game_Option::Buff_Go(int n) {
-    GameScript_GSM* g = GameScript_GSM::instance;
-    Video_Reward_Hooks* r = rewards();
-    static const Video_Reward_Hooks kNone{};
-    const Video_Reward_Hooks& h = r != nullptr ? *r : kNone;
-    switch (n) {
-        case 0:
-            add_time(0, 1800.0f);
-            save();
-            success_sound();
-            break;
-        case 1:
-            add_time(1, 1800.0f);
-            save();
-            break;
-        case 2:
-            add_time(2, 3600.0f);
-            save();
-            break;
-        case 4: add_time(4, 300.0f); break;
-        case 5: add_time(5, 900.0f); break;
-        case 6: add_time(6, 2400.0f); break;
-        case 7: add_time(7, 4800.0f); break;
-        case 8: add_time(8, 300.0f); break;
-        case 9: add_time(9, 900.0f); break;
-        case 10: add_time(10, 4800.0f); break;
-        case 11: {
-            add_time(11, 600.0f);
-            const int gems = world().random().range(10, 50);
-            if (g != nullptr) g->GetGem(gems);
-            gem_toast(gems);
-            break;
-        }
-        case 12: {
-            add_time(12, 600.0f);
-            const auto [low, high] = gold_by_level();
-            const int gold = high > low ? world().random().range(low, high) : low;
-            if (g != nullptr) g->GetGold(gold);
-            gold_toast(gold);
-            break;
-        }
-        case 13:
-            add_time(13, 600.0f);
-            if (g != nullptr) g->OCCUPATION_TICKET = eng::sat_add(g->OCCUPATION_TICKET, 1);
-            save();
-            break;
-        case 14: screen_gift(14, 300.0f, h.BUY_SKIN_FREE, "BUY_SKIN_FREE", true); break;
-        case 15: screen_gift(15, 300.0f, h.BUY_STONE_FREE, "BUY_STONE_FREE", true); break;
-        case 16: screen_gift(16, 3600.0f, h.BUY_SKIN_11X_FREE, "BUY_SKIN_11X_FREE", false); break;
-        case 17: {
-            add_time(17, 480.0f);
-            const int gold = world().random().range(1000, 1500);
-            if (g != nullptr) g->GetGold(gold);
-            gold_toast(gold);
-            break;
-        }
-        default: break;
-    }
+    grant_gift(slot_gift(n, true), n);
     Check_Video_Btn();
 }
 

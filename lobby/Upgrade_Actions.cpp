@@ -1,6 +1,6 @@
 #include "lobby/Upgrade_Actions.hpp"
 
-#include <cstdint>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,9 +41,7 @@ bool in(int v, int lo, int hi_excl) { return v >= lo && v < hi_excl; }
 std::size_t at(int v) { return static_cast<std::size_t>(v); }
 
 GSM_Price gold(double price) { return {.in = GSM_Price::In::Gold, .amount = price}; }
-GSM_Price material(int m, int count) {
-    return {.in = GSM_Price::In::Material, .amount = static_cast<double>(count), .material = m};
-}
+GSM_Price material(int m, double count) { return {.in = GSM_Price::In::Material, .amount = count, .material = m}; }
 
 bool grants_stat_point(int ab) { return upgrade_abilities::ability_kind(ab).grants_stat_point; }
 
@@ -268,21 +266,28 @@ void Upgrade_Actions::tobuy_zombie(int z) {
     if (row == nullptr || !rule_safe::run([&] { locked = book->Check_Zombie_Locked(z); }, "zombie lure refused") ||
         locked)
         return;
-    if (g->Now_Gold() < static_cast<double>(row->ITEM_BUY_PRICE)) return;
-    g->Minus_Gold(row->ITEM_BUY_PRICE);
-    gd->Zombie_Attract_Bool[at(z)] = true;
-    if (!gd->Zombie_Book[at(z)]) gd->Zombie_Book[at(z)] = true;
-    // With no zombie on the field the selection does not happen; the
-    // purchase is saved all the same.
-    if (!select_zombie(z)) g->PlayerData_Save(false);
-    ui_onoff();
-    if (GameScript_UI* ui = GameScript_UI::instance) {
-        ui->UI_SET_ZOMBIE_UI_ACTIVE();
-        if (Base_Manager* list = Base_Manager::instance) list->SetUI_Invens();
-        ui->toclose();
-    }
-    if (EffectManager* hub = EffectManager::instance) hub->Popup_Develope_Zombie(z);
-    row_effect(nullptr, z);
+    g->purchase(gold(row->ITEM_BUY_PRICE), {.apply =
+                                                [&] {
+                                                    gd->Zombie_Attract_Bool[at(z)] = true;
+                                                    if (!gd->Zombie_Book[at(z)]) gd->Zombie_Book[at(z)] = true;
+                                                    // The selection's save is the purchase's; with no zombie on the
+                                                    // field there is no selection, and the purchase saves by itself.
+                                                    select_zombie(z);
+                                                },
+                                            .save = GSM_Save::By_Apply,
+                                            .refresh =
+                                                [z] {
+                                                    ui_onoff();
+                                                    if (GameScript_UI* ui = GameScript_UI::instance) {
+                                                        ui->UI_SET_ZOMBIE_UI_ACTIVE();
+                                                        if (Base_Manager* list = Base_Manager::instance)
+                                                            list->SetUI_Invens();
+                                                        ui->toclose();
+                                                    }
+                                                    if (EffectManager* hub = EffectManager::instance)
+                                                        hub->Popup_Develope_Zombie(z);
+                                                    row_effect(nullptr, z);
+                                                }});
 }
 
 bool Upgrade_Actions::select_zombie(int z) {
@@ -551,18 +556,16 @@ void Upgrade_Actions::tocraft_material_numb(int m, int n) {
     const int product = recipe[1];
     if (!in(src, 0, GameScript_GSM::kMaterials) || !in(product, 0, GameScript_GSM::kMaterials)) return;
     // A recipe the rules do not know reads {0, 0, 0, 0}: nothing from nothing.
-    if (recipe[2] < 0 || recipe[3] <= 0) return;
-    const std::int64_t gold = static_cast<std::int64_t>(n) * recipe[2];
-    const std::int64_t count = static_cast<std::int64_t>(n) * recipe[3];
-    if (g->Now_Gold() < static_cast<double>(gold) || g->Now_Material(src) < count) return;
-    // The counts fit: the held material bounds `count`, and `n` is an int.
-    g->Minus_Gold(static_cast<double>(gold));
-    g->Minus_Material(src, static_cast<int>(count));
-    g->Plus_Material(product, n);
-    g->PlayerData_Save(false);
-    ui_onoff();
-    success_clip();
-    row_effect(&UIEF_W_Script::CRAFT_EF_MATERIAL, m);
+    if (recipe[3] <= 0) return;
+    const std::array cost{gold(static_cast<double>(n) * recipe[2]), material(src, static_cast<double>(n) * recipe[3])};
+    g->purchase(cost, {.apply = [&] { g->Plus_Material(product, n); },
+                       .save = GSM_Save::Plain,
+                       .refresh =
+                           [m] {
+                               ui_onoff();
+                               success_clip();
+                               row_effect(&UIEF_W_Script::CRAFT_EF_MATERIAL, m);
+                           }});
 }
 
 void Upgrade_Actions::craft_btn(int c) {

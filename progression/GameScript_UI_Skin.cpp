@@ -258,15 +258,21 @@ void GameScript_UI_Skin::toupgrade_skin() {
     if (!gd->Skin_Bool[s]) return;
     const int cap = rule_safe::call([&] { return book->Get_Max_Lv_Skin(S); }, 0, "skin cap");
     if (gd->Skin_Lv[s] >= cap) return;
-    const int price = book->Get_Price_Skin_Upgrade(gd->Skin_Lv[s]);
-    if (gd->Skin_Have[s] < price) return;
-    gd->Skin_Have[s] -= price;
-    gd->Skin_Lv[s] += 1;
-    if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->PlayerData_Save_and_Player_Data_Chanage(true);
-    SetUI_Skin();
-    if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
-        ef->TOSCALE_UI_SKIN();
-        ef->LV_EF_SKIN();
-    }
-    upgrade_sound();
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm == nullptr) return;
+    // The level is paid in the skin's spare copies.
+    gsm->purchase({.in = GSM_Price::In::Count,
+                   .amount = static_cast<double>(book->Get_Price_Skin_Upgrade(gd->Skin_Lv[s])),
+                   .held = &gd->Skin_Have[s]},
+                  {.apply = [gd, s] { gd->Skin_Lv[s] += 1; },
+                   .save = GSM_Save::Hero,
+                   .refresh =
+                       [this] {
+                           SetUI_Skin();
+                           if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
+                               ef->TOSCALE_UI_SKIN();
+                               ef->LV_EF_SKIN();
+                           }
+                           upgrade_sound();
+                       }});
 }

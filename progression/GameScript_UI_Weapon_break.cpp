@@ -132,19 +132,26 @@ void GameScript_UI_Weapon::reroll(bool paid) {
     DataBaseScript* book = DataBaseScript::instance;
     const std::optional<Picked> p = picked();
     if (gsm == nullptr || book == nullptr || !p) return;
-    if (paid && gsm->Now_Gem() < kRerollPrice) return;
     // The free reroll is for a weapon that reached level 10 without an
     // option; one that has an option pays.
     if (!paid && *p->entry.sp != 0) return;
-    const int code = book->Get_Num_Sp_By_Upgrade();
-    if (paid) gsm->Minus_Gem(kRerollPrice);
-    *p->entry.sp = code;
-    gsm->PlayerData_Save(false);
-    reload_gun(State_Selected_Type);
-    if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_UI_Effect(1);
-    if (GameScript_UI* frame = GameScript_UI::instance) frame->SelectInven_2_break_close();
-    SetUI_Weapon();
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(0);
+    int code = 0;
+    gsm->purchase(paid ? GSM_Price{.in = GSM_Price::In::Gem, .amount = kRerollPrice} : GSM_Price{},
+                  {.roll =
+                       [&] {
+                           code = book->Get_Num_Sp_By_Upgrade();
+                           return true;
+                       },
+                   .apply = [&] { *p->entry.sp = code; },
+                   .save = GSM_Save::Plain,
+                   .refresh =
+                       [&] {
+                           reload_gun(State_Selected_Type);
+                           if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_UI_Effect(1);
+                           if (GameScript_UI* frame = GameScript_UI::instance) frame->SelectInven_2_break_close();
+                           SetUI_Weapon();
+                           if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(0);
+                       }});
 }
 
 void GameScript_UI_Weapon::reload_gun(int selected_type) {

@@ -30,41 +30,15 @@ namespace {
 constexpr int kSignInStar = 3;  // weapons of this star and up need the game services
 constexpr int kRobots = 4;      // robot towers 0..3
 
-// A recipe's price and its three materials, times `times`, in 64 bits.
-struct Cost {
-    std::int64_t gold = 0;
-    std::array<int, 3> mat{};
-    std::array<std::int64_t, 3> count{};
-};
-
+// A recipe's price and its three materials, times `times` (a negative part
+// or one too large to pay is refused by the purchase).
 template <class Row>
-bool recipe_cost(const Row& row, int times, Cost& out, const std::string& what) {
-    out.gold = static_cast<std::int64_t>(row.W_CRAFT_PRICE) * times;
-    out.mat = {row.W_M1_INDEX, row.W_M2_INDEX, row.W_M3_INDEX};
-    const std::array<int, 3> n = {row.W_M1_NUMB, row.W_M2_NUMB, row.W_M3_NUMB};
-    bool sound = row.W_CRAFT_PRICE >= 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        out.count[i] = static_cast<std::int64_t>(n[i]) * times;
-        sound = sound && n[i] >= 0 && out.mat[i] >= 0 && out.mat[i] < GameScript_GSM::kMaterials;
-    }
-    // A negative price or count would pay the player; a material outside the
-    // wallet could never be taken.
-    if (!sound) eng::log_error(what + ": the recipe has a negative price or count, or no such material");
-    return sound;
-}
-
-bool affordable(const GameScript_GSM& g, const Cost& c) {
-    if (g.Now_Gold() < static_cast<double>(c.gold)) return false;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (g.Now_Material(c.mat[i]) < c.count[i]) return false;
-    }
-    return true;
-}
-
-void pay(GameScript_GSM& g, const Cost& c) {
-    g.Minus_Gold(static_cast<double>(c.gold));
-    // Each count is at most what the wallet held, so it fits an int.
-    for (std::size_t i = 0; i < 3; ++i) g.Minus_Material(c.mat[i], static_cast<int>(c.count[i]));
+std::array<GSM_Price, 4> recipe_price(const Row& row, int times) {
+    const auto mat = [times](int m, int n) {
+        return GSM_Price{.in = GSM_Price::In::Material, .amount = static_cast<double>(n) * times, .material = m};
+    };
+    return {GSM_Price{.in = GSM_Price::In::Gold, .amount = static_cast<double>(row.W_CRAFT_PRICE) * times},
+            mat(row.W_M1_INDEX, row.W_M1_NUMB), mat(row.W_M2_INDEX, row.W_M2_NUMB), mat(row.W_M3_INDEX, row.W_M3_NUMB)};
 }
 
 // The first `n` empty inventory slots in order, fewer when there is no room.
@@ -96,9 +70,8 @@ void GameScript_UI_Weapon::develop(int times) {
         eng::log_error("development: no weapon " + std::to_string(w));
         return;
     }
-    Cost cost;
-    if (!recipe_cost(*row, times, cost, "development of weapon " + std::to_string(w))) return;
-    if (!affordable(*gsm, cost)) return;
+    const std::array<GSM_Price, 4> price = recipe_price(*row, times);
+    if (!gsm->can_pay(price)) return;
     if (row->W_STAR >= kSignInStar) {
         SocialManager* social = SocialManager::instance;
         if (social == nullptr || !social->Logined()) {
@@ -114,17 +87,23 @@ void GameScript_UI_Weapon::develop(int times) {
         if (fx != nullptr) fx->Popup_Msg_Full_Inven();
         return;
     }
-    pay(*gsm, cost);
-    for (int s : slots) wi::slot_entry(*gd, s).set({w, 0, 0, false});
-    const bool was_new = !gd->Weapon_Book[static_cast<std::size_t>(w)];
-    gd->Weapon_Book[static_cast<std::size_t>(w)] = true;
-    gd->Infor_Dev_Weapon = eng::sat_add(gd->Infor_Dev_Weapon, times);
-    gd->Infor_Craft = eng::sat_add(gd->Infor_Craft, times);
-    gsm->PlayerData_Save(false);
-    if (fx != nullptr) fx->AudioPlay_Success(0);
-    frame->toclose();
-    if (fx != nullptr) fx->Popup_Get_Craft_Wp(w, times, was_new);
-    if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_UI_Effect(1);
+    bool was_new = false;
+    gsm->purchase(price, {.apply =
+                              [&] {
+                                  for (int s : slots) wi::slot_entry(*gd, s).set({w, 0, 0, false});
+                                  was_new = !gd->Weapon_Book[static_cast<std::size_t>(w)];
+                                  gd->Weapon_Book[static_cast<std::size_t>(w)] = true;
+                                  gd->Infor_Dev_Weapon = eng::sat_add(gd->Infor_Dev_Weapon, times);
+                                  gd->Infor_Craft = eng::sat_add(gd->Infor_Craft, times);
+                              },
+                          .save = GSM_Save::Plain,
+                          .refresh =
+                              [&] {
+                                  if (fx != nullptr) fx->AudioPlay_Success(0);
+                                  frame->toclose();
+                                  if (fx != nullptr) fx->Popup_Get_Craft_Wp(w, times, was_new);
+                                  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_UI_Effect(1);
+                              }});
 }
 
 void GameScript_UI_Weapon::tocraft_free(int w_numb) {
@@ -166,16 +145,19 @@ void GameScript_UI_Weapon::tocraft_robot() {
     }
     // A robot is built once: a second build would only take the price.
     if (gd->Robot_Unlock[static_cast<std::size_t>(r)]) return;
-    Cost cost;
-    if (!recipe_cost(*row, 1, cost, "robot build " + std::to_string(r))) return;
-    if (!affordable(*gsm, cost)) return;
-    pay(*gsm, cost);
-    gd->Robot_Unlock[static_cast<std::size_t>(r)] = true;
-    gd->Robot_Active[static_cast<std::size_t>(r)] = true;
-    gsm->PlayerData_Save(true);
-    EffectManager* fx = EffectManager::instance;
-    if (fx != nullptr) fx->AudioPlay_Success(0);
-    frame->toclose();
-    SetRobot_Ob();
-    if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_UI_Effect(1);
+    gsm->purchase(recipe_price(*row, 1), {.apply =
+                                              [&] {
+                                                  gd->Robot_Unlock[static_cast<std::size_t>(r)] = true;
+                                                  gd->Robot_Active[static_cast<std::size_t>(r)] = true;
+                                              },
+                                          .save = GSM_Save::Power_Toast,
+                                          .refresh =
+                                              [&] {
+                                                  if (EffectManager* fx = EffectManager::instance)
+                                                      fx->AudioPlay_Success(0);
+                                                  frame->toclose();
+                                                  SetRobot_Ob();
+                                                  if (UIEF_W_Script* ef = UIEF_W_Script::instance)
+                                                      ef->Make_UI_Effect(1);
+                                              }});
 }

@@ -128,52 +128,63 @@ void GameScript_UI_Weapon::toupgrade_end() { upgrade_attempt(false); }
 void GameScript_UI_Weapon::toupgrade_end_x10() { upgrade_attempt(true); }
 
 void GameScript_UI_Weapon::upgrade_attempt(bool ten_fold) {
-    // Everything is looked up, and the roll made, before the stones are taken.
+    // Everything is looked up, and the roll made, before the stones are taken:
+    // the roll is the purchase's step before paying.
     GameData* gd = record();
     GameScript_GSM* gsm = GameScript_GSM::instance;
     DataBaseScript* book = DataBaseScript::instance;
     const std::optional<Picked> p = picked();
     if (gd == nullptr || gsm == nullptr || book == nullptr || !p) return;
     const int need = ten_fold ? kTenFold : 1;
-    if (gsm->Now_Material(p->material) < need) return;
     const int weapon = *p->entry.weapon;
     const int level = p->plus;
-    const std::optional<int> rolled = rule_safe::call(
-        [&]() -> std::optional<int> {
-            return ten_fold ? book->GetWeapon_Upgrade_Success_10x(p->star, level)
-                            : book->GetWeapon_Upgrade_Success(p->star, level);
-        },
-        std::optional<int>{}, "weapon upgrade");
-    if (!rolled) return;
-    const int r = *rolled;
-
-    gsm->Minus_Material(p->material, need);
-    const int after = eng::sat_add(level, r);
-    *p->entry.plus = after;
-    // Only the step out of level 9 brings a special option (and replaces one).
-    if (level == 9 && after > 9) *p->entry.sp = book->Get_Num_Sp_By_Upgrade();
-    gd->Infor_Upgrade_Weapon = eng::sat_add(gd->Infor_Upgrade_Weapon, 1);
-    if (TrackingManager* trk = TrackingManager::instance) trk->TRK_UPGRADE();
-    gsm->PlayerData_Save(false);
-    gsm->Change_Player_Data_Gun(State_Selected_Type);
-
-    SetUI_Weapon();
-    SetUI_Weapon_Upgrade();
-    EffectManager* fx = EffectManager::instance;
-    UIEF_W_Script* ef = UIEF_W_Script::instance;
-    if (fx != nullptr) fx->AudioPlay_Upgrade(2);
-    if (ef != nullptr) ef->Make_UI_Effect(1);
-    if (after < Max_Lv_Weapon) {
-        if (ef != nullptr) ef->MAKE_UI_EF_UPGRADE_WP_GO(r);
-    } else {
-        if (fx != nullptr && r >= 0 && r < static_cast<int>(fx->SystemMessageOb_Weapon_Upgrade.size())) {
-            if (eng::Node* popup = fx->make(fx->SystemMessageOb_Weapon_Upgrade[static_cast<std::size_t>(r)])) {
-                world().send(popup, "GetNum_", std::vector<int>{weapon, after - r, after});
-            }
-        }
-        if (GameScript_UI* frame = GameScript_UI::instance) frame->toclose();
-    }
-    if (level + r > 3) {
-        if (DataManager* keeper = DataManager::Instance()) keeper->SaveData_Cloud_Draw();
-    }
+    int r = 0;
+    gsm->purchase(
+        {.in = GSM_Price::In::Material, .amount = static_cast<double>(need), .material = p->material},
+        {.roll =
+             [&] {
+                 const std::optional<int> rolled = rule_safe::call(
+                     [&]() -> std::optional<int> {
+                         return ten_fold ? book->GetWeapon_Upgrade_Success_10x(p->star, level)
+                                         : book->GetWeapon_Upgrade_Success(p->star, level);
+                     },
+                     std::optional<int>{}, "weapon upgrade");
+                 if (rolled) r = *rolled;
+                 return rolled.has_value();
+             },
+         .apply =
+             [&] {
+                 const int after = eng::sat_add(level, r);
+                 *p->entry.plus = after;
+                 // Only the step out of level 9 brings a special option (and replaces one).
+                 if (level == 9 && after > 9) *p->entry.sp = book->Get_Num_Sp_By_Upgrade();
+                 gd->Infor_Upgrade_Weapon = eng::sat_add(gd->Infor_Upgrade_Weapon, 1);
+                 if (TrackingManager* trk = TrackingManager::instance) trk->TRK_UPGRADE();
+             },
+         .save = GSM_Save::Plain,
+         .refresh =
+             [&] {
+                 const int after = eng::sat_add(level, r);
+                 gsm->Change_Player_Data_Gun(State_Selected_Type);
+                 SetUI_Weapon();
+                 SetUI_Weapon_Upgrade();
+                 EffectManager* fx = EffectManager::instance;
+                 UIEF_W_Script* ef = UIEF_W_Script::instance;
+                 if (fx != nullptr) fx->AudioPlay_Upgrade(2);
+                 if (ef != nullptr) ef->Make_UI_Effect(1);
+                 if (after < Max_Lv_Weapon) {
+                     if (ef != nullptr) ef->MAKE_UI_EF_UPGRADE_WP_GO(r);
+                 } else {
+                     if (fx != nullptr && r >= 0 && r < static_cast<int>(fx->SystemMessageOb_Weapon_Upgrade.size())) {
+                         if (eng::Node* popup =
+                                 fx->make(fx->SystemMessageOb_Weapon_Upgrade[static_cast<std::size_t>(r)])) {
+                             world().send(popup, "GetNum_", std::vector<int>{weapon, after - r, after});
+                         }
+                     }
+                     if (GameScript_UI* frame = GameScript_UI::instance) frame->toclose();
+                 }
+                 if (level + r > 3) {
+                     if (DataManager* keeper = DataManager::Instance()) keeper->SaveData_Cloud_Draw();
+                 }
+             }});
 }

@@ -218,13 +218,14 @@ void INVEN_UI_EQ_18::toupgrade_18() {
     if (row == nullptr || !gd->Eq_13_Tb_Bool[s]) return;
     const int L = gd->Eq_13_Tb_Plus[s];
     if (L >= book->Get_Max_Lv_TB(row->ITEM_RARE)) return;
-    const int price = book->Get_Price_Upgrade_TB(L);
-    if (gsm->Now_Gold() < price) return;
-    gsm->Minus_Gold(price);
-    gd->Eq_13_Tb_Plus[s] = L + 1;
-    gsm->PlayerData_Save_and_Player_Data_Chanage(true);
-    after_action(2);
-    upgrade_sound();
+    gsm->purchase({.in = GSM_Price::In::Gold, .amount = static_cast<double>(book->Get_Price_Upgrade_TB(L))},
+                  {.apply = [gd, s, L] { gd->Eq_13_Tb_Plus[s] = L + 1; },
+                   .save = GSM_Save::Hero,
+                   .refresh =
+                       [this] {
+                           after_action(2);
+                           upgrade_sound();
+                       }});
 }
 
 void INVEN_UI_EQ_18::tomerge_18() {

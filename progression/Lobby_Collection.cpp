@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
@@ -30,14 +32,20 @@ struct Paid_Entry {
     int cap = 0;
 
     double held() const { return held_double != nullptr ? *held_double : static_cast<double>(*held_int); }
-    bool holds(int need) const {
-        return held_double != nullptr ? *held_double >= static_cast<double>(need) : *held_int >= need;
-    }
-    void take(int n) const {
-        if (held_double != nullptr) *held_double -= static_cast<double>(n);
-        else *held_int = eng::sat_int(static_cast<long long>(*held_int) - n);
+    // `need` of the held count, as a part of a price.
+    GSM_Price part(int need) const {
+        GSM_Price p{.in = GSM_Price::In::Count, .amount = static_cast<double>(need)};
+        if (held_double != nullptr) p.held = held_double;
+        else p.held = held_int;
+        return p;
     }
 };
+
+// A need of 0 is no part (a row that costs no material may name none).
+GSM_Price material(int m, int count) {
+    if (count == 0) return {};
+    return {.in = GSM_Price::In::Material, .amount = static_cast<double>(count), .material = m};
+}
 
 template <class Row, std::size_t N, class Held, std::size_t M>
 Paid_Entry resolve(const Table<Row>& table, int n, std::array<bool, N>& flags, std::array<int32_t, N>& levels,
@@ -107,8 +115,6 @@ Mat_Slots mat_slots(const RefMatCollect& r) {
             {r.S_SCO_M1_NUM, r.S_SCO_M2_NUM, r.S_SCO_M3_NUM, r.S_SCO_M4_NUM, r.S_SCO_M5_NUM}};
 }
 
-// Every slot's held working count reaches its need (an empty slot, number 0,
-// is tested too); then every slot with a material is paid.
 // Material entry `n`'s row when the table and the save both hold it; nullptr (logged) else.
 const RefMatCollect* material_entry(const DataTableManager& tables, const GameData& gd, int n) {
     const RefMatCollect* row = tables.refMatCollect.try_get(n);
@@ -119,12 +125,13 @@ const RefMatCollect* material_entry(const DataTableManager& tables, const GameDa
     return row;
 }
 
-bool pay_slots(GameScript_GSM& gsm, const Mat_Slots& slots, const std::array<int, 5>& need) {
+// Every slot's held working count reaches its need (an empty slot, number 0,
+// is tested too, and never paid); the slots with a material are the price.
+bool slots_price(const GameScript_GSM& gsm, const Mat_Slots& slots, const std::array<int, 5>& need,
+                 std::vector<GSM_Price>& price) {
     for (std::size_t i = 0; i < 5; ++i) {
-        if (gsm.Now_Material(slots.index[i]) < need[i]) return false;
-    }
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (slots.index[i] != 0) gsm.Minus_Material(slots.index[i], need[i]);
+        if (slots.index[i] == 0 && gsm.Now_Material(0) < need[i]) return false;
+        if (slots.index[i] != 0) price.push_back(material(slots.index[i], need[i]));
     }
     return true;
 }
@@ -176,14 +183,12 @@ void Lobby_Collection::toenable_skinp_collection(int n) { enable_paid(5, n); }
 void Lobby_Collection::toupgrade_skinp_collection(int n) { upgrade_paid(5, n); }
 
 void Lobby_Collection::enable_paid(int kind, int n) {
-    if (GameScript_GSM::instance == nullptr) return;
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm == nullptr) return;
     const Paid_Entry e = paid_entry(kind, n);
     if (e.row == nullptr) return;
     if (*e.enabled) return;  // already enabled: nothing to pay for
-    if (!e.holds(e.row->S_SCO_MON_NUM)) return;
-    e.take(e.row->S_SCO_MON_NUM);
-    *e.enabled = true;
-    after_change(kind, n, false);
+    gsm->purchase(e.part(e.row->S_SCO_MON_NUM), changed(kind, n, false, [e] { *e.enabled = true; }));
 }
 
 void Lobby_Collection::upgrade_paid(int kind, int n) {
@@ -195,11 +200,9 @@ void Lobby_Collection::upgrade_paid(int kind, int n) {
     // Only an enabled entry below its cap has a next level to pay for.
     if (!*e.enabled || *e.level >= e.cap) return;
     const std::array<int, 2> need = upgrade_needs(*book, kind, *e.row, *e.level);
-    if (gsm->Now_Material(e.row->S_SCO_MAT_INDEX) < need[1] || !e.holds(need[0])) return;
-    e.take(need[0]);
-    gsm->Minus_Material(e.row->S_SCO_MAT_INDEX, need[1]);
-    *e.level = eng::sat_int(static_cast<long long>(*e.level) + 1);
-    after_change(kind, n, true);
+    const std::array price{e.part(need[0]), material(e.row->S_SCO_MAT_INDEX, need[1])};
+    gsm->purchase(price,
+                  changed(kind, n, true, [e] { *e.level = eng::sat_int(static_cast<long long>(*e.level) + 1); }));
 }
 
 void Lobby_Collection::toenable_mat_collection(int n) {
@@ -213,9 +216,9 @@ void Lobby_Collection::toenable_mat_collection(int n) {
     bool& enabled = gd.MATERIAL_COLLECTION[static_cast<std::size_t>(n)];
     if (enabled) return;
     const Mat_Slots slots = mat_slots(*row);
-    if (!pay_slots(*gsm, slots, slots.count)) return;
-    enabled = true;
-    after_change(2, n, false);
+    std::vector<GSM_Price> price;
+    if (!slots_price(*gsm, slots, slots.count, price)) return;
+    gsm->purchase(price, changed(2, n, false, [&] { enabled = true; }));
 }
 
 void Lobby_Collection::toupgrade_mat_collection(int n) {
@@ -232,17 +235,20 @@ void Lobby_Collection::toupgrade_mat_collection(int n) {
     const Mat_Slots slots = mat_slots(*row);
     std::array<int, 5> need{};
     for (std::size_t i = 0; i < 5; ++i) need[i] = book->Get_Data_Need_Material_MatCL_upgrade(slots.count[i], level);
-    if (!pay_slots(*gsm, slots, need)) return;
-    level = eng::sat_int(static_cast<long long>(level) + 1);
-    after_change(2, n, true);
+    std::vector<GSM_Price> price;
+    if (!slots_price(*gsm, slots, need, price)) return;
+    gsm->purchase(price, changed(2, n, true, [&] { level = eng::sat_int(static_cast<long long>(level) + 1); }));
 }
 
-void Lobby_Collection::after_change(int kind, int n, bool upgrade) {
-    if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->PlayerData_Save_and_Player_Data_Chanage(true);
-    SetUI_Colletion(kind);
-    if (upgrade) screen_kit::upgrade_sound();
-    else screen_kit::equip_sound();
-    Upgrade_UI_In_UIOB(kind, n, kEffect);
+// The purchase's steps after paying: the change, the save with the hero
+// re-armed, the rows, the sound and the row's effect.
+GSM_Step Lobby_Collection::changed(int kind, int n, bool upgrade, std::function<void()> apply) {
+    return {.apply = std::move(apply), .save = GSM_Save::Hero, .refresh = [this, kind, n, upgrade] {
+                SetUI_Colletion(kind);
+                if (upgrade) screen_kit::upgrade_sound();
+                else screen_kit::equip_sound();
+                Upgrade_UI_In_UIOB(kind, n, kEffect);
+            }};
 }
 
 std::vector<NodeRef>* Lobby_Collection::collection_rows(int kind) {
@@ -307,11 +313,14 @@ void Lobby_Collection::toupgrade_eq_pro(int kind, int entry) {
     const int mat = row[3];
     const int M = eq.Get_Data_Need_Material_WpSd_Pro_upgrade(row[4], L);
     const int X = eq.Get_Data_Need_Exp_WpSd_Pro_upgrade(row[2], L);
-    if (gsm->Now_Material(mat) < M || static_cast<double>(now[1]) < static_cast<double>(X)) return;
-    gsm->Minus_Material(mat, M);
-    eq.toLvup_Pro(kind, entry);
-    gsm->PlayerData_Save_and_Player_Data_Chanage(true);
-    SetUI_Pro(kind);
-    screen_kit::upgrade_sound();
-    Upgrade_Pro_UI_In_UIOB(kind, entry, kEffect);
+    // The experience is tested, not paid: the level-up spends it.
+    if (static_cast<double>(now[1]) < static_cast<double>(X)) return;
+    gsm->purchase(material(mat, M), {.apply = [&] { eq.toLvup_Pro(kind, entry); },
+                                     .save = GSM_Save::Hero,
+                                     .refresh =
+                                         [&] {
+                                             SetUI_Pro(kind);
+                                             screen_kit::upgrade_sound();
+                                             Upgrade_Pro_UI_In_UIOB(kind, entry, kEffect);
+                                         }});
 }

@@ -14,8 +14,10 @@
 // An entry number outside the save's arrays or missing from its table is
 // logged and does nothing.
 
+#include <functional>
 #include <vector>
 
+#include "combat/GameScript_GSM.hpp"
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/hook.hpp"
@@ -60,7 +62,7 @@ public:
 private:
     void enable_paid(int kind, int n);
     void upgrade_paid(int kind, int n);
-    void after_change(int kind, int n, bool upgrade);
+    GSM_Step changed(int kind, int n, bool upgrade, std::function<void()> apply);
     std::vector<NodeRef>* collection_rows(int kind);
     std::vector<NodeRef>* pro_rows(int kind);
 

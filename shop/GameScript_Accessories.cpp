@@ -111,45 +111,48 @@ void GameScript_Accessories::draw(int family, int count) {
     GameData* gd = record();
     if (gsm == nullptr || book == nullptr || gd == nullptr) return;
     const std::size_t k = count == 1 ? 0 : 1;
-    if (family == kAccessory) {
-        if (gsm->Now_Gem() < Price_Draw_Accessorie[k]) return;
-    } else {
-        const double price = family == kJewel ? static_cast<double>(Price_Draw_Manual[k]) : Price_Draw_Soulstone[k];
-        if (gsm->Now_Gold() < price) return;
-    }
+    const GSM_Price price =
+        family == kAccessory
+            ? GSM_Price{.in = GSM_Price::In::Gem, .amount = static_cast<double>(Price_Draw_Accessorie[k])}
+            : GSM_Price{
+                  .in = GSM_Price::In::Gold,
+                  .amount = family == kJewel ? static_cast<double>(Price_Draw_Manual[k]) : Price_Draw_Soulstone[k]};
+    if (!gsm->can_pay(price)) return;
     // Every pick must find a member below its maximum: refused before paying otherwise.
     if (Levels_Left(*gd, family) < count) return;
-    if (family == kAccessory) {
-        gsm->Minus_Gem(Price_Draw_Accessorie[k]);
-    } else {
-        gsm->Minus_Gold(family == kJewel ? static_cast<double>(Price_Draw_Manual[k]) : Price_Draw_Soulstone[k]);
-    }
     std::vector<int> picks;
-    for (int i = 0; i < count; ++i) {
-        int n = 0;
-        switch (family) {
-            case kAccessory: n = book->Draw_Accessories(); break;
-            case kJewel: n = book->Draw_Accessories_Jewel(); break;
-            default: n = book->Draw_Accessories_Soulstone(); break;
-        }
-        if (n <= 0 || n >= static_cast<int>(gd->Accessories_Lv.size())) {
-            eng::log_error("accessory draw: no member " + std::to_string(n));
-            continue;
-        }
-        // Raised before the next pick, so a member at its maximum is not picked again.
-        gd->Accessories_Lv[static_cast<std::size_t>(n)] += 1;
-        picks.push_back(n);
-    }
-    gsm->PlayerData_Save_and_Player_Data_Chanage(true);
-    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->Ult_Setting();
-    if (EffectManager* fx = EffectManager::instance) {
-        if (count == 1 && !picks.empty()) {
-            fx->Make_Popup_Eq_Draw_1x(kKind, picks[0], 1);
-        } else if (!picks.empty()) {
-            fx->Make_Popup_Eq_Draw_11x(std::vector<int>(picks.size(), kKind), picks, std::vector<int>(picks.size(), 1));
-        }
-        fx->AudioPlay_Success(0);
-    }
+    gsm->purchase(price, {.apply =
+                              [&] {
+                                  for (int i = 0; i < count; ++i) {
+                                      int n = 0;
+                                      switch (family) {
+                                          case kAccessory: n = book->Draw_Accessories(); break;
+                                          case kJewel: n = book->Draw_Accessories_Jewel(); break;
+                                          default: n = book->Draw_Accessories_Soulstone(); break;
+                                      }
+                                      if (n <= 0 || n >= static_cast<int>(gd->Accessories_Lv.size())) {
+                                          eng::log_error("accessory draw: no member " + std::to_string(n));
+                                          continue;
+                                      }
+                                      // Raised before the next pick, so a member at its maximum is not picked again.
+                                      gd->Accessories_Lv[static_cast<std::size_t>(n)] += 1;
+                                      picks.push_back(n);
+                                  }
+                              },
+                          .save = GSM_Save::Hero,
+                          .refresh =
+                              [&] {
+                                  if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance) hero->Ult_Setting();
+                                  if (EffectManager* fx = EffectManager::instance) {
+                                      if (count == 1 && !picks.empty()) {
+                                          fx->Make_Popup_Eq_Draw_1x(kKind, picks[0], 1);
+                                      } else if (!picks.empty()) {
+                                          fx->Make_Popup_Eq_Draw_11x(std::vector<int>(picks.size(), kKind), picks,
+                                                                     std::vector<int>(picks.size(), 1));
+                                      }
+                                      fx->AudioPlay_Success(0);
+                                  }
+                              }});
 }
 
 void GameScript_Accessories::SetUI_Accessories() {

@@ -74,26 +74,23 @@ void GameScript_UI_Blueprint::show_papers(const std::vector<int>& stars) {
     }
 }
 
-void GameScript_UI_Blueprint::buy_whitepaper() {
-    if (!State_Manager::gate_open()) return;
-    GameScript_GSM* gsm = GameScript_GSM::instance;
-    if (gsm == nullptr || gsm->Now_Gem() < buy_price_white_paper) return;
-    gsm->Minus_Gem(buy_price_white_paper);
-    const std::vector<int> stars = roll_papers(1);
-    gsm->PlayerData_Save(false);
-    Check_UI_Btn_Blueprint();
-    show_papers(stars);
-}
+void GameScript_UI_Blueprint::buy_whitepaper() { buy_papers(1, buy_price_white_paper); }
 
-void GameScript_UI_Blueprint::buy_whitepaper_10x() {
+void GameScript_UI_Blueprint::buy_whitepaper_10x() { buy_papers(10, buy_price_white_paper_10x); }
+
+void GameScript_UI_Blueprint::buy_papers(int count, int price) {
     if (!State_Manager::gate_open()) return;
     GameScript_GSM* gsm = GameScript_GSM::instance;
-    if (gsm == nullptr || gsm->Now_Gem() < buy_price_white_paper_10x) return;
-    gsm->Minus_Gem(buy_price_white_paper_10x);
-    const std::vector<int> stars = roll_papers(10);
-    gsm->PlayerData_Save(false);
-    Check_UI_Btn_Blueprint();
-    show_papers(stars);
+    if (gsm == nullptr) return;
+    std::vector<int> stars;
+    gsm->purchase({.in = GSM_Price::In::Gem, .amount = static_cast<double>(price)},
+                  {.apply = [&] { stars = roll_papers(count); },
+                   .save = GSM_Save::Plain,
+                   .refresh =
+                       [&] {
+                           Check_UI_Btn_Blueprint();
+                           show_papers(stars);
+                       }});
 }
 
 // The video gifts: granted whatever the gate; the dispatch runs the cool-downs.
@@ -127,43 +124,50 @@ void GameScript_UI_Blueprint::draw_blueprints(int star, int count, int price) {
     }
     GameData& gd = keeper->gameData;
     const int paper = book->Get_Material_Index_Blueprint_Star(star);
-    if (price <= 0 || gsm->Now_Material(paper) < price) return;
-    gsm->Minus_Material(paper, price);
+    // A price of 0 is a draw the shop does not price: never free.
+    if (price <= 0) return;
     std::vector<int> first(static_cast<std::size_t>(count)), weapon(first.size()), great(first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        const std::vector<int> up = book->Get_Star_Draw_Blueprint(star);
-        const int t = up[1];
-        const int w = book->Get_Blueprint_Draw_End_by_rare(t);
-        const bool known =
-            w > 0 && w < static_cast<int>(gd.Unlock_Weapon.size()) && gd.Unlock_Weapon[static_cast<std::size_t>(w)];
-        if (known) {
-            // Already unlocked (earlier draws of this one count too): a paper of its star back.
-            gsm->Plus_Material(book->Get_Material_Index_Blueprint_Star(t), 1);
-        } else if (w > 0 && w < static_cast<int>(gd.Unlock_Weapon.size())) {
-            gd.Unlock_Weapon[static_cast<std::size_t>(w)] = true;
-        }
-        first[i] = known ? 1 : 0;
-        weapon[i] = w;
-        great[i] = up[0];
-        if (count == 10) {
-            First_on[i] = first[i];
-            Bp_Index[i] = w;
-            Great_On[i] = up[0];
-        }
-    }
-    gsm->PlayerData_Save(false);
-    Check_UI_Btn_Blueprint();
-    if (count == 1) {
-        if (eng::Node* p = spawn(OB_BP_BUY)) {
-            world().send(p, "SetWeapon", std::vector<int>{first[0], weapon[0]});
-            if (great[0] != 0) world().send(p, "Great_On");
-        }
-    } else if (eng::Node* p = spawn(OB_BP_BUY_10X)) {
-        // The popup fills its cells on the star-up flags, so they go last.
-        world().send(p, "GETDATA_FIRST_ON", first);
-        world().send(p, "GETDATA_BP_INDEX", weapon);
-        world().send(p, "GETDATA_GREAT_ON", great);
-    }
+    gsm->purchase({.in = GSM_Price::In::Material, .amount = static_cast<double>(price), .material = paper},
+                  {.apply =
+                       [&] {
+                           for (std::size_t i = 0; i < first.size(); ++i) {
+                               const std::vector<int> up = book->Get_Star_Draw_Blueprint(star);
+                               const int t = up[1];
+                               const int w = book->Get_Blueprint_Draw_End_by_rare(t);
+                               const bool known = w > 0 && w < static_cast<int>(gd.Unlock_Weapon.size()) &&
+                                                  gd.Unlock_Weapon[static_cast<std::size_t>(w)];
+                               if (known) {
+                                   // Already unlocked (earlier draws of this one count too): a paper of its star back.
+                                   gsm->Plus_Material(book->Get_Material_Index_Blueprint_Star(t), 1);
+                               } else if (w > 0 && w < static_cast<int>(gd.Unlock_Weapon.size())) {
+                                   gd.Unlock_Weapon[static_cast<std::size_t>(w)] = true;
+                               }
+                               first[i] = known ? 1 : 0;
+                               weapon[i] = w;
+                               great[i] = up[0];
+                               if (count == 10) {
+                                   First_on[i] = first[i];
+                                   Bp_Index[i] = w;
+                                   Great_On[i] = up[0];
+                               }
+                           }
+                       },
+                   .save = GSM_Save::Plain,
+                   .refresh =
+                       [&] {
+                           Check_UI_Btn_Blueprint();
+                           if (count == 1) {
+                               if (eng::Node* p = spawn(OB_BP_BUY)) {
+                                   world().send(p, "SetWeapon", std::vector<int>{first[0], weapon[0]});
+                                   if (great[0] != 0) world().send(p, "Great_On");
+                               }
+                           } else if (eng::Node* p = spawn(OB_BP_BUY_10X)) {
+                               // The popup fills its cells on the star-up flags, so they go last.
+                               world().send(p, "GETDATA_FIRST_ON", first);
+                               world().send(p, "GETDATA_BP_INDEX", weapon);
+                               world().send(p, "GETDATA_GREAT_ON", great);
+                           }
+                       }});
 }
 
 void GameScript_UI_Blueprint::Check_UI_Btn_Blueprint() {

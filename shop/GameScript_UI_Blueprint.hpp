@@ -56,6 +56,7 @@ private:
     std::vector<int> roll_papers(int count);
     void show_papers(const std::vector<int>& stars);
     void draw_blueprints(int star, int count, int price);
+    void buy_papers(int count, int price);
     eng::Node* spawn(const std::string& name);
 
     eng::Registration<GameScript_UI_Blueprint> registration_;

@@ -7,14 +7,12 @@
 #include "combat/GameScript_GSM_Hooks.hpp"
 #include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
-#include "data/DataStreamManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
 #include "engine/saturate.hpp"
 #include "engine/world.hpp"
 #include "lobby/FullAD_Ingame.hpp"
 #include "lobby/GameScript_UI.hpp"
-#include "lobby/Game_Option.hpp"
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shop/Shop_Script.hpp"
@@ -91,68 +89,53 @@ void Shop_Draws_Gear::Start_Data_Price() {
 
 // ---------------------------------------------------------------- stones
 
-void Shop_Draws_Gear::BUY_STONE() { run_stone_draw({Pay::Gems, STONE_PRICE, 1, 0, -1, true, true}); }
-void Shop_Draws_Gear::BUY_STONE_11X() { run_stone_draw({Pay::Gems, STONE_PRICE_11X, 1, 1, -1, true, true}); }
-void Shop_Draws_Gear::BUY_STONE_55X() { run_stone_draw({Pay::Gems, STONE_PRICE_55X, 1, 2, -1, true, true}); }
-void Shop_Draws_Gear::BUY_STONE_GOLD() { run_stone_draw({Pay::Gold, STONE_PRICE_GOLD, 0, 0, 8, true, true}); }
-void Shop_Draws_Gear::BUY_STONE_GOLD_10X() { run_stone_draw({Pay::Gold, STONE_PRICE_GOLD_11X, 0, 1, 9, true, true}); }
+void Shop_Draws_Gear::BUY_STONE() { run_stone_draw({.pay = Pay::Gems, .price = STONE_PRICE, .pool = 1, .type = 0}); }
+void Shop_Draws_Gear::BUY_STONE_11X() {
+    run_stone_draw({.pay = Pay::Gems, .price = STONE_PRICE_11X, .pool = 1, .type = 1});
+}
+void Shop_Draws_Gear::BUY_STONE_55X() {
+    run_stone_draw({.pay = Pay::Gems, .price = STONE_PRICE_55X, .pool = 1, .type = 2});
+}
+void Shop_Draws_Gear::BUY_STONE_GOLD() {
+    run_stone_draw({.pay = Pay::Gold, .price = STONE_PRICE_GOLD, .type = 0, .cool_slot = 8});
+}
+void Shop_Draws_Gear::BUY_STONE_GOLD_10X() {
+    run_stone_draw({.pay = Pay::Gold, .price = STONE_PRICE_GOLD_11X, .type = 1, .cool_slot = 9});
+}
 // The video gift's cool-down (slot 15) is started by the reward dispatch.
-void Shop_Draws_Gear::BUY_STONE_FREE() { run_stone_draw({Pay::Free, 0, 0, 0, -1, true, false}); }
+void Shop_Draws_Gear::BUY_STONE_FREE() { run_stone_draw({.cloud = false}); }
 // No gate: the eleven free stones of video 3 are granted whatever is open.
 void Shop_Draws_Gear::Get_Stone_11x(int pool) {
     if (pool != 0 && pool != 1) {
         eng::log_error("stone draw: no pool " + std::to_string(pool));
         return;
     }
-    run_stone_draw({Pay::Free, 0, pool, 1, -1, false, false});
-}
-
-bool Shop_Draws_Gear::cool_down_running(int slot) const {
-    const DataStreamManager* stream = world().services().get<DataStreamManager>();
-    if (stream == nullptr || slot < 0 || slot >= DataStreamManager::kSlots) return true;
-    return stream->BuffBool[static_cast<std::size_t>(slot)];
-}
-
-bool Shop_Draws_Gear::start_cool_down(int slot) {
-    if (Game_Option* opt = Game_Option::instance) {
-        opt->Buff_Go(slot);
-        opt->Check_Video_Btn();
-        return true;
-    }
-    DataStreamManager* stream = world().services().get<DataStreamManager>();
-    if (stream == nullptr) return false;
-    static constexpr float kSeconds[3] = {300.0f, 900.0f, 4800.0f};
-    const auto k = static_cast<std::size_t>(slot);
-    stream->TimeBuff[k] += kSeconds[k - 8];
-    stream->BuffBool[k] = true;
-    return true;
+    run_stone_draw({.pool = pool, .type = 1, .gated = false, .cloud = false});
 }
 
 void Shop_Draws_Gear::run_stone_draw(const Stone_Draw& d) {
     if (d.gated && !State_Manager::gate_open()) return;
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr || record() == nullptr) return;
-    switch (d.pay) {
-        case Pay::Gems:
-            if (gsm->Now_Gem() < d.price) return;
-            gsm->Minus_Gem(d.price);
-            break;
-        case Pay::Gold:
-            if (gsm->Now_Gold() < static_cast<double>(d.price)) return;
-            // Its own cool-down, tested here too: a button shown in error never draws twice.
-            if (cool_down_running(d.cool_slot)) return;
-            gsm->Minus_Gold(static_cast<double>(d.price));
-            break;
-        case Pay::Free: break;
-    }
-    Get_Draw_Stone_With_Popup(d.type, d.pool, true);
-    if (d.pay == Pay::Gold) start_cool_down(d.cool_slot);
-    gsm->PlayerData_Save(false);
-    if (Shop_Script* shop = Shop_Script::instance) shop->SETUI_ONOFF();
-    success_clip();
-    if (d.cloud) {
-        if (DataManager* keeper = DataManager::Instance()) keeper->SaveData_Cloud_Draw();
-    }
+    // Its own cool-down, tested here too: a button shown in error never draws twice.
+    const bool timed = d.pay == Pay::Gold;
+    if (timed && timed_draws::running(world(), d.cool_slot)) return;
+    gsm->purchase(timed_draws::price(d.pay, d.price), {.apply =
+                                                           [&] {
+                                                               Get_Draw_Stone_With_Popup(d.type, d.pool, true);
+                                                               if (timed) timed_draws::start(world(), d.cool_slot);
+                                                           },
+                                                       .save = GSM_Save::Plain,
+                                                       .refresh =
+                                                           [&] {
+                                                               if (Shop_Script* shop = Shop_Script::instance)
+                                                                   shop->SETUI_ONOFF();
+                                                               success_clip();
+                                                               if (d.cloud) {
+                                                                   if (DataManager* keeper = DataManager::Instance())
+                                                                       keeper->SaveData_Cloud_Draw();
+                                                               }
+                                                           }});
 }
 
 bool Shop_Draws_Gear::Get_Draw_Stone_With_Popup(int type, int pool, bool popup) {
@@ -190,21 +173,27 @@ void Shop_Draws_Gear::stone_gold_220x() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     DataBaseScript* book = DataBaseScript::instance;
     if (gsm == nullptr || book == nullptr || record() == nullptr) return;
-    if (gsm->Now_Gold() < static_cast<double>(STONE_PRICE_GOLD_220X) || cool_down_running(10)) return;
-    gsm->Minus_Gold(static_cast<double>(STONE_PRICE_GOLD_220X));
+    if (timed_draws::running(world(), 10)) return;
     std::vector<int> mats;
-    mats.reserve(220);
-    for (int i = 0; i < 220; ++i) {
-        const std::vector<int> s = book->Get_Stone_Draw_End(0);
-        gsm->Plus_Material(s[0], s[1]);
-        mats.push_back(s[0]);
-    }
-    start_cool_down(10);
-    gsm->PlayerData_Save(false);
-    if (Shop_Script* shop = Shop_Script::instance) shop->SETUI_ONOFF();
-    if (EffectManager* fx = EffectManager::instance) fx->Make_Popup_Eq_Draw_220x(mats);
-    success_clip();
-    if (DataManager* keeper = DataManager::Instance()) keeper->SaveData_Cloud_Draw();
+    gsm->purchase(timed_draws::price(Pay::Gold, STONE_PRICE_GOLD_220X),
+                  {.apply =
+                       [&] {
+                           mats.reserve(220);
+                           for (int i = 0; i < 220; ++i) {
+                               const std::vector<int> s = book->Get_Stone_Draw_End(0);
+                               gsm->Plus_Material(s[0], s[1]);
+                               mats.push_back(s[0]);
+                           }
+                           timed_draws::start(world(), 10);
+                       },
+                   .save = GSM_Save::Plain,
+                   .refresh =
+                       [&] {
+                           if (Shop_Script* shop = Shop_Script::instance) shop->SETUI_ONOFF();
+                           if (EffectManager* fx = EffectManager::instance) fx->Make_Popup_Eq_Draw_220x(mats);
+                           success_clip();
+                           if (DataManager* keeper = DataManager::Instance()) keeper->SaveData_Cloud_Draw();
+                       }});
 }
 
 // ---------------------------------------------------------------- kind-18 pieces
@@ -232,11 +221,8 @@ void Shop_Draws_Gear::tobuy_tb_gem(int type) {
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Click(0);
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr || !tb_draw_possible(type)) return;
-    const int price = Price_TB_Draw[static_cast<std::size_t>(type)];
-    if (gsm->Now_Gem() < price) return;
-    gsm->Minus_Gem(price);
-    Get_Eq_Drawed_TB(type);
-    tb_after_draw(true);
+    tb_draw({.in = GSM_Price::In::Gem, .amount = static_cast<double>(Price_TB_Draw[static_cast<std::size_t>(type)])},
+            type);
 }
 
 void Shop_Draws_Gear::tobuy_tb_mat(int type) {
@@ -244,11 +230,22 @@ void Shop_Draws_Gear::tobuy_tb_mat(int type) {
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Click(0);
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr || !tb_draw_possible(type)) return;
-    const int price = Price_TB_Draw_Mat[static_cast<std::size_t>(type)];
-    if (gsm->Now_Material(kMaterial29) < price) return;
-    gsm->Minus_Material(kMaterial29, price);
-    Get_Eq_Drawed_TB(type);
-    tb_after_draw(true);
+    tb_draw({.in = GSM_Price::In::Material,
+             .amount = static_cast<double>(Price_TB_Draw_Mat[static_cast<std::size_t>(type)]),
+             .material = kMaterial29},
+            type);
+}
+
+void Shop_Draws_Gear::tb_draw(const GSM_Price& price, int type) {
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm == nullptr) return;
+    gsm->purchase(price, {.apply = [&] { Get_Eq_Drawed_TB(type); },
+                          .save = GSM_Save::Hero_Quiet,
+                          .refresh =
+                              [this] {
+                                  SetUI_Draw_UI_Tb();
+                                  if (DataManager* keeper = DataManager::Instance()) keeper->SaveData_Cloud_Draw();
+                              }});
 }
 
 // The video gifts: no gate, no price, no click, no cloud copy.

@@ -16,6 +16,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/hook.hpp"
 #include "engine/instance.hpp"
+#include "shop/Timed_Draws.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -80,20 +81,19 @@ public:
     void SetUI_Draw_UI_Tb();
 
 private:
-    enum class Pay { Gems, Gold, Free };
+    using Pay = timed_draws::Pay;
     struct Stone_Draw {
-        Pay pay;
-        int price;
-        int pool;
-        int type;       // 0 one, 1 eleven, 2 fifty-five
-        int cool_slot;  // the gold draws' timer slot, -1 none
-        bool gated;
-        bool cloud;
+        Pay pay = Pay::Free;
+        int price = 0;
+        int pool = 0;
+        int type = 0;        // 0 one, 1 eleven, 2 fifty-five
+        int cool_slot = -1;  // the gold draws' timer slot, -1 none
+        bool gated = true;
+        bool cloud = true;
     };
     void run_stone_draw(const Stone_Draw& d);
     void stone_gold_220x();
-    bool start_cool_down(int slot);
-    bool cool_down_running(int slot) const;
+    void tb_draw(const GSM_Price& price, int type);
     // A kind-18 draw of `type` (1..3) can roll only pieces of the ladder.
     bool tb_draw_possible(int type) const;
     void tb_after_draw(bool cloud);

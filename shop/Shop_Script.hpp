@@ -30,6 +30,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/hook.hpp"
 #include "engine/instance.hpp"
+#include "shop/Timed_Draws.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -147,7 +148,7 @@ public:
     void TOLOADING_END() { to_Loading_End(); }
 
 private:
-    enum class Pay { Gems, Gold, Tickets, Free };
+    using Pay = timed_draws::Pay;
     // Written with designated initialisers; what a draw leaves out is the
     // usual: no cool-down, behind the input gate, with its sound and cloud copy.
     struct Skin_Draw {

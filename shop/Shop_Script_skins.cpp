@@ -9,14 +9,12 @@
 #include "combat/Player_Hero_Lobby.hpp"
 #include "combat/TrackingManager.hpp"
 #include "data/DataManager.hpp"
-#include "data/DataStreamManager.hpp"
 #include "data/PrefKeys.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
-#include "lobby/Game_Option.hpp"
 #include "lobby/State_Manager.hpp"
 #include "platform/prefs.hpp"
 #include "progression/Screen_Kit.hpp"
@@ -119,48 +117,35 @@ void Shop_Script::run_skin_draw(const Skin_Draw& d) {
     if (d.gated && !State_Manager::gate_open()) return;
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr || record() == nullptr) return;
-    DataStreamManager* stream = world().services().get<DataStreamManager>();
-    GSM_Price price{.amount = static_cast<double>(d.price)};
-    switch (d.pay) {
-        case Pay::Gems: price.in = GSM_Price::In::Gem; break;
-        case Pay::Gold:
-            price.in = GSM_Price::In::Gold;
-            // Its own cool-down, tested here too: a button shown in error never draws twice.
-            if (stream == nullptr || d.cool_slot < 0 || d.cool_slot >= DataStreamManager::kSlots) return;
-            if (stream->BuffBool[static_cast<std::size_t>(d.cool_slot)]) return;
-            break;
-        case Pay::Tickets: price.in = GSM_Price::In::Skin_Ticket; break;
-        case Pay::Free: price = {}; break;
-    }
-    if (!gsm->can_pay(price)) return;
-    // Every skin is rolled before anything is paid: a rule that fails leaves the wallet as it was.
-    const std::vector<int> skins = roll_skins(d.pool, d.count);
-    if (skins.empty()) return;
-    const auto apply = [&] {
-        for (int s : skins) grant_skin(s);
-        if (d.pay == Pay::Gold) {
-            // The timed draws' cool-downs are the options' timer slots 4..7; Buff_Go
-            // adds the slot's seconds and redraws the waiting buttons.
-            if (Game_Option* opt = Game_Option::instance) {
-                opt->Buff_Go(d.cool_slot);
-            } else {
-                static constexpr float kSeconds[4] = {300.0f, 900.0f, 2400.0f, 4800.0f};
-                const auto k = static_cast<std::size_t>(d.cool_slot);
-                stream->TimeBuff[k] += kSeconds[k - 4];
-                stream->BuffBool[k] = true;
-            }
-        }
-        if (TrackingManager* trk = TrackingManager::instance) trk->TRK_DRAW_EQUIPMENT(static_cast<int>(skins.size()));
-    };
-    gsm->purchase(price, apply, GSM_Save::Plain, [&] {
-        spawn_popup(d.popup, d.message, skins, d.count == 1);
-        hero_reread();
-        SETUI_ONOFF();
-        if (d.sound) {
-            if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(1);
-        }
-        if (d.cloud) cloud_copy();
-    });
+    // Its own cool-down, tested here too: a button shown in error never draws twice.
+    const bool timed = d.pay == Pay::Gold;
+    if (timed && timed_draws::running(world(), d.cool_slot)) return;
+    std::vector<int> skins;
+    gsm->purchase(timed_draws::price(d.pay, d.price),
+                  {// Every skin is rolled before anything is paid: a rule that fails leaves the wallet as it was.
+                   .roll =
+                       [&] {
+                           skins = roll_skins(d.pool, d.count);
+                           return !skins.empty();
+                       },
+                   .apply =
+                       [&] {
+                           for (int s : skins) grant_skin(s);
+                           if (timed) timed_draws::start(world(), d.cool_slot);
+                           if (TrackingManager* trk = TrackingManager::instance)
+                               trk->TRK_DRAW_EQUIPMENT(static_cast<int>(skins.size()));
+                       },
+                   .save = GSM_Save::Plain,
+                   .refresh =
+                       [&] {
+                           spawn_popup(d.popup, d.message, skins, d.count == 1);
+                           hero_reread();
+                           SETUI_ONOFF();
+                           if (d.sound) {
+                               if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(1);
+                           }
+                           if (d.cloud) cloud_copy();
+                       }});
 }
 
 // ---------------------------------------------------------------- single grants

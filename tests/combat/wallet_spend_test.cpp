@@ -1,6 +1,12 @@
 // Spending and granting: the HVIRUS rule, which grants save at once, and
 // balances that are never checked.
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "wallet_fixture.hpp"
 
 namespace {
@@ -194,6 +200,61 @@ TEST_F(WalletPurchase, PaysAppliesSavesAndRefreshesInOrderOrDoesNothing) {
     EXPECT_EQ(g.USED_GOLD, 60);
     ASSERT_TRUE(g.purchase({.in = GSM_Price::In::Skin_Ticket, .amount = 2}, {}, GSM_Save::Plain));
     EXPECT_EQ(gd.Skin_Ticket, 0);
+}
+
+// A price of several parts: every part is tested (the parts that take from
+// one place together) before any is paid; a part too large for its currency
+// or not finite is refused like a negative one; the roll runs after the test
+// and may refuse; an apply that saves is the purchase's save.
+TEST_F(WalletPurchase, SeveralPartsArePaidWholeOrNotAtAll) {
+    gd.Gold_New = 100;
+    gd.Item_Material[7] = 5;
+    gd.KILL_MONSTER[3] = 10;
+    gd.Skin_Have[4] = 2;
+    GameScript_GSM& g = make_gsm();
+    const auto gold = [](double a) { return GSM_Price{.in = GSM_Price::In::Gold, .amount = a}; };
+    const auto mat = [](double a) { return GSM_Price{.in = GSM_Price::In::Material, .amount = a, .material = 7}; };
+    const GSM_Price kills{.in = GSM_Price::In::Count, .amount = 10, .held = &gd.KILL_MONSTER[3]};
+    const GSM_Price copies{.in = GSM_Price::In::Count, .amount = 3, .held = &gd.Skin_Have[4]};
+    int applied = 0;
+    const GSM_Step step{.apply = [&] { ++applied; }};
+    struct Refused {
+        std::vector<GSM_Price> parts;
+        const char* why;
+    };
+    const Refused refused[] = {
+        {{gold(50), mat(3), mat(3)}, "material 7 twice: 6 of 5"},
+        {{gold(50), mat(2), copies}, "3 copies of 2"},
+        {{gold(50), mat(-100000)}, "a negative part"},
+        {{mat(1), gold(std::numeric_limits<double>::infinity())}, "gold not finite"},
+        {{gold(1), mat(3e9)}, "more than a material count can hold"},
+        {{gold(std::nan(""))}, "gold not a number"},
+        {{GSM_Price{.in = GSM_Price::In::Count, .amount = 1}}, "a count with nothing held"},
+    };
+    const GSM_Wallet before = g.wallet();
+    for (const Refused& r : refused) EXPECT_FALSE(g.purchase(r.parts, step)) << r.why;
+    EXPECT_FALSE(g.purchase(gold(10), {.roll = [] { return false; }, .apply = [&] { ++applied; }})) << "the roll";
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(g.wallet(), before);
+    EXPECT_EQ(gd.KILL_MONSTER[3], 10);
+    EXPECT_EQ(gd.Skin_Have[4], 2);
+
+    std::vector<std::string> steps;
+    const std::array paid{gold(40), mat(2), mat(3), kills};
+    ASSERT_TRUE(g.purchase(
+        paid,
+        {.roll = [&] { return steps.emplace_back("roll " + std::to_string(static_cast<int>(g.Now_Gold()))), true; },
+         .apply = [&] { steps.push_back("apply"); },
+         .save = GSM_Save::By_Apply}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"roll 100", "apply"}));
+    EXPECT_EQ(g.Now_Gold(), 60);
+    EXPECT_EQ(g.Now_Material(7), 0);
+    EXPECT_EQ(gd.KILL_MONSTER[3], 0);
+    EXPECT_EQ(saves, 1) << "an apply that does not save: the purchase saves";
+    ASSERT_TRUE(g.purchase(gold(10), {.apply = [&] { g.PlayerData_Save(false); }, .save = GSM_Save::By_Apply}));
+    EXPECT_EQ(saves, 2) << "the apply's save is the purchase's";
+    EXPECT_EQ(at_save.Gold_New, 50);
 }
 
 }  // namespace

@@ -250,6 +250,57 @@ TEST(Tables, CrossReferencesAreChecked) {
     }
 }
 
+// A price or cost below 0 would pay the player where it is spent: each is a
+// table error naming the row and the column, and the old tables stay.
+TEST(Tables, NegativePricesAndCostsAreErrorsOfTheirRow) {
+    struct Case {
+        const char* table;
+        int column;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"refZombie", 8, "Zombie.csv"},
+        {"refZombie", 9, "Zombie.csv"},
+        {"refZombie_Boss", 7, "Zombie_Boss.csv"},
+        {"refWeapons", 17, "Weapons.csv"},
+        {"refWeapons", 20, "Weapons.csv"},
+        {"refRobot", 19, "Robot.csv"},
+        {"refRobot", 20, "Robot.csv"},
+        {"refMonCollect", 5, "Mon_Collect.csv"},
+        {"refMonCollect", 7, "Mon_Collect.csv"},
+        {"refMatCollect", 9, "Mat_Collect.csv"},
+        {"refMatCollect", 13, "Mat_Collect.csv"},
+        {"refWpCollect", 7, "Wp_Collect.csv"},
+        {"refWpPro", 7, "wp_pro.csv"},
+    };
+    for (const Case& c : cases) {
+        auto texts = consistent_tables();
+        for (auto& [name, text] : texts) {
+            if (name != c.table) continue;
+            // Field `column` of the first row (line 2) becomes -100000.
+            std::size_t at = text.find('\n') + 1;
+            for (int k = 0; k < c.column; ++k) at = text.find(',', at) + 1;
+            const std::size_t end = text.find_first_of(",\n", at);
+            text.replace(at, end == std::string::npos ? std::string::npos : end - at, "-100000");
+        }
+        DataTableManager m;
+        m.load_table_text("refMaterial", "h\n42,keep,1,1,0,0,0,0");
+        try {
+            m.load_texts(texts);
+            ADD_FAILURE() << c.table << " column " << c.column;
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_EQ(e.line(), 2) << c.file;
+            EXPECT_EQ(e.column(), c.column) << c.file;
+        }
+        EXPECT_TRUE(m.refMaterial.contains(42));
+    }
+    // 0 is a price (the first lure is free).
+    DataTableManager ok;
+    ok.load_texts(consistent_tables());
+    EXPECT_EQ(ok.refZombie.at(1).ITEM_BUY_PRICE, 1);
+}
+
 // A guide-quest chain of rows 1..99 with the given reward type on row `odd`
 // (0: none) and without row `gap` (0: none).
 std::string guide_chain(int odd, int reward, int gap = 0, int extra = 0) {
