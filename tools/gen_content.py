@@ -53,12 +53,18 @@ def group(title):
     GROUP[0] = title
 
 
-def add_fixed(table, i, name, text):
+NOTES = {}  # (table, id) -> a note that follows the id in data/text_ids.hpp
+
+
+def add_fixed(table, i, name, text, note=""):
     FIXED.append((table, i, name, text, GROUP[0]))
+    if note:
+        NOTES[(table, i)] = note
 
 
-def lang(i, name, s):
-    add_fixed("lang", i, name, T(s))
+def lang(i, name, s, note=""):
+    """A language text; note, if any, follows its id in data/text_ids.hpp."""
+    add_fixed("lang", i, name, T(s), note)
 
 
 def info(i, name, s):
@@ -531,6 +537,8 @@ info(233, "STAT_DIVISION_DAMAGE", "Division Damage|분열 데미지|分裂ダメ
 group("Reliability notices")
 # --- reliability notices (4780..4789) -----------------------------------------
 lang(4780, "SAVE_FILE_WAS_EMPTY", "Your save file was empty (an interrupted start can leave it so). A new game has started.|저장 파일이 비어 있었습니다(시작이 중단되면 이렇게 될 수 있습니다). 새 게임을 시작했습니다.|セーブファイルが空でした（起動が中断されるとこうなることがあります）。新しいゲームを始めました。|存档文件是空的（启动被中断时可能如此）。已开始新游戏。|存檔檔案是空的（啟動被中斷時可能如此）。已開始新遊戲。|Votre fichier de sauvegarde était vide (un démarrage interrompu peut le laisser ainsi). Une nouvelle partie commence.|Tu archivo de partida estaba vacío (un inicio interrumpido puede dejarlo así). Empezó una partida nueva.|Deine Speicherdatei war leer (ein abgebrochener Start kann sie so hinterlassen). Ein neues Spiel beginnt.|Seu arquivo de jogo salvo estava vazio (um início interrompido pode deixá-lo assim). Um novo jogo começou.|Файл сохранения был пуст (так бывает после прерванного запуска). Начата новая игра.")
+lang(4781, "SAVE_FROM_NEWER_VERSION", "Your save comes from a newer version of the game. It is kept unchanged as the backup|저장 데이터가 더 새로운 버전의 게임에서 만들어졌습니다. 다음 백업으로 그대로 보관했습니다:|セーブデータは新しいバージョンのゲームのものです。次のバックアップとしてそのまま保管しました：|存档来自更新版本的游戏。已原样保存为备份：|存檔來自更新版本的遊戲。已原樣保存為備份：|Votre sauvegarde vient d'une version plus récente du jeu. Elle est gardée telle quelle dans la copie|Tu partida viene de una versión más reciente del juego. Se guarda sin cambios en la copia|Dein Spielstand stammt aus einer neueren Version des Spiels. Er bleibt unverändert in der Sicherung|Seu jogo salvo vem de uma versão mais nova do jogo. Ele fica guardado sem mudanças na cópia|Сохранение сделано в более новой версии игры. Оно сохранено без изменений в копии",
+     note="followed by the backup's name")
 
 group("Achievement quest names")
 # --- achievement quest names (quests 3..10) ---------------------------------
@@ -1738,7 +1746,7 @@ def header_text():
                 lines.append("")
                 lines.append("// %s" % grp)
                 last = grp
-            lines.append("inline constexpr int %s = %d;" % (name, i))
+            lines.append("inline constexpr int %s = %d;%s" % (name, i, "  // " + NOTES[(tb, i)] if (tb, i) in NOTES else ""))
         lines.append("")
         lines.append("}  // namespace %s" % ns)
         lines.append("")
