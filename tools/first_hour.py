@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The first hour of a new game, as the scripted players play it.
+"""The first hours of a new game, as the scripted players play them.
 
 Runs the `first_hour` program (tools/player/, built by CMake) for each
 strategy and seed (all at once, one process each), then writes into
