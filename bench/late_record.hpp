@@ -110,12 +110,15 @@ inline void fill(GameData& r, const DataTableManager& t) {
             r.Weapon_Inven_Locked[slot] = slot % 5 == 4;
             ++slot;
         });
-    // The three hero and mercenary slots hold the last weapons the table lists.
+    // The three hero and mercenary slots hold the last weapons the table lists
+    // of those that fire every 0.15 s or quicker (the top families are slow),
+    // so the lobby keeps dozens of shots in flight, as a late quick gun does.
     {
         const auto& ids = t.refWeapons.ids();
         std::size_t k = 0;
         for (auto it = ids.rbegin(); it != ids.rend() && k < r.Weapon_Equiped.size(); ++it) {
             if (*it <= 0 || static_cast<std::size_t>(*it) >= r.Unlock_Weapon.size()) continue;
+            if (t.refWeapons.at(*it).W_AT_SPEED > 0.15f) continue;
             r.Weapon_Equiped[k] = r.Weapon_Friend_Equiped[k] = *it;
             r.Weapon_Equiped_Plus[k] = r.Weapon_Friend_Equiped_Plus[k] = 10;
             ++k;

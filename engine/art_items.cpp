@@ -27,11 +27,13 @@ constexpr Rgba kStrap{150, 140, 128, 255};
 float f(std::uint32_t v) { return static_cast<float>(v); }
 
 // The shipped weapons' gun families by weapon number (the weapon table's
-// names say the same: "Pistol P-1", "Revolver R-4", ...; stars 1 and 2 go
-// from the quick families to the slow ones, tools/gen_content.py).
+// names say the same: "Pistol P-1", "Revolver R-4", ...; each run, guns 1 to
+// 20 and 21 to 50, goes from the quick families to the slow ones, and the
+// pass weapons 51 to 61 follow their damage: FAMILY_OF in tools/gen_content.py,
+// which tests/content checks this against).
 constexpr std::array<std::uint8_t, 62> kWeaponFamily = {
-    0, 0, 0, 0, 1, 1, 1, 1,  3, 3,  3, 3, 3,  9,  9, 5, 5, 5,  7, 7,  10, 4, 5, 6, 7,  3, 2, 1,  8, 4,  6,
-    5, 7, 8, 6, 9, 4, 3, 10, 2, 11, 8, 9, 10, 11, 5, 7, 9, 10, 8, 11, 4,  8, 9, 5, 10, 7, 6, 11, 9, 10, 8};
+    0, 0, 0, 0, 1, 1, 1, 1, 3, 3, 3, 3, 3, 9, 9, 5, 5, 5,  7,  7,  10, 11, 11, 11, 6, 6, 6, 2,  2,  8,  8,
+    8, 8, 4, 4, 4, 1, 3, 3, 9, 9, 9, 5, 5, 5, 7, 7, 7, 10, 10, 10, 2,  3,  3,  7,  7, 9, 7, 10, 10, 10, 10};
 
 }  // namespace
 

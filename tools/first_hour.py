@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The first hour of a new game, as the scripted players play it.
+"""The first hours of a new game, as the scripted players play them.
 
 Runs the `first_hour` program (tools/player/, built by CMake) for each
 strategy and seed (all at once, one process each), then writes into
@@ -36,8 +36,11 @@ STRATEGY_TEXT = {
               "the skills or the quests",
     "rusher": "spends as the cheap player does and plays hunting back to back (the other modes once)",
 }
+# Game minutes each strategy plays: each on until it has met the wall after
+# the first hour (the tapper and the rusher climb slowest and fastest).
+MINUTES = {"attentive": 90, "cheap": 90, "tapper": 120, "rusher": 120}
 WAIT_LIMIT = 15.0        # minutes without a new hunting stage
-IDLE_LIMIT = 3.0         # minutes with nothing to buy, claim or win (the attentive player)
+IDLE_LIMIT = 3.0         # minutes with nothing to buy, claim or win (every player but the tapper, who buys little)
 PAY_LIMIT = 10.0         # a battle's gold in minutes of the lobby's income
 BEGIN, END = "<!-- first-hour:begin -->", "<!-- first-hour:end -->"
 
@@ -46,7 +49,8 @@ BEGIN, END = "<!-- first-hour:begin -->", "<!-- first-hour:end -->"
 
 def run(binary, strategies, seeds):
     """Every strategy on every seed, each in its own process, all at once."""
-    procs = [subprocess.Popen([binary, "--strategy", st, str(seed)], stdout=subprocess.PIPE, text=True)
+    procs = [subprocess.Popen([binary, "--minutes", str(MINUTES[st]), "--strategy", st, str(seed)],
+                              stdout=subprocess.PIPE, text=True)
              for st in strategies for seed in seeds]
     outs = [p.communicate()[0] for p in procs]
     for p in procs:
@@ -76,7 +80,8 @@ def parse(out):
             v = rest.split()
             cur["battles"].append(dict(minute=float(v[0]), mode=int(v[1]), stage=int(v[2]), won=v[3] == "1",
                                        level=int(v[4]), power=float(v[5]), fence=int(v[6]), score=int(v[7]),
-                                       gold=float(v[8]), lobby_rate=float(v[9])))
+                                       gold=float(v[8]), lobby_rate=float(v[9]),
+                                       length=float(v[10]) if len(v) > 10 else 0.0))
         elif head == "deed":
             m, _, what = rest.partition(" ")
             cur["deeds"].append((float(m), what))
@@ -122,7 +127,29 @@ def boss_needs(stages_file, templates_file):
     return out
 
 
+# The rule book's base-defence ladder (modes/Mission_Manager.cpp,
+# `Defence_Ladder`): the zombie kinds each block of 20 spawns draws from;
+# every block's boss raises the level by one. Blocks 5 and 6 share a row.
+DEFENCE_ROWS = [(1, 4), (2, 5), (3, 7), (4, 9), (5, 11), (5, 11), (6, 13), (7, 19), (8, 34)]
+
+
+def defence_needs():
+    """Per block of 20 spawns: its zombies, its level, and their mean HP times
+    1 + the level (one spawn a second: the HP a second to hold)."""
+    zombies = table("Zombie.csv")
+    out = []
+    for block, (lo, hi) in enumerate(DEFENCE_ROWS):
+        hp = sum(int(zombies[k]["ITEM_HP"]) for k in range(lo, hi + 1)) / (hi - lo + 1)
+        out.append((block + 1, lo, hi, block, hp * (1 + block)))
+    return out
+
+
 # ---- targets
+
+def played(run_):
+    """The minutes the run played (its rows are minutes 0 to the last)."""
+    return run_["rows"][-1]["minute"] + 1 if run_["rows"] else 0
+
 
 def first_try(run_, mode, stage):
     tries = [b for b in run_["battles"] if b["mode"] == mode and b["stage"] == stage]
@@ -159,36 +186,42 @@ def targets(runs, needs):
             # Each attempt's own score (not the best so far), with the trend.
             add("%s: %s scores above 0 at the first attempt" % (who, MODES[mode]), bool(scores) and scores[0] > 0,
                 "%s (%s)" % (" -> ".join(map(str, scores)), trend(scores)) if scores else "not played")
-        hunts = [b for b in r["battles"] if b["mode"] == 0 and b["minute"] <= 60]
+        end = played(r)
+        hunts = [b for b in r["battles"] if b["mode"] == 0 and b["minute"] <= end]
         if hunts:
             # A wall: a stage first tried and not won within the limit (a
-            # stage still unwon at minute 60 counts from its first try).
+            # stage still unwon at the run's end counts from its first try).
             # The gaps between clears are shown too: they also hold the
             # player's own pace between tries.
             walls = []
             for stage in sorted({b["stage"] for b in hunts}):
                 tries = [b for b in hunts if b["stage"] == stage]
-                won = next((b["minute"] for b in tries if b["won"]), 60.0)
+                won = next((b["minute"] for b in tries if b["won"]), float(end))
                 walls.append((won - tries[0]["minute"], stage, len([b for b in tries if not b["won"]])))
             wall, stage, losses = max(walls)
-            clears = [hunts[0]["minute"]] + [b["minute"] for b in hunts if b["won"]] + [60.0]
+            clears = [hunts[0]["minute"]] + [b["minute"] for b in hunts if b["won"]] + [float(end)]
             gap = max(b - a for a, b in zip(clears, clears[1:]))
             add("%s: no hunting stage holds it up over %.0f minutes after its first try" % (who, WAIT_LIMIT),
                 wall <= WAIT_LIMIT, "longest %.1f min at stage %d (%d lost); longest between clears %.1f min" % (
                     wall, stage, losses, gap))
-        paid = [(b["gold"] / b["lobby_rate"], b) for b in r["battles"] if b["minute"] <= 60 and b["lobby_rate"] > 0]
+        paid = [(b["gold"] / b["lobby_rate"], b) for b in r["battles"] if b["minute"] <= end and b["lobby_rate"] > 0]
         if paid:
             worst, b = max(paid, key=lambda x: x[0])
             add("%s: no battle pays over %.0f minutes of the lobby's gold" % (who, PAY_LIMIT), worst <= PAY_LIMIT,
                 "most %.1f min (%s %d at minute %.0f: %s gold, lobby %s a minute)" % (
                     worst, MODES[b["mode"]], b["stage"], b["minute"], format(round(b["gold"]), ","),
                     format(round(b["lobby_rate"]), ",")))
+        if r["strategy"] != "tapper":
+            # A battle's own minutes are play, not waiting: its start and end
+            # are marks, and the time between them is no stretch.
+            fights = [(b["minute"] - b["length"], b["minute"]) for b in r["battles"] if b["minute"] <= end]
+            times = sorted([m for m, _ in r["deeds"] if m <= end] + [t for f in fights for t in f] + [0.0, float(end)])
+            longest, since = max((b - a, a) for a, b in zip(times, times[1:])
+                                 if not any(f0 <= a and b <= f1 for f0, f1 in fights))
+            add("%s: nothing to buy, claim or win for at most %.0f minutes" % (who, IDLE_LIMIT),
+                longest <= IDLE_LIMIT, "longest stretch %.1f min (from minute %.1f)" % (longest, since))
         if r["strategy"] != "attentive":
             continue
-        times = sorted([m for m, _ in r["deeds"] if m <= 60] + [0.0, 60.0])
-        longest = max(b - a for a, b in zip(times, times[1:]))
-        add("%s: nothing to buy, claim or win for at most %.0f minutes" % (who, IDLE_LIMIT), longest <= IDLE_LIMIT,
-            "longest stretch %.1f min" % longest)
         spent = {"gold": None, "gems": None, "materials": None}
         for m, what in r["deeds"]:
             if spent["gold"] is None and (what.startswith("lure") or what in ("ability", "skill", "mercenary")):
@@ -275,11 +308,12 @@ def draw(runs, path):
     c = Canvas(w, h)
     max_level = max(r["level"] for run_ in runs for r in run_["rows"]) + 1
     max_power = max(r["power"] for run_ in runs for r in run_["rows"]) * 1.05
-    x_of = lambda m: left + round((right - left) * min(m, 60) / 60)
+    span = max(played(run_) for run_ in runs)
+    x_of = lambda m: left + round((right - left) * min(m, span) / span)
     y_level = lambda v: top + plot_h - round(plot_h * v / max_level)
     y_power = lambda v: top + plot_h - round(plot_h * v / max_power)
     grey = (200, 200, 200)
-    for m in range(0, 61, 10):
+    for m in range(0, span + 1, 10):
         c.line(x_of(m), top, x_of(m), top + plot_h, grey, 1)
         c.text(x_of(m) - 6, top + plot_h + 8, str(m), (0, 0, 0))
     c.text(right + 8, top + plot_h + 8, "MIN", (0, 0, 0))
@@ -321,8 +355,10 @@ def draw(runs, path):
 
 def battle_text(b):
     what = " (%d)" % b["score"] if b["mode"] in (2, 3) else " f%d" % b["fence"]
-    return "%.0f' L%d %s %d %s%s %s" % (b["minute"], b["level"], MODES[b["mode"]], b["stage"],
-                                       "won" if b["won"] else "lost", what, format(round(b["gold"]), ","))
+    # Beside the gold: what the lobby paid for the battle's own minutes at its rate then.
+    lobby = " / %s" % format(round(b["lobby_rate"] * b["length"]), ",") if b["length"] > 0 else ""
+    return "%.0f' L%d %s %d %s%s %s%s" % (b["minute"], b["level"], MODES[b["mode"]], b["stage"],
+                                         "won" if b["won"] else "lost", what, format(round(b["gold"]), ","), lobby)
 
 
 def markdown(runs, needs, raid, adventure, results, seeds):
@@ -346,9 +382,37 @@ def markdown(runs, needs, raid, adventure, results, seeds):
             cells.append("%d: b%d L%d %s%s" % (s, boss, lv, format(need, ","), " x%.2f" % (need / prev) if prev else ""))
             prev = need
         out.append("- %s: %s" % (name, "; ".join(cells)))
-    out += ["", "The players (best: hunting stage, raid stage, defence score, event 1",
+    blocks = defence_needs()
+    cells, prev = [], None
+    for block, lo, hi, level, need in blocks:
+        cells.append("%d: z%d-%d L%d %s%s" % (block, lo, hi, level, format(round(need), ","),
+                                              " x%.2f" % (need / prev) if prev else ""))
+        prev = need
+    out += ["", "Base defence, by block of 20 spawns (the rule book's ladder: its zombies,",
+            "the level its bosses have raised it to, their mean HP times 1 + the level,",
+            "one spawn a second): " + "; ".join(cells) + ". No table sets these",
+            "steps. The mode ends where the fence falls: the block whose HP a second",
+            "outgrows the hero's damage. Where each player's best attempt ended:", ""]
+    for st in STRATEGIES:
+        ends = []
+        for r in (r for r in runs if r["strategy"] == st):
+            scores = [b["score"] for b in r["battles"] if b["mode"] == 2]
+            if not scores:
+                ends.append("seed %d not played" % r["seed"])
+                continue
+            block = min(max(scores) // 20 + 1, len(blocks))
+            _, lo, hi, level, need = blocks[block - 1]
+            ends.append("seed %d at %d kills, block %d (zombies %d to %d at level %d, x%.2f the block before)" % (
+                r["seed"], max(scores), block, lo, hi, level, need / blocks[block - 2][4] if block > 1 else 1.0))
+        if ends:
+            out.append("- %s: %s." % (st, "; ".join(ends)))
+    out += ["", "The event's sweep pays 100,000 to 199,999 gold plus 500,000 times the",
+            "best score: the rule book's rule, kept as it is, so a sweep pays hundreds",
+            "of the lobby's minutes where the event's battle (below) pays a few.", ""]
+    out += ["The players (best: hunting stage, raid stage, defence score, event 1",
             "clears, adventure rank; battles: minute, level, mode and stage, result,",
-            "fence left in tenths or this attempt's score, gold paid):", ""]
+            "fence left in tenths or this attempt's score, gold paid / the lobby's",
+            "income for the battle's own minutes):", ""]
     for st in STRATEGIES:
         mine = [r for r in runs if r["strategy"] == st]
         if not mine:

@@ -53,12 +53,18 @@ def group(title):
     GROUP[0] = title
 
 
-def add_fixed(table, i, name, text):
+NOTES = {}  # (table, id) -> a note that follows the id in data/text_ids.hpp
+
+
+def add_fixed(table, i, name, text, note=""):
     FIXED.append((table, i, name, text, GROUP[0]))
+    if note:
+        NOTES[(table, i)] = note
 
 
-def lang(i, name, s):
-    add_fixed("lang", i, name, T(s))
+def lang(i, name, s, note=""):
+    """A language text; note, if any, follows its id in data/text_ids.hpp."""
+    add_fixed("lang", i, name, T(s), note)
 
 
 def info(i, name, s):
@@ -531,6 +537,8 @@ info(233, "STAT_DIVISION_DAMAGE", "Division Damage|분열 데미지|分裂ダメ
 group("Reliability notices")
 # --- reliability notices (4780..4789) -----------------------------------------
 lang(4780, "SAVE_FILE_WAS_EMPTY", "Your save file was empty (an interrupted start can leave it so). A new game has started.|저장 파일이 비어 있었습니다(시작이 중단되면 이렇게 될 수 있습니다). 새 게임을 시작했습니다.|セーブファイルが空でした（起動が中断されるとこうなることがあります）。新しいゲームを始めました。|存档文件是空的（启动被中断时可能如此）。已开始新游戏。|存檔檔案是空的（啟動被中斷時可能如此）。已開始新遊戲。|Votre fichier de sauvegarde était vide (un démarrage interrompu peut le laisser ainsi). Une nouvelle partie commence.|Tu archivo de partida estaba vacío (un inicio interrumpido puede dejarlo así). Empezó una partida nueva.|Deine Speicherdatei war leer (ein abgebrochener Start kann sie so hinterlassen). Ein neues Spiel beginnt.|Seu arquivo de jogo salvo estava vazio (um início interrompido pode deixá-lo assim). Um novo jogo começou.|Файл сохранения был пуст (так бывает после прерванного запуска). Начата новая игра.")
+lang(4781, "SAVE_FROM_NEWER_VERSION", "Your save comes from a newer version of the game. It is kept unchanged as the backup|저장 데이터가 더 새로운 버전의 게임에서 만들어졌습니다. 다음 백업으로 그대로 보관했습니다:|セーブデータは新しいバージョンのゲームのものです。次のバックアップとしてそのまま保管しました：|存档来自更新版本的游戏。已原样保存为备份：|存檔來自更新版本的遊戲。已原樣保存為備份：|Votre sauvegarde vient d'une version plus récente du jeu. Elle est gardée telle quelle dans la copie|Tu partida viene de una versión más reciente del juego. Se guarda sin cambios en la copia|Dein Spielstand stammt aus einer neueren Version des Spiels. Er bleibt unverändert in der Sicherung|Seu jogo salvo vem de uma versão mais nova do jogo. Ele fica guardado sem mudanças na cópia|Сохранение сделано в более новой версии игры. Оно сохранено без изменений в копии",
+     note="followed by the backup's name")
 
 group("Achievement quest names")
 # --- achievement quest names (quests 3..10) ---------------------------------
@@ -859,18 +867,26 @@ INT_MAX = 2 ** 31 - 1
 # ---------------------------------------------------------------------------
 
 MAX_WEAPON = 61
-# Stars 1 and 2 (the first hour's weapons) go from the quick families to the
-# slow ones: the power figure counts a shot's damage, so a later, stronger
-# weapon with a shorter shot would show less power than the one before it.
+# The power figure counts a shot's damage, so within a run of weapons a
+# later, stronger weapon with a shorter shot would show less power than the
+# one before it: each run goes from the quick families to the slow ones, so
+# at the same upgrade the weapon with more damage a second shows more power.
+# Stars 1 and 2 (the first hour's weapons) are one run, guns 21 to 50 the
+# next (the families of stars 3 to 7, each kept as often as before); the
+# pass and pack weapons 51 to 61 take the family of the regular weapon whose
+# damage a second they sit beside (their STAR_EQUIV), so they fall in line.
+# A stored weapon number keeps its star and its damage a second; only its
+# family (rate, magazine, name, look) moved when guns 21 to 61 were put in
+# this order.
 FAMILY_OF = [None,
-             0, 0, 0, 1, 1, 1, 1, 3, 3, 3,      # 1..10 star 1
-             3, 3, 9, 9, 5, 5, 5, 7, 7, 10,     # 11..20 star 2
-             4, 5, 6, 7, 3, 2, 1, 8, 4, 6,      # 21..30 star 3
-             5, 7, 8, 6, 9, 4, 3, 10, 2, 11,    # 31..40 star 4
-             8, 9, 10, 11, 5, 7,                # 41..46 star 5
-             9, 10,                             # 47..48 star 6
-             8, 11,                             # 49..50 star 7
-             4, 8, 9, 5, 10, 7, 6, 11, 9, 10, 8]  # 51..61 granted by passes and packs
+             0, 0, 0, 1, 1, 1, 1, 3, 3, 3,        # 1..10 star 1
+             3, 3, 9, 9, 5, 5, 5, 7, 7, 10,       # 11..20 star 2
+             11, 11, 11, 6, 6, 6, 2, 2, 8, 8,     # 21..30 star 3
+             8, 8, 4, 4, 4, 1, 3, 3, 9, 9,        # 31..40 star 4
+             9, 5, 5, 5, 7, 7,                    # 41..46 star 5
+             7, 10,                               # 47..48 star 6
+             10, 10,                              # 49..50 star 7
+             2, 3, 3, 7, 7, 9, 7, 10, 10, 10, 10]  # 51..61 granted by passes and packs
 PASS_STAR = {51: 3, 52: 4, 53: 4, 54: 5, 55: 5, 56: 4, 57: 5, 58: 6, 59: 6, 60: 6, 61: 7}
 STAR_EQUIV = {2: 18, 3: 28, 4: 38, 5: 45, 6: 48, 7: 50}  # weapon power of a pass weapon
 
@@ -1015,9 +1031,18 @@ BOSS_NAMES = ["Tank", "Abomination", "Plague Bearer", "Ravager", "Behemoth", "St
               "Acid Queen", "Bone Colossus", "Hive Mother", "Iron Juggernaut", "Blood Baron",
               "Frost Wraith", "Storm Titan", "Necro Lord", "Apocalypse"]
 WEAPON_GROUP_START = {1: 1, 2: 11, 3: 21, 4: 31, 5: 41}
+# A boss row is BOSS_STEP times the one before (boss 1: 25 first zombies).
+# A stage's last boss is its largest single enemy, and each new one came at
+# x1.56 (25 times zombie 2b - 1 followed the zombies' two steps), the wall the
+# tapper of the first hours met at stages 5, 9 and 15; at x1.5 (each rounded down)
+# no stage's largest enemy is more than half again the one before, also
+# where the stage level steps from 0 to 1 and the boss falls back one row.
+BOSS_FIRST_HP, BOSS_STEP = 25 * zombie_hp(1), 1.5
 BOSSES = {}
+hp = BOSS_FIRST_HP
 for b in range(1, 16):
-    hp = 25 * zombie_hp(2 * b - 1)
+    if b > 1:
+        hp = int(hp * BOSS_STEP)
     star = min(5, 1 + (b - 1) // 3)
     BOSSES[b] = dict(
         ITEM_NAME=BOSS_NAMES[b - 1], ITEM_UNLOCK="Hunting", ITEM_DAMAGE=3 + b // 5,
@@ -1087,7 +1112,7 @@ HUNT_MAX_STEP, HUNT_LATE_STEP, HUNT_FIRST_NEED = 1.15, 1.3, 95
 # A stage whose last boss is a new, bigger one holds the line longer than its
 # HP says (the boss stalls the waves behind it): it steps HUNT_BOSS_STEP at most.
 HUNT_BOSS_STEP = 1.05
-HUNT_SECOND_BOSS = 8
+HUNT_SECOND_BOSS, HUNT_THIRD_BOSS, HUNT_TWO_LAST_BOSSES = 12, 18, 24
 
 STAGES = {}
 for s in range(1, MAX_STAGE[0] + 1):
@@ -1095,7 +1120,8 @@ for s in range(1, MAX_STAGE[0] + 1):
     STAGES[s] = dict(
         STAGE_NAME="Hunting %d" % s, STAGE_LV=lv,
         STAGE_B1_INDEX=max(1, b3 - 2), STAGE_B2_INDEX=max(1, b3 - 1), STAGE_B3_INDEX=b3,
-        STAGE_B1_NUM=0 if s < 10 else 1, STAGE_B2_NUM=0 if s < HUNT_SECOND_BOSS else 1, STAGE_B3_NUM=1 + (s >= 16) + (s >= 30),
+        STAGE_B1_NUM=0 if s < HUNT_THIRD_BOSS else 1, STAGE_B2_NUM=0 if s < HUNT_SECOND_BOSS else 1,
+        STAGE_B3_NUM=1 + (s >= HUNT_TWO_LAST_BOSSES) + (s >= 30),
         STAGE_M1_INDEX=min(44, z), STAGE_M1_SP_INDEX=min(44, z + 5),
         STAGE_M2_INDEX=min(44, z + 1), STAGE_M2_SP_INDEX=min(44, z + 6),
         STAGE_M3_INDEX=min(44, z + 2), STAGE_M3_SP_INDEX=min(44, z + 7),
@@ -1107,12 +1133,33 @@ for s in range(1, MAX_STAGE[0] + 1):
         STAGE_ITEM_INDEX=25 + (s - 1) // 6, STAGE_ITEM_PERSENT=10,
         STAGE_GET_GOLD=10 * BOSSES[b3]["ITEM_DROP_GOLD"], STAGE_GET_EXP=10 * s,
         STAGE_SP_INDEX=0, STAGE_SP_PERSENT=0)
+# A hunting battle pays the gold of its kills (half of each kill's, as
+# pickups), and a stage whose walkers do not step up had only three more of
+# them than the stage before: 3 to 6 % more gold, less than two runs of one
+# stage differ (up to 11 % for the first hours' players: the special draws,
+# the pickups left), so the next stage often paid less. Such a stage takes on
+# a walker a wave at a time until its kills pay HUNT_PAY_RISE times the stage
+# before's. They come at the stage's own pace, so the damage a second it
+# needs stays as it was and the battle lasts a little longer.
+HUNT_PAY_RISE = 1.12
+for s in range(2, MAX_STAGE[0] + 1):
+    while round(hunting_walkers(STAGES[s])[2]) < HUNT_PAY_RISE * round(hunting_walkers(STAGES[s - 1])[2]):
+        for w in (1, 2, 3):
+            STAGES[s]["STAGE_M%d_NUM" % w] += 1
+
+
+def boss_grows(before, st):
+    """A stage whose bosses grow: a bigger last boss, or one more boss."""
+    return st["STAGE_B3_INDEX"] > before["STAGE_B3_INDEX"] or any(
+        st["STAGE_B%d_NUM" % w] > before["STAGE_B%d_NUM" % w] for w in (1, 2, 3))
+
+
 _need_before = None
 for s in range(1, MAX_STAGE[0] + 1):
     st = STAGES[s]
     hp, n, gold = hunting_walkers(st)
     step = HUNT_MAX_STEP if s <= 18 else HUNT_LATE_STEP
-    if s > 1 and st["STAGE_B3_INDEX"] > STAGES[s - 1]["STAGE_B3_INDEX"] and s <= 18:
+    if s > 1 and boss_grows(STAGES[s - 1], st):
         step = HUNT_BOSS_STEP
     most = HUNT_FIRST_NEED if _need_before is None else step * _need_before
     if hp / (n * st["STAGE_TERM"]) > most:
@@ -1738,7 +1785,7 @@ def header_text():
                 lines.append("")
                 lines.append("// %s" % grp)
                 last = grp
-            lines.append("inline constexpr int %s = %d;" % (name, i))
+            lines.append("inline constexpr int %s = %d;%s" % (name, i, "  // " + NOTES[(tb, i)] if (tb, i) in NOTES else ""))
         lines.append("")
         lines.append("}  // namespace %s" % ns)
         lines.append("")

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "modes/Battle_Content.hpp"
 #include "modes/DB_Dungeon_Manager.hpp"
 #include "modes/Event_Target.hpp"
+#include "modes/Mission_Manager.hpp"
 #include "tests/support/rule_book.hpp"
 
 namespace {
@@ -131,6 +133,98 @@ TEST(Ladders, HuntingRewardsNeverFallFromAStageToTheNext) {
     ASSERT_GE(sweep.size(), 2u);
     for (const auto* ladder : {&sweep, &figure, &exp})
         for (const std::string& w : walls(*ladder)) ADD_FAILURE() << w;
+}
+
+// What a hunting battle pays on average: each kill drops half its gold (the
+// rule book's gold of its HP at the stage level), a walker a special in
+// (percent + 1) of 101 draws. Each stage pays more than two runs of the
+// stage before it differ (the special draws and the pickups left: up to
+// 11 % for the first hours' players), so playing on never pays less.
+TEST(Ladders, EachHuntingStagePaysOverATenthMoreThanTheOneBefore) {
+    rule_book::RuleBook rb;
+    const DataTableManager& t = rule_book::shipped_tables();
+    constexpr double kRise = 1.1;
+    std::vector<Rung> ladder;
+    for (int s : t.refStage.ids()) {
+        const RefStage& r = t.refStage.at(s);
+        const int lv = r.STAGE_LV;
+        double gold = 0;
+        auto walkers = [&](int numb, int index, int special, int percent) {
+            const double p = (percent + 1) / 101.0;
+            gold += numb * ((1 - p) * (rb.db.GetData_Zombie_Value(index, lv)[1] / 2) +
+                            p * (rb.db.GetData_Zombie_Value(special, lv)[1] / 2));
+        };
+        auto bosses = [&](int numb, int index) { gold += numb * (rb.db.GetData_Zombie_B_Value(index, lv)[1] / 2); };
+        walkers(r.STAGE_M1_NUM, r.STAGE_M1_INDEX, r.STAGE_M1_SP_INDEX, r.STAGE_M1_SP_PERSENT);
+        walkers(r.STAGE_M2_NUM, r.STAGE_M2_INDEX, r.STAGE_M2_SP_INDEX, r.STAGE_M2_SP_PERSENT);
+        walkers(r.STAGE_M3_NUM, r.STAGE_M3_INDEX, r.STAGE_M3_SP_INDEX, r.STAGE_M3_SP_PERSENT);
+        bosses(r.STAGE_B1_NUM, r.STAGE_B1_INDEX);
+        bosses(r.STAGE_B2_NUM, r.STAGE_B2_INDEX);
+        bosses(r.STAGE_B3_NUM, r.STAGE_B3_INDEX);
+        ladder.push_back({"hunting " + std::to_string(s), 0, gold});
+    }
+    ASSERT_EQ(ladder.size(), 30u);
+    for (std::size_t i = 1; i < ladder.size(); ++i) {
+        EXPECT_GE(ladder[i].pays, kRise * ladder[i - 1].pays)
+            << ladder[i].name << " pays " << ladder[i].pays << " on average, " << ladder[i - 1].name << " "
+            << ladder[i - 1].pays;
+    }
+}
+
+// The largest single enemy of a hunting stage (its biggest boss, zombie or
+// special, times 1 + the stage level) is what holds the fence while the
+// others walk up: it grows at most half again from a stage to the next, as
+// the stage's damage a second does.
+TEST(Ladders, NoHuntingStagesLargestEnemyIsMoreThanHalfAgainTheOneBefore) {
+    const DataTableManager& t = rule_book::shipped_tables();
+    std::vector<Rung> ladder;
+    for (int s : t.refStage.ids()) {
+        const RefStage& r = t.refStage.at(s);
+        double largest = 0;
+        auto boss = [&](int numb, int index) {
+            if (numb > 0) largest = std::max(largest, double(t.refZombie_Boss.at(index).ITEM_HP));
+        };
+        // A special wins a draw from 0 to 100 at or below its percent: even at 0 % it comes once in 101.
+        auto zombies = [&](int numb, int index, int special) {
+            if (numb <= 0) return;
+            largest =
+                std::max({largest, double(t.refZombie.at(index).ITEM_HP), double(t.refZombie.at(special).ITEM_HP)});
+        };
+        boss(r.STAGE_B1_NUM, r.STAGE_B1_INDEX);
+        boss(r.STAGE_B2_NUM, r.STAGE_B2_INDEX);
+        boss(r.STAGE_B3_NUM, r.STAGE_B3_INDEX);
+        zombies(r.STAGE_M1_NUM, r.STAGE_M1_INDEX, r.STAGE_M1_SP_INDEX);
+        zombies(r.STAGE_M2_NUM, r.STAGE_M2_INDEX, r.STAGE_M2_SP_INDEX);
+        zombies(r.STAGE_M3_NUM, r.STAGE_M3_INDEX, r.STAGE_M3_SP_INDEX);
+        ladder.push_back({"hunting " + std::to_string(s), largest * (1.0 + r.STAGE_LV), 0});
+    }
+    ASSERT_EQ(ladder.size(), 30u);
+    for (const std::string& w : walls(ladder)) ADD_FAILURE() << w;
+}
+
+// Base defence's ladder is the rule book's own (`Defence_Ladder`: the kinds
+// a block of 20 spawns draws from, and one level more after each block's
+// boss), so its steps are not the tables' to choose: the zombies of a block
+// need, on average, what the ladder's rows and the zombie curve give, and
+// the mode ends where the last row (zombies 8 to 34 from spawn 161) steps
+// sixteenfold. This pins those steps, so a change to the ladder or to the
+// zombie curve shows here and in docs/CONTENT.md.
+TEST(Ladders, BaseDefenceStepsAreTheLaddersOwn) {
+    const DataTableManager& t = rule_book::shipped_tables();
+    // The step of each block of 20 spawns from the block before (blocks 2 to 10).
+    const double expected[] = {2.50, 2.13, 1.91, 1.79, 1.20, 1.68, 3.05, 16.25, 1.11};
+    double before = 0;
+    for (int block = 0; block < 10; ++block) {
+        const Mission_Manager::Ladder_Row row = Mission_Manager::Defence_Ladder(block * 20 + 1);
+        ASSERT_EQ(Mission_Manager::Defence_Ladder(block * 20 + 19).lo, row.lo) << "one row a block";
+        double hp = 0;
+        for (int k = row.lo; k <= row.hi; ++k) hp += t.refZombie.at(k).ITEM_HP;
+        const double need = hp / (row.hi - row.lo + 1) * (1 + block);  // the block's level: its bosses before
+        if (block > 0) {
+            EXPECT_NEAR(need / before, expected[block - 1], 0.01) << "block " << block + 1;
+        }
+        before = need;
+    }
 }
 
 }  // namespace

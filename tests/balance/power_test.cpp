@@ -1,26 +1,30 @@
-// The power figure follows strength: of any two weapons the first hour
-// hands out (stars 1 and 2: the starter, the level rewards, the raid's and
-// the bosses' finds), the one with more damage a second shows more power,
-// at the same upgrade, on a new player's record. The figure counts a shot's
-// damage, so a stronger weapon that fires quicker, smaller shots would show
-// less (the level-13 reward once took it from 3,036 to 576).
+// The power figure follows strength: of any two weapons of one run of the
+// table, the one with more damage a second shows more power, at the same
+// upgrade, on a new player's record. The figure counts a shot's damage, so a
+// stronger weapon that fires quicker, smaller shots would show less (the
+// level-13 reward once took it from 3,036 to 576; gun 44 at 70,888 a second
+// once showed 58,440 where gun 38 at 29,955 showed 401,130). The runs:
+// stars 1 and 2 (the first hour's weapons: the starter, the level rewards,
+// the raid's and the bosses' finds), and guns 21 to 61 (stars 3 to 7 and the
+// pass and pack weapons).
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/support/rule_book.hpp"
 
 namespace {
 
-TEST(PowerFigure, OfTwoFirstHourWeaponsTheOneWithMoreDamageASecondShowsMore) {
+// Every pair of the list, at plus 0, 5 and 10, where the weapon with more
+// damage a second shows no more power: the count and the first few.
+void expect_power_follows_damage_a_second(const std::vector<int>& weapons) {
     rule_book::RuleBook rb;
     const DataTableManager& t = rule_book::shipped_tables();
     rb.gd.Skin_Equiped = 1;
-    std::vector<int> weapons;
-    for (int w : t.refWeapons.ids())
-        if (w > 0 && t.refWeapons.at(w).W_STAR <= 2) weapons.push_back(w);
-    ASSERT_GE(weapons.size(), 10u);
+    int wrong = 0;
+    std::string first;
     for (int plus : {0, 5, 10}) {
         auto dps = [&](int w) { return rb.db.GetDamage_Weapons(w, plus) / double(t.refWeapons.at(w).W_AT_SPEED); };
         auto power = [&](int w) {
@@ -30,13 +34,35 @@ TEST(PowerFigure, OfTwoFirstHourWeaponsTheOneWithMoreDamageASecondShowsMore) {
         };
         for (int a : weapons) {
             for (int b : weapons) {
-                if (dps(a) > dps(b)) {
-                    EXPECT_GT(power(a), power(b)) << "weapon " << a << " (" << dps(a) << " a second) against " << b
-                                                  << " (" << dps(b) << ") at plus " << plus;
+                if (dps(a) <= dps(b) || power(a) > power(b)) continue;
+                if (++wrong <= 5) {
+                    first += "\n  weapon " + std::to_string(a) + " (" + std::to_string(dps(a)) + " a second, power " +
+                             std::to_string(power(a)) + ") against " + std::to_string(b) + " (" +
+                             std::to_string(dps(b)) + ", power " + std::to_string(power(b)) + ") at plus " +
+                             std::to_string(plus);
                 }
             }
         }
     }
+    EXPECT_EQ(wrong, 0) << "pairs where the stronger weapon shows no more power, first:" << first;
+}
+
+TEST(PowerFigure, OfTwoFirstHourWeaponsTheOneWithMoreDamageASecondShowsMore) {
+    const DataTableManager& t = rule_book::shipped_tables();
+    std::vector<int> weapons;
+    for (int w : t.refWeapons.ids())
+        if (w > 0 && t.refWeapons.at(w).W_STAR <= 2) weapons.push_back(w);
+    ASSERT_GE(weapons.size(), 10u);
+    expect_power_follows_damage_a_second(weapons);
+}
+
+TEST(PowerFigure, OfTwoLaterWeaponsTheOneWithMoreDamageASecondShowsMore) {
+    const DataTableManager& t = rule_book::shipped_tables();
+    std::vector<int> weapons;
+    for (int w : t.refWeapons.ids())
+        if (w >= 21) weapons.push_back(w);
+    ASSERT_EQ(weapons.size(), 41u);
+    expect_power_follows_damage_a_second(weapons);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 //   seed S STRATEGY
 //   unlock HUNT RAID DEFENCE EVENT ADV      (the levels the modes open at)
 //   row MINUTE LEVEL POWER GOLD GEMS HUNT RAID DEFENCE EVENT ADV WON LOST | DEEDS
-//   battle MINUTE MODE STAGE WON LEVEL POWER FENCE SCORE GOLD LOBBY_GOLD_A_MINUTE
+//   battle MINUTE MODE STAGE WON LEVEL POWER FENCE SCORE GOLD LOBBY_GOLD_A_MINUTE LENGTH
 //   deed MINUTE TEXT
 //
 // Usage: first_hour [--minutes M] [--content DIR] [--strategy NAME|all] SEED...
@@ -76,8 +76,9 @@ int main(int argc, char** argv) {
                             r.bought.c_str());
             }
             for (const player::Battle& b : p.battles()) {
-                std::printf("battle %.2f %d %d %d %d %.0f %d %d %.0f %.0f\n", b.minute, b.mode, b.stage, b.won ? 1 : 0,
-                            b.level, b.power, b.fence_left, b.score, b.gold, b.lobby_gold_per_minute);
+                std::printf("battle %.2f %d %d %d %d %.0f %d %d %.0f %.0f %.2f\n", b.minute, b.mode, b.stage,
+                            b.won ? 1 : 0, b.level, b.power, b.fence_left, b.score, b.gold, b.lobby_gold_per_minute,
+                            b.minutes);
             }
             for (const player::Deed& d : p.deeds()) std::printf("deed %.2f %s\n", d.minute, d.what.c_str());
             std::fflush(stdout);

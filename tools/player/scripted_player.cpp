@@ -717,6 +717,7 @@ bool ScriptedPlayer::run_battle(int mode, int stage) {
     // The battle's gold is not the lobby's.
     if (const GameScript_GSM* gsm = GameScript_GSM::instance) last_gold_ = gsm->Now_Gold();
     b.lobby_gold_per_minute = income;
+    b.minutes = b.minute - last_try_minute_[std::size_t(mode)];
     switch (mode) {
         case 0:
         case 1:

@@ -78,6 +78,7 @@ struct Battle {
     int score = 0;                     // this attempt: base defence kills, event targets broken
     double gold = 0;                   // what the battle paid (its result's gold, doubled when it was)
     double lobby_gold_per_minute = 0;  // the lobby's income a minute there, over the ten minutes before it
+    double minutes = 0;                // its length, from the entry to the lobby again
 };
 
 // The state once a minute.
