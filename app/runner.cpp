@@ -207,6 +207,9 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
         if (world.quit_requested() || g_stop) break;
         if (!frontend->pump(world)) break;  // the window was closed
         world.step(frontend->frame_seconds());
+        // Headless, each write this frame asked for has its outcome before the
+        // next: what the run shows never depends on how fast the writer is.
+        if (launch.headless) prefs->settle();
         ++frames;
     }
     const bool leaving = world.quit_status() == 0;

@@ -15,6 +15,7 @@ Drone_Ob::Drone_Ob() {
     on_message("Set_Mat_Index", &Drone_Ob::Set_Mat_Index);
     on_message("Set_Mat_Number", &Drone_Ob::Set_Mat_Number);
     on_message("Set_Picture_Only", &Drone_Ob::Set_Picture_Only);
+    on_message("Set_Listed", &Drone_Ob::Set_Listed);
 }
 
 void Drone_Ob::start() {
@@ -82,10 +83,11 @@ void Drone_Ob::DropItem() {
         m != nullptr ? m->spawn_rot(m->Item_Weapon, drop_point(world(), Pos_Drop, node()), node().rotation()) : nullptr;
     if (pickup == nullptr) {
         // Nowhere to drop it: an uncredited weapon goes to the wallet as it is.
-        if (!Picture_Only) keep_weapon_reward(world(), getweaponindex);
+        if (!Picture_Only) keep_weapon_reward(world(), getweaponindex, Listed);
         return;
     }
     if (Picture_Only) world().send(pickup, "Set_Picture_Only", true);
+    if (Listed) world().send(pickup, "Set_Listed", true);
     world().send(pickup, "Set_Material", getweaponindex);
 }
 
@@ -126,7 +128,7 @@ void Drone_Ob::hand_over() {
     if (dropped_ || Picture_Only) return;
     dropped_ = true;
     if (!Bool_Mat_Drop) {
-        keep_weapon_reward(world(), getweaponindex);
+        keep_weapon_reward(world(), getweaponindex, Listed);
     } else if (GameScript_GSM* g = GameScript_GSM::instance) {
         g->Get_Materials(Mat_Index, Mat_Numb);
     }

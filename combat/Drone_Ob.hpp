@@ -22,6 +22,7 @@ public:
     int Mat_Index = 0;
     int Mat_Numb = 0;
     bool Picture_Only = false;
+    bool Listed = false;  // the weapon still waits in the stored list (Items.hpp)
 
     static constexpr float kStartIt = 2.0f, kOpen = 7.0f, kEndIt = 10.0f, kGone = 14.0f;
     static constexpr float kDropSpread = 1.5f;  // material pickups land within this of the drop point
@@ -33,6 +34,7 @@ public:
     void Set_Mat_Index(int material) { Mat_Index = material; }
     void Set_Mat_Number(int count) { Mat_Numb = count; }
     void Set_Picture_Only(bool on) { Picture_Only = on; }
+    void Set_Listed(bool on) { Listed = on; }
 
     void DropItem();
     void DropItem_Material();

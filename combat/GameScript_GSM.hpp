@@ -232,6 +232,8 @@ public:
     float WaitTime_NextMonster_2 = 0.05f;
     float WaitTime_NextMonster = 0.1f;
     bool spawn_pending() const { return spawn_pending_; }
+    // Copies of weapon w in the record's inventory (-1 without a record).
+    int weapon_count(int w) const;
 
 private:
     eng::Routine WaitBlack();

@@ -1,5 +1,6 @@
 // Spending and granting on behalf of every lobby screen, and the item grants.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -249,6 +250,12 @@ int GameScript_GSM::free_weapon_slot() const {
     const int slot = rule_safe::call([&] { return env_.book->Check_Weapon_Inven_Gloval(); }, 0, "weapon slot");
     const int size = env_.book->Max_Weapon_Inven();
     return slot >= 1 && slot <= size ? slot : 0;
+}
+
+int GameScript_GSM::weapon_count(int w) const {
+    const GameData* gd = record();
+    if (gd == nullptr) return -1;
+    return static_cast<int>(std::count(gd->Weapon_Inven.begin() + 1, gd->Weapon_Inven.end(), w));
 }
 
 bool GameScript_GSM::grant_weapon(int index_, bool* was_new) {

@@ -32,39 +32,19 @@ void ItemManager::start() {
 }
 
 // Weapon rewards that found no room when the lobby last went fly in again,
-// uncredited, so their pickups wait for room (and are kept again if the lobby
-// goes first). Numbers that no weapon has are logged and dropped. They fly
-// only once the list's removal is stored: while another program holds the
-// store, a list still on disk would grant them again at the next start.
+// uncredited, so their pickups wait for room. Each stays in the stored list
+// while it flies and leaves it in the commit of the save that credits it
+// (unlist_weapon_reward): a run that ends at any moment leaves it either
+// waiting or owned, and nothing waits for the store's writer. Numbers that
+// no weapon has are logged and dropped.
 void ItemManager::fly_waiting_rewards() {
     if (GameScript_GSM::instance == nullptr) return;  // only the lobby's spawner
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     if (prefs == nullptr || !prefs->has(pref_keys::kRewardWeaponWait)) return;
-    std::string wait = prefs->get_string(pref_keys::kRewardWeaponWait);
-    if (!prefs->remove(pref_keys::kRewardWeaponWait)) {
-        eng::log_error("ItemManager: the waiting weapon rewards stay waiting: their list could not be removed (" +
-                       prefs->last_error() + ")");
-        return;
-    }
-    if (!prefs->is_staged(pref_keys::kRewardWeaponWait)) {
-        fly_rewards(wait);
-        return;
-    }
-    unflown_rewards_ = std::move(wait);
-    // Ahead of the leaving lobby's save, which then stores the list again.
-    handles_ += GameScript_GSM::instance->Leaving_Lobby().add(0, [this] { keep_unflown_rewards(); });
-    start_routine(fly_once_removed(), "fly_once_removed");
-}
-
-eng::Routine ItemManager::fly_once_removed() {
-    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    // Real time: the commit does not wait for a paused game, nor does this.
-    while (prefs != nullptr && prefs->is_staged(pref_keys::kRewardWeaponWait)) co_await eng::wait_real_seconds(0.25f);
-    fly_rewards(std::exchange(unflown_rewards_, {}));
-}
-
-void ItemManager::fly_rewards(const std::string& wait) {
+    const std::string wait = prefs->get_string(pref_keys::kRewardWeaponWait);
     const DataTableManager* tables = DataTableManager::Instance;
+    std::vector<int> weapons;
+    std::string kept;
     std::size_t at = 0;
     while (at <= wait.size()) {
         const std::size_t comma = std::min(wait.find(',', at), wait.size());
@@ -78,19 +58,14 @@ void ItemManager::fly_rewards(const std::string& wait) {
                            "' is no weapon; dropped");
             continue;
         }
-        Make_Weapon_Lobby(weapon, false);
+        kept += (kept.empty() ? "" : ",") + word;
+        weapons.push_back(weapon);
     }
-}
-
-// The lobby goes before the list's removal was stored: the list goes back as
-// it was, ahead of whatever waits since.
-void ItemManager::keep_unflown_rewards() {
-    if (unflown_rewards_.empty()) return;
-    plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
-    if (prefs == nullptr) return;
-    const std::string since = prefs->get_string(pref_keys::kRewardWeaponWait);
-    prefs->set_string(pref_keys::kRewardWeaponWait, unflown_rewards_ + (since.empty() ? "" : "," + since));
-    unflown_rewards_.clear();
+    if (kept != wait) {
+        if (kept.empty()) prefs->remove(pref_keys::kRewardWeaponWait);
+        else prefs->set_string(pref_keys::kRewardWeaponWait, kept);
+    }
+    for (int weapon : weapons) spawn_weapon_reward(weapon, false, true);
 }
 
 void ItemManager::register_hooks() {
@@ -103,7 +78,6 @@ void ItemManager::register_hooks() {
 }
 
 void ItemManager::on_destroy() {
-    keep_unflown_rewards();  // without a lobby controller to say it leaves
     feedback_registration_.leave();
     handles_.reset();
     registration_.leave();
@@ -331,12 +305,15 @@ eng::Vec2 ItemManager::next_reward_spot() {
 // drone's drop point, so a level reward is never lost. A credited reward is
 // already in the record: its pickup (or the drone carrying it) is told it is
 // only the reward's picture.
-void ItemManager::Make_Weapon_Lobby(int weapon, bool credited) {
+void ItemManager::Make_Weapon_Lobby(int weapon, bool credited) { spawn_weapon_reward(weapon, credited, false); }
+
+void ItemManager::spawn_weapon_reward(int weapon, bool credited, bool listed) {
     const std::string& t = Drone_Item_Weapon.empty() ? Item_Weapon : Drone_Item_Weapon;
     if (t.empty()) return;
     eng::Node* n = world().instantiate(t, next_reward_spot());
     if (n == nullptr) return;
     if (credited) world().send(n, "Set_Picture_Only", true);
+    if (listed) world().send(n, "Set_Listed", true);
     world().send(n, "Set_Material", weapon);
 }
 

@@ -111,14 +111,12 @@ private:
     int pref(std::string_view key) const;
     void register_hooks();
     void fly_waiting_rewards();
-    eng::Routine fly_once_removed();
-    void fly_rewards(const std::string& list);
-    void keep_unflown_rewards();
+    // `listed`: the weapon is still in the stored waiting list (see Items.hpp).
+    void spawn_weapon_reward(int weapon, bool credited, bool listed);
     eng::Vec2 next_reward_spot();
 
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;
-    std::string unflown_rewards_;  // the waiting list, until its removal is stored
     // Floating numbers shown again once their float is over, by template, in
     // the order they were shown: all of one template float alike long, so
     // the oldest is the first free. A burst of pickups then makes no objects.

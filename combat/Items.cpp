@@ -1,5 +1,7 @@
 #include "combat/Items.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "combat/EffectManager.hpp"
@@ -231,7 +233,19 @@ bool Item_Scroll::collect() {
 
 // ---------------------------------------------------------------- weapon
 
-Item_Weapon::Item_Weapon() { on_message("Set_Material", &Item_Weapon::Set_Material); }
+namespace {
+
+int weapons_held_now(int weapon) {
+    const GameScript_GSM* g = GameScript_GSM::instance;
+    return g != nullptr ? g->weapon_count(weapon) : -1;
+}
+
+}  // namespace
+
+Item_Weapon::Item_Weapon() {
+    on_message("Set_Material", &Item_Weapon::Set_Material);
+    on_message("Set_Listed", &Item_Weapon::Set_Listed);
+}
 
 void Item_Weapon::Set_Material(int w) {
     MATERIAL_INDEX = w;
@@ -265,27 +279,73 @@ bool Item_Weapon::collect() {
     }
     if (MODE_HUNTING) {
         if (m != nullptr && m->hooks().hunting_weapon) m->hooks().hunting_weapon(MATERIAL_INDEX);
-    } else if (m != nullptr && m->hooks().tocraft_free) {
-        m->hooks().tocraft_free(MATERIAL_INDEX);
-    } else if (GameScript_GSM* g = GameScript_GSM::instance) {
-        // Until the weapon screen is there, the wallet stores the weapon and
-        // shows it in the one-item popup.
-        g->Get_Item_Lobby(1, MATERIAL_INDEX, 1, true);
-        g->request_save();
+    } else if (!credit_weapon_reward(world(), MATERIAL_INDEX, Listed,
+                                     [&] {
+                                         const int had = weapons_held_now(MATERIAL_INDEX);
+                                         if (m != nullptr && m->hooks().tocraft_free) {
+                                             m->hooks().tocraft_free(MATERIAL_INDEX);
+                                         } else if (GameScript_GSM* g = GameScript_GSM::instance) {
+                                             // Until the weapon screen is there, the wallet stores the weapon and
+                                             // shows it in the one-item popup.
+                                             g->Get_Item_Lobby(1, MATERIAL_INDEX, 1, true);
+                                             g->request_save();
+                                         }
+                                         return weapons_held_now(MATERIAL_INDEX) > had;
+                                     }) &&
+               Listed) {
+        return false;  // still waiting in the list: the pickup stays for another tap
     }
     credit_sound(1);
     return true;
 }
 
-void Item_Weapon::credit_on_leave() { keep_weapon_reward(world(), MATERIAL_INDEX); }
+void Item_Weapon::credit_on_leave() { keep_weapon_reward(world(), MATERIAL_INDEX, Listed); }
 
-void keep_weapon_reward(eng::World& world, int weapon) {
+bool credit_weapon_reward(eng::World& world, int weapon, bool listed, const std::function<bool()>& grant) {
+    plat::PrefStore* prefs = listed ? world.services().get<plat::PrefStore>() : nullptr;
+    if (prefs == nullptr) return grant();
+    // Off the list before the grant, so that every save which holds the
+    // weapon also holds the list without it; the store commits this change
+    // only with a save asked for from now on.
+    const std::string before = prefs->get_string(pref_keys::kRewardWeaponWait);
+    std::string after;
+    bool found = false;
+    std::size_t at = 0;
+    while (at <= before.size()) {
+        const std::size_t comma = std::min(before.find(',', at), before.size());
+        const std::string word = before.substr(at, comma - at);
+        at = comma + 1;
+        if (!found && word == std::to_string(weapon)) {
+            found = true;
+            continue;
+        }
+        after += (after.empty() ? "" : ",") + word;
+    }
+    if (!found) {
+        eng::log_error("weapon reward " + std::to_string(weapon) +
+                       " flew from the waiting list but is no longer in it; it is not credited again");
+        return true;  // the list no longer holds it: its grant already counted it
+    }
+    prefs->stage_with_next_job(pref_keys::kRewardWeaponWait,
+                               after.empty() ? std::nullopt : std::optional<plat::PrefValue>(after));
+    if (grant()) return true;
+    prefs->stage_with_next_job(pref_keys::kRewardWeaponWait, plat::PrefValue(before));
+    return false;
+}
+
+void keep_weapon_reward(eng::World& world, int weapon, bool listed) {
     GameScript_GSM* g = GameScript_GSM::instance;
     const DataBaseScript* book = DataBaseScript::instance;
     const bool room =
         book != nullptr && rule_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
-    if (g != nullptr && room) {
-        g->Get_Item_Lobby(1, weapon, 1, false);
+    if (g != nullptr && room && credit_weapon_reward(world, weapon, listed, [&] {
+            const int had = weapons_held_now(weapon);
+            g->Get_Item_Lobby(1, weapon, 1, false);
+            return weapons_held_now(weapon) > had;
+        }))
+        return;
+    if (listed) {
+        eng::log_info("weapon reward " + std::to_string(weapon) + " still waits for room until the lobby opens again");
         return;
     }
     plat::PrefStore* prefs = world.services().get<plat::PrefStore>();

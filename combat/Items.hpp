@@ -5,6 +5,7 @@
 // wallet, or the battle scene's result keeper when MODE_HUNTING is set) and
 // removes itself; it also removes itself at the end of its life.
 
+#include <functional>
 #include <string>
 
 #include "engine/behaviour.hpp"
@@ -132,9 +133,13 @@ protected:
 class Item_Weapon : public Item_Pickup {
 public:
     int MATERIAL_INDEX = 1;  // the weapon number
+    // The weapon still waits in the stored list "Reward_Weapon_Wait": its
+    // credit takes it off the list in the same commit.
+    bool Listed = false;
     Item_Weapon();
     // Carries the weapon and shows its picture and stars.
     void Set_Material(int w);
+    void Set_Listed(bool on) { Listed = on; }
     int star() const { return star_; }
 
 protected:
@@ -179,8 +184,15 @@ private:
 
 // A lobby weapon reward that was not credited yet goes into the inventory when
 // there is room; otherwise it waits in the preference "Reward_Weapon_Wait"
-// and flies again when the lobby next opens. The caller saves.
-void keep_weapon_reward(eng::World& world, int weapon);
+// and flies again when the lobby next opens. One `listed` there already
+// stays listed until it is credited. The caller saves.
+void keep_weapon_reward(eng::World& world, int weapon, bool listed = false);
+
+// Credits a weapon reward through `grant` (true when the weapon is in the
+// record then). A `listed` one leaves the waiting list in the commit of the
+// next save, the one that stores it credited, and stays listed when the grant
+// fails. False when nothing was credited.
+bool credit_weapon_reward(eng::World& world, int weapon, bool listed, const std::function<bool()>& grant);
 
 // Pushes the node's body once (nothing without a body).
 void push_body(eng::Node& node, eng::Vec2 force);

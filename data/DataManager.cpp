@@ -37,17 +37,35 @@ std::string_view backup_prefix(std::string_view key) {
     return {};
 }
 
-// "<prefix><unix>[_<n>]": (unix, n) for ordering, newest last.
-std::pair<long long, long long> backup_order(const std::string& key) {
-    const std::string rest = key.substr(backup_prefix(key).size());
-    long long t = 0, n = 0;
-    std::size_t i = 0;
-    while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) t = t * 10 + (rest[i++] - '0');
-    if (i < rest.size() && rest[i] == '_') {
-        ++i;
-        while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]))) n = n * 10 + (rest[i++] - '0');
-    }
-    return {t, n};
+// The run of digits at `i` of `s`, without its leading zeros; `i` moves past it.
+std::string_view digit_run(std::string_view s, std::size_t& i) {
+    const std::size_t start = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    std::string_view run = s.substr(start, i - start);
+    while (run.size() > 1 && run.front() == '0') run.remove_prefix(1);
+    return run;
+}
+
+// Two digit runs as numbers of any length (a key may hold more digits than
+// any integer type): the shorter is the smaller, else the text decides.
+int compare_numbers(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+// "<prefix><unix>[_<n>]" ordered by (unix, n), newest last; the whole key
+// breaks ties, so the order is one and the same every time.
+bool backup_older(const std::string& a, const std::string& b) {
+    const std::string_view ra = std::string_view(a).substr(backup_prefix(a).size());
+    const std::string_view rb = std::string_view(b).substr(backup_prefix(b).size());
+    std::size_t ia = 0, ib = 0;
+    const std::string_view ta = digit_run(ra, ia), tb = digit_run(rb, ib);
+    if (const int c = compare_numbers(ta, tb); c != 0) return c < 0;
+    std::string_view na, nb;
+    if (ia < ra.size() && ra[ia] == '_') na = digit_run(ra, ++ia);
+    if (ib < rb.size() && rb[ib] == '_') nb = digit_run(rb, ++ib);
+    if (const int c = compare_numbers(na, nb); c != 0) return c < 0;
+    return a < b;
 }
 // Names for one log line: the first few, and how many more.
 std::string name_list(const std::vector<std::string>& names, bool outside) {
@@ -131,27 +149,71 @@ void DataManager::start() {
     // Told until the lobby has shown it, over as many runs as it takes.
     if (prefs_.get_int(pref_keys::kSaveBackupNotice) != 0) add_notice(text_ids::lang::SAVE_KEPT_AS_BACKUP);
     if (prefs_.get_int(pref_keys::kSaveEmptyNotice) != 0) add_notice(text_ids::lang::SAVE_FILE_WAS_EMPTY);
-    if (!prefs_.get_string(pref_keys::kSaveNewerNotice).empty()) add_notice(text_ids::lang::SAVE_FROM_NEWER_VERSION);
+    // One kept in an earlier run; this run's is told once it is stored.
+    if (!prefs_.get_string(pref_keys::kSaveNewerNotice).empty() && !newer_unconfirmed_)
+        add_notice(text_ids::lang::SAVE_FROM_NEWER_VERSION);
     if (hooks_.set_ready_flag) hooks_.set_ready_flag();
 }
 
-bool DataManager::keep_newer_save(const gamedata::ReadReport& report) {
-    // Kept before this version's first save writes over it: with the store's
-    // writer the copy is committed with that save or before it.
-    const std::string key = unique_key(pref_keys::kNewerSavePrefix);
-    if (!prefs_.copy(PlayerPrefsPro2::entry_name(pref_keys::kGameData), key)) {
-        fail("the saved game comes from a newer version and could not be kept as a backup (" + prefs_.last_error() +
-             "); it was left in place and not loaded");
-        return false;
-    }
+namespace {
+
+std::string newer_parts(const gamedata::ReadReport& report) {
     std::string what;
     if (!report.unknown.empty()) what = "members this version does not know: " + name_list(report.unknown, true);
     if (!report.longer.empty())
         what += (what.empty() ? "" : "; ") + std::string("longer arrays: ") + name_list(report.longer, false);
-    eng::log_warn("the saved game comes from a newer version of the game (" + what + "); kept as \"" + key +
-                  "\" before this version saves over it");
-    prefs_.set_string(pref_keys::kSaveNewerNotice, key);
+    return what;
+}
+
+}  // namespace
+
+std::string DataManager::kept_newer_backup(std::string_view text) const {
+    for (const std::string& k : backup_keys()) {
+        if (!k.starts_with(pref_keys::kNewerSavePrefix)) continue;
+        if (const auto v = prefs_.get(k);
+            v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == text)
+            return k;
+    }
+    return {};
+}
+
+bool DataManager::keep_newer_save(const gamedata::ReadReport& report) {
+    const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
+    const std::string what = newer_parts(report);
+    // A run cut short before this version's first save left the same text
+    // kept already: kept once, not again.
+    if (const std::string kept = kept_newer_backup(prefs_.get_string(entry)); !kept.empty()) {
+        eng::log_warn("the saved game comes from a newer version of the game (" + what + "); it is kept already as \"" +
+                      eng::outside_text(kept) + "\"");
+        return true;
+    }
+    // Kept before this version's first save writes over it: with the store's
+    // writer the copy is committed with that save or before it.
+    const std::string key = unique_key(pref_keys::kNewerSavePrefix);
+    if (!prefs_.copy(entry, key)) {
+        fail("the saved game comes from a newer version and could not be kept as a backup (" + prefs_.last_error() +
+             "); it was left in place and not loaded");
+        return false;
+    }
+    keeping_newer("the saved game comes from a newer version of the game (" + what + ")", key);
     return true;
+}
+
+void DataManager::keeping_newer(const std::string& what, const std::string& key) {
+    prefs_.set_string(pref_keys::kSaveNewerNotice, key);
+    newer_unconfirmed_ = {what, key};
+    confirm_newer_backup();
+}
+
+// Named in the log and to the player only once the copy is stored: a copy
+// another program keeps from the file is no backup yet.
+void DataManager::confirm_newer_backup() {
+    if (!newer_unconfirmed_ || prefs_.is_staged(newer_unconfirmed_->second)) return;
+    const auto [what, key] = std::move(*newer_unconfirmed_);
+    newer_unconfirmed_.reset();
+    if (!prefs_.has(key)) return;
+    eng::log_warn(what + "; kept as \"" + key + "\" before this version saves over it");
+    add_notice(text_ids::lang::SAVE_FROM_NEWER_VERSION);
 }
 
 void DataManager::build_new_game() {
@@ -218,6 +280,7 @@ bool DataManager::write_requested_save() {
 }
 
 void DataManager::collect_save_results() {
+    confirm_newer_backup();
     for (const plat::PrefStore::Result& r : prefs_.take_results()) {
         if (r.outcome == plat::PrefStore::Outcome::Replaced) continue;
         if (r.outcome == plat::PrefStore::Outcome::Failed) {
@@ -272,10 +335,26 @@ void DataManager::SaveData_Cloud_Draw() {
 CloudLoadResult DataManager::LoadData_Cloud(const std::string& intostringd_) {
     if (intostringd_.empty()) return CloudLoadResult::Empty;
     std::string error;
-    auto loaded = store_.GetClass_String(pref_keys::kGameData, intostringd_, &error);
+    gamedata::ReadReport report;
+    auto loaded = store_.GetClass_String(pref_keys::kGameData, intostringd_, &error, &report);
     if (!loaded) {
         eng::log_error("the cloud save cannot be read: " + error);
         return CloudLoadResult::Unreadable;
+    }
+    if (report.newer()) {
+        // The slot's next save would cut what this version does not read:
+        // its text is kept as a stored save from a newer version is.
+        const std::string what = "the cloud save comes from a newer version of the game (" + newer_parts(report) + ")";
+        if (const std::string kept = kept_newer_backup(intostringd_); !kept.empty()) {
+            eng::log_warn(what + "; it is kept already as \"" + eng::outside_text(kept) + "\"");
+        } else {
+            const std::string key = unique_key(pref_keys::kNewerSavePrefix);
+            if (!prefs_.set_string(key, intostringd_)) {
+                eng::log_error(what + " and could not be kept as a backup (" + prefs_.last_error() + "); not loaded");
+                return CloudLoadResult::Unreadable;
+            }
+            keeping_newer(what, key);
+        }
     }
     gameData = std::move(*loaded);
     has_record_ = true;
@@ -393,8 +472,9 @@ std::string DataManager::take_pending_notice() {
     std::string text = hooks_.text ? hooks_.text(id) : std::string();
     if (text.empty()) text = fallback_text(id);
     if (id == text_ids::lang::SAVE_FROM_NEWER_VERSION) {
-        // Where it is kept: the name restore-backup brings back.
-        text += " \"" + prefs_.get_string(pref_keys::kSaveNewerNotice) + "\"";
+        // Where it is kept: the name restore-backup brings back (the entry
+        // is the player's to edit, so it is outside text).
+        text += " \"" + eng::outside_text(prefs_.get_string(pref_keys::kSaveNewerNotice)) + "\"";
         prefs_.remove(pref_keys::kSaveNewerNotice);
     }
     return text;
@@ -406,8 +486,7 @@ std::vector<std::string> DataManager::backup_keys() const {
     if (!keys) return out;
     for (const std::string& k : *keys)
         if (!backup_prefix(k).empty()) out.push_back(k);
-    std::sort(out.begin(), out.end(),
-              [](const std::string& a, const std::string& b) { return backup_order(a) < backup_order(b); });
+    std::sort(out.begin(), out.end(), backup_older);
     return out;
 }
 
@@ -438,33 +517,39 @@ bool DataManager::Restore_Backup(std::string& message) {
         return false;
     }
     const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
-    // The save it replaces is kept too: nothing the player earned since goes.
+    // One act, one commit: the save it replaces kept aside, the backup taken
+    // off the list, and the restored record saved as this version writes it
+    // (so a save from a newer version is never the stored save again, to be
+    // kept a second time at the next start), all with the save below.
     std::string kept;
     if (prefs_.has(entry)) {
+        // The save it replaces is kept too: nothing the player earned since goes.
         kept = unique_key(pref_keys::kReplacedSavePrefix);
-        if (!prefs_.copy(entry, kept)) {
+        if (!prefs_.copy_with_next_job(entry, kept)) {
             message = "the current save could not be kept aside (" + prefs_.last_error() + "); nothing was changed";
             return false;
         }
     }
-    if (!prefs_.copy(newest, entry)) {
-        message = "the backup could not be written as the save (" + prefs_.last_error() + "); nothing was changed";
-        if (!kept.empty()) prefs_.remove(kept);
-        return false;
-    }
     // A newer version's save is more than this one reads: its backup stays
     // for that version, whatever this one saves over it.
     const bool newer = report.newer();
-    if (!newer) prefs_.remove(newest);
+    if (!newer) prefs_.stage_with_next_job(newest, std::nullopt);
     gameData = std::move(*record);
     has_record_ = true;
-    repair_loaded(false);  // the next save stores the repairs
+    repair_loaded(false);  // the save below stores the repairs
     if (stream_) {
         // The timers run on from the restored save, not from the one it replaced.
         stream_->GetFirstData();
         stream_->GetBuffData();
     }
-    message = "restored \"" + newest + "\" as the save" +
+    save_requested_ = true;
+    const std::string shown = "\"" + eng::outside_text(newest) + "\"";
+    if (!finish_saves()) {
+        message = "restored " + shown + " in the game, but it could not be stored yet (" + save_error_ +
+                  "); the next save tries again";
+        return false;
+    }
+    message = "restored " + shown + " as the save" +
               (kept.empty() ? "" : "; the replaced save is kept as \"" + kept + "\"") +
               (newer ? "; it comes from a newer version, so its backup stays" : "");
     eng::log_info(message);

@@ -156,6 +156,12 @@ private:
     // Keeps the stored entry of a save from a newer version under a backup
     // entry and marks the notice; false (the run failed) when it cannot.
     bool keep_newer_save(const gamedata::ReadReport& report);
+    // The newer-version backup holding exactly `text`, if one is kept.
+    std::string kept_newer_backup(std::string_view text) const;
+    // Marks the backup `key` of a newer-version save (what: the log's
+    // opening) for the notice, told once the copy is stored.
+    void keeping_newer(const std::string& what, const std::string& key);
+    void confirm_newer_backup();
     void add_notice(int text_id);
     std::string unique_key(std::string_view prefix) const;
 
@@ -171,6 +177,7 @@ private:
     std::string UserID;
     std::vector<int> pending_notices_;
     std::string backup_key_;
+    std::optional<std::pair<std::string, std::string>> newer_unconfirmed_;  // (what, backup key)
     bool skip_next_dt_ = false;
     bool save_requested_ = false;
     bool has_record_ = false;

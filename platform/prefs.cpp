@@ -184,6 +184,7 @@ struct PrefStore::Impl {
     struct Staged {
         Entry entry;
         std::uint64_t version = 0;
+        bool with_job = false;  // committed only by a job asked for after it
     };
     std::map<std::string, Staged, std::less<>> staged;
     std::uint64_t next_version = 1;
@@ -313,15 +314,27 @@ struct PrefStore::Impl {
     // the writer commits it, so the owner never waits for the disk.
     // A removal is staged as kRemoved: reads miss the key at once.
     bool write_later(std::string_view key, Entry e) {
-        {
-            std::lock_guard lock(state_mutex);
-            staged.insert_or_assign(std::string(key), Staged{e, next_version++});
-            if (e.kind != kRemoved) cache.insert_or_assign(std::string(key), std::move(e));
-            else if (const auto it = cache.find(key); it != cache.end()) cache.erase(it);
-        }
+        stage_entry(key, std::move(e), false);
+        if (!writer.joinable()) return true;  // a bound key: held for the next job
         std::lock_guard lock(queue_mutex);
         commit_wanted = true;  // picked up at the writer's next look
         return true;
+    }
+
+    // Stages `e` (state_mutex taken here); a key bound to a job stays bound.
+    void stage_entry(std::string_view key, Entry e, bool with_job) {
+        std::lock_guard lock(state_mutex);
+        if (const auto it = staged.find(key); it != staged.end() && it->second.with_job) with_job = true;
+        staged.insert_or_assign(std::string(key), Staged{e, next_version++, with_job});
+        if (e.kind != kRemoved) cache.insert_or_assign(std::string(key), std::move(e));
+        else if (const auto it = cache.find(key); it != cache.end()) cache.erase(it);
+    }
+
+    // A staged change of `key` waits for a job: a direct write would commit it alone.
+    bool bound_to_job(std::string_view key) const {
+        std::lock_guard lock(state_mutex);
+        const auto it = staged.find(key);
+        return it != staged.end() && it->second.with_job;
     }
 
     std::vector<std::string> staged_keys() const {
@@ -393,15 +406,18 @@ struct PrefStore::Impl {
     // after them, so the file keeps the owner's order. Either thread, with
     // db_mutex held; never logs (the owner reports the result).
     bool commit_batch(const Entries& made, std::string& error,
-                      std::uint64_t made_at = std::numeric_limits<std::uint64_t>::max()) {
+                      std::uint64_t made_at = std::numeric_limits<std::uint64_t>::max(), bool job = false) {
         // A value staged after a waiting job was asked for goes with that
-        // job's commit, after its entries, never with an earlier one.
+        // job's commit, after its entries, never with an earlier one. One
+        // bound to a job goes only with a job asked for after it.
         std::vector<std::pair<std::string, Staged>> taken;
         {
             std::scoped_lock lock(queue_mutex, state_mutex);
             const std::uint64_t take_below = pending ? pending->made_at : std::numeric_limits<std::uint64_t>::max();
-            for (const auto& entry : staged)
+            for (const auto& entry : staged) {
+                if (entry.second.with_job && !(job && entry.second.version < made_at)) continue;
                 if (entry.second.version < take_below) taken.push_back(entry);
+            }
         }
         if (taken.empty() && made.empty()) return true;
         std::vector<Entry> made_entries;
@@ -450,7 +466,7 @@ struct PrefStore::Impl {
         }
         if (ok) {
             std::lock_guard lock(db_mutex);
-            ok = commit_batch(made, r.error, made_at);
+            ok = commit_batch(made, r.error, made_at, true);
         }
         r.outcome = ok ? Outcome::Written : Outcome::Failed;
         return r;
@@ -750,7 +766,7 @@ std::optional<std::vector<std::string>> PrefStore::keys() {
 }
 
 bool PrefStore::copy(std::string_view from, std::string_view to) {
-    if (impl_->writer.joinable()) {
+    if (impl_->writer.joinable() || impl_->bound_to_job(to)) {
         // The entry as the store holds it now (a staged value included); a
         // later change of `from` does not reach the copy.
         std::optional<Entry> e = impl_->find(from);
@@ -793,7 +809,7 @@ bool PrefStore::copy(std::string_view from, std::string_view to) {
 }
 
 bool PrefStore::set_int(std::string_view key, int value) {
-    if (impl_->writer.joinable()) return impl_->write_later(key, entry_of(value));
+    if (impl_->writer.joinable() || impl_->bound_to_job(key)) return impl_->write_later(key, entry_of(value));
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
@@ -802,7 +818,7 @@ bool PrefStore::set_int(std::string_view key, int value) {
 }
 
 bool PrefStore::set_float(std::string_view key, float value) {
-    if (impl_->writer.joinable()) return impl_->write_later(key, entry_of(value));
+    if (impl_->writer.joinable() || impl_->bound_to_job(key)) return impl_->write_later(key, entry_of(value));
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
@@ -811,7 +827,8 @@ bool PrefStore::set_float(std::string_view key, float value) {
 }
 
 bool PrefStore::set_string(std::string_view key, std::string_view value) {
-    if (impl_->writer.joinable()) return impl_->write_later(key, entry_of(std::string(value)));
+    if (impl_->writer.joinable() || impl_->bound_to_job(key))
+        return impl_->write_later(key, entry_of(std::string(value)));
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kSet];
@@ -821,7 +838,7 @@ bool PrefStore::set_string(std::string_view key, std::string_view value) {
 }
 
 bool PrefStore::remove(std::string_view key) {
-    if (impl_->writer.joinable()) return impl_->write_later(key, Entry{kRemoved, {}, {}});
+    if (impl_->writer.joinable() || impl_->bound_to_job(key)) return impl_->write_later(key, Entry{kRemoved, {}, {}});
     impl_->wait_idle();
     std::lock_guard db_lock(impl_->db_mutex);
     sqlite3_stmt* s = impl_->stmt[kRemove];
@@ -848,10 +865,21 @@ bool PrefStore::remove_all() {
 }
 
 void PrefStore::stage(std::string_view key, PrefValue value) {
-    std::lock_guard lock(impl_->state_mutex);
-    Entry e = entry_of(std::move(value));
-    impl_->staged.insert_or_assign(std::string(key), Impl::Staged{e, impl_->next_version++});
-    impl_->cache.insert_or_assign(std::string(key), std::move(e));
+    impl_->stage_entry(key, entry_of(std::move(value)), false);
+}
+
+void PrefStore::stage_with_next_job(std::string_view key, std::optional<PrefValue> value) {
+    impl_->stage_entry(key, value ? entry_of(std::move(*value)) : Entry{kRemoved, {}, {}}, true);
+}
+
+bool PrefStore::copy_with_next_job(std::string_view from, std::string_view to) {
+    std::optional<Entry> e = impl_->find(from);
+    if (!e) {
+        impl_->last_error = "preference store: no entry to copy";
+        return false;
+    }
+    impl_->stage_entry(to, std::move(*e), true);
+    return true;
 }
 
 std::uint64_t PrefStore::write_in_background(Job job) {
@@ -887,6 +915,8 @@ void PrefStore::start_writer(std::chrono::milliseconds first_look, std::chrono::
 }
 
 bool PrefStore::writer_running() const { return impl_->writer.joinable(); }
+
+void PrefStore::settle() { impl_->wait_idle(); }
 
 bool PrefStore::flush() {
     impl_->wait_idle();

@@ -94,6 +94,16 @@ public:
     // flush). A direct write of the key later replaces it; a failed commit
     // keeps it staged for the next one.
     void stage(std::string_view key, PrefValue value);
+    // A change that must land in one transaction with a background job asked
+    // for after it, and never without one: the entry that says a reward still
+    // waits goes in the same commit as the save that credits it. Reads see it
+    // at once; neither the writer's commits of staged values, a flush, nor a
+    // job asked for before it write it, and a later write of the key stays so
+    // bound. nullopt stages a removal.
+    void stage_with_next_job(std::string_view key, std::optional<PrefValue> value);
+    // copy() so bound: `to` gets what `from` holds now, exactly as stored;
+    // false when `from` is missing.
+    bool copy_with_next_job(std::string_view from, std::string_view to);
     // Entries a job makes off the owner's thread; false (and `error`) fails
     // the commit. The job must not touch the owner's objects.
     using Entries = std::vector<std::pair<std::string, PrefValue>>;
@@ -114,6 +124,11 @@ public:
     void start_writer(std::chrono::milliseconds first_look = kWriterFirstLook,
                       std::chrono::milliseconds longest_look = kWriterLongestLook);
     bool writer_running() const;
+    // Waits until the writer has done what it was asked for so far (its jobs
+    // and its commit of staged values), writing nothing on this thread: a
+    // headless run takes every write's outcome at a defined frame, however
+    // fast the machine.
+    void settle();
     // Waits until every background write asked for has ended, then commits
     // what is still staged. True when nothing failed since the last
     // take_results (or flush).

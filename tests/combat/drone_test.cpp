@@ -183,55 +183,116 @@ TEST_F(Drones, AWeaponWithoutRoomWhenTheLobbyGoesFliesAgainNextTime) {
     combat_templates::fill_item_manager(*items, GameScript_GSM::kMaterials);
     make_field_gsm();
     step_seconds(0.05f);
-    EXPECT_FALSE(prefs->has(pref_keys::kRewardWeaponWait));
+    EXPECT_EQ(prefs->get_string(pref_keys::kRewardWeaponWait), "5") << "listed until it is credited";
     auto drones = live(combat_templates::kDroneWeapon);
     ASSERT_EQ(drones.size(), 1u);
     EXPECT_EQ(drones[0]->get<Drone_Ob>()->getweaponindex, 5);
     EXPECT_FALSE(drones[0]->get<Drone_Ob>()->Picture_Only);
+    EXPECT_TRUE(drones[0]->get<Drone_Ob>()->Listed);
 }
 
-// Another program holds the store as the lobby starts: the waiting rewards
-// fly only once their list's removal is stored (a list still on disk would
-// grant them again at the next start), and a lobby that goes first puts the
-// list back as it was, ahead of what waits since.
-TEST_F(Drones, WaitingRewardsFlyOnlyOnceTheirListsRemovalIsStored) {
+// The waiting rewards fly as the lobby starts, whatever the store's writer
+// does (here another program holds the store), and each stays in the stored
+// list until the save that credits it: at every frame, what the file holds
+// (what a kill would leave) has each weapon either waiting or saved, once.
+// A listed weapon that still finds no room as the lobby goes stays listed as
+// it was, never twice.
+TEST_F(Drones, WaitingRewardsStayListedUntilTheCommitOfTheSaveThatCreditsThem) {
     leave_lobby();
     ASSERT_TRUE(prefs->set_string(pref_keys::kRewardWeaponWait, "5,6"));
     prefs->start_writer();
-    const auto next_lobby = [this] {
+    // The saves go to the store as the keeper's do: the record's weapons,
+    // as one job committed with the staged values.
+    const std::string save_key = "test_saved_weapons";
+    const auto next_lobby = [&] {
         eng::Node* im = world.create("ItemManager");
         items = im->add<ItemManager>();
         combat_templates::fill_item_manager(*items, GameScript_GSM::kMaterials);
-        make_field_gsm();
+        GSM_Env env = make_env();
+        env.save_data = [this, save_key, inner = env.save_data] {
+            inner();
+            std::string held;
+            for (std::size_t slot = 1; slot < gd.Weapon_Inven.size(); ++slot)
+                held += "," + std::to_string(gd.Weapon_Inven[slot]);
+            prefs->write_in_background([save_key, held](plat::PrefStore::Entries& out, std::string&) {
+                out.emplace_back(save_key, held + ",");
+                return true;
+            });
+        };
+        gsm = add_gsm(world.create("GameScript_GSM"), std::move(env));
+        for (int z = 0; z < 45; ++z) gsm->EnemyOb.push_back(combat_templates::zombie(z));
     };
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "prefs.db").string().c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 10000);
+    const auto stored = [&](const std::string& key) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(other, "SELECT value FROM prefs WHERE key = CAST(?1 AS BLOB)", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string v;
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* b = static_cast<const char*>(sqlite3_column_blob(st, 0));
+            v.assign(b ? b : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+        }
+        sqlite3_finalize(st);
+        return "," + v + ",";
+    };
+    const auto occurrences = [](const std::string& list, int w) {
+        int n = 0;
+        const std::string word = "," + std::to_string(w) + ",";
+        for (std::size_t at = list.find(word); at != std::string::npos; at = list.find(word, at + 1)) ++n;
+        return n;
+    };
+    // What a kill now would leave: each weapon once, waiting or saved.
+    const auto once_on_disk = [&](const char* when) {
+        // Both from one read of the file, as a kill leaves it.
+        sqlite3_exec(other, "BEGIN", nullptr, nullptr, nullptr);
+        const std::string list = stored(std::string(pref_keys::kRewardWeaponWait));
+        const std::string saved = stored(save_key);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        for (int w : {5, 6})
+            EXPECT_EQ(occurrences(list, w) + occurrences(saved, w), 1)
+                << when << ": weapon " << w << ", list " << list << ", saved " << saved;
+    };
+
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     next_lobby();
-    step_seconds(1.0f);
-    EXPECT_TRUE(live(combat_templates::kDroneWeapon).empty());
-    EXPECT_FALSE(prefs->has(pref_keys::kRewardWeaponWait));  // gone as far as the game reads
-    EXPECT_TRUE(prefs->is_staged(pref_keys::kRewardWeaponWait));
-    fill_inventory();
-    gsm->hooks().make_weapon_lobby(9, false);  // flies, and finds no room as the lobby goes
-    step_seconds(1.0f);
-    leave_lobby();
-    EXPECT_EQ(prefs->get_string(pref_keys::kRewardWeaponWait), "5,6,9");
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    for (std::size_t slot = 1; slot < gd.Weapon_Inven.size(); ++slot) gd.Weapon_Inven[slot] = 0;
-    next_lobby();
-    step_seconds(0.05f);  // the spawner's start: the removal is staged
-    EXPECT_TRUE(live(combat_templates::kDroneWeapon).empty());
-    ASSERT_TRUE(prefs->flush());  // and stored
-    step_seconds(0.5f);
+    step_seconds(0.05f);
     std::vector<int> flying;
     for (eng::Node* d : live(combat_templates::kDroneWeapon)) flying.push_back(d->get<Drone_Ob>()->getweaponindex);
     std::sort(flying.begin(), flying.end());
-    EXPECT_EQ(flying, (std::vector<int>{5, 6, 9}));
-    EXPECT_FALSE(prefs->has(pref_keys::kRewardWeaponWait));
-    EXPECT_FALSE(prefs->is_staged(pref_keys::kRewardWeaponWait));
+    EXPECT_EQ(flying, (std::vector<int>{5, 6})) << "in flight at once, under the lock";
+    EXPECT_EQ(prefs->get_string(pref_keys::kRewardWeaponWait), "5,6");
+    step_seconds(Drone_Ob::kOpen + 20.5f);  // dropped, then collected by their own timers
+    EXPECT_EQ(weapons_held(5), 1);
+    EXPECT_EQ(weapons_held(6), 1);
+    EXPECT_FALSE(prefs->has(pref_keys::kRewardWeaponWait)) << "off the list as far as the game reads";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    once_on_disk("under the lock");
+
+    // The lock goes: frame by frame until the autosave's commit lands.
+    for (int frame = 0; frame < 60 * 20 && stored(std::string(pref_keys::kRewardWeaponWait)) != ",,"; ++frame) {
+        world.step(1.0f / 60.0f);
+        once_on_disk("after the lock");
+    }
+    ASSERT_TRUE(prefs->flush());
+    once_on_disk("at the end");
+    EXPECT_EQ(stored(std::string(pref_keys::kRewardWeaponWait)), ",,");
+    EXPECT_EQ(occurrences(stored(save_key), 5), 1);
+
+    // No room: the weapon flies, waits on the field, and stays listed once.
+    leave_lobby();
+    fill_inventory();
+    ASSERT_TRUE(prefs->set_string(pref_keys::kRewardWeaponWait, "9"));
+    next_lobby();
+    step_seconds(Drone_Ob::kOpen + 21.0f);
+    EXPECT_EQ(count_live("Weapon_Pickup"), 1);
+    leave_lobby();
+    ASSERT_TRUE(prefs->flush());
+    EXPECT_EQ(prefs->get_string(pref_keys::kRewardWeaponWait), "9");
+    EXPECT_EQ(stored(std::string(pref_keys::kRewardWeaponWait)), ",9,");
+    EXPECT_EQ(weapons_held(9), 0);
+    sqlite3_close(other);
 }
 
 TEST_F(Drones, AGemDroneNobodyTapsIsGonePastTenToTheLeftWithNothingDropped) {

@@ -6,6 +6,9 @@
 #include "data/DataStreamManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
 #include "data/GameDataJson.hpp"
+#include "data/GameDataJson_internal.hpp"
+#include "data/PrefKeys.hpp"
+#include "platform/json.hpp"
 #include "prefs_fixture.hpp"
 
 namespace {
@@ -355,6 +358,42 @@ TEST_F(Cloud, LoadResultsEmptyUnreadableAndTimersFromTheRunningGame) {
     auto stored = k->store().GetClass("gameData");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->LastTime_Buff[4], 99.0f);
+}
+
+// A cloud slot written by a newer version: its text is kept as a newer
+// save's backup before the load's save cuts what this version does not read,
+// told once, kept once however often it is loaded, and restore-backup reads it.
+TEST_F(Cloud, ANewerVersionsCloudSaveIsKeptAsABackupAndToldOnce) {
+    auto k = keeper();
+    k->start();
+    while (k->has_pending_notice()) k->take_pending_notice();
+    GameData base;
+    base.apply_new_game_values();
+    base.gem = 4321;
+    plat::Json json = gamedata::to_json(base);
+    json["Cloud_Future_Field"] = 5;
+    const std::string text = PlayerPrefsPro2::encrypt_text(k->store().secret(), json.dump());
+    ASSERT_EQ(k->LoadData_Cloud(text), CloudLoadResult::Loaded);
+    EXPECT_EQ(k->gameData.gem, 4321);
+    const auto backups = k->backup_keys();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(backups[0].starts_with(pref_keys::kNewerSavePrefix)) << backups[0];
+    EXPECT_EQ(prefs->get(backups[0]), plat::PrefValue(text));
+    ASSERT_TRUE(k->has_pending_notice());
+    const std::string told = k->take_pending_notice();
+    EXPECT_NE(told.find("newer version"), std::string::npos) << told;
+    EXPECT_NE(told.find(backups[0]), std::string::npos) << told;
+    EXPECT_FALSE(k->has_pending_notice());
+
+    ASSERT_EQ(k->LoadData_Cloud(text), CloudLoadResult::Loaded);
+    EXPECT_EQ(k->backup_keys(), backups);
+    EXPECT_FALSE(k->has_pending_notice());
+
+    k->gameData.gem = 1;
+    ASSERT_TRUE(k->SaveData());
+    std::string message;
+    ASSERT_TRUE(k->Restore_Backup(message)) << message;
+    EXPECT_EQ(k->gameData.gem, 4321);
 }
 
 TEST(GameServices, StandInKeepsScoresAndRejectsUnsafeSlotNames) {

@@ -395,6 +395,10 @@ TEST_F(Safety, ASaveFromANewerVersionIsKeptAsStoredToldOnceAndRestorable) {
     EXPECT_TRUE(log.has("comes from a newer version", "Save_Version"));
     EXPECT_TRUE(log.has("comes from a newer version", "Future_Field\\u202e"));  // a member name is outside text
     EXPECT_TRUE(log.has("longer arrays: Skin_Have"));
+    // A run cut short before this version's first save: the next start finds
+    // the same text kept already and keeps it once.
+    keeper()->start();
+    EXPECT_EQ(k->backup_keys(), backups);
     // The next save is this version's record; the backup stays as it was.
     ASSERT_TRUE(k->SaveData());
     EXPECT_NE(stored(entry()), plat::PrefValue(stored_text));
@@ -415,8 +419,146 @@ TEST_F(Safety, ASaveFromANewerVersionIsKeptAsStoredToldOnceAndRestorable) {
     std::string message;
     ASSERT_TRUE(again->Restore_Backup(message)) << message;
     EXPECT_NE(message.find("newer version"), std::string::npos) << message;
-    EXPECT_EQ(stored(entry()), plat::PrefValue(stored_text));
     EXPECT_EQ(stored(backups[0]), plat::PrefValue(stored_text));
+    // Stored at once as this version writes it, so a run killed right after
+    // the restore does not find a newer save to keep a second time.
+    EXPECT_NE(stored(entry()), plat::PrefValue(stored_text));
+    ASSERT_TRUE(saved_record());
+    EXPECT_EQ(saved_record()->playerLevel, 40);
+    auto after_kill = keeper();
+    after_kill->start();
+    EXPECT_EQ(after_kill->gameData.playerLevel, 40);
+    EXPECT_EQ(after_kill->backup_keys(), backups);
+}
+
+// The number in a backup's name may be longer than any integer: the order
+// is by its value, whatever its length, and restore takes the newest.
+TEST_F(Safety, BackupsOfAnyNumberLengthAreOrderedByTheirValue) {
+    const std::string u = std::string(pref_keys::kUnreadableSavePrefix), n = std::string(pref_keys::kNewerSavePrefix);
+    struct Case {
+        std::string key;
+        int level;
+    };
+    const std::vector<Case> cases = {
+        {u + "9", 1},
+        {u + "1000000000000000000", 2},     // 19 digits
+        {n + "0099999999999999999999", 3},  // 20 digits after leading zeros
+        {u + "99999999999999999999_2", 4},  // the same value, a later one of that second
+        {u + "99999999999999999999_10", 5},
+        {n + "123456789012345678901234567890", 6},  // 30 digits: the newest
+    };
+    PlayerPrefsPro2 store(*prefs);
+    store.Init(passphrase);
+    for (auto it = cases.rbegin(); it != cases.rend(); ++it) {  // stored out of order
+        GameData r;
+        r.apply_new_game_values();
+        r.playerLevel = it->level;
+        ASSERT_TRUE(prefs->set_string(it->key, store.GetStringData(pref_keys::kGameData, r)));
+    }
+    auto k = keeper();
+    std::vector<std::string> expected;
+    for (const Case& c : cases) expected.push_back(c.key);
+    EXPECT_EQ(k->backup_keys(), expected);
+    std::string message;
+    ASSERT_TRUE(k->Restore_Backup(message)) << message;
+    EXPECT_EQ(k->gameData.playerLevel, 6);
+    EXPECT_NE(message.find(cases.back().key), std::string::npos) << message;
+}
+
+// The commits appended to the write-ahead log at `wal` so far.
+int wal_commits(const std::filesystem::path& wal) {
+    std::ifstream in(wal, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto be32 = [&](std::size_t at) {
+        return (std::uint32_t(static_cast<unsigned char>(b[at])) << 24) |
+               (std::uint32_t(static_cast<unsigned char>(b[at + 1])) << 16) |
+               (std::uint32_t(static_cast<unsigned char>(b[at + 2])) << 8) |
+               std::uint32_t(static_cast<unsigned char>(b[at + 3]));
+    };
+    if (b.size() < 32) return 0;
+    const std::uint32_t page = be32(8), salt1 = be32(16), salt2 = be32(20);
+    int commits = 0;
+    for (std::size_t at = 32; at + 24 + page <= b.size(); at += 24 + page) {
+        if (be32(at + 8) != salt1 || be32(at + 12) != salt2) break;
+        commits += be32(at + 4) != 0;  // a commit frame holds the database's size after it
+    }
+    return commits;
+}
+
+// A restore is one act: the replaced save kept aside, the backup taken off
+// the list and the restored save stored land in one commit, with the
+// store's writer and without it.
+TEST_F(Safety, ARestoreCommitsAsOne) {
+    for (const bool writer : {false, true}) {
+        SCOPED_TRACE(writer ? "with the writer" : "without the writer");
+        reopen();
+        ASSERT_TRUE(prefs->remove_all());
+        GameData r;
+        r.apply_new_game_values();
+        r.playerLevel = 12;
+        PlayerPrefsPro2 store(*prefs);
+        store.Init(passphrase);
+        const std::string backup = std::string(pref_keys::kUnreadableSavePrefix) + "100";
+        ASSERT_TRUE(prefs->set_string(backup, store.GetStringData(pref_keys::kGameData, r)));
+        auto k = keeper();
+        k->start();  // a new game, saved
+        if (writer) prefs->start_writer();
+        ASSERT_TRUE(prefs->flush());
+        const int before = wal_commits(dir / "prefs.db-wal");
+        std::string message;
+        ASSERT_TRUE(k->Restore_Backup(message)) << message;
+        EXPECT_EQ(wal_commits(dir / "prefs.db-wal"), before + 1);
+        EXPECT_FALSE(prefs->has(backup));
+        EXPECT_EQ(saved_record()->playerLevel, 12);
+        auto all = prefs->keys();
+        EXPECT_EQ(std::count_if(all->begin(), all->end(),
+                                [](const std::string& key) { return key.starts_with(pref_keys::kReplacedSavePrefix); }),
+                  1);
+    }
+}
+
+// Another program holds the store as a save from a newer version loads: the
+// copy waits with the writer, and neither the log nor the lobby names a
+// backup before it is stored; once it is, both do, once.
+TEST_F(Safety, ANewerSaveBackupIsNamedOnlyOnceItIsStored) {
+    GameData base;
+    base.apply_new_game_values();
+    plat::Json json = gamedata::to_json(base);
+    json["Save_Version"] = 7;
+    PlayerPrefsPro2 store(*prefs);
+    store.Init(passphrase);
+    ASSERT_TRUE(prefs->set_string(entry(), PlayerPrefsPro2::encrypt_text(store.secret(), json.dump())));
+    prefs->start_writer();
+    LogLines log;
+    auto k = keeper();
+    {
+        OtherProgram other(dir / "prefs.db", "BEGIN IMMEDIATE");
+        k->start();
+        EXPECT_TRUE(failures.empty());
+        prefs->settle();  // the writer tried, and was refused
+        k->collect_save_results();
+        EXPECT_FALSE(log.has("kept as")) << "not stored yet";
+        EXPECT_FALSE(k->has_pending_notice());
+    }
+    ASSERT_TRUE(prefs->flush());
+    k->collect_save_results();
+    EXPECT_TRUE(log.has("comes from a newer version", "kept as"));
+    ASSERT_TRUE(k->has_pending_notice());
+    EXPECT_NE(k->take_pending_notice().find(pref_keys::kNewerSavePrefix), std::string::npos);
+    EXPECT_FALSE(k->has_pending_notice());
+}
+
+// The notice's backup name is the player's to edit: escaped and capped.
+TEST_F(Safety, TheNewerSaveNoticeEscapesAndCapsTheBackupName) {
+    ASSERT_TRUE(
+        prefs->set_string(pref_keys::kSaveNewerNotice, "gameData_newer_1\x1b[2J\n" + std::string(1 << 20, 'k')));
+    auto k = keeper();
+    k->start();
+    ASSERT_TRUE(k->has_pending_notice());
+    const std::string told = k->take_pending_notice();
+    EXPECT_EQ(told.find('\x1b'), std::string::npos);
+    EXPECT_EQ(told.find('\n'), std::string::npos);
+    EXPECT_LT(told.size(), 1000u);
 }
 
 // A member the save lacks takes its default, and the log names it.

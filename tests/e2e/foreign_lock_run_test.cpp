@@ -1,6 +1,6 @@
 // The binary against a profile another program holds or a save a newer
 // version wrote: waiting weapon rewards are granted once over runs whatever
-// the lock does, a run that could not store their removal fails, and a newer
+// the lock does, a run that could not store their credit fails, and a newer
 // save is kept exactly as stored, told in the lobby and can come back.
 
 #include <gtest/gtest.h>
@@ -92,9 +92,8 @@ void prepare(const e2e::TempDir& profile) {
 const std::vector<std::string> kLobby = {"--scene", "GamePlay", "--dt", "0.1"};
 
 // Free lobby runs until no reward waits, each granted once at every step. A
-// headless run plays far faster than the store's writer looks for work, so a
-// short one may end before the removal is stored: its rewards then wait for
-// the next lobby.
+// run that ends before a reward is credited leaves it waiting for the next
+// lobby.
 void play_until_granted(const e2e::TempDir& profile, const plat::Json& before) {
     for (int run = 0; run < 4; ++run) {
         const auto r = e2e::run_script(profile, "wait 60\n", kLobby);
@@ -110,8 +109,9 @@ void play_until_granted(const e2e::TempDir& profile, const plat::Json& before) {
 }
 
 // The lobby starts while another program holds the store, which lets go
-// later in the run: the rewards fly once the list's removal is stored, the
-// run ends well, and the next run grants nothing again.
+// later in the run: the rewards fly, leave the list with the save that
+// credits them once the lock goes, the run ends well, and the next run
+// grants nothing again.
 TEST(E2eForeignLock, WaitingWeaponRewardsUnderALockHeldAtTheStartAreGrantedOnce) {
     e2e::TempDir profile;
     prepare(profile);
@@ -129,7 +129,7 @@ TEST(E2eForeignLock, WaitingWeaponRewardsUnderALockHeldAtTheStartAreGrantedOnce)
         ASSERT_TRUE(game.wait_for_file(started));
         EXPECT_EQ(lock.stored_list(), std::optional<std::string>("5,6"));
         lock.release();
-        // Until the removal is stored (the writer's next commit), then the rewards fly.
+        // Until the credited rewards' save takes them off the stored list.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         sqlite3* db = nullptr;
         ASSERT_EQ(
@@ -155,8 +155,8 @@ TEST(E2eForeignLock, WaitingWeaponRewardsUnderALockHeldAtTheStartAreGrantedOnce)
     play_until_granted(profile, before);
 }
 
-// A run that never could store the removal fails, keeps the list, grants
-// nothing; the next free run grants each reward once.
+// A run that never could store the rewards' credit fails, keeps the list,
+// grants nothing; the next free run grants each reward once.
 TEST(E2eForeignLock, ARunThatCouldNotStoreTheRemovalFailsAndTheNextGrantsOnce) {
     e2e::TempDir profile;
     prepare(profile);

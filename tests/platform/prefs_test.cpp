@@ -758,3 +758,85 @@ TEST_F(PrefStoreTest, AReadOfTheFileDoesNotWaitForStagedWritesHeldUpByAForeignLo
     EXPECT_EQ(s->read("save", v), plat::PrefStore::Read::Missing);
     other.exec("ROLLBACK");
 }
+
+namespace {
+
+// A change bound to the next job lands in one transaction with a job asked
+// for after it, and never before: not with the writer's commit of the other
+// staged values, not with a flush, not with a job asked for before it (even
+// one the writer runs only later), not with a job that fails; a later write
+// of the key stays bound. Without the writer a direct write of the key is
+// held as well.
+TEST_F(PrefStoreTest, AChangeBoundToTheNextJobLandsOnlyWithAJobAskedForAfterIt) {
+    for (const bool writer : {true, false}) {
+        SCOPED_TRACE(writer ? "with the writer" : "without the writer");
+        auto s = open_store();
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(s->set_string("list", "5,6"));
+        ASSERT_TRUE(s->set_string("save", "none"));
+        if (writer) s->start_writer();
+        Blocker blocker;
+        if (writer) {
+            s->write_in_background(blocker.job());
+            blocker.wait_started();
+        }
+        s->write_in_background(make_entry("save", "before the change"));  // asked for before it
+        s->stage_with_next_job("list", std::string("6"));
+        EXPECT_EQ(s->get_string("list"), "6");
+        ASSERT_TRUE(s->set_int("other", 3));  // a staged value of its own
+        if (writer) blocker.release();
+        EXPECT_TRUE(s->flush());
+        s->take_results();
+        {
+            OtherConnection other(db());
+            EXPECT_EQ(other.stored_int("other"), 3);
+        }
+        auto stored = [this](const char* key) {
+            sqlite3* c = nullptr;
+            sqlite3_open(db().string().c_str(), &c);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(c, "SELECT value FROM prefs WHERE key = CAST(?1 AS BLOB)", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
+            std::string v = "(none)";
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                const auto* b = static_cast<const char*>(sqlite3_column_blob(st, 0));
+                v.assign(b ? b : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+            }
+            sqlite3_finalize(st);
+            sqlite3_close(c);
+            return v;
+        };
+        EXPECT_EQ(stored("save"), "before the change");
+        EXPECT_EQ(stored("list"), "5,6") << "not without a job asked for after it";
+        EXPECT_EQ(s->unwritten_keys(), std::vector<std::string>{"list"});
+
+        ASSERT_TRUE(s->set_string("list", "6,9"));  // a later write stays bound
+        s->stage_with_next_job("list", std::string("9"));
+        EXPECT_TRUE(s->flush());
+        EXPECT_EQ(stored("list"), "5,6");
+        {
+            OtherConnection other(db());
+            other.exec("BEGIN IMMEDIATE");
+            s->write_in_background(make_entry("save", "refused"));
+            EXPECT_FALSE(s->flush());
+            s->take_results();
+            other.exec("ROLLBACK");
+        }
+        EXPECT_EQ(stored("list"), "5,6") << "a failed job takes it with it";
+        s->write_in_background(make_entry("save", "after the change"));
+        EXPECT_TRUE(s->flush());
+        EXPECT_EQ(stored("save"), "after the change");
+        EXPECT_EQ(stored("list"), "9");
+        EXPECT_TRUE(s->unwritten_keys().empty());
+
+        s->stage_with_next_job("list", std::nullopt);  // a removal
+        EXPECT_FALSE(s->has("list"));
+        s->write_in_background(make_entry("save", "last"));
+        EXPECT_TRUE(s->flush());
+        EXPECT_EQ(stored("list"), "(none)");
+        s.reset();
+        std::filesystem::remove(db());
+    }
+}
+
+}  // namespace
