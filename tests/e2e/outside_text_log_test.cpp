@@ -58,7 +58,10 @@ const std::vector<LogRow>& rows() {
          },
          "idle_shooter: "},
         {"the --debug start line",
-         [](const fs::path& dir) { return headless(dir / kHostile, {"--debug", "--frames", "1"}); }, "[info] seed "},
+         [](const fs::path& dir) {
+             return headless(dir / kHostile, {"--debug", "--frames", "1"});
+         },
+         "[info] seed "},
         {"an unreadable game_services.json",
          [](const fs::path& dir) {
              const fs::path profile = dir / kHostile;
