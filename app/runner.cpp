@@ -17,6 +17,7 @@
 #include "engine/log.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/script.hpp"
+#include "engine/text_blank.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "platform/settings.hpp"
@@ -90,9 +91,10 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     }
     if (!settings.load_file(*profile / "settings.json", &error)) eng::log_warn("settings.json: " + error);
     // An empty passphrase reads no save: the player's save would go to a
-    // backup and a new game start in its place. One of only white space is
-    // as empty (a blank line in the settings, not a chosen secret).
-    if (settings.get_string(data_settings::kPassphrase).find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
+    // backup and a new game start in its place. One that shows nothing (white
+    // space, a no-break or zero-width space) is as empty: a blank in the
+    // settings, not a chosen secret.
+    if (eng::blank_text(settings.get_string(data_settings::kPassphrase))) {
         err << "idle_shooter: the setting '" << data_settings::kPassphrase
             << "' is empty; the save cannot be read or written without it\n";
         return 2;
@@ -167,8 +169,8 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     ui_system.play_sound = [&audio](std::string_view clip) { audio->play(clip); };
 
     if (options.debug) {
-        eng::log_info("seed " + std::to_string(seed) + ", content " + launch.content_dir.string() + ", profile " +
-                      launch.profile_dir.string());
+        eng::log_info("seed " + std::to_string(seed) + ", content " + eng::outside_text(launch.content_dir.string()) +
+                      ", profile " + eng::outside_text(launch.profile_dir.string()));
     }
 
     // Signals from here on end the run through the quit path that saves.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "combat/Ally_Templates.hpp"
 #include "combat/Cam_Manager.hpp"
@@ -20,6 +21,7 @@
 #include "combat/Set_Drone_Ob_Start.hpp"
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
+#include "data/GameData.hpp"
 #include "engine/audio_source.hpp"
 #include "engine/camera.hpp"
 #include "engine/hook.hpp"
@@ -42,6 +44,21 @@ int zombie_count() {
         for (int id : t->refZombie.ids()) n = std::max(n, id + 1);
     }
     return std::min(n, 1000);
+}
+
+// Every base number the base table holds that a save can choose (1 to the
+// record's base count), or the shipped ones without tables.
+std::vector<int> base_numbers() {
+    std::vector<int> out;
+    const int last = static_cast<int>(GameData{}.Map_Unlock.size()) - 1;
+    if (const DataTableManager* t = DataTableManager::Instance; t != nullptr && !t->refBase.empty()) {
+        for (int id : t->refBase.ids()) {
+            if (id >= 1 && id <= last) out.push_back(id);
+        }
+    } else {
+        for (int b = 1; b <= kBases; ++b) out.push_back(b);
+    }
+    return out;
 }
 
 // Look variants for every skin and weapon number of the tables (at least the
@@ -205,14 +222,16 @@ void build_gameplay(eng::World& world) {
     kit->add<FrameManager>();
     kit->add<BackGroundManager>();
 
-    // Backgrounds by base; the controller shows the one of the current base.
+    // Backgrounds by base number (entry 0 is no base); the controller shows
+    // the one of the current base.
     eng::Node* maps = world.create("Maps");
     std::vector<NodeRef> map_refs;
-    for (int b = 0; b < kBases; ++b) {
+    for (int b : base_numbers()) {
         eng::Node* m = sprite_node(world, "Map_" + std::to_string(b), maps, {0.0f, 0.0f},
                                    "bg_base_" + std::to_string(b), {7.2f, 12.8f}, -100);
         sprite_node(world, "Floor", m, {0.0f, kGroundY - 2.3f}, "bg_floor_" + std::to_string(b), {7.2f, 4.6f}, -99);
-        map_refs.emplace_back(m);
+        if (map_refs.size() <= static_cast<std::size_t>(b)) map_refs.resize(static_cast<std::size_t>(b) + 1);
+        map_refs[static_cast<std::size_t>(b)] = m;
     }
 
     // Ground and side walls keep the pickups on the field.

@@ -26,6 +26,8 @@ inline constexpr const char* kSceneName = "GamePlay";
 inline constexpr eng::Vec2 kHeroPos{-2.0f, -1.05f};
 inline constexpr eng::Vec2 kEnemyPos{1.8f, -1.05f};
 inline constexpr float kGroundY = -1.95f;
+// The shipped bases, numbered 1 to kBases; the field has a background for
+// every base number of the table (these without one).
 inline constexpr int kBases = 8;
 // Where the two mercenaries stand from the hero, who faces right.
 inline constexpr std::array<eng::Vec2, 2> kMercenaryOffset{{{-0.85f, -0.3f}, {-0.9f, 0.3f}}};

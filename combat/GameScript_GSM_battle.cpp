@@ -194,11 +194,16 @@ void GameScript_GSM::SetMap() {
     for (const NodeRef& ref : MapOb) {
         if (eng::Node* n = ref.get(world())) n->set_active(false);
     }
-    if (Map_Numb < 0 || Map_Numb >= static_cast<int>(MapOb.size())) {
-        if (!MapOb.empty()) eng::log_error("lobby: no background for base " + std::to_string(Map_Numb));
+    eng::Node* shown = Map_Numb >= 0 && Map_Numb < static_cast<int>(MapOb.size())
+                           ? MapOb[static_cast<std::size_t>(Map_Numb)].get(world())
+                           : nullptr;
+    if (shown == nullptr) {
+        // Base 0 is none: the wallet has not loaded the chosen base yet.
+        if (!MapOb.empty() && Map_Numb != 0)
+            eng::log_error("lobby: no background for base " + std::to_string(Map_Numb));
         return;
     }
-    if (eng::Node* n = MapOb[static_cast<std::size_t>(Map_Numb)].get(world())) n->set_active(true);
+    shown->set_active(true);
 }
 
 void GameScript_GSM::Change_Player_Data_Gun(int type_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "combat/Hero_Damage.hpp"
 #include "combat/IAttack.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
@@ -43,7 +44,7 @@ void Parts_Tower::SetTurret() {
     DataBaseScript* db = env_.book;
     if (db == nullptr) return;
     using rule_safe::call;
-    Default_Damage = call([&] { return db->Get_Total_Damage(); }, 0, "robot: hero damage");
+    Default_Damage = combat_rules::hero_damage(*db, "robot: hero damage");
     const double percent =
         static_cast<double>(call([&] { return db->GetDamage_Robot_Now(Robot_Numb); }, 0, "robot: damage")) +
         call([&] { return db->GetData_Ability_R_Damage_pupple_Now(); }, 0.0f, "robot: ability damage") +

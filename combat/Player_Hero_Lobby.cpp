@@ -8,6 +8,7 @@
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Hero_Damage.hpp"
 #include "combat/ObManager.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
@@ -203,7 +204,7 @@ void Player_Hero_Lobby::Get_Gun_Data() {
         return;
     }
     gun_loaded_ = true;
-    DAMAGE = rule_safe::call([&] { return db->Get_Total_Damage(); }, 0, "hero: damage");
+    DAMAGE = combat_rules::hero_damage(*db, "hero: damage");
     CRI_PERSENT = eng::sat_int(static_cast<std::int64_t>(rule_safe::call(
                                    [&] { return db->Get_Total_Added_Cri_Persent(); }, 0, "hero: critical chance")) +
                                w->W_HEAD_PERSENT);

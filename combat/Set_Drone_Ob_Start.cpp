@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "combat/Hero_Damage.hpp"
 #include "combat/ObManager.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
@@ -80,8 +81,7 @@ void Set_Drone_Ob_Start::SetDrone_Ob() {
     Attack_Numb = eng::trunc_to_int(d[1]);
     Max_Colddown_Time = static_cast<float>(eng::trunc_to_int(d[2]));
     Stream_Colddown_Time = 0.75f * Max_Colddown_Time;
-    Default_Tank_Damage =
-        rule_safe::call([&] { return env_.book->Get_Total_Damage(); }, 0, "battle drone: hero damage");
+    Default_Tank_Damage = combat_rules::hero_damage(*env_.book, "battle drone: hero damage");
     body->set_active(true);
     Drone_This = body;
     if (eng::Node* bar = OB_ACTIVE_ULT_BAR.get(world())) bar->set_active(true);

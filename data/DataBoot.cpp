@@ -51,8 +51,18 @@ public:
             tables.load_folder(dir);
             eng::log_info("csv...LOAD done");
             loaded_ = true;
+        } catch (const TableLoadError& e) {
+            // The folder's path and the table's cells are outside text, told
+            // each in its own escape, so a long path never cuts off the reason.
+            std::string place = e.file();
+            if (e.line() > 0) place += ":" + std::to_string(e.line());
+            if (e.column() >= 0) place += " column " + std::to_string(e.column());
+            const std::string what = e.what();
+            const std::string reason = what.starts_with(place + ": ") ? what.substr(place.size() + 2) : what;
+            eng::log_error("the content tables do not load: " + eng::outside_text(e.file()) +
+                           place.substr(e.file().size()) + ": " + eng::outside_text(reason));
         } catch (const std::exception& e) {
-            eng::log_error(std::string("the content tables do not load: ") + e.what());
+            eng::log_error(std::string("the content tables do not load: ") + eng::outside_text(e.what()));
         }
         return loaded_;
     }

@@ -90,6 +90,16 @@ void levels(Repairs& r, const char* name, std::array<int32_t, N>& a,
     for (std::size_t i = 0; i < N; ++i) r.set(at(name, i), a[i], std::clamp(a[i], 0, cap));
 }
 
+// Levels capped by entry: entry i at most caps[i]; past the list only never negative.
+template <std::size_t N>
+void levels_by_entry(Repairs& r, const char* name, std::array<int32_t, N>& a, const std::vector<int32_t>& caps,
+                     std::size_t first = 0) {
+    for (std::size_t i = first; i < N; ++i) {
+        const int32_t cap = i < caps.size() ? std::max(caps[i], 0) : std::numeric_limits<int32_t>::max();
+        r.set(at(name, i), a[i], std::clamp(a[i], 0, cap));
+    }
+}
+
 // A count, a currency or a counter: never negative (an int's top is its own).
 void count(Repairs& r, const std::string& name, int32_t& v) { r.set(name, v, std::max(v, 0)); }
 void count(Repairs& r, const std::string& name, int64_t& v) { r.set(name, v, std::max<int64_t>(v, 0)); }
@@ -143,9 +153,14 @@ std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, co
                caps.adv_rank_index);
 
     index_into(r, "Skin_Equiped", gd.Skin_Equiped, tables.refSkin, gd.Skin_Bool.size(), false, caps.skin_index);
+    // The two mercenaries wear a skin whether hired or not (their bonuses
+    // count either way); the third entry is no one's and may stay 0.
     for (std::size_t i = 0; i < gd.Friend_Equiped.size(); ++i)
-        index_into(r, at("Friend_Equiped", i), gd.Friend_Equiped[i], tables.refSkin, gd.Skin_Bool.size(), true,
+        index_into(r, at("Friend_Equiped", i), gd.Friend_Equiped[i], tables.refSkin, gd.Skin_Bool.size(), i >= 2,
                    caps.skin_index);
+    // Entry 0 of the drone levels is the active drone's number, 0 for none.
+    index_into(r, "Artipact_Lv[0]", gd.Artipact_Lv[0], tables.refDrone, gd.Artipact_Unlock.size(), true,
+               caps.drone_index);
     // Positions in the record's own arrays (0 stays for "none").
     within(r, "Fast_Quest_Now_index", gd.Fast_Quest_Now_index, 0, static_cast<int32_t>(gd.Fast_Quest.size()));
     within(r, "Random_Numb_Num", gd.Random_Numb_Num, 0, static_cast<int32_t>(gd.Random_Numb.size()));
@@ -157,7 +172,7 @@ std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, co
     within(r, "Today_Month", gd.Today_Month, 0, 12);
 
     // Levels: never negative; the player's at the highest one whose need fits
-    // an int; skills and proficiency within their caps.
+    // an int; every upgrade's within its rule's highest.
     r.set("playerLevel", gd.playerLevel, std::clamp(gd.playerLevel, 0, kHighestPlayerLevel));
     count(r, "playerExp", gd.playerExp);
     count(r, "sp", gd.sp);
@@ -166,22 +181,23 @@ std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, co
     levels(r, "Eq_13_Tb_Lv", gd.Eq_13_Tb_Lv);
     levels(r, "Eq_17_Swordsoul_Plus", gd.Eq_17_Swordsoul_Plus);
     count(r, "TB_DRAW_EXP", gd.TB_DRAW_EXP);
-    r.set("TB_DRAW_LV", gd.TB_DRAW_LV, std::max(gd.TB_DRAW_LV, 0));
-    levels(r, "Ability_Lv", gd.Ability_Lv);
+    within(r, "TB_DRAW_LV", gd.TB_DRAW_LV, 0, std::max(caps.tb_draw_level, 0));
+    levels_by_entry(r, "Ability_Lv", gd.Ability_Lv, caps.ability_level);
     levels(r, "Skill_Lv", gd.Skill_Lv, std::max(caps.skill_level, 0));
-    levels(r, "Zombie_Attract_Lv", gd.Zombie_Attract_Lv);
-    levels(r, "Robot_Lv", gd.Robot_Lv);
-    levels(r, "Artipact_Lv", gd.Artipact_Lv);
-    levels(r, "Accessories_Lv", gd.Accessories_Lv);
-    levels(r, "Skin_Lv", gd.Skin_Lv);
-    levels(r, "Weapon_Inven_Plus", gd.Weapon_Inven_Plus);
-    levels(r, "Weapon_Equiped_Plus", gd.Weapon_Equiped_Plus);
-    levels(r, "Weapon_Friend_Equiped_Plus", gd.Weapon_Friend_Equiped_Plus);
-    levels(r, "Eq_13_Tb_Plus", gd.Eq_13_Tb_Plus);
-    levels(r, "MONSTER_COLLECTION_LV", gd.MONSTER_COLLECTION_LV);
-    levels(r, "MATERIAL_COLLECTION_LV", gd.MATERIAL_COLLECTION_LV);
-    levels(r, "WP_Break_COLLECTION_LV", gd.WP_Break_COLLECTION_LV);
-    levels(r, "Skin_Break_COLLECTION_LV", gd.Skin_Break_COLLECTION_LV);
+    levels(r, "Zombie_Attract_Lv", gd.Zombie_Attract_Lv, std::max(caps.lure_level, 0));
+    levels(r, "Robot_Lv", gd.Robot_Lv, std::max(caps.robot_level, 0));
+    levels_by_entry(r, "Artipact_Lv", gd.Artipact_Lv, caps.drone_level, 1);
+    levels_by_entry(r, "Accessories_Lv", gd.Accessories_Lv, caps.accessory_level);
+    levels_by_entry(r, "Skin_Lv", gd.Skin_Lv, caps.skin_level);
+    const int weapon_cap = std::max(caps.weapon_level, 0);
+    levels(r, "Weapon_Inven_Plus", gd.Weapon_Inven_Plus, weapon_cap);
+    levels(r, "Weapon_Equiped_Plus", gd.Weapon_Equiped_Plus, weapon_cap);
+    levels(r, "Weapon_Friend_Equiped_Plus", gd.Weapon_Friend_Equiped_Plus, weapon_cap);
+    levels_by_entry(r, "Eq_13_Tb_Plus", gd.Eq_13_Tb_Plus, caps.tb_level);
+    levels(r, "MONSTER_COLLECTION_LV", gd.MONSTER_COLLECTION_LV, std::max(caps.collection_level[0], 0));
+    levels(r, "MATERIAL_COLLECTION_LV", gd.MATERIAL_COLLECTION_LV, std::max(caps.collection_level[1], 0));
+    levels(r, "WP_Break_COLLECTION_LV", gd.WP_Break_COLLECTION_LV, std::max(caps.collection_level[2], 0));
+    levels(r, "Skin_Break_COLLECTION_LV", gd.Skin_Break_COLLECTION_LV, std::max(caps.collection_level[3], 0));
     const int pro_cap = std::max(caps.proficiency_level, 0);
     levels(r, "Pro_Level_Wp", gd.Pro_Level_Wp, pro_cap);
     levels(r, "Pro_Level_Skin", gd.Pro_Level_Skin, pro_cap);

@@ -2,17 +2,23 @@
 // Values of a loaded save that no table or rule accepts, set right as the
 // save loads (the JSON reader only checks types), every field of the record:
 // - indices the tables do not hold: the lure, the base (map), the skin, the
-//   mercenaries' looks, the hero's and the mercenaries' weapons, the
-//   inventory's weapons, the equipped kind-18 item and adventurer rank go to
-//   the nearest id the table holds (0 stays for "none" where the record allows it);
+//   two mercenaries' skins, the hero's and the mercenaries' weapons, the
+//   inventory's weapons, the equipped kind-18 item, adventurer rank and the
+//   active drone go to the nearest id the table holds (0 stays for "none"
+//   where the record allows it; a mercenary always wears a skin, hired or
+//   not, as the hero does);
 // - positions in the record's own arrays (the guide quest shown, the random
 //   pool's next value, the sword soul worn, the check-in's next day) and the
 //   calendar fields into their range;
 // - a negative level (player, abilities, skills, lures, robots, drones,
-//   accessories, skins, weapon upgrades, kind-18 upgrades, collections,
-//   proficiency, quest steps, the carried ones) goes to 0, and the player's
-//   level above kHighestPlayerLevel to it;
-// - a skill or proficiency level above its cap goes to the cap;
+//   accessories, skins, weapon upgrades, kind-18 upgrades and draws,
+//   collections, proficiency, quest steps, the carried ones) goes to 0, and
+//   the player's level above kHighestPlayerLevel to it;
+// - a level above the highest its rule allows (each ability, skill, lure,
+//   robot, drone, accessory, skin, weapon and kind-18 upgrade, the kind-18
+//   draw, each collection, proficiency) goes to that highest; the levels no
+//   rule caps (quest steps, the unused base, mercenary and kind-17 levels)
+//   keep any value from 0 up;
 // - a negative currency, ticket count, count held, counter, special option
 //   or time stamp goes to 0 (an int's own top is the upper bound: a ticket
 //   count may pass its regeneration cap);
@@ -22,6 +28,7 @@
 // Names, flags and the book, unlock and claim bits hold any value.
 // A table that holds no rows (it did not load) checks nothing.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +47,22 @@ struct SaveCaps {
     int zombie_index = 44;    // MAX_INDEX_ZOMBIE
     int tb_index = 30;        // MAX_TB_INDEX
     int adv_rank_index = 11;  // MAX_ADV_RANK_INDEX
+    int drone_index = 13;     // MAX_DRONE
+    // The highest level of each upgrade.
+    int lure_level = 10;                                  // Get_Zombie_Max_Lv
+    int robot_level = 100;                                // Max_Lv_Robot
+    int weapon_level = 10;                                // Get_Max_Lv_Weapon
+    int tb_draw_level = 20;                               // Max_Draw_Lv_Tb
+    std::array<int, 4> collection_level{10, 20, 10, 10};  // monster, material, weapon-break, skin-piece
+    // Highest levels by entry of the level array (ability number, accessory
+    // number, skin, drone, kind-18 item), from the rules and their tables; an
+    // entry past a list is bounded only below, so a list the book did not
+    // hand caps nothing.
+    std::vector<int32_t> ability_level;    // MAXLV_SURVIVOR_ABILITY
+    std::vector<int32_t> accessory_level;  // Get_Max_Lv_Accessories
+    std::vector<int32_t> skin_level;       // Get_Max_Lv_Skin of a skin the table holds
+    std::vector<int32_t> drone_level;      // Get_MaxLV_Drone of a drone the table holds
+    std::vector<int32_t> tb_level;         // Get_Max_Lv_TB of the item's rarity
 };
 
 namespace gamedata_repair {

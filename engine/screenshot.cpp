@@ -35,11 +35,11 @@ bool save_screenshot(World& world, const std::filesystem::path& path, std::strin
     Image image;
     bool ok = capture_world(world, image, &why) && save_png(image, path, &why);
     if (!ok) {
-        log_error("screenshot: " + why);
+        log_error("screenshot: " + outside_text(why));
         if (error) *error = why;
         return false;
     }
-    log_info("screenshot: wrote " + path.string());
+    log_info("screenshot: wrote " + outside_text(path.string()));
     return true;
 }
 

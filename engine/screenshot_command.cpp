@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/log.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/script.hpp"
 
@@ -14,7 +15,7 @@ void add_screenshot_command(ScriptRunner& runner) {
                            if (!save_screenshot(c.world, a[0], &error)) {
                                return ScriptResult::error("screenshot: " + error);
                            }
-                           c.out << "screenshot " << a[0] << '\n';
+                           c.out << "screenshot " << outside_text(a[0]) << '\n';
                            return ScriptResult::ok();
                        });
 }

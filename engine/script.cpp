@@ -111,7 +111,7 @@ MsgArg ScriptRunner::parse_arg(const std::string& text) {
 }
 
 bool ScriptRunner::fail(int line, const std::string& message) {
-    error_ = source_ + " line " + std::to_string(line) + ": " + outside_text(message);
+    error_ = outside_text(source_) + " line " + std::to_string(line) + ": " + outside_text(message);
     status_ = Status::Failed;
     return false;
 }

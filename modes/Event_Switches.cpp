@@ -2,6 +2,7 @@
 
 #include "engine/random.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 void Event_Switches::Clear_Switches() {
     ON_Event_Drop2x = false;
@@ -26,6 +27,7 @@ bool Event_Switches::Roll_Hits(float r, int drop_percent) const {
 bool Event_Switches::Roll_Event_Material(const DataBaseScript& book) const {
     if (Drop_Event_Material_Index <= 0) return false;
     const float r = book.env().rnd().range(0.0f, 100.0f);
-    const int d = book.Get_Total_Drop_Item_Per();
+    // A bonus source that fails (a broken row) is logged and drops no bonus.
+    const int d = rule_safe::call([&] { return book.Get_Total_Drop_Item_Per(); }, 0, "event material drop bonus");
     return Roll_Hits(r, d);
 }

@@ -85,7 +85,9 @@ void GameScript_Hunting::awake() {
     GET_MATERIAL.fill(0);
     GET_WEAPONSCROLL.fill(0);
     const DataBaseScript* book = DataBaseScript::instance;
-    Player_Hp = Max_Hp = book != nullptr ? book->Get_Fense_Hp() : 10;
+    Player_Hp = Max_Hp = book != nullptr ? rule_safe::call([book] { return book->Get_Fense_Hp(); },
+                                                           book->Get_Default_Fense_Hp(), "battle: wall HP")
+                                         : 10;
 }
 
 void GameScript_Hunting::on_destroy() {

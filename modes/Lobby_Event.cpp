@@ -12,6 +12,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
+#include "rules/RuleSafe.hpp"
 
 namespace rd = row_draw;
 
@@ -71,7 +72,9 @@ void Lobby_Event::CheckUI() {
             rd::show(w, OB_EVENT2[1], true);
             const int m = ev->Drop_Event_Material_Index;
             rd::sprite(w, Sprite_Icon_Event_2_Mat, book->eq().Get_Sprite_Name_Equipment(0, m));
-            for (const auto& f : Sprite_Frame_Event_2_Mat) rd::tint(w, f, book->Get_Color_Material(m));
+            const RuleColor colour = rule_safe::call([&] { return book->Get_Color_Material(m); }, RuleColor::white(),
+                                                     "lobby event: material colour");
+            for (const auto& f : Sprite_Frame_Event_2_Mat) rd::tint(w, f, colour);
             rd::text(w, Label_Event_2_Mat_no_Index, "no." + std::to_string(m));
             if (const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance) {
                 const float p = ev->Drop_Event_Material_Persent;

@@ -15,6 +15,7 @@
 #include "modes/GameScript_UI_Hunting.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/RuleSafe.hpp"
 
 eng::Instance<Mission_Manager> Mission_Manager::instance;
 
@@ -35,7 +36,10 @@ Mission_Manager::Mission_Manager() {
 
 void Mission_Manager::awake() {
     registration_.enter(world(), this);
-    if (const DataBaseScript* book = DataBaseScript::instance) Event_Time_Persent = book->Get_Total_Added_Event_Time();
+    if (const DataBaseScript* book = DataBaseScript::instance) {
+        Event_Time_Persent =
+            rule_safe::call([book] { return book->Get_Total_Added_Event_Time(); }, 0, "battle: event time bonus");
+    }
     plat::PrefStore* prefs = world().services().get<plat::PrefStore>();
     MODE = prefs != nullptr ? prefs->get_int(pref_keys::kMode) : 0;
     STAGE_NUMBER = prefs != nullptr ? prefs->get_int(pref_keys::kStage) : 0;

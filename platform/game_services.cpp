@@ -162,7 +162,7 @@ void LocalGameServices::save_local_state() const {
     for (const auto& a : state_->achievements) j["achievements"].push_back(a);
     std::string error;
     if (!write_file_atomic(options_.profile_dir / "game_services.json", json_dump(j), error))
-        eng::log_error("game services: cannot store leaderboards: " + error);
+        eng::log_error("game services: cannot store leaderboards: " + eng::outside_text(error));
 }
 
 void LocalGameServices::load_local_state() {
@@ -174,7 +174,8 @@ void LocalGameServices::load_local_state() {
     auto text = read_file_capped(p, 1u << 20, error);
     auto j = text ? json_parse(*text, &error) : std::nullopt;
     if (!j || !j->is_object()) {
-        eng::log_error("game services: " + p.string() + " is unreadable; starting empty");
+        eng::log_error("game services: " + eng::outside_text(p.string()) + " is unreadable (" +
+                       eng::outside_text(error) + "); starting empty");
         return;
     }
     if (auto s = j->find("scores"); s != j->end() && s->is_object())

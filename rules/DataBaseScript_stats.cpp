@@ -15,7 +15,11 @@ namespace {
 
 long long ab(const GameData& gd, int n) { return gd.Ability_Lv[static_cast<std::size_t>(n)]; }
 
-const RefSkin& skin_of_slot(const DataBaseScript& db, int skin) { return db.skin_row(skin); }
+// A skin number of 0 or below is no skin: it reads no row and adds nothing.
+const RefSkin& skin_of_slot(const DataBaseScript& db, int skin) {
+    static const RefSkin kNoSkin{};
+    return skin <= 0 ? kNoSkin : db.skin_row(skin);
+}
 
 }  // namespace
 
@@ -97,12 +101,13 @@ int DataBaseScript::GetData_Skin_Reload_Time(int skin) const { return skin_of_sl
 int DataBaseScript::GetData_Skin_Added_Bullet(int skin) const { return skin_of_slot(*this, skin).S_BULLET; }
 
 namespace {
-// The hero's skin and the skins of both mercenary slots (hired or not).
+// The hero's skin and the skins of both mercenary slots (hired or not); a
+// slot holding no skin (0) adds nothing.
 template <class Field>
 int three_skins(const DataBaseScript& db, Field field) {
     const GameData& gd = db.env().gd();
-    const long long sum = static_cast<long long>(db.skin_row(gd.Skin_Equiped).*field) +
-                          db.skin_row(gd.Friend_Equiped[0]).*field + db.skin_row(gd.Friend_Equiped[1]).*field;
+    const long long sum = static_cast<long long>(skin_of_slot(db, gd.Skin_Equiped).*field) +
+                          skin_of_slot(db, gd.Friend_Equiped[0]).*field + skin_of_slot(db, gd.Friend_Equiped[1]).*field;
     return sat_int(sum);
 }
 }  // namespace

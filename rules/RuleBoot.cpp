@@ -1,16 +1,21 @@
 #include "rules/RuleBoot.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/DataTableManager.hpp"
+#include "data/GameData.hpp"
+#include "data/GameData_Repair.hpp"
 #include "engine/hook.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
+#include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Behaviour.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
@@ -63,16 +68,7 @@ public:
             handles_ += h.Get_Ticket_Plus.fill([db](int mode, int n) { db->Get_Ticket_Plus(mode, n); });
         }
         // A loaded save is repaired against the caps this book plays with.
-        if (DataManager* dm = DataManager::Instance()) {
-            // Skill levels keep what older saves reached under the former cap
-            // of 100; the upgrade stops at the book's cap.
-            dm->save_caps().skill_level = std::max(book().MAX_SKILL_LV, 100);
-            dm->save_caps().proficiency_level = book().eq().Get_Max_Lv_WpSd_Pro(1, 1);
-            dm->save_caps().skin_index = book().MAX_SKIN_INDEX;
-            dm->save_caps().zombie_index = book().MAX_INDEX_ZOMBIE;
-            dm->save_caps().tb_index = book().MAX_TB_INDEX;
-            dm->save_caps().adv_rank_index = book().MAX_ADV_RANK_INDEX;
-        }
+        if (DataManager* dm = DataManager::Instance()) rules_boot::hand_save_caps(book(), dm->save_caps());
         DataBaseScript_Behaviour::awake();
     }
 
@@ -88,6 +84,53 @@ private:
 }  // namespace
 
 namespace rules_boot {
+
+void hand_save_caps(const DataBaseScript& book, SaveCaps& caps) {
+    // Skill levels keep what older saves reached under the former cap of
+    // 100; the upgrade stops at the book's cap.
+    caps.skill_level = std::max(book.MAX_SKILL_LV, 100);
+    caps.proficiency_level = book.eq().Get_Max_Lv_WpSd_Pro(1, 1);
+    caps.skin_index = book.MAX_SKIN_INDEX;
+    caps.zombie_index = book.MAX_INDEX_ZOMBIE;
+    caps.tb_index = book.MAX_TB_INDEX;
+    caps.adv_rank_index = book.MAX_ADV_RANK_INDEX;
+    caps.drone_index = book.MAX_DRONE;
+    caps.lure_level = book.Get_Zombie_Max_Lv(0);
+    caps.robot_level = book.Max_Lv_Robot(0);
+    caps.weapon_level = book.Get_Max_Lv_Weapon(0);
+    caps.tb_draw_level = book.Max_Draw_Lv_Tb();
+    caps.collection_level = {book.Get_Max_Lv_MonCL(0), book.Get_Max_Lv_MatCL(0), book.Get_Max_Lv_WpCL(0),
+                             book.Get_Max_Lv_SkinPCL(0)};
+    const GameData shape;
+    constexpr int32_t kNoCap = std::numeric_limits<int32_t>::max();
+    caps.ability_level.assign(shape.Ability_Lv.size(), 0);
+    for (std::size_t n = 0; n < shape.Ability_Lv.size(); ++n)
+        caps.ability_level[n] = book.MAXLV_SURVIVOR_ABILITY(static_cast<int>(n));
+    caps.accessory_level.assign(shape.Accessories_Lv.size(), 0);
+    for (std::size_t n = 0; n < shape.Accessories_Lv.size(); ++n)
+        caps.accessory_level[n] = book.Get_Max_Lv_Accessories(static_cast<int>(n));
+    // Caps that come from a table row: an entry without a row is no item, so
+    // only its sign is checked. Without tables nothing is capped by them.
+    caps.skin_level.clear();
+    caps.drone_level.clear();
+    caps.tb_level.clear();
+    const DataTableManager* tables = book.env().tables;
+    if (tables == nullptr) return;
+    caps.skin_level.assign(shape.Skin_Lv.size(), kNoCap);
+    for (std::size_t s = 1; s < shape.Skin_Lv.size(); ++s) {
+        if (tables->refSkin.contains(static_cast<int>(s)))
+            caps.skin_level[s] = book.Get_Max_Lv_Skin(static_cast<int>(s));
+    }
+    caps.drone_level.assign(shape.Artipact_Lv.size(), kNoCap);
+    for (std::size_t d = 1; d < shape.Artipact_Lv.size(); ++d) {
+        if (const RefDrone* row = tables->refDrone.try_get(static_cast<int>(d))) caps.drone_level[d] = row->MAX_LV;
+    }
+    caps.tb_level.assign(shape.Eq_13_Tb_Plus.size(), kNoCap);
+    for (std::size_t k = 1; k < shape.Eq_13_Tb_Plus.size(); ++k) {
+        if (const RefTB* row = tables->refTB.try_get(static_cast<int>(k)))
+            caps.tb_level[k] = book.Get_Max_Lv_TB(row->ITEM_RARE);
+    }
+}
 
 std::string check_blueprint_stars(const DataTableManager& tables, int max_weapon) {
     bool star_seen[6] = {};

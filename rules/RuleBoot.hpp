@@ -17,8 +17,10 @@
 
 #include "rules/RuleSettings.hpp"
 
+class DataBaseScript;
 class DataBaseScript_Behaviour;
 class DataTableManager;
+struct SaveCaps;
 namespace eng {
 class World;
 }
@@ -30,6 +32,11 @@ namespace rules_boot {
 // among them (else a draw of that star would unlock a weapon of another).
 // Empty when the table holds it. A book whose tables fail this stops the run.
 std::string check_blueprint_stars(const DataTableManager& tables, int max_weapon);
+
+// The caps a loaded save is repaired against (data/GameData_Repair.hpp):
+// the book's limit fields and every level array's highest by entry, from its
+// rules and tables. The book hands them to the save keeper as it boots.
+void hand_save_caps(const DataBaseScript& book, SaveCaps& caps);
 
 DataBaseScript_Behaviour* create_rule_book(eng::World& world, const RuleSettings& settings = shipped_rule_settings(),
                                            std::function<void()> on_ready = {});

@@ -108,7 +108,9 @@ TEST(SaveRepair, ValuesNoTableOrRuleAcceptsGoToTheNearestValidOne) {
     // Caps come from the rule book.
     GameData capped = new_game();
     capped.Skill_Lv[0] = 60;
-    gamedata_repair::repair(capped, shipped_tables(), SaveCaps{50, 10});
+    SaveCaps caps;
+    caps.skill_level = 50;
+    gamedata_repair::repair(capped, shipped_tables(), caps);
     EXPECT_EQ(capped.Skill_Lv[0], 50);
 }
 

@@ -144,8 +144,9 @@ TEST(E2eBinary, BadCommandLinesExitWithUsageErrors) {
 // settings file gives twice is named.
 TEST(E2eBinary, AnEmptyPassphraseIsRefusedBeforeTheStoreAndARepeatedSettingIsNamed) {
     TempDir profile;
-    // Only white space is as empty.
-    for (const char* blank : {R"("")", R"("   ")", R"(" \t\r\n ")"}) {
+    // Only white space, or a text that shows nothing, is as empty.
+    for (const char* blank : {R"("")", R"("   ")", R"(" \t\r\n ")", R"("\u00a0")", R"("\u3000")", R"("\u200b")",
+                              R"(" \u00a0\u3000\u200b\u2060\ufeff ")"}) {
         profile.write("settings.json", std::string(R"({"save_passphrase":)") + blank + R"(,"sntp_port":123})");
         const auto r = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
         EXPECT_EQ(r.exit_code, 2) << blank;

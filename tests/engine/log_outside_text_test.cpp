@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log.hpp"
+#include "engine/text_blank.hpp"
 
 namespace {
 
@@ -34,6 +35,27 @@ TEST(OutsideText, ControlCharactersAndBrokenBytesAreEscaped) {
         {"\u00ae \u2070 \u200a", "\u00ae \u2070 \u200a"},  // next to them, printing characters stay
     };
     for (const auto& c : cases) EXPECT_EQ(eng::outside_text(c.in), c.out) << c.in;
+}
+
+TEST(OutsideText, BlankIsOnlyTextThatShowsNothing) {
+    const struct {
+        std::string text;
+        bool blank;
+    } cases[] = {
+        {"", true},
+        {" \t\r\n\v\f", true},
+        {"\u00a0", true},                                // no-break space
+        {"\u3000", true},                                // ideographic space
+        {"\u200b\u2060\ufeff", true},                    // zero-width space, word joiner, byte-order mark
+        {"\u2002\u2009\u202f\u205f\u1680\u0085", true},  // other spaces, NEL
+        {"\u2028\u2029\u202e", true},                    // separators, a bidirectional override
+        {" a ", false},
+        {"\u00a0x", false},
+        {"\u3000한", false},
+        {" \xff ", false},  // a byte that is no UTF-8
+        {"\u00ad", true},   // a soft hyphen shows only at a break
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::blank_text(c.text), c.blank) << eng::outside_text(c.text);
 }
 
 TEST(OutsideText, LongTextIsCutAtTheLimitWithItsLength) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -38,11 +40,11 @@ SaveCaps booted_caps() {
         DataManagerConfig config;
         config.passphrase = "test passphrase";
         DataManager keeper(*prefs, config);
-        DataTableManager tables;
         eng::World world;
         world.services().set<plat::PrefStore>(prefs.get());
         world.services().set<DataManager>(&keeper);
-        world.services().set<DataTableManager>(&tables);
+        // The shipped tables, whose rows give the caps of skins, drones and kind-18 items.
+        world.services().set<DataTableManager>(&rule_book::shipped_tables());
         EXPECT_NE(rules_boot::create_rule_book(world, shipped_rule_settings(), [] {}), nullptr);
         caps = keeper.save_caps();
     }
@@ -57,6 +59,7 @@ TEST(RepairLimits, EveryRepairedIndexIsAnItemTheGameUses) {
     EXPECT_EQ(caps.zombie_index, limits.MAX_INDEX_ZOMBIE);
     EXPECT_EQ(caps.tb_index, limits.MAX_TB_INDEX);
     EXPECT_EQ(caps.adv_rank_index, limits.MAX_ADV_RANK_INDEX);
+    EXPECT_EQ(caps.drone_index, limits.MAX_DRONE);
 
     const DataTableManager& t = rule_book::shipped_tables();
     const int weapon_rows = static_cast<int>(GameData{}.Unlock_Weapon.size()) - 1;
@@ -85,10 +88,14 @@ TEST(RepairLimits, EveryRepairedIndexIsAnItemTheGameUses) {
         {"Now_Advanturer", [](GameData& g) -> int& { return g.Now_Advanturer; },
          [&t](int v) { return t.ref19Adv.contains(v); }, 0, limits.MAX_ADV_RANK_INDEX},
         {"Skin_Equiped", [](GameData& g) -> int& { return g.Skin_Equiped; }, skin, 1, limits.MAX_SKIN_INDEX},
-        {"Friend_Equiped[1]", [](GameData& g) -> int& { return g.Friend_Equiped[1]; }, skin, 0, limits.MAX_SKIN_INDEX},
+        // A mercenary wears a skin whether hired or not: 0 is no "none" there.
+        {"Friend_Equiped[0]", [](GameData& g) -> int& { return g.Friend_Equiped[0]; }, skin, 1, limits.MAX_SKIN_INDEX},
+        {"Friend_Equiped[1]", [](GameData& g) -> int& { return g.Friend_Equiped[1]; }, skin, 1, limits.MAX_SKIN_INDEX},
+        {"Artipact_Lv[0]", [](GameData& g) -> int& { return g.Artipact_Lv[0]; },
+         [&t](int v) { return t.refDrone.contains(v); }, 0, limits.MAX_DRONE},
     };
     for (const Index& index : table) {
-        for (const int damaged : {9999, INT_MAX, -9999, INT_MIN, index.highest + 1}) {
+        for (const int damaged : {9999, INT_MAX, -9999, INT_MIN, index.highest + 1, index.lowest - 1}) {
             GameData gd;
             gd.apply_new_game_values();
             index.at(gd) = damaged;
@@ -107,6 +114,79 @@ TEST(RepairLimits, EveryRepairedIndexIsAnItemTheGameUses) {
             index.at(top) = index.highest;
             EXPECT_TRUE(gamedata_repair::repair(top, t, caps).empty()) << index.field;
         }
+    }
+}
+
+// Every level of the save lies within what its rule lets the player reach,
+// as the booted book hands the caps: above it, it loads as that highest (a
+// level the screens would show as "[LV.100000]"), and the highest itself is
+// no damage.
+TEST(RepairLimits, EveryLevelIsWithinItsRulesHighest) {
+    const SaveCaps caps = booted_caps();
+    rule_book::RuleBook book;
+    const DataBaseScript& db = book.db;
+    const DataTableManager& t = rule_book::shipped_tables();
+    const RefTB* tb = t.refTB.try_get(3);
+    ASSERT_NE(tb, nullptr);
+    int drone = 0;
+    for (int d : t.refDrone.ids()) {
+        if (d >= 1 && d < 100) drone = d;
+    }
+    ASSERT_GT(drone, 0);
+    struct Level {
+        const char* field;
+        std::function<int&(GameData&)> at;
+        int highest;
+    };
+    const Level table[] = {
+        {"Ability_Lv[1]", [](GameData& g) -> int& { return g.Ability_Lv[1]; }, db.MAXLV_SURVIVOR_ABILITY(1)},
+        {"Ability_Lv[2]", [](GameData& g) -> int& { return g.Ability_Lv[2]; }, db.MAXLV_SURVIVOR_ABILITY(2)},
+        {"Ability_Lv[99]", [](GameData& g) -> int& { return g.Ability_Lv[99]; }, db.MAXLV_SURVIVOR_ABILITY(99)},
+        {"Ability_Lv[35]", [](GameData& g) -> int& { return g.Ability_Lv[35]; }, 0},  // no such ability
+        {"Skill_Lv[0]", [](GameData& g) -> int& { return g.Skill_Lv[0]; }, std::max(db.MAX_SKILL_LV, 100)},
+        {"Zombie_Attract_Lv[4]", [](GameData& g) -> int& { return g.Zombie_Attract_Lv[4]; }, db.Get_Zombie_Max_Lv(4)},
+        {"Robot_Lv[2]", [](GameData& g) -> int& { return g.Robot_Lv[2]; }, db.Max_Lv_Robot(2)},
+        {"Artipact_Lv[drone]", [drone](GameData& g) -> int& { return g.Artipact_Lv[static_cast<std::size_t>(drone)]; },
+         db.Get_MaxLV_Drone(drone)},
+        {"Accessories_Lv[3]", [](GameData& g) -> int& { return g.Accessories_Lv[3]; }, db.Get_Max_Lv_Accessories(3)},
+        {"Accessories_Lv[14]", [](GameData& g) -> int& { return g.Accessories_Lv[14]; }, db.Get_Max_Lv_Accessories(14)},
+        {"Accessories_Lv[75]", [](GameData& g) -> int& { return g.Accessories_Lv[75]; }, db.Get_Max_Lv_Accessories(75)},
+        {"Skin_Lv[1]", [](GameData& g) -> int& { return g.Skin_Lv[1]; }, db.Get_Max_Lv_Skin(1)},
+        {"Skin_Lv[23]", [](GameData& g) -> int& { return g.Skin_Lv[23]; }, db.Get_Max_Lv_Skin(23)},
+        {"Weapon_Inven_Plus[4]", [](GameData& g) -> int& { return g.Weapon_Inven_Plus[4]; }, db.Get_Max_Lv_Weapon(1)},
+        {"Weapon_Equiped_Plus[0]", [](GameData& g) -> int& { return g.Weapon_Equiped_Plus[0]; },
+         db.Get_Max_Lv_Weapon(1)},
+        {"Weapon_Friend_Equiped_Plus[1]", [](GameData& g) -> int& { return g.Weapon_Friend_Equiped_Plus[1]; },
+         db.Get_Max_Lv_Weapon(1)},
+        {"Eq_13_Tb_Plus[3]", [](GameData& g) -> int& { return g.Eq_13_Tb_Plus[3]; }, db.Get_Max_Lv_TB(tb->ITEM_RARE)},
+        {"TB_DRAW_LV", [](GameData& g) -> int& { return g.TB_DRAW_LV; }, db.Max_Draw_Lv_Tb()},
+        {"MONSTER_COLLECTION_LV[2]", [](GameData& g) -> int& { return g.MONSTER_COLLECTION_LV[2]; },
+         db.Get_Max_Lv_MonCL(2)},
+        {"MATERIAL_COLLECTION_LV[2]", [](GameData& g) -> int& { return g.MATERIAL_COLLECTION_LV[2]; },
+         db.Get_Max_Lv_MatCL(2)},
+        {"WP_Break_COLLECTION_LV[2]", [](GameData& g) -> int& { return g.WP_Break_COLLECTION_LV[2]; },
+         db.Get_Max_Lv_WpCL(2)},
+        {"Skin_Break_COLLECTION_LV[2]", [](GameData& g) -> int& { return g.Skin_Break_COLLECTION_LV[2]; },
+         db.Get_Max_Lv_SkinPCL(2)},
+        {"Pro_Level_Wp[5]", [](GameData& g) -> int& { return g.Pro_Level_Wp[5]; }, db.eq().Get_Max_Lv_WpSd_Pro(1, 5)},
+        {"playerLevel", [](GameData& g) -> int& { return g.playerLevel; }, gamedata_repair::kHighestPlayerLevel},
+    };
+    for (const Level& level : table) {
+        for (const int damaged : {100000, INT_MAX, level.highest + 1}) {
+            GameData gd;
+            gd.apply_new_game_values();
+            level.at(gd) = damaged;
+            const std::vector<std::string> repairs = gamedata_repair::repair(gd, t, caps);
+            ASSERT_EQ(repairs.size(), 1u) << level.field << " " << damaged;
+            EXPECT_NE(repairs[0].find(std::string(level.field).substr(0, std::string(level.field).find('['))),
+                      std::string::npos)
+                << repairs[0];
+            EXPECT_EQ(level.at(gd), level.highest) << level.field << " " << damaged;
+        }
+        GameData top;
+        top.apply_new_game_values();
+        level.at(top) = level.highest;
+        EXPECT_TRUE(gamedata_repair::repair(top, t, caps).empty()) << level.field;
     }
 }
 

@@ -110,6 +110,11 @@ TEST_F(StatTotals, MercenarySkinsCountHiredOrNot) {
     drop2x = true;
     EXPECT_EQ(db.Get_Total_Drop_Item_Per(), 104);
 
+    for (const int none : {0, -3}) {  // a slot holding no skin adds nothing and reads no row
+        gd.Friend_Equiped[1] = none;
+        EXPECT_EQ(db.Get_Total_Get_Gold_Persent(), 5) << none;
+        EXPECT_EQ(db.Get_Total_Drop_Item_Per(), 102) << none;
+    }
     gd.Friend_Equiped[1] = 9;  // a skin the table lacks
     EXPECT_THROW(db.Get_Total_Get_Gold_Persent(), MissingTableId);
 }
