@@ -60,7 +60,10 @@ public:
     // The parts it drew again (disjoint, inside changed()).
     const std::vector<IRect>& redrawn() const { return redrawn_; }
     // The next draw_world draws the whole frame.
-    void invalidate() { whole_ = true; }
+    void invalidate() {
+        whole_ = true;
+        world_whole_ = true;
+    }
     std::size_t art_count() const { return art_.size(); }
     std::size_t operation_count() const { return ops_.size(); }
     // Texts rasterised so far (only ever grows).
@@ -137,10 +140,11 @@ private:
         float cx, cy, turn_c, turn_s;      // a turned sprite's centre and turn
         IRect box;                         // the frame pixels it may touch, inside its clip
         IRect cover;                       // the part of box it paints over whatever lies below (may be empty)
+        IRect own;                         // a movable one's pixels in the world's picture (at rest, in the frame)
         std::int32_t sx, sy;               // frame pixel = own pixel + (sx, sy): the shake
         std::uint64_t hash;                // of the first part
     };
-    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 168, "no padding between Op's members");
+    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 184, "no padding between Op's members");
     static bool same_picture(const Op& a, const Op& b);  // the first parts are equal
     static bool same_op(const Op& a, const Op& b);       // and at the same place
 
@@ -149,6 +153,7 @@ private:
     IRect clip_of(const Rect& r) const;     // r's pixels inside the current clip
     IRect own_pixels(const Rect& r) const;  // r's pixels, unclipped, in the drawable's own placement
     IRect place(IRect own) const;           // own pixels moved by the shake, inside the frame and clip
+    IRect world_own(IRect own) const;       // a movable one's own pixels inside the world's picture, else empty
     IRect solid_pixels(const Op& op, const IRect& texels) const;  // pixels that sample only those texels
     void evict_text();
     void record(Op& op);
@@ -156,11 +161,16 @@ private:
     void mark_changes();
     void mark_came();
     void mark(const IRect& box);
-    void mark_moving(IRect box, int dx, int dy);
+    void mark_into(std::vector<std::uint8_t>& tiles, const IRect& box) const;
+    void mark_moving(IRect box, int dx, int dy, std::vector<std::uint8_t>* also = nullptr);
     void mark_moved_changes(int dx, int dy);
     // whole_when_most: most of the frame marked gives one rectangle (fewer to send; never for drawing).
     void build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out, bool whole_when_most) const;
     void move_pixels(int dx, int dy);
+    void update_world_picture();
+    // The world's picture under the shake into the frame; false (nothing
+    // copied) where it has no pixels for the area.
+    bool copy_world(const IRect& area);
     void draw_uncovered(std::size_t i, const IRect& part);  // ops_[i] within part, but for what later ones paint over
     void draw_op(const Op& op, const IRect& area);
     void draw_sprite_op(const Op& op, const IRect& area);
@@ -184,6 +194,23 @@ private:
     std::vector<std::uint8_t> tiles_;  // tiles drawn again this frame
     std::vector<std::uint8_t> floor_;  // while shaking: tiles under an unchanged opaque interface panel
     std::vector<std::uint8_t> sent_;   // while shaking: tiles the frame changes (moved or drawn)
+    // While shaking: tiles drawn whole (where the world's picture has no
+    // pixels for them, or a clipped world operation shows); the rest of
+    // tiles_ take the world's picture and the interface over it.
+    std::vector<std::uint8_t> whole_tiles_, composed_;
+    std::vector<IRect> composed_rects_;
+    // The world's layers at the camera's rest (the movable operations alone,
+    // in their own pixels): a shaking frame takes its pixels moved, so that
+    // only the interface over the world is drawn again, not the world under
+    // it. Brought up to date on shaking frames only: world_ops_ is what it
+    // shows, world_now_ the frame's movable operations.
+    Image world_;
+    std::vector<Op> world_ops_, world_now_;
+    std::vector<std::uint8_t> world_tiles_;
+    std::vector<IRect> world_rects_;
+    std::vector<const std::uint8_t*> evicted_;  // text pictures dropped, while evicting
+    bool world_whole_ = true;                   // the world's picture is drawn whole next time
+    std::size_t first_ui_ = 0;                  // while shaking: ops_ from here are drawn over the world's picture
     std::vector<IRect> redrawn_, changed_;
     // redrawn_'s first drawn_whole_ rectangles are drawn whole; the rest hold
     // the last frame's pixels under the operations that came (came_, per

@@ -50,4 +50,6 @@ std::size_t SoftwareRenderer::changed_pixels() const {
     return n;
 }
 
+std::size_t SoftwareRenderer::drawn_pixels() const { return impl_->canvas.last_frame_pixels(); }
+
 }  // namespace eng

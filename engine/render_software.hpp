@@ -36,6 +36,9 @@ public:
     // Pixels the last frame drew again (only what changed is drawn; the first
     // frame draws them all).
     std::size_t changed_pixels() const;
+    // Pixels the last frame's drawing calls covered, once for each call drawn
+    // over them (what a frame costs, where changed_pixels is where it went).
+    std::size_t drawn_pixels() const;
 
 private:
     struct Impl;
