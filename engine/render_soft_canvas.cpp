@@ -8,6 +8,7 @@
 #include "engine/art_atlas.hpp"
 #include "engine/camera.hpp"
 #include "engine/font_library.hpp"
+#include "engine/heap_trim.hpp"
 #include "engine/render_blend.hpp"
 #include "engine/world.hpp"
 
@@ -122,6 +123,23 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
     last_shake_ = shake_;
     whole_ = false;
     if (text_.over_limit()) evict_text();
+    if (drop_at_ != 0 && frame_number_ >= drop_at_) drop_unused_since(scene_frame_);
+}
+
+void SoftCanvas::scene_loaded() {
+    scene_frame_ = frame_number_;
+    drop_at_ = frame_number_ + kSceneSettleFrames;
+}
+
+void SoftCanvas::drop_unused_since(std::uint64_t frame) {
+    drop_at_ = 0;
+    // The frame's operations are all of frames after it; the world's
+    // picture may hold older ones, so it is drawn whole next time.
+    world_whole_ = true;
+    world_ops_.clear();
+    std::erase_if(art_, [frame](const auto& entry) { return entry.second.used <= frame; });
+    text_.evict_if([frame](const TextEntry& e) { return e.used <= frame; });
+    return_freed_heap();
 }
 
 void SoftCanvas::evict_text() {
@@ -129,6 +147,10 @@ void SoftCanvas::evict_text() {
     text_.evict_older_than(frame_number_, [this](TextEntry& e) {
         if (!e.coverage.empty()) evicted_.push_back(e.coverage.data());
     });
+    forget_evicted_texts();
+}
+
+void SoftCanvas::forget_evicted_texts() {
     if (evicted_.empty() || world_ops_.empty()) return;
     // An operation of the world's picture that points at a dropped text
     // picture must never equal a new one made at the same address.
@@ -239,8 +261,13 @@ void SoftCanvas::fill_rect(const Rect& rect, Rgba color) {
 
 const SoftCanvas::Art& SoftCanvas::art(std::string_view name) {
     auto it = art_.find(name);
-    if (it != art_.end()) return it->second;
+    if (it != art_.end()) {
+        it->second.used = frame_number_;
+        return it->second;
+    }
+    ++arts_made_;
     Art a;
+    a.used = frame_number_;
     a.image = generate_art(name);
     a.opaque = a.image.valid();
     if (a.image.valid()) {
@@ -380,7 +407,7 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
 const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language,
                                               std::uint64_t keep_until) {
     font_size = clamped_font_size(font_size);
-    return text_.get(utf8, font_size, language, keep_until, [&](TextEntry& entry) {
+    const TextEntry& e = text_.get(utf8, font_size, language, keep_until, [&](TextEntry& entry) {
         Image im;
         if (fonts_ && fonts_->rasterize(utf8, font_size, language, im) && im.valid()) {
             entry.ink = ink_rows(im.rgba.data(), im.width, im.height, static_cast<std::size_t>(im.width) * 4u, 3);
@@ -391,6 +418,8 @@ const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_si
             for (std::size_t i = 0; i < entry.coverage.size(); ++i) entry.coverage[i] = im.rgba[i * 4u + 3u];
         }
     });
+    e.used = frame_number_;
+    return e;
 }
 
 float SoftCanvas::prepare_text(std::string_view utf8, int font_size, int language) {

@@ -60,6 +60,9 @@ public:
     // The parts it drew again (disjoint, inside changed()).
     const std::vector<IRect>& redrawn() const { return redrawn_; }
     // The next draw_world draws the whole frame.
+    // A new scene: a little later, the pictures and texts it has not used
+    // since go (the last scene's), and malloc gets back what they held.
+    void scene_loaded();
     void invalidate() {
         whole_ = true;
         world_whole_ = true;
@@ -76,7 +79,7 @@ public:
     void prepare_art(std::string_view name) { (void)art(name); }
     float prepare_text(std::string_view utf8, int font_size, int language);
     TextInk prepare_ink(std::string_view utf8, int font_size, int language);
-    std::size_t made() const { return art_.size() + text_.made(); }
+    std::size_t made() const { return arts_made_ + text_.made(); }  // only ever grows
     std::size_t measured() const;
     // Pixels the last draw_world drew, counted once for each operation drawn over them.
     std::size_t last_frame_pixels() const { return last_pixels_; }
@@ -99,6 +102,7 @@ private:
         int width = 0, height = 0;
         TextInk ink;
         std::uint64_t last_frame = 0;
+        mutable std::uint64_t used = 0;  // the last frame that drew, measured or prepared it
         bool drawable() const { return !coverage.empty(); }
     };
     // One row of art: the columns [lo, hi) that are not wholly clear (lo ==
@@ -114,7 +118,8 @@ private:
         Image image;
         bool opaque = false;  // every pixel's alpha is 255
         std::vector<ArtRow> rows;
-        IRect solid;  // texels all opaque (a panel's inside within its soft or rounded edge); may be empty
+        IRect solid;             // texels all opaque (a panel's inside within its soft or rounded edge); may be empty
+        std::uint64_t used = 0;  // the last frame that drew or prepared it
     };
     enum class OpKind : std::uint32_t { Fill, Sprite, TurnedSprite, Text };
     // One recorded drawing call. Compared bytewise between frames (every byte
@@ -156,6 +161,8 @@ private:
     IRect world_own(IRect own) const;       // a movable one's own pixels inside the world's picture, else empty
     IRect solid_pixels(const Op& op, const IRect& texels) const;  // pixels that sample only those texels
     void evict_text();
+    void forget_evicted_texts();  // world_ops_ of the pictures in evicted_
+    void drop_unused_since(std::uint64_t frame);
     void record(Op& op);
     void cull_covered();
     void mark_changes();
@@ -227,6 +234,11 @@ private:
     std::unordered_map<std::string, Art, StringHash, std::equal_to<>> art_;
     TextCache<TextEntry> text_{kMaxTextEntries};
     std::uint64_t frame_number_ = 0;
+    std::size_t arts_made_ = 0;
+    // A scene was loaded after frame scene_frame_: at frame drop_at_ (0:
+    // none due) what no frame used since goes.
+    std::uint64_t scene_frame_ = 0, drop_at_ = 0;
+    static constexpr std::uint64_t kSceneSettleFrames = 90;
     std::size_t last_pixels_ = 0;
 };
 

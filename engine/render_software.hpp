@@ -26,6 +26,7 @@ public:
     void render(World& world) override;
     bool capture_frame(Image& out) override;
     PrepareContext* prepare_context() override;
+    void scene_loaded() override;
     long long frames_drawn() const { return frames_; }
     // Cached generated-art textures (for tests of the atlas cache).
     std::size_t art_texture_count() const;

@@ -70,6 +70,9 @@ public:
     void render(World& world) override;
     bool capture_frame(Image& out) override;
     PrepareContext* prepare_context() override { return state_->frames > 0 ? state_->prepare.get() : nullptr; }
+    void scene_loaded() override {
+        if (state_->soft) state_->soft->scene_loaded();
+    }
 
 private:
     std::shared_ptr<WindowFrontend::State> state_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/heap_trim.hpp"
 #include "engine/log.hpp"
 
 namespace eng {
@@ -456,6 +457,8 @@ void World::perform_scene_load(const std::string& name) {
     run_pending_starts();
     loading_ = false;
     phase_ = saved;
+    if (renderer_) renderer_->scene_loaded();
+    return_freed_heap();  // what the last scene's objects held
 }
 
 int World::add_scene_loaded_listener(SceneListener listener) {
