@@ -86,6 +86,9 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
             if (!op.movable || op.own.empty()) continue;
             Op& o = world_now_.emplace_back(op);
             o.box = o.own;
+            // What it hides, in its own pixels (where the frame showed it).
+            o.cover =
+                overlap({op.cover.x0 - op.sx, op.cover.y0 - op.sy, op.cover.x1 - op.sx, op.cover.y1 - op.sy}, o.own);
             o.sx = o.sy = 0;
         }
     }
@@ -867,11 +870,23 @@ void SoftCanvas::update_world_picture() {
     world_whole_ = false;
     build_rects(world_tiles_, world_rects_, false);
     if (!world_rects_.empty()) {
+        // As cull_covered does for the frame: the part of each under later
+        // opaque world operations (the field's ground over its backdrop) is
+        // left out.
+        world_shown_.resize(world_now_.size());
+        covers_.clear();
+        for (std::size_t i = world_now_.size(); i-- > 0;) {
+            world_shown_[i] = uncovered(world_now_[i].box, covers_);
+            const IRect& c = world_now_[i].cover;
+            if (world_shown_[i].empty() || covers_.size() >= kMaxCovers || c.empty()) continue;
+            if (long(c.x1 - c.x0) * long(c.y1 - c.y0) >= kMinCoverArea) covers_.push_back(c);
+        }
         std::swap(frame_, world_);  // the raster functions draw into frame_
         for (const IRect& area : world_rects_) {
             clear_area(area);
-            for (const Op& op : world_now_) {
-                const IRect part = overlap(op.box, area);
+            for (std::size_t i = 0; i < world_now_.size(); ++i) {
+                const Op& op = world_now_[i];
+                const IRect part = overlap(world_shown_[i], area);
                 if (part.empty()) continue;
                 draw_op(op, part);
                 last_pixels_ +=

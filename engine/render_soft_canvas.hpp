@@ -213,6 +213,7 @@ private:
     // shows, world_now_ the frame's movable operations.
     Image world_;
     std::vector<Op> world_ops_, world_now_;
+    std::vector<IRect> world_shown_;  // per world_now_: the part not under later opaque world ones
     std::vector<std::uint8_t> world_tiles_;
     std::vector<IRect> world_rects_;
     std::vector<const std::uint8_t*> evicted_;  // text pictures dropped, while evicting
