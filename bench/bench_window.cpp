@@ -3,8 +3,9 @@
 // minute of lobby fight with the field in full view, a minute with the hero
 // menu open, a minute of base defence, a minute of the late-game lobby
 // (bench/late_record.hpp: level 250, everything owned, its field filling with
-// pickups); each frame run back to back (the
-// pacing aside, so a frame's time is its work), with checks that the
+// pickups; a returning player's, the review prompt seen); the first three's
+// frames run back to back (the pacing aside, so a frame's time is its work),
+// the late lobby's at the game's own 60 Hz pace, with checks that the
 // window's surface holds the frame and that the frame drawn in parts equals
 // it drawn whole; and the memory of the game's window against a bare SDL
 // window. Needs a display (Xvfb: `xvfb-run -s "-screen 0 1280x1400x24"
@@ -21,6 +22,11 @@
 //                   where the memory lies after 10 s of lobby and after every menu
 //   battle start    BM_BattleStartMemory: a battle's start peak / the larger of the
 //                   lobby's and the battle's own, headless and in the window; <= 1.1
+//   battle after    BM_BattleAfterLobbyAgainstAlone: a battle's resident size after the
+//   the lobby       lobby / the same battle's started alone, headless and in the window
+//                   with sound; *_rss_ratio <= 1.1
+//   pickup burst    BM_WindowLatePickupBurst: the late lobby's frame that collects 300
+//                   pickups at once, main-thread CPU; burst_ratio_to_8ms <= 1
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -54,6 +60,7 @@
 #include "combat/CombatTemplates.hpp"
 #include "combat/EffectManager.hpp"
 #include "combat/GamePlay_Scene.hpp"
+#include "combat/ItemManager.hpp"
 #include "data/DataBoot.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -104,6 +111,8 @@ struct WindowGame : bench_game::Process {
         world->services().set<eng::FontLibrary>(&fonts);
         world->launch().headless = false;
         prefs->set_int(pref_keys::kTutorial, 1);
+        // The late lobby is a returning player's: the review prompt was seen.
+        if (phase == Phase::Late) prefs->set_int(pref_keys::kReviewView, 1);
         eng::WindowOptions o;
         o.width = 720;
         o.height = 1280;
@@ -176,6 +185,10 @@ struct WindowGame : bench_game::Process {
         if (window) window->pump();
         world->step(kDt);
     }
+    // The pause the game leaves after a frame, to its 60 Hz pace.
+    void pace() {
+        if (window) window->frame_seconds();
+    }
 };
 
 // state.range(0): the phase (0 lobby fight with the field in full view, 1
@@ -198,6 +211,12 @@ void BM_WindowPlay(benchmark::State& state) {
     std::vector<double> wall, frame_cpu;
     double cpu = 0;
     int shaken = 0;
+    // The late lobby as a returning player meets it: a minute of frames at
+    // the game's own pace after the lobby settled (the others back to back).
+    const bool paced = phase == Phase::Late;
+    // IDLE_BENCH_FRAMES=N plays N frames instead (a shorter run under a profiler).
+    const char* frames_env = std::getenv("IDLE_BENCH_FRAMES");
+    const int frames = frames_env != nullptr && std::atoi(frames_env) > 0 ? std::atoi(frames_env) : 3600;
     // The lobby's warm-up: its slices, and those on frames over the budget.
     eng::Node* warm_node = game.world->find("RenderWarmUp");
     const eng::RenderWarmUp* warm = warm_node != nullptr ? warm_node->get<eng::RenderWarmUp>() : nullptr;
@@ -217,12 +236,14 @@ void BM_WindowPlay(benchmark::State& state) {
         shook.clear();
         cpu = 0;
         shaken = 0;
-        for (int i = 0; i < 3600; ++i) {
+        if (paced) game.pace();  // from here, frames at the game's pace
+        for (int i = 0; i < frames; ++i) {
             const int slices = warm != nullptr ? warm->slices() : 0;
             const auto t0 = std::chrono::steady_clock::now();
             const double c0 = thread_cpu_seconds();
             game.step();
             const double used = thread_cpu_seconds() - c0;
+            if (paced) game.pace();
             if (used > 0.008 && warm != nullptr && warm->slices() != slices) ++warm_over;
             cpu += used;
             frame_cpu.push_back(used);
@@ -266,7 +287,7 @@ void BM_WindowPlay(benchmark::State& state) {
     }
     std::sort(frame_cpu.begin(), frame_cpu.end());
     std::sort(wall.begin(), wall.end());
-    state.counters["cpu_ms"] = cpu / 3600.0 * 1e3;
+    state.counters["cpu_ms"] = cpu / static_cast<double>(frames) * 1e3;
     state.counters["p99_cpu_ms"] = frame_cpu[frame_cpu.size() * 99 / 100] * 1e3;
     // The late lobby's goals with margin: 99 % within 8 ms of CPU, its p99 under 6.5 ms.
     state.counters["within_8ms_cpu_ratio_to_99"] = share_within(frame_cpu, 0.008) / 0.99;
@@ -283,6 +304,54 @@ BENCHMARK(BM_WindowPlay)
     ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// 300 pickups of a rare material dropped in one frame of the late lobby in
+// the window collect themselves about 10 s later: the main thread's CPU of
+// the frame in which all of them vanish (each grant asks for a save), the
+// median of five showers, frames at the game's pace; goal <= 8 ms.
+void BM_WindowLatePickupBurst(benchmark::State& state) {
+    if (!have_display()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    constexpr int kRare = 26, kPickups = 300;
+    std::vector<double> costs;
+    for (auto _ : state) {
+        WindowGame game(Phase::Late);
+        if (!game.window || !game.ready || ItemManager::instance == nullptr) break;
+        const std::string name = ItemManager::entry(ItemManager::instance->Item_Material, kRare, "material");
+        const auto lying = [&] {
+            int c = 0;
+            for (eng::Node* r : game.world->roots())
+                if (!r->is_destroyed() && r->name() == name) ++c;
+            return c;
+        };
+        game.pace();
+        for (int shower = 0; shower < 5; ++shower) {
+            for (int i = 0; i < kPickups; ++i)
+                ItemManager::instance->Make_Drop_Item_Material(kRare, 1, {0.3f * float(i % 20) - 3.0f, 1.0f}, true);
+            for (int frame = 0; frame < 720 && lying() > 0; ++frame) {
+                const int before = lying();
+                const double c0 = thread_cpu_seconds();
+                game.step();
+                const double cost = thread_cpu_seconds() - c0;
+                game.pace();
+                if (before == kPickups && lying() == 0) costs.push_back(cost);
+            }
+        }
+    }
+    if (costs.size() < 5) {
+        state.SkipWithError("a shower was not collected in one frame");
+        return;
+    }
+    std::sort(costs.begin(), costs.end());
+    state.counters["burst_ms"] = costs[costs.size() / 2] * 1e3;
+    state.counters["worst_burst_ms"] = costs.back() * 1e3;
+    state.counters["burst_ratio_to_8ms"] = costs[costs.size() / 2] / 0.008;
+}
+BENCHMARK(BM_WindowLatePickupBurst)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Opening and closing each bottom menu through its button in the lobby's
 // window: the main thread's CPU of the frame that opens it and of the frame
@@ -963,6 +1032,89 @@ void BM_BattleStartMemory(benchmark::State& state) {
     if (!window) state.counters["window_skipped"] = 1;
 }
 BENCHMARK(BM_BattleStartMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A battle started from the lobby against the same battle started alone
+// (hunting stage 1 of a level-20 profile, the game's binary started in the
+// battle's scene): the resident size and malloc's heap 15 s into the battle,
+// headless and in the window drawn in software with sound (SDL's dummy audio
+// device, so the music and effects are made and mixed as a desktop player's
+// are); medians of five runs; goal <= 1.1 each.
+void BM_BattleAfterLobbyAgainstAlone(benchmark::State& state) {
+    const char* other_game = std::getenv("IDLE_BENCH_GAME");
+    const std::string game = other_game ? other_game : std::string(IDLE_BINARY_DIR) + "/app/idle_shooter";
+    const auto dir = std::filesystem::temp_directory_path() / ("idle_bench_alone_" + std::to_string(::getpid()));
+    const bool window = have_display();
+    struct Runs {
+        std::vector<MemRun> after, alone;
+    };
+    Runs headless, shown;
+    bool failed = false;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        write_file(dir / "prepare.txt", "pref set Tutorial 1\nsend GameScript_GSM ToTestLevel 20\nframes 30\nquit\n");
+        write_file(
+            dir / "after.txt",
+            "frames 600\nsend GameScript_UI selectbot 5\nframes 2\n"
+            "press GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER\n"
+            "wait 15\nlog mem: battle\nquit\n");
+        write_file(dir / "alone.txt", "wait 15\nlog mem: battle\nquit\n");
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (int i = 0; i < 5 && !failed; ++i) {
+            for (const bool in_window : {false, true}) {
+                if (in_window && !window) continue;
+                for (const bool alone : {false, true}) {
+                    const auto profile =
+                        dir / ("p" + std::to_string(i) + (in_window ? "w" : "h") + (alone ? "a" : "l"));
+                    std::filesystem::create_directories(profile);
+                    std::vector<std::string> args = {game, "--debug", "--profile", profile.string()};
+                    if (!in_window) args.insert(args.begin() + 1, "--headless");
+                    std::vector<std::string> prepare = args;
+                    prepare.insert(prepare.end(), {"--scene", "GamePlay", "--script", (dir / "prepare.txt").string()});
+                    failed = !run_for_memory(prepare).ok;
+                    if (alone) {
+                        // What the lobby's stage button sets before the battle's loading screen.
+                        write_file(dir / "stage.txt", "pref set MODE 0\npref set STAGE 1\nquit\n");
+                        std::vector<std::string> stage = args;
+                        stage.insert(stage.end(), {"--scene", "GamePlay", "--script", (dir / "stage.txt").string()});
+                        failed = failed || !run_for_memory(stage).ok;
+                        args.insert(args.end(),
+                                    {"--scene", "4_Loading_tohunting", "--script", (dir / "alone.txt").string()});
+                    } else {
+                        args.insert(args.end(), {"--scene", "GamePlay", "--script", (dir / "after.txt").string()});
+                    }
+                    MemRun run = run_for_memory(args);
+                    failed = failed || !run.ok || run.marks.count("battle") == 0;
+                    Runs& into = in_window ? shown : headless;
+                    (alone ? into.alone : into.after).push_back(std::move(run));
+                }
+            }
+        }
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+        std::filesystem::remove_all(dir);
+    }
+    if (failed) {
+        state.SkipWithError("a run failed, or its battle mark was not reached");
+        return;
+    }
+    const auto report = [&](const std::string& name, const Runs& runs) {
+        if (runs.after.empty()) return;
+        const auto at = [](const std::vector<MemRun>& r, auto field) {
+            return median_mb(r, [&](const MemRun& m) { return m.marks.at("battle").*field; });
+        };
+        state.counters[name + "_after_rss_mb"] = at(runs.after, &MemParts::rss);
+        state.counters[name + "_alone_rss_mb"] = at(runs.alone, &MemParts::rss);
+        state.counters[name + "_after_heap_mb"] = at(runs.after, &MemParts::heap);
+        state.counters[name + "_alone_heap_mb"] = at(runs.alone, &MemParts::heap);
+        state.counters[name + "_rss_ratio"] = at(runs.after, &MemParts::rss) / at(runs.alone, &MemParts::rss);
+    };
+    report("headless", headless);
+    report("window", shown);
+    if (!window) state.counters["window_skipped"] = 1;
+}
+BENCHMARK(BM_BattleAfterLobbyAgainstAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

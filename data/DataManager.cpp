@@ -1,6 +1,7 @@
 #include "data/DataManager.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <variant>
 
@@ -242,6 +243,15 @@ void DataManager::update(float dt) {
     Infor_PlayTime_Ins += dt;
 }
 
+struct DataManager::CloudCopy {
+    plat::GameServices::SlotWriter write;  // set before any job sees it
+    bool show_result = false;              // the owner's alone
+    std::atomic<bool> claimed{false};      // a save's job took it
+    std::atomic<bool> done{false};         // written or failed: the answer below is set
+    int64_t modified = 0;
+    std::string error;
+};
+
 bool DataManager::SaveData() {
     if (!has_record_) {
         // The constructor's blank record is no one's progress.
@@ -263,23 +273,59 @@ bool DataManager::write_requested_save() {
     // the record, into a buffer an earlier save used.
     std::optional<std::int64_t> stamp;
     if (stream_) stamp = stream_->now();
+    // Cloud copies no job has taken yet (one replaced before it ran left its own).
+    std::vector<std::shared_ptr<CloudCopy>> cloud;
+    for (const auto& c : cloud_copies_)
+        if (!c->claimed.load(std::memory_order_acquire)) cloud.push_back(c);
     prefs_.write_in_background([record = copies_.copy_of(gameData), secret = store_.secret(),
-                                cache = store_.cipher_cache(),
-                                stamp](plat::PrefStore::Entries& out, std::string& error) {
+                                cache = store_.cipher_cache(), stamp,
+                                cloud = std::move(cloud)](plat::PrefStore::Entries& out, std::string& error) {
         std::string text = PlayerPrefsPro2::encrypt_text(secret, gamedata::to_json_text(*record), cache.get());
         if (text.empty()) {
             error = "the save could not be encrypted";
             return false;
         }
+        std::vector<CloudCopy*> mine;
+        for (const auto& c : cloud)
+            if (!c->claimed.exchange(true, std::memory_order_acq_rel)) mine.push_back(c.get());
+        if (!mine.empty()) {
+            int64_t modified = 0;
+            std::string cloud_error;
+            if (!mine.back()->write(text, modified, cloud_error) && cloud_error.empty())
+                cloud_error = "the cloud copy could not be written";
+            for (CloudCopy* c : mine) {
+                c->modified = modified;
+                c->error = cloud_error;
+                c->done.store(true, std::memory_order_release);
+            }
+        }
         out.emplace_back(PlayerPrefsPro2::entry_name(pref_keys::kGameData), std::move(text));
         if (stamp) out.emplace_back(std::string(pref_keys::kTimeSave), timestamp::format_utc(*stamp));
         return true;
     });
-    collect_save_results();  // a store without its writer has written it already
+    take_save_results();  // a store without its writer has written it already
     return !save_failed_;
 }
 
 void DataManager::collect_save_results() {
+    take_save_results();
+    collect_cloud_copies();
+}
+
+void DataManager::collect_cloud_copies() {
+    // Answered here, never inside the call that asked: as the platform's
+    // own answers come, on a later frame.
+    std::vector<std::shared_ptr<CloudCopy>> answered;
+    std::erase_if(cloud_copies_, [&answered](const std::shared_ptr<CloudCopy>& c) {
+        if (!c->done.load(std::memory_order_acquire)) return false;
+        answered.push_back(c);
+        return true;
+    });
+    for (const auto& c : answered)
+        if (cloud_) cloud_->cloud_written(c->modified, c->error, c->show_result);
+}
+
+void DataManager::take_save_results() {
     confirm_newer_backup();
     for (const plat::PrefStore::Result& r : prefs_.take_results()) {
         if (r.outcome == plat::PrefStore::Outcome::Replaced) continue;
@@ -322,6 +368,19 @@ void DataManager::SaveData_Cloud(int index_) {
     if (!cloud_->Check_Bool_Opend()) {
         cloud_->Check_Data_Opened();
         return;
+    }
+    // The copy is the save's own text: made and written off the frame with
+    // the next save, on the store's writer, where the platform can write the
+    // slot from there.
+    if (has_record_) {
+        if (plat::GameServices::SlotWriter writer = cloud_->cloud_writer()) {
+            auto copy = std::make_shared<CloudCopy>();
+            copy->write = std::move(writer);
+            copy->show_result = index_ == 1;
+            cloud_copies_.push_back(std::move(copy));
+            SaveData();
+            return;
+        }
     }
     // The timers live in the stream until a save copies them in.
     if (stream_) stream_->Save_Time_Data_no_Save();

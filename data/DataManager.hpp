@@ -6,6 +6,7 @@
 // is its engine shell and sets the instance.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,7 +101,8 @@ public:
     bool SaveData();
     // The snapshot of the saves asked for since the last one, if any.
     bool write_requested_save();
-    // Takes what the store's writer has done since the last call.
+    // Takes what the store's writer has done since the last call (the
+    // cloud copies' answers too).
     void collect_save_results();
     // Waits until every save asked for is on disk (or failed); false when the last failed.
     bool finish_saves();
@@ -186,6 +188,13 @@ private:
     bool save_failure_told_ = false;
     bool empty_file_told_ = false;  // the empty store file is logged once
     std::string save_error_;
+    // Cloud copies asked for and not answered yet: each is the save's own
+    // text, made and written off the frame by the next save on the store's
+    // writer, and answered from collect_save_results.
+    struct CloudCopy;
+    std::vector<std::shared_ptr<CloudCopy>> cloud_copies_;
+    void take_save_results();
+    void collect_cloud_copies();
 };
 
 // The find-or-create access of the game's long-lived managers; only the

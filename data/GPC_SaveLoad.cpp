@@ -112,6 +112,25 @@ void GPC_SaveLoad::Save_Cloud(std::string data, bool show_result) {
                                });
 }
 
+plat::GameServices::SlotWriter GPC_SaveLoad::cloud_writer() {
+    if (!Check_Bool_Opend()) return {};
+    return services_.saved_game_writer(*selectedSavedGame);
+}
+
+void GPC_SaveLoad::cloud_written(int64_t modified_unix, const std::string& error, bool show_result) {
+    const std::string name = selectedSavedGame ? selectedSavedGame->name : String_Name;
+    if (error.empty()) {
+        Loaded_Time = modified_unix;
+        Bool_Loaded_Time = true;
+        if (selectedSavedGame) selectedSavedGame->modified_unix = modified_unix;
+        debug("The data of saved game '" + name + "' was updated successfully.");
+        if (show_result && hooks_.saveend) hooks_.saveend();
+    } else {
+        debug("Save game data failed with error: " + error);
+        if (show_result && hooks_.saveend_error) hooks_.saveend_error();
+    }
+}
+
 void GPC_SaveLoad::Load_Cloud() {
     if (!Check_Bool_Opend()) {
         OpenSavedGame_Auto();

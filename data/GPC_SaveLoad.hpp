@@ -59,6 +59,11 @@ public:
     // `show_result`: the copy was asked for by the options screen, so its
     // result is shown; it travels with this request.
     void Save_Cloud(std::string data, bool show_result);
+    // The open slot's writer for a copy made and written off the frame
+    // (empty: only Save_Cloud can write it now), and that copy's result,
+    // given as Save_Cloud's answer is.
+    plat::GameServices::SlotWriter cloud_writer();
+    void cloud_written(int64_t modified_unix, const std::string& error, bool show_result);
     void Load_Cloud();
     std::string Get_String_Saved_Time() const;
     void toLoaded_Time() { Bool_Loaded_Time = true; }

@@ -141,6 +141,13 @@ public:
         evict_at_ = std::max(limit_, entries_.size() + limit_ / 2);
     }
 
+    // Drops every entry `gone` picks, whatever the limit.
+    template <class Gone>
+    void evict_if(Gone&& gone) {
+        std::erase_if(entries_, [&gone](const auto& entry) { return gone(entry.second); });
+        evict_at_ = std::max(limit_, entries_.size() + limit_ / 2);
+    }
+
     template <class Drop = void (*)(Entry&)>
     void clear(Drop&& drop = [](Entry&) {}) {
         for (auto& [key, entry] : entries_) drop(entry);

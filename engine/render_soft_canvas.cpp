@@ -8,6 +8,7 @@
 #include "engine/art_atlas.hpp"
 #include "engine/camera.hpp"
 #include "engine/font_library.hpp"
+#include "engine/heap_trim.hpp"
 #include "engine/render_blend.hpp"
 #include "engine/world.hpp"
 
@@ -59,6 +60,7 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
         text_.clear();  // cached text belongs to the fonts that drew it
         fonts_ = fonts;
         whole_ = true;  // and the last frame's text operations point into it
+        world_whole_ = true;
     }
     camera_ = Camera::main(world);
     shake_ = camera_ ? camera_->shake_pixels() : Camera::Pixels{};
@@ -73,22 +75,39 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
     shaken_ = false;
     clips_.clear();
 
-    cull_covered();
     const int dx = shake_.x - last_shake_.x, dy = shake_.y - last_shake_.y;
     const bool moved = !whole_ && (dx != 0 || dy != 0);
+    last_pixels_ = 0;
     if (moved) {
+        // The world's operations as its picture holds them, before any is
+        // left out for lying under the interface.
+        world_now_.clear();
+        for (const Op& op : ops_) {
+            if (!op.movable || op.own.empty()) continue;
+            Op& o = world_now_.emplace_back(op);
+            o.box = o.own;
+            // What it hides, in its own pixels (where the frame showed it).
+            o.cover =
+                overlap({op.cover.x0 - op.sx, op.cover.y0 - op.sy, op.cover.x1 - op.sx, op.cover.y1 - op.sy}, o.own);
+            o.sx = o.sy = 0;
+        }
+    }
+    cull_covered();
+    if (moved) {
+        update_world_picture();
         mark_moved_changes(dx, dy);
         move_pixels(dx, dy);
     } else {
         mark_changes();
     }
-    last_pixels_ = 0;
     for (std::size_t k = 0; k < redrawn_.size(); ++k) {
         const IRect& area = redrawn_[k];
-        // Past the first rects: only what came this frame, over the kept pixels.
-        const bool over = k >= drawn_whole_;
-        if (!over) clear_area(area);
-        for (std::size_t i = 0; i < ops_.size(); ++i) {
+        // Past the first rects: only what came this frame, over the kept
+        // pixels; while shaking, the interface over the world's picture.
+        const bool over = !moved && k >= drawn_whole_;
+        const bool composed = moved && k >= drawn_whole_ && copy_world(area);
+        if (!over && !composed) clear_area(area);
+        for (std::size_t i = composed ? first_ui_ : 0; i < ops_.size(); ++i) {
             if (over && !came_[i]) continue;
             IRect part = overlap(shown_[i], area);
             if (!part.empty()) draw_uncovered(i, part);
@@ -107,9 +126,44 @@ void SoftCanvas::draw_world(World& world, FontLibrary* fonts) {
     last_shake_ = shake_;
     whole_ = false;
     if (text_.over_limit()) evict_text();
+    if (drop_at_ != 0 && frame_number_ >= drop_at_) drop_unused_since(scene_frame_);
 }
 
-void SoftCanvas::evict_text() { text_.evict_older_than(frame_number_); }
+void SoftCanvas::scene_loaded() {
+    scene_frame_ = frame_number_;
+    drop_at_ = frame_number_ + kSceneSettleFrames;
+}
+
+void SoftCanvas::drop_unused_since(std::uint64_t frame) {
+    drop_at_ = 0;
+    // The frame's operations are all of frames after it; the world's
+    // picture may hold older ones, so it is drawn whole next time.
+    world_whole_ = true;
+    world_ops_.clear();
+    std::erase_if(art_, [frame](const auto& entry) { return entry.second.used <= frame; });
+    text_.evict_if([frame](const TextEntry& e) { return e.used <= frame; });
+    return_freed_heap();
+}
+
+void SoftCanvas::evict_text() {
+    evicted_.clear();
+    text_.evict_older_than(frame_number_, [this](TextEntry& e) {
+        if (!e.coverage.empty()) evicted_.push_back(e.coverage.data());
+    });
+    forget_evicted_texts();
+}
+
+void SoftCanvas::forget_evicted_texts() {
+    if (evicted_.empty() || world_ops_.empty()) return;
+    // An operation of the world's picture that points at a dropped text
+    // picture must never equal a new one made at the same address.
+    std::sort(evicted_.begin(), evicted_.end());
+    for (Op& op : world_ops_) {
+        if (op.kind != OpKind::Text || !std::binary_search(evicted_.begin(), evicted_.end(), op.coverage)) continue;
+        op.coverage = nullptr;
+        op.hash = 0;
+    }
+}
 
 SoftCanvas::IRect SoftCanvas::own_pixels(const Rect& r) const {
     // Pixels whose centres lie inside.
@@ -137,6 +191,11 @@ SoftCanvas::IRect SoftCanvas::place(IRect out) const {
 }
 
 SoftCanvas::IRect SoftCanvas::clip_of(const Rect& r) const { return place(own_pixels(r)); }
+
+SoftCanvas::IRect SoftCanvas::world_own(IRect own) const {
+    if (!shaken_ || !clips_.empty()) return {};
+    return overlap(own, {0, 0, frame_.width, frame_.height});
+}
 
 SoftCanvas::IRect SoftCanvas::solid_pixels(const Op& op, const IRect& texels) const {
     // A pixel samples the texel under its centre (draw_sprite_op): the
@@ -187,11 +246,13 @@ bool SoftCanvas::same_op(const Op& a, const Op& b) {
 
 void SoftCanvas::fill_rect(const Rect& rect, Rgba color) {
     if (rect.empty() || color.a == 0 || !finite_rect(rect)) return;
-    IRect box = clip_of(rect);
-    if (box.empty()) return;
+    const IRect box = clip_of(rect);
+    const IRect own = world_own(own_pixels(rect));
+    if (box.empty() && own.empty()) return;
     Op op{};
     op.kind = OpKind::Fill;
     op.box = box;
+    op.own = own;
     op.r = color.r;
     op.g = color.g;
     op.b = color.b;
@@ -203,8 +264,13 @@ void SoftCanvas::fill_rect(const Rect& rect, Rgba color) {
 
 const SoftCanvas::Art& SoftCanvas::art(std::string_view name) {
     auto it = art_.find(name);
-    if (it != art_.end()) return it->second;
+    if (it != art_.end()) {
+        it->second.used = frame_number_;
+        return it->second;
+    }
+    ++arts_made_;
     Art a;
+    a.used = frame_number_;
     a.image = generate_art(name);
     a.opaque = a.image.valid();
     if (a.image.valid()) {
@@ -307,7 +373,8 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
         op.kind = OpKind::Sprite;
         op.opaque = picture.opaque && ma == 255 ? 1u : 0u;  // every pixel of the box takes a sample
         op.box = clip_of(dst);
-        if (op.box.empty()) return;
+        op.own = world_own(own_pixels(dst));
+        if (op.box.empty() && op.own.empty()) return;
         // Unfaded, an opaque texel paints its pixel whatever lies below.
         if (op.opaque) op.cover = op.box;
         else if (ma == 255 && !picture.solid.empty()) op.cover = overlap(op.box, solid_pixels(op, picture.solid));
@@ -330,7 +397,8 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
     op.kind = OpKind::TurnedSprite;
     const IRect own = own_pixels({bcx - ex, bcy - ey, ex * 2.0f, ey * 2.0f});
     op.box = place(own);
-    if (op.box.empty()) return;
+    op.own = world_own(own);
+    if (op.box.empty() && op.own.empty()) return;
     op.turn_x0 = own.x0;
     op.cx = cx;
     op.cy = cy;
@@ -342,7 +410,7 @@ void SoftCanvas::draw_sprite(std::string_view name, const Rect& rect, const Spri
 const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_size, int language,
                                               std::uint64_t keep_until) {
     font_size = clamped_font_size(font_size);
-    return text_.get(utf8, font_size, language, keep_until, [&](TextEntry& entry) {
+    const TextEntry& e = text_.get(utf8, font_size, language, keep_until, [&](TextEntry& entry) {
         Image im;
         if (fonts_ && fonts_->rasterize(utf8, font_size, language, im) && im.valid()) {
             entry.ink = ink_rows(im.rgba.data(), im.width, im.height, static_cast<std::size_t>(im.width) * 4u, 3);
@@ -353,6 +421,8 @@ const SoftCanvas::TextEntry& SoftCanvas::text(std::string_view utf8, int font_si
             for (std::size_t i = 0; i < entry.coverage.size(); ++i) entry.coverage[i] = im.rgba[i * 4u + 3u];
         }
     });
+    e.used = frame_number_;
+    return e;
 }
 
 float SoftCanvas::prepare_text(std::string_view utf8, int font_size, int language) {
@@ -373,11 +443,13 @@ float SoftCanvas::draw_text(std::string_view utf8, Vec2 position, const TextStyl
     const float x = aligned_text_x(position.x, w, style.align);
     int ox = static_cast<int>(std::lround(x));
     int oy = static_cast<int>(std::lround(position.y));
-    IRect box = place({ox, oy, ox + e.width, oy + e.height});
-    if (box.empty()) return w;
+    const IRect box = place({ox, oy, ox + e.width, oy + e.height});
+    const IRect own = world_own({ox, oy, ox + e.width, oy + e.height});
+    if (box.empty() && own.empty()) return w;
     Op op{};
     op.kind = OpKind::Text;
     op.box = box;
+    op.own = own;
     op.coverage = e.coverage.data();
     op.turn_x0 = e.width;  // the picture's row length
     op.r = style.color.r;
@@ -468,10 +540,12 @@ void SoftCanvas::cull_covered() {
     above_.resize(kept);
 }
 
-void SoftCanvas::mark(const IRect& box) {
+void SoftCanvas::mark(const IRect& box) { mark_into(tiles_, box); }
+
+void SoftCanvas::mark_into(std::vector<std::uint8_t>& tiles, const IRect& box) const {
     const int cols = frame_.width / kTile;
     for (int ty = box.y0 / kTile; ty * kTile < box.y1; ++ty) {
-        std::uint8_t* row = tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols);
+        std::uint8_t* row = tiles.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols);
         for (int tx = box.x0 / kTile; tx * kTile < box.x1; ++tx) row[tx] = 1;
     }
 }
@@ -590,15 +664,19 @@ void SoftCanvas::mark_came() {
     for (std::size_t t = 0; t < tiles_.size(); ++t) over_[t] = first_came_[t] != none && !tiles_[t] ? 1 : 0;
 }
 
-void SoftCanvas::mark_moving(IRect box, int dx, int dy) {
+void SoftCanvas::mark_moving(IRect box, int dx, int dy, std::vector<std::uint8_t>* also) {
     // Tiles under an unchanged opaque panel keep their pixels whatever moves below.
     box = overlap({box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}, {0, 0, frame_.width, frame_.height});
     if (box.empty()) return;
     const int cols = frame_.width / kTile;
     for (int ty = box.y0 / kTile; ty * kTile < box.y1; ++ty) {
         const std::size_t row = static_cast<std::size_t>(ty) * static_cast<std::size_t>(cols);
-        for (int tx = box.x0 / kTile; tx * kTile < box.x1; ++tx)
-            if (!floor_[row + static_cast<std::size_t>(tx)]) tiles_[row + static_cast<std::size_t>(tx)] = 1;
+        for (int tx = box.x0 / kTile; tx * kTile < box.x1; ++tx) {
+            const std::size_t t = row + static_cast<std::size_t>(tx);
+            if (floor_[t]) continue;
+            tiles_[t] = 1;
+            if (also) (*also)[t] = 1;
+        }
     }
 }
 
@@ -616,6 +694,7 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     const std::size_t count = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
     tiles_.assign(count, 0);
     floor_.assign(count, 0);
+    whole_tiles_.assign(count, 0);
     redrawn_.clear();
     changed_.clear();
     const std::vector<Op>& before = last_ops_;
@@ -624,6 +703,7 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     std::size_t last_movable = 0;  // one past the last world operation that moves
     for (std::size_t n = 0; n < now.size(); ++n)
         if (now[n].movable) last_movable = n + 1;
+    first_ui_ = last_movable;
     pairs_.clear();
     std::size_t i = 0, j = 0;
     auto went = [&](std::size_t n) { pairs_.push_back({n, SIZE_MAX}); };
@@ -675,7 +755,9 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
         // move with it, so it marks nothing of its own.
         if (same && now[n].kind == OpKind::Fill && now[n].box == frame) continue;
         if (n != SIZE_MAX) {
-            mark_moving(shown_[n], 0, 0);
+            // A clipped world operation below a moving one is not in the
+            // world's picture: its tiles are drawn whole.
+            mark_moving(shown_[n], 0, 0, n < last_movable && !now[n].movable ? &whole_tiles_ : nullptr);
             if (!same) mark(shown_[n]);
         }
         if (b != SIZE_MAX) {
@@ -688,10 +770,24 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
     if (dx < 0) mark_moving({frame_.width + dx, 0, frame_.width, frame_.height}, 0, 0);
     if (dy > 0) mark_moving({0, 0, frame_.width, dy}, 0, 0);
     if (dy < 0) mark_moving({0, frame_.height + dy, frame_.width, frame_.height}, 0, 0);
+    // Where the world's picture, moved by the whole shake, leaves no pixels:
+    // drawn whole.
+    const int sx = shake_.x, sy = shake_.y;
+    if (sx > 0) mark_into(whole_tiles_, {0, 0, std::min(sx, frame_.width), frame_.height});
+    if (sx < 0) mark_into(whole_tiles_, {std::max(frame_.width + sx, 0), 0, frame_.width, frame_.height});
+    if (sy > 0) mark_into(whole_tiles_, {0, 0, frame_.width, std::min(sy, frame_.height)});
+    if (sy < 0) mark_into(whole_tiles_, {0, std::max(frame_.height + sy, 0), frame_.width, frame_.height});
     sent_.resize(count);
-    for (std::size_t t = 0; t < count; ++t) sent_[t] = tiles_[t] || !floor_[t] ? 1 : 0;
-    build_rects(tiles_, redrawn_, false);
+    composed_.resize(count);
+    for (std::size_t t = 0; t < count; ++t) {
+        sent_[t] = tiles_[t] || !floor_[t] ? 1 : 0;
+        whole_tiles_[t] = tiles_[t] && whole_tiles_[t] ? 1 : 0;
+        composed_[t] = tiles_[t] && !whole_tiles_[t] ? 1 : 0;
+    }
+    build_rects(whole_tiles_, redrawn_, false);
     drawn_whole_ = redrawn_.size();
+    build_rects(composed_, composed_rects_, false);
+    redrawn_.insert(redrawn_.end(), composed_rects_.begin(), composed_rects_.end());
     build_rects(sent_, changed_, true);
 }
 
@@ -728,6 +824,87 @@ void SoftCanvas::move_pixels(int dx, int dy) {
             c = end;
         }
     }
+}
+
+void SoftCanvas::update_world_picture() {
+    const int cols = frame_.width / kTile;
+    const int rows = frame_.height / kTile;
+    const std::size_t count = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    if (world_.width != frame_.width || world_.height != frame_.height) {
+        world_ = Image(frame_.width, frame_.height);
+        world_whole_ = true;
+    }
+    world_tiles_.assign(count, world_whole_ ? 1 : 0);
+    if (!world_whole_) {
+        // Paired in order as mark_changes pairs the frame's: where one went
+        // or came, the picture is drawn again.
+        const std::vector<Op>& before = world_ops_;
+        const std::vector<Op>& now = world_now_;
+        std::size_t i = 0, j = 0;
+        while (i < before.size() && j < now.size()) {
+            if (same_op(before[i], now[j])) {
+                ++i;
+                ++j;
+                continue;
+            }
+            bool paired = false;
+            for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
+                if (i + k < before.size() && same_op(before[i + k], now[j])) {
+                    for (std::size_t n = i; n < i + k; ++n) mark_into(world_tiles_, before[n].box);
+                    i += k;
+                    paired = true;
+                } else if (j + k < now.size() && same_op(before[i], now[j + k])) {
+                    for (std::size_t n = j; n < j + k; ++n) mark_into(world_tiles_, now[n].box);
+                    j += k;
+                    paired = true;
+                }
+            }
+            if (!paired) {
+                mark_into(world_tiles_, before[i++].box);
+                mark_into(world_tiles_, now[j++].box);
+            }
+        }
+        for (; i < before.size(); ++i) mark_into(world_tiles_, before[i].box);
+        for (; j < now.size(); ++j) mark_into(world_tiles_, now[j].box);
+    }
+    world_whole_ = false;
+    build_rects(world_tiles_, world_rects_, false);
+    if (!world_rects_.empty()) {
+        // As cull_covered does for the frame: the part of each under later
+        // opaque world operations (the field's ground over its backdrop) is
+        // left out.
+        world_shown_.resize(world_now_.size());
+        covers_.clear();
+        for (std::size_t i = world_now_.size(); i-- > 0;) {
+            world_shown_[i] = uncovered(world_now_[i].box, covers_);
+            const IRect& c = world_now_[i].cover;
+            if (world_shown_[i].empty() || covers_.size() >= kMaxCovers || c.empty()) continue;
+            if (long(c.x1 - c.x0) * long(c.y1 - c.y0) >= kMinCoverArea) covers_.push_back(c);
+        }
+        std::swap(frame_, world_);  // the raster functions draw into frame_
+        for (const IRect& area : world_rects_) {
+            clear_area(area);
+            for (std::size_t i = 0; i < world_now_.size(); ++i) {
+                const Op& op = world_now_[i];
+                const IRect part = overlap(world_shown_[i], area);
+                if (part.empty()) continue;
+                draw_op(op, part);
+                last_pixels_ +=
+                    static_cast<std::size_t>(part.x1 - part.x0) * static_cast<std::size_t>(part.y1 - part.y0);
+            }
+        }
+        std::swap(frame_, world_);
+    }
+    std::swap(world_ops_, world_now_);
+}
+
+bool SoftCanvas::copy_world(const IRect& area) {
+    const IRect from{area.x0 - shake_.x, area.y0 - shake_.y, area.x1 - shake_.x, area.y1 - shake_.y};
+    if (from.x0 < 0 || from.y0 < 0 || from.x1 > world_.width || from.y1 > world_.height) return false;
+    const std::size_t bytes = static_cast<std::size_t>(area.x1 - area.x0) * 4u;
+    for (int y = area.y0; y < area.y1; ++y)
+        std::memcpy(pixel_at(frame_, area.x0, y), pixel_at(world_, from.x0, y - shake_.y), bytes);
+    return true;
 }
 
 void SoftCanvas::build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out,

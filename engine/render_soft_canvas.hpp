@@ -60,7 +60,13 @@ public:
     // The parts it drew again (disjoint, inside changed()).
     const std::vector<IRect>& redrawn() const { return redrawn_; }
     // The next draw_world draws the whole frame.
-    void invalidate() { whole_ = true; }
+    // A new scene: a little later, the pictures and texts it has not used
+    // since go (the last scene's), and malloc gets back what they held.
+    void scene_loaded();
+    void invalidate() {
+        whole_ = true;
+        world_whole_ = true;
+    }
     std::size_t art_count() const { return art_.size(); }
     std::size_t operation_count() const { return ops_.size(); }
     // Texts rasterised so far (only ever grows).
@@ -73,7 +79,7 @@ public:
     void prepare_art(std::string_view name) { (void)art(name); }
     float prepare_text(std::string_view utf8, int font_size, int language);
     TextInk prepare_ink(std::string_view utf8, int font_size, int language);
-    std::size_t made() const { return art_.size() + text_.made(); }
+    std::size_t made() const { return arts_made_ + text_.made(); }  // only ever grows
     std::size_t measured() const;
     // Pixels the last draw_world drew, counted once for each operation drawn over them.
     std::size_t last_frame_pixels() const { return last_pixels_; }
@@ -96,6 +102,7 @@ private:
         int width = 0, height = 0;
         TextInk ink;
         std::uint64_t last_frame = 0;
+        mutable std::uint64_t used = 0;  // the last frame that drew, measured or prepared it
         bool drawable() const { return !coverage.empty(); }
     };
     // One row of art: the columns [lo, hi) that are not wholly clear (lo ==
@@ -111,7 +118,8 @@ private:
         Image image;
         bool opaque = false;  // every pixel's alpha is 255
         std::vector<ArtRow> rows;
-        IRect solid;  // texels all opaque (a panel's inside within its soft or rounded edge); may be empty
+        IRect solid;             // texels all opaque (a panel's inside within its soft or rounded edge); may be empty
+        std::uint64_t used = 0;  // the last frame that drew or prepared it
     };
     enum class OpKind : std::uint32_t { Fill, Sprite, TurnedSprite, Text };
     // One recorded drawing call. Compared bytewise between frames (every byte
@@ -137,10 +145,11 @@ private:
         float cx, cy, turn_c, turn_s;      // a turned sprite's centre and turn
         IRect box;                         // the frame pixels it may touch, inside its clip
         IRect cover;                       // the part of box it paints over whatever lies below (may be empty)
+        IRect own;                         // a movable one's pixels in the world's picture (at rest, in the frame)
         std::int32_t sx, sy;               // frame pixel = own pixel + (sx, sy): the shake
         std::uint64_t hash;                // of the first part
     };
-    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 168, "no padding between Op's members");
+    static_assert(std::is_trivially_copyable_v<Op> && sizeof(Op) == 184, "no padding between Op's members");
     static bool same_picture(const Op& a, const Op& b);  // the first parts are equal
     static bool same_op(const Op& a, const Op& b);       // and at the same place
 
@@ -149,18 +158,26 @@ private:
     IRect clip_of(const Rect& r) const;     // r's pixels inside the current clip
     IRect own_pixels(const Rect& r) const;  // r's pixels, unclipped, in the drawable's own placement
     IRect place(IRect own) const;           // own pixels moved by the shake, inside the frame and clip
+    IRect world_own(IRect own) const;       // a movable one's own pixels inside the world's picture, else empty
     IRect solid_pixels(const Op& op, const IRect& texels) const;  // pixels that sample only those texels
     void evict_text();
+    void forget_evicted_texts();  // world_ops_ of the pictures in evicted_
+    void drop_unused_since(std::uint64_t frame);
     void record(Op& op);
     void cull_covered();
     void mark_changes();
     void mark_came();
     void mark(const IRect& box);
-    void mark_moving(IRect box, int dx, int dy);
+    void mark_into(std::vector<std::uint8_t>& tiles, const IRect& box) const;
+    void mark_moving(IRect box, int dx, int dy, std::vector<std::uint8_t>* also = nullptr);
     void mark_moved_changes(int dx, int dy);
     // whole_when_most: most of the frame marked gives one rectangle (fewer to send; never for drawing).
     void build_rects(const std::vector<std::uint8_t>& tiles, std::vector<IRect>& out, bool whole_when_most) const;
     void move_pixels(int dx, int dy);
+    void update_world_picture();
+    // The world's picture under the shake into the frame; false (nothing
+    // copied) where it has no pixels for the area.
+    bool copy_world(const IRect& area);
     void draw_uncovered(std::size_t i, const IRect& part);  // ops_[i] within part, but for what later ones paint over
     void draw_op(const Op& op, const IRect& area);
     void draw_sprite_op(const Op& op, const IRect& area);
@@ -184,6 +201,24 @@ private:
     std::vector<std::uint8_t> tiles_;  // tiles drawn again this frame
     std::vector<std::uint8_t> floor_;  // while shaking: tiles under an unchanged opaque interface panel
     std::vector<std::uint8_t> sent_;   // while shaking: tiles the frame changes (moved or drawn)
+    // While shaking: tiles drawn whole (where the world's picture has no
+    // pixels for them, or a clipped world operation shows); the rest of
+    // tiles_ take the world's picture and the interface over it.
+    std::vector<std::uint8_t> whole_tiles_, composed_;
+    std::vector<IRect> composed_rects_;
+    // The world's layers at the camera's rest (the movable operations alone,
+    // in their own pixels): a shaking frame takes its pixels moved, so that
+    // only the interface over the world is drawn again, not the world under
+    // it. Brought up to date on shaking frames only: world_ops_ is what it
+    // shows, world_now_ the frame's movable operations.
+    Image world_;
+    std::vector<Op> world_ops_, world_now_;
+    std::vector<IRect> world_shown_;  // per world_now_: the part not under later opaque world ones
+    std::vector<std::uint8_t> world_tiles_;
+    std::vector<IRect> world_rects_;
+    std::vector<const std::uint8_t*> evicted_;  // text pictures dropped, while evicting
+    bool world_whole_ = true;                   // the world's picture is drawn whole next time
+    std::size_t first_ui_ = 0;                  // while shaking: ops_ from here are drawn over the world's picture
     std::vector<IRect> redrawn_, changed_;
     // redrawn_'s first drawn_whole_ rectangles are drawn whole; the rest hold
     // the last frame's pixels under the operations that came (came_, per
@@ -200,6 +235,11 @@ private:
     std::unordered_map<std::string, Art, StringHash, std::equal_to<>> art_;
     TextCache<TextEntry> text_{kMaxTextEntries};
     std::uint64_t frame_number_ = 0;
+    std::size_t arts_made_ = 0;
+    // A scene was loaded after frame scene_frame_: at frame drop_at_ (0:
+    // none due) what no frame used since goes.
+    std::uint64_t scene_frame_ = 0, drop_at_ = 0;
+    static constexpr std::uint64_t kSceneSettleFrames = 90;
     std::size_t last_pixels_ = 0;
 };
 

@@ -37,6 +37,8 @@ bool SoftwareRenderer::capture_frame(Image& out) {
 
 PrepareContext* SoftwareRenderer::prepare_context() { return ok() && frames_ > 0 ? &impl_->prepare : nullptr; }
 
+void SoftwareRenderer::scene_loaded() { impl_->canvas.scene_loaded(); }
+
 std::size_t SoftwareRenderer::art_texture_count() const { return impl_->canvas.art_count(); }
 
 std::size_t SoftwareRenderer::texts_made() const { return impl_->canvas.texts_made(); }
@@ -49,5 +51,7 @@ std::size_t SoftwareRenderer::changed_pixels() const {
         n += static_cast<std::size_t>(r.x1 - r.x0) * static_cast<std::size_t>(r.y1 - r.y0);
     return n;
 }
+
+std::size_t SoftwareRenderer::drawn_pixels() const { return impl_->canvas.last_frame_pixels(); }
 
 }  // namespace eng

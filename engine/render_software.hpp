@@ -26,6 +26,7 @@ public:
     void render(World& world) override;
     bool capture_frame(Image& out) override;
     PrepareContext* prepare_context() override;
+    void scene_loaded() override;
     long long frames_drawn() const { return frames_; }
     // Cached generated-art textures (for tests of the atlas cache).
     std::size_t art_texture_count() const;
@@ -36,6 +37,9 @@ public:
     // Pixels the last frame drew again (only what changed is drawn; the first
     // frame draws them all).
     std::size_t changed_pixels() const;
+    // Pixels the last frame's drawing calls covered, once for each call drawn
+    // over them (what a frame costs, where changed_pixels is where it went).
+    std::size_t drawn_pixels() const;
 
 private:
     struct Impl;

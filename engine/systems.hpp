@@ -23,6 +23,9 @@ public:
     // Where drawables not shown yet make their art and texts ahead (the
     // warm-up); nullptr when this renderer keeps none, or has drawn nothing yet.
     virtual PrepareContext* prepare_context() { return nullptr; }
+    // A new scene was built: what the renderer kept for the last one (its
+    // pictures and texts) may go once the new one has drawn a while.
+    virtual void scene_loaded() {}
 };
 
 }  // namespace eng

@@ -3,12 +3,15 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/font_library.hpp"
 #include "engine/log.hpp"
+#include "engine/render_rows.hpp"
 #include "engine/render_sdl_canvas.hpp"
 #include "engine/render_soft_canvas.hpp"
 #include "engine/screenshot.hpp"
@@ -67,6 +70,9 @@ public:
     void render(World& world) override;
     bool capture_frame(Image& out) override;
     PrepareContext* prepare_context() override { return state_->frames > 0 ? state_->prepare.get() : nullptr; }
+    void scene_loaded() override {
+        if (state_->soft) state_->soft->scene_loaded();
+    }
 
 private:
     std::shared_ptr<WindowFrontend::State> state_;
@@ -81,6 +87,31 @@ namespace {
 
 // Rows of a scaled rectangle made before they go into the surface.
 constexpr int kScaledBandRows = 16;
+
+// The frame's RGBA rows into the surface's format: our own loop for the
+// 32-bit formats that keep the bytes or swap red and blue, SDL's general
+// conversion for any other (said once in the log).
+void convert_rows(const std::uint8_t* src, int src_pitch, SDL_Surface* surf, std::uint8_t* dst, int w, int h) {
+    const Uint32 format = surf->format->format;
+    std::optional<detail::RowOrder> order;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888) order = detail::RowOrder::Same;
+        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)
+            order = detail::RowOrder::SwapRedBlue;
+    }
+    if (order) {
+        detail::copy_rows(src, static_cast<std::size_t>(src_pitch), dst, static_cast<std::size_t>(surf->pitch), w, h,
+                          *order);
+        return;
+    }
+    static Uint32 told = SDL_PIXELFORMAT_UNKNOWN;
+    if (told != format) {
+        told = format;
+        log_info(std::string("window: the surface's pixel format ") + SDL_GetPixelFormatName(format) +
+                 " is converted by SDL, more slowly");
+    }
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, src, src_pitch, format, dst, surf->pitch);
+}
 
 // Copies the virtual screen's pixels `area` into the window's surface at the
 // letterbox, scaled bilinearly unless the box is the screen's own size, and
@@ -103,8 +134,7 @@ void copy_to_surface(WindowFrontend::State& s, SDL_Surface* surf, const Letterbo
                                     4u;
         auto* dst = static_cast<std::uint8_t*>(surf->pixels) + static_cast<std::size_t>(clipped.y) * surf->pitch +
                     static_cast<std::size_t>(clipped.x) * surf->format->BytesPerPixel;
-        SDL_ConvertPixels(clipped.w, clipped.h, SDL_PIXELFORMAT_RGBA32, src, fw * 4, surf->format->format, dst,
-                          surf->pitch);
+        convert_rows(src, fw * 4, surf, dst, clipped.w, clipped.h);
         s.sent.push_back(clipped);
         return;
     }
@@ -158,8 +188,7 @@ void copy_to_surface(WindowFrontend::State& s, SDL_Surface* surf, const Letterbo
         }
         auto* dst = static_cast<std::uint8_t*>(surf->pixels) + static_cast<std::size_t>(y0 + band) * surf->pitch +
                     static_cast<std::size_t>(x0) * surf->format->BytesPerPixel;
-        SDL_ConvertPixels(w, rows_in_band, SDL_PIXELFORMAT_RGBA32, s.scaled.data(), w * 4, surf->format->format, dst,
-                          surf->pitch);
+        convert_rows(s.scaled.data(), w * 4, surf, dst, w, rows_in_band);
     }
     out = {x0, y0, w, h};
     s.sent.push_back(out);

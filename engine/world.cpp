@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/heap_trim.hpp"
 #include "engine/log.hpp"
 
 namespace eng {
@@ -332,6 +333,7 @@ void World::free_subtree(Node* node) {
         if (raw->world_index_ < behaviours_.size() && behaviours_[raw->world_index_] == raw) {
             set_live_bit(raw, false);
             behaviours_[raw->world_index_] = nullptr;
+            first_null_ = std::min(first_null_, raw->world_index_);
             ++nulls_;
         }
         if (raw->start_queued_)
@@ -344,16 +346,26 @@ void World::free_subtree(Node* node) {
 }
 
 void World::compact() {
-    // Every pass skips nulls; squeezing them out moves every behaviour, so it
-    // waits until they are an eighth of the list.
-    if (needs_compaction_ && nulls_ * 8 > behaviours_.size()) {
+    // Every pass skips nulls; squeezing them out moves every behaviour after
+    // the first one, so it waits until they are an eighth of that tail: a
+    // squeeze costs what was destroyed since the last, not what exists.
+    const std::size_t size = behaviours_.size();
+    if (needs_compaction_ && first_null_ < size && nulls_ * 8 > size - first_null_) {
         needs_compaction_ = false;
         nulls_ = 0;
-        std::erase(behaviours_, nullptr);
-        live_bits_.assign((behaviours_.size() + 63) / 64, 0);
-        update_order_.skips.clear();
-        late_order_.skips.clear();
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        const std::size_t from = first_null_;
+        first_null_ = SIZE_MAX;
+        std::size_t kept = from;
+        for (std::size_t i = from; i < size; ++i) {
+            if (behaviours_[i] != nullptr) behaviours_[kept++] = behaviours_[i];
+        }
+        behaviours_.resize(kept);
+        const std::size_t words = (kept + 63) / 64;
+        for (std::vector<std::uint64_t>* bits : {&live_bits_, &update_order_.skips, &late_order_.skips}) {
+            for (std::size_t i = from; i < std::min(size, bits->size() * 64); ++i) set_bit(*bits, i, false);
+            if (bits->size() > words) bits->resize(words);
+        }
+        for (std::size_t i = from; i < kept; ++i) {
             Behaviour* b = behaviours_[i];
             b->world_index_ = i;
             if (b->live_) set_live_bit(b, true);
@@ -445,6 +457,8 @@ void World::perform_scene_load(const std::string& name) {
     run_pending_starts();
     loading_ = false;
     phase_ = saved;
+    if (renderer_) renderer_->scene_loaded();
+    return_freed_heap();  // what the last scene's objects held
 }
 
 int World::add_scene_loaded_listener(SceneListener listener) {

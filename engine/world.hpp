@@ -214,6 +214,7 @@ private:
     void set_live_bit(const Behaviour* b, bool live);
     // Freed behaviours leave nulls; they are squeezed out once there are many.
     std::size_t nulls_ = 0;
+    std::size_t first_null_ = SIZE_MAX;  // the lowest position nulled since the last squeeze
     template <class Step>
     void run_pass(Step step, PassOrder& pass, bool Behaviour::*skips);
     std::vector<Behaviour*> start_queue_;

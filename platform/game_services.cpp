@@ -102,21 +102,45 @@ void LocalGameServices::open_saved_game(const std::string& name, SlotDone done) 
     });
 }
 
+namespace {
+// The slot's bytes, then its modification time beside them.
+bool write_slot(const std::filesystem::path& file, const std::string& bytes, int64_t now, int64_t& modified,
+                std::string& error) {
+    if (bytes.size() > LocalGameServices::kMaxSlotBytes) {
+        error = "data too large";
+        return false;
+    }
+    if (!write_file_atomic(file, bytes, error)) return false;
+    Json meta = {{"modified", now}};
+    if (!write_file_atomic(file.string() + ".json", json_dump(meta), error)) return false;
+    modified = now;
+    return true;
+}
+}  // namespace
+
 void LocalGameServices::write_saved_game(const SavedGameSlot& slot, std::string bytes, SlotDone done) {
     queue_.push_back([this, slot, bytes = std::move(bytes), done = std::move(done)]() mutable {
         SavedGameSlot out = slot;
         if (!signed_in_) return done(out, "not signed in");
         if (!slot.open || !valid_slot_name(slot.name)) return done(out, "the slot is not open");
-        if (bytes.size() > kMaxSlotBytes) return done(out, "data too large");
         std::string error;
-        if (!write_file_atomic(slot_file(slot.name), bytes, error)) return done(out, error);
-        int64_t t = now();
-        Json meta = {{"modified", t}};
-        if (!write_file_atomic(slot_file(slot.name).string() + ".json", json_dump(meta), error))
-            return done(out, error);
-        out.modified_unix = t;
+        if (!write_slot(slot_file(slot.name), bytes, now(), out.modified_unix, error)) return done(out, error);
         done(out, {});
     });
+}
+
+GameServices::SlotWriter LocalGameServices::saved_game_writer(const SavedGameSlot& slot) {
+    if (!signed_in_ || !slot.open || !valid_slot_name(slot.name)) return {};
+    // Only copies: the writer thread touches nothing of this object.
+    return [file = slot_file(slot.name), clock = options_.now_unix](const std::string& bytes, int64_t& modified,
+                                                                    std::string& error) {
+        const int64_t t =
+            clock
+                ? clock()
+                : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+        return write_slot(file, bytes, t, modified, error);
+    };
 }
 
 void LocalGameServices::read_saved_game(const SavedGameSlot& slot, ReadDone done) {

@@ -48,6 +48,16 @@ public:
     virtual void open_saved_game(const std::string& name, SlotDone done) = 0;
     virtual void write_saved_game(const SavedGameSlot& slot, std::string bytes, SlotDone done) = 0;
     virtual void read_saved_game(const SavedGameSlot& slot, ReadDone done) = 0;
+    // What write_saved_game does to the slot, as a call that may run on
+    // another thread (a save writer's) and answers at once: true with the
+    // slot's new modification time, or false with `error`. Empty when this
+    // platform writes only through write_saved_game, or the slot cannot be
+    // written now (signed out, not open).
+    using SlotWriter = std::function<bool(const std::string& bytes, int64_t& modified_unix, std::string& error)>;
+    virtual SlotWriter saved_game_writer(const SavedGameSlot& slot) {
+        (void)slot;
+        return {};
+    }
 
     // Delivers the answers queued before this call; returns how many ran.
     virtual int poll() = 0;
@@ -84,6 +94,7 @@ public:
     void open_saved_game(const std::string& name, SlotDone done) override;
     void write_saved_game(const SavedGameSlot& slot, std::string bytes, SlotDone done) override;
     void read_saved_game(const SavedGameSlot& slot, ReadDone done) override;
+    SlotWriter saved_game_writer(const SavedGameSlot& slot) override;
     int poll() override;
 
     // Best score of a board and whether an achievement is unlocked (as stored).

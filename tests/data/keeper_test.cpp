@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
@@ -209,14 +213,20 @@ struct Cloud : Keeper {
         filled += h.loadend_error.fill([this] { ++load_errors; });
         filled += h.debug.fill([](const std::string&) {});
     }
+    // The keeper whose saves' answers a frame takes (as the game's does each frame).
+    DataManager* playing = nullptr;
     void frames(int n = 3) {
-        for (int i = 0; i < n; ++i) services->poll();
+        for (int i = 0; i < n; ++i) {
+            services->poll();
+            if (playing) playing->collect_save_results();
+        }
     }
     // A started keeper, signed in, with the cloud slot open.
     std::unique_ptr<DataManager> keeper_with_open_slot() {
         auto k = keeper();
         k->set_cloud(gpc.get());
         k->start();
+        playing = k.get();
         gpc->Init();
         frames(1);
         gpc->OpenSavedGame_Auto();
@@ -229,6 +239,7 @@ TEST_F(Cloud, SaveThenAnotherProfileLoadsTheSameRecord) {
     auto k = keeper();
     k->set_cloud(gpc.get());
     k->start();
+    playing = k.get();
     k->gameData.playerLevel = 10;
     k->gameData.gem = 777;
 
@@ -304,6 +315,69 @@ TEST_F(Cloud, SilentCopyFailureCallsNothingAndShownOneReportsError) {
     frames(1);
     EXPECT_EQ(save_errors, 1);
     EXPECT_EQ(saved, 0);
+}
+
+// The stand-in, noting the thread that writes the slot.
+struct ThreadNotingServices : plat::LocalGameServices {
+    using LocalGameServices::LocalGameServices;
+    std::mutex lock;
+    std::vector<std::thread::id> writers;
+    SlotWriter saved_game_writer(const plat::SavedGameSlot& slot) override {
+        SlotWriter write = LocalGameServices::saved_game_writer(slot);
+        if (!write) return write;
+        return [this, write](const std::string& bytes, int64_t& modified, std::string& error) {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                writers.push_back(std::this_thread::get_id());
+            }
+            return write(bytes, modified, error);
+        };
+    }
+};
+
+// A draw result's cloud copy costs its frame nothing of the copy: the
+// save's text is made and the slot written on the store's writer, and the
+// copy holds the save's own text; the answer comes on a later frame.
+TEST_F(Cloud, ACopyIsMadeAndWrittenOnTheStoresWriterNotTheFrame) {
+    plat::LocalGameServices::Options o;
+    o.profile_dir = dir;
+    o.shared_dir = shared;
+    o.now_unix = [] { return int64_t{1709622489}; };
+    ThreadNotingServices noting(o);
+    GPC_SaveLoad cloud(noting, "My_Saved_Game");
+    int shown = 0;
+    const eng::HookHandle end = cloud.hooks().saveend.fill([&] { ++shown; });
+    const eng::HookHandle quiet = cloud.hooks().debug.fill([](const std::string&) {});
+    auto k = keeper();
+    k->set_cloud(&cloud);
+    k->start();
+    prefs->start_writer();
+    cloud.Init();
+    noting.poll();
+    cloud.OpenSavedGame_Auto();
+    noting.poll();
+    ASSERT_TRUE(cloud.Check_Bool_Opend());
+    k->gameData.playerLevel = 55;
+    k->gameData.gem = 4321;
+
+    k->SaveData_Cloud(1);
+    noting.poll();
+    EXPECT_EQ(shown, 0) << "answered inside the call that asked";
+    ASSERT_TRUE(k->finish_saves());
+    noting.poll();
+    EXPECT_EQ(shown, 1);
+    {
+        std::lock_guard<std::mutex> hold(noting.lock);
+        ASSERT_EQ(noting.writers.size(), 1u) << "the slot was not written through the store's writer";
+        EXPECT_NE(noting.writers[0], std::this_thread::get_id()) << "the frame's thread wrote the slot";
+    }
+    std::string slot_text;
+    {
+        std::ifstream in(shared / "My_Saved_Game.slot", std::ios::binary);
+        slot_text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(slot_text, k->store().GetStringData("gameData", k->gameData));
+    EXPECT_EQ(cloud.Get_String_Saved_Time().empty(), false);
 }
 
 TEST_F(Cloud, DrawCopyOnlyAboveLevelNine) {

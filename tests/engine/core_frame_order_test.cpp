@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/systems.hpp"
@@ -138,4 +140,72 @@ TEST(CoreFrameOrder, APassSkipsOnlyTheEmptyDefaultUpdates) {
     for (int i = 0; i < 2; ++i) world.step(1.0f / 60.0f);
     EXPECT_EQ(spawner->made->updates, 2);
     EXPECT_EQ(upd->updates, 9);
+}
+
+namespace {
+// Notes its position in the frame's update and late passes.
+struct InOrder : eng::Behaviour {
+    std::vector<int>& updates;
+    std::vector<int>& lates;
+    int id;
+    bool late_too;
+    InOrder(std::vector<int>& u, std::vector<int>& l, int i, bool late) : updates(u), lates(l), id(i), late_too(late) {}
+    void update() override { updates.push_back(id); }
+    void late_update() override {
+        if (late_too) lates.push_back(id);
+    }
+};
+struct SkipsUpdate : eng::Behaviour {
+    std::vector<int>& lates;
+    int id;
+    SkipsUpdate(std::vector<int>& l, int i) : lates(l), id(i) {}
+    void late_update() override { lates.push_back(id); }
+};
+}  // namespace
+
+// Destroyed objects leave gaps that are squeezed out now and then, from the
+// lowest gap on: through squeezes of the tail, of the middle and of both,
+// every pass still meets the survivors once each, in the order they came.
+TEST(CoreFrameOrder, SqueezingOutDestroyedObjectsKeepsEveryPassInAttachOrder) {
+    eng::World world;
+    std::vector<int> updates, lates;
+    std::vector<std::pair<int, eng::Node*>> alive;
+    int next = 0;
+    auto make = [&](int count) {
+        for (int k = 0; k < count; ++k, ++next) {
+            eng::Node* n = world.create("n" + std::to_string(next));
+            if (next % 3 == 2) n->add<SkipsUpdate>(lates, next);
+            else n->add<InOrder>(updates, lates, next, next % 2 == 0);
+            alive.emplace_back(next, n);
+        }
+    };
+    auto destroy = [&](std::size_t from, std::size_t count) {
+        for (std::size_t k = 0; k < count && from < alive.size(); ++k) {
+            alive[from].second->destroy();
+            alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(from));
+        }
+    };
+    make(400);
+    // (where the destroyed ones start, how many, how many made after)
+    const std::tuple<std::size_t, std::size_t, int> rounds[] = {
+        {390, 10, 5},  // the tail alone
+        {3, 40, 0},    // the middle: waits for more gaps, then squeezes most of the list
+        {200, 1, 30}, {100, 60, 10}, {0, 5, 0}, {350, 80, 20}, {10, 1, 1},
+    };
+    for (const auto& [from, count, made] : rounds) {
+        destroy(from, count);
+        make(made);
+        for (int frame = 0; frame < 3; ++frame) {
+            updates.clear();
+            lates.clear();
+            world.step(1.0f / 60.0f);
+            std::vector<int> want_updates, want_lates;
+            for (const auto& [id, node] : alive) {
+                if (id % 3 != 2) want_updates.push_back(id);
+                if (id % 3 == 2 || id % 2 == 0) want_lates.push_back(id);
+            }
+            ASSERT_EQ(updates, want_updates) << "round from " << from << ", frame " << frame;
+            ASSERT_EQ(lates, want_lates) << "round from " << from << ", frame " << frame;
+        }
+    }
 }

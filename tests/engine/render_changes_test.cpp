@@ -327,6 +327,32 @@ public:
     }
 };
 
+// A number over the field, drawn in the world's layers (a hit's damage).
+class WorldNumber : public eng::Behaviour, public eng::Drawable {
+public:
+    std::string text = "-12";
+    void set_text(std::string t) { text = std::move(t); }
+    eng::DrawKey draw_key() const override { return {eng::DrawKey::kWorldLayer, 5.0f}; }
+    void draw(eng::RenderContext& c) override {
+        eng::TextStyle t;
+        t.font_size = 34;
+        t.color = {255, 90, 60, 255};
+        c.draw_text(text, {290.0f, 690.0f}, t);
+    }
+};
+
+class Clip : public eng::Behaviour, public eng::ClipRegion {
+public:
+    explicit Clip(Rect r) : r_(r) {}
+    bool clip_rect(Rect& out) const override {
+        out = r_;
+        return true;
+    }
+
+private:
+    Rect r_;
+};
+
 struct ShakeFrames : RenderChanges {
     ShakeFrames() {
         scene.cover = false;
@@ -342,7 +368,24 @@ struct ShakeFrames : RenderChanges {
         edge->set_position({-355.0f, 0.0f});
         ui = world.create("ui")->add<ShakeInterface>();
         camera = world.find("cam")->get<eng::Camera>();
+        number = world.create("number");
+        number_text = number->add<WorldNumber>();
+        number->set_active(false);
+        // A world sprite inside a clip, below the world sprites made after it.
+        eng::Node* clipper = world.create("clipper");
+        clipper->add<Clip>(Rect{100, 900, 300, 200});
+        clipped = world.create("clipped", clipper);
+        clipped->add<eng::Sprite>("z2", eng::Vec2{200.0f, 200.0f});
+        clipped->set_position({-150.0f, -350.0f});
+        clipper->set_active(true);
+        clipped->set_active(false);
+        eng::Node* over = world.create("over the clipped one");
+        over->add<eng::Sprite>("g3", eng::Vec2{120.0f, 90.0f})->set_sorting_order(50);
+        over->set_position({-170.0f, -330.0f});
     }
+    eng::Node* number = nullptr;
+    WorldNumber* number_text = nullptr;
+    eng::Node* clipped = nullptr;
     eng::Node* edge = nullptr;
     ShakeInterface* ui = nullptr;
     eng::Camera* camera = nullptr;
@@ -436,6 +479,47 @@ TEST_F(ShakeFrames, AShakeFrameEqualsTheWholeFrameAtTheSameRoundedOffset) {
              ui->plate_label = "Claimed";
              camera->set_shake({3.0f, 7.0f});
          }},
+        {"a still frame after the shake, the world changing",
+         [&] {
+             zombie->set_position({60.0f, -90.0f});
+         }},
+        {"another still frame, the world changing under the button",
+         [&] {
+             zombie->set_position({0.0f, 20.0f});
+         }},
+        {"a shake after still frames that changed the world",
+         [&] {
+             camera->set_shake({-4.0f, -6.0f});
+         }},
+        {"a world number comes while it shakes",
+         [&] {
+             number->set_active(true);
+             camera->set_shake({2.0f, -3.0f});
+         }},
+        {"the world number changes while it shakes",
+         [&] {
+             number_text->set_text("-47");
+             camera->set_shake({-3.0f, 2.0f});
+         }},
+        {"a world sprite off the frame at this shake",
+         [&] {
+             edge->set_position({-405.0f, 0.0f});
+             camera->set_shake({-8.0f, 0.0f});
+         }},
+        {"and on it at the next",
+         [&] {
+             camera->set_shake({9.0f, 0.0f});
+         }},
+        {"a clipped world sprite while it shakes",
+         [&] {
+             clipped->set_active(true);
+             camera->set_shake({5.0f, 5.0f});
+         }},
+        {"it moves while it shakes",
+         [&] {
+             clipped->set_position({130.0f, -160.0f});
+             camera->set_shake({-5.0f, 4.0f});
+         }},
     };
     for (const auto& [name, change] : steps) {
         change();
@@ -462,6 +546,31 @@ TEST_F(ShakeFrames, AShakeDrawsOnlyTheUncoveredEdgesAndWhatLiesOverTheWorld) {
     kept.render(world);
     EXPECT_GT(kept.changed_pixels(), 0u);
     EXPECT_LT(kept.changed_pixels(), whole / 6) << "under the dimmer too, most of the field moved";
+}
+
+// Under a see-through button the field's layers are not drawn again while
+// it shakes: the kept picture of the world moves, and only the button and
+// its label are drawn over it.
+TEST_F(ShakeFrames, AShakeDrawsTheInterfaceOverTheWorldsPictureNotTheWorldBelowIt) {
+    for (int k = 0; k < 8; ++k) {  // the field's layers under the button
+        eng::Node* layer = world.create("layer " + std::to_string(k));
+        layer->add<eng::Sprite>("g3", eng::Vec2{260.0f, 150.0f})->set_alpha(0.5f);
+        layer->set_position({0.0f, -105.0f});
+    }
+    kept.render(world);
+    camera->set_shake({3.0f, -2.0f});
+    kept.render(world);  // the first shake draws the world's picture whole
+    camera->set_shake({-3.0f, 4.0f});
+    kept.render(world);
+    expect_same_as_whole("the second shake");
+    camera->set_shake({2.0f, 2.0f});
+    kept.render(world);
+    // The button (200 x 90) with its label and the gem, and the edges the
+    // shake uncovers; drawn again under them, the nine layers would give
+    // several times as many.
+    const std::size_t edges = 720u * 16u * 2u + 1280u * 16u * 2u;
+    EXPECT_LT(kept.drawn_pixels(), edges + 4u * 200u * 90u) << "the field's layers under the button were drawn again";
+    expect_same_as_whole("the third shake");
 }
 
 // A panel over the field whose middle is opaque but whose corners and edge

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/PrefKeys.hpp"
 #include "engine/audio_clip.hpp"
+#include "engine/render_software.hpp"
 #include "engine/world.hpp"
 #include "heap_count.hpp"
 #include "lobby/StartupScenes.hpp"
@@ -81,6 +83,31 @@ TEST(BattleStartMemory, TheLobbyIsGoneBeforeTheBattlesFirstFrameAndTheLoadHoldsN
     const std::size_t larger = std::max(lobby_live, battle_peak);
     EXPECT_LE(double(load_peak), 1.1 * double(larger))
         << "load " << load_peak << " bytes, lobby " << lobby_live << ", battle " << battle_peak;
+}
+
+// A battle started from the lobby drawn in software: once it has played a
+// while, the renderer holds what the battle draws and not the lobby's art
+// and texts (its menus' pictures, made ahead): no more than a renderer that
+// drew only the battle.
+TEST(BattleStartMemory, ABattleAfterTheLobbyKeepsOnlyTheBattlesPictures) {
+    lobby_walk::LobbyWalk lobby;
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    eng::World& w = lobby.world();
+    w.set_renderer(std::make_unique<eng::SoftwareRenderer>());
+    lobby.frames(400);  // its menus' pictures warm up
+    auto* prefs = w.services().get<plat::PrefStore>();
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_TRUE(prefs->set_int(pref_keys::kMode, 0) && prefs->set_int(pref_keys::kStage, 1));
+    w.load_scene(scenes::kToBattle);
+    for (int i = 0; i < 600 && w.scene_name() != scenes::kBattle; ++i) lobby.frames(1);
+    ASSERT_EQ(w.scene_name(), scenes::kBattle);
+    lobby.frames(300);
+    const std::size_t kept = heap_count::live();
+    // The same battle from here drawn by a renderer that has seen only it.
+    w.set_renderer(std::make_unique<eng::SoftwareRenderer>());
+    lobby.frames(300);
+    const std::size_t fresh = heap_count::live();
+    EXPECT_LE(double(kept), 1.02 * double(fresh)) << "kept " << kept << " bytes, fresh " << fresh;
 }
 
 }  // namespace
