@@ -61,6 +61,10 @@ def lang(i, name, s):
     add_fixed("lang", i, name, T(s))
 
 
+# What the header says beside an id whose text the code completes.
+NOTES = {"SAVE_FROM_NEWER_VERSION": "followed by the backup's name"}
+
+
 def info(i, name, s):
     add_fixed("info", i, name, T(s))
 
@@ -126,6 +130,11 @@ lang(4803, "TAB_BONUSES", "Bonuses|보너스|ボーナス|加成|加成|Bonus|Bo
 lang(4804, "TAB_JEWELS", "Jewels|보석 장신구|宝飾品|珠宝|珠寶|Joyaux|Joyas|Juwelen|Joias|Драгоценности")
 lang(4805, "TAB_BASES_1", "Bases 1-4|기지 1-4|拠点 1-4|基地 1-4|基地 1-4|Bases 1-4|Bases 1-4|Basen 1-4|Bases 1-4|Базы 1-4")
 lang(4806, "TAB_BASES_2", "Bases 5-8|기지 5-8|拠点 5-8|基地 5-8|基地 5-8|Bases 5-8|Bases 5-8|Basen 5-8|Bases 5-8|Базы 5-8")
+lang(4807, "TAB_MERCENARY_1", "Mercenary 1|용병 1|傭兵 1|佣兵 1|傭兵 1|Mercenaire 1|Mercenario 1|Söldner 1|Mercenário 1|Наёмник 1")
+lang(4808, "TAB_MERCENARY_2", "Mercenary 2|용병 2|傭兵 2|佣兵 2|傭兵 2|Mercenaire 2|Mercenario 2|Söldner 2|Mercenário 2|Наёмник 2")
+lang(4809, "TAB_TICKETS", "Tickets|티켓|チケット|门票|門票|Tickets|Tickets|Tickets|Tickets|Билеты")
+lang(4810, "TAB_STAT_RESET", "Stat reset|스탯 초기화|ステ初期化|属性重置|屬性重置|Stats à zéro|Reiniciar|Zurücksetzen|Redefinir|Сброс")
+lang(4811, "TAB_WAREHOUSE", "Warehouse|창고|倉庫|仓库|倉庫|Entrepôt|Almacén|Lager|Armazém|Склад")
 
 group("Level-up popup")
 # --- level-up popup features ------------------------------------------------
@@ -531,6 +540,7 @@ info(233, "STAT_DIVISION_DAMAGE", "Division Damage|분열 데미지|分裂ダメ
 group("Reliability notices")
 # --- reliability notices (4780..4789) -----------------------------------------
 lang(4780, "SAVE_FILE_WAS_EMPTY", "Your save file was empty (an interrupted start can leave it so). A new game has started.|저장 파일이 비어 있었습니다(시작이 중단되면 이렇게 될 수 있습니다). 새 게임을 시작했습니다.|セーブファイルが空でした（起動が中断されるとこうなることがあります）。新しいゲームを始めました。|存档文件是空的（启动被中断时可能如此）。已开始新游戏。|存檔檔案是空的（啟動被中斷時可能如此）。已開始新遊戲。|Votre fichier de sauvegarde était vide (un démarrage interrompu peut le laisser ainsi). Une nouvelle partie commence.|Tu archivo de partida estaba vacío (un inicio interrumpido puede dejarlo así). Empezó una partida nueva.|Deine Speicherdatei war leer (ein abgebrochener Start kann sie so hinterlassen). Ein neues Spiel beginnt.|Seu arquivo de jogo salvo estava vazio (um início interrompido pode deixá-lo assim). Um novo jogo começou.|Файл сохранения был пуст (так бывает после прерванного запуска). Начата новая игра.")
+lang(4781, "SAVE_FROM_NEWER_VERSION", "Your save comes from a newer version of the game. It is kept unchanged as the backup|저장 데이터가 더 새로운 버전의 게임에서 만들어졌습니다. 다음 백업으로 그대로 보관했습니다:|セーブデータは新しいバージョンのゲームのものです。次のバックアップとしてそのまま保管しました：|存档来自更新版本的游戏。已原样保存为备份：|存檔來自更新版本的遊戲。已原樣保存為備份：|Votre sauvegarde vient d'une version plus récente du jeu. Elle est gardée telle quelle dans la copie|Tu partida viene de una versión más reciente del juego. Se guarda sin cambios en la copia|Dein Spielstand stammt aus einer neueren Version des Spiels. Er bleibt unverändert in der Sicherung|Seu jogo salvo vem de uma versão mais nova do jogo. Ele fica guardado sem mudanças na cópia|Сохранение сделано в более новой версии игры. Оно сохранено без изменений в копии")
 
 group("Achievement quest names")
 # --- achievement quest names (quests 3..10) ---------------------------------
@@ -1738,7 +1748,8 @@ def header_text():
                 lines.append("")
                 lines.append("// %s" % grp)
                 last = grp
-            lines.append("inline constexpr int %s = %d;" % (name, i))
+            note = "  // " + NOTES[name] if name in NOTES else ""
+            lines.append("inline constexpr int %s = %d;%s" % (name, i, note))
         lines.append("")
         lines.append("}  // namespace %s" % ns)
         lines.append("")
