@@ -115,6 +115,10 @@ private:
     void fly_rewards(const std::string& list);
     void keep_unflown_rewards();
     eng::Vec2 next_reward_spot();
+    // The reward spots' two rows about Drone_Home: one drone's height apart,
+    // under the buff row and over the zombie's bars.
+    static constexpr float kHighRow = 0.6f;
+    static constexpr float kLowRow = -0.5f;
 
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;
