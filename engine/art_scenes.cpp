@@ -222,9 +222,9 @@ void paint_poster_title(Painter& p, std::uint32_t variant, int line) {
     const float h = static_cast<float>(p.height());
     const std::size_t space = look.title.find(' ');
     if (line == 0) {
-        word_line(p, look.title.substr(0, space), w * 0.5f, h * 0.1f, h * 0.1f, w - 16.0f, {240, 240, 245, 255});
+        word_line(p, look.title.substr(0, space), w * 0.5f, h * 0.09f, h * 0.1f, w - 16.0f, {240, 240, 245, 255});
     } else {
-        word_line(p, look.title.substr(space + 1), w * 0.5f, h * 0.25f, h * 0.12f, w - 12.0f, kGold);
+        word_line(p, look.title.substr(space + 1), w * 0.5f, h * 0.27f, h * 0.12f, w - 12.0f, kGold);
     }
 }
 
