@@ -61,19 +61,21 @@ inline constexpr const char* kPopupDraw55x = "Popup_Draw_55x";
 inline constexpr const char* kPopupDrawStone220x = "Popup_Draw_Stone_220x";
 void register_hub_popups(eng::World& world);
 
-// The supply drones (weapon, material) and the gem drone. Both keep to the
-// open band of the field between the buff row and the zombie's bars, and
-// between the side buttons: a supply drone hovers at the lobby's reward
-// spots about kSupplyDroneHome (the item manager's `Drone_Home`, its
-// middle), waiting and leaving out of sight above the screen; the gem drone
+// The supply drones (weapon, material) and the gem drone. A supply drone
+// keeps to the open band of the field between the buff row and the
+// zombie's bars, and between the side buttons: it hovers at the lobby's
+// reward spots about kSupplyDroneHome (the item manager's `Drone_Home`, its
+// middle), waiting and leaving out of sight above the screen. The gem drone
+// crosses the whole width, so it flies where no side button reaches: it
 // starts right of the screen at kGemDroneStart (its body) and flies left
-// above the supply drones' height, so the one passes the other rather than
-// hiding it.
+// at the people's height, under the side buttons and over the panels at
+// the bottom, below the supply drones, so the one passes the other rather
+// than hiding it.
 inline constexpr const char* kDroneWeapon = "Drone_Weapon";
 inline constexpr const char* kDroneMaterial = "Drone_Material";
 inline constexpr const char* kDroneGem = "Drone_Gem";
 inline constexpr eng::Vec2 kSupplyDroneHome{-0.12f, 1.4f};
-inline constexpr eng::Vec2 kGemDroneStart{4.5f, 1.9f};
+inline constexpr eng::Vec2 kGemDroneStart{4.5f, -1.03f};
 void register_drones(eng::World& world);
 
 }  // namespace combat_templates

@@ -130,7 +130,7 @@ Hero_HUD_Layout lobby_hud_layout() {
 }
 }  // namespace
 
-Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos) {
+Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos, const Mercenary_Places& mercenaries) {
     eng::Node* hero_node = world.create("Player");
     hero_node->set_position(hero_pos);
     const int skins = variant_count(
@@ -184,16 +184,14 @@ Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos) {
         if (Set_Drone_Ob_Start* d = drone_of()) d->Shot_Drone();
     };
 
-    // Allies beside the hero, hidden and off until the weapon screen shows them.
-    // Both stand behind the hero's back: the first, drawn in front of the hero,
-    // far enough left that its gun ends at the hero's back, never over the
-    // hero's gun.
+    // Allies beside the hero, hidden and off until the weapon screen shows them,
+    // at the scene's places behind the hero's back.
     Hero_Build out;
     out.hero = hero;
     out.drone = drone;
     Parts_Friends* friends[ally_templates::kMercenaries] = {
-        ally_templates::build_mercenary(world, 0, hero_pos + kMercenaryOffset[0], skins, weapons),
-        ally_templates::build_mercenary(world, 1, hero_pos + kMercenaryOffset[1], skins, weapons)};
+        ally_templates::build_mercenary(world, 0, hero_pos + mercenaries[0], skins, weapons),
+        ally_templates::build_mercenary(world, 1, hero_pos + mercenaries[1], skins, weapons)};
     for (int r = 0; r < ally_templates::kRobots; ++r) {
         out.towers[static_cast<std::size_t>(r)] = ally_templates::build_tower(
             world, r, {-3.15f + 0.5f * static_cast<float>(r % 2), 1.3f + 0.9f * static_cast<float>(r / 2)});
@@ -249,7 +247,7 @@ void build_gameplay(eng::World& world) {
     build_drops_and_effects(world);
 
     // The hero is built before the controller, so its steps come first.
-    const Hero_Build built = build_hero_and_allies(world, kHeroPos);
+    const Hero_Build built = build_hero_and_allies(world, kHeroPos, kLobbyMercenaries);
     Player_Hero_Lobby* hero = built.hero;
 
     // Interface: the hero's HUD and the lobby header.

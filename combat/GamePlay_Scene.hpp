@@ -29,8 +29,16 @@ inline constexpr float kGroundY = -1.95f;
 // The shipped bases, numbered 1 to kBases; the field has a background for
 // every base number of the table (these without one).
 inline constexpr int kBases = 8;
-// Where the two mercenaries stand from the hero, who faces right.
-inline constexpr std::array<eng::Vec2, 2> kMercenaryOffset{{{-0.85f, -0.3f}, {-0.9f, 0.3f}}};
+// Where the two mercenaries stand from the hero, who faces right, behind
+// its back: the first is drawn in front of the hero, the second behind it.
+// The lobby has room: the two stand one behind the other, a step apart in
+// height, under the side buttons and over the panels at the bottom. The
+// battle's hero stands near the screen's edge: there the first stands a
+// step lower and the second a step higher, one clear above the other. Each
+// gun is at a height the zombies stand at.
+using Mercenary_Places = std::array<eng::Vec2, 2>;
+inline constexpr Mercenary_Places kLobbyMercenaries{{{-0.56f, -0.55f}, {-1.12f, 0.15f}}};
+inline constexpr Mercenary_Places kBattleMercenaries{{{-0.55f, -0.62f}, {-0.55f, 0.62f}}};
 
 // The hero with its looks and battle drone, the two mercenaries beside it
 // (hidden and off) and the four robot towers; the battle scene builds the
@@ -41,7 +49,7 @@ struct Hero_Build {
     std::array<Parts_Friends*, 2> friends{};
     std::array<Parts_Tower*, 4> towers{};
 };
-Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos);
+Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos, const Mercenary_Places& mercenaries);
 
 // The shot templates' lists (ObManager), the drop spawner with its sounds,
 // and the feedback hub.

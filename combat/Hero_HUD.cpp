@@ -87,7 +87,7 @@ eng::Node* build_hero_hud(eng::World& world, eng::Node* parent, Player_Hero_Lobb
     ui::Builder reload = hud.group("UI_RELOAD");
     hero.UI_RELOAD = hud.last();
     // Its bottom edge on that point, whatever the camera's zoom.
-    ui::ProgressBar& reload_bar = reload.bar("BAR_RELOAD", {0.0f, 9.0f}, {120.0f, 14.0f});
+    ui::ProgressBar& reload_bar = reload.bar("BAR_RELOAD", {0.0f, 9.0f}, {80.0f, 14.0f});
     reload_bar.set_depth(7);
     hero.BAR_RELOAD = &reload_bar;
     hero.UI_RELOAD.get(world)->set_active(false);

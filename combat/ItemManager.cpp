@@ -294,11 +294,13 @@ eng::Vec2 ItemManager::next_reward_spot() {
     // Rewards of successive level-ups take turns over five spots across the
     // field, so pickups still waiting for a tap never lie on one another (a
     // weapon pickup is 0.7 wide); a drone at the outer ones (1.7 wide) stays
-    // clear of the side buttons.
-    static constexpr float kSpots[] = {0.0f, -0.8f, 0.8f, -1.6f, 1.6f};
-    const float x = kSpots[reward_turn_ % std::size(kSpots)];
+    // clear of the side buttons. The turns go low, high, low, ...: two
+    // drones of level-ups in a row (the fifth and the first too) never touch.
+    static constexpr eng::Vec2 kSpots[] = {
+        {0.0f, kLowRow}, {-0.8f, kHighRow}, {0.8f, kLowRow}, {-1.6f, kHighRow}, {1.72f, kLowRow}};
+    const eng::Vec2 spot = kSpots[reward_turn_ % std::size(kSpots)];
     ++reward_turn_;
-    return Drone_Home + eng::Vec2{x, 0.0f};
+    return Drone_Home + spot;
 }
 
 // Without a supply drone template the drone's drop lands at once at the

@@ -114,6 +114,10 @@ private:
     // `listed`: the weapon is still in the stored waiting list (see Items.hpp).
     void spawn_weapon_reward(int weapon, bool credited, bool listed);
     eng::Vec2 next_reward_spot();
+    // The reward spots' two rows about Drone_Home: one drone's height apart,
+    // under the buff row and over the zombie's bars.
+    static constexpr float kHighRow = 0.6f;
+    static constexpr float kLowRow = -0.5f;
 
     Item_Hooks hooks_;
     std::size_t reward_turn_ = 0;

@@ -116,7 +116,7 @@ eng::Routine Player_Hero_Lobby::Wait_Active_Reload() {
 void Player_Hero_Lobby::SetPos_Reload_UI() {
     eng::Node* bar = UI_RELOAD.get(world());
     if (bar == nullptr) return;
-    const eng::Vec2 at = node().position() + eng::Vec2{0.0f, kReloadBarAbove};
+    const eng::Vec2 at = node().position() + eng::Vec2{kReloadBarAhead, kReloadBarAbove};
     eng::Vec2 ui_pos;
     if (hooks_.world_to_ui) {
         ui_pos = hooks_.world_to_ui(at);

@@ -148,6 +148,9 @@ public:
     // World units from the hero's position to just over its head (the head
     // reaches 0.93): the reload bar sits there, off the face.
     static constexpr float kReloadBarAbove = 1.0f;
+    // ...and a little towards the gun, so it stays clear of the mercenary
+    // standing higher behind the hero's back.
+    static constexpr float kReloadBarAhead = 0.25f;
 
     // ---- scene bindings ----
     void toclick_attack();

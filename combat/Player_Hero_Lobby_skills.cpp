@@ -118,7 +118,8 @@ void Player_Hero_Lobby::Stream_ULT_Update(float dt) {
 }
 
 // Charge "/" maximum per skill and the magazine, rebuilt only when a shown
-// number changed.
+// number changed. A charge kept from before a shorter cool-time is full,
+// and reads as its maximum, not past it.
 void Player_Hero_Lobby::refresh_hud_texts() {
     eng::World& w = world();
     for (std::size_t i = 0; i < kSkills; ++i) {
@@ -126,7 +127,8 @@ void Player_Hero_Lobby::refresh_hud_texts() {
         shown_.charge[i] = ULT_Stream[i];
         shown_.max[i] = ULT_MAX[i];
         if (ui::Label* l = Label_POWERUP_VALUE[i].get(w)) {
-            l->set_text(rules::format_shortest(ULT_Stream[i]) + "/" + rules::format_shortest(ULT_MAX[i]));
+            const float charge = ULT_Stream[i] > ULT_MAX[i] ? ULT_MAX[i] : ULT_Stream[i];
+            l->set_text(rules::format_shortest(charge) + "/" + rules::format_shortest(ULT_MAX[i]));
         }
     }
     ui::Label* bullets = Label_Bullet.get(w);

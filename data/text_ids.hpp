@@ -77,6 +77,11 @@ inline constexpr int TAB_BONUSES = 4803;
 inline constexpr int TAB_JEWELS = 4804;
 inline constexpr int TAB_BASES_1 = 4805;
 inline constexpr int TAB_BASES_2 = 4806;
+inline constexpr int TAB_MERCENARY_1 = 4807;
+inline constexpr int TAB_MERCENARY_2 = 4808;
+inline constexpr int TAB_TICKETS = 4809;
+inline constexpr int TAB_STAT_RESET = 4810;
+inline constexpr int TAB_WAREHOUSE = 4811;
 
 // Level-up popup
 inline constexpr int LVUP_ABILITIES = 3;
@@ -554,7 +559,7 @@ inline constexpr int SOULSTONE_82 = 192;
 }  // namespace info
 
 // Every id above, for checks that walk them all.
-inline constexpr std::array<TextRef, 458> ALL = {{
+inline constexpr std::array<TextRef, 463> ALL = {{
     {TextTable::Language, lang::UNKNOWN, "lang::UNKNOWN"},
     {TextTable::Language, lang::DAILY_BONUS, "lang::DAILY_BONUS"},
     {TextTable::Language, lang::DAMAGE, "lang::DAMAGE"},
@@ -608,6 +613,11 @@ inline constexpr std::array<TextRef, 458> ALL = {{
     {TextTable::Language, lang::TAB_JEWELS, "lang::TAB_JEWELS"},
     {TextTable::Language, lang::TAB_BASES_1, "lang::TAB_BASES_1"},
     {TextTable::Language, lang::TAB_BASES_2, "lang::TAB_BASES_2"},
+    {TextTable::Language, lang::TAB_MERCENARY_1, "lang::TAB_MERCENARY_1"},
+    {TextTable::Language, lang::TAB_MERCENARY_2, "lang::TAB_MERCENARY_2"},
+    {TextTable::Language, lang::TAB_TICKETS, "lang::TAB_TICKETS"},
+    {TextTable::Language, lang::TAB_STAT_RESET, "lang::TAB_STAT_RESET"},
+    {TextTable::Language, lang::TAB_WAREHOUSE, "lang::TAB_WAREHOUSE"},
     {TextTable::Language, lang::LVUP_ABILITIES, "lang::LVUP_ABILITIES"},
     {TextTable::Language, lang::LVUP_LURE_UPGRADE, "lang::LVUP_LURE_UPGRADE"},
     {TextTable::Language, lang::LVUP_TICKETS, "lang::LVUP_TICKETS"},

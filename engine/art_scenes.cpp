@@ -195,18 +195,41 @@ void paint_tutorial(Painter& p, std::uint32_t page) {
     }
 }
 
-void paint_poster(Painter& p, std::uint32_t variant) {
-    struct Look {
-        std::string_view title;
-        float hue;
-        Rgba shirt;
-    };
-    static constexpr Look kLooks[] = {
+namespace {
+
+struct Poster_Look {
+    std::string_view title;
+    float hue;
+    Rgba shirt;
+};
+
+const Poster_Look& poster_look(std::uint32_t variant) {
+    static constexpr Poster_Look kLooks[] = {
         {"DEAD CITY", 220.0f, {90, 70, 170, 255}},  {"ZOMBIE RUN", 15.0f, {170, 60, 60, 255}},
         {"GUN CRAFT", 130.0f, {70, 120, 190, 255}}, {"HERO RAID", 280.0f, {200, 150, 40, 255}},
         {"IDLE FORT", 35.0f, {60, 140, 100, 255}},  {"BOSS HUNT", 330.0f, {120, 120, 140, 255}},
     };
-    const Look& look = kLooks[variant % std::size(kLooks)];
+    return kLooks[variant % std::size(kLooks)];
+}
+
+}  // namespace
+
+// The two lines stand apart by more than their outlines, so the second's
+// outline never cuts the foot of the first ("HERO" over "RAID").
+void paint_poster_title(Painter& p, std::uint32_t variant, int line) {
+    const Poster_Look& look = poster_look(variant);
+    const float w = static_cast<float>(p.width());
+    const float h = static_cast<float>(p.height());
+    const std::size_t space = look.title.find(' ');
+    if (line == 0) {
+        word_line(p, look.title.substr(0, space), w * 0.5f, h * 0.09f, h * 0.1f, w - 16.0f, {240, 240, 245, 255});
+    } else {
+        word_line(p, look.title.substr(space + 1), w * 0.5f, h * 0.27f, h * 0.12f, w - 12.0f, kGold);
+    }
+}
+
+void paint_poster(Painter& p, std::uint32_t variant) {
+    const Poster_Look& look = poster_look(variant);
     const float w = static_cast<float>(p.width());
     const float h = static_cast<float>(p.height());
     sky(p, hsv(look.hue, 0.6f, 0.45f), hsv(look.hue + 30.0f, 0.7f, 0.16f));
@@ -225,9 +248,8 @@ void paint_poster(Painter& p, std::uint32_t variant) {
     walker(p, {w * 0.78f, h * 0.82f}, w / 80.0f, {110, 130, 200, 255});
     coin(p, {w * 0.16f, h * 0.62f}, w * 0.05f);
     coin(p, {w * 0.86f, h * 0.58f}, w * 0.06f);
-    const std::size_t space = look.title.find(' ');
-    word_line(p, look.title.substr(0, space), w * 0.5f, h * 0.12f, h * 0.1f, w - 16.0f, {240, 240, 245, 255});
-    word_line(p, look.title.substr(space + 1), w * 0.5f, h * 0.24f, h * 0.12f, w - 12.0f, kGold);
+    paint_poster_title(p, variant, 0);
+    paint_poster_title(p, variant, 1);
     // The button the poster asks to be pressed.
     const float bw = w * 0.6f, bh = h * 0.1f;
     p.rounded_rect((w - bw) * 0.5f, h * 0.86f, bw, bh, bh * 0.4f, {20, 90, 30, 255});

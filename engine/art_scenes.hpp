@@ -23,5 +23,8 @@ void paint_tutorial(Painter& p, std::uint32_t page);
 // ("promo_image", "promo_<row>") and the notice's ("notice_image",
 // "notice_<id>") come from the web: the art stands for what arrived.
 void paint_poster(Painter& p, std::uint32_t variant);
+// Title line `line` of that poster (0 its first word, 1 the rest), as the
+// poster paints it.
+void paint_poster_title(Painter& p, std::uint32_t variant, int line);
 
 }  // namespace eng::art

@@ -41,13 +41,13 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
             "totap_0_3", false, 2, G::UI_1_IN, 3, "GameScript_UI_Equipment", {t::UI_EQUIPMENT, t::UI_ADV_RANK}),
     // Weapon screen: owner buttons only, and the sub-panels 0 none .. 3 special-ability change.
     menu_row(G::UI_2_IN, "UI_2_IN_STATE", nullptr, "UI_2_IN_Sprite", L::Colour, "SelectInven_2_in", false, 3, 1,
-             nullptr, {t::HERO, t::MERCENARY, t::MERCENARY}),
+             nullptr, {t::HERO, t::TAB_MERCENARY_1, t::TAB_MERCENARY_2}),
     menu_row(G::UI_2_IN_STATE_BREAK, "UI_2_IN_STATE_BREAK", "UI_2_BREAK", nullptr, L::None, nullptr, true, 4, 1,
              "GameScript_UI_Weapon", {}),
     // Skin screen: owner buttons, then the list and merge tabs; every rarity
     // page of the merge tab holds the size tabs and their panels.
     menu_row(G::UI_3_IN, "UI_3_IN_STATE", nullptr, "UI_3_IN_Sprite", L::Colour, "SelectInven_3_in", false, 3, 2,
-             nullptr, {t::HERO, t::MERCENARY, t::MERCENARY}),
+             nullptr, {t::HERO, t::TAB_MERCENARY_1, t::TAB_MERCENARY_2}),
     menu_row(G::UI_3_1_IN, "UI_3_1_IN_STATE", "UI_3_1_IN", "UI_3_1_IN_Sprite", L::Sprite, "SelectInven_3_1_in", false,
              2, 2, "GameScript_UI_Skin", {t::UI_SKINS, t::UI_MERGE}),
     sub_row(G::UI_3_1_2_IN, "UI_3_1_2_IN_STATE", "UI_3_1_2_IN", "UI_3_1_2_IN_Sprite", L::Colour, "SelectInven_3_1_2_in",
@@ -68,7 +68,7 @@ constexpr std::array<Tab_Def, kTabGroups> kDefs = {{
     menu_row(G::UI_5_IN, "UI_5_IN_STATE", "UI_5_IN", "UI_5_IN_Sprite", L::Colour, "SelectInven_5_in", false, 4, 4,
              "Shop_Script", {t::UI_GEMS, t::PACKAGE, t::UI_FREE, t::DRAW}),
     sub_row(G::UI_5_1_IN, "UI_5_1_IN_STATE", "UI_5_1_IN", "UI_5_1_IN_Sprite", L::Sprite, "SelectInven_5_1_in", false, 3,
-            G::UI_5_IN, 0, "Shop_Script", {N, N, N}),
+            G::UI_5_IN, 0, "Shop_Script", {t::TAB_TICKETS, t::TAB_STAT_RESET, t::TAB_WAREHOUSE}),
     sub_row(G::UI_5_4_IN, "UI_5_4_IN_STATE", "UI_5_4_IN", "UI_5_4_IN_Sprite", L::Sprite, "SelectInven_5_4_in", false, 6,
             G::UI_5_IN, 3, "Shop_Script",
             {t::SHOP_GOLD_DRAW, t::UI_SKINS, t::TAB_STONES, t::UI_EQUIPMENT, t::UI_ACCESSORIES, t::SHOP2_BLUEPRINTS}),

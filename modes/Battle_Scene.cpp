@@ -327,7 +327,8 @@ void build_battle_scene(eng::World& world, const std::vector<Battle_Part>& parts
     s.screen = ui_node->add<GameScript_UI_Hunting>();
 
     build_field(world, s);
-    const combat_scene::Hero_Build hero = combat_scene::build_hero_and_allies(world, kBattleHeroPos);
+    const combat_scene::Hero_Build hero =
+        combat_scene::build_hero_and_allies(world, kBattleHeroPos, combat_scene::kBattleMercenaries);
     hero.hero->Mode_Hunting = true;
     hero.hero->Active_Player = false;  // from the start screen's end on
     s.results->Player_Ob = &hero.hero->node();

@@ -31,9 +31,10 @@ namespace modes {
 inline constexpr const char* kBattleScene = "GameHunting";
 
 // Field layout in world units of the battle camera (7.2 x 12.8).
-// Far enough right that the mercenaries behind the hero's back stand whole
-// inside the left edge (-3.6).
-inline constexpr eng::Vec2 kBattleHeroPos{-2.2f, -1.05f};
+// The hero's gun ends short of the wall (its left edge at -2.0), and the
+// mercenaries behind the hero's back still stand whole inside the left
+// edge (-3.6).
+inline constexpr eng::Vec2 kBattleHeroPos{-2.72f, -1.05f};
 inline constexpr eng::Vec2 kWallPos = battle_field::kWallPos;
 inline constexpr eng::Vec2 kEnemySpawn{3.6f, -1.6f};
 inline constexpr eng::Vec2 kBossSpawn{2.4f, -1.05f};

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "combat/CombatTemplates.hpp"
 #include "combat/Enemy_Parts.hpp"
 #include "combat/SceneKit.hpp"
 #include "combat/Template_Kit.hpp"
 #include "engine/animator.hpp"
+#include "engine/behaviour.hpp"
+#include "engine/camera.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
 #include "engine/physics_collider.hpp"
@@ -42,6 +45,34 @@ void effect(eng::World& world, const char* name, const char* look, float size, f
     template_kit::register_effect(world, name, look, size, life, tint, kOrderEffect);
 }
 
+// A boss's bars stand over its middle unless that runs them off the side of
+// the field (a wide boss at the right): then they slide in. Checked when
+// the boss stands somewhere new (it is placed after it is built; only its
+// looks move while it fights), so a frame costs one comparison.
+class Bars_In_View : public eng::Behaviour {
+public:
+    explicit Bars_In_View(float width) : width_(width) {}
+    void late_update() override {
+        eng::Node* boss = node().parent();
+        if (boss == nullptr || boss->position().x == placed_x_) return;
+        placed_x_ = boss->position().x;
+        const float half_field = combat_templates::kWorldHalfHeight * eng::Camera::aspect() - kMargin;
+        const float half = width_ * 0.5f + 0.02f;  // the back plate's edge
+        const float x = placed_x_ + home_x_;
+        const float shift = std::min(0.0f, half_field - (x + half)) + std::max(0.0f, -half_field - (x - half));
+        eng::Vec2 at = node().local_position();
+        at.x = home_x_ + shift;
+        node().set_local_position(at);
+    }
+    void awake() override { home_x_ = node().local_position().x; }
+
+private:
+    static constexpr float kMargin = 0.08f;
+    float width_;
+    float home_x_ = 0.0f;
+    float placed_x_ = 1e30f;
+};
+
 // A bar group: back plate, trailing and fast bar, each scaled from its left end.
 struct Bars {
     eng::Node* group;
@@ -50,6 +81,7 @@ struct Bars {
 };
 Bars bars(eng::World& w, eng::Node* parent, const char* name, eng::Vec2 at, float width, eng::Rgba fill) {
     eng::Node* g = child(w, parent, name, at);
+    g->add<Bars_In_View>(width);
     sprite(child(w, g, "Bar_Back", {}), "bar_back", {width + 0.04f, 0.2f}, kOrderBoss + 1, {40, 40, 40, 255});
     eng::Node* slow = child(w, g, "Bar_Slow", {-width * 0.5f, 0.0f});
     sprite(child(w, slow, "Fill", {width * 0.5f, 0.0f}), "bar_fill_slow", {width, 0.14f}, kOrderBoss + 2,

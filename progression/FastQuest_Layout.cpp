@@ -76,7 +76,8 @@ void build_guide_quest_part(eng::World& world, GameScript_UI& ui) {
     screen_kit::lang_label(off, "Label", text_ids::lang::UI_CLAIM, {}, 18, 3)
         .set_color(ui::Color::from_bytes(160, 160, 170));
     fq->BTN_REWARD_OFF = off.parent();
-    open.group("OB_RED_ICON", {kSize.x * 0.5f - 46.0f, 38.0f})
+    // On the panel's top corner, clear of the goal line however it wraps.
+    open.group("OB_RED_ICON", {kSize.x * 0.5f - 14.0f, kSize.y * 0.5f - 2.0f})
         .sprite("Dot", "Icon_RedDot", {}, {24.0f, 24.0f})
         .set_depth(4);
     fq->OB_RED_ICON = open.parent()->find_child("OB_RED_ICON");

@@ -39,6 +39,7 @@ constexpr float kBottom = -540.0f;
 // The achievement quests of each sub-tab, by the rule book's tab.
 constexpr int kRecords[] = {0, 1, 2, 3, 11, 12, 13};
 constexpr int kGrowth[] = {4, 5, 6, 7, 8, 9, 10};
+// The gift quests the rule book pays (numbers with a gap); the rows count 1, 2, 3.
 constexpr int kGifts[] = {1, 2, 4};
 
 float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
@@ -142,7 +143,7 @@ void achievement_row(ui::Builder list, Quest_Script& qs, int q) {
     qs.Invens_Quests[static_cast<std::size_t>(q)] = row;
 }
 
-void gift_row(eng::World& w, ui::Builder list, Quest_Script& qs, int g) {
+void gift_row(eng::World& w, ui::Builder list, Quest_Script& qs, int g, int shown_number) {
     ui::Builder r = list.group("Gift_" + std::to_string(g));
     auto* row = r.parent()->add<Btn_Quest_Gift>();
     row->Numb = g;
@@ -156,7 +157,7 @@ void gift_row(eng::World& w, ui::Builder list, Quest_Script& qs, int g) {
         .set_depth(kDepth + 9);
     row->UI_GETTED_REWARD = mark.parent();
     screen_kit::lang_label(r, "Label_Title", t::UI_QUEST_GIFT, {-60.0f, 24.0f}, 20, kDepth + 2)
-        .set_text(screen_kit::lang_text(t::UI_QUEST_GIFT) + " " + std::to_string(g));
+        .set_text(screen_kit::lang_text(t::UI_QUEST_GIFT) + " " + std::to_string(shown_number));
     row->Bar_Value = &bar(r, {-60.0f, -20.0f}, 300.0f, row->Label_Value);
     ui::Button& claim = row_button(r, "Btn_Reward", {230.0f, 0.0f}, {130.0f, 48.0f}, r.parent(), "QuestEnd",
                                    ui::Color::from_bytes(90, 200, 110));
@@ -309,7 +310,8 @@ void build_quest_part(eng::World& world, GameScript_UI& ui) {
         screen_kit::lang_label(b, "Label_Gifts", t::UI_QUEST_GIFT, {-250.0f, top - 18.0f}, 22, kDepth + 2);
         eng::Node* heading = p->content()->find_child("Label_Gifts");
         ui::Builder gifts = b.grid("Gift_List", {0.0f, top - 40.0f - 55.0f}, {kRowW, 110.0f, 1});
-        for (int g : kGifts) gift_row(world, gifts, *qs, g);
+        int shown = 0;
+        for (int g : kGifts) gift_row(world, gifts, *qs, g, ++shown);
         const float lv_top = top - 40.0f - 110.0f * 3.0f - 10.0f;
         screen_kit::lang_label(b, "Label_Level_Rewards", t::LEVEL_REWARD, {-230.0f, lv_top - 18.0f}, 22, kDepth + 2);
         ui::Builder levels = list(world, p, "Level_List", lv_top - 40.0f, 100.0f);

@@ -132,6 +132,11 @@ lang(4803, "TAB_BONUSES", "Bonuses|보너스|ボーナス|加成|加成|Bonus|Bo
 lang(4804, "TAB_JEWELS", "Jewels|보석 장신구|宝飾品|珠宝|珠寶|Joyaux|Joyas|Juwelen|Joias|Драгоценности")
 lang(4805, "TAB_BASES_1", "Bases 1-4|기지 1-4|拠点 1-4|基地 1-4|基地 1-4|Bases 1-4|Bases 1-4|Basen 1-4|Bases 1-4|Базы 1-4")
 lang(4806, "TAB_BASES_2", "Bases 5-8|기지 5-8|拠点 5-8|基地 5-8|基地 5-8|Bases 5-8|Bases 5-8|Basen 5-8|Bases 5-8|Базы 5-8")
+lang(4807, "TAB_MERCENARY_1", "Mercenary 1|용병 1|傭兵 1|佣兵 1|傭兵 1|Mercenaire 1|Mercenario 1|Söldner 1|Mercenário 1|Наёмник 1")
+lang(4808, "TAB_MERCENARY_2", "Mercenary 2|용병 2|傭兵 2|佣兵 2|傭兵 2|Mercenaire 2|Mercenario 2|Söldner 2|Mercenário 2|Наёмник 2")
+lang(4809, "TAB_TICKETS", "Tickets|티켓|チケット|门票|門票|Tickets|Tickets|Tickets|Tickets|Билеты")
+lang(4810, "TAB_STAT_RESET", "Stat reset|스탯 초기화|ステ初期化|属性重置|屬性重置|Stats à zéro|Reiniciar|Zurücksetzen|Redefinir|Сброс")
+lang(4811, "TAB_WAREHOUSE", "Warehouse|창고|倉庫|仓库|倉庫|Entrepôt|Almacén|Lager|Armazém|Склад")
 
 group("Level-up popup")
 # --- level-up popup features ------------------------------------------------

@@ -1,6 +1,6 @@
 // Both drones as a player meets them over the built lobby, a new player's
 // and a level-99 one: a supply drone hovering at each of the five reward
-// spots, box shut and open, and the gem drone across the middle of the field
+// spots, box shut and open, clear of the drone of the next spot, and the gem drone across the middle of the field
 // lie under no widget the frame draws; a tap on the gem drone there reaches
 // its tap target, with nothing of the interface but the battlefield's touch
 // field (which fires, as every tap on the field does) under the pointer, and
@@ -148,10 +148,47 @@ TEST(DroneClearView, ASupplyDroneAtEachRewardSpotHoversUnderNoWidget) {
                 ASSERT_FALSE(box.empty()) << "spot " << d;
                 EXPECT_EQ(drawn_widgets_over(lobby.world(), box), "")
                     << "spot " << d << " at " << f / 60.0f << " s, drone " << box_text(box);
+                // Two level-ups in a row send two drones at once: they never touch.
+                const eng::Rect next = drawn_box(drones[(d + 1) % drones.size()]);
+                EXPECT_TRUE(eng::intersect(box, next).empty())
+                    << "spots " << d << " and " << (d + 1) % drones.size() << " at " << f / 60.0f
+                    << " s: " << box_text(box) << " and " << box_text(next);
                 ++looks;
             }
         }
         EXPECT_GT(looks, 0);
+    }
+}
+
+// The gem drone's whole crossing, from where it first shows at the right
+// edge until it is out of sight at the left, lies under no drawn widget (it
+// once slid under the Mastery shortcut as it left).
+TEST(DroneClearView, TheGemDronesWholeCrossingIsUnderNoWidget) {
+    for (const Lobby_Case& c : kLobbies) {
+        SCOPED_TRACE(c.who);
+        LobbyWalk lobby = lobby_of(c);
+        ASSERT_TRUE(lobby.ready()) << lobby.report();
+        eng::World& world = lobby.world();
+        lobby.frames(240);  // the cover the lobby opens under has faded
+        eng::Node* drone = make_gem_drone(world);
+        ASSERT_NE(drone, nullptr);
+        const eng::Vec2 screen{eng::Input::kScreenWidth, eng::Input::kScreenHeight};
+        int looks = 0;
+        bool seen = false;
+        for (int f = 0; f < 60 * 20 && !drone->is_destroyed(); f += 6) {
+            lobby.frames(6);
+            if (drone->is_destroyed()) break;
+            const eng::Rect box = drawn_box(drone);
+            const bool in_sight = !eng::intersect(box, {0.0f, 0.0f, screen.x, screen.y}).empty();
+            if (!in_sight) {
+                if (seen) break;  // gone past the left edge
+                continue;
+            }
+            seen = true;
+            ++looks;
+            EXPECT_EQ(drawn_widgets_over(world, box), "") << "at " << f / 60.0f << " s, drone " << box_text(box);
+        }
+        EXPECT_GE(looks, 40) << "it crosses the whole field in sight";
     }
 }
 

@@ -3,7 +3,8 @@
 // beside the guide quest, the gift and event buttons, the bottom bar) and on
 // every page the lobby walk opens, a tap anywhere on a button's plate reaches
 // that button, and no widget that takes taps is drawn over a caption. The
-// reload bar lies over the hero's head.
+// reload bar lies over the hero's head. Two hired mercenaries stand apart,
+// beside the hero and under no drawn widget (the "Status" caption).
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,14 @@
 #include <vector>
 
 #include "combat/Cam_Manager.hpp"
+#include "combat/GameScript_GSM.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "data/GameData.hpp"
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "tests/lobby/drawn_boxes.hpp"
+#include "tests/support/figures.hpp"
 #include "tests/support/lobby_walk.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -163,6 +167,70 @@ TEST(LobbyOverlaps, TheReloadBarLiesOverTheHerosHead) {
     EXPECT_GE(r.y, top[1]) << "the bar's bottom edge lies below the top of the head";
     EXPECT_LT(r.y, top[1] + 40.0f) << "the bar floats far over the head";
     EXPECT_NEAR(r.x + r.w * 0.5f, top[0], 40.0f);
+}
+
+// The drawn widgets of the world whose drawn part meets r (screen space),
+// named; "" when none does.
+std::string drawn_widgets_over(eng::World& world, const eng::Rect& r) {
+    std::vector<eng::Node*> nodes;
+    for (eng::Node* root : world.roots()) collect(root, nodes);
+    std::string over;
+    for (eng::Node* n : nodes) {
+        for (const ui::Widget* w : n->get_all<ui::Widget>()) {
+            const auto* d = dynamic_cast<const eng::Drawable*>(w);
+            if (d == nullptr || !w->shown() || !d->draw_visible()) continue;
+            const auto* l = dynamic_cast<const ui::Label*>(w);
+            if (l != nullptr && l->plain_text().empty()) continue;
+            const ui::Rect part = l != nullptr ? drawn_boxes::drawn_box(*l) : w->clipped_rect();
+            if (part.w <= 0.0f || part.h <= 0.0f) continue;
+            if (figures::meet(ui::Widget::to_screen(part), r)) over += " " + name_of(w);
+        }
+    }
+    return over;
+}
+
+// From level 19 two mercenaries fight beside the hero: each stands whole
+// under no drawn widget, the two apart, neither in the hero nor the front one
+// drawn over it, and the reload bar over the hero meets neither.
+TEST(LobbyOverlaps, TwoMercenariesStandApartBesideTheHeroUnderNoWidget) {
+    LobbyWalk lobby = LobbyWalk::new_player(30, [](GameData& r) {
+        r.Friend_Unlock = {true, true, false};
+        r.Friend_Active = {true, true, false};
+    });
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    lobby.frames(200);
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    Player_Hero_Lobby* hero = Player_Hero_Lobby::instance;
+    ASSERT_NE(gsm, nullptr);
+    ASSERT_NE(hero, nullptr);
+    const std::vector<figures::Part> h = figures::parts_of(&hero->node());
+    const std::vector<std::string> person{"Head", "Body"};
+    std::vector<std::vector<figures::Part>> m;
+    for (const NodeRef* f : {&gsm->Friend_1_Ob, &gsm->Friend_2_Ob}) {
+        eng::Node* n = f->get(lobby.world());
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(n->active_in_hierarchy()) << n->name() << " is hired but not on the field";
+        m.push_back(figures::parts_of(n));
+        ASSERT_FALSE(m.back().empty());
+        const eng::Rect all = figures::box_of(m.back());
+        EXPECT_EQ(drawn_widgets_over(lobby.world(), all), "") << n->name() << " stands under the interface";
+        EXPECT_FALSE(figures::meet(figures::box_of(m.back(), person), figures::box_of(h, person)))
+            << n->name() << " stands in the hero";
+        EXPECT_EQ(figures::drawn_over(m.back(), figures::only(h, person)), "")
+            << n->name() << " is drawn over the hero";
+    }
+    EXPECT_FALSE(figures::meet(figures::box_of(m[0], person), figures::box_of(m[1], person)))
+        << "the two mercenaries stand on one spot";
+    hero->toreload();
+    lobby.frames(3);
+    const ui::ProgressBar* bar = hero->BAR_RELOAD.get(lobby.world());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->shown());
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        for (const figures::Part& p : m[k])
+            EXPECT_FALSE(figures::meet(ui::Widget::to_screen(bar->rect()), p.box))
+                << "the reload bar runs into mercenary " << k << "'s " << p.name;
+    }
 }
 
 // Walks every page it can open and lists what lies under what on each.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "combat/GamePlay_Scene.hpp"
@@ -93,6 +95,38 @@ TEST(TabCaptions, EveryTabsCaptionFitsItsTabWholeWordsClearOfTheDotInEveryLangua
         // Every row of every menu, and the dots the red-dot rules light.
         EXPECT_GE(captions, 60);
         EXPECT_GE(dots, 10);
+    }
+}
+
+// A row of tabs tells its tabs apart: no two captioned alike (the weapon's
+// and the skins' two mercenaries), and the shop's first tab, whose pages
+// are tickets, the stat reset and the warehouse, names them rather than
+// numbering them.
+TEST(TabCaptions, EveryRowTellsItsTabsApartAndTheShopsFirstTabNamesItsPages) {
+    lobby_walk::LobbyWalk lobby;
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    eng::World& w = lobby.world();
+    GameScript_UI& ui = lobby.ui();
+    const auto caption_of = [&](const ui::WidgetRef<ui::Sprite>& ref) {
+        const ui::Sprite* tab = ref.get(w);
+        eng::Node* n = tab != nullptr ? tab->node().find_child("Label") : nullptr;
+        return n != nullptr && n->get<ui::Label>() != nullptr ? n->get<ui::Label>()->plain_text() : std::string();
+    };
+    for (int g = 0; g < kTabGroups; ++g) {
+        std::set<std::string> seen;
+        for (const auto& ref : ui.tab_buttons(static_cast<Tab_Group>(g))) {
+            const std::string c = caption_of(ref);
+            if (c.empty()) continue;
+            EXPECT_TRUE(seen.insert(c).second) << "group " << g << " captions two tabs \"" << c << "\"";
+        }
+    }
+    const auto& gem_pages = ui.tab_buttons(Tab_Group::UI_5_1_IN);
+    ASSERT_EQ(gem_pages.size(), 3u);
+    for (const auto& ref : gem_pages) {
+        const std::string c = caption_of(ref);
+        EXPECT_FALSE(c.empty());
+        EXPECT_FALSE(std::all_of(c.begin(), c.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            << "a sub-tab of the shop's first tab reads only \"" << c << "\"";
     }
 }
 

@@ -168,6 +168,20 @@ TEST_F(HeroHud, SkillButtonsChargeLabelsAndTimeLabels) {
     EXPECT_TRUE(hero->ULT_BUFF_ICON_ON[0].get(world)->active_self());
 }
 
+// A charge stored before the cool-time upgrade shortened the skill's
+// maximum is full: its gauge reads the maximum, never "2000/1980".
+TEST_F(HeroHud, AChargeOverAShortenedMaximumReadsFull) {
+    build();
+    hero->ULT_MAX[1] = 2000.0f;
+    hero->ULT_Stream[1] = 2000.0f;
+    frames(1);
+    EXPECT_EQ(hero->Label_POWERUP_VALUE[1].get(world)->text(), "2000/2000");
+    hero->ULT_MAX[1] = 1980.0f;  // what the upgrade's new rule gives
+    frames(1);
+    EXPECT_EQ(hero->Label_POWERUP_VALUE[1].get(world)->text(), "1980/1980");
+    EXPECT_FLOAT_EQ(hero->ULT_Stream[1], 2000.0f) << "the charge itself is the rule's";
+}
+
 TEST_F(HeroHud, ReloadBarShowsOnlyWhileReloading) {
     build();
     eng::Node* reload = hero->UI_RELOAD.get(world);

@@ -101,8 +101,8 @@ TEST_F(LobbyAllies, HeroWearsItsSkinAndItsDroneBurstsAfterItsShots) {
     }
 }
 
-// The first mercenary stands behind the hero's back: its gun ends before the
-// hero's gun begins, so it never stands over the hero's gun.
+// The first mercenary stands behind the hero's back: its gun never lies over
+// the hero's gun.
 TEST_F(LobbyAllies, TheFirstMercenaryStandsClearOfTheHerosGun) {
     {
         game_world_test::GameWorld game(*prefs, dir);
@@ -116,9 +116,15 @@ TEST_F(LobbyAllies, TheFirstMercenaryStandsClearOfTheHerosGun) {
         }
         ASSERT_NE(hero_guns, nullptr);
         ASSERT_NE(friend_guns, nullptr);
-        // A gun picture is 0.8 wide about its node.
-        constexpr float kHalfGun = 0.4f;
-        EXPECT_LE(friend_guns->position().x + kHalfGun, hero_guns->position().x - kHalfGun);
+        // A gun picture is 0.8 x 0.4 about its node: the two never meet
+        // (behind the hero's back, or a step lower than the hero's gun).
+        constexpr float kHalfGun = 0.4f, kHalfGunHeight = 0.2f;
+        const eng::Vec2 f = friend_guns->position(), h = hero_guns->position();
+        const bool apart_x = f.x + kHalfGun <= h.x - kHalfGun;
+        const bool apart_y =
+            f.y + kHalfGunHeight <= h.y - kHalfGunHeight || f.y - kHalfGunHeight >= h.y + kHalfGunHeight;
+        EXPECT_TRUE(apart_x || apart_y) << "mercenary gun at " << f.x << ", " << f.y << "; hero's at " << h.x << ", "
+                                        << h.y;
     }
 }
 

@@ -22,10 +22,10 @@ std::vector<int> saved_gems(const std::string& out) {
 }
 
 // The drone flies in from the right at 1.2 units a second: after 3 s its
-// body is 0.9 units right of the middle, 1.9 up (450, 450 on the screen),
-// over the open field between the buff row and the zombie; its tap target
+// body is 0.9 units right of the middle, 1.03 down (450, 743 on the screen),
+// at the people's height, under the side buttons; its tap target
 // lies a little below the body.
-constexpr const char* kFlyAndTap = "frames 180\ntap 450 465\n";
+constexpr const char* kFlyAndTap = "frames 180\ntap 450 758\n";
 
 std::string tapped_and_paid(const std::string& choice) {
     return std::string(

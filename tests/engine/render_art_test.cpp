@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/art_atlas.hpp"
+#include "engine/art_scenes.hpp"
+#include "engine/render_image.hpp"
 
 namespace {
 
@@ -293,6 +295,36 @@ TEST(RenderArt, ABarsTrackIsDarkAndItsFillBright) {
         for (const char* fill : {"bar_fill", "bar_exp_fill", "hp_bar"}) {
             EXPECT_GT(mean(eng::generate_art(fill)), mean(eng::generate_art(track)) + 50.0) << fill;
         }
+    }
+}
+
+// A poster's two title lines, each painted alone at the poster's size: the
+// rows any ink of the first reaches end above the rows of the second, so the
+// second's outline never cuts the first ("HERO" over "RAID" read "HFRO").
+TEST(RenderArt, APostersTitleLinesInkNoCommonRow) {
+    for (std::uint32_t variant = 0; variant < 6; ++variant) {
+        const eng::Image poster = eng::generate_art("promo_" + std::to_string(variant));
+        ASSERT_GT(poster.height, 0);
+        std::array<std::pair<int, int>, 2> rows{};  // first and last inked row of each line
+        for (int line = 0; line < 2; ++line) {
+            eng::Image alone(poster.width, poster.height);
+            eng::art::Painter p(alone);
+            eng::art::paint_poster_title(p, variant, line);
+            int first = -1, last = -1;
+            for (int y = 0; y < alone.height; ++y) {
+                for (int x = 0; x < alone.width; ++x) {
+                    if (alone.rgba[(static_cast<std::size_t>(y) * alone.width + x) * 4 + 3] == 0) continue;
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+            }
+            ASSERT_GE(first, 0) << "variant " << variant << " line " << line << " paints nothing";
+            rows[static_cast<std::size_t>(line)] = {first, last};
+        }
+        EXPECT_LT(rows[0].second, rows[1].first)
+            << "variant " << variant << ": the first line inks rows " << rows[0].first << ".." << rows[0].second
+            << ", the second from " << rows[1].first;
     }
 }
 

@@ -7,14 +7,18 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "combat/CombatTemplates.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/animator.hpp"
 #include "engine/art_atlas.hpp"
+#include "engine/camera.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_collider.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "modes/Battle_Scene.hpp"
 #include "modes/Enemy_BossRaid.hpp"
 #include "modes/Event_Target.hpp"
 #include "modes/Raid_Templates.hpp"
@@ -64,6 +68,46 @@ TEST(RaidContent, EveryRaidAndAdventureRowNamesABossThatBuilds) {
 // The boss's phase cues move its look: up and hovering while it flies, back
 // on the ground after landing, a lunge towards the wall on a melee attack,
 // and a fall to the ground on death; the hit areas stay where they are.
+// Every raid and adventure boss, placed where the battle places it, keeps
+// its health and shield bars inside the field (a wide adventure boss once
+// ran its bar off the right edge).
+TEST(RaidContent, EveryBossesBarsLieInsideTheFieldWhereItStands) {
+    eng::World world;
+    battle_templates::register_all(world, shipped_content());
+    raid_templates::register_all(world, shipped_content());
+    const float half_field = combat_templates::kWorldHalfHeight * eng::Camera::aspect();
+    std::vector<std::string> names;
+    for (const auto& list :
+         {raid_templates::raid_list(shipped_content()), raid_templates::adventure_list(shipped_content())})
+        for (const std::string& n : list)
+            if (!n.empty() && world.has_template(n)) names.push_back(n);
+    ASSERT_GT(names.size(), 10u);
+    for (const std::string& name : names) {
+        eng::Node* n = world.instantiate(name, modes::kBossSpawn);
+        ASSERT_NE(n, nullptr) << name;
+        auto* b = n->get<Enemy_BossRaid>();
+        ASSERT_NE(b, nullptr) << name;
+        world.step(1.0f / 60.0f);  // its start hides the bars until it is hit
+        for (const NodeRef* bar : {&b->HPBAR_ACTIVE, &b->SDBAR_ACTIVE}) {
+            eng::Node* g = bar->get(world);
+            ASSERT_NE(g, nullptr) << name;
+            g->set_active(true);
+        }
+        world.step(1.0f / 60.0f);
+        for (const NodeRef* bar : {&b->HPBAR_ACTIVE, &b->SDBAR_ACTIVE}) {
+            eng::Node* back = bar->get(world)->find_child("Bar_Back");
+            ASSERT_NE(back, nullptr) << name;
+            const auto* s = back->get<eng::Sprite>();
+            ASSERT_NE(s, nullptr) << name;
+            const float x = back->position().x, half = s->size().x * 0.5f;
+            EXPECT_GE(x - half, -half_field) << name << " " << bar->get(world)->name();
+            EXPECT_LE(x + half, half_field) << name << " " << bar->get(world)->name();
+        }
+        n->destroy();
+        world.step(1.0f / 60.0f);
+    }
+}
+
 TEST(RaidContent, TheBossShowsItsFlightLandingLungeAndDeath) {
     eng::World world;
     battle_templates::register_all(world, shipped_content());

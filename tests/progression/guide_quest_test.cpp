@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "combat/GameScript_GSM.hpp"
 #include "combat/TrackingManager.hpp"
 #include "data/DataTableManager.hpp"
@@ -17,6 +19,7 @@
 #include "progression/FastQuest.hpp"
 #include "progression/Quest_Frame.hpp"
 #include "screen_fixture.hpp"
+#include "tests/lobby/drawn_boxes.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -121,6 +124,34 @@ TEST(GuideQuest, KillGoalTurnsGreenOnTheKillThatMeetsIt) {
     TrackingManager::instance->TRK_KILL_ENEMY(1);
     fq.Check_Fast_Quest_Clear_Enemy_Kill();  // the 11th changes nothing
     EXPECT_EQ(lobby.name(), text + " ([99FF66]10[-] / 10)");
+}
+
+// The met goal's red dot lies clear of the goal line, however the line
+// wraps: every quest type's text, in every language, with a long count.
+TEST(GuideQuest, TheRedDotLiesClearOfTheGoalLineInEveryLanguage) {
+    GuideLobby lobby;
+    lobby.open();
+    FastQuest& fq = lobby.fq();
+    eng::Node* dot_node = fq.OB_RED_ICON.get(*lobby.world);
+    ASSERT_NE(dot_node, nullptr);
+    eng::Node* dot_sprite = dot_node->find_child("Dot");
+    ASSERT_NE(dot_sprite, nullptr);
+    const ui::Sprite* dot = dot_sprite->get<ui::Sprite>();
+    ui::Label* line = fq.Label_Quest_Name.get(*lobby.world);
+    ASSERT_NE(dot, nullptr);
+    ASSERT_NE(line, nullptr);
+    const std::pair<int, int> kinds[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {6, 0}, {7, 0}, {7, 3}};
+    int wrapped = 0;
+    for (int language = 0; language < 10; ++language) {
+        ASSERT_TRUE(lobby.prefs().set_int(pref_keys::kLanguage, language));
+        for (const auto& [type, sub] : kinds) {
+            line->set_text(fq.Get_String_Quest_Name(type, sub) + " ([99FF66]12,345[-] / 12,345)");
+            if (line->lines().size() > 1) ++wrapped;
+            EXPECT_FALSE(drawn_boxes::overlap(*dot, *line))
+                << "language " << language << ": " << drawn_boxes::describe(*line);
+        }
+    }
+    EXPECT_GT(wrapped, 0) << "some goal lines wrap";
 }
 
 TEST(GuideQuest, ClaimPaysResetsGuideCountersAndMovesOn) {

@@ -9,6 +9,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
+#include "engine/node.hpp"
 #include "lobby/FullAD_Ingame.hpp"
 #include "lobby/Game_Option_Frame.hpp"
 #include "lobby/State_Manager.hpp"
@@ -55,7 +56,13 @@ TEST(QuestScreen, ThePagesAreClaimedAndEveryListHasItsRows) {
         EXPECT_TRUE(lobby.ui().page(p)->claimed()) << p;
     for (int q = 0; q < Quest_Script::kAchievementQuests; ++q)
         EXPECT_NE(lobby.qs().Invens_Quests[q].get(*lobby.world), nullptr);
-    EXPECT_EQ(lobby.qs().Invens_Quest_Gift.size(), 3u);
+    ASSERT_EQ(lobby.qs().Invens_Quest_Gift.size(), 3u);
+    // The gifts pay quests 1, 2 and 4; the player reads them counted in order.
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* title = lobby.gift(i).node().find_child("Label_Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->get<ui::Label>()->plain_text(), lobby.lang(t::UI_QUEST_GIFT) + " " + std::to_string(i + 1));
+    }
     EXPECT_EQ(lobby.qs().Invens_Quest_Daily.size(), 7u);
     EXPECT_EQ(lobby.qs().Invens_Quest_Lv.size(), GameScript_GSM::Level_Rewards().size());
     EXPECT_EQ(lobby.qs().Red_Icon_Tap_Quest.size(), 4u);
