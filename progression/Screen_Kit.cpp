@@ -1,12 +1,8 @@
 #include "progression/Screen_Kit.hpp"
 
-#include <exception>
-
 #include "combat/EffectManager.hpp"
-#include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "data/text_ids.hpp"
-#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "rules/NumberFormat.hpp"
@@ -15,30 +11,6 @@
 #include "ui/sprite.hpp"
 
 namespace screen_kit {
-
-namespace {
-
-template <class F>
-std::string table_text(int id, F&& get) {
-    const DataTableManager* tables = DataTableManager::Instance;
-    if (tables == nullptr) return {};
-    try {
-        return get(*tables);
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("text ") + std::to_string(id) + ": " + e.what());
-        return {};
-    }
-}
-
-}  // namespace
-
-std::string lang_text(int id) {
-    return table_text(id, [id](const DataTableManager& t) { return t.GetLanguageData(id); });
-}
-
-std::string info_text(int id) {
-    return table_text(id, [id](const DataTableManager& t) { return t.GetInfortextData(id); });
-}
 
 std::string format_figure(float seconds) { return rules::format_shortest(seconds); }
 

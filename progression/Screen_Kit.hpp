@@ -8,6 +8,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "data/TableRecords.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/vec2.hpp"
 #include "ui/builder.hpp"
 #include "ui/color.hpp"
@@ -77,10 +78,9 @@ void show_weapon_figures(eng::World& world, Panel& p) {
          std::to_string(p.headshot_damage) + "%", std::to_string(p.doubleshot_persent) + "%"});
 }
 
-// A text of the language table by id; empty (and logged) when the id is missing.
-std::string lang_text(int id);
-// A text of the info table by id; empty (and logged) when the id is missing.
-std::string info_text(int id);
+// The tables' one text lookup (data/Table_Text.hpp), by the names the screens use.
+using ::info_text;
+using ::lang_text;
 // A label in the player's language font, showing language text `text_id`
 // (0: empty), at that depth.
 ui::Label& lang_label(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size, int depth);
