@@ -41,7 +41,7 @@ constexpr int kRecords[] = {0, 1, 2, 3, 11, 12, 13};
 constexpr int kGrowth[] = {4, 5, 6, 7, 8, 9, 10};
 constexpr int kGifts[] = {1, 2, 4};
 
-float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
+using screen_kit::page_top;
 
 ui::Label& left_label(ui::Builder& b, const std::string& name, eng::Vec2 at, int size, float width) {
     ui::Label& l = b.label(name, "", at, size);
