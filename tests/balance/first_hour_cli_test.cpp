@@ -125,8 +125,8 @@ TEST(FirstHourArgs, ReadsGoodArgumentsAndNamesTheFirstBadOne) {
 
     player::First_Hour_Args a;
     std::string error;
-    ASSERT_TRUE(player::parse_first_hour_args({"--minutes", "0.5", "--strategy", "all", "0", "18446744073709551615"},
-                                              a, error));
+    ASSERT_TRUE(player::parse_first_hour_args({"--minutes", "0.5", "--strategy", "all", "0", "18446744073709551615"}, a,
+                                              error));
     EXPECT_EQ(a.minutes, 0.5);
     EXPECT_EQ(a.seeds, (std::vector<std::uint64_t>{0, 18446744073709551615ULL}));
     EXPECT_EQ(a.strategies.size(), std::size(player::kStrategies));

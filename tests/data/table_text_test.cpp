@@ -42,9 +42,9 @@ TEST_F(Table_Text_Lookup, GivesTheTextOrEmptyWithOneLineForAMissingId) {
     EXPECT_EQ(lang_text(9), "");
     EXPECT_EQ(info_text(7), "");
     EXPECT_EQ(lang_text(-1), "");
-    EXPECT_EQ(errors, (std::vector<std::string>{"text: table refLanguage has no id 9",
-                                                "text: table refInforText has no id 7",
-                                                "text: table refLanguage has no id -1"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"text: table refLanguage has no id 9", "text: table refInforText has no id 7",
+                                        "text: table refLanguage has no id -1"}));
 }
 
 TEST_F(Table_Text_Lookup, WithoutTablesIsEmptyAndQuiet) {

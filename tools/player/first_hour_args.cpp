@@ -23,8 +23,8 @@ bool parse_first_hour_args(const std::vector<std::string>& args, First_Hour_Args
             if (!value()) return false;
             double m = 0;
             if (!eng::parse_number(v, m) || m <= 0 || m > kMaxMinutes) {
-                error = "--minutes needs a number of minutes above 0 and at most 1440, not '" + eng::outside_text(v) +
-                        "'";
+                error =
+                    "--minutes needs a number of minutes above 0 and at most 1440, not '" + eng::outside_text(v) + "'";
                 return false;
             }
             out.minutes = m;
