@@ -1,29 +1,9 @@
 #include "app/options.hpp"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/log.hpp"
+#include "engine/number_text.hpp"
 
 namespace app {
-namespace {
-
-bool to_ll(const std::string& s, long long& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
-}
-
-bool to_u64(const std::string& s, std::uint64_t& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
-}
-
-bool to_double(const std::string& s, double& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && !s.empty() && std::isfinite(v);
-}
-
-}  // namespace
 
 bool parse_options(const std::vector<std::string>& args, Options& out, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -48,7 +28,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
         } else if (a == "--frames") {
             long long n = 0;
             if (!value(v)) return false;
-            if (!to_ll(v, n) || n < 0 || n > 1000000000LL) {
+            if (!eng::parse_number(v, n) || n < 0 || n > 1000000000LL) {
                 error = "--frames needs a whole number from 0 to 1000000000, not '" + eng::outside_text(v) + "'";
                 return false;
             }
@@ -56,7 +36,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
         } else if (a == "--seconds") {
             double s = 0.0;
             if (!value(v)) return false;
-            if (!to_double(v, s) || s < 0.0 || s > 1.0e7) {
+            if (!eng::parse_number(v, s) || s < 0.0 || s > 1.0e7) {
                 error = "--seconds needs a number of seconds from 0 to 10000000, not '" + eng::outside_text(v) + "'";
                 return false;
             }
@@ -64,7 +44,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
         } else if (a == "--dt") {
             double s = 0.0;
             if (!value(v)) return false;
-            if (!to_double(v, s) || s <= 0.0 || s > 1.0) {
+            if (!eng::parse_number(v, s) || s <= 0.0 || s > 1.0) {
                 error = "--dt needs a frame time in seconds above 0 and at most 1, not '" + eng::outside_text(v) + "'";
                 return false;
             }
@@ -72,7 +52,7 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
         } else if (a == "--seed") {
             std::uint64_t n = 0;
             if (!value(v)) return false;
-            if (!to_u64(v, n)) {
+            if (!eng::parse_number(v, n)) {
                 error =
                     "--seed needs a whole number from 0 to 18446744073709551615, not '" + eng::outside_text(v) + "'";
                 return false;

@@ -33,10 +33,20 @@ const Status_Profile& status_profile(Status_Body body) {
     constexpr std::array<float, 8> kAsBooked{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     // Stun, slow and ice last a fifth on a walking boss, knock-back a tenth.
     constexpr std::array<float, 8> kWalkingBoss{1.0f, 5.0f, 5.0f, 1.0f, 10.0f, 1.0f, 5.0f, 1.0f};
-    static const Status_Profile kLobby{kAsBooked, 0.0f, 0, Every_Number, Drain};
-    static const Status_Profile kWalker{kAsBooked, -10.0f, 0, None, Drain};
-    static const Status_Profile kWalkerBoss{kWalkingBoss, -10.0f, 0, None, Drain};
-    static const Status_Profile kRaidBoss{kAsBooked, 0.0f, 10000, Statuses, Trail};
+    static const Status_Profile kLobby{.duration_divisor = kAsBooked,
+                                       .knockback_speed = 0.0f,
+                                       .tick_cap = 0,
+                                       .hit_effect = Every_Number,
+                                       .bar = Drain};
+    static const Status_Profile kWalker{
+        .duration_divisor = kAsBooked, .knockback_speed = -10.0f, .tick_cap = 0, .hit_effect = None, .bar = Drain};
+    static const Status_Profile kWalkerBoss{
+        .duration_divisor = kWalkingBoss, .knockback_speed = -10.0f, .tick_cap = 0, .hit_effect = None, .bar = Drain};
+    static const Status_Profile kRaidBoss{.duration_divisor = kAsBooked,
+                                          .knockback_speed = 0.0f,
+                                          .tick_cap = 10000,
+                                          .hit_effect = Statuses,
+                                          .bar = Trail};
     switch (body) {
         case Status_Body::Lobby: return kLobby;
         case Status_Body::Walker_Boss: return kWalkerBoss;

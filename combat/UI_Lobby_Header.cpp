@@ -1,12 +1,12 @@
 #include "combat/UI_Lobby_Header.hpp"
 
+#include "data/Table_Text.hpp"
 #include "engine/saturate.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
-#include "data/DataTableManager.hpp"
 #include "data/text_ids.hpp"
 #include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -161,7 +161,6 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
     Power_Ins = power;
 
     const DataBaseScript* book = DataBaseScript::instance;
-    const DataTableManager* tables = DataTableManager::Instance;
     if (ui::Label* l = Label_LV.get(world())) {
         // Composed in a buffer kept between calls, and given to the label
         // only when it differs from what the label shows (the frame appends
@@ -169,7 +168,7 @@ void UI_Lobby_Header::SetUI_Lv(int level, int exp, double power) {
         level_line_.assign("LV.");
         level_line_ += std::to_string(level);
         level_line_ += " - ";
-        if (tables != nullptr) level_line_ += tables->GetLanguageData(text_ids::lang::POWER);
+        level_line_ += lang_text(text_ids::lang::POWER);
         level_line_ += ":";
         level_line_ += power_text_.of(power, book, [&] {
             return book != nullptr ? book->Get_String_Number_Gold(power) : std::to_string(eng::trunc_to_int64(power));

@@ -31,4 +31,9 @@ int64_t now_unix();
 // "yyyy-MM-dd HH:mm:ss" of a Unix time in local time (for the cloud slot).
 std::string format_local(int64_t unix_seconds);
 
+// Days from 1970-01-01 of a civil date (proleptic Gregorian), and the date of
+// such a day number.
+int64_t days_from_civil(int64_t y, unsigned m, unsigned d);
+void civil_from_days(int64_t days, int& y, int& m, int& d);
+
 }  // namespace timestamp

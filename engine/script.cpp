@@ -1,6 +1,5 @@
 #include "engine/script.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <istream>
@@ -8,6 +7,7 @@
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "engine/number_text.hpp"
 #include "engine/world.hpp"
 
 namespace eng {
@@ -19,18 +19,6 @@ constexpr long long kMaxFrames = 100000000;
 constexpr double kMaxSeconds = 1.0e7;
 // Frame times are summed floats; a little slack keeps "wait 1" at 60 frames.
 constexpr double kWaitTolerance = 1e-6;
-
-bool parse_int(const std::string& text, long long& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool parse_float(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
-}
 
 }  // namespace
 
@@ -102,9 +90,9 @@ bool ScriptRunner::split_line(std::string_view line, std::vector<std::string>& w
 
 MsgArg ScriptRunner::parse_arg(const std::string& text) {
     long long i = 0;
-    if (parse_int(text, i) && i >= INT32_MIN && i <= INT32_MAX) return static_cast<int>(i);
+    if (parse_number(text, i) && i >= INT32_MIN && i <= INT32_MAX) return static_cast<int>(i);
     double d = 0.0;
-    if (parse_float(text, d) && std::fabs(d) <= 3.4e38) return static_cast<float>(d);
+    if (parse_number(text, d) && std::fabs(d) <= 3.4e38) return static_cast<float>(d);
     if (text == "true") return true;
     if (text == "false") return false;
     return text;
@@ -194,19 +182,20 @@ ScriptRunner::Status ScriptRunner::advance() {
 void ScriptRunner::add_builtins() {
     add_command("wait", 1, 1, "wait SECONDS            let that much time pass", [](ScriptContext&, const auto& a) {
         double s = 0.0;
-        if (!parse_float(a[0], s) || s < 0.0 || s > kMaxSeconds)
+        if (!parse_number(a[0], s) || s < 0.0 || s > kMaxSeconds)
             return ScriptResult::error("wait: bad SECONDS '" + a[0] + "'");
         return ScriptResult::wait_seconds(s);
     });
     add_command("frames", 1, 1, "frames N                run N frames", [](ScriptContext&, const auto& a) {
         long long n = 0;
-        if (!parse_int(a[0], n) || n < 0 || n > kMaxFrames) return ScriptResult::error("frames: bad N '" + a[0] + "'");
+        if (!parse_number(a[0], n) || n < 0 || n > kMaxFrames)
+            return ScriptResult::error("frames: bad N '" + a[0] + "'");
         return ScriptResult::wait_frames(n);
     });
     add_command("tap", 2, 2, "tap X Y                 tap the screen at X Y (virtual units, 720 x 1280, y down)",
                 [](ScriptContext& c, const auto& a) {
                     double x = 0.0, y = 0.0;
-                    if (!parse_float(a[0], x) || !parse_float(a[1], y) || x < 0.0 || y < 0.0 ||
+                    if (!parse_number(a[0], x) || !parse_number(a[1], y) || x < 0.0 || y < 0.0 ||
                         x > Input::kScreenWidth || y > Input::kScreenHeight) {
                         return ScriptResult::error("tap: X Y must be numbers within 720 x 1280");
                     }

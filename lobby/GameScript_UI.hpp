@@ -199,14 +199,14 @@ public:
     int UI_STATE_0_3_EQ_TAP = 0;
     int UI_2_IN_STATE = 0, UI_2_IN_STATE_BREAK = 0;
     int UI_3_IN_STATE = 0, UI_3_1_IN_STATE = 0, UI_3_1_2_IN_STATE = 0, UI_3_1_2_1_IN_STATE = 0;
-    int UI_4_IN_STATE = 2, UI_4_1_IN_STATE = 0, UI_4_2_IN_STATE = 0, UI_4_3_IN_STATE = 0;
-    int UI_5_IN_STATE = 3, UI_5_1_IN_STATE = 0, UI_5_4_IN_STATE = 0;
+    int UI_4_IN_STATE = BASE_LURES, UI_4_1_IN_STATE = 0, UI_4_2_IN_STATE = 0, UI_4_3_IN_STATE = 0;
+    int UI_5_IN_STATE = SHOP_ITEM, UI_5_1_IN_STATE = 0, UI_5_4_IN_STATE = 0;
     int UI_6_IN_STATE = 0, UI_6_1_IN_STATE = 0;
     int UI_STATE_5_4_ADV = 0;
     int UI_7_IN_STATE = 0, UI_8_IN_STATE = 0, UIState_7_2 = 0, UI_9_IN_STATE = 0, UIState_8_0 = 0;
     int UI_10_IN_STATE = 0, UI_10_2_IN_STATE = 0, UI_STATE_10_BAG = 0;
     int UI_11_IN_STATE = 0, UI_11_IN_1_MONCL_STATE = 0, UI_STATE_11_2 = 1, UI_STATE_11_4 = 0, UI_STATE_11_5 = 0;
-    int UI_STATE_12 = 1, UI_STATE_12_0 = 0;
+    int UI_STATE_12 = EVENT_CHECK_IN, UI_STATE_12_0 = 0;
     int UI_STATE_13 = 0, UI_STATE_13_1 = 0, UI_STATE_13_2 = 0, UI_STATE_13_3 = 0;
 
     // The state field of a tab group.

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
-#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/FullAD_Ingame.hpp"
@@ -37,13 +36,7 @@ constexpr const char* kTintPlate = "btn_option_white";
 ui::Label& text(ui::Builder b, const std::string& name, int id, eng::Vec2 at, int size) {
     ui::Label& l = b.label(name, "", at, size);
     FontManager::apply_font(l, FontManager::language(b.world()));
-    if (const DataTableManager* tables = DataTableManager::Instance) {
-        try {
-            l.set_text(tables->GetLanguageData(id));
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("options: text ") + std::to_string(id) + ": " + e.what());
-        }
-    }
+    l.set_text(lang_text(id));
     l.set_depth(kDepth + 1);
     return l;
 }

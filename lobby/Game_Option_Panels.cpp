@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
-#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -28,17 +27,6 @@ const ui::Color kGem = ui::Color::from_bytes(200, 90, 200);
 const ui::Color kDanger = ui::Color::from_bytes(200, 80, 80);
 constexpr float kDimmed = Game_Option::kDimmedAlpha;
 
-std::string language_text(int id) {
-    const DataTableManager* tables = DataTableManager::Instance;
-    if (tables == nullptr) return {};
-    try {
-        return tables->GetLanguageData(id);
-    } catch (const std::exception& e) {
-        eng::log_error("options: text " + std::to_string(id) + ": " + e.what());
-        return {};
-    }
-}
-
 ui::Label& text(ui::Builder b, const std::string& name, const std::string& s, eng::Vec2 at, int size, int depth) {
     // Made empty first: a box sized to no text keeps a left-aligned line at `at`.
     ui::Label& l = b.label(name, "", at, size);
@@ -49,7 +37,7 @@ ui::Label& text(ui::Builder b, const std::string& name, const std::string& s, en
 }
 
 ui::Label& text(ui::Builder b, const std::string& name, int id, eng::Vec2 at, int size, int depth = kDepth + 1) {
-    return text(b, name, language_text(id), at, size, depth);
+    return text(b, name, lang_text(id), at, size, depth);
 }
 
 // A coloured button with a caption; `arg` is sent with the message when set.
@@ -70,7 +58,7 @@ ui::Button& button(ui::Builder b, const std::string& name, const std::string& ca
 
 ui::Button& button(ui::Builder b, const std::string& name, int caption, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
                    const std::string& message, ui::Color colour, std::optional<int> arg = std::nullopt) {
-    return button(b, name, language_text(caption), at, size, target, message, colour, arg);
+    return button(b, name, lang_text(caption), at, size, target, message, colour, arg);
 }
 
 void section(ui::Builder b, const std::string& name, int id, float y) {
@@ -114,10 +102,10 @@ void build_services_rows(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         std::string caption;
         const char* message;
     } links[] = {{"BTN_YOUTUBE", "YouTube", "toyoutube"},
-                 {"BTN_MOREGAME", language_text(t::MORE_GAMES), "tomoregame"},
+                 {"BTN_MOREGAME", lang_text(t::MORE_GAMES), "tomoregame"},
                  {"BTN_FACEBOOK", "Facebook", "tofacebook"},
-                 {"BTN_REVIEW", language_text(t::UI_REVIEW), "toreview"},
-                 {"BTN_COMMUNITY", language_text(t::UI_COMMUNITY), "tocommunity"}};
+                 {"BTN_REVIEW", lang_text(t::UI_REVIEW), "toreview"},
+                 {"BTN_COMMUNITY", lang_text(t::UI_COMMUNITY), "tocommunity"}};
     for (int i = 0; i < 5; ++i) {
         button(b, links[i].name, links[i].caption, {-272.0f + 136.0f * static_cast<float>(i), y}, {128.0f, 52.0f},
                target, links[i].message, kButton);
@@ -129,7 +117,7 @@ void build_services_rows(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
 
     y -= 70.0f;
     const auto priced = [&](const char* name, int caption, int gems, const char* message, float x) {
-        ui::Button& btn = button(b, name, language_text(caption) + " (" + std::to_string(gems) + ")", {x, y},
+        ui::Button& btn = button(b, name, lang_text(caption) + " (" + std::to_string(gems) + ")", {x, y},
                                  {300.0f, 58.0f}, target, message, kGem);
         ui::Builder in = b.in(&btn.node());
         in.sprite("Icon_Gem", "Icon_Gem", {-130.0f, 0.0f}, {28.0f, 28.0f}).set_depth(kDepth + 1);
@@ -213,9 +201,9 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         int arg;
         std::string extra;  // a second line ("" for the cool-down only)
     };
-    const Gift gifts[] = {{0, t::UI_GOLD_BUFF, "toview_video", 0, language_text(t::UI_PLUS_30_MIN)},
-                          {1, t::UI_AUTO_SKILL, "toview_video", 1, language_text(t::UI_PLUS_10_MIN)},
-                          {2, t::UI_BUFF_3, "toview_video", 2, language_text(t::UI_PLUS_60_MIN)},
+    const Gift gifts[] = {{0, t::UI_GOLD_BUFF, "toview_video", 0, lang_text(t::UI_PLUS_30_MIN)},
+                          {1, t::UI_AUTO_SKILL, "toview_video", 1, lang_text(t::UI_PLUS_10_MIN)},
+                          {2, t::UI_BUFF_3, "toview_video", 2, lang_text(t::UI_PLUS_60_MIN)},
                           {11, t::UI_GEMS, "toview_video", 11, "10 ~ 49"},
                           {12, t::UI_GOLD, "toview_video", 12, ""},
                           {13, t::UI_TICKET_GIFT, "toview_video", 13, "+1"},
@@ -253,7 +241,7 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
     }
     // The third buff for gems, beside its video.
     ui::Button& buy =
-        button(b, "BTN_BUFF_BUY", language_text(t::UI_BUFF_3) + " (" + std::to_string(Game_Option::kBuffShopGems) + ")",
+        button(b, "BTN_BUFF_BUY", lang_text(t::UI_BUFF_3) + " (" + std::to_string(Game_Option::kBuffShopGems) + ")",
                {195.0f, 92.0f - 84.0f * 2.0f}, size, target, "buff_buy", kGem, Game_Option::kBuffShopSlot);
     b.in(&buy.node()).sprite("Icon_Gem", "Icon_Gem", {0.0f, 24.0f}, {22.0f, 22.0f}).set_depth(kDepth + 1);
     opt.Sprite_Buff_Buy = buy.node().get<ui::Sprite>();  // dimmed while the gems do not pay for it

@@ -1,9 +1,7 @@
 #include "lobby/Link_Button.hpp"
 
-#include <exception>
-
 #include "combat/EffectManager.hpp"
-#include "data/DataTableManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -17,20 +15,10 @@ namespace {
 constexpr std::size_t kShownBytes = 80;
 constexpr const char* kRefusalMessage = "SysMsg_10";
 
-std::string text_of(int id) {
-    const DataTableManager* t = DataTableManager::Instance;
-    if (t == nullptr) return {};
-    try {
-        return t->GetLanguageData(id);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 void tell(eng::World& world, const std::string& url) {
     const std::string address = shown_address(url);
     eng::log_warn(url.empty() ? "link: the button has no address" : "link: not opened: " + eng::outside_text(url));
-    std::string text = text_of(url.empty() ? text_ids::lang::LINK_NO_ADDRESS : text_ids::lang::LINK_NOT_OPENED);
+    std::string text = lang_text(url.empty() ? text_ids::lang::LINK_NO_ADDRESS : text_ids::lang::LINK_NOT_OPENED);
     if (!address.empty()) text += (text.empty() ? "" : "\n") + address;
     if (!world.has_template(kRefusalMessage)) return;
     eng::Node* n = world.instantiate(kRefusalMessage, {});

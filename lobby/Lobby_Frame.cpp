@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,10 +21,10 @@
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/anim_clip.hpp"
 #include "engine/animator.hpp"
-#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/render_warm_up.hpp"
 #include "engine/sprite.hpp"
@@ -78,26 +77,17 @@ constexpr int kMenuTitles[GameScript_UI::kMenus] = {
     t::HERO,      t::WEAPON,     t::UI_SKINS, t::UI_BASE,   t::SHOP,       t::UI_BATTLE, t::UI_BOOKS,
     t::UI_QUESTS, t::UI_OPTIONS, t::UI_CRAFT, t::UI_STATUS, t::COLLECTION, t::EVENT,     t::MASTERY};
 
-// A label with a text of the language table, in the player's language and
-// its font. Set once here: a change of language loads the lobby again.
-// A label whose text comes from a table (language or information), logged
-// and left empty when the id is missing.
-ui::Label& table_label(ui::Builder b, const std::string& name, eng::Vec2 at, int size,
-                       std::string (DataTableManager::*get)(int) const, int text_id) {
+// A label with a text from a table (lang_text or info_text), in the player's
+// language and its font. Set once here: a change of language loads the lobby again.
+ui::Label& table_label(ui::Builder b, const std::string& name, eng::Vec2 at, int size, const std::string& text) {
     ui::Label& l = b.label(name, "", at, size);
     FontManager::apply_font(l, FontManager::language(b.world()));
-    if (const DataTableManager* tables = DataTableManager::Instance) {
-        try {
-            l.set_text((tables->*get)(text_id));
-        } catch (const std::exception& e) {
-            eng::log_error("'" + name + "': " + e.what());
-        }
-    }
+    l.set_text(text);
     return l;
 }
 
 ui::Label& text_label(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size) {
-    return table_label(b, name, at, size, &DataTableManager::GetLanguageData, text_id);
+    return table_label(b, name, at, size, lang_text(text_id));
 }
 
 class Layout {
@@ -307,7 +297,7 @@ private:
             const int c = d.captions[static_cast<std::size_t>(i)];
             ui::Label* caption = nullptr;
             if (c >= kCaptionInfo) {
-                caption = &table_label(in, "Label", {}, font, &DataTableManager::GetInfortextData, c - kCaptionInfo);
+                caption = &table_label(in, "Label", {}, font, info_text(c - kCaptionInfo));
             } else if (c > 0) {
                 caption = &text_label(in, "Label", c, {}, font);
             } else {

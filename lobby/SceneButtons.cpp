@@ -1,11 +1,8 @@
 #include "lobby/SceneButtons.hpp"
 
-#include <exception>
-
-#include "data/DataTableManager.hpp"
 #include "data/PrefKeys.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
-#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/InterfaceSound.hpp"
 #include "lobby/StartupScenes.hpp"
@@ -36,11 +33,5 @@ void Button_ToUpgrade::OnClick() {
 
 void TipText::start() {
     tip_id_ = world().random().range(text_ids::lang::TIP_1, text_ids::lang::TIP_5 + 1);
-    DataTableManager* tables = DataTableManager::Instance;
-    if (tables == nullptr || Label_TipText == nullptr) return;
-    try {
-        Label_TipText->set_text(tables->GetLanguageData(tip_id_));
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("TipText: ") + e.what());
-    }
+    if (Label_TipText != nullptr) Label_TipText->set_text(lang_text(tip_id_));
 }

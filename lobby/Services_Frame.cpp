@@ -1,8 +1,8 @@
 #include "lobby/Services_Frame.hpp"
 
 #include "combat/UI_EQ.hpp"
-#include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -27,13 +27,7 @@ constexpr int kDepth = 7;
 ui::Label& text(ui::Builder b, const std::string& name, int id, eng::Vec2 at, int size) {
     ui::Label& l = b.label(name, "", at, size);
     FontManager::apply_font(l, FontManager::language(b.world()));
-    if (const DataTableManager* tables = DataTableManager::Instance) {
-        try {
-            l.set_text(tables->GetLanguageData(id));
-        } catch (const std::exception& e) {
-            eng::log_error("'" + name + "': " + e.what());
-        }
-    }
+    l.set_text(lang_text(id));
     l.set_depth(kDepth + 3);
     return l;
 }

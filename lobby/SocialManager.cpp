@@ -1,9 +1,9 @@
 #include "lobby/SocialManager.hpp"
 
 #include "data/DataManager.hpp"
-#include "data/DataTableManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
 #include "data/PrefKeys.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/log.hpp"
 #include "engine/saturate.hpp"
 #include "engine/world.hpp"
@@ -125,9 +125,7 @@ void SocialManager::Get_OnLocalUserScoreLoaded(int rank) {
 }
 
 std::string SocialManager::Get_String_Rank_Score() const {
-    const DataTableManager* tables = DataTableManager::Instance;
-    const std::string word = tables != nullptr ? tables->GetLanguageData(kRankText) : std::string();
-    return "[99ff00]" + std::to_string(Get_Score_Rank_numb) + word + "[-]";
+    return "[99ff00]" + std::to_string(Get_Score_Rank_numb) + lang_text(kRankText) + "[-]";
 }
 
 std::string SocialManager::Get_String_Saved_Time() const {

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/input.hpp"
-#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/SocialManager.hpp"
@@ -23,17 +22,6 @@ namespace {
 
 namespace t = text_ids::lang;
 constexpr int kDepth = 80;  // over the menus and the top layers
-
-std::string language_text(int id) {
-    const DataTableManager* tables = DataTableManager::Instance;
-    if (tables == nullptr) return {};
-    try {
-        return tables->GetLanguageData(id);
-    } catch (const std::exception& e) {
-        eng::log_error("game services view: text " + std::to_string(id) + ": " + e.what());
-        return {};
-    }
-}
 
 constexpr int kBoardNames[Social_View::kBoards] = {
     t::BOARD_HVIRUS, t::BOARD_POWER, t::BOARD_HUNTING,   t::BOARD_DEFENCE, t::BOARD_BOSSRAID, t::BOARD_LEVEL,
@@ -74,7 +62,7 @@ void Social_View::update() {
 }
 
 std::string Social_View::score_text(const std::optional<plat::LeaderboardEntry>& entry) {
-    if (!entry) return language_text(t::UI_NO_SCORE);
+    if (!entry) return lang_text(t::UI_NO_SCORE);
     return DataBaseScript::Get_String_Number_Gold(static_cast<double>(entry->score));
 }
 
@@ -117,7 +105,7 @@ void Social_View::Show_Achievements() {
             bool on = false;
             for (const std::string& u : unlocked) on = on || (k < ids.size() && u == ids[k]);
             if (ui::Label* l = Label_Achieve[k].get(world())) {
-                l->set_text(language_text(on ? t::UI_UNLOCKED : t::UI_LOCKED));
+                l->set_text(lang_text(on ? t::UI_UNLOCKED : t::UI_LOCKED));
                 l->set_color(on ? ui::Color::from_bytes(120, 255, 120) : ui::Color::from_bytes(160, 160, 170));
             }
         }
@@ -151,7 +139,7 @@ ui::Builder panel(ui::Builder& b, eng::Node* view, const char* name, int title) 
     p.sprite("Box", "bg_popup", {0.0f, 0.0f}, {660.0f, 1000.0f})
         .set_color(ui::Color::from_bytes(44, 40, 60))
         .set_depth(1);
-    text(p, "Label_Title", language_text(title), {0.0f, 450.0f}, 32, 2);
+    text(p, "Label_Title", lang_text(title), {0.0f, 450.0f}, 32, 2);
     ui::Button& x = p.button("BTN_CLOSE", "btn_close", {290.0f, 455.0f}, {52.0f, 52.0f}, view, "toclose_social");
     x.set_depth(2);
     if (auto* s = x.node().get<ui::Sprite>()) s->set_depth(2);
@@ -169,15 +157,15 @@ void build_social_view(eng::World& world, eng::Node* parent) {
 
     ui::Builder boards = panel(b, node, "Panel_Boards", t::UI_LEADERBOARDS);
     view->Panel_Boards = boards.parent();
-    text(boards, "Label_Head_Best", language_text(t::UI_BEST), {150.0f, 390.0f}, 20, 2);
-    text(boards, "Label_Head_Rank", language_text(t::UI_RANK), {270.0f, 390.0f}, 20, 2);
+    text(boards, "Label_Head_Best", lang_text(t::UI_BEST), {150.0f, 390.0f}, 20, 2);
+    text(boards, "Label_Head_Rank", lang_text(t::UI_RANK), {270.0f, 390.0f}, 20, 2);
     for (int i = 0; i < Social_View::kBoards; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const float y = 330.0f - 72.0f * static_cast<float>(i);
         boards.sprite("Row_" + std::to_string(i), "bg_subpanel", {0.0f, y}, {620.0f, 64.0f})
             .set_color(ui::Color::from_bytes(62, 56, 82))
             .set_depth(2);
-        text(boards, "Label_Board_" + std::to_string(i), language_text(kBoardNames[i]), {-300.0f, y}, 22, 3)
+        text(boards, "Label_Board_" + std::to_string(i), lang_text(kBoardNames[i]), {-300.0f, y}, 22, 3)
             .set_alignment(ui::Align::Left);
         ui::Label& score = boards.label("Label_Score_" + std::to_string(i), "", {150.0f, y}, 22);
         score.set_markup(false);
@@ -198,7 +186,7 @@ void build_social_view(eng::World& world, eng::Node* parent) {
             .set_color(ui::Color::from_bytes(62, 56, 82))
             .set_depth(2);
         text(achieve, "Label_Name_" + std::to_string(i),
-             language_text(t::ACHIEVE_CLEAR_STAGE) + " " + std::to_string(kAchieveStages[i]), {-300.0f, y}, 22, 3)
+             lang_text(t::ACHIEVE_CLEAR_STAGE) + " " + std::to_string(kAchieveStages[i]), {-300.0f, y}, 22, 3)
             .set_alignment(ui::Align::Left);
         ui::Label& state = achieve.label("Label_State_" + std::to_string(i), "", {230.0f, y}, 22);
         state.set_depth(3);

@@ -3,40 +3,21 @@
 #include <cstdio>
 #include <ctime>
 
+#include "data/TimeStamp.hpp"
+
 namespace time_ticks {
 namespace {
 
-// Days from 0001-01-01 to y-m-d (Howard Hinnant's civil-day algorithm,
-// shifted from the Unix epoch).
-int64_t days_from_civil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468 + 719162;  // 719162: 0001-01-01 .. 1970-01-01
-}
-
-void civil_from_days(int64_t z, int& y, int& m, int& d) {
-    z -= 719162;
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yy + (m <= 2));
-}
+constexpr int64_t kDaysBeforeUnixEpoch = 719162;  // 0001-01-01 .. 1970-01-01
 
 int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
 
 int64_t from_civil(const Civil& c) {
-    const int64_t days = days_from_civil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day));
+    const int64_t days =
+        timestamp::days_from_civil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day)) +
+        kDaysBeforeUnixEpoch;
     const int64_t secs = days * 86400 + c.hour * 3600 + c.minute * 60 + c.second;
     return secs * kPerSecond + static_cast<int64_t>(c.millisecond) * 10'000;
 }
@@ -45,7 +26,7 @@ Civil to_civil(int64_t ticks) {
     Civil c;
     const int64_t days = floor_div(ticks, kPerDay);
     const int64_t in_day = ticks - days * kPerDay;
-    civil_from_days(days, c.year, c.month, c.day);
+    timestamp::civil_from_days(days - kDaysBeforeUnixEpoch, c.year, c.month, c.day);
     const int64_t secs = in_day / kPerSecond;
     c.hour = static_cast<int>(secs / 3600);
     c.minute = static_cast<int>(secs / 60 % 60);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -26,8 +27,6 @@ namespace {
 namespace t = text_ids::lang;
 namespace i = text_ids::info;
 using namespace upgrade_layout;
-using row_kit::info;
-using row_kit::lang;
 
 constexpr float kPitch = 96.0f;
 constexpr float kHeight = 88.0f;
@@ -46,14 +45,15 @@ std::string ability_name(int ab) {
     using upgrade_abilities::Name_From;
     switch (k.name_from) {
         case Name_From::None: return {};
-        case Name_From::Info: return info(k.name_id);
-        case Name_From::Lang: return lang(k.name_id);
-        case Name_From::Material: return info(k.name_id) + " (" + material_name(ab - k.first) + ")";
+        case Name_From::Info: return info_text(k.name_id);
+        case Name_From::Lang: return lang_text(k.name_id);
+        case Name_From::Material: return info_text(k.name_id) + " (" + material_name(ab - k.first) + ")";
         case Name_From::Ticket: {
             // Hunting, boss raid, base defence, event: the cap, then the refill time.
             const int modes[4] = {t::MODE_HUNTING, t::BOSS_RAID, t::MODE_BASE_DEFENCE, t::EVENT};
             const int n = ab - k.first;
-            return lang(modes[n / 2]) + " " + lang(n % 2 == 0 ? t::ABILITY_TICKET_CAP : t::ABILITY_TICKET_TIME);
+            return lang_text(modes[n / 2]) + " " +
+                   lang_text(n % 2 == 0 ? t::ABILITY_TICKET_CAP : t::ABILITY_TICKET_TIME);
         }
     }
     return {};
@@ -75,11 +75,11 @@ Btn_1_Ability* ability_row(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef
     rw->Label_Value = &label(r, "Label_Value", "", {-200.0f, -18.0f}, 18, 4).node();
     rw->Label_Lv = &label(r, "Label_Lv", "", {80.0f, 20.0f}, 18, 4).node();
     rw->Btn_Upgrade = int_button(r, "Btn_Upgrade", "btn_action", {270.0f, 0.0f}, {140.0f, 70.0f}, root,
-                                 handler != nullptr ? handler : "", lang(t::UPGRADE), &rw->Sprite_Upgrade);
+                                 handler != nullptr ? handler : "", lang_text(t::UPGRADE), &rw->Sprite_Upgrade);
     ui::Builder up = r.in(rw->Btn_Upgrade.get(r.world()));
     rw->Label_UpgradePrice = price(up, ability_icon(ab));
-    rw->Btn_Max = marker(r, "Btn_Max", "btn_tab", {270.0f, 0.0f}, lang(t::UI_MAX));
-    rw->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang(t::UI_LOCKED));
+    rw->Btn_Max = marker(r, "Btn_Max", "btn_tab", {270.0f, 0.0f}, lang_text(t::UI_MAX));
+    rw->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
     return rw;
 }
 
@@ -87,16 +87,16 @@ void skill_rows(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef, int sk) {
     ui::Builder r = row(page, "Skill_" + std::to_string(sk), row_at(0), kHeight);
     auto* learn = r.parent()->add<Btn_Skill_Learn>();
     learn->Numb = sk;
-    label(r, "Label_Name", lang(t::SKILL) + " " + std::to_string(sk + 1), {-250.0f, 20.0f}, 20, 4);
+    label(r, "Label_Name", lang_text(t::SKILL) + " " + std::to_string(sk + 1), {-250.0f, 20.0f}, 20, 4);
     learn->Label_NeedLv = &label(r, "Label_NeedLv", "", {-250.0f, -18.0f}, 16, 4).node();
     learn->Label_Cost = &label(r, "Label_Cost", "", {-80.0f, 20.0f}, 18, 4).node();
     learn->Label_Duration = &label(r, "Label_Duration", "", {-80.0f, -18.0f}, 18, 4).node();
     learn->Btn_Learn = int_button(r, "Btn_Learn", "btn_action", {270.0f, 0.0f}, {140.0f, 70.0f}, root, "tolearn_skill",
-                                  lang(t::UI_LEARN), &learn->Sprite_Upgrade);
+                                  lang_text(t::UI_LEARN), &learn->Sprite_Upgrade);
     ui::Builder in = r.in(learn->Btn_Learn.get(r.world()));
     learn->Label_BuyPrice = price(in, "Icon_Gold");
-    learn->Btn_Learned = marker(r, "Btn_Learned", "btn_tab", {270.0f, 0.0f}, lang(t::UI_LEARNED));
-    learn->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang(t::UI_LOCKED));
+    learn->Btn_Learned = marker(r, "Btn_Learned", "btn_tab", {270.0f, 0.0f}, lang_text(t::UI_LEARNED));
+    learn->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
 
     const int slots[2] = {sk < 3 ? 2 * sk : 6, sk < 3 ? 2 * sk + 1 : 7};
     const int names[2] = {i::STAT_SKILL_COOLDOWN, sk < 3 ? i::STAT_SKILL_DURATION : i::STAT_DAMAGE};
@@ -106,15 +106,15 @@ void skill_rows(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef, int sk) {
         auto* up = u.parent()->add<Btn_2_Ability_skillup>();
         up->Numb = slots[k];
         up->Skill_Numb = sk;
-        label(u, "Label_Name", info(names[k]), {-200.0f, 20.0f}, 20, 4);
+        label(u, "Label_Name", info_text(names[k]), {-200.0f, 20.0f}, 20, 4);
         up->Label_Value = &label(u, "Label_Value", "", {-200.0f, -18.0f}, 18, 4).node();
         up->Label_Lv = &label(u, "Label_Lv", "", {80.0f, 20.0f}, 18, 4).node();
         up->Btn_Upgrade = int_button(u, "Btn_Upgrade", "btn_action", {270.0f, 0.0f}, {140.0f, 70.0f}, root,
-                                     "toupgrade_skill", lang(t::UPGRADE), &up->Sprite_Upgrade);
+                                     "toupgrade_skill", lang_text(t::UPGRADE), &up->Sprite_Upgrade);
         ui::Builder b = u.in(up->Btn_Upgrade.get(u.world()));
         up->Label_UpgradePrice = price(b, "Icon_Gold");
-        up->Btn_Max = marker(u, "Btn_Max", "btn_tab", {270.0f, 0.0f}, lang(t::UI_MAX));
-        up->Btn_Locked = marker(u, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang(t::UI_LOCKED));
+        up->Btn_Max = marker(u, "Btn_Max", "btn_tab", {270.0f, 0.0f}, lang_text(t::UI_MAX));
+        up->Btn_Locked = marker(u, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -23,7 +24,6 @@ namespace {
 
 namespace t = text_ids::lang;
 using namespace upgrade_layout;
-using row_kit::lang;
 
 constexpr float kPitch = 96.0f;
 constexpr float kHeight = 88.0f;
@@ -41,9 +41,9 @@ void accessory_row(ui::Builder& list, int a) {
     rw->Label_VALUE = &label(r, "Label_VALUE", "", {110.0f, 0.0f}, 20, 4).node();
     ui::Builder on = r.group("Btn_Unlocked", {270.0f, 0.0f});
     rw->Btn_Unlocked = on.parent();
-    label(on, "Label", lang(t::UI_LEVEL), {0.0f, 16.0f}, 16, 5);
+    label(on, "Label", lang_text(t::UI_LEVEL), {0.0f, 16.0f}, 16, 5);
     rw->Label_Now_Have_Max = &label(on, "Label_Now_Have_Max", "", {0.0f, -14.0f}, 18, 5).node();
-    rw->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang(t::UI_LOCKED));
+    rw->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
 }
 
 std::vector<int> family(int first, int count) {
@@ -65,7 +65,7 @@ void build_accessory_pages(eng::World& world, GameScript_UI& ui, Upgrade_Pages& 
         UI_Page* page = ui.page("UI_1_3_IN_" + std::to_string(p));
         if (page == nullptr || page->content() == nullptr) continue;
         ui::Builder b(world, page->content());
-        label(b, "Label_Draws_In_Shop", lang(t::SHOP2_ACC_IN_SHOP), {0.0f, kTop - kNoteHeight * 0.5f}, 20, 6)
+        label(b, "Label_Draws_In_Shop", lang_text(t::SHOP2_ACC_IN_SHOP), {0.0f, kTop - kNoteHeight * 0.5f}, 20, 6)
             .set_max_width(kWidth - 40.0f)
             .set_color(ui::Color::from_bytes(200, 200, 210));
         ui::Builder l = list(b, "Accessory_List", kTop - kNoteHeight, kBottom, kPitch);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/DataTableManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -27,7 +28,6 @@ namespace {
 
 namespace t = text_ids::lang;
 using namespace upgrade_layout;
-using row_kit::lang;
 
 constexpr float kPitch = 160.0f;
 constexpr float kHeight = 150.0f;
@@ -53,7 +53,8 @@ eng::Node* lock_marker(ui::Builder& r, const std::string& name, eng::Vec2 at) {
 
 // A locked marker with its unlock text below the caption.
 eng::Node* locked_with_text(ui::Builder& r, eng::Vec2 at, NodeRef* text_out) {
-    eng::Node* m = marker(r, "Btn_Locked", "bg_lock", at, lang(t::UI_LOCKED), {kButton.x, kButton.y * 2.0f + 8.0f});
+    eng::Node* m =
+        marker(r, "Btn_Locked", "bg_lock", at, lang_text(t::UI_LOCKED), {kButton.x, kButton.y * 2.0f + 8.0f});
     ui::Builder in = r.in(m);
     if (eng::Node* caption = m->find_child("Label")) caption->set_local_position({0.0f, 20.0f});
     *text_out = &label(in, "Label_Unlock", "", {0.0f, -22.0f}, 16, 5).set_max_width(kButton.x - 8.0f).node();
@@ -65,16 +66,16 @@ void mercenary_row(ui::Builder& page, eng::Node* root, int m) {
     auto* rw = r.parent()->add<Btn_Mercenary_Hire>();
     rw->Numb = m;
     rw->Sprite_Picture = &r.sprite("Sprite_Picture", "c_1", {-280.0f, 0.0f}, {110.0f, 110.0f}).set_depth(3).node();
-    label(r, "Label_Name", lang(t::MERCENARY) + " " + std::to_string(m + 1), {-60.0f, 20.0f}, 24, 4);
+    label(r, "Label_Name", lang_text(t::MERCENARY) + " " + std::to_string(m + 1), {-60.0f, 20.0f}, 24, 4);
     rw->Btn_Hire = int_button(r, "Btn_Hire", "btn_action", {kButtonX, 0.0f}, {kButton.x, 70.0f}, root, "tohire",
-                              lang(t::UI_HIRE), &rw->Sprite_Hire);
+                              lang_text(t::UI_HIRE), &rw->Sprite_Hire);
     ui::Builder hire = r.in(rw->Btn_Hire.get(r.world()));
     rw->Label_BuyPrice = price(hire, "Icon_Gold");
     rw->Btn_Hired = int_button(r, "Btn_Hired", "Btn_Off", {kButtonX, 0.0f}, kSwitch, root, "tohire_on", "",
                                &rw->Sprite_Hired_On_Off);
     // The switch says what it does; it shows and hides with the switch.
     ui::Builder hired = r.in(rw->Btn_Hired.get(r.world()));
-    label(hired, "Label_Switch", lang(t::SHOP2_SWITCH), {0.0f, kSwitch.y * 0.5f + 14.0f}, 16, 5);
+    label(hired, "Label_Switch", lang_text(t::SHOP2_SWITCH), {0.0f, kSwitch.y * 0.5f + 14.0f}, 16, 5);
     rw->Btn_Locked = locked_with_text(r, {kButtonX, 0.0f}, &rw->Label_Unlock_Text);
 }
 
@@ -94,14 +95,14 @@ void drone_row(ui::Builder& list, eng::Node* root, UIEF_W_Script* ef, int d) {
     rw->Label_InforText = &left(label(r, "Label_InforText", "", {-225.0f, 4.0f}, 18, 4)).node();
     rw->Label_Value = &left(label(r, "Label_Value", "", {-225.0f, -36.0f}, 18, 4)).set_max_width(400.0f).node();
     rw->Btn_Buy = int_button(r, "Btn_Buy", "btn_action", {kButtonX, kUpperY}, kButton, root, "tobuy_drone",
-                             lang(t::UI_BUY), &rw->Sprite_BuyBtn);
+                             lang_text(t::UI_BUY), &rw->Sprite_BuyBtn);
     ui::Builder buy = r.in(rw->Btn_Buy.get(r.world()));
     rw->Label_BuyPrice = price(buy, "Icon_Gold", &rw->Sprite_Buy_Icon);
     rw->Btn_Upgrade = int_button(r, "Btn_Upgrade", "btn_action", {kButtonX, kUpperY}, kButton, root, "todrone_upgrade",
-                                 lang(t::UPGRADE), &rw->Sprite_Upgrade);
+                                 lang_text(t::UPGRADE), &rw->Sprite_Upgrade);
     ui::Builder up = r.in(rw->Btn_Upgrade.get(r.world()));
     rw->Label_UpgradePrice = price(up, "m_25", &rw->Sprite_Upgrade_Icon);
-    rw->Btn_MaxLv = marker(r, "Btn_MaxLv", "btn_tab", {kButtonX, kUpperY}, lang(t::UI_MAX), kButton);
+    rw->Btn_MaxLv = marker(r, "Btn_MaxLv", "btn_tab", {kButtonX, kUpperY}, lang_text(t::UI_MAX), kButton);
     rw->Btn_Active_Drone = int_button(r, "Btn_Active_Drone", "Btn_Off", {kButtonX, kLowerY}, kSwitch, root,
                                       "todrone_on", "", &rw->Sprite_Active_On_Off);
     if (eng::Node* n = rw->Sprite_Active_Checked.get(r.world())) n->set_active(false);
@@ -117,16 +118,16 @@ void base_row(ui::Builder& page, eng::Node* root, int b, int k) {
     rw->Label_Value_Text = &left(label(r, "Label_Value_Text", "", {-180.0f, 2.0f}, 18, 4)).node();
     rw->Label_Value_Value = &left(label(r, "Label_Value_Value", "", {-180.0f, -36.0f}, 20, 4)).node();
     rw->Btn_Buy = int_button(r, "Btn_Buy", "btn_action", {kButtonX, kUpperY}, kButton, root, "tobuy_base",
-                             lang(t::UI_BUY), &rw->Sprite_Buy);
+                             lang_text(t::UI_BUY), &rw->Sprite_Buy);
     ui::Builder buy = r.in(rw->Btn_Buy.get(r.world()));
     rw->Label_BuyPrice = price(buy, "Icon_Gold", &rw->Sprite_Buy_Icon);
-    rw->Btn_Buyed = marker(r, "Btn_Buyed", "btn_tab", {kButtonX, kUpperY}, lang(t::UI_OWNED), kButton);
+    rw->Btn_Buyed = marker(r, "Btn_Buyed", "btn_tab", {kButtonX, kUpperY}, lang_text(t::UI_OWNED), kButton);
     rw->Btn_Sel_off = int_button(r, "Btn_Sel_off", "btn_tab", {kButtonX, kLowerY}, kButton, root, "toselect_base",
-                                 lang(t::UI_SELECT), nullptr);
+                                 lang_text(t::UI_SELECT), nullptr);
     if (eng::Node* n = rw->Btn_Sel_off.get(r.world())) {
         if (eng::Node* l = n->find_child("Label")) l->set_local_position({});
     }
-    rw->Btn_Sel_on = marker(r, "Btn_Sel_on", "btn_action", {kButtonX, kLowerY}, lang(t::UI_SELECTED), kButton);
+    rw->Btn_Sel_on = marker(r, "Btn_Sel_on", "btn_action", {kButtonX, kLowerY}, lang_text(t::UI_SELECTED), kButton);
     rw->Btn_Sel_locked = lock_marker(r, "Btn_Sel_locked", {kButtonX, kLowerY});
     rw->Btn_Locked = locked_with_text(r, {kButtonX - 150.0f, 0.0f}, &rw->Label_Unlock_infor);
 }
@@ -153,22 +154,22 @@ void lure_row(eng::World& w, eng::Node* entry, eng::Node* root, UIEF_W_Script* e
         drop = &r.sprite("Sprite_Drop_" + s, "m_25", at, {36.0f, 36.0f}).set_depth(4).node();
     }
     rw->Btn_Buy = int_button(r, "Btn_Buy", "btn_action", {kButtonX, kUpperY}, kButton, root, "tobuy_zombie",
-                             lang(t::UI_BUY), &rw->Sprite_Buy);
+                             lang_text(t::UI_BUY), &rw->Sprite_Buy);
     ui::Builder buy = r.in(rw->Btn_Buy.get(w));
     rw->Label_BuyPrice = price(buy, "Icon_Gold");
     rw->Btn_Upgrade = int_button(r, "Btn_Upgrade", "btn_action", {kButtonX, kUpperY}, kButton, root, "toupgrade_zombie",
-                                 lang(t::UPGRADE), &rw->Sprite_Upgrade);
+                                 lang_text(t::UPGRADE), &rw->Sprite_Upgrade);
     // The upgrade's price, shown with the upgrade only.
     ui::Builder cost = r.group("UI_UP_MATERIAL", {kButtonX, kUpperY});
     rw->UI_UP_MATERIAL = cost.parent();
     rw->Label_UpgradePrice = price(cost, "Icon_Gold");
-    rw->Btn_Max = marker(r, "Btn_Max", "btn_tab", {kButtonX, kUpperY}, lang(t::UI_MAX), kButton);
+    rw->Btn_Max = marker(r, "Btn_Max", "btn_tab", {kButtonX, kUpperY}, lang_text(t::UI_MAX), kButton);
     rw->Btn_Sel_off = int_button(r, "Btn_Sel_off", "btn_tab", {kButtonX, kLowerY}, kButton, root, "toselect_zombie",
-                                 lang(t::UI_SELECT), nullptr);
+                                 lang_text(t::UI_SELECT), nullptr);
     if (eng::Node* b = rw->Btn_Sel_off.get(w)) {
         if (eng::Node* l = b->find_child("Label")) l->set_local_position({});
     }
-    rw->Btn_Sel_on = marker(r, "Btn_Sel_on", "btn_action", {kButtonX, kLowerY}, lang(t::UI_SELECTED), kButton);
+    rw->Btn_Sel_on = marker(r, "Btn_Sel_on", "btn_action", {kButtonX, kLowerY}, lang_text(t::UI_SELECTED), kButton);
     rw->Btn_Sel_locked = lock_marker(r, "Btn_Sel_locked", {kButtonX, kLowerY});
     rw->Btn_Locked = locked_with_text(r, {kButtonX - 150.0f, 0.0f}, &rw->Label_Unlock_infor);
 }

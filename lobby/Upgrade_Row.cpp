@@ -1,10 +1,7 @@
 #include "lobby/Upgrade_Row.hpp"
 
 #include <cmath>
-#include <exception>
 
-#include "data/DataTableManager.hpp"
-#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
 #include "ui/label.hpp"
@@ -66,28 +63,6 @@ std::string num(float v) {
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
-}
-
-namespace {
-template <class F>
-std::string lookup(F&& f) {
-    if (const DataTableManager* t = DataTableManager::Instance) {
-        try {
-            return f(*t);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("upgrade row: ") + e.what());
-        }
-    }
-    return {};
-}
-}  // namespace
-
-std::string info(int id) {
-    return lookup([id](const DataTableManager& t) { return t.GetInfortextData(id); });
-}
-
-std::string lang(int id) {
-    return lookup([id](const DataTableManager& t) { return t.GetLanguageData(id); });
 }
 
 }  // namespace row_kit

@@ -47,8 +47,5 @@ void dim(eng::World& w, const NodeRef& r, bool enough, float dim_alpha);
 void sprite(eng::World& w, const NodeRef& r, const std::string& name);
 // A plain number as the rows print it: whole values without a point.
 std::string num(float v);
-// Texts of the two text tables; a missing id logs and gives "".
-std::string info(int id);
-std::string lang(int id);
 
 }  // namespace row_kit

@@ -8,6 +8,7 @@
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -125,7 +126,7 @@ void Btn_Drone_Buy::SetUI() {
                      r.book->Get_String_Dron_Infor_text(Numb) + " [99ff00]+" +
                          std::to_string(r.book->Get_Data_Drone_Value_Now(Numb)) + "%[-]");
                 text(w, Label_Value,
-                     lang(text_ids::lang::DAMAGE) + " : " + std::to_string(Dam_Per) + "% [009BFF][" +
+                     lang_text(text_ids::lang::DAMAGE) + " : " + std::to_string(Dam_Per) + "% [009BFF][" +
                          r.book->Get_String_Number_Gold(Drone_Final_Damage) + "][-] x" + std::to_string(Attack_Numb));
 
                 if (gd.Artipact_Unlock[at(Numb)]) {

@@ -6,6 +6,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/Upgrade_Ability_Kinds.hpp"
@@ -70,7 +71,7 @@ void Btn_1_Ability::SetUI() {
                 if (const upgrade_abilities::Ability_Kind& k = upgrade_abilities::ability_kind(Numb);
                     k.handler == upgrade_abilities::kBySp) {
                     const char* tail = Numb == 0 ? " - 1 [LV." : Numb == 99 ? " - 2 [LV." : " [LV.";
-                    text(w, Label_Name, info(k.name_id) + tail + std::to_string(L) + "]");
+                    text(w, Label_Name, info_text(k.name_id) + tail + std::to_string(L) + "]");
                 }
             },
             what.c_str())) {

@@ -1,15 +1,14 @@
 #include "modes/Dungeon_Frame.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "combat/UI_Lobby_Header.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
-#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/GameScript_UI_Tabs.hpp"
@@ -61,17 +60,6 @@ public:
     eng::HookHandles claims;
 };
 
-std::string lang(int id) {
-    if (const DataTableManager* tables = DataTableManager::Instance) {
-        try {
-            return tables->GetLanguageData(id);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("battle-modes menu: ") + e.what());
-        }
-    }
-    return {};
-}
-
 ui::Label& label(ui::Builder& b, const std::string& name, const std::string& text, eng::Vec2 at, int size) {
     ui::Label& l = b.label(name, text, at, size);
     FontManager::apply_font(l, FontManager::language(b.world()));
@@ -91,7 +79,7 @@ eng::Node* message_button(ui::Builder& b, const std::string& name, const std::st
     m->set_target(root);
     m->functionName = handler;
     ui::Builder in = b.in(&s.node());
-    label(in, "Label", lang(caption), {}, 18).set_depth(depth + 1);
+    label(in, "Label", lang_text(caption), {}, 18).set_depth(depth + 1);
     if (sprite_out != nullptr) *sprite_out = &s;
     return &s.node();
 }
@@ -112,7 +100,7 @@ eng::Node* lock_mark(ui::Builder& b, const std::string& name, eng::Vec2 at, eng:
     ui::Builder lock = b.group(name, at);
     lock.sprite("Shade", "bg_lock", {}, size).set_color(kLockShade).set_depth(6);
     lock.sprite("Icon", "icon_lock", {-size.x * 0.5f + 16.0f, 0.0f}, {22.0f, 22.0f}).set_depth(7);
-    label(lock, "Label", lang(t::UI_LOCKED), {10.0f, 0.0f}, 16).set_depth(7);
+    label(lock, "Label", lang_text(t::UI_LOCKED), {10.0f, 0.0f}, 16).set_depth(7);
     return lock.parent();
 }
 
@@ -185,7 +173,7 @@ std::vector<int> sorted_ids(const Table& table) {
 
 // A stage page the tables leave empty says so instead of looking unbuilt.
 void no_stages(ui::Builder& b, UI_Page& page, Dungeon_Pages& pages) {
-    label(b, "No_Stages", lang(t::UI_NO_STAGES), {0.0f, kSubPageTop - kRowPitch * 0.5f}, 20)
+    label(b, "No_Stages", lang_text(t::UI_NO_STAGES), {0.0f, kSubPageTop - kRowPitch * 0.5f}, 20)
         .set_max_width(kRowWidth - 40.0f)
         .set_depth(4);
     pages.claims += page.claim();
@@ -261,7 +249,7 @@ void build_adventure(eng::World& w, GameScript_UI& ui, const DataTableManager& t
             go.set_depth(4);
             go.node().get<ui::Sprite>()->set_depth(4);
             ui::Builder in = r.in(&go.node());
-            label(in, "Label", lang(t::UI_START), {}, 18).set_depth(5);
+            label(in, "Label", lang_text(t::UI_START), {}, 18).set_depth(5);
             row->BTN_ENTER = &go.node();
             row->BTN_LOCKED = lock_mark(r, "BTN_LOCKED", {268.0f, 0.0f}, {120.0f, 56.0f});
             any = true;
@@ -279,18 +267,18 @@ void build_panel(eng::World& w, GameScript_UI& ui, eng::Node* holder, Dungeon_Pa
         ui::Builder b(w, page->content());
         ui::Builder box = b.group("Basedefense", {0.0f, 180.0f});
         box.sprite("Back", "bg_row", {}, {kRowWidth, 260.0f}).set_color(kRowBack).set_depth(2);
-        label(box, "Label_Title", lang(t::MODE_BASE_DEFENCE), {0.0f, 100.0f}, 28).set_depth(3);
-        label(box, "Label_Best", lang(t::BEST_SCORE), {-80.0f, 50.0f}, 20).set_depth(3);
+        label(box, "Label_Title", lang_text(t::MODE_BASE_DEFENCE), {0.0f, 100.0f}, 28).set_depth(3);
+        label(box, "Label_Best", lang_text(t::BEST_SCORE), {-80.0f, 50.0f}, 20).set_depth(3);
         m->Label_Score_m2_def = at_depth(label(box, "Label_Score_m2_def", "0", {80.0f, 50.0f}, 24), 3);
         ui::Button& go = panel_button(box, "BTN_GO_M2", {-230.0f, -40.0f}, {200.0f, 70.0f}, root, "play_basedefense",
-                                      std::nullopt, lang(t::UI_START));
+                                      std::nullopt, lang_text(t::UI_START));
         m->Sprite_Btn_Go_M2 = {go.node().get<ui::Sprite>()};
         m->BTN_PASS_M2 = &panel_button(box, "BTN_PASS_M2", {0.0f, -40.0f}, {200.0f, 70.0f}, root,
-                                       "play_basedefense_pass", 0, lang(t::UI_SWEEP))
+                                       "play_basedefense_pass", 0, lang_text(t::UI_SWEEP))
                               .node();
         m->BTN_PASS_M2_LOCK = lock_mark(box, "BTN_PASS_M2_LOCK", {0.0f, -40.0f}, {200.0f, 70.0f});
         m->Ob_Basedefense_1000 = &panel_button(box, "Ob_Basedefense_1000", {230.0f, -40.0f}, {200.0f, 70.0f}, root,
-                                               "play_basedefense_1000", std::nullopt, lang(t::UI_START) + " 1,000")
+                                               "play_basedefense_1000", std::nullopt, lang_text(t::UI_START) + " 1,000")
                                       .node();
         m->Ob_Basedefense_1000_lock = lock_mark(box, "Ob_Basedefense_1000_lock", {230.0f, -40.0f}, {200.0f, 70.0f});
         pages.claims += page->claim();
@@ -301,15 +289,15 @@ void build_panel(eng::World& w, GameScript_UI& ui, eng::Node* holder, Dungeon_Pa
             const std::string k = std::to_string(stage);
             ui::Builder box = b.group("Event_" + k, {0.0f, 200.0f - 280.0f * static_cast<float>(stage - 1)});
             box.sprite("Back", "bg_row", {}, {kRowWidth, 250.0f}).set_color(kRowBack).set_depth(2);
-            label(box, "Label_Title", lang(t::EVENT) + " " + k, {0.0f, 90.0f}, 28).set_depth(3);
-            label(box, "Label_Best", lang(t::BEST_SCORE), {-80.0f, 40.0f}, 20).set_depth(3);
+            label(box, "Label_Title", lang_text(t::EVENT) + " " + k, {0.0f, 90.0f}, 28).set_depth(3);
+            label(box, "Label_Best", lang_text(t::BEST_SCORE), {-80.0f, 40.0f}, 20).set_depth(3);
             m->Label_Score_m3_event[static_cast<std::size_t>(stage)] =
                 at_depth(label(box, "Label_Score_m3_event", "0", {80.0f, 40.0f}, 24), 3);
             ui::Button& go = panel_button(box, "BTN_GO_M3", {-120.0f, -50.0f}, {200.0f, 70.0f}, root, "play_event",
-                                          stage, lang(t::UI_START));
+                                          stage, lang_text(t::UI_START));
             m->Sprite_Btn_Go_M3.emplace_back(go.node().get<ui::Sprite>());
             eng::Node* pass = &panel_button(box, "BTN_PASS_M3", {120.0f, -50.0f}, {200.0f, 70.0f}, root,
-                                            "play_event_pass", stage, lang(t::UI_SWEEP))
+                                            "play_event_pass", stage, lang_text(t::UI_SWEEP))
                                    .node();
             eng::Node* lock = lock_mark(box, "BTN_PASS_M3_LOCK", {120.0f, -50.0f}, {200.0f, 70.0f});
             (stage == 1 ? m->BTN_PASS_M3_1 : m->BTN_PASS_M3_2) = pass;

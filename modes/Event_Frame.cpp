@@ -1,10 +1,9 @@
 #include "modes/Event_Frame.hpp"
 
-#include <exception>
 #include <string>
 
-#include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -23,17 +22,6 @@ namespace t = text_ids::lang;
 const ui::Color kBanner = ui::Color::from_bytes(170, 120, 30, 230);
 const ui::Color kBox = ui::Color::from_bytes(30, 26, 44, 200);
 const ui::Color kOff = ui::Color::from_bytes(150, 150, 160);
-
-std::string lang(int id) {
-    if (const DataTableManager* tables = DataTableManager::Instance) {
-        try {
-            return tables->GetLanguageData(id);
-        } catch (const std::exception& e) {
-            eng::log_error(std::string("event panel: ") + e.what());
-        }
-    }
-    return {};
-}
 
 ui::Label& label(ui::Builder& b, const std::string& name, const std::string& text, eng::Vec2 at, int size, int depth) {
     ui::Label& l = b.label(name, text, at, size);
@@ -67,13 +55,13 @@ void build_event_part(eng::World& world, GameScript_UI& ui) {
         b.set_depth(6);
         b.node().get<ui::Sprite>()->set_depth(6);
         ui::Builder in = root.in(&b.node());
-        label(in, "Label", lang(captions[i]), {}, 14, 7).set_max_width(88.0f);
+        label(in, "Label", lang_text(captions[i]), {}, 14, 7).set_max_width(88.0f);
     }
 
     // Page 0: the event material.
     ui::Builder mat = root.group("UI_OPEN_0");
     ui::Builder mat_off = mat.group("OB_EVENT2_0");
-    label(mat_off, "Label", lang(t::EVENT) + " : -", {50.0f, -10.0f}, 18, 6).set_color(kOff);
+    label(mat_off, "Label", lang_text(t::EVENT) + " : -", {50.0f, -10.0f}, 18, 6).set_color(kOff);
     ui::Builder mat_on = mat.group("OB_EVENT2_1");
     ev->Sprite_Frame_Event_2_Mat[0] = &mat_on.sprite("Frame_0", "frame_cell", {-100.0f, -10.0f}, {70.0f, 70.0f});
     ev->Sprite_Frame_Event_2_Mat[0].get(world)->set_depth(6);
@@ -88,7 +76,7 @@ void build_event_part(eng::World& world, GameScript_UI& ui) {
     // Page 1: the bonus event.
     ui::Builder bonus = root.group("UI_OPEN_1");
     ui::Builder bonus_off = bonus.group("OB_EVENT1_0");
-    label(bonus_off, "Label", lang(t::EVENT) + " : -", {50.0f, -10.0f}, 18, 6).set_color(kOff);
+    label(bonus_off, "Label", lang_text(t::EVENT) + " : -", {50.0f, -10.0f}, 18, 6).set_color(kOff);
     ui::Builder bonus_on = bonus.group("OB_EVENT1_1");
     ev->Label_Event_1_Name = &label(bonus_on, "Label_Event_1_Name", "", {50.0f, 12.0f}, 18, 6).set_max_width(380.0f);
     ev->Label_Event_1_Time = &label(bonus_on, "Label_Event_1_Time", "", {50.0f, -24.0f}, 16, 6).set_max_width(380.0f);

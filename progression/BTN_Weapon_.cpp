@@ -6,6 +6,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "progression/Weapon_Inventory.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Set_Star_Grade.hpp"
@@ -14,11 +15,9 @@
 
 namespace {
 
-const ui::Color kEmptyFrame = ui::Color::from_bytes(128, 128, 128);
+using screen_kit::set_shown;
 
-void show(eng::World& w, const NodeRef& ref, bool on) {
-    if (eng::Node* n = ref.get(w)) n->set_active(on);
-}
+const ui::Color kEmptyFrame = ui::Color::from_bytes(128, 128, 128);
 
 }  // namespace
 
@@ -72,12 +71,12 @@ void BTN_Weapon_::SETUI() {
     if (eng::Node* s = Script_Star.get(w)) stars = s->get<Set_Star_Grade>();
     if (weaponnum_ == 0) {
         if (ui::Label* l = Label_Plus.get(w)) l->set_text("");
-        show(w, Script_Star, false);
+        set_shown(w, Script_Star, false);
         if (ui::Sprite* s = Sprite_Item.get(w)) s->node().set_active(false);
         for (const auto& f : Sprite_Frames)
             if (ui::Sprite* s = f.get(w)) s->set_color(kEmptyFrame);
-        show(w, UIOB_LOCK, false);
-        show(w, OB_SELECTED, false);
+        set_shown(w, UIOB_LOCK, false);
+        set_shown(w, OB_SELECTED, false);
         return;
     }
     if (ui::Sprite* s = Sprite_Item.get(w)) {
@@ -86,15 +85,15 @@ void BTN_Weapon_::SETUI() {
     }
     if (ui::Label* l = Label_Plus.get(w)) l->set_text(weaponlv_ != 0 ? "+" + std::to_string(weaponlv_) : "");
     ACTIVE_BUTTON = true;
-    show(w, Script_Star, true);
+    set_shown(w, Script_Star, true);
     if (stars != nullptr) stars->SetStar(weaponstar_);
     const DataBaseScript* book = DataBaseScript::instance;
     const ui::Color c = book != nullptr ? book->Get_Color_Star(weaponstar_) : ui::Color::white();
     for (const auto& f : Sprite_Frames)
         if (ui::Sprite* s = f.get(w)) s->set_color(c);
-    show(w, UIOB_LOCK, weaponlocked_);
+    set_shown(w, UIOB_LOCK, weaponlocked_);
     const int picked = screen != nullptr ? screen->State_Weapon_Inven_Number : 0;
-    show(w, OB_SELECTED, picked == Final_Index);
+    set_shown(w, OB_SELECTED, picked == Final_Index);
 }
 
 std::string BTN_Weapon_::tree_info() const {

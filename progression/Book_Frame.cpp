@@ -31,7 +31,7 @@ constexpr int kListDepth = 31;  // above the menu panel's backdrop (depth 30)
 constexpr float kCellW = 130.0f;
 constexpr float kCellH = 156.0f;
 
-float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
+using screen_kit::page_top;
 
 // A button with a caption whose sprite sits at the button's depth.
 ui::Button& small_button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,

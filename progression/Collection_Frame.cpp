@@ -30,8 +30,6 @@ namespace collection_layout {
 
 namespace t = text_ids;
 
-float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
-
 ui::Builder row_list(eng::World& w, UI_Page& page, float top, float row_height) {
     ui::Builder b(w, page.content());
     const float height = top - kBottom;

@@ -7,6 +7,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/vec2.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "ui/builder.hpp"
 #include "ui/color.hpp"
 
@@ -27,7 +28,7 @@ inline constexpr float kRowWidth = 660.0f;
 inline constexpr float kBottom = -540.0f;
 
 // The top of a page's area: where its "not built yet" line sits.
-float page_top(UI_Page* page);
+using screen_kit::page_top;
 // A clipped scrolling list of one column of rows under the page.
 ui::Builder row_list(eng::World& w, UI_Page& page, float top, float row_height);
 // The row's backdrop and its top stripe.

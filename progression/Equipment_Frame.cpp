@@ -28,21 +28,12 @@ constexpr int kDepth = 6;
 constexpr int kListDepth = 31;  // above the menu panel's backdrop (depth 30)
 constexpr float kCell = 104.0f;
 
-float page_top(UI_Page* page) { return page != nullptr ? page->content_top(250.0f) : 250.0f; }
+using screen_kit::page_top;
+constexpr float kPageTop = 250.0f;  // without a page
 
 eng::Node* button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
                   const char* message, int caption, ui::Color colour) {
-    ui::Button& btn =
-        target != nullptr ? b.button(name, "btn_ok", at, size, target, message) : b.button(name, "btn_ok", at, size);
-    btn.set_depth(kDepth + 2);
-    if (target == nullptr) btn.set_interactable(false);
-    if (auto* s = b.last()->get<ui::Sprite>()) {
-        s->set_color(colour);
-        s->set_depth(kDepth + 2);
-    }
-    eng::Node* n = b.last();
-    if (caption != 0) screen_kit::lang_label(b.in(n), "Label", caption, {}, 20, kDepth + 3);
-    return n;
+    return screen_kit::caption_button(b, name, at, size, target, message, caption, colour, kDepth + 2, 20);
 }
 
 ui::Label& value(ui::Builder b, const std::string& name, eng::Vec2 at, int size) {
@@ -119,7 +110,7 @@ void build_18(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     }
     eng::Node* node = w.create("INVEN_UI_EQ_18", host);
     auto* p = node->add<INVEN_UI_EQ_18>();
-    const float top = page_top(page);
+    const float top = page_top(page, kPageTop);
     ui::Builder b(w, page->content());
     ui::Builder d = b.group("Detail_18", {0.0f, top - 150.0f});
     if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->Ani_Equip_Tb = &lobby::add_widget_pulse(*d.parent());
@@ -190,7 +181,7 @@ void build_19(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     }
     eng::Node* node = w.create("INVEN_UI_EQ_19", host);
     auto* p = node->add<INVEN_UI_EQ_19>();
-    const float top = page_top(page);
+    const float top = page_top(page, kPageTop);
     ui::Builder b(w, page->content());
     ui::Builder d = b.group("Detail_19", {0.0f, top - 130.0f});
     if (UIEF_W_Script* ef = lobby::interface_effects(ui)) ef->Ani_Equip_19_Adv = &lobby::add_widget_pulse(*d.parent());

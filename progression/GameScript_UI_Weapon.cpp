@@ -31,16 +31,11 @@ eng::Instance<GameScript_UI_Weapon> GameScript_UI_Weapon::instance;
 
 namespace {
 
+using screen_kit::set_shown;
+using screen_kit::set_text;
+
 const ui::Color kUpGreen = ui::Color::from_bytes(0, 255, 23);
 const ui::Color kDownRed = ui::Color::from_bytes(255, 0, 0);
-
-void show(eng::World& w, const NodeRef& ref, bool on) {
-    if (eng::Node* n = ref.get(w)) n->set_active(on);
-}
-
-void set_text(eng::World& w, const ui::WidgetRef<ui::Label>& ref, const std::string& text) {
-    if (ui::Label* l = ref.get(w)) l->set_text(text);
-}
 
 std::string plus_text(int level) { return level != 0 ? "+" + std::to_string(level) : std::string{}; }
 
@@ -216,8 +211,8 @@ void GameScript_UI_Weapon::SetUI_Weapon() {
     // The difference against the owner's equipped weapon.
     damage_diffience = eng::sat_int(static_cast<long long>(damage_ins_) + damage_plus_ins_ - dif_damage_default -
                                     dif_damage_plus_ins_default);
-    show(w, OB_UP_DAMAGE, damage_diffience > 0);
-    show(w, OB_DOWN_DAMAGE, damage_diffience < 0);
+    set_shown(w, OB_UP_DAMAGE, damage_diffience > 0);
+    set_shown(w, OB_DOWN_DAMAGE, damage_diffience < 0);
     if (ui::Label* l = LABEL_UP_DOWN_DAMAGE.get(w)) {
         l->node().set_active(damage_diffience != 0);
         l->set_color(damage_diffience > 0 ? kUpGreen : kDownRed);
@@ -226,7 +221,7 @@ void GameScript_UI_Weapon::SetUI_Weapon() {
     }
 
     // Special option.
-    show(w, UIOB_SP_VIEW, w_sp != 0);
+    set_shown(w, UIOB_SP_VIEW, w_sp != 0);
     if (w_sp != 0) set_text(w, Label_Weapon_Ability[4], book->Get_String_Sp_By_Num(w_sp));
 
     // The four previews: the three owners' weapons and the picked one.
@@ -242,15 +237,15 @@ void GameScript_UI_Weapon::SetUI_Weapon() {
 
     // Buttons.
     const bool inventory = s != 0;
-    show(w, BTN_EQUIP, inventory);
-    show(w, BTN_EQUIPED, !inventory);
+    set_shown(w, BTN_EQUIP, inventory);
+    set_shown(w, BTN_EQUIPED, !inventory);
     const bool below_cap = picked.plus < book->MAX_GUN_UPGRADE;
-    show(w, BTN_UPGRADE, below_cap);
-    show(w, BTN_MAXLV, !below_cap);
-    show(w, BTN_CHANGESP, picked.plus >= kSpecialOptionLevel && !w_lock);
-    show(w, BTN_SELL, inventory && !w_lock);
-    show(w, SPRITE_LOCK_BTN, !w_lock);
-    show(w, SPRITE_LOCKED, w_lock);
+    set_shown(w, BTN_UPGRADE, below_cap);
+    set_shown(w, BTN_MAXLV, !below_cap);
+    set_shown(w, BTN_CHANGESP, picked.plus >= kSpecialOptionLevel && !w_lock);
+    set_shown(w, BTN_SELL, inventory && !w_lock);
+    set_shown(w, SPRITE_LOCK_BTN, !w_lock);
+    set_shown(w, SPRITE_LOCKED, w_lock);
 
     SetUI_ON_OFF_UI();
 }

@@ -15,6 +15,7 @@
 #include "lobby/State_Manager.hpp"
 #include "lobby/UIEF_W_Script.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -23,12 +24,8 @@ namespace wi = weapon_inventory;
 
 namespace {
 
-void show(eng::World& w, const NodeRef& ref, bool on) {
-    if (eng::Node* n = ref.get(w)) n->set_active(on);
-}
-void set_text(eng::World& w, const ui::WidgetRef<ui::Label>& ref, const std::string& text) {
-    if (ui::Label* l = ref.get(w)) l->set_text(text);
-}
+using screen_kit::set_shown;
+using screen_kit::set_text;
 
 }  // namespace
 
@@ -120,8 +117,8 @@ void GameScript_UI_Weapon::SetUI_Weapon_ChangeSp() {
                      Label_SP_CHANGE_Weapon_Name, *p->entry.weapon, p->plus);
     const int c = *p->entry.sp;
     set_text(w, Label_SP_CHANGE_Weapon_NOWSP, book->Get_String_Sp_By_Num(c));
-    show(w, BTN_SP_CHANGE_END, c != 0);
-    show(w, BTN_SP_CHANGE_END_BUG, c == 0);
+    set_shown(w, BTN_SP_CHANGE_END, c != 0);
+    set_shown(w, BTN_SP_CHANGE_END_BUG, c == 0);
 }
 
 void GameScript_UI_Weapon::touchange_end() { reroll(true); }

@@ -16,6 +16,7 @@
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/UIEF_W_Script.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
+#include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 #include "rules/NumberFormat.hpp"
@@ -27,18 +28,11 @@ namespace wi = weapon_inventory;
 
 namespace {
 
-void show(eng::World& w, const NodeRef& ref, bool on) {
-    if (eng::Node* n = ref.get(w)) n->set_active(on);
-}
-void set_text(eng::World& w, const ui::WidgetRef<ui::Label>& ref, const std::string& text) {
-    if (ui::Label* l = ref.get(w)) l->set_text(text);
-}
-void set_sprite(eng::World& w, const ui::WidgetRef<ui::Sprite>& ref, const std::string& name) {
-    if (ui::Sprite* s = ref.get(w)) s->set_sprite_name(name);
-}
-void set_alpha(eng::World& w, const ui::WidgetRef<ui::Sprite>& ref, float a) {
-    if (ui::Sprite* s = ref.get(w)) s->set_alpha(a);
-}
+using screen_kit::set_alpha;
+using screen_kit::set_shown;
+using screen_kit::set_sprite;
+using screen_kit::set_text;
+
 std::string percent_text(float p) { return rules::format_shortest(std::min(p, 100.0f)) + "%"; }
 
 }  // namespace
@@ -99,7 +93,7 @@ void GameScript_UI_Weapon::SetUI_Weapon_Upgrade() {
     set_text(w, Label_UU_Reload, rules::format_shortest(p->row->W_RELOADTIME));
     set_alpha(w, SP_UU_UPGRADE_BTN, h <= 0 ? 0.5f : 1.0f);
 
-    show(w, BTN_UU_UPGRADE_4, level == 0);
+    set_shown(w, BTN_UU_UPGRADE_4, level == 0);
     if (level == 0) {
         set_sprite(w, SP_UU_MAT_4, stone);
         set_text(w, Label_UU_MAT_NUMB_4, etc->Get_String_Txt_Now_Need_Full_Green(h, 4));
@@ -114,14 +108,14 @@ void GameScript_UI_Weapon::SetUI_Weapon_Upgrade() {
     const float ten = static_cast<float>(chance) * 0.1f;
     set_text(w, Label_Upgrade_Persent_10x, percent_text(ten));
     const bool ten_fold = ten < 100.0f;
-    show(w, BTN_UU_UPGRADE_x10, ten_fold);
-    show(w, BTN_UU_UPGRADE_x10_lock, !ten_fold);
+    set_shown(w, BTN_UU_UPGRADE_x10, ten_fold);
+    set_shown(w, BTN_UU_UPGRADE_x10_lock, !ten_fold);
     if (ten_fold) {
         set_sprite(w, SP_UU_MAT_x10, stone);
         set_text(w, Label_UU_MAT_NUMB_x10, etc->Get_String_Txt_Now_Need_Full_Green(h, kTenFold));
         set_alpha(w, SP_UU_UPGRADE_BTN_x10, h > kTenFold - 1 ? 1.0f : 0.5f);
     }
-    show(w, UIOB_SP_VIEW_UPGRADE, level == 9);
+    set_shown(w, UIOB_SP_VIEW_UPGRADE, level == 9);
 }
 
 void GameScript_UI_Weapon::toupgrade_end() { upgrade_attempt(false); }

@@ -27,7 +27,7 @@ constexpr float kCell = 118.0f;
 constexpr int kMenuListDepth = 31;  // above the menu panel's backdrop (depth 30)
 
 // The top of a page's area: where its "not built yet" line sits.
-float page_top(UI_Page* page, float fallback) { return page != nullptr ? page->content_top(fallback) : fallback; }
+using screen_kit::page_top;
 
 // Two frame sprites and an icon, the look every item cell has.
 struct Framed {

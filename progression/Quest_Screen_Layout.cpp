@@ -42,7 +42,7 @@ constexpr int kGrowth[] = {4, 5, 6, 7, 8, 9, 10};
 // The gift quests the rule book pays (numbers with a gap); the rows count 1, 2, 3.
 constexpr int kGifts[] = {1, 2, 4};
 
-float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
+using screen_kit::page_top;
 
 ui::Label& left_label(ui::Builder& b, const std::string& name, eng::Vec2 at, int size, float width) {
     ui::Label& l = b.label(name, "", at, size);

@@ -1,44 +1,18 @@
 #include "progression/Screen_Kit.hpp"
 
-#include <exception>
-
 #include "combat/EffectManager.hpp"
-#include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "data/text_ids.hpp"
-#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
+#include "lobby/UI_Page.hpp"
 #include "rules/NumberFormat.hpp"
 #include "rules/Set_Star_Grade.hpp"
+#include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
 namespace screen_kit {
-
-namespace {
-
-template <class F>
-std::string table_text(int id, F&& get) {
-    const DataTableManager* tables = DataTableManager::Instance;
-    if (tables == nullptr) return {};
-    try {
-        return get(*tables);
-    } catch (const std::exception& e) {
-        eng::log_error(std::string("text ") + std::to_string(id) + ": " + e.what());
-        return {};
-    }
-}
-
-}  // namespace
-
-std::string lang_text(int id) {
-    return table_text(id, [id](const DataTableManager& t) { return t.GetLanguageData(id); });
-}
-
-std::string info_text(int id) {
-    return table_text(id, [id](const DataTableManager& t) { return t.GetInfortextData(id); });
-}
 
 std::string format_figure(float seconds) { return rules::format_shortest(seconds); }
 
@@ -112,6 +86,21 @@ ui::Label& lang_label(ui::Builder b, const std::string& name, int text_id, eng::
     return l;
 }
 
+eng::Node* caption_button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
+                          const char* message, int caption, ui::Color colour, int depth, int text_size) {
+    ui::Button& btn =
+        target != nullptr ? b.button(name, "btn_ok", at, size, target, message) : b.button(name, "btn_ok", at, size);
+    btn.set_depth(depth);
+    if (target == nullptr) btn.set_interactable(false);
+    eng::Node* n = b.last();
+    if (auto* s = n->get<ui::Sprite>()) {
+        s->set_color(colour);
+        s->set_depth(depth);
+    }
+    if (caption != 0) lang_label(b.in(n), "Label", caption, {}, text_size, depth + 1);
+    return n;
+}
+
 Recipe_Block recipe_block(ui::Builder b, float title_y, float materials_y, float price_y, int depth,
                           const std::string& no_need_name) {
     Recipe_Block r;
@@ -137,6 +126,8 @@ Recipe_Block recipe_block(ui::Builder b, float title_y, float materials_y, float
     r.price->set_depth(depth + 3);
     return r;
 }
+
+float page_top(UI_Page* page, float fallback) { return page != nullptr ? page->content_top(fallback) : fallback; }
 
 void set_shown(eng::World& world, const NodeRef& ref, bool on) {
     if (eng::Node* n = ref.get(world)) n->set_active(on);

@@ -8,10 +8,13 @@
 
 #include "combat/NodeRef.hpp"
 #include "data/TableRecords.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/vec2.hpp"
 #include "ui/builder.hpp"
 #include "ui/color.hpp"
 #include "ui/widget_ref.hpp"
+
+class UI_Page;
 
 namespace ui {
 class Label;
@@ -77,13 +80,20 @@ void show_weapon_figures(eng::World& world, Panel& p) {
          std::to_string(p.headshot_damage) + "%", std::to_string(p.doubleshot_persent) + "%"});
 }
 
-// A text of the language table by id; empty (and logged) when the id is missing.
-std::string lang_text(int id);
-// A text of the info table by id; empty (and logged) when the id is missing.
-std::string info_text(int id);
+// The tables' one text lookup (data/Table_Text.hpp), by the names the screens use.
+using ::info_text;
+using ::lang_text;
 // A label in the player's language font, showing language text `text_id`
 // (0: empty), at that depth.
 ui::Label& lang_label(ui::Builder b, const std::string& name, int text_id, eng::Vec2 at, int size, int depth);
+// A "btn_ok" button tinted `colour`, it and its sprite at `depth`, sending
+// `message` to `target` (without a target it cannot be pressed), with
+// language text `caption` (0: none) on it in a label "Label" of `text_size`.
+eng::Node* caption_button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
+                          const char* message, int caption, ui::Color colour, int depth, int text_size);
+
+// Where a page's content starts (UI_Page::content_top); `fallback` without a page.
+float page_top(UI_Page* page, float fallback = 300.0f);
 
 void set_shown(eng::World& world, const NodeRef& ref, bool on);
 void set_text(eng::World& world, const ui::WidgetRef<ui::Label>& ref, const std::string& text);

@@ -34,17 +34,7 @@ constexpr int kListDepth = 31;  // above the menu panel's backdrop (depth 30)
 // A button with a caption, its sprite drawn at the button's depth.
 eng::Node* button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
                   const char* message, int caption, ui::Color colour) {
-    ui::Button& btn =
-        target != nullptr ? b.button(name, "btn_ok", at, size, target, message) : b.button(name, "btn_ok", at, size);
-    btn.set_depth(kDepth + 2);
-    if (target == nullptr) btn.set_interactable(false);
-    if (auto* s = b.last()->get<ui::Sprite>()) {
-        s->set_color(colour);
-        s->set_depth(kDepth + 2);
-    }
-    eng::Node* n = b.last();
-    screen_kit::lang_label(b.in(n), "Label", caption, {}, 22, kDepth + 3);
-    return n;
+    return screen_kit::caption_button(b, name, at, size, target, message, caption, colour, kDepth + 2, 22);
 }
 
 void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node* screen, float top,
@@ -136,7 +126,6 @@ void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node
         ui::Label& cost = ub.label("Label_selected_skin_upgrade", "", {20.0f, 0.0f}, 22);
         cost.set_depth(kDepth + 3);
         s.Label_selected_skin_upgrade = &cost;
-        if (eng::Node* cap = up->find_child("Label")) cap->set_active(false);
     }
     s.BTN_SKIN_MAXLV = button(d, "BTN_SKIN_MAXLV", up_at, {250.0f, 56.0f}, nullptr, nullptr, t::lang::UI_MAX,
                               ui::Color::from_bytes(110, 110, 130));
@@ -144,7 +133,6 @@ void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node
     eng::Node* sw = button(d, "BTN_ONOFF_SKIN", {250.0f, 140.0f}, {150.0f, 40.0f}, screen, "to_onoff_items", 0,
                            ui::Color::from_bytes(70, 110, 170));
     if (sw != nullptr) {
-        if (eng::Node* cap = sw->find_child("Label")) cap->set_active(false);
         ui::Builder sb(w, sw);
         s.ONOFF_OWNED[0] =
             &screen_kit::lang_label(sb, "ONOFF_OWNED_0", t::lang::UI_OWNED_ONLY, {}, 18, kDepth + 3).node();

@@ -28,7 +28,7 @@ constexpr int kListDepth = 31;  // above the menu panel's backdrop (depth 30)
 constexpr float kCellW = 130.0f;
 constexpr float kCellH = 140.0f;
 
-float page_top(UI_Page* page) { return page != nullptr ? page->content_top(300.0f) : 300.0f; }
+using screen_kit::page_top;
 
 ui::Builder grid_on(eng::World& w, UI_Page* page, float top) {
     ui::Builder b(w, page->content());

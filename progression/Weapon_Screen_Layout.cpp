@@ -6,7 +6,6 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/SceneKit.hpp"
-#include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
@@ -53,17 +52,6 @@ constexpr int kCellsPerRow = 6;
 const ui::Color kCaption = ui::Color::from_bytes(200, 200, 215);
 const ui::Color kOption = ui::Color::from_bytes(225, 140, 255);
 
-std::string text_of(bool info, int id) {
-    const DataTableManager* tables = DataTableManager::Instance;
-    if (tables == nullptr) return {};
-    try {
-        return info ? tables->GetInfortextData(id) : tables->GetLanguageData(id);
-    } catch (const std::exception& e) {
-        eng::log_error("weapon screen: text " + std::to_string(id) + ": " + e.what());
-        return {};
-    }
-}
-
 struct Layout {
     eng::World& w;
     GameScript_UI_Weapon& screen;
@@ -81,7 +69,7 @@ struct Layout {
     }
     ui::Label& caption(ui::Builder& b, const std::string& name, bool info, int id, eng::Vec2 at, int size, int depth,
                        ui::Align align = ui::Align::Center) {
-        ui::Label& l = label(b, name, text_of(info, id), at, size, depth, align);
+        ui::Label& l = label(b, name, info ? info_text(id) : lang_text(id), at, size, depth, align);
         l.set_color(kCaption);
         return l;
     }
@@ -154,8 +142,7 @@ void build_list(Layout& L, eng::Node* content) {
     }
 
     // The three owners' weapons.
-    const std::string owners[3] = {text_of(false, t::HERO), text_of(false, t::MERCENARY) + " 1",
-                                   text_of(false, t::MERCENARY) + " 2"};
+    const std::string owners[3] = {lang_text(t::HERO), lang_text(t::MERCENARY) + " 1", lang_text(t::MERCENARY) + " 2"};
     for (int i = 0; i < 3; ++i) {
         ui::Builder o = b.group("Owner_" + std::to_string(i), {-300.0f + 110.0f * static_cast<float>(i), 48.0f});
         o.sprite("Frame", "frame_item", {}, {100.0f, 72.0f}).set_color(ui::Color::from_bytes(70, 64, 88)).set_depth(1);
@@ -170,25 +157,23 @@ void build_list(Layout& L, eng::Node* content) {
     const ui::Color act = ui::Color::from_bytes(255, 210, 90);
     const float by = 64.0f;
     s.BTN_EQUIP =
-        &L.button(b, "BTN_EQUIP", "toequip", {60.0f, by}, {110.0f, 60.0f}, text_of(false, t::UI_EQUIP), 2, act).node();
+        &L.button(b, "BTN_EQUIP", "toequip", {60.0f, by}, {110.0f, 60.0f}, lang_text(t::UI_EQUIP), 2, act).node();
     {
         ui::Builder e = b.group("BTN_EQUIPED", {60.0f, by});
         e.sprite("Sprite", ui::kUnavailablePlate, {}, {110.0f, 60.0f}).set_depth(2);
-        L.label(e, "Label", text_of(false, t::UI_EQUIPPED), {}, 20, 3)
-            .set_max_width(104.0f)
-            .set_color(ui::Color::white());
+        L.label(e, "Label", lang_text(t::UI_EQUIPPED), {}, 20, 3).set_max_width(104.0f).set_color(ui::Color::white());
         s.BTN_EQUIPED = e.parent();
     }
-    s.BTN_UPGRADE = &L.button(b, "BTN_UPGRADE", "toupgrade", {178.0f, by}, {110.0f, 60.0f},
-                              text_of(false, t::UI_UPGRADE), 2, ui::Color::from_bytes(120, 230, 120))
+    s.BTN_UPGRADE = &L.button(b, "BTN_UPGRADE", "toupgrade", {178.0f, by}, {110.0f, 60.0f}, lang_text(t::UI_UPGRADE), 2,
+                              ui::Color::from_bytes(120, 230, 120))
                          .node();
     {
         ui::Builder m = b.group("BTN_MAXLV", {178.0f, by});
         m.sprite("Sprite", ui::kUnavailablePlate, {}, {110.0f, 60.0f}).set_depth(2);
-        L.label(m, "Label", text_of(false, t::UI_MAX), {}, 22, 3).set_color(ui::Color::white());
+        L.label(m, "Label", lang_text(t::UI_MAX), {}, 22, 3).set_color(ui::Color::white());
         s.BTN_MAXLV = m.parent();
     }
-    s.BTN_SELL = &L.button(b, "BTN_SELL", "tobreak", {296.0f, by}, {110.0f, 60.0f}, text_of(false, t::UI_BREAK), 2,
+    s.BTN_SELL = &L.button(b, "BTN_SELL", "tobreak", {296.0f, by}, {110.0f, 60.0f}, lang_text(t::UI_BREAK), 2,
                            ui::Color::from_bytes(240, 120, 110))
                       .node();
     {
@@ -209,7 +194,7 @@ void build_list(Layout& L, eng::Node* content) {
         s.BTN_LOCK = &lock.node();
     }
     s.BTN_CHANGESP = &L.button(b, "BTN_CHANGESP", "tochangesp", {237.0f, -4.0f}, {228.0f, 52.0f},
-                               text_of(false, t::UI_CHANGE_OPTION), 2, kOption)
+                               lang_text(t::UI_CHANGE_OPTION), 2, kOption)
                           .node();
 
     // The grid: the owner's equipped weapon first, then slots 1 to 99.
@@ -283,7 +268,7 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
     GameScript_UI_Weapon& s = L.screen;
     ui::Builder b(L.w, content);
     const int d = kPanelDepth;
-    L.label(b, "Title", text_of(false, t::UI_UPGRADE), {0.0f, 296.0f}, 30, d);
+    L.label(b, "Title", lang_text(t::UI_UPGRADE), {0.0f, 296.0f}, 30, d);
     Look now = weapon_look(L, b, "UU_Now", {-170.0f, 170.0f}, true);
     Look next = weapon_look(L, b, "UU_Next", {170.0f, 170.0f}, true);
     s.SP_UU_Weapon_1 = now.icon;
@@ -311,9 +296,8 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
         L.caption(b, std::string("Caption_") + names[i], true, stat_ids[i], {-250.0f, y}, 20, d, ui::Align::Left);
         *values[i] = &L.label(b, names[i], "", {10.0f, y}, 22, d, ui::Align::Left);
     }
-    s.UIOB_SP_VIEW_UPGRADE = &L.label(b, "UIOB_SP_VIEW_UPGRADE", text_of(false, t::UI_SP_HINT), {0.0f, -150.0f}, 20, d)
-                                  .set_color(kOption)
-                                  .node();
+    s.UIOB_SP_VIEW_UPGRADE =
+        &L.label(b, "UIOB_SP_VIEW_UPGRADE", lang_text(t::UI_SP_HINT), {0.0f, -150.0f}, 20, d).set_color(kOption).node();
 
     L.caption(b, "Caption_Chance", false, t::UI_SUCCESS_CHANCE, {-170.0f, -196.0f}, 20, d);
     L.caption(b, "Caption_Chance_10x", false, t::UI_SUCCESS_CHANCE, {170.0f, -196.0f}, 20, d);
@@ -340,17 +324,17 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
             .set_color(ui::Color::black());
         return &btn.node();
     };
-    s.BTN_UU_UPGRADE = attempt("BTN_UU_UPGRADE", "toupgrade_end", {-225.0f, -340.0f}, text_of(false, t::UI_UPGRADE),
+    s.BTN_UU_UPGRADE = attempt("BTN_UU_UPGRADE", "toupgrade_end", {-225.0f, -340.0f}, lang_text(t::UI_UPGRADE),
                                s.SP_UU_UPGRADE_BTN, s.SP_UU_MAT, s.Label_UU_MAT_NUMB);
     s.BTN_UU_UPGRADE_x10 =
-        attempt("BTN_UU_UPGRADE_x10", "toupgrade_end_x10", {225.0f, -340.0f}, text_of(false, t::UI_UPGRADE) + " x10",
+        attempt("BTN_UU_UPGRADE_x10", "toupgrade_end_x10", {225.0f, -340.0f}, lang_text(t::UI_UPGRADE) + " x10",
                 s.SP_UU_UPGRADE_BTN_x10, s.SP_UU_MAT_x10, s.Label_UU_MAT_NUMB_x10);
     {
         ui::Builder lock = b.group("BTN_UU_UPGRADE_x10_lock", {225.0f, -340.0f});
         lock.sprite("Sprite", "btn_action", {}, bsize).set_color(ui::Color::from_bytes(120, 120, 120)).set_depth(d + 1);
         lock.sprite("Icon_Lock", "icon_lock", {0.0f, 14.0f}, {44.0f, 44.0f}).set_depth(d + 2);
         // Inside the plate, under the lock, in every language.
-        L.label(lock, "Label", text_of(false, t::UI_UPGRADE) + " x10", {0.0f, -28.0f}, 24, d + 2)
+        L.label(lock, "Label", lang_text(t::UI_UPGRADE) + " x10", {0.0f, -28.0f}, 24, d + 2)
             .set_max_width(bsize.x - 20.0f)
             .set_color(ui::Color::black());
         s.BTN_UU_UPGRADE_x10_lock = lock.parent();
@@ -372,7 +356,7 @@ void build_break_panel(Layout& L, eng::Node* content) {
     GameScript_UI_Weapon& s = L.screen;
     ui::Builder b(L.w, content);
     const int d = kPanelDepth;
-    L.label(b, "Title", text_of(false, t::UI_BREAK_ASK), {0.0f, 290.0f}, 30, d);
+    L.label(b, "Title", lang_text(t::UI_BREAK_ASK), {0.0f, 290.0f}, 30, d);
     Look k = weapon_look(L, b, "BU_Weapon", {0.0f, 150.0f}, false);
     s.SP_BU_Weapon = k.icon;
     s.Sprite_Frame_Break_Weapon = k.frames[0];
@@ -392,7 +376,7 @@ void build_break_panel(Layout& L, eng::Node* content) {
         (i == 0 ? s.Label_BU_WB_M1_NUMB : s.Label_BU_WB_M2_NUMB) = &numb;
     }
     L.label(b, "Label_Or", "/", {0.0f, -110.0f}, 30, d).set_color(kCaption);
-    L.button(b, "BTN_BREAK_END", "tobreak_end_popup", {0.0f, -320.0f}, {260.0f, 80.0f}, text_of(false, t::UI_BREAK), d,
+    L.button(b, "BTN_BREAK_END", "tobreak_end_popup", {0.0f, -320.0f}, {260.0f, 80.0f}, lang_text(t::UI_BREAK), d,
              ui::Color::from_bytes(240, 120, 110));
 }
 
@@ -400,7 +384,7 @@ void build_option_panel(Layout& L, eng::Node* content) {
     GameScript_UI_Weapon& s = L.screen;
     ui::Builder b(L.w, content);
     const int d = kPanelDepth;
-    L.label(b, "Title", text_of(true, ti::STAT_SPECIAL_OPTION), {0.0f, 290.0f}, 30, d);
+    L.label(b, "Title", info_text(ti::STAT_SPECIAL_OPTION), {0.0f, 290.0f}, 30, d);
     Look k = weapon_look(L, b, "SP_CHANGE_Weapon", {0.0f, 150.0f}, true);
     s.SP_SP_CHANGE_Weapon = k.icon;
     s.SP_SP_FLAME_CHANGE_Weapon = {k.frames[0], k.frames[1]};
@@ -412,7 +396,7 @@ void build_option_panel(Layout& L, eng::Node* content) {
     now_sp.set_color(kOption);
     s.Label_SP_CHANGE_Weapon_NOWSP = &now_sp;
     ui::Button& paid = L.button(b, "BTN_SP_CHANGE_END", "touchange_end", {0.0f, -300.0f}, {280.0f, 96.0f},
-                                text_of(false, t::UI_REROLL), d, kOption);
+                                lang_text(t::UI_REROLL), d, kOption);
     if (eng::Node* l = paid.node().find_child("Label")) l->set_local_position({0.0f, 18.0f});
     ui::Builder pin = b.in(&paid.node());
     pin.sprite("Icon_Gem", "Icon_Gem", {-30.0f, -22.0f}, {30.0f, 30.0f}).set_depth(d + 1);
@@ -421,8 +405,7 @@ void build_option_panel(Layout& L, eng::Node* content) {
     s.BTN_SP_CHANGE_END = &paid.node();
     s.BTN_SP_CHANGE_END_BUG =
         &L.button(b, "BTN_SP_CHANGE_END_BUG", "touchange_end_bug", {0.0f, -300.0f}, {280.0f, 96.0f},
-                  text_of(false, t::UI_REROLL) + " (" + text_of(false, t::UI_FREE) + ")", d,
-                  ui::Color::from_bytes(120, 230, 120))
+                  lang_text(t::UI_REROLL) + " (" + lang_text(t::UI_FREE) + ")", d, ui::Color::from_bytes(120, 230, 120))
              .node();
 }
 
@@ -446,9 +429,9 @@ void fill_effects(eng::World& w, UIEF_W_Script& ef) {
     };
     flash("UIEF_Touch", "", ui::Color::from_bytes(255, 240, 160), 0.4f);
     flash("UIEF_Upgrade_Start", "", ui::Color::from_bytes(255, 255, 255), 0.3f);
-    flash("UIEF_Upgrade_Fail", text_of(false, t::UI_UPGRADE_FAILED), ui::Color::from_bytes(255, 90, 90), 1.0f);
-    flash("UIEF_Upgrade_Plus1", text_of(false, t::UI_UPGRADE_SUCCESS), ui::Color::from_bytes(120, 255, 120), 1.0f);
-    flash("UIEF_Upgrade_Plus2", text_of(false, t::UI_UPGRADE_GREAT), ui::Color::from_bytes(255, 215, 80), 1.2f);
+    flash("UIEF_Upgrade_Fail", lang_text(t::UI_UPGRADE_FAILED), ui::Color::from_bytes(255, 90, 90), 1.0f);
+    flash("UIEF_Upgrade_Plus1", lang_text(t::UI_UPGRADE_SUCCESS), ui::Color::from_bytes(120, 255, 120), 1.0f);
+    flash("UIEF_Upgrade_Plus2", lang_text(t::UI_UPGRADE_GREAT), ui::Color::from_bytes(255, 215, 80), 1.2f);
     if (ef.UI_EFFECT.size() < 2) ef.UI_EFFECT.resize(2);
     for (std::string& e : ef.UI_EFFECT)
         if (e.empty()) e = "UIEF_Touch";

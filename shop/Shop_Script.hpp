@@ -23,6 +23,7 @@
 // names reach them.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class Btn_Lvpacks_Pass;
 class BTN_Skin_Ticket;
 struct GameData;
 class DataBaseScript;
+class GameScript_GSM;
 
 class Shop_Script : public eng::Behaviour {
 public:
@@ -179,6 +181,12 @@ private:
     void mark_fusion_result(eng::Node& popup, bool success);
     bool claim_pack(int pack, int step);
     bool claim_pass(int pass, int step, bool free);
+    // What claim_pack and claim_pass share around their reward: the gate, the
+    // step and its level, its claimed flag (set before `pay` runs), the save
+    // and the rows' refresh. `reward` reads the step's reward from the rule
+    // book; empty refuses the claim and marks nothing.
+    bool claim_step(int pack, int step, bool free, const std::function<std::vector<int>(const DataBaseScript&)>& reward,
+                    const std::function<void(GameScript_GSM&, const std::vector<int>&)>& pay);
     void set_loading_layer(int layer);
     GameData* record() const;
 

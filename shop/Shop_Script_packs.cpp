@@ -205,9 +205,11 @@ void Shop_Script::get_reward_goalpack_2(int step) { claim_pack(2, step); }
 void Shop_Script::get_reward_goalpack_3(int step, bool free) { claim_pass(3, step, free); }
 void Shop_Script::get_reward_goalpack_4(int step, bool free) { claim_pass(4, step, free); }
 
-// One step of level pack 1 or 2. The step's level and its claimed flag are
-// tested here, not only by the row's hidden button: no step pays twice.
-bool Shop_Script::claim_pack(int pack, int step) {
+// The step's level and its claimed flag are tested here, not only by the
+// row's hidden button: no step pays twice.
+bool Shop_Script::claim_step(int pack, int step, bool free,
+                             const std::function<std::vector<int>(const DataBaseScript&)>& reward,
+                             const std::function<void(GameScript_GSM&, const std::vector<int>&)>& pay) {
     if (!State_Manager::gate_open()) return false;
     GameScript_GSM* gsm = GameScript_GSM::instance;
     const DataBaseScript* book = DataBaseScript::instance;
@@ -216,55 +218,68 @@ bool Shop_Script::claim_pack(int pack, int step) {
     if (step < 0 || step > 9) return false;
     const int need = Need_Lv(pack, step);
     if (need < 0 || gd->playerLevel < need) return false;
-    auto& claimed = pack == 1 ? gd->GOALPACK_1_END : gd->GOALPACK_2_END;
-    const auto k = static_cast<std::size_t>(step);
-    if (claimed[k]) return false;
-    const std::vector<int> r = book->Get_LVPACK_GET_ITEMS(pack, step);
-    if (r.size() < 4) return false;
-    claimed[k] = true;
-    gsm->GetGem(r[0]);
-    gsm->GetGold(r[1]);
-    // Pack 2's third value is only its row's icon: the reward is skin tickets.
-    if (pack == 1) {
-        gsm->Plus_Material(r[2], r[3]);
-    } else {
-        gsm->Get_Skin_Ticket(r[3]);
+    std::array<bool, 20>* claimed = nullptr;
+    switch (pack) {
+        case 1: claimed = &gd->GOALPACK_1_END; break;
+        case 2: claimed = &gd->GOALPACK_2_END; break;
+        case 3: claimed = free ? &gd->GOALPACK_3_FREE_END : &gd->GOALPACK_3_END; break;
+        case 4: claimed = free ? &gd->GOALPACK_4_FREE_END : &gd->GOALPACK_4_END; break;
+        default: return false;
     }
+    const auto k = static_cast<std::size_t>(step);
+    if ((*claimed)[k]) return false;
+    const std::vector<int> r = reward(*book);
+    if (r.empty()) return false;
+    (*claimed)[k] = true;
+    pay(*gsm, r);
     gsm->PlayerData_Save(false);
     CheckInAppBtn();
     SETUI_ONOFF();
-    if (EffectManager* fx = EffectManager::instance) fx->SystemMessage_Package(pack == 1 ? 14 : 15);
     return true;
 }
 
-// One track of a step of pass 3 or 4, with the same tests as the packs'.
+// One step of level pack 1 or 2.
+bool Shop_Script::claim_pack(int pack, int step) {
+    if (pack != 1 && pack != 2) return false;
+    const bool claimed = claim_step(
+        pack, step, false,
+        [&](const DataBaseScript& book) {
+            std::vector<int> r = book.Get_LVPACK_GET_ITEMS(pack, step);
+            return r.size() < 4 ? std::vector<int>{} : r;
+        },
+        [&](GameScript_GSM& gsm, const std::vector<int>& r) {
+            gsm.GetGem(r[0]);
+            gsm.GetGold(r[1]);
+            // Pack 2's third value is only its row's icon: the reward is skin tickets.
+            if (pack == 1) {
+                gsm.Plus_Material(r[2], r[3]);
+            } else {
+                gsm.Get_Skin_Ticket(r[3]);
+            }
+        });
+    if (EffectManager* fx = EffectManager::instance; claimed && fx != nullptr)
+        fx->SystemMessage_Package(pack == 1 ? 14 : 15);
+    return claimed;
+}
+
+// One track of a step of pass 3 or 4.
 bool Shop_Script::claim_pass(int pass, int step, bool free) {
-    if (!State_Manager::gate_open()) return false;
-    GameScript_GSM* gsm = GameScript_GSM::instance;
-    const DataBaseScript* book = DataBaseScript::instance;
-    GameData* gd = record();
-    if (gsm == nullptr || book == nullptr || gd == nullptr) return false;
-    if (step < 0 || step > 9) return false;
-    const int need = Need_Lv(pass, step);
-    if (need < 0 || gd->playerLevel < need) return false;
-    auto& claimed = free ? (pass == 3 ? gd->GOALPACK_3_FREE_END : gd->GOALPACK_4_FREE_END)
-                         : (pass == 3 ? gd->GOALPACK_3_END : gd->GOALPACK_4_END);
-    const auto k = static_cast<std::size_t>(step);
-    if (claimed[k]) return false;
-    const std::vector<int> r = book->Get_LVPACK_GET_ITEM_One(pass, step, free);
-    if (r.size() < 3) return false;
-    // A weapon needs a free inventory slot; nothing is marked without one.
-    if (r[0] == 1 && !rule_safe::call([&] { return book->Check_Can_Draw_Weapon(1); }, false, "weapon room")) {
-        if (EffectManager* fx = EffectManager::instance) fx->Popup_Msg_Full_Inven();
-        return false;
-    }
-    claimed[k] = true;
-    gsm->Get_Item_Lobby(r[0], r[1], r[2], true);
-    gsm->PlayerData_Save(false);
-    CheckInAppBtn();
-    SETUI_ONOFF();
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Success(0);
-    return true;
+    if (pass != 3 && pass != 4) return false;
+    const bool claimed = claim_step(
+        pass, step, free,
+        [&](const DataBaseScript& book) {
+            std::vector<int> r = book.Get_LVPACK_GET_ITEM_One(pass, step, free);
+            if (r.size() < 3) return std::vector<int>{};
+            // A weapon needs a free inventory slot; nothing is marked without one.
+            if (r[0] == 1 && !rule_safe::call([&] { return book.Check_Can_Draw_Weapon(1); }, false, "weapon room")) {
+                if (EffectManager* fx = EffectManager::instance) fx->Popup_Msg_Full_Inven();
+                return std::vector<int>{};
+            }
+            return r;
+        },
+        [](GameScript_GSM& gsm, const std::vector<int>& r) { gsm.Get_Item_Lobby(r[0], r[1], r[2], true); });
+    if (EffectManager* fx = EffectManager::instance; claimed && fx != nullptr) fx->AudioPlay_Success(0);
+    return claimed;
 }
 
 void Shop_Script::CheckInAppBtn() {

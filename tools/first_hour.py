@@ -47,44 +47,70 @@ BEGIN, END = "<!-- first-hour:begin -->", "<!-- first-hour:end -->"
 
 # ---- reading
 
+class BadInput(Exception):
+    """The program or its saved output cannot be read: the script exits 2 with this message."""
+
+
 def run(binary, strategies, seeds):
     """Every strategy on every seed, each in its own process, all at once."""
-    procs = [subprocess.Popen([binary, "--minutes", str(MINUTES[st]), "--strategy", st, str(seed)],
-                              stdout=subprocess.PIPE, text=True)
-             for st in strategies for seed in seeds]
+    try:
+        procs = [subprocess.Popen([binary, "--minutes", str(MINUTES[st]), "--strategy", st, str(seed)], stdout=subprocess.PIPE, text=True)
+                 for st in strategies for seed in seeds]
+    except OSError as e:
+        raise BadInput("cannot run %s: %s (build it, or name it with --binary)" % (binary, e.strerror))
     outs = [p.communicate()[0] for p in procs]
     for p in procs:
         if p.returncode != 0:
             raise SystemExit("first_hour failed (exit %d)" % p.returncode)
-    return parse("".join(outs))
+    return parse("".join(outs), binary)
 
 
-def parse(out):
+def parse(out, source):
+    """The runs of the program's output; BadInput names the first line that is not one it prints."""
     runs, cur = [], None
-    for line in out.splitlines():
+    for number, line in enumerate(out.splitlines(), 1):
         head, _, rest = line.partition(" ")
-        if head == "seed":
-            v = rest.split()
-            cur = {"seed": int(v[0]), "strategy": v[1] if len(v) > 1 else "attentive", "rows": [], "battles": [],
-                   "deeds": [], "unlock": [0] * len(MODES)}
-            runs.append(cur)
-        elif head == "unlock":
-            cur["unlock"] = [int(x) for x in rest.split()]
-        elif head == "row":
-            nums, _, deeds = rest.partition(" | ")
-            v = nums.split()
-            cur["rows"].append(dict(minute=int(v[0]), level=int(v[1]), power=float(v[2]), gold=float(v[3]),
-                                    gems=int(v[4]), best=[int(x) for x in v[5:10]], won=int(v[10]),
-                                    lost=int(v[11]), deeds=deeds.strip()))
-        elif head == "battle":
-            v = rest.split()
-            cur["battles"].append(dict(minute=float(v[0]), mode=int(v[1]), stage=int(v[2]), won=v[3] == "1",
-                                       level=int(v[4]), power=float(v[5]), fence=int(v[6]), score=int(v[7]),
-                                       gold=float(v[8]), lobby_rate=float(v[9]),
-                                       length=float(v[10]) if len(v) > 10 else 0.0))
-        elif head == "deed":
-            m, _, what = rest.partition(" ")
-            cur["deeds"].append((float(m), what))
+        try:
+            if head == "seed":
+                v = rest.split()
+                if len(v) not in (1, 2) or (len(v) == 2 and v[1] not in STRATEGIES):
+                    raise ValueError("not a seed and a strategy")
+                cur = {"seed": int(v[0]), "strategy": v[1] if len(v) > 1 else "attentive", "rows": [], "battles": [],
+                       "deeds": [], "unlock": [0] * len(MODES)}
+                runs.append(cur)
+            elif head in ("unlock", "row", "battle", "deed") and cur is None:
+                raise ValueError("before the first seed line")
+            elif head == "unlock":
+                v = [int(x) for x in rest.split()]
+                if len(v) != len(MODES):
+                    raise ValueError("%d levels, not %d" % (len(v), len(MODES)))
+                cur["unlock"] = v
+            elif head == "row":
+                nums, _, deeds = rest.partition(" | ")
+                v = nums.split()
+                if len(v) != 12:
+                    raise ValueError("%d numbers, not 12" % len(v))
+                cur["rows"].append(dict(minute=int(v[0]), level=int(v[1]), power=float(v[2]), gold=float(v[3]),
+                                        gems=int(v[4]), best=[int(x) for x in v[5:10]], won=int(v[10]),
+                                        lost=int(v[11]), deeds=deeds.strip()))
+            elif head == "battle":
+                v = rest.split()
+                if len(v) not in (10, 11):
+                    raise ValueError("%d numbers, not 10 or 11" % len(v))
+                cur["battles"].append(dict(minute=float(v[0]), mode=int(v[1]), stage=int(v[2]), won=v[3] == "1",
+                                           level=int(v[4]), power=float(v[5]), fence=int(v[6]), score=int(v[7]),
+                                           gold=float(v[8]), lobby_rate=float(v[9]),
+                                           length=float(v[10]) if len(v) > 10 else 0.0))
+            elif head == "deed":
+                m, _, what = rest.partition(" ")
+                cur["deeds"].append((float(m), what))
+        except ValueError as e:
+            raise BadInput("%s line %d: %s: %r" % (source, number, e, line[:80]))
+    if not runs:
+        raise BadInput("%s: no runs (no line \"seed S STRATEGY\")" % source)
+    for r in runs:
+        if not r["rows"]:
+            raise BadInput("%s: the run of seed %d (%s) has no minutes" % (source, r["seed"], r["strategy"]))
     return runs
 
 
@@ -448,21 +474,36 @@ def doc_block(text):
     return text[text.index(BEGIN):text.index(END) + len(END)]
 
 
+def seed_number(text):
+    """A seed as the program takes it: a whole number from 0 to 2**64 - 1."""
+    if not text.isdigit() or not text.isascii() or int(text) >= 2 ** 64:
+        raise argparse.ArgumentTypeError("a seed is a whole number from 0 to 18446744073709551615, not %r" % text)
+    return int(text)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "tools", "player", "first_hour"))
-    ap.add_argument("--seeds", type=int, nargs="+", default=[1, 2])
+    ap.add_argument("--seeds", type=seed_number, nargs="+", default=[1, 2])
     ap.add_argument("--from", dest="saved", help="read a saved output of the program instead of running it")
     ap.add_argument("--no-write", action="store_true", help="report only; leave the docs as they are")
     ap.add_argument("--check", action="store_true",
                     help="fail when docs/CONTENT.md's part differs from what the program prints; write nothing")
     args = ap.parse_args()
-    if args.saved:
-        with open(args.saved, encoding="utf-8") as f:
-            runs = parse(f.read())
-        args.seeds = sorted({r["seed"] for r in runs})
-    else:
-        runs = run(args.binary, STRATEGIES, args.seeds)
+    try:
+        if args.saved:
+            try:
+                with open(args.saved, encoding="utf-8") as f:
+                    text = f.read()
+            except (OSError, UnicodeDecodeError) as e:
+                raise BadInput("cannot read %s: %s" % (args.saved, getattr(e, "strerror", None) or e))
+            runs = parse(text, args.saved)
+            args.seeds = sorted({r["seed"] for r in runs})
+        else:
+            runs = run(args.binary, STRATEGIES, args.seeds)
+    except BadInput as e:
+        print("first_hour.py: %s" % e, file=sys.stderr)
+        return 2
     needs = hunting_needs()
     raid = boss_needs("Stage_M1_BOSSRAID.csv", "Enemy_Template_Raid.csv")
     adventure = boss_needs("Stage_M4.csv", "Enemy_Template_Adv.csv")

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <unistd.h>
 
 #include "combat/UI_Lobby_Header.hpp"
+#include "data/DataTableManager.hpp"
 #include "data/GPC_SaveLoad.hpp"
+#include "data/text_ids.hpp"
+#include "engine/log.hpp"
 #include "frame_fixture.hpp"
 #include "lobby/Services_Frame.hpp"
 #include "lobby/SocialManager.hpp"
@@ -157,6 +161,31 @@ TEST(GameServicesStandIn, ACloudSaveFromOneProfileLoadsInAnother) {
     EXPECT_EQ(a->best_score("board_power"), 50);
     EXPECT_FALSE(b->best_score("board_power").has_value());
     std::filesystem::remove_all(root);
+}
+
+TEST_F(Social, TheRankAndTheLevelHeaderGoWithoutTheWordsTheTablesLack) {
+    // A language table without the "Rank" word (45) and the power caption.
+    DataTableManager* tables = DataTableManager::Instance;
+    ASSERT_NE(tables, nullptr);
+    Table<RefLanguage> kept(tables->refLanguage.name());
+    for (int id : tables->refLanguage.ids())
+        if (id != 45 && id != text_ids::lang::POWER) kept.insert(id, tables->refLanguage.at(id));
+    tables->refLanguage.swap_rows(kept);
+    std::vector<std::string> errors;
+    eng::LogSink previous = eng::set_log_sink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    social->RankEnd(1, 1234);
+    social->Get_Score_Player_by_Server();
+    f.frames(1);
+    EXPECT_EQ(social->Get_String_Rank_Score(), "[99ff00]1[-]");
+    f.ui().SetUI_Lv();
+    eng::set_log_sink(previous);
+    ui::Label* lv = f.ui().Header.get(*f.world)->Label_LV.get(*f.world);
+    ASSERT_NE(lv, nullptr);
+    EXPECT_NE(lv->text().find(" - :"), std::string::npos) << lv->text();  // no power caption
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "text: table refLanguage has no id 45"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "text: table refLanguage has no id 714"), errors.end());
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 //
 // Usage: first_hour [--minutes M] [--content DIR] [--strategy NAME|all] SEED...
 // (the strategies: attentive, the default, cheap, tapper, rusher; all plays
-// each of them on every seed).
+// each of them on every seed). A bad argument exits 2 with its message. The
+// profiles live in one temporary folder (tools/player/temp_profiles.hpp),
+// removed at the end, on SIGINT, SIGTERM and SIGHUP (the run then stops at
+// its next frame and dies of the signal), and at the next start after a kill.
 
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,66 +26,81 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/RuleEnv.hpp"
 #include "rules/RuleSettings.hpp"
+#include "tools/player/first_hour_args.hpp"
 #include "tools/player/scripted_player.hpp"
+#include "tools/player/temp_profiles.hpp"
 
-int main(int argc, char** argv) {
-    double minutes = 60;
-    std::filesystem::path content;
-    std::vector<unsigned long long> seeds;
-    std::vector<player::Strategy> strategies;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--minutes" && i + 1 < argc) {
-            minutes = std::atof(argv[++i]);
-        } else if (a == "--content" && i + 1 < argc) {
-            content = argv[++i];
-        } else if (a == "--strategy" && i + 1 < argc) {
-            const std::string name = argv[++i];
-            player::Strategy s{};
-            if (name == "all") {
-                strategies.assign(std::begin(player::kStrategies), std::end(player::kStrategies));
-            } else if (player::strategy_from_name(name, s)) {
-                strategies.push_back(s);
-            } else {
-                std::cerr << "first_hour: no strategy \"" << name << "\"\n";
-                return 2;
-            }
-        } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos) {
-            seeds.push_back(std::stoull(a));
-        } else {
-            std::cerr << "usage: first_hour [--minutes M] [--content DIR] [--strategy NAME|all] SEED...\n";
-            return 2;
-        }
+namespace {
+
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void on_signal(int sig) { g_signal = sig; }
+
+bool stopped() { return g_signal != 0; }
+
+void print_run(std::uint64_t seed, player::Strategy strategy, const player::ScriptedPlayer& p) {
+    std::cout << "seed " << seed << " " << player::strategy_name(strategy) << "\n";
+    if (const DataBaseScript* book = DataBaseScript::instance) {
+        const UnlockLevels& u = book->env().unlock_levels();
+        std::printf("unlock %d %d %d %d %d\n", u.LV_HUNTING_BTN, u.LV_HUNTING_2_TAP_BOSS,
+                    u.LV_HUNTING_3_TAP_BASEDEFENSE, u.LV_HUNTING_4_TAP_EVENT, u.LV_HUNTING_5_TAP_RANKUP);
     }
-    if (seeds.empty()) seeds = {1, 2, 3};
-    if (strategies.empty()) strategies = {player::Strategy::attentive};
-    eng::set_log_sink([](eng::LogLevel, std::string_view) {});  // the game's log is not the timeline
-    for (const player::Strategy strategy : strategies)
-        for (unsigned long long seed : seeds) {
-            const auto dir = std::filesystem::temp_directory_path() /
-                             ("first_hour_" + std::to_string(seed) + "_" + std::to_string(::getpid()));
-            player::Session session(seed, dir, content);
+    for (const player::Row& r : p.rows()) {
+        std::printf("row %d %d %.0f %.0f %d %d %d %d %d %d %d %d | %s\n", r.minute, r.level, r.power, r.gold, r.gems,
+                    r.best[0], r.best[1], r.best[2], r.best[3], r.best[4], r.won, r.lost, r.bought.c_str());
+    }
+    for (const player::Battle& b : p.battles()) {
+        std::printf("battle %.2f %d %d %d %d %.0f %d %d %.0f %.0f %.2f\n", b.minute, b.mode, b.stage, b.won ? 1 : 0,
+                    b.level, b.power, b.fence_left, b.score, b.gold, b.lobby_gold_per_minute, b.minutes);
+    }
+    for (const player::Deed& d : p.deeds()) std::printf("deed %.2f %s\n", d.minute, d.what.c_str());
+    std::fflush(stdout);
+}
+
+int play_all(const player::First_Hour_Args& args, const player::Temp_Profiles& profiles) {
+    for (const player::Strategy strategy : args.strategies)
+        for (const std::uint64_t seed : args.seeds) {
+            if (stopped()) return 1;
+            player::Session session(
+                seed, profiles.profile(std::string(player::strategy_name(strategy)) + "_" + std::to_string(seed)),
+                args.content);
             player::ScriptedPlayer p(session, strategy);
-            p.play(minutes);
-            std::cout << "seed " << seed << " " << player::strategy_name(strategy) << "\n";
-            if (const DataBaseScript* book = DataBaseScript::instance) {
-                const UnlockLevels& u = book->env().unlock_levels();
-                std::printf("unlock %d %d %d %d %d\n", u.LV_HUNTING_BTN, u.LV_HUNTING_2_TAP_BOSS,
-                            u.LV_HUNTING_3_TAP_BASEDEFENSE, u.LV_HUNTING_4_TAP_EVENT, u.LV_HUNTING_5_TAP_RANKUP);
-            }
-            for (const player::Row& r : p.rows()) {
-                std::printf("row %d %d %.0f %.0f %d %d %d %d %d %d %d %d | %s\n", r.minute, r.level, r.power, r.gold,
-                            r.gems, r.best[0], r.best[1], r.best[2], r.best[3], r.best[4], r.won, r.lost,
-                            r.bought.c_str());
-            }
-            for (const player::Battle& b : p.battles()) {
-                std::printf("battle %.2f %d %d %d %d %.0f %d %d %.0f %.0f %.2f\n", b.minute, b.mode, b.stage,
-                            b.won ? 1 : 0, b.level, b.power, b.fence_left, b.score, b.gold, b.lobby_gold_per_minute,
-                            b.minutes);
-            }
-            for (const player::Deed& d : p.deeds()) std::printf("deed %.2f %s\n", d.minute, d.what.c_str());
-            std::fflush(stdout);
+            p.play(args.minutes, stopped);
+            if (stopped()) return 1;
+            print_run(seed, strategy, p);
             session.finish();
         }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    player::First_Hour_Args args;
+    std::string error;
+    if (!player::parse_first_hour_args(std::vector<std::string>(argv + 1, argv + argc), args, error)) {
+        std::cerr << "first_hour: " << error << "\n" << player::kFirstHourUsage << "\n";
+        return 2;
+    }
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, on_signal);
+    eng::set_log_sink([](eng::LogLevel, std::string_view) {});  // the game's log is not the timeline
+    int status = 0;
+    {
+        const player::Temp_Profiles profiles;
+        if (!profiles.ok()) {
+            std::cerr << "first_hour: " << profiles.error() << "\n";
+            return 1;
+        }
+        try {
+            status = play_all(args, profiles);
+        } catch (const std::exception& e) {
+            std::cerr << "first_hour: " << e.what() << "\n";
+            status = 1;
+        }
+    }  // the profiles are gone here
+    if (const int sig = g_signal; sig != 0) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
+    return status;
 }
