@@ -47,6 +47,38 @@ constexpr long kMinSkipArea = 64 * 64;
 // How far the frame comparison looks ahead for an operation that was added or removed.
 constexpr std::size_t kLookAhead = 32;
 
+// Pairs two frames' operations in order: a run that matches is both(i, j);
+// a run of up to kLookAhead that has no partner before the next match went
+// (from before) or came (into now). Each frame's change marking pairs so.
+template <class Ops, class Same, class Both, class Went, class Came>
+void pair_in_order(const Ops& before, const Ops& now, Same same, Both both, Went went, Came came) {
+    std::size_t i = 0, j = 0;
+    while (i < before.size() && j < now.size()) {
+        if (same(before[i], now[j])) {
+            both(i++, j++);
+            continue;
+        }
+        bool paired = false;
+        for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
+            if (i + k < before.size() && same(before[i + k], now[j])) {  // before[i, i + k) went
+                for (std::size_t n = i; n < i + k; ++n) went(n);
+                i += k;
+                paired = true;
+            } else if (j + k < now.size() && same(before[i], now[j + k])) {  // now[j, j + k) came
+                for (std::size_t n = j; n < j + k; ++n) came(n);
+                j += k;
+                paired = true;
+            }
+        }
+        if (!paired) {
+            went(i++);
+            came(j++);
+        }
+    }
+    for (; i < before.size(); ++i) went(i);
+    for (; j < now.size(); ++j) came(j);
+}
+
 }  // namespace
 
 SoftCanvas::SoftCanvas() : frame_(kVirtualWidth, kVirtualHeight) {
@@ -574,32 +606,9 @@ void SoftCanvas::mark_changes() {
     const std::vector<IRect>& now_shown = shown_;
     came_.assign(now.size(), 0);
     went_.clear();
-    std::size_t i = 0, j = 0;
-    while (i < before.size() && j < now.size()) {
-        if (same_op(before[i], now[j])) {
-            ++i;
-            ++j;
-            continue;
-        }
-        bool paired = false;
-        for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
-            if (i + k < before.size() && same_op(before[i + k], now[j])) {  // before[i, i + k) went
-                for (std::size_t n = i; n < i + k; ++n) went_.push_back(n);
-                i += k;
-                paired = true;
-            } else if (j + k < now.size() && same_op(before[i], now[j + k])) {  // now[j, j + k) came
-                for (std::size_t n = j; n < j + k; ++n) came_[n] = 1;
-                j += k;
-                paired = true;
-            }
-        }
-        if (!paired) {
-            went_.push_back(i++);
-            came_[j++] = 1;
-        }
-    }
-    for (; i < before.size(); ++i) went_.push_back(i);
-    for (; j < now.size(); ++j) came_[j] = 1;
+    pair_in_order(
+        before, now, same_op, [](std::size_t, std::size_t) {}, [this](std::size_t n) { went_.push_back(n); },
+        [this](std::size_t n) { came_[n] = 1; });
     // One that went from under the opaque middle of one that came (the lobby
     // under a popup's box) changes no pixel that the new one does not paint.
     covers_.clear();
@@ -705,33 +714,17 @@ void SoftCanvas::mark_moved_changes(int dx, int dy) {
         if (now[n].movable) last_movable = n + 1;
     first_ui_ = last_movable;
     pairs_.clear();
-    std::size_t i = 0, j = 0;
-    auto went = [&](std::size_t n) { pairs_.push_back({n, SIZE_MAX}); };
-    auto came = [&](std::size_t n) { pairs_.push_back({SIZE_MAX, n}); };
-    while (i < before.size() && j < now.size()) {
-        if (same_picture(before[i], now[j])) {
-            pairs_.push_back({i++, j++});
-            continue;
-        }
-        bool paired = false;
-        for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
-            if (i + k < before.size() && same_picture(before[i + k], now[j])) {
-                for (std::size_t n = i; n < i + k; ++n) went(n);
-                i += k;
-                paired = true;
-            } else if (j + k < now.size() && same_picture(before[i], now[j + k])) {
-                for (std::size_t n = j; n < j + k; ++n) came(n);
-                j += k;
-                paired = true;
-            }
-        }
-        if (!paired) {
-            went(i++);
-            came(j++);
-        }
-    }
-    for (; i < before.size(); ++i) went(i);
-    for (; j < now.size(); ++j) came(j);
+    pair_in_order(
+        before, now, same_picture,
+        [this](std::size_t b, std::size_t n) {
+            pairs_.push_back({b, n});
+        },
+        [this](std::size_t n) {
+            pairs_.push_back({n, SIZE_MAX});
+        },
+        [this](std::size_t n) {
+            pairs_.push_back({SIZE_MAX, n});
+        });
     // Floors: unchanged interface operations above every moving one, where
     // they paint over whatever lies below (an opaque box, or a panel's
     // opaque middle within its soft edge).
@@ -840,32 +833,10 @@ void SoftCanvas::update_world_picture() {
         // or came, the picture is drawn again.
         const std::vector<Op>& before = world_ops_;
         const std::vector<Op>& now = world_now_;
-        std::size_t i = 0, j = 0;
-        while (i < before.size() && j < now.size()) {
-            if (same_op(before[i], now[j])) {
-                ++i;
-                ++j;
-                continue;
-            }
-            bool paired = false;
-            for (std::size_t k = 1; k <= kLookAhead && !paired; ++k) {
-                if (i + k < before.size() && same_op(before[i + k], now[j])) {
-                    for (std::size_t n = i; n < i + k; ++n) mark_into(world_tiles_, before[n].box);
-                    i += k;
-                    paired = true;
-                } else if (j + k < now.size() && same_op(before[i], now[j + k])) {
-                    for (std::size_t n = j; n < j + k; ++n) mark_into(world_tiles_, now[n].box);
-                    j += k;
-                    paired = true;
-                }
-            }
-            if (!paired) {
-                mark_into(world_tiles_, before[i++].box);
-                mark_into(world_tiles_, now[j++].box);
-            }
-        }
-        for (; i < before.size(); ++i) mark_into(world_tiles_, before[i].box);
-        for (; j < now.size(); ++j) mark_into(world_tiles_, now[j].box);
+        pair_in_order(
+            before, now, same_op, [](std::size_t, std::size_t) {},
+            [&](std::size_t n) { mark_into(world_tiles_, before[n].box); },
+            [&](std::size_t n) { mark_into(world_tiles_, now[n].box); });
     }
     world_whole_ = false;
     build_rects(world_tiles_, world_rects_, false);
