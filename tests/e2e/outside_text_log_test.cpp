@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "data/PlayerPrefsPro2.hpp"
+#include "data/PrefKeys.hpp"
 #include "engine/log.hpp"
+#include "platform/prefs.hpp"
+#include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -40,6 +44,20 @@ std::vector<std::string> headless(const fs::path& profile, std::vector<std::stri
     std::vector<std::string> args = {"--headless", "--profile", profile.string()};
     args.insert(args.end(), more.begin(), more.end());
     return args;
+}
+
+// A new game's profile at `profile`, its save stored and the start-up screens
+// passed, with `more(store, save text)` written beside it.
+void new_game_profile(const fs::path& profile, const std::function<void(plat::PrefStore&, const std::string&)>& more) {
+    fs::create_directories(profile);
+    std::string error;
+    auto store = plat::PrefStore::open(profile / "prefs.sqlite", error);
+    ASSERT_TRUE(store) << error;
+    ASSERT_TRUE(store->set_int(pref_keys::kGdprCountyAgree, 1) && store->set_int(pref_keys::kTutorial, 1));
+    PlayerPrefsPro2 save(*store);
+    save.Init("KODRAVELMU");  // the shipped default of "save_passphrase"
+    ASSERT_TRUE(save.SetClass(pref_keys::kGameData, e2e::new_game_record()));
+    more(*store, store->get_string(PlayerPrefsPro2::entry_name(pref_keys::kGameData)));
 }
 
 fs::path script(const fs::path& dir, const std::string& text) {
@@ -100,6 +118,22 @@ const std::vector<LogRow>& rows() {
              return headless(dir / "p", {"--frames", "1", "--content", content.string()});
          },
          "[error] the content tables do not load: "},
+        {"the restore message's backup name",
+         [](const fs::path& dir) {
+             new_game_profile(dir / "p", [](plat::PrefStore& store, const std::string& text) {
+                 EXPECT_TRUE(store.set_string(std::string(pref_keys::kUnreadableSavePrefix) + "9" + kHostile, text));
+             });
+             return headless(dir / "p", {"--script", script(dir, "restore-backup\n").string()});
+         },
+         "restore-backup: restored "},
+        {"the newer-save notice's backup name, in the log and on screen",
+         [](const fs::path& dir) {
+             new_game_profile(dir / "p", [](plat::PrefStore& store, const std::string&) {
+                 EXPECT_TRUE(store.set_string(pref_keys::kSaveNewerNotice, kHostile));
+             });
+             return headless(dir / "p", {"--scene", "GamePlay", "--script", script(dir, "frames 30\n").string()});
+         },
+         "[info] notice shown: "},
     };
     return table;
 }
