@@ -15,44 +15,15 @@
 
 #include "data/PlayerPrefsPro2.hpp"
 #include "data/PrefKeys.hpp"
+#include "foreign_lock.hpp"
 #include "platform/prefs.hpp"
 #include "prepared_save.hpp"
 #include "run_binary.hpp"
 
 namespace {
 
+using e2e::ForeignLock;
 using e2e::open_store;
-
-// Another program holding the profile's write lock while it lives.
-struct ForeignLock {
-    sqlite3* db = nullptr;
-    explicit ForeignLock(const e2e::TempDir& profile) {
-        EXPECT_EQ(sqlite3_open((profile.path() / "prefs.sqlite").string().c_str(), &db), SQLITE_OK);
-        sqlite3_busy_timeout(db, 10000);
-        EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    }
-    ~ForeignLock() { release(); }
-    void release() {
-        if (db == nullptr) return;
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        db = nullptr;
-    }
-    // The waiting list as the file holds it now (nullopt: no entry).
-    std::optional<std::string> stored_list() const {
-        sqlite3_stmt* s = nullptr;
-        std::optional<std::string> out;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = CAST(?1 AS BLOB)", -1, &s, nullptr);
-        const std::string key(pref_keys::kRewardWeaponWait);
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) {
-            const auto* v = static_cast<const char*>(sqlite3_column_blob(s, 0));
-            out = std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
-        }
-        sqlite3_finalize(s);
-        return out;
-    }
-};
 
 // Weapon `w` in the inventory of a dumped save.
 int held(const plat::Json& save, int w) {
@@ -127,7 +98,7 @@ TEST(E2eForeignLock, WaitingWeaponRewardsUnderALockHeldAtTheStartAreGrantedOnce)
              profile.path().string(), "--script",
              profile.write("play.txt", "wait 5\nscreenshot " + started.string() + "\nwait 100000\n").string()});
         ASSERT_TRUE(game.wait_for_file(started));
-        EXPECT_EQ(lock.stored_list(), std::optional<std::string>("5,6"));
+        EXPECT_EQ(lock.stored(pref_keys::kRewardWeaponWait), std::optional<std::string>("5,6"));
         lock.release();
         // Until the credited rewards' save takes them off the stored list.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -166,7 +137,7 @@ TEST(E2eForeignLock, ARunThatCouldNotStoreTheRemovalFailsAndTheNextGrantsOnce) {
         ForeignLock lock(profile);
         const auto locked = e2e::run_script(profile, "wait 10\n", kLobby);
         EXPECT_EQ(locked.exit_code, 1) << locked.err;
-        EXPECT_EQ(lock.stored_list(), std::optional<std::string>("5,6"));
+        EXPECT_EQ(lock.stored(pref_keys::kRewardWeaponWait), std::optional<std::string>("5,6"));
     }
     const plat::Json after_locked = saved(profile);
     ASSERT_TRUE(after_locked.is_object());

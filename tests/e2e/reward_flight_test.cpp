@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sqlite3.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 
 #include "data/PlayerPrefsPro2.hpp"
 #include "data/PrefKeys.hpp"
+#include "foreign_lock.hpp"
 #include "platform/prefs.hpp"
 #include "prepared_save.hpp"
 #include "run_binary.hpp"
@@ -37,19 +37,7 @@ void prepare(const e2e::TempDir& profile) {
     ASSERT_TRUE(store->set_string(pref_keys::kRewardWeaponWait, "5,6"));
 }
 
-// Another program holding the profile's write lock while it lives.
-struct ForeignLock {
-    sqlite3* db = nullptr;
-    explicit ForeignLock(const e2e::TempDir& profile) {
-        EXPECT_EQ(sqlite3_open((profile.path() / "prefs.sqlite").string().c_str(), &db), SQLITE_OK);
-        sqlite3_busy_timeout(db, 10000);
-        EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    }
-    ~ForeignLock() {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-};
+using e2e::ForeignLock;
 
 // The same save, seed and script, with the writer free and with it held up
 // for the whole run: the same bytes, and the drones do fly.
