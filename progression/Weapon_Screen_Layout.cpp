@@ -110,7 +110,7 @@ void build_list(Layout& L, eng::Node* content) {
         s.Sprite_Weapon_Icon[3] = &icon;
         lobby::add_widget_pulse(*pick.parent());
         s.Label_Weapon_Plus[3] = &L.label(pick, "Label_Weapon_Plus_3", "", {70.0f, 72.0f}, 24, 4);
-        s.Label_No = &L.label(pick, "Label_No", "", {-62.0f, 76.0f}, 18, 4);
+        s.Label_No = &ui::edged_tag(L.label(pick, "Label_No", "", {-62.0f, 76.0f}, 18, 4));
         s.StarOb = L.stars(pick, "StarOb", {0.0f, -70.0f}, 26.0f, 4);
     }
     s.Label_Weapon_Name = &L.label(b, "Label_Weapon_Name", "", {110.0f, 292.0f}, 26, 3);
@@ -225,7 +225,7 @@ void build_list(Layout& L, eng::Node* content) {
         edge.set_depth(2);
         cell->Sprite_Frames = {&back, &edge};
         cell->Sprite_Item = &at_depth(c.sprite("Sprite_Item", "g1", {0.0f, 6.0f}, {88.0f, 58.0f}), 3);
-        cell->Label_Plus = &L.label(c, "Label_Plus", "", {28.0f, 36.0f}, 18, 4);
+        cell->Label_Plus = &ui::edged_tag(L.label(c, "Label_Plus", "", {28.0f, 36.0f}, 18, 4));
         cell->Script_Star = L.stars(c, "Script_Star", {0.0f, -38.0f}, 15.0f, 4);
         cell->UIOB_LOCK = &c.sprite("UIOB_LOCK", "icon_lock", {-36.0f, 36.0f}, {22.0f, 22.0f})
                                .set_color(ui::Color::from_bytes(255, 200, 60))

@@ -326,4 +326,6 @@ void Label::draw(eng::RenderContext& context) {
     });
 }
 
+Label& edged_tag(Label& l) { return l.set_outline(kTagEdge, 2.0f); }
+
 }  // namespace ui

@@ -158,4 +158,10 @@ private:
     std::unique_ptr<Outline> outline_;  // none: no outline
 };
 
+// A small tag on a picture of any colour (a number on an item's frame):
+// edged in the dark that keeps it readable on the frame's light band and its
+// dark rim alike.
+inline constexpr Color kTagEdge = Color::from_bytes(20, 16, 28);
+Label& edged_tag(Label& l);
+
 }  // namespace ui
