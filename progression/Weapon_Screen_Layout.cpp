@@ -347,7 +347,8 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
         s.SP_UU_UPGRADE_BTN_4 = &look;
         s.SP_UU_MAT_4 = &at_depth(four.sprite("SP_UU_MAT_4", "m_25", {-60.0f, 18.0f}, {52.0f, 52.0f}), d + 2);
         s.Label_UU_MAT_NUMB_4 = &L.label(four, "Label_UU_MAT_NUMB_4", "", {30.0f, 18.0f}, 22, d + 2);
-        L.label(four, "Label", "+4", {0.0f, -32.0f}, 24, d + 2).set_color(ui::Color::black());
+        // White: the tinted plate is dark, darker still at half alpha without the stones.
+        L.label(four, "Label", "+4", {0.0f, -32.0f}, 24, d + 2).set_color(ui::Color::white());
         s.BTN_UU_UPGRADE_4 = four.parent();
     }
 }
