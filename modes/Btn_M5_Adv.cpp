@@ -12,8 +12,6 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/RuleSafe.hpp"
-#include "ui/caption_contrast.hpp"
-#include "ui/label.hpp"
 
 namespace rd = row_draw;
 
@@ -47,12 +45,7 @@ void Btn_M5_Adv::SetUI() {
                 rd::sprite(w, Sprite_DropItem, book->eq().Get_Sprite_Name_Adv(s));
                 const ui::Color grade = book->Get_Color_Advanturer_Grade(s);
                 for (const auto& f : Sprite_DropItem_Frame) rd::tint(w, f, grade);
-                // The grade's colour, edged in black or white, whichever reads
-                // against it: the grey grades read on no dark row by themselves.
-                if (ui::Label* l = Label_Stage.get(w)) {
-                    l->set_color(grade);
-                    l->set_outline(ui::readable_on(ui::Color::black(), grade), 3.0f);
-                }
+                if (ui::Label* l = Label_Stage.get(w)) l->set_color(grade);
             },
             what.c_str())) {
         rd::show(w, BTN_ENTER, false);
