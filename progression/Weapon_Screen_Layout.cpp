@@ -231,7 +231,7 @@ void build_list(Layout& L, eng::Node* content) {
                                .set_color(ui::Color::from_bytes(255, 200, 60))
                                .set_depth(4)
                                .node();
-        if (i == 0) L.caption(c, "Label_Equiped", false, t::UI_EQUIPPED, {-14.0f, 40.0f}, 13, 4);
+        if (i == 0) ui::edged_tag(L.caption(c, "Label_Equiped", false, t::UI_EQUIPPED, {-14.0f, 40.0f}, 13, 4));
         s.Invens_Eq.emplace_back(n);
     }
 }
