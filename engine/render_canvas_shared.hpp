@@ -127,8 +127,9 @@ public:
     template <class F>
     void for_each(F&& f) const {
         for (const auto& [key, entry] : entries_)
-            f(key[0] - '0', static_cast<int>(static_cast<unsigned char>(key[1])) |
-                                (static_cast<int>(static_cast<unsigned char>(key[2])) << 8),
+            f(key[0] - '0',
+              static_cast<int>(static_cast<unsigned char>(key[1])) |
+                  (static_cast<int>(static_cast<unsigned char>(key[2])) << 8),
               std::string_view(key).substr(3), entry);
     }
 

@@ -159,8 +159,8 @@ std::string report(const std::vector<Run>& runs, std::size_t most) {
     o.precision(3);
     for (std::size_t i = 0; i < runs.size() && i < most; ++i) {
         const Run& r = runs[i];
-        o << r.where << ": \"" << r.text << "\" " << r.ratio << ":1 (line " << line_for(r.px) << ", " << r.px
-          << " px, " << hex(r.ink) << " on " << hex(r.back) << " at " << r.x << "," << r.y << ")";
+        o << r.where << ": \"" << r.text << "\" " << r.ratio << ":1 (line " << line_for(r.px) << ", " << r.px << " px, "
+          << hex(r.ink) << " on " << hex(r.back) << " at " << r.x << "," << r.y << ")";
         if (r.pages > 1) o << " on " << r.pages << " pages";
         o << "\n";
     }

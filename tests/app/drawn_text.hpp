@@ -32,8 +32,8 @@ struct Run {
     int px = 0;
     float ratio = 0.0f;
     ui::Color ink, back;
-    int x = 0, y = 0;   // the glyphs' top-left, in frame pixels
-    int pages = 1;      // pages it was met on, under the line, with that ratio
+    int x = 0, y = 0;  // the glyphs' top-left, in frame pixels
+    int pages = 1;     // pages it was met on, under the line, with that ratio
 };
 
 class Reader {
