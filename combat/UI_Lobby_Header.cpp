@@ -77,14 +77,15 @@ void UI_Lobby_Header::awake() {
         *refs[i] = &left_label(b, names[i], "", {x - 42.0f, kTop - 68.0f}, 16);
     }
 
-    // Bottom row: unspent stat points (the badge blinks while there are any)
-    // and the damage bonus of each proficiency kind (weapons, skins, zombies).
+    // Bottom row: unspent stat points (the badge blinks while there are any;
+    // its caption stays, readable at every step of the blink) and the damage
+    // bonus of each proficiency kind (weapons, skins, zombies).
     eng::Node* sp = b.group("SP_Badge", {-300.0f, kTop - 100.0f}).parent();
     ui::Builder spb(world(), sp);
     spb.sprite("Badge", "icon_stat_point", {0.0f, 0.0f}, {30.0f, 30.0f});
-    left_label(spb, "Label_SP_Title", "SP", {22.0f, 0.0f}, 18);
+    left_label(b, "Label_SP_Title", "SP", {-278.0f, kTop - 100.0f}, 18);
     sp->add<ui::TweenAlpha>(1.0f, 0.35f)->set_duration(0.6f).set_style(ui::TweenStyle::PingPong).set_enabled(false);
-    sp->add<ui::Panel>();  // the blink fades the badge and its label together
+    sp->add<ui::Panel>();  // the blink fades the badge as one
     Script_TA_SP = sp;
     Label_Sp = &left_label(b, "Label_Sp", "0", {-238.0f, kTop - 100.0f}, 20);
     const char* kinds[4] = {"", "g1", "c_1", "z1"};

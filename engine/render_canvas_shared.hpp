@@ -123,6 +123,16 @@ public:
         return entries_.emplace(key_, std::move(entry)).first->second;
     }
 
+    // Calls f(language, font_size, utf8, entry) for each entry.
+    template <class F>
+    void for_each(F&& f) const {
+        for (const auto& [key, entry] : entries_)
+            f(key[0] - '0',
+              static_cast<int>(static_cast<unsigned char>(key[1])) |
+                  (static_cast<int>(static_cast<unsigned char>(key[2])) << 8),
+              std::string_view(key).substr(3), entry);
+    }
+
     // Keeps what is kept until `frame` or later or was used in the last few
     // frames; drop(entry) runs for the rest. Entries kept ahead (a hidden
     // menu's texts) may outnumber the limit: the next eviction then waits

@@ -1154,3 +1154,40 @@ void SoftCanvas::draw_text_op(const Op& op, const IRect& area) {
 }
 
 }  // namespace eng::detail
+
+namespace eng::detail {
+
+std::vector<DrawnOp> SoftCanvas::drawn_ops() const {
+    // Each text picture drawn, with its words, found by its coverage.
+    struct Words {
+        std::string_view utf8;
+        int font_size;
+        const TextEntry* entry;
+    };
+    std::unordered_map<const std::uint8_t*, Words> words;
+    text_.for_each([&](int, int font_size, std::string_view utf8, const TextEntry& e) {
+        if (e.drawable()) words.emplace(e.coverage.data(), Words{utf8, font_size, &e});
+    });
+    std::vector<DrawnOp> out;
+    out.reserve(last_ops_.size());
+    for (const Op& op : last_ops_) {
+        DrawnOp& d = out.emplace_back();
+        d.x0 = op.box.x0, d.y0 = op.box.y0, d.x1 = op.box.x1, d.y1 = op.box.y1;
+        if (op.kind != OpKind::Text) continue;
+        d.text = true;
+        d.color = {static_cast<std::uint8_t>(op.r), static_cast<std::uint8_t>(op.g), static_cast<std::uint8_t>(op.b),
+                   static_cast<std::uint8_t>(op.a)};
+        // The picture's frame pixels: its own origin moved by the shake.
+        d.ox = op.ox + op.sx, d.oy = op.oy + op.sy;
+        const auto it = words.find(op.coverage);
+        if (it == words.end()) continue;  // cannot be: a picture drawn is kept past its frame
+        const TextEntry& e = *it->second.entry;
+        d.utf8 = std::string(it->second.utf8);
+        d.font_size = it->second.font_size;
+        d.width = e.width, d.height = e.height;
+        d.coverage = e.coverage;
+    }
+    return out;
+}
+
+}  // namespace eng::detail

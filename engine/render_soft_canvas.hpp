@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/camera.hpp"
+#include "engine/drawn_ops.hpp"
 #include "engine/render_canvas_shared.hpp"
 #include "engine/render_collect.hpp"
 #include "engine/render_context.hpp"
@@ -83,6 +84,8 @@ public:
     std::size_t measured() const;
     // Pixels the last draw_world drew, counted once for each operation drawn over them.
     std::size_t last_frame_pixels() const { return last_pixels_; }
+    // The last draw_world's operations in drawing order (those it drew).
+    std::vector<DrawnOp> drawn_ops() const;
 
     void fill_rect(const Rect& rect, Rgba color) override;
     void draw_sprite(std::string_view name, const Rect& rect, const SpriteLook& look) override;

@@ -54,4 +54,9 @@ std::size_t SoftwareRenderer::changed_pixels() const {
 
 std::size_t SoftwareRenderer::drawn_pixels() const { return impl_->canvas.last_frame_pixels(); }
 
+std::vector<DrawnOp> SoftwareRenderer::drawn_ops() const {
+    if (frames_ == 0) return {};
+    return impl_->canvas.drawn_ops();
+}
+
 }  // namespace eng

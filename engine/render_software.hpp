@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/drawn_ops.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/systems.hpp"
 
@@ -40,6 +42,9 @@ public:
     // Pixels the last frame's drawing calls covered, once for each call drawn
     // over them (what a frame costs, where changed_pixels is where it went).
     std::size_t drawn_pixels() const;
+    // The last frame's drawing calls in order, but for those it left out as
+    // wholly under later opaque ones (for tests that read texts off the frame).
+    std::vector<DrawnOp> drawn_ops() const;
 
 private:
     struct Impl;

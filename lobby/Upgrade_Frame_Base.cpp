@@ -159,10 +159,14 @@ void lure_row(eng::World& w, eng::Node* entry, eng::Node* root, UIEF_W_Script* e
     rw->Label_BuyPrice = price(buy, "Icon_Gold");
     rw->Btn_Upgrade = int_button(r, "Btn_Upgrade", "btn_action", {kButtonX, kUpperY}, kButton, root, "toupgrade_zombie",
                                  lang_text(t::UPGRADE), &rw->Sprite_Upgrade);
-    // The upgrade's price, shown with the upgrade only.
-    ui::Builder cost = r.group("UI_UP_MATERIAL", {kButtonX, kUpperY});
+    // The upgrade's price, shown with the upgrade only: its figure is the
+    // button's caption (drawn in a colour that reads on the button), its
+    // coin the material group's.
+    eng::Node* up = rw->Btn_Upgrade.get(w);
+    ui::Builder cost = r.in(up).group("UI_UP_MATERIAL");
     rw->UI_UP_MATERIAL = cost.parent();
     rw->Label_UpgradePrice = price(cost, "Icon_Gold");
+    if (eng::Node* figure = rw->Label_UpgradePrice.get(w)) figure->set_parent(up, false);
     rw->Btn_Max = marker(r, "Btn_Max", "btn_tab", {kButtonX, kUpperY}, lang_text(t::UI_MAX), kButton);
     rw->Btn_Sel_off = int_button(r, "Btn_Sel_off", "btn_tab", {kButtonX, kLowerY}, kButton, root, "toselect_zombie",
                                  lang_text(t::UI_SELECT), nullptr);

@@ -155,7 +155,8 @@ void build_hud(eng::World& w, Battle_Scene& s, eng::Node* panel) {
     ui.BTN_AUTO_ON = autofire.last();
     autofire.button("BTN_AUTO_OFF", "btn_auto_off", {}, {90.0f, 64.0f}, target, "Btn_toauto");
     ui.BTN_AUTO_OFF = autofire.last();
-    ui.Label_Auto = &text_label(autofire, "Label_Auto", t::UI_AUTO_FIRE, {0.0f, -48.0f}, 20);
+    // Edged: grey while off, it lies on the field's sky and ground alike.
+    ui.Label_Auto = &ui::edged_tag(text_label(autofire, "Label_Auto", t::UI_AUTO_FIRE, {0.0f, -48.0f}, 20));
 }
 
 void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {

@@ -89,7 +89,7 @@ Cell* book_cell(ui::Builder grid, const std::string& name, int numb, int plus, b
     off.sprite("Lock", "icon_lock", {0.0f, 14.0f}, {44.0f, 44.0f}).set_depth(kDepth + 2);
     cell->OB_LOCKED = off.parent();
     off.parent()->set_active(false);
-    ui::Label& no = c.label("Label_No_Numb", "", {-30.0f, 62.0f}, 15);
+    ui::Label& no = ui::edged_tag(c.label("Label_No_Numb", "", {-30.0f, 62.0f}, 15));
     no.set_depth(kDepth + 4);
     cell->Label_No_Numb = &no;
     (void)w;

@@ -95,7 +95,7 @@ Framed framed_icon(ui::Builder b, eng::Vec2 at, float size) {
     f.frame[1]->set_depth(kDepth + 2);
     f.icon = &b.sprite("Sprite_Mon", "", at, {size * 0.72f, size * 0.72f});
     f.icon->set_depth(kDepth + 3);
-    f.no = &text(b, "Label_No", {at.x, at.y - size * 0.5f - 7.0f}, 13);
+    f.no = &ui::edged_tag(text(b, "Label_No", {at.x, at.y - size * 0.5f - 7.0f}, 13));
     return f;
 }
 
@@ -224,7 +224,7 @@ BTN_MatCollect& mat_row(eng::World& w, ui::Builder grid, int n, eng::Node* handl
         ui::Sprite& item = slot.sprite("Sprite_Items", "", {}, {50.0f, 50.0f});
         item.set_depth(kDepth + 3);
         row->Sprite_Items[k] = &item;
-        row->Label_No[k] = &text(slot, "Label_No", {0.0f, 27.0f}, 12);
+        row->Label_No[k] = &ui::edged_tag(text(slot, "Label_No", {0.0f, 27.0f}, 12));
         row->Label_Num[k] = &text(slot, "Label_Num", {0.0f, -46.0f}, 15);
     }
     row->Label_SP_INDEX_VALUE = &text(r, "Label_SP_INDEX_VALUE", {-310.0f, -72.0f}, 19, true);

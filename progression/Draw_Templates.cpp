@@ -203,7 +203,7 @@ UI_Eq_Draw* item_view(eng::World& w, eng::Node* n, float s, bool inside) {
     ui::Label& numb = b.label("Numb", "", {0.0f, -64.0f * s}, static_cast<int>(20.0f * s));
     numb.set_depth(6);
     cell->Label_Numb = &numb;
-    ui::Label& no = b.label("No", "", {-28.0f * s, 38.0f * s}, static_cast<int>(14.0f * s));
+    ui::Label& no = ui::edged_tag(b.label("No", "", {-28.0f * s, 38.0f * s}, static_cast<int>(14.0f * s)));
     no.set_depth(6);
     cell->Label_No = &no;
     eng::Node* stars = screen_kit::star_row(b, "Stars", {0.0f, -40.0f * s}, 13.0f * s, 7, 14.0f * s).get(w);

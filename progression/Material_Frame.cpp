@@ -62,10 +62,10 @@ void material_cell(ui::Builder grid, eng::Node* frame_node, int n) {
     const Framed f = framed(c, {0.0f, 8.0f}, 88.0f, kDepth + 1);
     cell->Sprite_Flame = {f.back, f.edge};
     cell->Sprite_Zombie = f.icon;
-    ui::Label& no = c.label("Label_No_Numb", "", {-30.0f, 44.0f}, 16);
+    ui::Label& no = ui::edged_tag(c.label("Label_No_Numb", "", {-30.0f, 44.0f}, 16));
     no.set_depth(kDepth + 4);
     cell->Label_No_Numb = &no;
-    ui::Label& count = c.label("Label_Z_Numb", "", {0.0f, -44.0f}, 20);
+    ui::Label& count = ui::edged_tag(c.label("Label_Z_Numb", "", {0.0f, -44.0f}, 20));
     count.set_depth(kDepth + 4);
     cell->Label_Z_Numb = &count;
     ui::Sprite& sel = c.sprite("OB_SELECTED", "frame_select", {}, {kCell - 4.0f, kCell - 4.0f});

@@ -26,7 +26,7 @@ void weapon_card(ui::Builder b, const Weapon_Card& card, const std::string& numb
     icon.set_depth(depth + 2);
     *card.picture = &icon;
     *card.stars = star_row(b, "Star_Ob", {0.0f, -150.0f}, 20.0f, depth + 3);
-    ui::Label& no = b.label(number_name, "", {-60.0f, -16.0f}, 18);
+    ui::Label& no = ui::edged_tag(b.label(number_name, "", {-60.0f, -16.0f}, 18));
     no.set_depth(depth + 3);
     *card.number = &no;
     ui::Label& name = b.label("Label_Name", "", {0.0f, -200.0f}, 26);
@@ -115,7 +115,7 @@ Recipe_Block recipe_block(ui::Builder b, float title_y, float materials_y, float
         r.frame[i]->set_depth(depth + 1);
         r.icon[i] = &m.sprite("Sprite_M", "", {}, {64.0f, 64.0f});
         r.icon[i]->set_depth(depth + 2);
-        r.no_need[i] = &m.label(no_need_name, "", {-26.0f, 40.0f}, 14);
+        r.no_need[i] = &ui::edged_tag(m.label(no_need_name, "", {-26.0f, 40.0f}, 14));
         r.no_need[i]->set_depth(depth + 3);
         r.need[i] = &m.label("Label_Need_M", "", {0.0f, -62.0f}, 20);
         r.need[i]->set_depth(depth + 3);

@@ -59,6 +59,7 @@ void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node
     no.set_depth(kDepth + 3);
     s.Label_no = &no;
     ui::Label& have = d.label("Label_Skin_Have", "", {-195.0f, 100.0f}, 20);
+    ui::edged_tag(have);
     have.set_depth(kDepth + 3).set_color(ui::Color::from_bytes(255, 230, 120));
     s.Label_Skin_Have = &have;
     ui::Label& lv = d.label("Label_Skin_Lv", "", {-300.0f, -15.0f}, 22);
@@ -162,6 +163,7 @@ void skin_cell(ui::Builder grid, GameScript_UI_Skin& s, eng::Node* screen, int n
     pic.set_depth(kDepth + 2);
     cell->Sprite_Item = &pic;
     ui::Label& plus = c.label("Label_Plus", "", {36.0f, 40.0f}, 18);
+    ui::edged_tag(plus);
     plus.set_depth(kDepth + 4).set_color(ui::Color::from_bytes(255, 230, 120));
     cell->Label_Plus = &plus;
     cell->StarOb = screen_kit::star_row(c, "StarOb", {0.0f, -44.0f}, 14.0f, kDepth + 4);

@@ -64,7 +64,7 @@ void craft_cell(ui::Builder grid, eng::Node* frame_node, int n) {
     pic.set_depth(kDepth + 3);
     cell->Sprite_Weapon = &pic;
     cell->OB_STAR = screen_kit::star_row(c, "OB_STAR", {0.0f, -30.0f}, 13.0f, kDepth + 4);
-    ui::Label& no = c.label("Label_No_Numb", "", {-28.0f, 50.0f}, 15);
+    ui::Label& no = ui::edged_tag(c.label("Label_No_Numb", "", {-28.0f, 50.0f}, 15));
     no.set_depth(kDepth + 4);
     cell->Label_No_Numb = &no;
     ui::Sprite& lock = c.sprite("OB_LOCKED", "icon_lock", {0.0f, 14.0f}, {40.0f, 40.0f});
@@ -88,7 +88,7 @@ void soul_cell(ui::Builder grid, int n) {
     ui::Sprite& icon = c.sprite("Sprite_Icon", "", {0.0f, 12.0f}, {72.0f, 72.0f});
     icon.set_depth(kDepth + 2);
     cell->Sprite_Icon = &icon;
-    ui::Label& no = c.label("Label_No", "", {-28.0f, 50.0f}, 15);
+    ui::Label& no = ui::edged_tag(c.label("Label_No", "", {-28.0f, 50.0f}, 15));
     no.set_depth(kDepth + 3);
     cell->Label_No = &no;
     ui::Label& count = c.label("Label_Numb", "", {0.0f, -40.0f}, 20);

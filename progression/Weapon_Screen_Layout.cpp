@@ -110,7 +110,7 @@ void build_list(Layout& L, eng::Node* content) {
         s.Sprite_Weapon_Icon[3] = &icon;
         lobby::add_widget_pulse(*pick.parent());
         s.Label_Weapon_Plus[3] = &L.label(pick, "Label_Weapon_Plus_3", "", {70.0f, 72.0f}, 24, 4);
-        s.Label_No = &L.label(pick, "Label_No", "", {-62.0f, 76.0f}, 18, 4);
+        s.Label_No = &ui::edged_tag(L.label(pick, "Label_No", "", {-62.0f, 76.0f}, 18, 4));
         s.StarOb = L.stars(pick, "StarOb", {0.0f, -70.0f}, 26.0f, 4);
     }
     s.Label_Weapon_Name = &L.label(b, "Label_Weapon_Name", "", {110.0f, 292.0f}, 26, 3);
@@ -225,13 +225,13 @@ void build_list(Layout& L, eng::Node* content) {
         edge.set_depth(2);
         cell->Sprite_Frames = {&back, &edge};
         cell->Sprite_Item = &at_depth(c.sprite("Sprite_Item", "g1", {0.0f, 6.0f}, {88.0f, 58.0f}), 3);
-        cell->Label_Plus = &L.label(c, "Label_Plus", "", {28.0f, 36.0f}, 18, 4);
+        cell->Label_Plus = &ui::edged_tag(L.label(c, "Label_Plus", "", {28.0f, 36.0f}, 18, 4));
         cell->Script_Star = L.stars(c, "Script_Star", {0.0f, -38.0f}, 15.0f, 4);
         cell->UIOB_LOCK = &c.sprite("UIOB_LOCK", "icon_lock", {-36.0f, 36.0f}, {22.0f, 22.0f})
                                .set_color(ui::Color::from_bytes(255, 200, 60))
                                .set_depth(4)
                                .node();
-        if (i == 0) L.caption(c, "Label_Equiped", false, t::UI_EQUIPPED, {-14.0f, 40.0f}, 13, 4);
+        if (i == 0) ui::edged_tag(L.caption(c, "Label_Equiped", false, t::UI_EQUIPPED, {-14.0f, 40.0f}, 13, 4));
         s.Invens_Eq.emplace_back(n);
     }
 }
@@ -347,7 +347,8 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
         s.SP_UU_UPGRADE_BTN_4 = &look;
         s.SP_UU_MAT_4 = &at_depth(four.sprite("SP_UU_MAT_4", "m_25", {-60.0f, 18.0f}, {52.0f, 52.0f}), d + 2);
         s.Label_UU_MAT_NUMB_4 = &L.label(four, "Label_UU_MAT_NUMB_4", "", {30.0f, 18.0f}, 22, d + 2);
-        L.label(four, "Label", "+4", {0.0f, -32.0f}, 24, d + 2).set_color(ui::Color::black());
+        // White: the tinted plate is dark, darker still at half alpha without the stones.
+        L.label(four, "Label", "+4", {0.0f, -32.0f}, 24, d + 2).set_color(ui::Color::white());
         s.BTN_UU_UPGRADE_4 = four.parent();
     }
 }

@@ -129,10 +129,11 @@ void recipe_row(ui::Builder& l, eng::Node* frame, UIEF_W_Script* ef, int recipe,
             &spr(r, "Frame_End", "frame_item_edge", {-120.0f, 0.0f}, {74.0f, 74.0f}, kDepth);
     }
     row->Sprite_Need_Mat = &spr(r, "Sprite_Need_Mat", "", {-280.0f, 6.0f}, {56.0f, 56.0f}, kDepth + 1);
-    row->Label_Craft_Need_Mat = &plain(r, "Label_Craft_Need_Mat", {-280.0f, -30.0f}, 15);
+    // The counts lie on the materials' frames.
+    row->Label_Craft_Need_Mat = &ui::edged_tag(plain(r, "Label_Craft_Need_Mat", {-280.0f, -30.0f}, 15));
     r.label("Arrow", ">", {-200.0f, 0.0f}, 30).set_depth(kDepth + 1);
     row->Sprite_End_Mat = &spr(r, "Sprite_End_Mat", "", {-120.0f, 6.0f}, {56.0f, 56.0f}, kDepth + 1);
-    row->Label_Craft_End_Mat = &plain(r, "Label_Craft_End_Mat", {-120.0f, -30.0f}, 15);
+    row->Label_Craft_End_Mat = &ui::edged_tag(plain(r, "Label_Craft_End_Mat", {-120.0f, -30.0f}, 15));
     r.sprite("Icon_Gold", "Icon_Gold", {-30.0f, 0.0f}, {24.0f, 24.0f}).set_depth(kDepth + 1);
     row->Label_Craft_Price = &plain(r, "Label_Craft_Price", {40.0f, 0.0f}, 18);
     if (full_list) {

@@ -171,7 +171,7 @@ void build_tb(eng::World& w, GameScript_UI& ui, Draw_Pages& pages, Shop_Draws_Ge
         view->Sprite_Round_Items[i] =
             &spr(c, "Sprite_Round", "frame_item_edge", {0.0f, 14.0f}, {80.0f, 80.0f}, kDepth + 1);
         view->Sprite_Icon_Items[i] = &spr(c, "Sprite_Icon", "", {0.0f, 14.0f}, {64.0f, 64.0f}, kDepth + 2);
-        ui::Label& no = c.label("Label_No", "", {0.0f, 52.0f}, 14);
+        ui::Label& no = ui::edged_tag(c.label("Label_No", "", {0.0f, 52.0f}, 14));
         no.set_depth(kDepth + 3);
         view->Label_No_Items[i] = &no;
         ui::Label& pc = c.label("Label_Persent", "", {0.0f, -42.0f}, 20);

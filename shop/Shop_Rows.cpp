@@ -195,7 +195,7 @@ UI_EQ* item_cell(eng::World& w, eng::Node* parent, eng::Vec2 at, float s) {
     ui::Label& numb = b.label("Numb", "", {0.0f, -40.0f * s}, static_cast<int>(22.0f * s));
     numb.set_outline(ui::Color::from_bytes(20, 16, 28), 2.0f).set_depth(kDepth + 4);
     cell->Label_Numb = &numb;
-    ui::Label& no = b.label("No", "", {-26.0f * s, 36.0f * s}, static_cast<int>(15.0f * s));
+    ui::Label& no = ui::edged_tag(b.label("No", "", {-26.0f * s, 36.0f * s}, static_cast<int>(15.0f * s)));
     no.set_depth(kDepth + 4);
     cell->Label_No = &no;
     eng::Node* stars = w.create("Stars", c);

@@ -127,7 +127,10 @@ const Sprite* Label::plate() const {
         bool pressable = false;
         for (const Widget* w : parent->get_all<Widget>()) pressable = pressable || w->hit_target();
         if (!pressable) return nullptr;
-        // The topmost picture under the label's middle among its siblings, else the button's own.
+        // The topmost picture under the label's middle among its siblings
+        // (an effect that shows only at times is one), and the button's own
+        // when the label lies on it: a label set beside its button is no
+        // caption of its picture.
         const Rect box = rect();
         const eng::Vec2 mid{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
         Sprite* best = nullptr;
@@ -136,12 +139,17 @@ const Sprite* Label::plate() const {
             if (s == nullptr || s->depth() >= depth() || !s->rect().contains(mid)) continue;
             if (best == nullptr || s->depth() >= best->depth()) best = s;
         }
-        if (best == nullptr) best = parent->get<Sprite>();
-        if (best == nullptr) return nullptr;
+        Sprite* own = parent->get<Sprite>();
+        if (own != nullptr && !own->rect().contains(mid)) own = nullptr;
+        if (best == nullptr && own == nullptr) return nullptr;
         plate_ = std::make_unique<Plate>();
-        plate_->sprite.reset(best);
+        if (best != nullptr) plate_->sprite.reset(best);
+        if (own != nullptr) plate_->own.reset(own);
     }
-    return plate_ ? plate_->sprite.get(world()) : nullptr;
+    if (!plate_) return nullptr;
+    const Sprite* top = plate_->sprite.get(world());
+    if (top != nullptr && top->shown()) return top;
+    return plate_->own.get(world());
 }
 
 Color Label::plate_art_colour(const Sprite& p) const {
@@ -317,5 +325,7 @@ void Label::draw(eng::RenderContext& context) {
         top -= step;
     });
 }
+
+Label& edged_tag(Label& l) { return l.set_outline(kTagEdge, 2.0f); }
 
 }  // namespace ui

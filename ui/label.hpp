@@ -86,7 +86,9 @@ public:
     // lines made so far kept by the fonts and the renderer, and goes on
     // from there when asked again.
     bool prepare(eng::PrepareContext& context) override;
-    // The button plate this label is the caption of (nullptr: none).
+    // The button plate this label is the caption of, as shown now: the
+    // topmost sibling picture under its middle while that one shows, else the
+    // button's own picture when its middle lies on it (nullptr: none).
     const Sprite* plate() const;
     // The colour a text run of colour `c` is drawn in (see the class comment).
     Color drawn_color(Color c) const;
@@ -136,7 +138,8 @@ private:
     // colour on that plate colour: it is asked each frame for every run, and
     // seldom changes. Made only when a plate is found.
     struct Plate {
-        WidgetRef<Sprite> sprite;
+        WidgetRef<Sprite> sprite;  // the topmost sibling picture under the middle (may be unset)
+        WidgetRef<Sprite> own;     // the button's picture, when the middle lies on it (may be unset)
         Color wanted, plate, drawn;
         bool set = false;
         // The colour of the part of the plate's picture under the glyphs, for
@@ -154,5 +157,11 @@ private:
     };
     std::unique_ptr<Outline> outline_;  // none: no outline
 };
+
+// A small tag on a picture of any colour (a number on an item's frame):
+// edged in the dark that keeps it readable on the frame's light band and its
+// dark rim alike.
+inline constexpr Color kTagEdge = Color::from_bytes(20, 16, 28);
+Label& edged_tag(Label& l);
 
 }  // namespace ui

@@ -190,6 +190,14 @@ void LobbyWalk::set_tap_hold(int frames) { s_->tap_hold = frames > 0 ? frames : 
 void LobbyWalk::frames(int n) {
     for (int i = 0; i < n; ++i) s_->world->step(kFrame);
 }
+bool LobbyWalk::wait_until_uncovered() {
+    const auto covered = [&] { return shown(s_->world->find_path("UI Root/BLACK_UI")); };
+    for (int i = 0; i < 600 && covered(); ++i) s_->world->step(kFrame);
+    if (!covered()) return true;
+    s_->problem("the lobby's opening cover is still shown after 10 s");
+    return false;
+}
+
 const std::vector<std::string>& LobbyWalk::problems() const { return s_->problems; }
 void LobbyWalk::clear_problems() { s_->problems.clear(); }
 void LobbyWalk::note_problem(std::string p) { s_->problem(std::move(p)); }

@@ -96,6 +96,10 @@ public:
     GameData& record();
     GameScript_UI& ui();
     void frames(int n);
+    // Runs frames until the lobby's opening cover (black over everything
+    // for its first seconds) is gone, as a test of the drawn frame needs;
+    // false (with a problem noted) when it is still there after 10 s.
+    bool wait_until_uncovered();
 
     // Taps the button on that node as a player (down at its centre, held for
     // the tap's hold, up there), then runs two frames (the release's, and the

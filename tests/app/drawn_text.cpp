@@ -1,0 +1,171 @@
+#include "tests/app/drawn_text.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/drawn_ops.hpp"
+#include "engine/render_image.hpp"
+#include "engine/render_software.hpp"
+#include "engine/world.hpp"
+#include "ui/caption_contrast.hpp"
+
+namespace drawn_text {
+
+float line_for(int px) { return px >= 24 ? 3.0f : ui::kMinContrast; }
+
+namespace {
+
+constexpr int kRing = 2;  // pixels around the glyphs taken as what they lie on
+
+const std::uint8_t* px(const eng::Image& im, int x, int y) {
+    return im.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.width) + x) * 4u;
+}
+
+// Each channel's median of the frame's pixels at `at` (x, y pairs).
+ui::Color median(const eng::Image& im, const std::vector<int>& at) {
+    std::vector<int> ch[3];
+    for (std::size_t i = 0; i + 1 < at.size(); i += 2)
+        for (int k = 0; k < 3; ++k) ch[k].push_back(px(im, at[i], at[i + 1])[k]);
+    float out[3] = {0.0f, 0.0f, 0.0f};
+    for (int k = 0; k < 3 && !ch[k].empty(); ++k) {
+        auto mid = ch[k].begin() + static_cast<std::ptrdiff_t>(ch[k].size() / 2);
+        std::nth_element(ch[k].begin(), mid, ch[k].end());
+        out[k] = static_cast<float>(*mid) / 255.0f;
+    }
+    return {out[0], out[1], out[2], 1.0f};
+}
+
+bool meet(const eng::DrawnOp& a, int x0, int y0, int x1, int y1) {
+    return a.x0 < x1 && x0 < a.x1 && a.y0 < y1 && y0 < a.y1;
+}
+
+// An outline's or a shadow's copy: the same words drawn again a few pixels
+// off by a later call (the line that reads is the last one).
+bool copy_under(const std::vector<eng::DrawnOp>& ops, std::size_t i) {
+    const eng::DrawnOp& a = ops[i];
+    for (std::size_t j = i + 1; j < ops.size() && j <= i + 16; ++j) {
+        const eng::DrawnOp& b = ops[j];
+        if (b.text && b.utf8 == a.utf8 && b.font_size == a.font_size && std::abs(b.ox - a.ox) <= 4 &&
+            std::abs(b.oy - a.oy) <= 4)
+            return true;
+    }
+    return false;
+}
+
+std::string key_of(const Run& r) {
+    char ratio[16];
+    std::snprintf(ratio, sizeof ratio, "%.1f", static_cast<double>(r.ratio));
+    return r.text + "\x1f" + std::to_string(r.px) + "\x1f" + ratio;
+}
+
+std::string hex(ui::Color c) {
+    char out[8];
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255.0f)),
+                  static_cast<int>(std::lround(c.g * 255.0f)), static_cast<int>(std::lround(c.b * 255.0f)));
+    return out;
+}
+
+}  // namespace
+
+Reader::Reader(eng::World& world) : world_(world), renderer_(std::make_unique<eng::SoftwareRenderer>()) {}
+Reader::~Reader() = default;
+
+void Reader::look(const std::string& where) {
+    last_.clear();
+    renderer_->render(world_);
+    eng::Image frame;
+    if (!renderer_->capture_frame(frame)) return;
+    const std::vector<eng::DrawnOp> ops = renderer_->drawn_ops();
+    const int fw = frame.width, fh = frame.height;
+    std::vector<std::size_t> over;
+    std::vector<int> ink_at, back_at;
+    std::vector<std::uint8_t> near;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const eng::DrawnOp& t = ops[i];
+        if (!t.text || t.utf8.empty() || t.width <= 0 || copy_under(ops, i)) continue;
+        // The glyphs' pixels inside the clip, and the ring around them: in
+        // the clip where the text is cut by it, else up to kRing beyond.
+        const bool cut = t.x0 > t.ox || t.y0 > t.oy || t.x1 < t.ox + t.width || t.y1 < t.oy + t.height;
+        const int x0 = cut ? t.x0 : std::max(t.x0 - kRing, 0), y0 = cut ? t.y0 : std::max(t.y0 - kRing, 0);
+        const int x1 = cut ? t.x1 : std::min(t.x1 + kRing, fw), y1 = cut ? t.y1 : std::min(t.y1 + kRing, fh);
+        if (x1 <= x0 || y1 <= y0) continue;
+        over.clear();
+        for (std::size_t j = i + 1; j < ops.size(); ++j)
+            if (meet(ops[j], x0, y0, x1, y1)) over.push_back(j);
+        // Shown: no later call draws there (a later text only where its glyphs are).
+        const auto shown = [&](int x, int y) {
+            for (std::size_t j : over) {
+                const eng::DrawnOp& o = ops[j];
+                if (!o.touches(x, y)) continue;
+                if (!o.text || o.coverage_at(x, y) != 0) return false;
+            }
+            return true;
+        };
+        int most = 0;
+        for (int y = t.y0; y < t.y1; ++y)
+            for (int x = t.x0; x < t.x1; ++x) most = std::max(most, static_cast<int>(t.coverage_at(x, y)));
+        if (most == 0) continue;  // nothing of it inside the clip
+        const int w = x1 - x0, h = y1 - y0;
+        near.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+        ink_at.clear();
+        back_at.clear();
+        for (int y = t.y0; y < t.y1; ++y) {
+            for (int x = t.x0; x < t.x1; ++x) {
+                const int c = t.coverage_at(x, y);
+                if (c == 0) continue;
+                for (int v = std::max(y - kRing, y0); v < std::min(y + kRing + 1, y1); ++v)
+                    for (int u = std::max(x - kRing, x0); u < std::min(x + kRing + 1, x1); ++u)
+                        near[static_cast<std::size_t>(v - y0) * static_cast<std::size_t>(w) + (u - x0)] = 1;
+                if (c * 20 >= most * 17 && shown(x, y)) ink_at.insert(ink_at.end(), {x, y});
+            }
+        }
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (near[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(w) + (x - x0)] &&
+                    t.coverage_at(x, y) == 0 && shown(x, y))
+                    back_at.insert(back_at.end(), {x, y});
+        if (ink_at.size() < 6 || back_at.size() < 6) {
+            ++unmeasured_;
+            continue;
+        }
+        ++measured_;
+        Run r;
+        r.where = where;
+        r.text = t.utf8;
+        r.px = t.font_size;
+        r.ink = median(frame, ink_at);
+        r.back = median(frame, back_at);
+        r.ratio = ui::contrast_ratio(r.ink, r.back);
+        r.x = ink_at[0], r.y = ink_at[1];
+        last_.push_back(r);
+        if (r.ratio >= line_for(r.px)) continue;
+        auto [it, fresh] = failing_.emplace(key_of(r), r);
+        if (!fresh) ++it->second.pages;
+    }
+}
+
+std::vector<Run> Reader::failing() const {
+    std::vector<Run> out;
+    for (const auto& [key, r] : failing_) out.push_back(r);
+    std::sort(out.begin(), out.end(), [](const Run& a, const Run& b) { return a.ratio < b.ratio; });
+    return out;
+}
+
+std::string report(const std::vector<Run>& runs, std::size_t most) {
+    std::ostringstream o;
+    o.precision(3);
+    for (std::size_t i = 0; i < runs.size() && i < most; ++i) {
+        const Run& r = runs[i];
+        o << r.where << ": \"" << r.text << "\" " << r.ratio << ":1 (line " << line_for(r.px) << ", " << r.px << " px, "
+          << hex(r.ink) << " on " << hex(r.back) << " at " << r.x << "," << r.y << ")";
+        if (r.pages > 1) o << " on " << r.pages << " pages";
+        o << "\n";
+    }
+    if (runs.size() > most) o << "... and " << runs.size() - most << " more\n";
+    return o.str();
+}
+
+}  // namespace drawn_text
