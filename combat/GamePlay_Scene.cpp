@@ -88,7 +88,7 @@ struct SceneHooks : eng::Behaviour {
 
 }  // namespace
 
-void build_drops_and_effects(eng::World& world) {
+ItemManager& build_drops_and_effects(eng::World& world) {
     eng::Node* ob_node = world.create("ObManager");
     combat_templates::fill_ob_manager(*ob_node->add<ObManager>());
 
@@ -112,6 +112,7 @@ void build_drops_and_effects(eng::World& world) {
     get_item->UI_GET_GEM = {"Toast_GetGem"};
     get_item->UI_GET_Material = {"Toast_GetMat"};
     fx_node->add<EffectManager_Game>();
+    return *items;
 }
 
 namespace {
@@ -244,7 +245,7 @@ void build_gameplay(eng::World& world) {
     eng::Node* spawn = world.create("Enemy_Pos");
     spawn->set_position(kEnemyPos);
 
-    build_drops_and_effects(world);
+    build_drops_and_effects(world).Number_Field = {kNumberFieldMin, kNumberFieldMax};
 
     // The hero is built before the controller, so its steps come first.
     const Hero_Build built = build_hero_and_allies(world, kHeroPos, kLobbyMercenaries);

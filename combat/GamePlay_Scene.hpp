@@ -13,6 +13,7 @@ namespace eng {
 class Node;
 class World;
 }  // namespace eng
+class ItemManager;
 class Player_Hero_Lobby;
 class Parts_Friends;
 class Parts_Tower;
@@ -26,6 +27,12 @@ inline constexpr const char* kSceneName = "GamePlay";
 inline constexpr eng::Vec2 kHeroPos{-2.0f, -1.05f};
 inline constexpr eng::Vec2 kEnemyPos{1.8f, -1.05f};
 inline constexpr float kGroundY = -1.95f;
+// Where the lobby's floating numbers keep to: between the side shortcuts
+// and the captions under them (the left column ends at x -2.7, the gifts'
+// buttons and "Abilities" begin at 2.45), under the buff icons (2.4) and
+// above the lure row under the ground (-2.35).
+inline constexpr eng::Vec2 kNumberFieldMin{-2.64f, kGroundY - 0.3f};
+inline constexpr eng::Vec2 kNumberFieldMax{2.38f, 2.34f};
 // The shipped bases, numbered 1 to kBases; the field has a background for
 // every base number of the table (these without one).
 inline constexpr int kBases = 8;
@@ -52,8 +59,9 @@ struct Hero_Build {
 Hero_Build build_hero_and_allies(eng::World& world, eng::Vec2 hero_pos, const Mercenary_Places& mercenaries);
 
 // The shot templates' lists (ObManager), the drop spawner with its sounds,
-// and the feedback hub.
-void build_drops_and_effects(eng::World& world);
+// and the feedback hub; gives the drop spawner, whose number field the
+// scene sets.
+ItemManager& build_drops_and_effects(eng::World& world);
 
 // Builds the scene into the world (the scene builder of "GamePlay").
 void build_gameplay(eng::World& world);

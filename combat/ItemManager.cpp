@@ -16,6 +16,7 @@
 #include "engine/node.hpp"
 #include "engine/random.hpp"
 #include "engine/routine.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
@@ -127,6 +128,39 @@ void ItemManager::show_number(const std::string& tmpl, int value, eng::Vec2 pos)
         keep_number(tmpl, *n);
     }
     if (Img_Text* t = n->get<Img_Text>()) t->SetTextData(value);
+    keep_in_field(*n);
+}
+
+void ItemManager::keep_in_field(eng::Node& number) const {
+    if (Number_Field.empty()) return;
+    // The shown digits' extent about the number's origin.
+    float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
+    bool any = false;
+    for (eng::Node* c : number.children()) {
+        const eng::Sprite* s = c->active_self() ? c->get<eng::Sprite>() : nullptr;
+        if (s == nullptr) continue;
+        const eng::Vec2 at = c->local_position(), half{s->size().x * 0.5f, s->size().y * 0.5f};
+        x0 = any ? std::min(x0, at.x - half.x) : at.x - half.x;
+        x1 = any ? std::max(x1, at.x + half.x) : at.x + half.x;
+        y0 = any ? std::min(y0, at.y - half.y) : at.y - half.y;
+        y1 = any ? std::max(y1, at.y + half.y) : at.y + half.y;
+        any = true;
+    }
+    if (!any) return;
+    // It pops in larger about its origin, then rises for its life.
+    float pop = 1.0f, rise = 0.0f;
+    if (const auto* f = number.get<Float_Up>()) {
+        pop = std::max(f->Pop, 1.0f);
+        rise = std::max(f->Speed * f->Life, 0.0f);
+    }
+    const Field_Box& box = Number_Field;
+    const auto fit = [](float at, float lo, float hi, float min, float max) {
+        if (hi - lo > max - min) return (min + max) * 0.5f - (lo + hi) * 0.5f;  // wider than the field: centred
+        return std::clamp(at, min - lo, max - hi);
+    };
+    const eng::Vec2 p = number.position();
+    number.set_position({fit(p.x, x0 * pop, x1 * pop, box.min.x, box.max.x),
+                         fit(p.y, y0 * pop, std::max(y1 * pop, y1 + rise), box.min.y, box.max.y)});
 }
 
 eng::Node* ItemManager::reuse_number(const std::string& tmpl, eng::Vec2 pos) {

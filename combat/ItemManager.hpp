@@ -56,6 +56,15 @@ public:
     std::string Sprite_Txt_Miss, Sprite_Txt_Block;
 
     eng::Vec2 Pos_Up_Dam{0.0f, 2.5f};
+    // The part of the field that floating numbers keep to (world units):
+    // clear of the scene's interface, so that no number lies over a caption
+    // or a button. A number shown out of it is moved in, whole through its
+    // pop and its rise. An empty box keeps numbers where they were made.
+    struct Field_Box {
+        eng::Vec2 min{}, max{};
+        bool empty() const { return max.x <= min.x || max.y <= min.y; }
+    };
+    Field_Box Number_Field{};
 
     void start() override;
     void on_destroy() override;
@@ -106,6 +115,7 @@ public:
 
 private:
     void show_number(const std::string& tmpl, int value, eng::Vec2 pos);
+    void keep_in_field(eng::Node& number) const;
     eng::Node* reuse_number(const std::string& tmpl, eng::Vec2 pos);
     void keep_number(const std::string& tmpl, eng::Node& n);
     int pref(std::string_view key) const;

@@ -277,23 +277,29 @@ bool Item_Weapon::collect() {
         if (fx != nullptr) fx->SystemMessage(book != nullptr ? book->info(196) : std::string{}, 10);
         return false;
     }
+    // Only a credited weapon lets its pickup go: one that was not stays for
+    // another tap, so nothing a player found is lost with its pickup.
     if (MODE_HUNTING) {
-        if (m != nullptr && m->hooks().hunting_weapon) m->hooks().hunting_weapon(MATERIAL_INDEX);
-    } else if (!credit_weapon_reward(world(), MATERIAL_INDEX, Listed,
-                                     [&] {
-                                         const int had = weapons_held_now(MATERIAL_INDEX);
-                                         if (m != nullptr && m->hooks().tocraft_free) {
-                                             m->hooks().tocraft_free(MATERIAL_INDEX);
-                                         } else if (GameScript_GSM* g = GameScript_GSM::instance) {
-                                             // Until the weapon screen is there, the wallet stores the weapon and
-                                             // shows it in the one-item popup.
-                                             g->Get_Item_Lobby(1, MATERIAL_INDEX, 1, true);
-                                             g->request_save();
-                                         }
-                                         return weapons_held_now(MATERIAL_INDEX) > had;
-                                     }) &&
-               Listed) {
-        return false;  // still waiting in the list: the pickup stays for another tap
+        if (m == nullptr || !m->hooks().hunting_weapon) {
+            eng::log_error("weapon pickup " + std::to_string(MATERIAL_INDEX) +
+                           ": no battle result keeper to take it; it stays");
+            return false;
+        }
+        m->hooks().hunting_weapon(MATERIAL_INDEX);
+    } else if (!credit_weapon_reward(world(), MATERIAL_INDEX, Listed, [&] {
+                   const int had = weapons_held_now(MATERIAL_INDEX);
+                   if (m != nullptr && m->hooks().tocraft_free) {
+                       m->hooks().tocraft_free(MATERIAL_INDEX);
+                   } else if (GameScript_GSM* g = GameScript_GSM::instance) {
+                       // Until the weapon screen is there, the wallet stores the weapon and
+                       // shows it in the one-item popup.
+                       g->Get_Item_Lobby(1, MATERIAL_INDEX, 1, true);
+                       g->request_save();
+                   }
+                   return weapons_held_now(MATERIAL_INDEX) > had;
+               })) {
+        eng::log_error("weapon pickup " + std::to_string(MATERIAL_INDEX) + ": not credited; it stays for another tap");
+        return false;
     }
     credit_sound(1);
     return true;

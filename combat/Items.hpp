@@ -36,7 +36,8 @@ protected:
     virtual bool push(Push& p) const = 0;
     virtual float auto_delay() const = 0;
     virtual float life() const = 0;
-    // Credit and feedback; false keeps the pickup (a weapon without room).
+    // Credit and feedback; false keeps the pickup (a weapon without room or
+    // not credited).
     virtual bool collect() = 0;
     // A pickup whose value is not in the record yet and must not be lost
     // with the lobby: credited without feedback when the lobby goes.

@@ -223,9 +223,20 @@ void Game_Option::redraw_labels() {
     for (int i = 0; i < kSlots; ++i)
         set_seconds(Label_Ads_Time[static_cast<std::size_t>(i)], shown_ads_[static_cast<std::size_t>(i)], whole(i),
                     true);
+    for (Gift_Ads& g : Gift_Ads_Buttons)
+        if (g.slot >= 0 && g.slot < kSlots) set_seconds(g.time, g.shown, whole(g.slot), true);
     if (shown_draws_.size() != LABEL_DRAW_ITEMS.size()) shown_draws_.assign(LABEL_DRAW_ITEMS.size(), -1);
     for (std::size_t k = 0; k < LABEL_DRAW_ITEMS.size() && k + 4 < static_cast<std::size_t>(kSlots); ++k)
         set_seconds(LABEL_DRAW_ITEMS[k], shown_draws_[k], whole(static_cast<int>(k) + 4), true);
+    if (ui::Label* l = Label_Gold_Buff_Offer.get(world())) {
+        const int left = stream->BuffBool[0] ? whole(0) : -1;
+        if (left != shown_gold_buff_) {
+            shown_gold_buff_ = left;
+            const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
+            const std::string clock = etc != nullptr ? etc->SecondToTime_3(left) : std::to_string(left);
+            l->set_text(left < 0 ? Gold_Buff_Offer : Gold_Buff_Offer + " (" + clock + ")");
+        }
+    }
 }
 
 void Game_Option::redraw_buff_icons() {

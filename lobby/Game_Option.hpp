@@ -68,11 +68,26 @@ public:
     std::array<ui::WidgetRef<ui::Label>, kSlots> Label_Ads_Time{};
     std::array<NodeRef, kSlots> Btn_Ads_On{}, Btn_Ads_Lock{};
     NodeRef Btn_Ads_0_Gold_Buff, Btn_Ads_0_Gold_Buff_Locked;
+    // The free gifts' own buttons by timer slot, refreshed with the ones
+    // above: a slot that the shop's video rows share (1, 2, 16) has a button
+    // in each place, and both show its cool-down.
+    struct Gift_Ads {
+        int slot = 0;
+        NodeRef on, lock;
+        ui::WidgetRef<ui::Label> time;
+        int shown = -1;  // the whole seconds the label shows
+    };
+    std::vector<Gift_Ads> Gift_Ads_Buttons;
     // The shop's timed draws: entry k shows timer slot k + 4.
     std::vector<ui::WidgetRef<ui::Label>> LABEL_DRAW_ITEMS;
     std::vector<NodeRef> BTN_DRAW_ITEMS, BTN_DRAW_ITEMS_WAIT;
     NodeRef BTN_LOBBY_ADS_SHOP, BTN_LOBBY_BUFF_SHOP;
     ui::WidgetRef<ui::Label> Label_12_GOLD_BY_LEVEL;
+    // The gold buff's offer line ("+30 min"). Its gift stacks, so its button
+    // stays offered while the buff runs: then the line also reads the time
+    // left, and a press answers on its own button.
+    ui::WidgetRef<ui::Label> Label_Gold_Buff_Offer;
+    std::string Gold_Buff_Offer;
     // The gifts' third buff for gems; it and the gifts on cool-down are drawn
     // at kDimmedAlpha, so only what can be taken shows bright.
     ui::WidgetRef<ui::Sprite> Sprite_Buff_Buy;
@@ -234,6 +249,7 @@ private:
     std::vector<int> shown_draws_;
     std::array<int, kBuffIcons> shown_buffs_{};
     int shown_cloud_ = -1;
+    int shown_gold_buff_ = -2;  // -1: the offer alone
     float Time_Cloud_Last = 0.0f;
     float Time_Drone_Make = 300.0f;
     float Time_Drone_Make_Stream = 0.0f;

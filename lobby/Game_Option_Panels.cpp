@@ -220,6 +220,11 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         ui::Label& extra = cell.in(&on.node()).label("Label_Extra", g.extra, {0.0f, -16.0f}, 16);
         extra.set_depth(kDepth + 1);
         if (g.slot == 12) opt.Label_12_GOLD_BY_LEVEL = &extra;
+        if (g.slot == 0) {
+            extra.set_max_width(size.x - 12.0f);
+            opt.Label_Gold_Buff_Offer = &extra;
+            opt.Gold_Buff_Offer = g.extra;
+        }
         ui::Builder lock = cell.group("Btn_Ads_Lock");
         // A gift on its cool-down is dimmed: only what can be taken is drawn bright.
         ui::Sprite& wait = lock.sprite("Back", "btn_option", {}, size);
@@ -228,14 +233,19 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         text(lock, "Label", g.caption, {0.0f, 14.0f}, 18);
         ui::Label& left = lock.label("Label_Ads_Time", "", {0.0f, -16.0f}, 18);
         left.set_depth(kDepth + 1);
-        opt.Label_Ads_Time[k] = &left;
         if (g.slot == 0) {
+            opt.Label_Ads_Time[k] = &left;
             // The gold buff stacks up to 48 hours: its button has a pair of its own.
             opt.Btn_Ads_0_Gold_Buff = &on.node();
             opt.Btn_Ads_0_Gold_Buff_Locked = lock.parent();
         } else {
-            opt.Btn_Ads_On[k] = &on.node();
-            opt.Btn_Ads_Lock[k] = lock.parent();
+            // A slot the shop's rows fill too keeps theirs; this pair is refreshed as a gift's.
+            if (opt.Btn_Ads_On[k].get(w) == nullptr) {
+                opt.Btn_Ads_On[k] = &on.node();
+                opt.Btn_Ads_Lock[k] = lock.parent();
+                opt.Label_Ads_Time[k] = &left;
+            }
+            opt.Gift_Ads_Buttons.push_back({.slot = g.slot, .on = &on.node(), .lock = lock.parent(), .time = &left});
         }
         lock.parent()->set_active(false);
     }

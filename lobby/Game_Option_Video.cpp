@@ -320,6 +320,11 @@ void Game_Option::Check_Video_Btn() {
         show(Btn_Ads_On[k], !running(i));
         show(Btn_Ads_Lock[k], running(i));
     }
+    for (const Gift_Ads& g : Gift_Ads_Buttons) {
+        if (g.slot < 0 || g.slot >= kSlots) continue;
+        show(g.on, !running(g.slot));
+        show(g.lock, running(g.slot));
+    }
     const bool capped = stream->TimeBuff[0] >= kGoldBuffCap;
     show(Btn_Ads_0_Gold_Buff, !capped);
     show(Btn_Ads_0_Gold_Buff_Locked, capped);

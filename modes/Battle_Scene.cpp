@@ -7,6 +7,7 @@
 #include "combat/GamePlay_Scene.hpp"
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Hero_HUD.hpp"
+#include "combat/ItemManager.hpp"
 #include "combat/Parts_Friends.hpp"
 #include "combat/Parts_Tower.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
@@ -46,6 +47,11 @@ constexpr int kHudDepth = 20;
 constexpr int kPanelDepth = 60;
 constexpr int kMusicClips = 6;
 constexpr int kResultCells = 24;
+// Where the battle's floating numbers keep to: inside the screen, under the
+// right column's buttons and the "Auto Fire" caption (from 3.42 up) and the
+// bars, over the skill buttons under the ground.
+constexpr eng::Vec2 kNumberFieldMin{-3.55f, kBattleGroundY - 1.0f};
+constexpr eng::Vec2 kNumberFieldMax{3.55f, 3.3f};
 
 int zombie_templates() {
     int n = 45;
@@ -314,7 +320,7 @@ void build_battle_scene(eng::World& world, const std::vector<Battle_Part>& parts
 
     // The drop spawner and the feedback hub first: their start steps register
     // them before the result keeper's start step fills their hooks.
-    combat_scene::build_drops_and_effects(world);
+    combat_scene::build_drops_and_effects(world).Number_Field = {kNumberFieldMin, kNumberFieldMax};
     eng::Node* ads = world.create("Ads");
     ads->add<VideoAds_Mediation>();
     ads->add<FullAD_Ingame>();

@@ -1,9 +1,12 @@
 #pragma once
-// Makes one sprite blink: after a delay it is shown and hidden in turn every
-// 0.1 s of game time for the given seconds, then shown again. A new flash
-// replaces one still running.
+// Makes one sprite blink: after a delay it is reddened and shown in its own
+// colours in turn every 0.1 s of game time for the given seconds, then
+// shown in its own colours again. It never fades: a wall under hit after hit
+// blinks all the time and still reads as whole. A new flash replaces one
+// still running.
 
 #include "engine/behaviour.hpp"
+#include "engine/render_types.hpp"
 
 namespace eng {
 class Sprite;
@@ -20,4 +23,5 @@ public:
 private:
     eng::Routine Blink(float seconds, float delay);
     bool flashing_ = false;
+    eng::Rgba own_{};  // the sprite's colours before the blink
 };

@@ -8,9 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "combat/Img_Text.hpp"
 #include "combat/UI_EQ.hpp"
+#include "engine/log.hpp"
 #include "engine/sprite.hpp"
 #include "tests/combat/field_fixture.hpp"
 #include "ui/sprite.hpp"
@@ -251,6 +255,52 @@ TEST_F(Drop, AWeaponPickupWithoutRoomWarnsAndStays) {
     bool stored = false;
     for (int slot = 1; slot < 100; ++slot) stored = stored || gd.Weapon_Inven[static_cast<std::size_t>(slot)] == 5;
     EXPECT_TRUE(stored);
+}
+
+// A weapon pickup that credited nothing is not lost with its pickup: in the
+// lobby a weapon the wallet refuses (no such weapon), in a battle whose result
+// keeper is not there; each stays for another tap and says why. In the battle
+// the tap after the keeper came credits it and lets it go.
+TEST_F(Drop, AWeaponPickupThatCreditedNothingStays) {
+    std::vector<std::string> errors;
+    const eng::LogSink previous = eng::set_log_sink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    struct Case {
+        const char* what;
+        bool battle;
+        int weapon;
+    };
+    const GameData before = gd;
+    for (const Case c : {Case{"lobby, no such weapon", false, static_cast<int>(gd.Weapon_Book.size())},
+                         Case{"battle, no result keeper", true, 5}}) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        eng::Node* w = world.instantiate("Weapon_Pickup", kAt);
+        ASSERT_NE(w, nullptr);
+        w->get<Item_Weapon>()->MODE_HUNTING = c.battle;
+        world.send(w, "Set_Material", c.weapon);
+        const std::uint64_t id = w->id();
+        step_seconds(c.battle ? 2.2f : 20.2f, 0.1f);  // its own collection
+        if (world.by_id(id) != nullptr) world.send(w, "GetItem");
+        world.step(1.0f / 60.0f);
+        if (world.by_id(id) == nullptr) {
+            ADD_FAILURE() << "the pickup went with nothing credited";
+            continue;
+        }
+        EXPECT_GE(errors.size(), 2u) << "each refused collection is logged";
+        EXPECT_EQ(gd.Weapon_Inven, before.Weapon_Inven);
+        if (!c.battle) {
+            w->destroy();
+            continue;
+        }
+        int found = 0;
+        const eng::HookHandle keeper = items->hooks().hunting_weapon.fill([&](int weapon) { found = weapon; });
+        world.send(w, "GetItem");
+        EXPECT_EQ(found, c.weapon);
+        EXPECT_TRUE(w->is_destroyed());
+    }
+    eng::set_log_sink(previous);
 }
 
 TEST_F(Drop, IndicesOutsideTheTemplateListsSpawnNothing) {
