@@ -31,6 +31,7 @@
 #include "ui/sprite.hpp"
 #include "ui/ui_space.hpp"
 #include "ui/ui_system.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -139,7 +140,7 @@ struct Plate {
 bool pressable_now(eng::Node* n) {
     bool any = false;
     for (ui::Widget* w : n->get_all<ui::Widget>()) {
-        if (!w->hit_target()) continue;
+        if (!w->hit_target() || dynamic_cast<ui::Tap_Catcher*>(w) != nullptr) continue;
         any = true;
         if (!w->shown() || !w->interactive()) return false;
         if (const auto* m = dynamic_cast<const Button_Message_Base*>(w); m != nullptr && !m->can_send()) return false;

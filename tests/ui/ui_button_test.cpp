@@ -154,7 +154,11 @@ TEST_F(ButtonTest, SetPressableTurnsTapsAndTheLookTogether) {
         EXPECT_FLOAT_EQ(sprite->alpha(), on ? 1.0f : 0.5f);
         EXPECT_EQ(plate.shown_sprite_name(), on ? std::string("btn_option") : std::string(ui::kUnavailablePlate));
         EXPECT_FLOAT_EQ(plate.alpha(), on ? 1.0f : 0.6f);
-        EXPECT_EQ(ui::hit_test(w.world, {0, 0}) == target, on);
+        // Refused taps are held, not passed to what lies under the button.
+        const ui::Widget* top = ui::hit_test(w.world, {0, 0});
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top == target, on);
+        EXPECT_EQ(&top->node(), &plate.node());
         receiver->got.clear();
         w.down({0, -300});
         w.up({0, -300});
