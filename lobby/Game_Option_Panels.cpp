@@ -14,6 +14,7 @@
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace lobby {
 namespace {
@@ -176,7 +177,7 @@ void build_cloud_checks(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         opt.UI_CLOUD_ONOFF[0] =
             &button(b, "BTN_LOAD", t::UI_CLOUD_LOAD, {-120.0f, -100.0f}, size, target, "toload_new", kGift).node();
         ui::Builder wait = b.group("UI_CLOUD_WAIT", {-120.0f, -100.0f});
-        wait.sprite("Back", "btn_option", {}, size).set_color(kWait).set_depth(kDepth);
+        ui::unavailable_plate(wait, "Back", {}, size).set_depth(kDepth);
         text(wait, "Label", t::UI_CLOUD_WAIT, {0.0f, 14.0f}, 18);
         ui::Label& left = wait.label("Label_CLOUD_Delay_Time", "", {0.0f, -14.0f}, 22);
         left.set_depth(kDepth + 1);
@@ -227,9 +228,9 @@ void build_gift_layer(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
         }
         ui::Builder lock = cell.group("Btn_Ads_Lock");
         // A gift on its cool-down is dimmed: only what can be taken is drawn bright.
-        ui::Sprite& wait = lock.sprite("Back", "btn_option", {}, size);
-        wait.set_color(kWait).set_depth(kDepth);
-        wait.set_dimmed(true, kDimmed);
+        ui::Sprite& wait = ui::unavailable_plate(lock, "Back", {}, size);
+        wait.set_depth(kDepth);
+        wait.set_alpha(kDimmed);
         text(lock, "Label", g.caption, {0.0f, 14.0f}, 18);
         ui::Label& left = lock.label("Label_Ads_Time", "", {0.0f, -16.0f}, 18);
         left.set_depth(kDepth + 1);
@@ -302,7 +303,9 @@ void build_lobby_buffs(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
     } shops[] = {{"BTN_LOBBY_BUFF_SHOP", t::UI_BUFF_3, 150.0f, &opt.BTN_LOBBY_BUFF_SHOP},
                  {"BTN_LOBBY_ADS_SHOP", t::UI_VIDEO_GIFTS, 60.0f, &opt.BTN_LOBBY_ADS_SHOP}};
     for (const auto& s : shops) {
-        ui::Button& btn = b.button(s.name, "btn_option", {300.0f, s.y}, {110.0f, 64.0f}, target, "to_video_gifts");
+        // A plate for a tint, so that the gift green shows whole: a pressable
+        // shortcut is never as dull as what cannot be pressed.
+        ui::Button& btn = b.button(s.name, "btn_white", {300.0f, s.y}, {110.0f, 64.0f}, target, "to_video_gifts");
         btn.set_depth(1);
         if (auto* sp = btn.node().get<ui::Sprite>()) {
             sp->set_color(kGift);

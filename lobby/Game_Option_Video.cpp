@@ -20,6 +20,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -347,6 +348,6 @@ void Game_Option::Check_Video_Btn() {
     show(BTN_LOBBY_BUFF_SHOP, shop_level);
     if (ui::Sprite* s = Sprite_Buff_Buy.get(w)) {
         const GameScript_GSM* g = GameScript_GSM::instance;
-        s->set_dimmed(g == nullptr || g->Now_Gem() < kBuffShopGems, kDimmedAlpha);
+        ui::set_pressable(s->node(), g != nullptr && g->Now_Gem() >= kBuffShopGems, kDimmedAlpha, s);
     }
 }

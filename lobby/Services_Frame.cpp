@@ -109,12 +109,14 @@ void build_check_in(eng::World& w, GameScript_UI& ui, eng::Node* host) {
     ui::Sprite& dot = p.sprite("RedIcon_Event", "Icon_RedDot", {140.0f, -490.0f}, {30.0f, 30.0f});
     dot.set_depth(kDepth + 5);
     c->RedIcon_Event = &dot.node();
-    c->BTN_LOCK =
-        &button(p, "BTN_LOCK", "btn_cancel", t::UI_LOCKED, at, nullptr, nullptr, ui::Color::from_bytes(110, 110, 120))
+    // Claimed today, or no usable time: nothing to press until the next claim.
+    c->BTN_LOCK = &button(p, "BTN_LOCK", "btn_cancel", t::UI_LOCKED, at, nullptr, nullptr, ui::Color::white())
+                       .set_interactable(false)
+                       .node();
+    c->BTN_NOTCONNECT =
+        &button(p, "BTN_NOTCONNECT", "btn_cancel", t::CHECKIN_NOT_CONNECTED, at, nullptr, nullptr, ui::Color::white())
+             .set_interactable(false)
              .node();
-    c->BTN_NOTCONNECT = &button(p, "BTN_NOTCONNECT", "btn_cancel", t::CHECKIN_NOT_CONNECTED, at, nullptr, nullptr,
-                                ui::Color::from_bytes(150, 80, 80))
-                             .node();
     for (const NodeRef* r : {&c->BTN_GET, &c->BTN_LOCK, &c->RedIcon_Event}) {
         if (eng::Node* n = r->get(w)) n->set_active(false);
     }

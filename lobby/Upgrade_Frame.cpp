@@ -78,8 +78,8 @@ Btn_1_Ability* ability_row(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef
                                  handler != nullptr ? handler : "", lang_text(t::UPGRADE), &rw->Sprite_Upgrade);
     ui::Builder up = r.in(rw->Btn_Upgrade.get(r.world()));
     rw->Label_UpgradePrice = price(up, ability_icon(ab));
-    rw->Btn_Max = marker(r, "Btn_Max", "btn_tab", {270.0f, 0.0f}, lang_text(t::UI_MAX));
-    rw->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
+    rw->Btn_Max = marker(r, "Btn_Max", {270.0f, 0.0f}, lang_text(t::UI_MAX));
+    rw->Btn_Locked = marker(r, "Btn_Locked", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
     return rw;
 }
 
@@ -95,8 +95,8 @@ void skill_rows(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef, int sk) {
                                   lang_text(t::UI_LEARN), &learn->Sprite_Upgrade);
     ui::Builder in = r.in(learn->Btn_Learn.get(r.world()));
     learn->Label_BuyPrice = price(in, "Icon_Gold");
-    learn->Btn_Learned = marker(r, "Btn_Learned", "btn_tab", {270.0f, 0.0f}, lang_text(t::UI_LEARNED));
-    learn->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
+    learn->Btn_Learned = marker(r, "Btn_Learned", {270.0f, 0.0f}, lang_text(t::UI_LEARNED));
+    learn->Btn_Locked = marker(r, "Btn_Locked", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
 
     const int slots[2] = {sk < 3 ? 2 * sk : 6, sk < 3 ? 2 * sk + 1 : 7};
     const int names[2] = {i::STAT_SKILL_COOLDOWN, sk < 3 ? i::STAT_SKILL_DURATION : i::STAT_DAMAGE};
@@ -113,8 +113,8 @@ void skill_rows(ui::Builder& page, eng::Node* root, UIEF_W_Script* ef, int sk) {
                                      "toupgrade_skill", lang_text(t::UPGRADE), &up->Sprite_Upgrade);
         ui::Builder b = u.in(up->Btn_Upgrade.get(u.world()));
         up->Label_UpgradePrice = price(b, "Icon_Gold");
-        up->Btn_Max = marker(u, "Btn_Max", "btn_tab", {270.0f, 0.0f}, lang_text(t::UI_MAX));
-        up->Btn_Locked = marker(u, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
+        up->Btn_Max = marker(u, "Btn_Max", {270.0f, 0.0f}, lang_text(t::UI_MAX));
+        up->Btn_Locked = marker(u, "Btn_Locked", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
     }
 }
 

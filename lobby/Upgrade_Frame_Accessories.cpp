@@ -43,7 +43,7 @@ void accessory_row(ui::Builder& list, int a) {
     rw->Btn_Unlocked = on.parent();
     label(on, "Label", lang_text(t::UI_LEVEL), {0.0f, 16.0f}, 16, 5);
     rw->Label_Now_Have_Max = &label(on, "Label_Now_Have_Max", "", {0.0f, -14.0f}, 18, 5).node();
-    rw->Btn_Locked = marker(r, "Btn_Locked", "bg_lock", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
+    rw->Btn_Locked = marker(r, "Btn_Locked", {270.0f, 0.0f}, lang_text(t::UI_LOCKED));
 }
 
 std::vector<int> family(int first, int count) {

@@ -22,6 +22,7 @@
 #include "lobby/Upgrade_Rows_Allies.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace upgrade_frame {
 namespace {
@@ -46,18 +47,20 @@ ui::Label& left(ui::Label& l) {
 
 // A marker with a lock in the place of a select button not offered yet.
 eng::Node* lock_marker(ui::Builder& r, const std::string& name, eng::Vec2 at) {
-    eng::Node* m = marker(r, name, "bg_lock", at, "", kButton);
+    eng::Node* m = marker(r, name, at, "", kButton);
     r.in(m).sprite("Icon", "icon_lock", {}, {30.0f, 30.0f}).set_depth(5);
     return m;
 }
 
 // A locked marker with its unlock text below the caption.
 eng::Node* locked_with_text(ui::Builder& r, eng::Vec2 at, NodeRef* text_out) {
-    eng::Node* m =
-        marker(r, "Btn_Locked", "bg_lock", at, lang_text(t::UI_LOCKED), {kButton.x, kButton.y * 2.0f + 8.0f});
+    eng::Node* m = marker(r, "Btn_Locked", at, lang_text(t::UI_LOCKED), {kButton.x, kButton.y * 2.0f + 8.0f});
     ui::Builder in = r.in(m);
     if (eng::Node* caption = m->find_child("Label")) caption->set_local_position({0.0f, 20.0f});
-    *text_out = &label(in, "Label_Unlock", "", {0.0f, -22.0f}, 16, 5).set_max_width(kButton.x - 8.0f).node();
+    *text_out = &label(in, "Label_Unlock", "", {0.0f, -22.0f}, 16, 5)
+                     .set_max_width(kButton.x - 8.0f)
+                     .set_color(ui::kUnavailableCaption)
+                     .node();
     return m;
 }
 
@@ -102,7 +105,7 @@ void drone_row(ui::Builder& list, eng::Node* root, UIEF_W_Script* ef, int d) {
                                  lang_text(t::UPGRADE), &rw->Sprite_Upgrade);
     ui::Builder up = r.in(rw->Btn_Upgrade.get(r.world()));
     rw->Label_UpgradePrice = price(up, "m_25", &rw->Sprite_Upgrade_Icon);
-    rw->Btn_MaxLv = marker(r, "Btn_MaxLv", "btn_tab", {kButtonX, kUpperY}, lang_text(t::UI_MAX), kButton);
+    rw->Btn_MaxLv = marker(r, "Btn_MaxLv", {kButtonX, kUpperY}, lang_text(t::UI_MAX), kButton);
     rw->Btn_Active_Drone = int_button(r, "Btn_Active_Drone", "Btn_Off", {kButtonX, kLowerY}, kSwitch, root,
                                       "todrone_on", "", &rw->Sprite_Active_On_Off);
     if (eng::Node* n = rw->Sprite_Active_Checked.get(r.world())) n->set_active(false);
@@ -121,13 +124,13 @@ void base_row(ui::Builder& page, eng::Node* root, int b, int k) {
                              lang_text(t::UI_BUY), &rw->Sprite_Buy);
     ui::Builder buy = r.in(rw->Btn_Buy.get(r.world()));
     rw->Label_BuyPrice = price(buy, "Icon_Gold", &rw->Sprite_Buy_Icon);
-    rw->Btn_Buyed = marker(r, "Btn_Buyed", "btn_tab", {kButtonX, kUpperY}, lang_text(t::UI_OWNED), kButton);
+    rw->Btn_Buyed = marker(r, "Btn_Buyed", {kButtonX, kUpperY}, lang_text(t::UI_OWNED), kButton);
     rw->Btn_Sel_off = int_button(r, "Btn_Sel_off", "btn_tab", {kButtonX, kLowerY}, kButton, root, "toselect_base",
                                  lang_text(t::UI_SELECT), nullptr);
     if (eng::Node* n = rw->Btn_Sel_off.get(r.world())) {
         if (eng::Node* l = n->find_child("Label")) l->set_local_position({});
     }
-    rw->Btn_Sel_on = marker(r, "Btn_Sel_on", "btn_action", {kButtonX, kLowerY}, lang_text(t::UI_SELECTED), kButton);
+    rw->Btn_Sel_on = marker(r, "Btn_Sel_on", {kButtonX, kLowerY}, lang_text(t::UI_SELECTED), kButton);
     rw->Btn_Sel_locked = lock_marker(r, "Btn_Sel_locked", {kButtonX, kLowerY});
     rw->Btn_Locked = locked_with_text(r, {kButtonX - 150.0f, 0.0f}, &rw->Label_Unlock_infor);
 }
@@ -167,13 +170,13 @@ void lure_row(eng::World& w, eng::Node* entry, eng::Node* root, UIEF_W_Script* e
     rw->UI_UP_MATERIAL = cost.parent();
     rw->Label_UpgradePrice = price(cost, "Icon_Gold");
     if (eng::Node* figure = rw->Label_UpgradePrice.get(w)) figure->set_parent(up, false);
-    rw->Btn_Max = marker(r, "Btn_Max", "btn_tab", {kButtonX, kUpperY}, lang_text(t::UI_MAX), kButton);
+    rw->Btn_Max = marker(r, "Btn_Max", {kButtonX, kUpperY}, lang_text(t::UI_MAX), kButton);
     rw->Btn_Sel_off = int_button(r, "Btn_Sel_off", "btn_tab", {kButtonX, kLowerY}, kButton, root, "toselect_zombie",
                                  lang_text(t::UI_SELECT), nullptr);
     if (eng::Node* b = rw->Btn_Sel_off.get(w)) {
         if (eng::Node* l = b->find_child("Label")) l->set_local_position({});
     }
-    rw->Btn_Sel_on = marker(r, "Btn_Sel_on", "btn_action", {kButtonX, kLowerY}, lang_text(t::UI_SELECTED), kButton);
+    rw->Btn_Sel_on = marker(r, "Btn_Sel_on", {kButtonX, kLowerY}, lang_text(t::UI_SELECTED), kButton);
     rw->Btn_Sel_locked = lock_marker(r, "Btn_Sel_locked", {kButtonX, kLowerY});
     rw->Btn_Locked = locked_with_text(r, {kButtonX - 150.0f, 0.0f}, &rw->Label_Unlock_infor);
 }

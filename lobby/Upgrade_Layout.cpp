@@ -6,11 +6,11 @@
 #include "ui/label.hpp"
 #include "ui/panel.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace upgrade_layout {
 namespace {
 const ui::Color kRowBack = ui::Color::from_bytes(58, 52, 78);
-const ui::Color kLockShade = ui::Color::from_bytes(20, 18, 28, 220);
 constexpr int kListDepth = 31;  // over the menu's backdrop, as the other menus' lists
 }  // namespace
 
@@ -49,11 +49,10 @@ NodeRef price(ui::Builder& button, const std::string& icon, NodeRef* icon_out) {
     return &label(button, "Label_Price", "", {10.0f, -16.0f}, 16, 5).node();
 }
 
-eng::Node* marker(ui::Builder& b, const std::string& name, const std::string& sprite, eng::Vec2 at,
-                  const std::string& caption, eng::Vec2 size) {
+eng::Node* marker(ui::Builder& b, const std::string& name, eng::Vec2 at, const std::string& caption, eng::Vec2 size) {
     ui::Builder m = b.group(name, at);
-    m.sprite("Back", sprite, {}, size).set_color(kLockShade).set_depth(4);
-    label(m, "Label", caption, {}, 18, 5);
+    ui::unavailable_plate(m, "Back", {}, size).set_depth(4);
+    label(m, "Label", caption, {}, 18, 5).set_color(ui::kUnavailableCaption);
     return m.parent();
 }
 

@@ -33,8 +33,9 @@ eng::Node* int_button(ui::Builder& b, const std::string& name, const std::string
                       eng::Node* root, const std::string& handler, const std::string& caption, NodeRef* sprite_out);
 // A price under a button's caption: the currency icon and the label.
 NodeRef price(ui::Builder& button, const std::string& icon, NodeRef* icon_out = nullptr);
-eng::Node* marker(ui::Builder& b, const std::string& name, const std::string& sprite, eng::Vec2 at,
-                  const std::string& caption, eng::Vec2 size = {120.0f, 62.0f});
+// (It takes no taps, so it is drawn in the one unavailable look.)
+eng::Node* marker(ui::Builder& b, const std::string& name, eng::Vec2 at, const std::string& caption,
+                  eng::Vec2 size = {120.0f, 62.0f});
 // A vertical list of rows of `pitch` between top and bottom; rows go into
 // the builder it gives, one per group, in order.
 ui::Builder list(ui::Builder& page, const std::string& name, float top, float bottom, float pitch);

@@ -6,6 +6,7 @@
 #include "lobby/UI_Message_Buttons.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 void Upgrade_Row::refill() {
     Stream_Time = 0.0f;
@@ -47,7 +48,7 @@ void set_num(eng::World& w, const NodeRef& r, int num) {
 
 void dim(eng::World& w, const NodeRef& r, bool enough, float dim_alpha) {
     if (eng::Node* n = r.get(w)) {
-        if (auto* s = n->get<ui::Sprite>()) s->set_dimmed(!enough, dim_alpha);
+        ui::set_pressable(*n, enough, dim_alpha);
     }
 }
 

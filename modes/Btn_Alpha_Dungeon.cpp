@@ -3,6 +3,7 @@
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 void Btn_Alpha_Dungeon::start() {
     started_ = true;
@@ -25,5 +26,5 @@ void Btn_Alpha_Dungeon::Check_SetUI() {
         case Type_State::M3_EVENT: tickets = gd.EventTicket; break;
     }
     Ticket_On = tickets >= 1;
-    if (ui::Sprite* s = Sprite_Alpha.get(world())) s->set_dimmed(!Ticket_On, kDimmed);
+    if (ui::Sprite* s = Sprite_Alpha.get(world())) ui::set_pressable(s->node(), Ticket_On, kDimmed, s);
 }

@@ -26,6 +26,7 @@
 #include "ui/label.hpp"
 #include "ui/panel.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace dungeon_frame {
 namespace {
@@ -45,7 +46,6 @@ constexpr float kRowHeight = 74.0f;
 
 const ui::Color kRowBack = ui::Color::from_bytes(58, 52, 78);
 const ui::Color kGlow = ui::Color::from_bytes(255, 214, 64, 150);
-const ui::Color kLockShade = ui::Color::from_bytes(20, 18, 28, 220);
 
 // The widget itself, at a depth (set_depth gives the base type).
 template <class T>
@@ -98,9 +98,9 @@ ui::Button& panel_button(ui::Builder& b, const std::string& name, eng::Vec2 at, 
 // A lock mark: a dark plate with the lock icon and "Locked".
 eng::Node* lock_mark(ui::Builder& b, const std::string& name, eng::Vec2 at, eng::Vec2 size) {
     ui::Builder lock = b.group(name, at);
-    lock.sprite("Shade", "bg_lock", {}, size).set_color(kLockShade).set_depth(6);
+    ui::unavailable_plate(lock, "Shade", {}, size).set_depth(6);
     lock.sprite("Icon", "icon_lock", {-size.x * 0.5f + 16.0f, 0.0f}, {22.0f, 22.0f}).set_depth(7);
-    label(lock, "Label", lang_text(t::UI_LOCKED), {10.0f, 0.0f}, 16).set_depth(7);
+    label(lock, "Label", lang_text(t::UI_LOCKED), {10.0f, 0.0f}, 16).set_color(ui::kUnavailableCaption).set_depth(7);
     return lock.parent();
 }
 

@@ -84,10 +84,10 @@ void BTN_Skin_Ticket::SETUI() {
     const auto held_of = [t](int need) {
         return DataBaseScript::Get_String_Number_Gold(t) + " / " + DataBaseScript::Get_String_Number_Gold(need);
     };
-    set_alpha(w, Sprite_Alpha, t <= 0 ? 0.5f : 1.0f);
+    set_dimmed(w, Sprite_Alpha, t <= 0, 0.5f);
     set_text(w, Label_Number, held_of(1));
-    set_alpha(w, Sprite_Alpha_11x, t <= 10 ? 0.5f : 1.0f);
+    set_dimmed(w, Sprite_Alpha_11x, t <= 10, 0.5f);
     set_text(w, Label_Number_11x, held_of(11));
-    set_alpha(w, Sprite_Alpha_55x, t < 55 ? 0.5f : 1.0f);
+    set_dimmed(w, Sprite_Alpha_55x, t < 55, 0.5f);
     set_text(w, Label_Number_55x, held_of(55));
 }

@@ -36,7 +36,8 @@ using screen_kit::page_top;
 // A button with a caption whose sprite sits at the button's depth.
 ui::Button& small_button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
                          const char* message, ui::Color colour, int depth) {
-    ui::Button& btn = b.button(name, "btn_ok", at, size, target, message);
+    // A plate for a tint: the colour shows whole, never as dull as what cannot be pressed.
+    ui::Button& btn = b.button(name, "btn_white", at, size, target, message);
     btn.set_depth(depth);
     if (auto* s = b.last()->get<ui::Sprite>()) s->set_color(colour).set_depth(depth);
     return btn;

@@ -25,6 +25,7 @@
 #include "ui/progress_bar.hpp"
 #include "ui/scroll_list.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace collection_layout {
 
@@ -80,10 +81,10 @@ eng::Node* numbered_button(ui::Builder b, const std::string& name, eng::Vec2 at,
     return &s.node();
 }
 
-eng::Node* mark(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, int caption, ui::Color colour) {
-    ui::Sprite& s = b.sprite(name, "btn_ok", at, size);
-    s.set_color(colour).set_depth(kDepth + 2);
-    screen_kit::lang_label(b.in(&s.node()), "Label", caption, {}, 20, kDepth + 3);
+eng::Node* mark(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, int caption) {
+    ui::Sprite& s = ui::unavailable_plate(b, name, at, size);
+    s.set_depth(kDepth + 2);
+    screen_kit::lang_label(b.in(&s.node()), "Label", caption, {}, 20, kDepth + 3).set_color(ui::kUnavailableCaption);
     return &s.node();
 }
 
@@ -135,7 +136,6 @@ constexpr int kStarPages = 5;
 
 const ui::Color kBuyColour = ui::Color::from_bytes(90, 200, 110);
 const ui::Color kUpgradeColour = ui::Color::from_bytes(230, 170, 60);
-const ui::Color kMaxColour = ui::Color::from_bytes(110, 110, 130);
 
 // The rarity that picks an entry's sub-tab.
 int entry_star(const DataBaseScript& book, int kind, int n) {
@@ -196,7 +196,7 @@ Paid_Collection_Row& paid_row(eng::World& w, ui::Builder grid, int kind, int n, 
     }
     row->Sprite_btn_buy = row->BTN_BUY.get(w)->get<ui::Sprite>();
     row->Sprite_btn_upgrade = row->BTN_UPGRADE.get(w)->get<ui::Sprite>();
-    row->BTN_MAX = mark(r, "BTN_MAX", at, size, t::lang::UI_MAX, kMaxColour);
+    row->BTN_MAX = mark(r, "BTN_MAX", at, size, t::lang::UI_MAX);
     return *row;
 }
 
@@ -236,7 +236,7 @@ BTN_MatCollect& mat_row(eng::World& w, ui::Builder grid, int n, eng::Node* handl
                                        t::lang::UI_UPGRADE, kUpgradeColour);
     row->Sprite_Btn_Buy = row->BTN_BUY.get(w)->get<ui::Sprite>();
     row->Sprite_Btn_Upgrade = row->BTN_UPGRADE.get(w)->get<ui::Sprite>();
-    row->BTN_ON = mark(r, "BTN_ON", at, size, t::lang::UI_MAX, kMaxColour);
+    row->BTN_ON = mark(r, "BTN_ON", at, size, t::lang::UI_MAX);
     return *row;
 }
 

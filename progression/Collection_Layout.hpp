@@ -40,8 +40,8 @@ eng::Node* caption_button(ui::Builder b, const std::string& name, eng::Vec2 at, 
 // A generic integer button (BTN_MSG_INT) sending `handler` to `target`.
 eng::Node* numbered_button(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
                            const char* handler, int caption, ui::Color colour);
-// A plain mark (not a button) with a language caption.
-eng::Node* mark(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, int caption, ui::Color colour);
+// A plain mark (not a button) with a language caption, in the unavailable look.
+eng::Node* mark(ui::Builder b, const std::string& name, eng::Vec2 at, eng::Vec2 size, int caption);
 
 // The picture with its two frames, and its number above.
 struct Framed {

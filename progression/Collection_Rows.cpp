@@ -182,9 +182,9 @@ void Paid_Collection_Row::SETUI() {
     set_sprite(w, Sprite_Mat, "m_" + std::to_string(Mat_Index));
     set_text(w, Label_Price_Mat,
              book->Get_String_Number_Gold(Now_Have_Mat) + " / " + book->Get_String_Number_Gold(Now_Need_Upgrade_Mat));
-    screen_kit::set_alpha(w, Sprite_btn_buy, Now_Held >= Mon_Num ? 1.0f : 0.5f);
+    screen_kit::set_dimmed(w, Sprite_btn_buy, Now_Held < Mon_Num, 0.5f);
     const bool can_upgrade = Now_Have_Mat >= Now_Need_Upgrade_Mat && Now_Held >= Now_Need_Upgrade_Mon;
-    screen_kit::set_alpha(w, Sprite_btn_upgrade, can_upgrade ? 1.0f : 0.5f);
+    screen_kit::set_dimmed(w, Sprite_btn_upgrade, !can_upgrade, 0.5f);
     bar_float = std::clamp(bar_float, 0.01f, 1.0f);
     set_bar(w, BAR_MONCL, bar_float, bar_colour);
 }
@@ -288,8 +288,8 @@ void BTN_MatCollect::SETUI() {
     SP_VALUE = row->S_SCO_SP_VALUE;
     SP_VALUE_Plus = book->Get_Data_Mat_Collection_Plus_By_Lv(SP_VALUE, Now_Lv);
     set_text(w, Label_SP_INDEX_VALUE, book->Get_String_Mat_Collection_Data(SP_INDEX, SP_VALUE, SP_VALUE_Plus));
-    screen_kit::set_alpha(w, Sprite_Btn_Buy, Bool_Can_Buy_Collection ? 1.0f : 0.5f);
-    screen_kit::set_alpha(w, Sprite_Btn_Upgrade, Bool_Can_Upgrade_Collection ? 1.0f : 0.5f);
+    screen_kit::set_dimmed(w, Sprite_Btn_Buy, !Bool_Can_Buy_Collection, 0.5f);
+    screen_kit::set_dimmed(w, Sprite_Btn_Upgrade, !Bool_Can_Upgrade_Collection, 0.5f);
 }
 
 void BTN_MatCollect::UIEF_ON(int effect) {

@@ -94,6 +94,7 @@ void Craft_Enable::SetUI_Data() {
     sk::set_colour(w, Label_Price_Craft, gold_enough ? kYellow : kRed);
     bool_CanBuy = bool_CanBuy && gold_enough;
     bool_CanBuy_10x = bool_CanBuy_10x && now_gold >= 10.0 * static_cast<double>(need_gold);
-    sk::set_alpha(w, Sprite_CRAFT_BTN_Flame, bool_CanBuy ? 1.0f : 0.5f);
-    sk::set_alpha(w, Sprite_CRAFT_10x_BTN_Flame, bool_CanBuy_10x ? 1.0f : 0.5f);
+    // Short of a price a build does nothing: the button takes no taps then.
+    sk::set_dimmed(w, Sprite_CRAFT_BTN_Flame, !bool_CanBuy, 0.5f);
+    sk::set_dimmed(w, Sprite_CRAFT_10x_BTN_Flame, !bool_CanBuy_10x, 0.5f);
 }

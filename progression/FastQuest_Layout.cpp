@@ -16,6 +16,7 @@
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace progression {
 namespace {
@@ -72,9 +73,8 @@ void build_guide_quest_part(eng::World& world, GameScript_UI& ui) {
     screen_kit::lang_label(open.in(&claim.node()), "Label", text_ids::lang::UI_CLAIM, {}, 18, 3);
     fq->BTN_REWARD_ON = &claim.node();
     ui::Builder off = open.group("BTN_REWARD_OFF", {70.0f, -24.0f});
-    off.sprite("Back", "btn_ok", {}, {110.0f, 38.0f}).set_color(ui::Color::from_bytes(90, 90, 100)).set_depth(2);
-    screen_kit::lang_label(off, "Label", text_ids::lang::UI_CLAIM, {}, 18, 3)
-        .set_color(ui::Color::from_bytes(160, 160, 170));
+    ui::unavailable_plate(off, "Back", {}, {110.0f, 38.0f}).set_depth(2);
+    screen_kit::lang_label(off, "Label", text_ids::lang::UI_CLAIM, {}, 18, 3).set_color(ui::kUnavailableCaption);
     fq->BTN_REWARD_OFF = off.parent();
     // On the panel's top corner, clear of the goal line however it wraps.
     open.group("OB_RED_ICON", {kSize.x * 0.5f - 14.0f, kSize.y * 0.5f - 2.0f})

@@ -20,6 +20,7 @@
 #include "ui/label.hpp"
 #include "ui/scroll_list.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 eng::Instance<GameScript_UI_Skin> GameScript_UI_Skin::instance;
 
@@ -135,7 +136,8 @@ void GameScript_UI_Skin::SetUI_Skin() {
     set_shown(w, BTN_SKIN_MAXLV, skin_bool && skin_now_lv >= skin_max_lv);
     set_text(w, Label_selected_skin_upgrade, std::to_string(skin_have) + " / " + std::to_string(skin_upgrade_price));
     set_sprite(w, Sprite_selected_skin_upgrade_Icon, "c_" + std::to_string(S));
-    if (ui::Sprite* s = Sprite_selected_skin_upgrade_btn.get(w)) s->set_dimmed(skin_have < skin_upgrade_price, 0.6f);
+    if (ui::Sprite* s = Sprite_selected_skin_upgrade_btn.get(w))
+        ui::set_pressable(s->node(), skin_have >= skin_upgrade_price, 0.6f, s);
     // 6. bonuses
     Data_Skin = {row->S_ATTACK_SPEED, row->S_BULLET, row->S_RELOAD,  row->S_DROPITEM,
                  row->S_DROPGOLD,     row->S_GETEXP, row->S_SP_VALUE};

@@ -23,6 +23,7 @@
 #include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace wi = weapon_inventory;
 
@@ -91,7 +92,11 @@ void GameScript_UI_Weapon::SetUI_Weapon_Upgrade() {
     set_text(w, Label_UU_Ammo, std::to_string(p->row->W_BULLET));
     set_text(w, Label_UU_FireRate, rules::format_shortest(p->row->W_AT_SPEED));
     set_text(w, Label_UU_Reload, rules::format_shortest(p->row->W_RELOADTIME));
-    set_alpha(w, SP_UU_UPGRADE_BTN, h <= 0 ? 0.5f : 1.0f);
+    // Short of stones an attempt does nothing: the button takes no taps then.
+    const auto offer = [&](const NodeRef& button, const ui::WidgetRef<ui::Sprite>& look, bool on) {
+        if (eng::Node* n = button.get(w)) ui::set_pressable(*n, on, 0.5f, look.get(w));
+    };
+    offer(BTN_UU_UPGRADE, SP_UU_UPGRADE_BTN, h > 0);
 
     set_shown(w, BTN_UU_UPGRADE_4, level == 0);
     if (level == 0) {
@@ -113,7 +118,7 @@ void GameScript_UI_Weapon::SetUI_Weapon_Upgrade() {
     if (ten_fold) {
         set_sprite(w, SP_UU_MAT_x10, stone);
         set_text(w, Label_UU_MAT_NUMB_x10, etc->Get_String_Txt_Now_Need_Full_Green(h, kTenFold));
-        set_alpha(w, SP_UU_UPGRADE_BTN_x10, h > kTenFold - 1 ? 1.0f : 0.5f);
+        offer(BTN_UU_UPGRADE_x10, SP_UU_UPGRADE_BTN_x10, h > kTenFold - 1);
     }
     set_shown(w, UIOB_SP_VIEW_UPGRADE, level == 9);
 }

@@ -15,6 +15,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 eng::Instance<INVEN_UI_EQ_18> INVEN_UI_EQ_18::instance;
 
@@ -149,9 +150,10 @@ void INVEN_UI_EQ_18::SetUI_This() {
              std::string(h < kMergeNeed ? "[FF0000]" : "[99FF66]") + std::to_string(h) + " / " +
                  std::to_string(kMergeNeed) + "[-]");
     // 4. alphas: the upgrade follows the saved gold
-    if (ui::Sprite* s = Sprite_Alpha_Upgrade.get(w)) s->set_dimmed(gd->Gold_New < price, 0.5f);
-    set_alpha(w, Sprite_Alpha_Merge, h < kMergeNeed ? 0.5f : 1.0f);
-    set_alpha(w, Sprite_Alpha_Break, h <= 0 ? 0.5f : 1.0f);
+    if (ui::Sprite* s = Sprite_Alpha_Upgrade.get(w)) ui::set_pressable(s->node(), gd->Gold_New >= price, 0.5f, s);
+    // Too few copies to merge, or none to break: those presses do nothing.
+    set_dimmed(w, Sprite_Alpha_Merge, h < kMergeNeed, 0.5f);
+    set_dimmed(w, Sprite_Alpha_Break, h <= 0, 0.5f);
     // 5. and 6. buttons
     const bool owned = gd->Eq_13_Tb_Bool[s];
     const bool worn = owned && gd->Equiped_13_Tb == k;

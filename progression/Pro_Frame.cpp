@@ -47,8 +47,8 @@ eng::Node* pro_row(eng::World& w, ui::Builder grid, int kind, int n) {
     row->BTN_UPGRADE = caption_button(r, "BTN_UPGRADE", at, size, r.parent(), "toupgrade_eq", t::lang::UI_UPGRADE,
                                       ui::Color::from_bytes(230, 170, 60));
     row->Sprite_btn_upgrade = row->BTN_UPGRADE.get(w)->get<ui::Sprite>();
-    row->BTN_MAX = mark(r, "BTN_MAX", at, size, t::lang::UI_MAX, ui::Color::from_bytes(110, 110, 130));
-    row->BTN_LOCKED = mark(r, "BTN_LOCKED", at, size, t::lang::UI_LOCKED, ui::Color::from_bytes(130, 80, 80));
+    row->BTN_MAX = mark(r, "BTN_MAX", at, size, t::lang::UI_MAX);
+    row->BTN_LOCKED = mark(r, "BTN_LOCKED", at, size, t::lang::UI_LOCKED);
     // The lock over the picture goes and comes with the locked mark.
     ui::Builder(w, row->BTN_LOCKED.get(w))
         .sprite("Icon_Lock", "icon_lock", {-262.0f - at.x, -12.0f - at.y}, {40.0f, 40.0f})

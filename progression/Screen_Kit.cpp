@@ -11,6 +11,7 @@
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace screen_kit {
 
@@ -150,7 +151,7 @@ void set_alpha(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, float a)
 }
 
 void set_dimmed(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, bool dimmed, float dim_alpha) {
-    if (ui::Sprite* s = ref.get(world)) s->set_dimmed(dimmed, dim_alpha);
+    if (ui::Sprite* s = ref.get(world)) ui::set_pressable(s->node(), !dimmed, dim_alpha, s);
 }
 
 void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const std::string& name) {

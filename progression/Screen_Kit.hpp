@@ -100,7 +100,8 @@ void set_text(eng::World& world, const ui::WidgetRef<ui::Label>& ref, const std:
 void set_colour(eng::World& world, const ui::WidgetRef<ui::Label>& ref, ui::Color c);
 void set_colour(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, ui::Color c);
 void set_alpha(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, float a);
-// A plate that cannot be pressed now: its alpha and the unavailable look (ui::Sprite::set_dimmed).
+// A plate that cannot be pressed now: its alpha, the unavailable look, and no taps for the
+// button on its node (ui::set_pressable).
 void set_dimmed(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, bool dimmed, float dim_alpha);
 void set_sprite(eng::World& world, const ui::WidgetRef<ui::Sprite>& ref, const std::string& name);
 

@@ -132,7 +132,7 @@ void build_detail(eng::World& w, ui::Builder b, GameScript_UI_Skin& s, eng::Node
                               ui::Color::from_bytes(110, 110, 130));
     // The show-all switch with its two marks (0 owned only, 1 every skin).
     eng::Node* sw = button(d, "BTN_ONOFF_SKIN", {250.0f, 140.0f}, {150.0f, 40.0f}, screen, "to_onoff_items", 0,
-                           ui::Color::from_bytes(70, 110, 170));
+                           ui::Color::from_bytes(120, 190, 250));
     if (sw != nullptr) {
         ui::Builder sb(w, sw);
         s.ONOFF_OWNED[0] =

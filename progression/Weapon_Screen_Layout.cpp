@@ -25,6 +25,7 @@
 #include "ui/label.hpp"
 #include "ui/panel.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace progression {
 namespace {
@@ -317,8 +318,12 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
                                      "btn_action", {}, bsize);
         look.set_color(ui::Color::from_bytes(120, 230, 120)).set_depth(d + 1);
         back = &look;
-        mat = &at_depth(in.sprite("SP_UU_MAT", "m_25", {-70.0f, 18.0f}, {52.0f, 52.0f}), d + 2);
-        numb = &L.label(in, "Label_UU_MAT_NUMB", "", {30.0f, 18.0f}, 22, d + 2);
+        // The stones held against those needed sit in a dark well, where the
+        // red of a missing stone reads as well as the green of enough.
+        at_depth(in.sprite("Well", "bg_row", {0.0f, 18.0f}, {bsize.x - 24.0f, 44.0f}), d + 2)
+            .set_color(ui::Color::black());
+        mat = &at_depth(in.sprite("SP_UU_MAT", "m_25", {-70.0f, 18.0f}, {52.0f, 52.0f}), d + 3);
+        numb = &L.label(in, "Label_UU_MAT_NUMB", "", {30.0f, 18.0f}, 22, d + 3);
         L.label(in, "Label", title, {0.0f, -28.0f}, 24, d + 2)
             .set_max_width(bsize.x - 20.0f)
             .set_color(ui::Color::black());
@@ -331,24 +336,26 @@ void build_upgrade_panel(Layout& L, eng::Node* content, UIEF_W_Script* ef) {
                 s.SP_UU_UPGRADE_BTN_x10, s.SP_UU_MAT_x10, s.Label_UU_MAT_NUMB_x10);
     {
         ui::Builder lock = b.group("BTN_UU_UPGRADE_x10_lock", {225.0f, -340.0f});
-        lock.sprite("Sprite", "btn_action", {}, bsize).set_color(ui::Color::from_bytes(120, 120, 120)).set_depth(d + 1);
+        ui::unavailable_plate(lock, "Sprite", {}, bsize).set_depth(d + 1);
         lock.sprite("Icon_Lock", "icon_lock", {0.0f, 14.0f}, {44.0f, 44.0f}).set_depth(d + 2);
         // Inside the plate, under the lock, in every language.
         L.label(lock, "Label", lang_text(t::UI_UPGRADE) + " x10", {0.0f, -28.0f}, 24, d + 2)
             .set_max_width(bsize.x - 20.0f)
-            .set_color(ui::Color::black());
+            .set_color(ui::kUnavailableCaption);
         s.BTN_UU_UPGRADE_x10_lock = lock.parent();
     }
     // At level 0: what four stones would take the weapon to (+4 is sure).
     {
+        // Nothing spends four stones at once: it is never pressed, so it
+        // wears the unavailable look (its alpha stays the record of enough).
         ui::Builder four = b.group("BTN_UU_UPGRADE_4", {0.0f, -340.0f});
-        ui::Sprite& look = four.sprite("SP_UU_UPGRADE_BTN_4", "btn_action", {}, {200.0f, 120.0f});
-        look.set_color(ui::Color::from_bytes(150, 200, 255)).set_depth(d + 1);
+        ui::Sprite& look = ui::unavailable_plate(four, "SP_UU_UPGRADE_BTN_4", {}, {200.0f, 120.0f});
+        look.set_depth(d + 1);
         s.SP_UU_UPGRADE_BTN_4 = &look;
-        s.SP_UU_MAT_4 = &at_depth(four.sprite("SP_UU_MAT_4", "m_25", {-60.0f, 18.0f}, {52.0f, 52.0f}), d + 2);
-        s.Label_UU_MAT_NUMB_4 = &L.label(four, "Label_UU_MAT_NUMB_4", "", {30.0f, 18.0f}, 22, d + 2);
-        // White: the tinted plate is dark, darker still at half alpha without the stones.
-        L.label(four, "Label", "+4", {0.0f, -32.0f}, 24, d + 2).set_color(ui::Color::white());
+        at_depth(four.sprite("Well", "bg_row", {0.0f, 18.0f}, {176.0f, 44.0f}), d + 2).set_color(ui::Color::black());
+        s.SP_UU_MAT_4 = &at_depth(four.sprite("SP_UU_MAT_4", "m_25", {-60.0f, 18.0f}, {52.0f, 52.0f}), d + 3);
+        s.Label_UU_MAT_NUMB_4 = &L.label(four, "Label_UU_MAT_NUMB_4", "", {30.0f, 18.0f}, 22, d + 3);
+        L.label(four, "Label", "+4", {0.0f, -32.0f}, 24, d + 2).set_color(ui::kUnavailableCaption);
         s.BTN_UU_UPGRADE_4 = four.parent();
     }
 }

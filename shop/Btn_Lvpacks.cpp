@@ -12,6 +12,7 @@
 #include "shop/Shop_Script.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -135,7 +136,8 @@ void Btn_Lvpacks_Pass::SetUI() {
     show(w, Btn_Get_Free, !Bool_Getted_Free);
     Bool_Can_Get = Need_Lv >= 0 && Now_Lv >= Need_Lv;
     for (const auto& s : Sprite_Btn_Get) {
-        if (ui::Sprite* sp = s.get(w)) sp->set_alpha(Bool_Can_Get ? 1.0f : 0.3f);
+        // Below the step's level a claim does nothing: no taps until then.
+        if (ui::Sprite* sp = s.get(w)) ui::set_pressable(sp->node(), Bool_Can_Get, 0.3f, sp);
     }
 }
 

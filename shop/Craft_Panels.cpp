@@ -14,6 +14,7 @@
 #include "shop/Craft_Rows.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -113,5 +114,6 @@ void Craft_Enable_Robot::SetUI_Data() {
         l->set_color(now_gold >= need_gold ? kYellow : kRed);
     }
     if (now_gold < need_gold) bool_CanBuy = false;
-    if (ui::Sprite* s = Sprite_CRAFT_BTN_Flame.get(w)) s->set_alpha(bool_CanBuy ? 1.0f : 0.5f);
+    // Short of a price a build does nothing: the button takes no taps then.
+    if (ui::Sprite* s = Sprite_CRAFT_BTN_Flame.get(w)) ui::set_pressable(s->node(), bool_CanBuy, 0.5f, s);
 }

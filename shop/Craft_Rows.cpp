@@ -18,6 +18,7 @@
 #include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -140,8 +141,8 @@ void Btn_Material_Craft::CheckBtn() {
     const double gold10 = 10.0 * static_cast<double>(Value_Need_Gold);
     const bool one = Value_Now >= Value_Need && Value_Now_Gold >= Value_Need_Gold;
     const bool ten = Value_Now >= need10 && Value_Now_Gold >= gold10;
-    if (ui::Sprite* s = Sprite_Btn_Craft.get(w)) s->set_dimmed(!one, kDim);
-    if (ui::Sprite* s = Sprite_Btn_Craft_10x.get(w)) s->set_dimmed(!ten, kDim);
+    if (ui::Sprite* s = Sprite_Btn_Craft.get(w)) ui::set_pressable(s->node(), one, kDim, s);
+    if (ui::Sprite* s = Sprite_Btn_Craft_10x.get(w)) ui::set_pressable(s->node(), ten, kDim, s);
 }
 
 void Btn_Material_Craft::tocraft_material() { craft(1); }
@@ -169,7 +170,7 @@ void Btn_Material_Craft_All::SetUI() {
     }
     if (ui::Label* l = Label_Craft_End_Mat.get(w)) l->set_text("1 (" + std::to_string(Value_End_Now) + ")");
     const bool one = Value_Now >= Value_Need && Value_Now_Gold >= Value_Need_Gold;
-    if (ui::Sprite* s = Sprite_Btn_Craft.get(w)) s->set_dimmed(!one, kDim);
+    if (ui::Sprite* s = Sprite_Btn_Craft.get(w)) ui::set_pressable(s->node(), one, kDim, s);
 }
 
 // ---------------------------------------------------------------- robot rows
@@ -232,7 +233,7 @@ void Btn_Robot_Craft::SetUI() {
 }
 
 void Btn_Robot_Craft::CheckBtn() {
-    if (ui::Sprite* s = Sprite_Upgrade.get(world())) s->set_dimmed(Value_Now < Value_Need, kDim);
+    if (ui::Sprite* s = Sprite_Upgrade.get(world())) ui::set_pressable(s->node(), Value_Now >= Value_Need, kDim, s);
 }
 
 // ---------------------------------------------------------------- robot switches

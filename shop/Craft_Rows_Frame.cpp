@@ -24,6 +24,7 @@
 #include "ui/label.hpp"
 #include "ui/panel.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace shop {
 namespace {
@@ -36,6 +37,8 @@ constexpr float kWidth = 680.0f;
 constexpr float kBottom = -530.0f;  // above the bottom bar
 constexpr int kRobots = 4;
 const ui::Color kRowBack = ui::Color::from_bytes(48, 44, 64);
+// On a plate for a tint ("btn_white"), so that it shows whole: a pressable
+// button is never as dull as what cannot be pressed.
 const ui::Color kAction = ui::Color::from_bytes(90, 170, 110);
 const ui::Color kNote = ui::Color::from_bytes(200, 200, 210);
 
@@ -72,7 +75,7 @@ ui::Label& plain(ui::Builder b, const std::string& name, eng::Vec2 at, int size)
 // A coloured button with its caption; returns its sprite.
 ui::Sprite* action(ui::Builder b, const std::string& name, int caption, eng::Vec2 at, eng::Vec2 size, eng::Node* target,
                    const std::string& message) {
-    ui::Button& btn = b.button(name, "btn_option", at, size, target, message);
+    ui::Button& btn = b.button(name, "btn_white", at, size, target, message);
     btn.set_depth(kDepth);
     auto* s = btn.node().get<ui::Sprite>();
     if (s != nullptr) s->set_color(kAction).set_depth(kDepth);
@@ -83,7 +86,7 @@ ui::Sprite* action(ui::Builder b, const std::string& name, int caption, eng::Vec
 // A message button (it sends its handler name with the number it was given).
 eng::Node* int_button(ui::Builder b, const std::string& name, int caption, eng::Vec2 at, eng::Vec2 size,
                       eng::Node* target, const std::string& handler, ui::Sprite** sprite) {
-    ui::Sprite& s = b.sprite(name, "btn_option", at, size);
+    ui::Sprite& s = b.sprite(name, "btn_white", at, size);
     s.set_color(kAction).set_depth(kDepth);
     auto* msg = s.node().add<BTN_MSG_INT>();
     msg->set_size(size);
@@ -97,8 +100,8 @@ eng::Node* int_button(ui::Builder b, const std::string& name, int caption, eng::
 
 eng::Node* marker(ui::Builder b, const std::string& name, const std::string& caption, eng::Vec2 at, eng::Vec2 size) {
     ui::Builder g = b.group(name, at);
-    g.sprite("Back", "bg_lock", {}, size).set_color(ui::Color::from_bytes(30, 30, 36, 235)).set_depth(kDepth);
-    plain(g, "Label", {}, 18).set_text(caption);
+    ui::unavailable_plate(g, "Back", {}, size).set_depth(kDepth);
+    plain(g, "Label", {}, 18).set_text(caption).set_color(ui::kUnavailableCaption);
     return g.parent();
 }
 
@@ -238,11 +241,11 @@ void robot_row(ui::Builder b, eng::Node* frame, UIEF_W_Script* ef, int n, float 
     row->Btn_MaxLv = marker(r, "Btn_MaxLv", screen_kit::lang_text(t::UI_MAX), {250.0f, 0.0f}, {150.0f, 60.0f});
     ui::Builder lock = r.group("Btn_Locked", {250.0f, 0.0f});
     row->Btn_Locked = lock.parent();
-    lock.sprite("Back", "bg_lock", {}, {150.0f, 70.0f})
-        .set_color(ui::Color::from_bytes(30, 30, 36, 235))
-        .set_depth(kDepth);
+    ui::unavailable_plate(lock, "Back", {}, {150.0f, 70.0f}).set_depth(kDepth);
     lock.sprite("Icon", "icon_lock", {-40.0f, 0.0f}, {30.0f, 30.0f}).set_depth(kDepth + 1);
-    row->Label_Unlock_Text = &plain(lock, "Label_Unlock_Text", {20.0f, 0.0f}, 18);
+    ui::Label& unlock = plain(lock, "Label_Unlock_Text", {20.0f, 0.0f}, 18);
+    unlock.set_color(ui::kUnavailableCaption);
+    row->Label_Unlock_Text = &unlock;
 }
 
 void build_robot_page(eng::World& w, GameScript_UI& ui, Craft_Pages& pages, eng::Node* weapon_screen) {

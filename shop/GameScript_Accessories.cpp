@@ -18,6 +18,7 @@
 #include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 eng::Instance<GameScript_Accessories> GameScript_Accessories::instance;
 
@@ -210,7 +211,7 @@ void GameScript_Accessories::SetUI_Accessories() {
             const bool enough = r.gems ? static_cast<double>(Now_Gem) >= r.price[i] : Now_Gold >= r.price[i];
             // Dimmed too when fewer level-ups are left than the draw gives: draw() refuses it.
             const bool room = left >= (i == 0 ? 1 : 11);
-            if (ui::Sprite* s = r.sprites[i].get(w)) s->set_dimmed(!(enough && room), 0.5f);
+            if (ui::Sprite* s = r.sprites[i].get(w)) ui::set_pressable(s->node(), enough && room, 0.5f, s);
         }
         r.complete = rule_safe::call([&] { return book->Check_Accessories_Max(r.family); }, false, "accessory family");
         if (eng::Node* n = r.open.get(w)) n->set_active(!r.complete);

@@ -15,6 +15,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 eng::Instance<GameScript_UI_Blueprint> GameScript_UI_Blueprint::instance;
 
@@ -182,11 +183,11 @@ void GameScript_UI_Blueprint::Check_UI_Btn_Blueprint() {
         const std::string held = "(" + std::to_string(mat_numb[i]) + ")";
         if (ui::Label* l = Label_Buy_Blueprint[i].get(w)) l->set_text(std::to_string(buy_one_price) + held);
         if (ui::Label* l = Label_Buy_Blueprint_10x[i].get(w)) l->set_text(std::to_string(buy_ten_price) + held);
+        // Short of papers a draw does nothing: its button takes no taps then.
         if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint[i].get(w))
-            sp->set_alpha(mat_numb[i] < buy_one_price ? 0.3f : 1.0f);
-        if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint_10x[i].get(w)) {
-            sp->set_alpha(mat_numb[i] < buy_ten_price ? 0.3f : 1.0f);
-        }
+            ui::set_pressable(sp->node(), mat_numb[i] >= buy_one_price, 0.3f, sp);
+        if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint_10x[i].get(w))
+            ui::set_pressable(sp->node(), mat_numb[i] >= buy_ten_price, 0.3f, sp);
     }
     if (ui::Label* l = Label_Price_White_Paper[0].get(w))
         l->set_text(book->Get_String_Number_Gold(buy_price_white_paper));

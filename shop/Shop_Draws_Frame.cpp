@@ -22,6 +22,7 @@
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace shop {
 namespace {
@@ -253,10 +254,9 @@ void build_accessories(eng::World& w, GameScript_UI& ui, Draw_Pages& pages) {
         }
         ui::Builder locked = r.group("BTN_DRAW_LOCKED");
         *f.locked = locked.parent();
-        locked.sprite("Back", "bg_lock", {100.0f, 0.0f}, {460.0f, 110.0f})
-            .set_color(ui::Color::from_bytes(30, 30, 36, 235))
-            .set_depth(kDepth);
-        screen_kit::lang_label(locked, "Label", t::SHOP2_FAMILY_COMPLETE, {100.0f, 0.0f}, 20, kDepth + 1);
+        ui::unavailable_plate(locked, "Back", {100.0f, 0.0f}, {460.0f, 110.0f}).set_depth(kDepth);
+        screen_kit::lang_label(locked, "Label", t::SHOP2_FAMILY_COMPLETE, {100.0f, 0.0f}, 20, kDepth + 1)
+            .set_color(ui::kUnavailableCaption);
         locked.parent()->set_active(false);
     }
     // The family rows live on the hero menu's accessory pages; the panel asks them to refill.

@@ -29,6 +29,7 @@
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace shop {
 namespace {
@@ -127,8 +128,8 @@ void build_stat_reset(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Nod
                                "toreset_sp", ui::Color::white(), std::nullopt, kGreenButton);
     s.BTN_RESET_Stat = &reset.node();
     ui::Builder locked = r.group("BTN_RESET_Stat_Locked", {180.0f, 0.0f});
-    locked.sprite("Back", "btn_option", {}, {260.0f, 80.0f}).set_color(kWaitColour).set_depth(kDepth);
-    text(locked, "Label", t::SHOP_NOTHING_SPENT, {}, 18).set_max_width(250.0f);
+    ui::unavailable_plate(locked, "Back", {}, {260.0f, 80.0f}).set_depth(kDepth);
+    text(locked, "Label", t::SHOP_NOTHING_SPENT, {}, 18).set_max_width(250.0f).set_color(ui::kUnavailableCaption);
     s.BTN_RESET_Stat_Locked = locked.parent();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace shop {
 namespace {
@@ -85,10 +86,11 @@ void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int cap
     ui::Button& on = button(row, "Btn_Ads_On", screen_kit::lang_text(text_ids::lang::SHOP_WATCH), {220.0f, 0.0f}, size,
                             &ui.node(), "toview_video", ui::Color::white(), type, kGreenButton);
     ui::Builder lock = row.group("Btn_Ads_Lock", {220.0f, 0.0f});
-    lock.sprite("Back", "btn_option", {}, size).set_color(kWaitColour).set_depth(kDepth);
-    text(lock, "Label", text_ids::lang::SHOP_NEXT_DRAW, {0.0f, 14.0f}, 18);
+    ui::unavailable_plate(lock, "Back", {}, size).set_depth(kDepth);
+    text(lock, "Label", text_ids::lang::SHOP_NEXT_DRAW, {0.0f, 14.0f}, 18).set_color(ui::kUnavailableCaption);
     ui::Label& left = lock.label("Label_Ads_Time", "", {0.0f, -16.0f}, 20);
     left.set_depth(kDepth + 1);
+    left.set_color(ui::kUnavailableCaption);
     opt->Btn_Ads_On[k] = &on.node();
     opt->Btn_Ads_Lock[k] = lock.parent();
     opt->Label_Ads_Time[k] = &left;
@@ -113,10 +115,11 @@ ui::Label* timed_draw(eng::World& world, GameScript_UI& ui, int k, eng::Node* sh
     // The waiting object over the button's place while its cool-down runs.
     ui::Builder wait =
         ui::Builder(world, n.parent()).group("BTN_DRAW_ITEMS_WAIT_" + std::to_string(k), n.local_position());
-    wait.sprite("Back", "btn_draw_skin", {}, btn->size()).set_color(kWaitColour).set_depth(3);
-    text(wait, "Label", text_ids::lang::SHOP_NEXT_DRAW, {0.0f, 16.0f}, 18, 4);
+    ui::unavailable_plate(wait, "Back", {}, btn->size()).set_depth(3);
+    text(wait, "Label", text_ids::lang::SHOP_NEXT_DRAW, {0.0f, 16.0f}, 18, 4).set_color(ui::kUnavailableCaption);
     ui::Label& left = wait.label("Label_Time", "", {0.0f, -16.0f}, 22);
     left.set_depth(4);
+    left.set_color(ui::kUnavailableCaption);
     wait.parent()->set_active(false);
     const std::size_t need = static_cast<std::size_t>(GameScript_UI::kDrawButtons);
     if (opt->BTN_DRAW_ITEMS.size() < need) opt->BTN_DRAW_ITEMS.resize(need);

@@ -84,6 +84,5 @@ ui::Label* timed_draw(eng::World& world, GameScript_UI& ui, int k, eng::Node* sh
 inline const ui::Color kGemColour = ui::Color::from_bytes(200, 90, 200);
 inline const ui::Color kGoldColour = ui::Color::from_bytes(220, 170, 50);
 inline const ui::Color kTicketColour = ui::Color::from_bytes(80, 150, 220);
-inline const ui::Color kWaitColour = ui::Color::from_bytes(165, 165, 180);
 
 }  // namespace shop

@@ -23,6 +23,7 @@
 #include "ui/panel.hpp"
 #include "ui/scroll_list.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace shop {
 namespace {
@@ -48,17 +49,15 @@ Claim_Set claim_set(ui::Builder r, const std::string& suffix, eng::Vec2 at, eng:
     c.get = &get.node();
     c.sprite = get.node().get<ui::Sprite>();
     ui::Builder got = r.group("Btn_Getted" + suffix, at);
-    got.sprite("Back", "btn_option", {}, {150.0f, 60.0f}).set_color(kWaitColour).set_depth(kDepth);
-    text(got, "Label", t::SHOP_CLAIMED, {}, 20);
+    ui::unavailable_plate(got, "Back", {}, {150.0f, 60.0f}).set_depth(kDepth);
+    text(got, "Label", t::SHOP_CLAIMED, {}, 20).set_color(ui::kUnavailableCaption);
     c.got = got.parent();
     got.parent()->set_active(false);
     if (with_lock) {
         ui::Builder lock = r.group("Btn_Locked" + suffix, at);
-        lock.sprite("Back", "btn_option", {}, {150.0f, 60.0f})
-            .set_color(ui::Color::from_bytes(110, 80, 80))
-            .set_depth(kDepth);
+        ui::unavailable_plate(lock, "Back", {}, {150.0f, 60.0f}).set_depth(kDepth);
         lock.sprite("Icon", "icon_lock", {-50.0f, 0.0f}, {24.0f, 24.0f}).set_depth(kDepth + 1);
-        text(lock, "Label", t::UI_LOCKED, {12.0f, 0.0f}, 18);
+        text(lock, "Label", t::UI_LOCKED, {12.0f, 0.0f}, 18).set_color(ui::kUnavailableCaption);
         c.locked = lock.parent();
         lock.parent()->set_active(false);
     }

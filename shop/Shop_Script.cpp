@@ -28,6 +28,7 @@
 #include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 eng::Instance<Shop_Script> Shop_Script::instance;
 
@@ -227,11 +228,12 @@ void Shop_Script::SetUI_Draw_UI() {
                 case Pay::Free: enough = true; break;
             }
             l->set_text(book->Get_String_Number_Gold(static_cast<double>(p.price)));
-            // Short: the price and its button dimmed (the handler tests again).
-            l->set_alpha(enough ? 1.0f : 0.5f);
-            if (eng::Node* btn = l->node().parent()) {
-                if (auto* sp = btn->get<ui::Sprite>()) sp->set_alpha(enough ? 1.0f : 0.5f);
-            }
+            // Short of gems: the draw does nothing, so its button takes no
+            // taps and shows so (the handler tests again). The gold draws'
+            // buttons are the frame's lock colliders, which the level
+            // opens: they stay pressable and whole.
+            if (eng::Node* btn = l->node().parent(); btn != nullptr && p.pay == Pay::Gems)
+                ui::set_pressable(*btn, enough, 0.5f);
         }
     }
     draw_ui_refreshers_.notify();

@@ -160,30 +160,6 @@ TEST(CaptionReadability, EveryButtonCaptionOfTheLobbySitsInItsPlatesMiddle) {
 
 // ---- every drawn text run reads -------------------------------------------
 
-// Runs under the line that another change mends (the one look for what
-// cannot be pressed), left out here until it is in: by text ("#" for any
-// figure) and a part of the page's name.
-struct Expected {
-    const char* text;
-    const char* page;
-};
-constexpr Expected kUnavailableLook[] = {
-    {"Upgrade x10", "popup UI_2_BREAK_2"},  // the locked ten-fold attempt's own look
-    {"0", "popup UI_2_BREAK_2"},            // "0 / 1" on the dim plate of Upgrade with no stone
-    {"Claim", " lobby"},                    // the guide quest's claim not claimable yet
-    {"#", "menu Shop / tab 4"},             // the gem draws' prices at 0 gems
-};
-
-bool figure(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789,") == std::string::npos; }
-
-bool known(const drawn_text::Run& r) {
-    for (const Expected& e : kUnavailableLook)
-        if ((std::string(e.text) == "#" ? figure(r.text) : r.text == e.text) &&
-            r.where.find(e.page) != std::string::npos)
-            return true;
-    return false;
-}
-
 // Kept in the colour the game's design gives: the pure red that marks a
 // missing amount, which on our darkest panels measures 4.3 to 4.5 to 1 at
 // these sizes (4.8 at most, on black, for whole glyphs); and the iron
@@ -207,11 +183,9 @@ void read_lobby(lobby_walk::LobbyWalk& lobby, drawn_text::Reader& reader, const 
 
 void expect_readable(const drawn_text::Reader& reader, int at_least) {
     EXPECT_GT(reader.measured(), at_least);
-    std::vector<drawn_text::Run> under, left_out, kept;
-    for (const drawn_text::Run& r : reader.failing())
-        (known(r) ? left_out : given_colour(r) ? kept : under).push_back(r);
+    std::vector<drawn_text::Run> under, kept;
+    for (const drawn_text::Run& r : reader.failing()) (given_colour(r) ? kept : under).push_back(r);
     EXPECT_TRUE(under.empty()) << under.size() << " runs under the line:\n" << drawn_text::report(under);
-    if (!left_out.empty()) std::cout << "left to the unavailable look:\n" << drawn_text::report(left_out);
     if (!kept.empty()) std::cout << "kept in the given colour:\n" << drawn_text::report(kept);
 }
 

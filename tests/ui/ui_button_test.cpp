@@ -10,6 +10,8 @@
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
 #include "ui/sprite.hpp"
+#include "ui/ui_system.hpp"
+#include "ui/unavailable.hpp"
 #include "ui_fixture.hpp"
 
 namespace {
@@ -126,6 +128,44 @@ TEST_F(ButtonTest, LooksFollowTheStateOnItsSprite) {
     EXPECT_EQ(sprite->shown_sprite_name(), "btn_green");
     EXPECT_EQ(sprite->shown_color(), (ui::Color{0.2f, 0.4f, 0.6f, sprite->final_alpha()}));
     EXPECT_EQ(upgrade->looks().disabled_sprite, looks.disabled_sprite);
+}
+
+// A tap target of a game's own, as its message buttons are.
+struct Tap_Target : ui::Widget {
+    Tap_Target() : ui::Widget(true) {}
+};
+
+// What cannot be pressed now takes no tap and wears the one look, on a
+// toolkit button and on a plain tap target (a game's own message button)
+// alike; the game's dimming stays its record, and both come back whole.
+TEST_F(ButtonTest, SetPressableTurnsTapsAndTheLookTogether) {
+    ui::Sprite* sprite = upgrade->node().get<ui::Sprite>();
+    ui::Sprite& plate = b.sprite("Btn_Row", "btn_option", {0, 0}, {200, 80});
+    auto* target = plate.node().add<Tap_Target>();
+    target->set_size({200, 80});
+    w.frame();
+    ASSERT_EQ(ui::hit_test(w.world, {0, 0}), target);
+    for (bool on : {false, true}) {
+        ui::set_pressable(upgrade->node(), on, 0.5f);
+        ui::set_pressable(plate.node(), on, 0.6f);
+        w.frame();
+        EXPECT_EQ(upgrade->interactable(), on);
+        EXPECT_EQ(sprite->shows_unavailable(), !on);
+        EXPECT_FLOAT_EQ(sprite->alpha(), on ? 1.0f : 0.5f);
+        EXPECT_EQ(plate.shown_sprite_name(), on ? std::string("btn_option") : std::string(ui::kUnavailablePlate));
+        EXPECT_FLOAT_EQ(plate.alpha(), on ? 1.0f : 0.6f);
+        // Refused taps are held, not passed to what lies under the button.
+        const ui::Widget* top = ui::hit_test(w.world, {0, 0});
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top == target, on);
+        EXPECT_EQ(&top->node(), &plate.node());
+        receiver->got.clear();
+        w.down({0, -300});
+        w.up({0, -300});
+        EXPECT_EQ(receiver->got.size(), on ? 1u : 0u);
+    }
+    // A mark in a button's place is the same plate from the start.
+    EXPECT_TRUE(ui::unavailable_plate(b, "Btn_Max", {0, 200}, {120, 62}).shows_unavailable());
 }
 
 TEST_F(ButtonTest, ClickSoundAndListenersAndAGoneTarget) {

@@ -1,0 +1,343 @@
+// Every captioned button and button-like mark of every page the lobby walk
+// opens, as drawn: what cannot be pressed now (it takes no tap, or is a mark
+// that never does) wears the one unavailable look, the dark hatched plate,
+// and its caption reads on it at 4.5 to 1; what can be pressed is drawn
+// clearly brighter than that plate. The look is read off the frame, in bands
+// along the plate's top and bottom edges (clear of captions, icons and
+// counts), against the plate's own palette.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "combat/GameScript_GSM.hpp"
+#include "data/GameData.hpp"
+#include "engine/node.hpp"
+#include "engine/render_image.hpp"
+#include "engine/screenshot.hpp"
+#include "engine/world.hpp"
+#include "lobby/GameScript_UI.hpp"
+#include "lobby/UI_Message_Buttons.hpp"
+#include "tests/support/lobby_walk.hpp"
+#include "ui/button.hpp"
+#include "ui/caption_contrast.hpp"
+#include "ui/label.hpp"
+#include "ui/sprite.hpp"
+#include "ui/ui_space.hpp"
+#include "ui/ui_system.hpp"
+#include "ui/unavailable.hpp"
+
+namespace {
+
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1 and y1 one past
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
+};
+
+Box screen_box(const ui::Rect& r) {
+    const eng::Vec2 tl = ui::ui_to_screen({r.x, r.top()});
+    Box b{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+          static_cast<int>(std::ceil(tl.x + r.w)), static_cast<int>(std::ceil(tl.y + r.h))};
+    b.x0 = std::max(b.x0, 0), b.y0 = std::max(b.y0, 0), b.x1 = std::min(b.x1, 720), b.y1 = std::min(b.y1, 1280);
+    return b;
+}
+
+const std::uint8_t* px(const eng::Image& im, int x, int y) {
+    return im.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.width) + x) * 4u;
+}
+
+// The unavailable plate's own colours (rim, fill, hatch), as its art paints them.
+bool unavailable_pixel(const std::uint8_t* p) {
+    static const int palette[3][3] = {{20, 20, 24}, {44, 44, 50}, {58, 58, 66}};
+    for (const auto& c : palette)
+        if (std::abs(p[0] - c[0]) + std::abs(p[1] - c[1]) + std::abs(p[2] - c[2]) <= 18) return true;
+    return false;
+}
+
+std::string hex(ui::Color c) {
+    char out[8];
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255.0f)),
+                  static_cast<int>(std::lround(c.g * 255.0f)), static_cast<int>(std::lround(c.b * 255.0f)));
+    return out;
+}
+
+// The band along the plate's top edge: rows 7..15 % of its height, across
+// its middle 60 % (clear of captions, icons and counts).
+std::vector<std::pair<int, int>> band_pixels(const ui::Rect& plate) {
+    std::vector<std::pair<int, int>> out;
+    const Box b = screen_box({plate.x + plate.w * 0.2f, plate.y + plate.h * 0.85f, plate.w * 0.6f, plate.h * 0.08f});
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) out.emplace_back(x, y);
+    return out;
+}
+
+ui::Color median(const eng::Image& im, const std::vector<std::pair<int, int>>& at) {
+    std::vector<int> ch[3];
+    for (auto [x, y] : at)
+        for (int k = 0; k < 3; ++k) ch[k].push_back(px(im, x, y)[k]);
+    float out[3] = {0.0f, 0.0f, 0.0f};
+    for (int k = 0; k < 3 && !ch[k].empty(); ++k) {
+        auto mid = ch[k].begin() + static_cast<std::ptrdiff_t>(ch[k].size() / 2);
+        std::nth_element(ch[k].begin(), mid, ch[k].end());
+        out[k] = static_cast<float>(*mid) / 255.0f;
+    }
+    return {out[0], out[1], out[2], 1.0f};
+}
+
+// A caption: the shown label "Label" with text directly on the node, else the first such label.
+ui::Label* caption_of(eng::Node* n) {
+    const auto shown_text = [](eng::Node* c) -> ui::Label* {
+        ui::Label* l = c != nullptr && c->active_in_hierarchy() ? c->get<ui::Label>() : nullptr;
+        return l != nullptr && l->shown() && !l->plain_text().empty() && l->final_alpha() > 0.5f ? l : nullptr;
+    };
+    if (ui::Label* l = shown_text(n->find_child("Label"))) return l;
+    for (eng::Node* c : n->children()) {
+        if (!c->active_in_hierarchy()) continue;
+        ui::Label* l = c->get<ui::Label>();
+        if (l != nullptr && l->shown() && !l->plain_text().empty() && l->final_alpha() > 0.5f) return l;
+    }
+    return nullptr;
+}
+
+// The picture a caption lies on among its siblings (topmost under its
+// middle, below it), else the node's own.
+ui::Sprite* plate_under(eng::Node* n, const ui::Label& caption) {
+    const ui::Rect box = caption.rect();
+    const eng::Vec2 mid{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+    ui::Sprite* best = nullptr;
+    for (eng::Node* c : n->children()) {
+        ui::Sprite* s = c->active_in_hierarchy() ? c->get<ui::Sprite>() : nullptr;
+        if (s == nullptr || !s->shown() || s->depth() >= caption.depth() || !s->rect().contains(mid)) continue;
+        if (best == nullptr || s->depth() >= best->depth()) best = s;
+    }
+    if (best == nullptr) best = n->get<ui::Sprite>();
+    return best;
+}
+
+bool named_as_button(const std::string& name) {
+    std::string low = name;
+    for (char& ch : low) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return low.rfind("btn_", 0) == 0;
+}
+
+struct Plate {
+    std::string name;
+    eng::Node* node = nullptr;
+    ui::Sprite* sprite = nullptr;
+    ui::Label* caption = nullptr;
+    bool pressable = false;
+};
+
+// What takes taps on the node now: a toolkit button that is interactable,
+// a game's message button that would send.
+bool pressable_now(eng::Node* n) {
+    bool any = false;
+    for (ui::Widget* w : n->get_all<ui::Widget>()) {
+        if (!w->hit_target() || dynamic_cast<ui::Tap_Catcher*>(w) != nullptr) continue;
+        any = true;
+        if (!w->shown() || !w->interactive()) return false;
+        if (const auto* m = dynamic_cast<const Button_Message_Base*>(w); m != nullptr && !m->can_send()) return false;
+    }
+    return any;
+}
+
+bool takes_taps(eng::Node* n) {
+    for (ui::Widget* w : n->get_all<ui::Widget>())
+        if (w->hit_target()) return true;
+    return false;
+}
+
+void collect(eng::World& world, eng::Node* n, std::vector<Plate>& out) {
+    if (n == nullptr || !n->active_in_hierarchy()) return;
+    ui::Label* caption = caption_of(n);
+    const bool button = takes_taps(n);
+    if (caption != nullptr && (button || named_as_button(n->name()))) {
+        ui::Sprite* s = plate_under(n, *caption);
+        // Plates only: button art, the old lock shade, the unavailable plate
+        // (not an item cell's frame with its count).
+        const std::string art = s != nullptr ? s->shown_sprite_name() : std::string();
+        const bool plate_art = art.rfind("btn", 0) == 0 || art.rfind("Btn", 0) == 0 || art == "bg_lock";
+        if (s != nullptr && plate_art && s->shown() && s->final_alpha() > 0.0f) {
+            const ui::Rect r = s->rect(), clip = s->clipped_rect();
+            const bool whole = clip.w * clip.h >= r.w * r.h * 0.95f && r.w >= 40.0f && r.h >= 30.0f;
+            // Drawn where a tap lands on it: not under another widget.
+            const eng::Vec2 mid{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+            const ui::Widget* top = ui::hit_test(world, mid);
+            bool on_top = true;
+            if (button) {
+                on_top = top != nullptr && (&top->node() == n || top->node().parent() == n);
+            } else if (top != nullptr && top->depth() > s->depth()) {
+                on_top = false;
+            }
+            if (whole && on_top) {
+                out.push_back(
+                    {n->name() + " \"" + caption->plain_text() + "\"", n, s, caption, button && pressable_now(n)});
+            }
+        }
+    }
+    for (eng::Node* c : n->children()) collect(world, c, out);
+}
+
+// The lobby's opening cover (black over everything for its first 2 s) is down.
+bool cover_gone(eng::World& world) {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm == nullptr) return false;
+    const eng::Node* cover = gsm->BLACK_UI.get(world);
+    return cover == nullptr || !cover->active_in_hierarchy();
+}
+
+struct Checker {
+    explicit Checker(eng::World& w) : world(w) {}
+    eng::World& world;
+    std::set<std::uint64_t> seen_pressable, seen_unavailable;
+    std::vector<std::string> faults;
+    int pressable = 0, unavailable = 0;
+
+    void check(const std::string& where, eng::Node* root) {
+        std::vector<Plate> plates;
+        collect(world, root, plates);
+        if (plates.empty()) return;
+        eng::Image with, without;
+        ASSERT_TRUE(eng::capture_world(world, with));
+        std::vector<ui::Label*> hidden;
+        for (const Plate& p : plates) {
+            if (p.caption->enabled()) {
+                p.caption->set_enabled(false);
+                hidden.push_back(p.caption);
+            }
+        }
+        ASSERT_TRUE(eng::capture_world(world, without));
+        for (ui::Label* l : hidden) l->set_enabled(true);
+        for (const Plate& p : plates) {
+            auto& seen = p.pressable ? seen_pressable : seen_unavailable;
+            if (!seen.insert(p.node->id()).second) continue;
+            const std::vector<std::pair<int, int>> band = band_pixels(p.sprite->rect());
+            if (band.size() < 20) continue;
+            int matching = 0;
+            for (auto [x, y] : band) matching += unavailable_pixel(px(without, x, y)) ? 1 : 0;
+            const float share = static_cast<float>(matching) / static_cast<float>(band.size());
+            const ui::Color edge = median(without, band);
+            const std::string name = where + " " + p.name;
+            std::ostringstream o;
+            if (p.pressable) {
+                ++pressable;
+                // Clearly brighter than the unavailable plate's fill, and not in its colours.
+                // Clearly unlike the unavailable plate: much lighter, or plainly coloured.
+                const float lift = ui::contrast_ratio(edge, ui::Color::from_bytes(44, 44, 50));
+                const float chroma = std::max({edge.r, edge.g, edge.b}) - std::min({edge.r, edge.g, edge.b});
+                if (share > 0.2f || (lift < 2.2f && chroma < 0.2f)) {
+                    o << name << ": pressable but drawn dull (" << static_cast<int>(share * 100.0f)
+                      << "% of its edge in the unavailable colours, " << hex(edge) << ", " << lift
+                      << ":1 over that plate)";
+                    faults.push_back(o.str());
+                }
+                continue;
+            }
+            ++unavailable;
+            if (share < 0.6f) {
+                o << name << ": cannot be pressed but not in the unavailable look (" << static_cast<int>(share * 100.0f)
+                  << "% of its edge, " << hex(edge) << ")";
+                faults.push_back(o.str());
+                continue;
+            }
+            // Its caption reads on it: the glyphs' drawn colour against the plate under them.
+            const Box cb =
+                screen_box(p.caption->clipped_rect().w > 0.0f ? p.caption->clipped_rect() : p.sprite->rect());
+            const Box pb = screen_box(p.sprite->rect());
+            const Box in{std::max(cb.x0, pb.x0), std::max(cb.y0, pb.y0), std::min(cb.x1, pb.x1),
+                         std::min(cb.y1, pb.y1)};
+            if (in.empty()) continue;
+            int most = 0;
+            std::vector<std::pair<int, int>> glyph, under;
+            const auto diff = [&](int x, int y) {
+                const std::uint8_t *a = px(with, x, y), *c = px(without, x, y);
+                return std::abs(a[0] - c[0]) + std::abs(a[1] - c[1]) + std::abs(a[2] - c[2]);
+            };
+            for (int y = in.y0; y < in.y1; ++y)
+                for (int x = in.x0; x < in.x1; ++x) most = std::max(most, diff(x, y));
+            if (most < 12) {
+                o << name << ": its caption is not drawn on it";
+                faults.push_back(o.str());
+                continue;
+            }
+            for (int y = in.y0; y < in.y1; ++y)
+                for (int x = in.x0; x < in.x1; ++x)
+                    if (diff(x, y) * 4 >= most * 3) glyph.emplace_back(x, y);
+            const ui::Color ink = median(with, glyph), back = median(without, glyph);
+            const float ratio = ui::contrast_ratio(ink, back);
+            if (ratio < ui::kMinContrast) {
+                o << name << ": caption " << ratio << ":1 (" << hex(ink) << " on " << hex(back) << ")";
+                faults.push_back(o.str());
+            }
+        }
+    }
+};
+
+std::string first(const std::vector<std::string>& v, std::size_t n = 40) {
+    std::string s;
+    for (std::size_t i = 0; i < v.size() && i < n; ++i) s += v[i] + "\n";
+    return s;
+}
+
+void walk_and_check(lobby_walk::LobbyWalk& lobby, Checker& c) {
+    for (int i = 0; i < 600 && !cover_gone(lobby.world()); ++i) lobby.frames(1);
+    ASSERT_TRUE(cover_gone(lobby.world())) << "the lobby's cover never lifted";
+    c.check("lobby", &lobby.ui().node());
+    lobby.walk([&](const lobby_walk::Page& p) { c.check(p.path, p.root); });
+}
+
+TEST(UnavailableLook, ALevel99LobbyDrawsWhatCannotBePressedInTheOneLook) {
+    lobby_walk::LobbyWalk lobby;
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    Checker c(lobby.world());
+    walk_and_check(lobby, c);
+    EXPECT_GT(c.pressable, 100);
+    EXPECT_GT(c.unavailable, 20);
+    EXPECT_TRUE(c.faults.empty()) << c.faults.size() << " faults:\n" << first(c.faults);
+}
+
+// A level-99 player short of everything: every price unaffordable, no stone
+// for the weapon upgrade, no gem for a draw.
+TEST(UnavailableLook, APennilessLevel99LobbyDrawsWhatCannotBePressedInTheOneLook) {
+    lobby_walk::LobbyWalk lobby([](GameData& r) {
+        r.gem = 0;
+        r.gold = 0;
+        r.Added_Gold = 0.0;
+        r.Gold_New = 0.0;
+        for (auto& m : r.Item_Material) m = 0;
+    });
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    Checker c(lobby.world());
+    walk_and_check(lobby, c);
+    EXPECT_GT(c.unavailable, 40);
+    EXPECT_TRUE(c.faults.empty()) << c.faults.size() << " faults:\n" << first(c.faults);
+}
+
+// A new player meets the locked menus and rows; at level 30 two mercenaries
+// are hired.
+class NewPlayerUnavailableLook : public ::testing::TestWithParam<int> {};
+
+TEST_P(NewPlayerUnavailableLook, WhatCannotBePressedWearsTheOneLook) {
+    const int level = GetParam();
+    lobby_walk::LobbyWalk lobby = lobby_walk::LobbyWalk::new_player(level, [level](GameData& r) {
+        if (level < 30) return;
+        r.Friend_Unlock = {true, true, false};
+        r.Friend_Active = {true, true, false};
+    });
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    Checker c(lobby.world());
+    walk_and_check(lobby, c);
+    EXPECT_GT(c.pressable + c.unavailable, 10);
+    EXPECT_TRUE(c.faults.empty()) << c.faults.size() << " faults:\n" << first(c.faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NewPlayerUnavailableLook, ::testing::Values(0, 3, 5, 9, 13, 20, 30));
+
+}  // namespace
