@@ -308,6 +308,10 @@ BENCHMARK(BM_WindowPlay)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// A frame of the game, out of line so that a profiler can take these alone
+// (valgrind --toggle-collect='*stepped*').
+[[gnu::noinline]] void stepped(WindowGame& game) { game.step(); }
+
 // 300 pickups of a rare material dropped in one frame of the late lobby in
 // the window collect themselves about 10 s later: the main thread's CPU of
 // the frame in which all of them vanish (each grant asks for a save), the
@@ -320,6 +324,9 @@ void BM_WindowLatePickupBurst(benchmark::State& state) {
         return;
     }
     constexpr int kRare = 26, kPickups = 300;
+    // IDLE_BENCH_SHOWERS=N drops N showers instead of five (a shorter run under a profiler).
+    const char* showers_env = std::getenv("IDLE_BENCH_SHOWERS");
+    const int showers = showers_env != nullptr && std::atoi(showers_env) > 0 ? std::atoi(showers_env) : 5;
     std::vector<double> costs;
     for (auto _ : state) {
         WindowGame game(Phase::Late);
@@ -332,20 +339,20 @@ void BM_WindowLatePickupBurst(benchmark::State& state) {
             return c;
         };
         game.pace();
-        for (int shower = 0; shower < 5; ++shower) {
+        for (int shower = 0; shower < showers; ++shower) {
             for (int i = 0; i < kPickups; ++i)
                 ItemManager::instance->Make_Drop_Item_Material(kRare, 1, {0.3f * float(i % 20) - 3.0f, 1.0f}, true);
             for (int frame = 0; frame < 720 && lying() > 0; ++frame) {
                 const int before = lying();
                 const double c0 = thread_cpu_seconds();
-                game.step();
+                stepped(game);
                 const double cost = thread_cpu_seconds() - c0;
                 game.pace();
                 if (before == kPickups && lying() == 0) costs.push_back(cost);
             }
         }
     }
-    if (costs.size() < 5) {
+    if (costs.size() < static_cast<std::size_t>(showers)) {
         state.SkipWithError("a shower was not collected in one frame");
         return;
     }
@@ -361,7 +368,8 @@ BENCHMARK(BM_WindowLatePickupBurst)->Unit(benchmark::kMillisecond)->Iterations(1
 // copy, the result popup made and shown), frames at the game's pace: the
 // main thread's CPU of the tap's frame (the handler and the frame drawn
 // after it) and of the frame after, the larger of the two per draw; goal
-// <= 6 ms each. The popup is closed by a tap on its backdrop and the lobby
+// <= 6 ms each. The lobby first plays until its warm-up has gone round once
+// (warm_frames). The popup is closed by a tap on its backdrop and the lobby
 // plays a second before the next draw. IDLE_BENCH_SHOT_DIR=DIR keeps a
 // picture of each tap's frame there.
 //   <draw>_ms    the draw's costlier frame;  worst_draw_ms  the worst of them
@@ -395,13 +403,21 @@ void BM_WindowLateDraws55x(benchmark::State& state) {
     };
     std::map<std::string, double> costs;
     std::map<std::string, std::pair<double, double>> parts;  // the tap's frame, the next
-    int shown = 0;
+    int shown = 0, warm_frames = 0;
     for (auto _ : state) {
         WindowGame game(Phase::Late);
         if (!game.window || !game.ready || Shop_Script::instance == nullptr || Shop_Draws_Gear::instance == nullptr)
             break;
         if (GameData* r = &DataManager::Instance()->gameData) r->Skin_Ticket = 1'000;  // the ticket draw's 55
         eng::World& w = *game.world;
+        // The lobby plays until its warm-up has gone round once, as a
+        // returning player's does before the shop is opened.
+        eng::Node* warm_node = w.find("RenderWarmUp");
+        const eng::RenderWarmUp* warm = warm_node != nullptr ? warm_node->get<eng::RenderWarmUp>() : nullptr;
+        for (int i = 0; i < 20000 && warm != nullptr && warm->passes() == 0; ++i) {
+            game.step();
+            ++warm_frames;
+        }
         game.pace();
         if (eng::Node* ui = w.find("GameScript_UI"))
             w.send(ui, "selectbot", static_cast<int>(GameScript_UI::MENU_SHOP));
@@ -451,6 +467,7 @@ void BM_WindowLateDraws55x(benchmark::State& state) {
         worst = std::max(worst, ms);
     }
     state.counters["worst_draw_ms"] = worst;
+    state.counters["warm_frames"] = warm_frames;
     state.counters["worst_draw_ratio_to_6ms"] = worst / 6.0;
 }
 BENCHMARK(BM_WindowLateDraws55x)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -1163,7 +1180,10 @@ void BM_BattleAfterLobbyAgainstAlone(benchmark::State& state) {
         write_file(dir / "alone.txt", "wait 15\nlog mem: battle\nquit\n");
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        for (int i = 0; i < 5 && !failed; ++i) {
+        // IDLE_BENCH_RUNS=N runs N pairs instead of five (a quick look).
+        const char* runs_env = std::getenv("IDLE_BENCH_RUNS");
+        const int pairs = runs_env != nullptr && std::atoi(runs_env) > 0 ? std::atoi(runs_env) : 5;
+        for (int i = 0; i < pairs && !failed; ++i) {
             for (const bool in_window : {false, true}) {
                 if (in_window && !window) continue;
                 for (const bool alone : {false, true}) {
@@ -1210,6 +1230,21 @@ void BM_BattleAfterLobbyAgainstAlone(benchmark::State& state) {
         state.counters[name + "_alone_rss_mb"] = at(runs.alone, &MemParts::rss);
         state.counters[name + "_after_heap_mb"] = at(runs.after, &MemParts::heap);
         state.counters[name + "_alone_heap_mb"] = at(runs.alone, &MemParts::heap);
+        // Where the rest lies: other anonymous memory (large blocks, other threads' arenas),
+        // shared memory (the window's surface), the font files' pages, other mapped files,
+        // the program's and the libraries' pages.
+        state.counters[name + "_after_anon_mb"] = at(runs.after, &MemParts::anon);
+        state.counters[name + "_alone_anon_mb"] = at(runs.alone, &MemParts::anon);
+        state.counters[name + "_after_shared_mb"] = at(runs.after, &MemParts::shared);
+        state.counters[name + "_alone_shared_mb"] = at(runs.alone, &MemParts::shared);
+        state.counters[name + "_after_fonts_mb"] = at(runs.after, &MemParts::fonts);
+        state.counters[name + "_alone_fonts_mb"] = at(runs.alone, &MemParts::fonts);
+        state.counters[name + "_after_other_mb"] = at(runs.after, &MemParts::other);
+        state.counters[name + "_alone_other_mb"] = at(runs.alone, &MemParts::other);
+        state.counters[name + "_after_code_mb"] =
+            at(runs.after, &MemParts::binary) + at(runs.after, &MemParts::libraries);
+        state.counters[name + "_alone_code_mb"] =
+            at(runs.alone, &MemParts::binary) + at(runs.alone, &MemParts::libraries);
         state.counters[name + "_rss_ratio"] = at(runs.after, &MemParts::rss) / at(runs.alone, &MemParts::rss);
         // Each run's own pair, after the lobby against alone.
         for (std::size_t i = 0; i < runs.after.size() && i < runs.alone.size(); ++i)
