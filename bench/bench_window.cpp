@@ -27,6 +27,9 @@
 //                   with sound; *_rss_ratio <= 1.1
 //   pickup burst    BM_WindowLatePickupBurst: the late lobby's frame that collects 300
 //                   pickups at once, main-thread CPU; burst_ratio_to_8ms <= 1
+//   55x draws       BM_WindowLateDraws55x: each 55x draw of the shop bought in the late
+//                   lobby, the costlier of the tap's frame and the next; <draw>_ms <= 6
+// tools/perf_targets.sh runs these targets five times each (nine for the draws).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
