@@ -27,6 +27,9 @@
 //                   with sound; *_rss_ratio <= 1.1
 //   pickup burst    BM_WindowLatePickupBurst: the late lobby's frame that collects 300
 //                   pickups at once, main-thread CPU; burst_ratio_to_8ms <= 1
+//   55x draws       BM_WindowLateDraws55x: each 55x draw of the shop bought in the late
+//                   lobby, the costlier of the tap's frame and the next; <draw>_ms <= 6
+// tools/perf_targets.sh runs these targets five times each (nine for the draws).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -45,6 +48,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -83,6 +87,8 @@
 #include "platform/prefs.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "rules/RuleBoot.hpp"
+#include "shop/Shop_Draws_Gear.hpp"
+#include "shop/Shop_Script.hpp"
 #include "tests/support/lobby_walk.hpp"
 #include "ui/button.hpp"
 #include "ui/ui_space.hpp"
@@ -305,6 +311,10 @@ BENCHMARK(BM_WindowPlay)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// A frame of the game, out of line so that a profiler can take these alone
+// (valgrind --toggle-collect='*stepped*').
+[[gnu::noinline]] void stepped(WindowGame& game) { game.step(); }
+
 // 300 pickups of a rare material dropped in one frame of the late lobby in
 // the window collect themselves about 10 s later: the main thread's CPU of
 // the frame in which all of them vanish (each grant asks for a save), the
@@ -317,6 +327,9 @@ void BM_WindowLatePickupBurst(benchmark::State& state) {
         return;
     }
     constexpr int kRare = 26, kPickups = 300;
+    // IDLE_BENCH_SHOWERS=N drops N showers instead of five (a shorter run under a profiler).
+    const char* showers_env = std::getenv("IDLE_BENCH_SHOWERS");
+    const int showers = showers_env != nullptr && std::atoi(showers_env) > 0 ? std::atoi(showers_env) : 5;
     std::vector<double> costs;
     for (auto _ : state) {
         WindowGame game(Phase::Late);
@@ -329,20 +342,20 @@ void BM_WindowLatePickupBurst(benchmark::State& state) {
             return c;
         };
         game.pace();
-        for (int shower = 0; shower < 5; ++shower) {
+        for (int shower = 0; shower < showers; ++shower) {
             for (int i = 0; i < kPickups; ++i)
                 ItemManager::instance->Make_Drop_Item_Material(kRare, 1, {0.3f * float(i % 20) - 3.0f, 1.0f}, true);
             for (int frame = 0; frame < 720 && lying() > 0; ++frame) {
                 const int before = lying();
                 const double c0 = thread_cpu_seconds();
-                game.step();
+                stepped(game);
                 const double cost = thread_cpu_seconds() - c0;
                 game.pace();
                 if (before == kPickups && lying() == 0) costs.push_back(cost);
             }
         }
     }
-    if (costs.size() < 5) {
+    if (costs.size() < static_cast<std::size_t>(showers)) {
         state.SkipWithError("a shower was not collected in one frame");
         return;
     }
@@ -352,6 +365,115 @@ void BM_WindowLatePickupBurst(benchmark::State& state) {
     state.counters["burst_ratio_to_8ms"] = costs[costs.size() / 2] / 0.008;
 }
 BENCHMARK(BM_WindowLatePickupBurst)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every 55x draw of the shop bought in the late lobby's window with the shop
+// menu open, as a player's tap buys it (the purchase, its save and cloud
+// copy, the result popup made and shown), frames at the game's pace: the
+// main thread's CPU of the tap's frame (the handler and the frame drawn
+// after it) and of the frame after, the larger of the two per draw; goal
+// <= 6 ms each. The lobby first plays until its warm-up has gone round once
+// (warm_frames). The popup is closed by a tap on its backdrop and the lobby
+// plays a second before the next draw. IDLE_BENCH_SHOT_DIR=DIR keeps a
+// picture of each tap's frame there.
+//   <draw>_ms    the draw's costlier frame;  worst_draw_ms  the worst of them
+// The draw bought and its frame, out of line so that a profiler can take
+// them alone (valgrind --toggle-collect='*bought_with_frame*').
+[[gnu::noinline]] void bought_with_frame(WindowGame& game, const std::function<void()>& buy) {
+    buy();
+    game.step();
+}
+
+void BM_WindowLateDraws55x(benchmark::State& state) {
+    if (!have_display()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    struct Draw {
+        const char* name;
+        const char* popup;  // the result's template, the root its tap closes
+        std::function<void()> buy;
+    };
+    const Draw draws[] = {
+        {"skin_gems", draw_templates::kSkin55, [] { Shop_Script::instance->BUY_SKIN_55X(); }},
+        {"skin_gold", draw_templates::kSkin55, [] { Shop_Script::instance->BUY_SKIN_GOLD_50X(); }},
+        {"skin_tickets", draw_templates::kSkin55, [] { Shop_Script::instance->BUY_SKIN_TICKET_55X(); }},
+        {"skin_fusion", draw_templates::kMix55, [] { Shop_Script::instance->BUY_SKIN_MIX_55X(1); }},
+        {"equipment_gems", combat_templates::kPopupDraw55x, [] { Shop_Draws_Gear::instance->BUY_STONE_55X(); }},
+        {"pieces_gems", combat_templates::kPopupDraw55x, [] { Shop_Draws_Gear::instance->tobuy_tb_gem(3); }},
+        {"pieces_material", combat_templates::kPopupDraw55x, [] { Shop_Draws_Gear::instance->tobuy_tb_mat(3); }},
+    };
+    std::map<std::string, double> costs;
+    std::map<std::string, std::pair<double, double>> parts;  // the tap's frame, the next
+    int shown = 0, warm_frames = 0;
+    for (auto _ : state) {
+        WindowGame game(Phase::Late);
+        if (!game.window || !game.ready || Shop_Script::instance == nullptr || Shop_Draws_Gear::instance == nullptr)
+            break;
+        if (GameData* r = &DataManager::Instance()->gameData) r->Skin_Ticket = 1'000;  // the ticket draw's 55
+        eng::World& w = *game.world;
+        // The lobby plays until its warm-up has gone round once, as a
+        // returning player's does before the shop is opened.
+        eng::Node* warm_node = w.find("RenderWarmUp");
+        const eng::RenderWarmUp* warm = warm_node != nullptr ? warm_node->get<eng::RenderWarmUp>() : nullptr;
+        for (int i = 0; i < 20000 && warm != nullptr && warm->passes() == 0; ++i) {
+            game.step();
+            ++warm_frames;
+        }
+        game.pace();
+        if (eng::Node* ui = w.find("GameScript_UI"))
+            w.send(ui, "selectbot", static_cast<int>(GameScript_UI::MENU_SHOP));
+        for (int i = 0; i < 60; ++i) {
+            game.step();
+            game.pace();
+        }
+        for (const Draw& d : draws) {
+            double c0 = thread_cpu_seconds();
+            bought_with_frame(game, d.buy);
+            const double tap = thread_cpu_seconds() - c0;
+            const bool shook = game.shaking();
+            eng::PrepareContext* drawn = w.renderer() != nullptr ? w.renderer()->prepare_context() : nullptr;
+            const std::size_t pixels = drawn != nullptr ? drawn->last_frame_pixels() : 0;
+            if (const char* shots = std::getenv("IDLE_BENCH_SHOT_DIR"))
+                eng::save_screenshot(w, std::string(shots) + "/" + d.name + ".png");
+            game.pace();
+            c0 = thread_cpu_seconds();
+            game.step();
+            const double next = thread_cpu_seconds() - c0;
+            game.pace();
+            costs[d.name] = std::max(tap, next) * 1e3;
+            parts[d.name] = {tap * 1e3, next * 1e3};
+            std::printf("%s: the tap's frame drew %zu pixels%s\n", d.name, pixels, shook ? ", shaking" : "");
+            eng::Node* popup = w.find(d.popup);
+            shown += popup != nullptr ? 1 : 0;
+            for (int i = 0; i < 30; ++i) {  // past the popup's entrance
+                game.step();
+                game.pace();
+            }
+            if (eng::Node* close = popup != nullptr ? lobby_walk::find_below(popup, "Btn_Close") : nullptr)
+                if (auto* button = close->get<ui::Button>()) button->press();
+            for (int i = 0; i < 60; ++i) {
+                game.step();
+                game.pace();
+            }
+        }
+    }
+    if (shown != static_cast<int>(std::size(draws))) {
+        state.SkipWithError("a draw showed no result popup");
+        return;
+    }
+    double worst = 0;
+    for (const auto& [name, ms] : costs) {
+        state.counters[name + "_ms"] = ms;
+        std::printf("%s: tap's frame %.3f ms, the next %.3f ms\n", name.c_str(), parts[name].first, parts[name].second);
+        worst = std::max(worst, ms);
+    }
+    state.counters["worst_draw_ms"] = worst;
+    state.counters["warm_frames"] = warm_frames;
+    state.counters["worst_draw_ratio_to_6ms"] = worst / 6.0;
+}
+BENCHMARK(BM_WindowLateDraws55x)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Opening and closing each bottom menu through its button in the lobby's
 // window: the main thread's CPU of the frame that opens it and of the frame
@@ -1061,7 +1183,10 @@ void BM_BattleAfterLobbyAgainstAlone(benchmark::State& state) {
         write_file(dir / "alone.txt", "wait 15\nlog mem: battle\nquit\n");
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        for (int i = 0; i < 5 && !failed; ++i) {
+        // IDLE_BENCH_RUNS=N runs N pairs instead of five (a quick look).
+        const char* runs_env = std::getenv("IDLE_BENCH_RUNS");
+        const int pairs = runs_env != nullptr && std::atoi(runs_env) > 0 ? std::atoi(runs_env) : 5;
+        for (int i = 0; i < pairs && !failed; ++i) {
             for (const bool in_window : {false, true}) {
                 if (in_window && !window) continue;
                 for (const bool alone : {false, true}) {
@@ -1108,7 +1233,26 @@ void BM_BattleAfterLobbyAgainstAlone(benchmark::State& state) {
         state.counters[name + "_alone_rss_mb"] = at(runs.alone, &MemParts::rss);
         state.counters[name + "_after_heap_mb"] = at(runs.after, &MemParts::heap);
         state.counters[name + "_alone_heap_mb"] = at(runs.alone, &MemParts::heap);
+        // Where the rest lies: other anonymous memory (large blocks, other threads' arenas),
+        // shared memory (the window's surface), the font files' pages, other mapped files,
+        // the program's and the libraries' pages.
+        state.counters[name + "_after_anon_mb"] = at(runs.after, &MemParts::anon);
+        state.counters[name + "_alone_anon_mb"] = at(runs.alone, &MemParts::anon);
+        state.counters[name + "_after_shared_mb"] = at(runs.after, &MemParts::shared);
+        state.counters[name + "_alone_shared_mb"] = at(runs.alone, &MemParts::shared);
+        state.counters[name + "_after_fonts_mb"] = at(runs.after, &MemParts::fonts);
+        state.counters[name + "_alone_fonts_mb"] = at(runs.alone, &MemParts::fonts);
+        state.counters[name + "_after_other_mb"] = at(runs.after, &MemParts::other);
+        state.counters[name + "_alone_other_mb"] = at(runs.alone, &MemParts::other);
+        state.counters[name + "_after_code_mb"] =
+            at(runs.after, &MemParts::binary) + at(runs.after, &MemParts::libraries);
+        state.counters[name + "_alone_code_mb"] =
+            at(runs.alone, &MemParts::binary) + at(runs.alone, &MemParts::libraries);
         state.counters[name + "_rss_ratio"] = at(runs.after, &MemParts::rss) / at(runs.alone, &MemParts::rss);
+        // Each run's own pair, after the lobby against alone.
+        for (std::size_t i = 0; i < runs.after.size() && i < runs.alone.size(); ++i)
+            state.counters[name + "_rss_ratio_run" + std::to_string(i)] =
+                double(runs.after[i].marks.at("battle").rss) / double(runs.alone[i].marks.at("battle").rss);
     };
     report("headless", headless);
     report("window", shown);

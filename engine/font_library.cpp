@@ -242,6 +242,28 @@ void FontLibrary::Impl::make_room_in_collection() {
 
 std::size_t FontLibrary::shaped() const { return impl_->shaped; }
 
+std::uint64_t FontLibrary::use_mark() { return impl_->use_clock++; }  // every later use is after it
+
+void FontLibrary::drop_unused_since(std::uint64_t mark) {
+    // Those kept move into a new table, so the old one's memory goes back whole.
+    decltype(impl_->widths) kept;
+    for (const auto& [text, width] : impl_->widths)
+        if (width.used > mark) kept.emplace(text, width);
+    impl_->widths.swap(kept);
+    bool closed = false;
+    for (auto& o : impl_->fonts) {
+        if (o.font == nullptr || o.used > mark) continue;
+        TTF_CloseFont(o.font);
+        o = {};  // opened again when asked for
+        closed = true;
+    }
+    // The files' pages the closed faces read go back too (a collection's
+    // faces share one file); the open faces read theirs again as they need them.
+    if (closed)
+        for (const Impl::Mapping& file : impl_->mappings)
+            if (file.data != nullptr) ::madvise(file.data, file.size, MADV_DONTNEED);
+}
+
 std::size_t FontLibrary::open_faces() const {
     std::size_t n = 0;
     for (const auto& o : impl_->fonts) n += o.font ? 1u : 0u;
@@ -297,11 +319,14 @@ float FontLibrary::Impl::measure(std::string_view utf8, int size, int language) 
     width_key.assign(reinterpret_cast<const char*>(&size), sizeof size);
     width_key.append(reinterpret_cast<const char*>(&language), sizeof language);
     width_key.append(utf8);
-    if (auto hit = widths.find(width_key); hit != widths.end()) return hit->second;
+    if (auto hit = widths.find(width_key); hit != widths.end()) {
+        hit->second.used = use_clock;
+        return hit->second.width;
+    }
     if (widths.size() >= kMaxWidths) widths.clear();
     const float total = measure_shaped(utf8, size, language);
     ++shaped;
-    widths.emplace(width_key, total);
+    widths.emplace(width_key, Width{total, use_clock});
     return total;
 }
 

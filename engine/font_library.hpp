@@ -69,6 +69,13 @@ public:
     // opened again when a text asks for them).
     std::size_t open_faces() const;
 
+    // A mark of the fonts' use so far; drop_unused_since(mark) closes every
+    // face no text used after it (the last scene's: a face holds a megabyte
+    // or more of parsed tables; opened again when a text asks), gives back
+    // the font files' pages, and forgets the widths not measured since.
+    std::uint64_t use_mark();
+    void drop_unused_since(std::uint64_t mark);
+
     // Font sizes are clamped to this range.
     static constexpr int kMinSize = 4;
     static constexpr int kMaxSize = 256;

@@ -55,6 +55,7 @@ struct FontLibrary::Impl {
         bool tried = false;      // a failure is remembered too, so it is not retried every frame
         std::uint64_t used = 0;  // use_clock at its last use
     };
+    // Counts the faces' uses (and marks the widths' last ones).
     std::vector<Open> fonts;  // by source
     std::uint64_t use_clock = 0;
     // Faces of the primary collection open at once. Each holds its own
@@ -94,7 +95,11 @@ struct FontLibrary::Impl {
     // never change, so neither does a width; the table starts again empty
     // once it holds kMaxWidths.
     static constexpr std::size_t kMaxWidths = 8192;
-    std::unordered_map<std::string, float> widths;
+    struct Width {
+        float width = 0.0f;
+        std::uint64_t used = 0;  // use_clock at its last use (drop_unused_since)
+    };
+    std::unordered_map<std::string, Width> widths;
     std::string width_key;   // reused, so a hit allocates nothing
     std::size_t shaped = 0;  // widths measured by shaping
 };

@@ -99,6 +99,28 @@ __attribute__((target("avx2"))) int blend_fill_fours_avx2(std::uint8_t* dst, int
     return i;
 }
 
+// tint_opaque's texels four at a time: gathered by their columns, each
+// channel tinted by the same formula, the alpha left full.
+__attribute__((target("avx2"))) int tint_fours_avx2(std::uint8_t* dst, const std::uint8_t* src, const int* columns,
+                                                    int n, std::uint16_t R, std::uint16_t G, std::uint16_t B) {
+    const V16x16 tint{R, G, B, 255, R, G, B, 255, R, G, B, 255, R, G, B, 255};
+    const V16x16 alpha_lanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    const V16x16 full{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint8_t texels[16];
+        for (int k = 0; k < 4; ++k) std::memcpy(texels + k * 4, src + static_cast<std::size_t>(columns[i + k]) * 4u, 4);
+        V8x16 s8;
+        std::memcpy(&s8, texels, 16);
+        V16x16 t = __builtin_convertvector(s8, V16x16) * tint + 128;
+        V16x16 out = (t + (t >> 8)) >> 8;
+        out = (out & ~alpha_lanes) | full;
+        s8 = __builtin_convertvector(out, V8x16);
+        std::memcpy(dst + static_cast<std::size_t>(i) * 4u, &s8, 16);
+    }
+    return i;
+}
+
 const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
@@ -147,10 +169,17 @@ void blend_fill(std::uint8_t* dst, int n, std::uint32_t r, std::uint32_t g, std:
 
 void tint_opaque(std::uint8_t* dst, const std::uint8_t* src, const int* columns, int n, std::uint32_t r,
                  std::uint32_t g, std::uint32_t b) {
-    // A stretched sprite repeats each texel over several pixels: tint it once.
+    // Four at a time where the processor has AVX2; the rest one by one, a
+    // texel that a stretched sprite repeats over several pixels tinted once.
     int column = -1;
     std::uint8_t px[4] = {0, 0, 0, 255};
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#ifdef IDLE_BLEND_AVX2
+    if (kHaveAvx2)
+        i = tint_fours_avx2(dst, src, columns, n, static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(g),
+                            static_cast<std::uint16_t>(b));
+#endif
+    for (; i < n; ++i) {
         if (columns[i] != column) {
             column = columns[i];
             const std::uint8_t* s = src + static_cast<std::size_t>(column) * 4u;

@@ -31,6 +31,7 @@ class DrawList {
 public:
     void collect(World& world);
     const std::vector<DrawItem>& items() const { return items_; }
+    void shrink_to_fit() { items_.shrink_to_fit(); }
 
 private:
     void visit(Node& node, bool clipped, Rect clip);

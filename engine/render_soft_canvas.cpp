@@ -174,6 +174,11 @@ void SoftCanvas::drop_unused_since(std::uint64_t frame) {
     world_ops_.clear();
     std::erase_if(art_, [frame](const auto& entry) { return entry.second.used <= frame; });
     text_.evict_if([frame](const TextEntry& e) { return e.used <= frame; });
+    // The per-frame lists keep only the room this scene's frames take (the
+    // last scene's may have drawn many times more).
+    for (auto* ops : {&ops_, &last_ops_, &world_ops_, &world_now_}) ops->shrink_to_fit();
+    for (auto* rects : {&shown_, &last_shown_, &world_shown_, &redrawn_, &changed_}) rects->shrink_to_fit();
+    list_.shrink_to_fit();
     return_freed_heap();
 }
 

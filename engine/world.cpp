@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/font_library.hpp"
 #include "engine/heap_trim.hpp"
 #include "engine/log.hpp"
 
@@ -459,6 +460,19 @@ void World::perform_scene_load(const std::string& name) {
     phase_ = saved;
     if (renderer_) renderer_->scene_loaded();
     return_freed_heap();  // what the last scene's objects held
+    // Once the new scene has settled, the font faces and widths only the last one used go too.
+    if (FontLibrary* fonts = services_.get<FontLibrary>()) {
+        font_mark_ = fonts->use_mark();
+        drop_fonts_at_ = clock_.frame_count() + kSceneSettleFrames;
+    }
+}
+
+void World::drop_last_scenes_fonts() {
+    drop_fonts_at_ = 0;
+    if (FontLibrary* fonts = services_.get<FontLibrary>()) {
+        fonts->drop_unused_since(font_mark_);
+        return_freed_heap();
+    }
 }
 
 int World::add_scene_loaded_listener(SceneListener listener) {
@@ -647,6 +661,7 @@ void World::step(float real_dt) {
         perform_scene_load(next);
     }
     compact();
+    if (drop_fonts_at_ != 0 && clock_.frame_count() >= drop_fonts_at_) drop_last_scenes_fonts();
     stepping_ = false;
     frame_end_.notify();
 }

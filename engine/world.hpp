@@ -184,6 +184,11 @@ private:
     FramePhase phase_ = FramePhase::Idle;
     bool stepping_ = false;
     ListenerList<> frame_end_;
+    // A scene was loaded when the fonts' use stood at font_mark_: at frame
+    // drop_fonts_at_ (0: none due) the faces and widths unused since go.
+    static constexpr std::uint64_t kSceneSettleFrames = 90;
+    std::uint64_t font_mark_ = 0, drop_fonts_at_ = 0;
+    void drop_last_scenes_fonts();
 
     std::uint64_t next_node_id_ = 1;
     std::uint64_t tree_version_ = 1;

@@ -131,6 +131,7 @@ TEST(RenderBlend, PlainSpritesSkipClearTexelsAndCopyOpaqueOnesExactly) {
         {"plain, three times and mirrored", "z7", 3, true, false, {255, 255, 255, 255}, 1.0f},
         {"plain, twice and upside down", "z7", 2, false, true, {255, 255, 255, 255}, 1.0f},
         {"tinted, unfaded", "z7", 2, true, true, {200, 150, 100, 255}, 1.0f},
+        {"tinted, unfaded, a texel a pixel", "z7", 1, false, false, {90, 220, 30, 255}, 1.0f},
         {"faded", "z7", 1, false, false, {255, 255, 255, 255}, 0.5f},
         {"a hollow frame", "frame_popup", 1, false, false, {255, 255, 255, 255}, 1.0f},
         {"a hollow frame, three times, mirrored and tinted", "frame_popup", 3, true, false, {200, 150, 100, 255}, 1.0f},

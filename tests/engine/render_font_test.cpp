@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/font_library.hpp"
+#include "engine/world.hpp"
 
 namespace {
 
@@ -76,6 +77,55 @@ TEST(RenderFont, OtherScriptsShareTwoOpenFacesAndDrawAlikeWhenOpenedAgain) {
         EXPECT_NEAR(lib.measure(names[i].text, 28, names[i].language), static_cast<float>(again.width), 2.0f);
     }
     EXPECT_LE(lib.open_faces(), 2u);
+}
+
+// A scene's settling closes the faces and forgets the widths no text used
+// since the mark; a text asked again is drawn and measured as before.
+TEST(RenderFont, FacesUnusedSinceAMarkCloseAndDrawAlikeWhenOpenedAgain) {
+    FontLibrary lib;
+    ASSERT_TRUE(lib.available());
+    eng::Image latin, korean;
+    ASSERT_TRUE(lib.rasterize("English", 28, 0, latin));
+    ASSERT_TRUE(lib.rasterize("한국어", 28, 1, korean));
+    const float korean_width = lib.measure("한국어", 28, 1);
+    const std::size_t open = lib.open_faces();
+    ASSERT_GE(open, 1u);
+
+    const std::uint64_t mark = lib.use_mark();
+    eng::Image again;
+    ASSERT_TRUE(lib.rasterize("English", 28, 0, again));  // used after the mark: kept
+    lib.drop_unused_since(mark);
+    EXPECT_GE(lib.open_faces(), 1u);
+    EXPECT_EQ(again.rgba, latin.rgba);
+
+    lib.drop_unused_since(lib.use_mark());  // nothing used since
+    EXPECT_EQ(lib.open_faces(), 0u);
+    ASSERT_TRUE(lib.rasterize("한국어", 28, 1, again));
+    EXPECT_EQ(again.width, korean.width);
+    EXPECT_EQ(again.rgba, korean.rgba);
+    EXPECT_EQ(lib.measure("한국어", 28, 1), korean_width);
+    ASSERT_TRUE(lib.rasterize("English", 28, 0, again));
+    EXPECT_EQ(again.rgba, latin.rgba);
+}
+
+// A scene's loading leaves the last scene's faces open while the new one
+// settles (its first frames draw what it shows), then closes them.
+TEST(RenderFont, TheLastScenesFacesCloseOnceTheNewSceneHasSettled) {
+    FontLibrary lib;
+    ASSERT_TRUE(lib.available());
+    eng::World world;
+    world.services().set<FontLibrary>(&lib);
+    world.register_scene("lobby", [](eng::World& w) { w.create("lobby"); });
+    world.register_scene("battle", [](eng::World& w) { w.create("battle"); });
+    world.load_scene_now("lobby");
+    eng::Image text;
+    ASSERT_TRUE(lib.rasterize("한국어", 28, 1, text));  // what the lobby drew
+    world.load_scene_now("battle");
+    int frames = 0;
+    for (; frames < 600 && lib.open_faces() > 0; ++frames) world.step(1.0f / 60.0f);
+    EXPECT_EQ(lib.open_faces(), 0u);
+    EXPECT_GE(frames, 60) << "closed while the new scene was settling";
+    EXPECT_LT(frames, 600);
 }
 
 TEST(RenderFont, WidthGrowsWithTextAndSize) {
