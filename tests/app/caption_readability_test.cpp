@@ -32,6 +32,7 @@
 #include "modes/Mission_Manager.hpp"
 #include "platform/prefs.hpp"
 #include "tests/app/drawn_text.hpp"
+#include "tests/app/frame_pixels.hpp"
 #include "tests/support/lobby_walk.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -43,24 +44,9 @@ namespace {
 
 // ---- captions in their plates' middle --------------------------------------
 
-struct Box {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1 and y1 one past
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    float cx() const { return (x0 + x1) * 0.5f; }
-    float cy() const { return (y0 + y1) * 0.5f; }
-};
-
-Box screen_box(const ui::Rect& r) {
-    const eng::Vec2 tl = ui::ui_to_screen({r.x, r.top()});
-    Box b{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-          static_cast<int>(std::ceil(tl.x + r.w)), static_cast<int>(std::ceil(tl.y + r.h))};
-    b.x0 = std::max(b.x0, 0), b.y0 = std::max(b.y0, 0), b.x1 = std::min(b.x1, 720), b.y1 = std::min(b.y1, 1280);
-    return b;
-}
-
-const std::uint8_t* px(const eng::Image& im, int x, int y) {
-    return im.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.width) + x) * 4u;
-}
+using frame_pixels::Box;
+using frame_pixels::px;
+using frame_pixels::screen_box;
 
 // The pixels that differ between the frames inside `in`.
 Box ink(const eng::Image& with, const eng::Image& without, Box in) {

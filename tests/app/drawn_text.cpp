@@ -10,6 +10,7 @@
 #include "engine/render_image.hpp"
 #include "engine/render_software.hpp"
 #include "engine/world.hpp"
+#include "tests/app/frame_pixels.hpp"
 #include "ui/caption_contrast.hpp"
 
 namespace drawn_text {
@@ -19,24 +20,8 @@ float line_for(int px) { return px >= 24 ? 3.0f : ui::kMinContrast; }
 namespace {
 
 constexpr int kRing = 2;  // pixels around the glyphs taken as what they lie on
-
-const std::uint8_t* px(const eng::Image& im, int x, int y) {
-    return im.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.width) + x) * 4u;
-}
-
-// Each channel's median of the frame's pixels at `at` (x, y pairs).
-ui::Color median(const eng::Image& im, const std::vector<int>& at) {
-    std::vector<int> ch[3];
-    for (std::size_t i = 0; i + 1 < at.size(); i += 2)
-        for (int k = 0; k < 3; ++k) ch[k].push_back(px(im, at[i], at[i + 1])[k]);
-    float out[3] = {0.0f, 0.0f, 0.0f};
-    for (int k = 0; k < 3 && !ch[k].empty(); ++k) {
-        auto mid = ch[k].begin() + static_cast<std::ptrdiff_t>(ch[k].size() / 2);
-        std::nth_element(ch[k].begin(), mid, ch[k].end());
-        out[k] = static_cast<float>(*mid) / 255.0f;
-    }
-    return {out[0], out[1], out[2], 1.0f};
-}
+using frame_pixels::median;
+using frame_pixels::px;
 
 bool meet(const eng::DrawnOp& a, int x0, int y0, int x1, int y1) {
     return a.x0 < x1 && x0 < a.x1 && a.y0 < y1 && y0 < a.y1;
@@ -81,7 +66,7 @@ void Reader::look(const std::string& where) {
     const std::vector<eng::DrawnOp> ops = renderer_->drawn_ops();
     const int fw = frame.width, fh = frame.height;
     std::vector<std::size_t> over;
-    std::vector<int> ink_at, back_at;
+    std::vector<std::pair<int, int>> ink_at, back_at;
     std::vector<std::uint8_t> near;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const eng::DrawnOp& t = ops[i];
@@ -119,15 +104,15 @@ void Reader::look(const std::string& where) {
                 for (int v = std::max(y - kRing, y0); v < std::min(y + kRing + 1, y1); ++v)
                     for (int u = std::max(x - kRing, x0); u < std::min(x + kRing + 1, x1); ++u)
                         near[static_cast<std::size_t>(v - y0) * static_cast<std::size_t>(w) + (u - x0)] = 1;
-                if (c * 20 >= most * 17 && shown(x, y)) ink_at.insert(ink_at.end(), {x, y});
+                if (c * 20 >= most * 17 && shown(x, y)) ink_at.emplace_back(x, y);
             }
         }
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
                 if (near[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(w) + (x - x0)] &&
                     t.coverage_at(x, y) == 0 && shown(x, y))
-                    back_at.insert(back_at.end(), {x, y});
-        if (ink_at.size() < 6 || back_at.size() < 6) {
+                    back_at.emplace_back(x, y);
+        if (ink_at.size() < 3 || back_at.size() < 3) {
             ++unmeasured_;
             continue;
         }
@@ -139,7 +124,7 @@ void Reader::look(const std::string& where) {
         r.ink = median(frame, ink_at);
         r.back = median(frame, back_at);
         r.ratio = ui::contrast_ratio(r.ink, r.back);
-        r.x = ink_at[0], r.y = ink_at[1];
+        r.x = ink_at[0].first, r.y = ink_at[0].second;
         last_.push_back(r);
         if (r.ratio >= line_for(r.px)) continue;
         auto [it, fresh] = failing_.emplace(key_of(r), r);

@@ -24,6 +24,7 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
+#include "tests/app/frame_pixels.hpp"
 #include "tests/support/lobby_walk.hpp"
 #include "ui/button.hpp"
 #include "ui/caption_contrast.hpp"
@@ -35,23 +36,10 @@
 
 namespace {
 
-struct Box {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1 and y1 one past
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    int area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
-};
-
-Box screen_box(const ui::Rect& r) {
-    const eng::Vec2 tl = ui::ui_to_screen({r.x, r.top()});
-    Box b{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-          static_cast<int>(std::ceil(tl.x + r.w)), static_cast<int>(std::ceil(tl.y + r.h))};
-    b.x0 = std::max(b.x0, 0), b.y0 = std::max(b.y0, 0), b.x1 = std::min(b.x1, 720), b.y1 = std::min(b.y1, 1280);
-    return b;
-}
-
-const std::uint8_t* px(const eng::Image& im, int x, int y) {
-    return im.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.width) + x) * 4u;
-}
+using frame_pixels::Box;
+using frame_pixels::median;
+using frame_pixels::px;
+using frame_pixels::screen_box;
 
 // The unavailable plate's own colours (rim, fill, hatch), as its art paints them.
 bool unavailable_pixel(const std::uint8_t* p) {
@@ -76,19 +64,6 @@ std::vector<std::pair<int, int>> band_pixels(const ui::Rect& plate) {
     for (int y = b.y0; y < b.y1; ++y)
         for (int x = b.x0; x < b.x1; ++x) out.emplace_back(x, y);
     return out;
-}
-
-ui::Color median(const eng::Image& im, const std::vector<std::pair<int, int>>& at) {
-    std::vector<int> ch[3];
-    for (auto [x, y] : at)
-        for (int k = 0; k < 3; ++k) ch[k].push_back(px(im, x, y)[k]);
-    float out[3] = {0.0f, 0.0f, 0.0f};
-    for (int k = 0; k < 3 && !ch[k].empty(); ++k) {
-        auto mid = ch[k].begin() + static_cast<std::ptrdiff_t>(ch[k].size() / 2);
-        std::nth_element(ch[k].begin(), mid, ch[k].end());
-        out[k] = static_cast<float>(*mid) / 255.0f;
-    }
-    return {out[0], out[1], out[2], 1.0f};
 }
 
 // A caption: the shown label "Label" with text directly on the node, else the first such label.
