@@ -146,6 +146,10 @@ void build_warehouse(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Node
     ui::Button& take = button(r, "BTN_Warehouse", lang(t::SHOP_WITHDRAW), {200.0f, 0.0f}, {220.0f, 80.0f}, host,
                               "towithdraw_gold", kGoldColour);
     s.Sprite_Btn_Warehouse = take.node().get<ui::Sprite>();
+    // The free gold gift of timer slot 17 sits on this page: its red dot
+    // lights this tab while the gift is ready.
+    video_row(w, ui, 17, 17, t::UI_GOLD, "1,000 ~ 1,499",
+              {.page = kPageWarehouse, .message = "toview_video_free", .caption = t::UI_FREE});
 }
 
 // ---- packs ----

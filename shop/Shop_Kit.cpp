@@ -68,8 +68,9 @@ void heading(eng::World& world, UI_Page& page, int text_id) {
     text(b, "Heading_" + std::to_string(text_id), text_id, at, 24).set_color(ui::Color::from_bytes(255, 220, 120));
 }
 
-void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int caption, const std::string& detail) {
-    UI_Page* page = ui.page(kPageFree);
+void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int caption, const std::string& detail,
+               const Video_Press& press) {
+    UI_Page* page = ui.page(press.page);
     auto* opt = ui.node().get<Game_Option>();
     if (page == nullptr || page->content() == nullptr || opt == nullptr) return;
     if (slot < 0 || slot >= Game_Option::kSlots) return;
@@ -83,8 +84,8 @@ void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int cap
     ui::Label& d = row.label("Label_Detail", detail, {-130.0f, -20.0f}, 18);
     d.set_color(ui::Color::from_bytes(200, 200, 210)).set_depth(kDepth + 1);
     const eng::Vec2 size{190.0f, 70.0f};
-    ui::Button& on = button(row, "Btn_Ads_On", screen_kit::lang_text(text_ids::lang::SHOP_WATCH), {220.0f, 0.0f}, size,
-                            &ui.node(), "toview_video", ui::Color::white(), type, kGreenButton);
+    ui::Button& on = button(row, "Btn_Ads_On", screen_kit::lang_text(press.caption), {220.0f, 0.0f}, size, &ui.node(),
+                            press.message, ui::Color::white(), type, kGreenButton);
     ui::Builder lock = row.group("Btn_Ads_Lock", {220.0f, 0.0f});
     ui::unavailable_plate(lock, "Back", {}, size).set_depth(kDepth);
     text(lock, "Label", text_ids::lang::SHOP_NEXT_DRAW, {0.0f, 14.0f}, 18).set_color(ui::kUnavailableCaption);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "data/text_ids.hpp"
 #include "engine/vec2.hpp"
 #include "ui/builder.hpp"
 #include "ui/color.hpp"
@@ -70,10 +71,19 @@ inline constexpr const char* kGreenButton = "btn_green";
 // A heading line across the page.
 void heading(eng::World& world, UI_Page& page, int text_id);
 
-// A free video draw on the free page: the button asks for video `type`
-// (Game_Option::toview_video) and gives way to its cool-down, timer slot
-// `slot`, while that runs.
-void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int caption, const std::string& detail);
+// Where a video row sits and what its button sends: by default the free
+// page's "Watch" asking Game_Option::toview_video; a gift granted without a
+// video names its own page, message and caption.
+struct Video_Press {
+    const char* page = kPageFree;
+    const char* message = "toview_video";
+    int caption = text_ids::lang::SHOP_WATCH;
+};
+
+// A free video draw: the button sends `type` with the press's message and
+// gives way to its cool-down, timer slot `slot`, while that runs.
+void video_row(eng::World& world, GameScript_UI& ui, int slot, int type, int caption, const std::string& detail,
+               const Video_Press& press = {});
 
 // Timed gold draw k (0..6) of the frame's row on the gold-draw page (timer
 // slot k + 4): the button gets `message` to the shop, a price label, and a

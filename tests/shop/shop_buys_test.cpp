@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/node.hpp"
 #include "lobby/Check_7.hpp"
 #include "lobby/UI_Page.hpp"
 #include "modes/Lobby_Event.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shop/Shop_Pages.hpp"
 #include "shop_fixture.hpp"
+#include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 
@@ -114,6 +116,33 @@ TEST(ShopBuys, TheWarehouseShowsTheOlderGoldAndHandsItOver) {
     // Nothing stored: the button does nothing.
     s.towithdraw_gold();
     EXPECT_EQ(lobby.gsm().Now_Gold(), 5002234.0);
+}
+
+// The third tab of the shop's first page lights its red dot while the free
+// gold gift of timer slot 17 is ready: the gift is on that page, pressed
+// there, and shows its cool-down there after.
+TEST(ShopBuys, TheFreeGoldGiftIsOnTheWarehousePageWhoseDotItLights) {
+    Shop lobby;
+    GameScript_UI& ui = lobby.open();
+    lobby.show_menu(GameScript_UI::MENU_SHOP);
+    ui.select_tab(Tab_Group::UI_5_IN, 0);
+    lobby.frames(1);
+    ui.select_tab(Tab_Group::UI_5_1_IN, 2);
+    UI_Page* page = ui.page(shop::kPageWarehouse);
+    ASSERT_TRUE(page != nullptr && page->content() != nullptr);
+    eng::Node* on = page->content()->find_child("Video_17/Btn_Ads_On");
+    eng::Node* lock = page->content()->find_child("Video_17/Btn_Ads_Lock");
+    ASSERT_TRUE(on != nullptr && lock != nullptr);
+    lobby.frames(1);
+    ASSERT_TRUE(on->active_self());
+    EXPECT_FALSE(lock->active_self());
+    const double gold = lobby.gsm().Now_Gold();
+    on->get<ui::Button>()->press();
+    lobby.frames(1);
+    EXPECT_GE(lobby.gsm().Now_Gold(), gold + 1000.0);
+    EXPECT_LE(lobby.gsm().Now_Gold(), gold + 1499.0);
+    EXPECT_FALSE(on->active_self());
+    EXPECT_TRUE(lock->active_self());
 }
 
 TEST(ShopBuys, TheCheckInHandsItsDaysRewardToTheShop) {
