@@ -65,7 +65,8 @@ UI_EQ* item_cell(eng::World& w, eng::Node* parent, eng::Vec2 at) {
     icon.set_depth(kDepth + 5);
     cell->Sprite_Eq = &icon;
     cell->Label_Numb = &text(b, "Numb", {0.0f, -110.0f}, 30);
-    cell->Label_No = &text(b, "No", {-50.0f, 60.0f}, 18);
+    // The number lies on the frame's coloured band: a dark edge keeps it readable on every star's colour.
+    cell->Label_No = &ui::edged_tag(text(b, "No", {-50.0f, 60.0f}, 18));
     eng::Node* stars = w.create("Stars", c);
     stars->set_local_position({0.0f, -70.0f});
     ui::Builder sb(w, stars);

@@ -32,6 +32,8 @@ constexpr int kPanelDepth = 510;
 // at scale 1 (at the ten cells' scale 0.8 it stays 16 units under the pitch).
 constexpr float kBlueprintPitch = 128.0f;
 constexpr float kBlueprintNameWidth = 140.0f;
+// The one-blueprint result's name width, inside its 420-unit box.
+constexpr float kBlueprintAloneNameWidth = 380.0f;
 
 // The popups' hint under the box.
 void tap_hint(ui::Builder& b, float y) {
@@ -159,7 +161,7 @@ eng::Node* summary(eng::World& w, const char* name) {
 }
 
 // One paper or blueprint view.
-Draw_Blueprint* blueprint_view(eng::World& w, eng::Node* n, float s) {
+Draw_Blueprint* blueprint_view(eng::World& w, eng::Node* n, float s, bool in_row) {
     auto* d = n->add<Draw_Blueprint>();
     ui::Builder b(w, n);
     d->Sprite_Glow = &b.sprite("Sprite_Glow", "fx_glow", {0.0f, 10.0f * s}, {150.0f * s, 150.0f * s});
@@ -171,6 +173,13 @@ Draw_Blueprint* blueprint_view(eng::World& w, eng::Node* n, float s) {
     // Narrower than the ten-cell pitch: two long names keep a gap and wrap.
     ui::Label& name = b.label("Label_ItemName", "", {0.0f, -70.0f * s}, static_cast<int>(24.0f * s));
     name.set_max_width(kBlueprintNameWidth * s).set_depth(6);
+    if (!in_row) {
+        // Alone in its popup, a name as wide as the box wraps to two lines at
+        // most, centred low enough that both stay under the frame and the
+        // star-up mark (three narrow lines climbed under them) and above the hint.
+        name.set_max_width(kBlueprintAloneNameWidth);
+        name.node().set_local_position({0.0f, -82.0f * s});
+    }
     d->Label_ItemName = &name;
     ui::Label& caption = screen_kit::lang_label(b, "BP_TEXT_OB", 0, {0.0f, 70.0f * s}, static_cast<int>(20.0f * s), 6);
     caption.set_text("BLUEPRINT");
@@ -283,8 +292,9 @@ void register_draw_templates(eng::World& world) {
     world.register_template(kMix55Fast, [](eng::World& w) { return summary<Mix_Skin_55X_Fast>(w, kMix55Fast); });
     world.register_template(kBlueprint, [](eng::World& w) -> eng::Node* {
         eng::Node* n = w.create(kBlueprint);
-        popup(w, n, {420.0f, 440.0f});
-        blueprint_view(w, n, 1.6f);
+        // Raised in a taller box: a two-line name stays above the hint.
+        popup(w, n, {420.0f, 480.0f});
+        blueprint_view(w, n, 1.6f, false);
         return n;
     });
     world.register_template(kBlueprint10, [](eng::World& w) -> eng::Node* {
@@ -295,7 +305,7 @@ void register_draw_templates(eng::World& world) {
             const float x = kBlueprintPitch * static_cast<float>(i % 5 - 2);
             const float y = i < 5 ? 110.0f : -100.0f;
             eng::Node* c = b.group("Cell_" + std::to_string(i), {x, y}).parent();
-            Draw_Blueprint* d = blueprint_view(w, c, 0.8f);
+            Draw_Blueprint* d = blueprint_view(w, c, 0.8f, true);
             d->bool_10x = true;
             d->Start_Timed_Close = false;
             ten->WEAPONOB[static_cast<std::size_t>(i)] = c;

@@ -62,11 +62,13 @@ void material_cell(ui::Builder grid, eng::Node* frame_node, int n) {
     const Framed f = framed(c, {0.0f, 8.0f}, 88.0f, kDepth + 1);
     cell->Sprite_Flame = {f.back, f.edge};
     cell->Sprite_Zombie = f.icon;
+    // The number and the count lie over the selection frame (depth + 5),
+    // whose edge they reach over: under it, they were dimmed below reading.
     ui::Label& no = ui::edged_tag(c.label("Label_No_Numb", "", {-30.0f, 44.0f}, 16));
-    no.set_depth(kDepth + 4);
+    no.set_depth(kDepth + 6);
     cell->Label_No_Numb = &no;
     ui::Label& count = ui::edged_tag(c.label("Label_Z_Numb", "", {0.0f, -44.0f}, 20));
-    count.set_depth(kDepth + 4);
+    count.set_depth(kDepth + 6);
     cell->Label_Z_Numb = &count;
     ui::Sprite& sel = c.sprite("OB_SELECTED", "frame_select", {}, {kCell - 4.0f, kCell - 4.0f});
     sel.set_color(ui::Color::from_bytes(255, 220, 60, 200)).set_depth(kDepth + 5);

@@ -162,9 +162,11 @@ void skin_cell(ui::Builder grid, GameScript_UI_Skin& s, eng::Node* screen, int n
     ui::Sprite& pic = c.sprite("Sprite_Item", "", {0.0f, 6.0f}, {84.0f, 84.0f});
     pic.set_depth(kDepth + 2);
     cell->Sprite_Item = &pic;
+    // The count lies over the marks (depth + 5): its last digit reaches over
+    // the selection frame's edge, which dimmed it below reading.
     ui::Label& plus = c.label("Label_Plus", "", {36.0f, 40.0f}, 18);
     ui::edged_tag(plus);
-    plus.set_depth(kDepth + 4).set_color(ui::Color::from_bytes(255, 230, 120));
+    plus.set_depth(kDepth + 6).set_color(ui::Color::from_bytes(255, 230, 120));
     cell->Label_Plus = &plus;
     cell->StarOb = screen_kit::star_row(c, "StarOb", {0.0f, -44.0f}, 14.0f, kDepth + 4);
     auto mark = [&c](const char* name, const char* sprite, eng::Vec2 at, eng::Vec2 size, ui::Color col) {

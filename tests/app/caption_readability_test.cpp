@@ -1,9 +1,10 @@
 // Every line of text a player meets reads, as drawn: every text run of
 // every page of a new player's lobby at each level 0 to 20, of a level-30
-// lobby with two mercenaries hired and of a level-99 one, and of each battle
-// mode's field and results, measured on the drawn frame (the glyphs' ink
-// against the pixels right around them, see drawn_text.hpp) at 4.5 to 1, or
-// 3 to 1 from 24 px. A failure lists page, text, ratio, line and px size.
+// lobby with two mercenaries hired and of a level-99 one, of every reward
+// popup and draw result, and of each battle mode's field and results,
+// measured on the final frame with whatever is drawn over the text (the
+// glyphs' shown ink against the pixels right around them, see
+// drawn_text.hpp) at 4.5 to 1, or 3 to 1 from 24 px. A failure lists page, text, ratio, line and px size.
 // And every caption of the level-99 lobby's buttons is drawn in the middle
 // of its plate (ink box against plate box, within 2 px up and down, 3 px
 // across).
@@ -12,12 +13,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "combat/EffectManager.hpp"
+#include "combat/Hub_Popups.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/node.hpp"
@@ -26,11 +30,17 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/StartupScenes.hpp"
+#include "lobby/State_Manager.hpp"
 #include "modes/Battle_Types.hpp"
 #include "modes/GameScript_Hunting.hpp"
 #include "modes/GameScript_UI_Hunting.hpp"
 #include "modes/Mission_Manager.hpp"
 #include "platform/prefs.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "shop/GameScript_Accessories.hpp"
+#include "shop/GameScript_UI_Blueprint.hpp"
+#include "shop/Shop_Draws_Gear.hpp"
+#include "shop/Shop_Script.hpp"
 #include "tests/app/drawn_text.hpp"
 #include "tests/app/frame_pixels.hpp"
 #include "tests/support/lobby_walk.hpp"
@@ -213,6 +223,124 @@ TEST(CaptionReadability, EveryDrawnTextOfALevel99LobbyReads) {
     lobby.frames(2);
     reader.look("level 99 gem choice");
     expect_readable(reader, 1000);
+}
+
+// Reward popups and draw results, opened over the level-99 lobby as the
+// game opens them, each read once it has settled (its cells come in one
+// after another) and closed again.
+struct Popups {
+    lobby_walk::LobbyWalk lobby;
+    drawn_text::Reader reader{lobby.world()};
+    std::vector<std::string> unopened;
+
+    bool ready() {
+        return lobby.ready() && lobby.wait_until_uncovered() && EffectManager::instance != nullptr &&
+               EffectManager_GetItem::instance != nullptr && DataBaseScript::instance != nullptr;
+    }
+    // `each` sees each new root before it closes.
+    void open(const std::string& what, const std::function<void()>& make,
+              const std::function<void(eng::Node*)>& each = {}) {
+        eng::World& world = lobby.world();
+        const std::vector<eng::Node*> before = world.roots();
+        make();
+        lobby.frames(2);
+        std::vector<eng::Node*> made;
+        for (eng::Node* n : world.roots())
+            if (std::find(before.begin(), before.end(), n) == before.end()) made.push_back(n);
+        if (made.empty()) {
+            unopened.push_back(what);
+            return;
+        }
+        lobby.frames(40);
+        reader.look("popup " + what);
+        if (each)
+            for (eng::Node* n : made) each(n);
+        for (eng::Node* n : made) n->destroy();
+        State_Manager::set_gate(true);
+        lobby.frames(2);
+    }
+};
+
+// The weapon reward's popup with each weapon of the book in its cell, the
+// other one-item rewards, the item rewards, and the hub's other result
+// popups and toasts.
+TEST(CaptionReadability, EveryDrawnTextOfEachRewardPopupReads) {
+    Popups p;
+    ASSERT_TRUE(p.ready()) << p.lobby.report();
+    eng::World& world = p.lobby.world();
+    EffectManager& fx = *EffectManager::instance;
+    EffectManager_GetItem& toast = *EffectManager_GetItem::instance;
+    p.open(
+        "weapon reward", [&] { fx.Make_Popup_Eq_Draw_1x(1, 1, 1); },
+        [&](eng::Node* n) {
+            UI_Eq_Draw* popup = n->get<UI_Eq_Draw>();
+            if (popup == nullptr) return;
+            for (int w = 1; w <= DataBaseScript::instance->MAX_WEAPON_INDEX; ++w) {
+                popup->Set_Eq(1, w, 1);
+                p.lobby.frames(1);
+                p.reader.look("popup weapon reward no." + std::to_string(w));
+            }
+        });
+    p.open("material reward", [&] { fx.Make_Popup_Eq_Draw_1x(0, 3, 5); });
+    p.open("skin reward", [&] { fx.Make_Popup_Eq_Draw_1x(2, 4, 1); });
+    for (int i = 0; i < 3; ++i)
+        p.open("wallet reward " + std::to_string(i), [&] { fx.Make_Popup_Eq_Draw_1x(99, i, 1000); });
+    p.open("get items 4", [&] { fx.Make_Popup_Get_Item_4_Gold_Mat_Wp_Mat(5000, 1, 3, 2, 4, 12, 3, 2); });
+    p.open("get items 5", [&] { fx.Make_Popup_Get_Item_5(5000, {1, 2, 3, 4}, {1, 2, 3, 4}); });
+    p.open("get items iap", [&] { fx.Make_Popup_Get_Item_4_IAP({1, 2, 0, 99}, {25, 3, 2, 1}, {1, 1, 10, 1000}); });
+    p.open("materials 2", [&] { fx.SystemMessage_GET_MAT_2(1, 3, 2, 4); });
+    p.open("weapon broken", [&] { fx.Popup_GET_BREAK_WP(5, 3, 2, 10); });
+    p.open("weapon crafted", [&] { fx.Popup_Get_Craft_Wp(7, 1, true); });
+    p.open("zombie developed", [&] { fx.Popup_Develope_Zombie(3); });
+    p.open("level up", [&] { fx.SystemMessage_LVUP(20); });
+    p.open("blueprint", [&] {
+        if (eng::Node* n = fx.make(fx.SystemMessageOb_Weapon_BluePrint)) world.send(n, "GetNum_", 9);
+    });
+    p.open("gem toast", [&] { fx.TOPOPUP_GETGEM(300); });
+    p.open("gold toast", [&] { fx.TOPOPUP_GETGOLD(50000); });
+    p.open("gem got", [&] { toast.POPUP_GET_GEM(50, 0); });
+    p.open("material got", [&] { toast.POPUP_GET_MATERIAL(3, 5, 0); });
+    if (world.has_template(toast.UI_GET_TB_1X)) p.open("tb got", [&] { toast.GET_TB_1X(2); });
+    if (world.has_template(toast.UI_GET_TB_11X))
+        p.open("tb got 11", [&] { toast.GET_TB_11X({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}); });
+    for (std::size_t i = 0; i < fx.SystemMessageOb_Package.size(); ++i)
+        if (world.has_template(fx.SystemMessageOb_Package[i]))
+            p.open("pack " + std::to_string(i), [&] { fx.SystemMessage_Package(static_cast<int>(i)); });
+    EXPECT_TRUE(p.unopened.empty()) << "nothing opened for:\n" << first(p.unopened);
+    expect_readable(p.reader, 500);
+}
+
+// Each draw the shop sells, drawn by its own handler on the level-99 wallet.
+TEST(CaptionReadability, EveryDrawnTextOfEachDrawResultReads) {
+    Popups p;
+    ASSERT_TRUE(p.ready()) << p.lobby.report();
+    ASSERT_TRUE(Shop_Script::instance != nullptr && Shop_Draws_Gear::instance != nullptr &&
+                GameScript_UI_Blueprint::instance != nullptr && GameScript_Accessories::instance != nullptr);
+    Shop_Script& shop = *Shop_Script::instance;
+    Shop_Draws_Gear& gear = *Shop_Draws_Gear::instance;
+    GameScript_UI_Blueprint& papers = *GameScript_UI_Blueprint::instance;
+    GameScript_Accessories& access = *GameScript_Accessories::instance;
+    p.open("skin draw", [&] { shop.BUY_SKIN(); });
+    p.open("skin draw 11", [&] { shop.BUY_SKIN_11X(); });
+    p.open("skin draw 55", [&] { shop.BUY_SKIN_55X(); });
+    p.open("skin draw 220", [&] { shop.BUY_SKIN_GOLD_220X(); });
+    p.open("stone draw", [&] { gear.BUY_STONE(); });
+    p.open("stone draw 11", [&] { gear.BUY_STONE_11X(); });
+    p.open("stone draw 55", [&] { gear.BUY_STONE_55X(); });
+    p.open("stone draw 220", [&] { gear.BUY_STONE_GOLD_220X(); });
+    for (int type = 1; type <= 3; ++type) p.open("tb draw " + std::to_string(type), [&] { gear.tobuy_tb_gem(type); });
+    p.open("white paper", [&] { papers.buy_whitepaper(); });
+    p.open("white paper 10", [&] { papers.buy_whitepaper_10x(); });
+    for (int star = 1; star <= GameScript_UI_Blueprint::kStars; ++star) {
+        p.open("blueprint draw " + std::to_string(star), [&] { papers.buy_blueprint(star); });
+        p.open("blueprint draw 10 " + std::to_string(star), [&] { papers.buy_blueprint_10x(star); });
+    }
+    p.open("accessory draw", [&] { access.buy_access(); });
+    p.open("accessory draw 11", [&] { access.buy_access_11x(); });
+    p.open("jewel draw 11", [&] { access.buy_access_manual_11x(); });
+    p.open("soulstone draw 11", [&] { access.buy_access_soulstone_11x(); });
+    EXPECT_TRUE(p.unopened.empty()) << "nothing opened for:\n" << first(p.unopened);
+    expect_readable(p.reader, 300);
 }
 
 // Each battle mode's field, then its results: a clear and a failure, with

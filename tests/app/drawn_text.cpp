@@ -7,11 +7,13 @@
 #include <sstream>
 
 #include "engine/drawn_ops.hpp"
+#include "engine/node.hpp"
 #include "engine/render_image.hpp"
 #include "engine/render_software.hpp"
 #include "engine/world.hpp"
 #include "tests/app/frame_pixels.hpp"
 #include "ui/caption_contrast.hpp"
+#include "ui/label.hpp"
 
 namespace drawn_text {
 
@@ -58,6 +60,36 @@ std::string hex(ui::Color c) {
 Reader::Reader(eng::World& world) : world_(world), renderer_(std::make_unique<eng::SoftwareRenderer>()) {}
 Reader::~Reader() = default;
 
+namespace {
+
+void all_labels(eng::Node* n, std::vector<ui::Label*>& out) {
+    for (ui::Label* l : n->get_all<ui::Label>()) out.push_back(l);
+    for (eng::Node* c : n->children()) all_labels(c, out);
+}
+
+int channels_apart(const std::uint8_t* p, const std::uint8_t* q) {
+    return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+}
+
+}  // namespace
+
+bool Reader::draw_in_probe_colours(eng::Image& out, std::vector<eng::DrawnOp>& ops) {
+    std::vector<ui::Label*> labels;
+    for (eng::Node* root : world_.roots()) all_labels(root, labels);
+    std::vector<ui::Color> kept;
+    kept.reserve(labels.size());
+    for (ui::Label* l : labels) {
+        const ui::Color c = l->color();
+        kept.push_back(c);
+        l->set_color({c.r > 0.5f ? 0.0f : 1.0f, c.g > 0.5f ? 0.0f : 1.0f, c.b > 0.5f ? 0.0f : 1.0f, c.a});
+    }
+    renderer_->render(world_);
+    const bool ok = renderer_->capture_frame(out);
+    ops = renderer_->drawn_ops();
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->set_color(kept[i]);
+    return ok;
+}
+
 void Reader::look(const std::string& where) {
     last_.clear();
     renderer_->render(world_);
@@ -65,8 +97,14 @@ void Reader::look(const std::string& where) {
     if (!renderer_->capture_frame(frame)) return;
     const std::vector<eng::DrawnOp> ops = renderer_->drawn_ops();
     const int fw = frame.width, fh = frame.height;
+    // The frame drawn again with every label in a far colour, made once a
+    // later drawing lies over some text: how much of the text's change of
+    // colour reaches a pixel is how much of the text shows there.
+    eng::Image probe;
+    std::vector<eng::DrawnOp> probe_ops;
+    bool probed = false;
     std::vector<std::size_t> over;
-    std::vector<std::pair<int, int>> ink_at, back_at;
+    std::vector<std::pair<int, int>> ink_at, back_at, through_at, back_through_at;
     std::vector<std::uint8_t> near;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const eng::DrawnOp& t = ops[i];
@@ -78,16 +116,49 @@ void Reader::look(const std::string& where) {
         const int x1 = cut ? t.x1 : std::min(t.x1 + kRing, fw), y1 = cut ? t.y1 : std::min(t.y1 + kRing, fh);
         if (x1 <= x0 || y1 <= y0) continue;
         over.clear();
-        for (std::size_t j = i + 1; j < ops.size(); ++j)
-            if (meet(ops[j], x0, y0, x1, y1)) over.push_back(j);
-        // Shown: no later call draws there (a later text only where its glyphs are).
-        const auto shown = [&](int x, int y) {
-            for (std::size_t j : over) {
-                const eng::DrawnOp& o = ops[j];
-                if (!o.touches(x, y)) continue;
-                if (!o.text || o.coverage_at(x, y) != 0) return false;
-            }
-            return true;
+        bool drawn_over = false;
+        for (std::size_t j = i + 1; j < ops.size(); ++j) {
+            if (!meet(ops[j], x0, y0, x1, y1)) continue;
+            over.push_back(j);
+            drawn_over = drawn_over || !ops[j].text;
+        }
+        if (drawn_over && !probed) {
+            if (!draw_in_probe_colours(probe, probe_ops)) return;
+            probed = true;
+        }
+        // The text's own change of colour in the probe (none for a run in a
+        // colour of its own markup: such a run is hidden wherever a later
+        // drawing's box lies over it).
+        int swing = 0;
+        if (drawn_over && probe_ops.size() == ops.size() && probe_ops[i].text && probe_ops[i].utf8 == t.utf8) {
+            const std::uint8_t a[3] = {t.color.r, t.color.g, t.color.b};
+            const std::uint8_t b[3] = {probe_ops[i].color.r, probe_ops[i].color.g, probe_ops[i].color.b};
+            swing = channels_apart(a, b);
+        }
+        const auto under_text = [&](int x, int y) {
+            for (std::size_t j : over)
+                if (ops[j].text && ops[j].coverage_at(x, y) != 0) return true;
+            return false;
+        };
+        const auto under_drawing = [&](int x, int y) {
+            for (std::size_t j : over)
+                if (!ops[j].text && ops[j].touches(x, y)) return true;
+            return false;
+        };
+        // Under a later drawing's box, the share of the text's change of
+        // colour that reaches the pixel: all of it, the drawing left it
+        // alone (clear, as a frame's open middle); some, the text shows
+        // through; none to speak of, it is hidden.
+        enum class Seen { Hidden, Through, Clear };
+        const auto seen = [&](int x, int y, int c) {
+            if (under_text(x, y)) return Seen::Hidden;
+            if (!under_drawing(x, y)) return Seen::Clear;
+            if (swing == 0) return Seen::Hidden;
+            const float full =
+                static_cast<float>(swing) * static_cast<float>(c) * static_cast<float>(t.color.a) / (255.0f * 255.0f);
+            const int moved = channels_apart(px(frame, x, y), px(probe, x, y));
+            if (static_cast<float>(moved) >= 0.9f * full) return Seen::Clear;
+            return moved >= 12 ? Seen::Through : Seen::Hidden;
         };
         int most = 0;
         for (int y = t.y0; y < t.y1; ++y)
@@ -97,21 +168,38 @@ void Reader::look(const std::string& where) {
         near.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
         ink_at.clear();
         back_at.clear();
+        through_at.clear();
+        int clear = 0;
         for (int y = t.y0; y < t.y1; ++y) {
             for (int x = t.x0; x < t.x1; ++x) {
                 const int c = t.coverage_at(x, y);
                 if (c == 0) continue;
+                const Seen s = seen(x, y, c);
+                if (s == Seen::Hidden) continue;
+                // Bit 1: near a shown glyph pixel; bit 2: near one seen through.
+                const std::uint8_t mark = s == Seen::Through ? 3 : 1;
                 for (int v = std::max(y - kRing, y0); v < std::min(y + kRing + 1, y1); ++v)
                     for (int u = std::max(x - kRing, x0); u < std::min(x + kRing + 1, x1); ++u)
-                        near[static_cast<std::size_t>(v - y0) * static_cast<std::size_t>(w) + (u - x0)] = 1;
-                if (c * 20 >= most * 17 && shown(x, y)) ink_at.emplace_back(x, y);
+                        near[static_cast<std::size_t>(v - y0) * static_cast<std::size_t>(w) + (u - x0)] |= mark;
+                if (c * 20 < most * 17) continue;
+                ink_at.emplace_back(x, y);
+                if (s == Seen::Clear) ++clear;
+                else through_at.emplace_back(x, y);
             }
         }
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (near[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(w) + (x - x0)] &&
-                    t.coverage_at(x, y) == 0 && shown(x, y))
-                    back_at.emplace_back(x, y);
+        // Nowhere clear: it lies wholly behind a later see-through layer (a
+        // popup's dimmed backdrop, a message's band), which sets it aside.
+        if (clear == 0) ink_at.clear();
+        // What the shown glyphs lie on, as drawn, with whatever lies over it.
+        back_through_at.clear();
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const std::uint8_t m = near[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(w) + (x - x0)];
+                if (m == 0 || t.coverage_at(x, y) != 0 || under_text(x, y)) continue;
+                back_at.emplace_back(x, y);
+                if (m & 2) back_through_at.emplace_back(x, y);
+            }
+        }
         if (ink_at.size() < 3 || back_at.size() < 3) {
             ++unmeasured_;
             continue;
@@ -125,6 +213,17 @@ void Reader::look(const std::string& where) {
         r.back = median(frame, back_at);
         r.ratio = ui::contrast_ratio(r.ink, r.back);
         r.x = ink_at[0].first, r.y = ink_at[0].second;
+        r.drawn_over = !through_at.empty();
+        // The part seen through a later drawing reads on its own too (a
+        // selection frame over a count's last digit): the lower of the two.
+        if (through_at.size() >= 3 && back_through_at.size() >= 3) {
+            const ui::Color ink = median(frame, through_at), back = median(frame, back_through_at);
+            const float ratio = ui::contrast_ratio(ink, back);
+            if (ratio < r.ratio) {
+                r.ink = ink, r.back = back, r.ratio = ratio;
+                r.x = through_at[0].first, r.y = through_at[0].second;
+            }
+        }
         last_.push_back(r);
         if (r.ratio >= line_for(r.px)) continue;
         auto [it, fresh] = failing_.emplace(key_of(r), r);
@@ -146,6 +245,7 @@ std::string report(const std::vector<Run>& runs, std::size_t most) {
         const Run& r = runs[i];
         o << r.where << ": \"" << r.text << "\" " << r.ratio << ":1 (line " << line_for(r.px) << ", " << r.px << " px, "
           << hex(r.ink) << " on " << hex(r.back) << " at " << r.x << "," << r.y << ")";
+        if (r.drawn_over) o << " drawn over";
         if (r.pages > 1) o << " on " << r.pages << " pages";
         o << "\n";
     }
