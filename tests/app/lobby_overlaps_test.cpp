@@ -377,8 +377,23 @@ void drawn_outside_ink(eng::World& world, eng::Node* person, const Person_Ink& i
     }
 }
 
+// The screen box of a person's ink.
+eng::Rect box_of(const Person_Ink& ink) {
+    int x0 = kScreenW, y0 = kScreenH, x1 = -1, y1 = -1;
+    for (int y = 0; y < kScreenH; ++y) {
+        for (int x = 0; x < kScreenW; ++x) {
+            if (ink.at[static_cast<std::size_t>(y) * kScreenW + static_cast<std::size_t>(x)] < 0) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < x0) return {};
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 + 1 - x0),
+            static_cast<float>(y1 + 1 - y0)};
+}
+
 // The hero and the mercenaries on the field now: each one shown draws
-// something, all of it inside its ink, and no two inks share a pixel.
+// something, all of it inside its ink, no two inks share a pixel, and no
+// drawn widget lies over a mercenary's ink.
 void expect_people_apart(eng::World& world, eng::Node* hero, const std::vector<eng::Node*>& mercenaries,
                          std::size_t hired) {
     ASSERT_NE(hero, nullptr);
@@ -395,6 +410,9 @@ void expect_people_apart(eng::World& world, eng::Node* hero, const std::vector<e
         drawn_outside_ink(world, node, ink, drawn, outside);
         EXPECT_GT(drawn, 500) << ink.who << " is not drawn";
         EXPECT_EQ(outside, 0) << ink.who << " draws pixels outside its ink";
+        if (node != hero) {
+            EXPECT_EQ(drawn_widgets_over(world, box_of(ink)), "") << ink.who << " under the interface";
+        }
     }
     for (std::size_t i = 0; i < people.size(); ++i) {
         for (std::size_t j = i + 1; j < people.size(); ++j) EXPECT_EQ(shared(people[i].second, people[j].second), "");
@@ -420,25 +438,32 @@ TEST(LobbyOverlaps, NoPixelOfOnePersonIsOneAnotherDrawsInTheLobby) {
     }
 }
 
-TEST(LobbyOverlaps, NoPixelOfOnePersonIsOneAnotherDrawsInAnyBattleMode) {
+// Each battle mode's field once its start screen is gone.
+void expect_people_apart_in_every_battle_mode(int hired) {
     LobbyWalk lobby;
     ASSERT_TRUE(lobby.ready()) << lobby.report();
     plat::PrefStore& prefs = *lobby.world().services().get<plat::PrefStore>();
-    for (int hired = 1; hired <= 2; ++hired) {
-        for (int mode = 0; mode < battle::kModes; ++mode) {
-            SCOPED_TRACE("battle mode " + std::to_string(mode) + ", " + std::to_string(hired) + " hired");
-            hire(lobby.record(), hired);
-            prefs.set_int(pref_keys::kMode, mode);
-            prefs.set_int(pref_keys::kStage, 1);
-            lobby.world().load_scene_now(scenes::kBattle);
-            lobby.frames(static_cast<int>((GameScript_UI_Hunting::kStartWait + 0.5f) * 60.0f));
-            GameScript_Hunting* battle = GameScript_Hunting::instance;
-            ASSERT_NE(battle, nullptr);
-            eng::World& w = lobby.world();
-            expect_people_apart(w, battle->Player_Ob.get(w), {battle->Friend_Ob[0].get(w), battle->Friend_Ob[1].get(w)},
-                                static_cast<std::size_t>(hired));
-        }
+    hire(lobby.record(), hired);
+    for (int mode = 0; mode < battle::kModes; ++mode) {
+        SCOPED_TRACE("battle mode " + std::to_string(mode));
+        prefs.set_int(pref_keys::kMode, mode);
+        prefs.set_int(pref_keys::kStage, 1);
+        lobby.world().load_scene_now(scenes::kBattle);
+        lobby.frames(static_cast<int>((GameScript_UI_Hunting::kStartWait + 0.5f) * 60.0f));
+        GameScript_Hunting* battle = GameScript_Hunting::instance;
+        ASSERT_NE(battle, nullptr);
+        eng::World& w = lobby.world();
+        expect_people_apart(w, battle->Player_Ob.get(w), {battle->Friend_Ob[0].get(w), battle->Friend_Ob[1].get(w)},
+                            static_cast<std::size_t>(hired));
     }
+}
+
+TEST(LobbyOverlaps, NoPixelOfOnePersonIsOneAnotherDrawsInAnyBattleModeWithOneMercenary) {
+    expect_people_apart_in_every_battle_mode(1);
+}
+
+TEST(LobbyOverlaps, NoPixelOfOnePersonIsOneAnotherDrawsInAnyBattleModeWithTwoMercenaries) {
+    expect_people_apart_in_every_battle_mode(2);
 }
 
 // Walks every page it can open and lists what lies under what on each.
