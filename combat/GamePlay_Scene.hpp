@@ -23,8 +23,10 @@ namespace combat_scene {
 
 inline constexpr const char* kSceneName = "GamePlay";
 
-// Battlefield layout in world units of the battle camera.
-inline constexpr eng::Vec2 kHeroPos{-2.0f, -1.05f};
+// Battlefield layout in world units of the battle camera. The hero stands
+// right of the middle of the left half, so that both mercenaries fit behind
+// its back (see kLobbyMercenaries).
+inline constexpr eng::Vec2 kHeroPos{-0.92f, -1.05f};
 inline constexpr eng::Vec2 kEnemyPos{1.8f, -1.05f};
 inline constexpr float kGroundY = -1.95f;
 // Where the lobby's floating numbers keep to: between the side shortcuts
@@ -38,14 +40,18 @@ inline constexpr eng::Vec2 kNumberFieldMax{2.38f, 2.34f};
 inline constexpr int kBases = 8;
 // Where the two mercenaries stand from the hero, who faces right, behind
 // its back: the first is drawn in front of the hero, the second behind it.
-// The lobby has room: the two stand one behind the other, a step apart in
-// height, under the side buttons and over the panels at the bottom. The
-// battle's hero stands near the screen's edge: there the first stands a
-// step lower and the second a step higher, one clear above the other. Each
-// gun is at a height the zombies stand at.
+// A person with its widest gun is 1.16 wide and 1.55 tall, its gun at its
+// middle, and no pixel of one may be another's, whatever they wear. The
+// lobby's three stand in a row, a step apart, every gun at the zombie's
+// height: the first a little lower (nearer), the second a little higher,
+// under the side buttons and over the panels at the bottom. Left of the
+// battle's wall there is room for one abreast: the first stands a step lower
+// and to the left, the second under the hero, each head beside the feet
+// above it and each gun under them; the hero's drone over its head stays
+// clear, and the guns reach the zombies' lanes.
 using Mercenary_Places = std::array<eng::Vec2, 2>;
-inline constexpr Mercenary_Places kLobbyMercenaries{{{-0.56f, -0.55f}, {-1.12f, 0.15f}}};
-inline constexpr Mercenary_Places kBattleMercenaries{{{-0.55f, -0.62f}, {-0.55f, 0.62f}}};
+inline constexpr Mercenary_Places kLobbyMercenaries{{{-1.18f, -0.2f}, {-2.36f, 0.1f}}};
+inline constexpr Mercenary_Places kBattleMercenaries{{{-0.6f, -0.87f}, {0.0f, -1.84f}}};
 
 // The hero with its looks and battle drone, the two mercenaries beside it
 // (hidden and off) and the four robot towers; the battle scene builds the

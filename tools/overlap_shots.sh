@@ -3,7 +3,8 @@
 # minutes: the lobby with a skill learned beside the guide quest (its button
 # and its "2000/2000" charge whole; then all four), the reload bar over the
 # hero's head, the free gifts opened by a tap on their button, a battle with
-# a hired mercenary beside the hero, an eleven-skin draw's names under their
+# a hired mercenary beside the hero, the lobby and a battle with two hired
+# mercenaries, the three people apart, an eleven-skin draw's names under their
 # stars and the four-star skin merge, with none to merge, in the unavailable
 # look.
 # Usage: tools/overlap_shots.sh OUT_DIR [BINARY]
@@ -52,6 +53,26 @@ scene
 screenshot "$out/battle_mercenary.png"
 S
 shots_play battle m
+
+# Level 30 with both mercenaries hired: the three people in the lobby, then
+# a few seconds into hunting stage 1.
+shots_prepare t 30 "autooff 1" "Review_View 1" -- "$get" "send GameScript_UI tohire 0" "send GameScript_UI tohire 1"
+cat >"$work/two.txt" <<S
+wait 4
+send Player toreload
+frames 20
+screenshot "$out/lobby_two_mercenaries.png"
+send GameScript_UI selectbot 5
+frames 3
+press $menu/UI_6_1_IN_Sprite_0
+frames 3
+press $stages/Stage_1/BTN_ENTER
+wait 6
+send Player toreload
+frames 10
+screenshot "$out/battle_two_mercenaries.png"
+S
+shots_play two t
 
 # An eleven-skin gold draw's result.
 shots_prepare d 30 "Review_View 1" -- "send GameScript_UI totest_gold"

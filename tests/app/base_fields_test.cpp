@@ -22,8 +22,9 @@
 namespace {
 
 // The part of the field that lies open in the lobby: above the ground,
-// between the hero and the zombie, below the side shortcuts' captions.
-constexpr int kLeft = 220, kRight = 480, kTop = 700, kBottom = 860;
+// between the hero's longest gun and the zombie, below the side shortcuts'
+// captions.
+constexpr int kLeft = 360, kRight = 470, kTop = 700, kBottom = 860;
 
 // Share of the field's pixels that differ between two frames.
 double changed_share(const eng::Image& a, const eng::Image& b) {

@@ -4,10 +4,17 @@
 // every page the lobby walk opens, a tap anywhere on a button's plate reaches
 // that button, and no widget that takes taps is drawn over a caption. The
 // reload bar lies over the hero's head. Two hired mercenaries stand apart,
-// beside the hero and under no drawn widget (the "Status" caption).
+// beside the hero and under no drawn widget (the "Status" caption); in the
+// lobby and in every battle mode, with one mercenary and with two, no pixel
+// the hero (with its drone) or a mercenary may draw, in any skin and with any
+// gun, is one another of them may draw.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,9 +23,19 @@
 #include "combat/GameScript_GSM.hpp"
 #include "combat/Player_Hero_Lobby.hpp"
 #include "data/GameData.hpp"
+#include "data/PrefKeys.hpp"
+#include "engine/art_atlas.hpp"
 #include "engine/node.hpp"
+#include "engine/render_image.hpp"
+#include "engine/render_software.hpp"
+#include "engine/render_types.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "lobby/StartupScenes.hpp"
+#include "modes/Battle_Types.hpp"
+#include "modes/GameScript_Hunting.hpp"
+#include "modes/GameScript_UI_Hunting.hpp"
+#include "platform/prefs.hpp"
 #include "tests/lobby/drawn_boxes.hpp"
 #include "tests/support/figures.hpp"
 #include "tests/support/lobby_walk.hpp"
@@ -231,6 +248,222 @@ TEST(LobbyOverlaps, TwoMercenariesStandApartBesideTheHeroUnderNoWidget) {
             EXPECT_FALSE(figures::meet(ui::Widget::to_screen(bar->rect()), p.box))
                 << "the reload bar runs into mercenary " << k << "'s " << p.name;
     }
+}
+
+// Which pixels of the screen a person can draw, and with which part: every
+// picture of its looks (each skin's six parts and each gun, shown now or not:
+// a player can dress it in any of them) and, for the hero, every level of its
+// drone, each sampled as the renderer samples a picture (a pixel takes the
+// texel under its centre and is drawn where that texel is not clear).
+struct Person_Ink {
+    std::string who;
+    std::vector<std::string> parts;
+    std::vector<std::int8_t> at;  // a part's index for each screen pixel, -1 where it draws nothing
+};
+
+constexpr int kScreenW = 720, kScreenH = 1280;
+
+const eng::Image& art_of(const std::string& sprite) {
+    static std::map<std::string, eng::Image> known;
+    auto it = known.find(sprite);
+    if (it == known.end()) it = known.emplace(sprite, eng::generate_art(sprite)).first;
+    return it->second;
+}
+
+void all_pictures(eng::Node* n, std::vector<const eng::Sprite*>& out) {
+    if (const auto* s = n->get<eng::Sprite>()) out.push_back(s);
+    for (eng::Node* c : n->children()) all_pictures(c, out);
+}
+
+void add_ink(Person_Ink& ink, const std::string& part, eng::Node* root) {
+    if (root == nullptr) return;
+    std::vector<const eng::Sprite*> pictures;
+    all_pictures(root, pictures);
+    ink.parts.push_back(part);
+    const auto index = static_cast<std::int8_t>(ink.parts.size() - 1);
+    for (const eng::Sprite* s : pictures) {
+        ASSERT_EQ(s->node().rotation(), 0.0f) << ink.who << "/" << s->node().name() << " is turned";
+        const eng::Image& img = art_of(s->sprite_name());
+        const eng::Rect r = s->screen_rect();
+        if (img.width <= 0 || img.height <= 0 || r.w <= 0.0f || r.h <= 0.0f) continue;
+        const bool flip_x = s->flip_x() != (s->node().scale().x < 0.0f);
+        const bool flip_y = s->flip_y() != (s->node().scale().y < 0.0f);
+        const int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
+        const int x1 = std::min(kScreenW, static_cast<int>(std::ceil(r.x + r.w)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(r.y)));
+        const int y1 = std::min(kScreenH, static_cast<int>(std::ceil(r.y + r.h)));
+        for (int y = y0; y < y1; ++y) {
+            const float cy = static_cast<float>(y) + 0.5f;
+            if (cy < r.y || cy >= r.y + r.h) continue;
+            int v = std::clamp(static_cast<int>((cy - r.y) / r.h * static_cast<float>(img.height)), 0, img.height - 1);
+            if (flip_y) v = img.height - 1 - v;
+            for (int x = x0; x < x1; ++x) {
+                const float cx = static_cast<float>(x) + 0.5f;
+                if (cx < r.x || cx >= r.x + r.w) continue;
+                int u =
+                    std::clamp(static_cast<int>((cx - r.x) / r.w * static_cast<float>(img.width)), 0, img.width - 1);
+                if (flip_x) u = img.width - 1 - u;
+                const std::size_t texel =
+                    (static_cast<std::size_t>(v) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(u)) *
+                        4u +
+                    3u;
+                if (img.rgba[texel] == 0) continue;
+                ink.at[static_cast<std::size_t>(y) * kScreenW + static_cast<std::size_t>(x)] = index;
+            }
+        }
+    }
+}
+
+Person_Ink ink_of(eng::Node* person, const std::string& who) {
+    Person_Ink ink{who, {}, std::vector<std::int8_t>(static_cast<std::size_t>(kScreenW) * kScreenH, -1)};
+    if (eng::Node* looks = person->find_child("Player_HR")) {
+        for (eng::Node* part : looks->children()) add_ink(ink, part->name(), part);
+    }
+    add_ink(ink, "Battle_Drone", person->find_child("Battle_Drone"));
+    return ink;
+}
+
+// What two people's inks share, part by part with the pixels' box ("" when nothing).
+std::string shared(const Person_Ink& a, const Person_Ink& b) {
+    struct Meet {
+        int pixels = 0, x0 = kScreenW, y0 = kScreenH, x1 = 0, y1 = 0;
+    };
+    std::map<std::pair<int, int>, Meet> meets;
+    for (int y = 0; y < kScreenH; ++y) {
+        for (int x = 0; x < kScreenW; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * kScreenW + static_cast<std::size_t>(x);
+            if (a.at[i] < 0 || b.at[i] < 0) continue;
+            Meet& m = meets[{a.at[i], b.at[i]}];
+            ++m.pixels;
+            m.x0 = std::min(m.x0, x), m.y0 = std::min(m.y0, y), m.x1 = std::max(m.x1, x), m.y1 = std::max(m.y1, y);
+        }
+    }
+    std::string out;
+    for (const auto& [parts, m] : meets) {
+        out += a.who + "'s " + a.parts[static_cast<std::size_t>(parts.first)] + " and " + b.who + "'s " +
+               b.parts[static_cast<std::size_t>(parts.second)] + ": " + std::to_string(m.pixels) + " pixels in (" +
+               std::to_string(m.x0) + ".." + std::to_string(m.x1) + ", " + std::to_string(m.y0) + ".." +
+               std::to_string(m.y1) + ")\n";
+    }
+    return out;
+}
+
+// The pixels of the drawn frame that change when the person is hidden, and
+// how many of them lie outside its ink (none: the ink is what it draws).
+void drawn_outside_ink(eng::World& world, eng::Node* person, const Person_Ink& ink, int& drawn, int& outside) {
+    eng::SoftwareRenderer renderer;
+    eng::Image shown, hidden;
+    renderer.render(world);
+    ASSERT_TRUE(renderer.capture_frame(shown));
+    std::vector<eng::Node*> parts;
+    for (const char* name : {"Player_HR", "Battle_Drone"}) {
+        eng::Node* n = person->find_child(name);
+        if (n != nullptr && n->active_self()) parts.push_back(n);
+    }
+    for (eng::Node* n : parts) n->set_active(false);
+    renderer.render(world);
+    for (eng::Node* n : parts) n->set_active(true);
+    ASSERT_TRUE(renderer.capture_frame(hidden));
+    ASSERT_EQ(shown.width, kScreenW);
+    ASSERT_EQ(shown.height, kScreenH);
+    drawn = outside = 0;
+    for (std::size_t i = 0; i < ink.at.size(); ++i) {
+        if (std::equal(shown.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4),
+                       shown.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4 + 4),
+                       hidden.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4)))
+            continue;
+        ++drawn;
+        if (ink.at[i] < 0) ++outside;
+    }
+}
+
+// The screen box of a person's ink.
+eng::Rect box_of(const Person_Ink& ink) {
+    int x0 = kScreenW, y0 = kScreenH, x1 = -1, y1 = -1;
+    for (int y = 0; y < kScreenH; ++y) {
+        for (int x = 0; x < kScreenW; ++x) {
+            if (ink.at[static_cast<std::size_t>(y) * kScreenW + static_cast<std::size_t>(x)] < 0) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < x0) return {};
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 + 1 - x0),
+            static_cast<float>(y1 + 1 - y0)};
+}
+
+// The hero and the mercenaries on the field now: each one shown draws
+// something, all of it inside its ink, no two inks share a pixel, and no
+// drawn widget lies over a mercenary's ink.
+void expect_people_apart(eng::World& world, eng::Node* hero, const std::vector<eng::Node*>& mercenaries,
+                         std::size_t hired) {
+    ASSERT_NE(hero, nullptr);
+    std::vector<std::pair<eng::Node*, Person_Ink>> people;
+    people.emplace_back(hero, ink_of(hero, "the hero"));
+    for (std::size_t k = 0; k < mercenaries.size(); ++k) {
+        eng::Node* m = mercenaries[k];
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->active_in_hierarchy(), k < hired) << m->name();
+        if (k < hired) people.emplace_back(m, ink_of(m, "mercenary " + std::to_string(k + 1)));
+    }
+    for (const auto& [node, ink] : people) {
+        int drawn = 0, outside = 0;
+        drawn_outside_ink(world, node, ink, drawn, outside);
+        EXPECT_GT(drawn, 500) << ink.who << " is not drawn";
+        EXPECT_EQ(outside, 0) << ink.who << " draws pixels outside its ink";
+        if (node != hero) {
+            EXPECT_EQ(drawn_widgets_over(world, box_of(ink)), "") << ink.who << " under the interface";
+        }
+    }
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        for (std::size_t j = i + 1; j < people.size(); ++j) EXPECT_EQ(shared(people[i].second, people[j].second), "");
+    }
+}
+
+void hire(GameData& r, int mercenaries) {
+    r.Friend_Unlock = {mercenaries >= 1, mercenaries >= 2, false};
+    r.Friend_Active = r.Friend_Unlock;
+}
+
+TEST(LobbyOverlaps, NoPixelOfOnePersonIsOneAnotherDrawsInTheLobby) {
+    for (int hired = 1; hired <= 2; ++hired) {
+        SCOPED_TRACE(std::to_string(hired) + " hired");
+        LobbyWalk lobby([hired](GameData& r) { hire(r, hired); });
+        ASSERT_TRUE(lobby.ready()) << lobby.report();
+        lobby.frames(200);
+        GameScript_GSM* gsm = GameScript_GSM::instance;
+        ASSERT_NE(gsm, nullptr);
+        expect_people_apart(lobby.world(), gsm->PlayerOb.get(lobby.world()),
+                            {gsm->Friend_1_Ob.get(lobby.world()), gsm->Friend_2_Ob.get(lobby.world())},
+                            static_cast<std::size_t>(hired));
+    }
+}
+
+// Each battle mode's field once its start screen is gone.
+void expect_people_apart_in_every_battle_mode(int hired) {
+    LobbyWalk lobby;
+    ASSERT_TRUE(lobby.ready()) << lobby.report();
+    plat::PrefStore& prefs = *lobby.world().services().get<plat::PrefStore>();
+    hire(lobby.record(), hired);
+    for (int mode = 0; mode < battle::kModes; ++mode) {
+        SCOPED_TRACE("battle mode " + std::to_string(mode));
+        prefs.set_int(pref_keys::kMode, mode);
+        prefs.set_int(pref_keys::kStage, 1);
+        lobby.world().load_scene_now(scenes::kBattle);
+        lobby.frames(static_cast<int>((GameScript_UI_Hunting::kStartWait + 0.5f) * 60.0f));
+        GameScript_Hunting* battle = GameScript_Hunting::instance;
+        ASSERT_NE(battle, nullptr);
+        eng::World& w = lobby.world();
+        expect_people_apart(w, battle->Player_Ob.get(w), {battle->Friend_Ob[0].get(w), battle->Friend_Ob[1].get(w)},
+                            static_cast<std::size_t>(hired));
+    }
+}
+
+TEST(LobbyOverlaps, NoPixelOfOnePersonIsOneAnotherDrawsInAnyBattleModeWithOneMercenary) {
+    expect_people_apart_in_every_battle_mode(1);
+}
+
+TEST(LobbyOverlaps, NoPixelOfOnePersonIsOneAnotherDrawsInAnyBattleModeWithTwoMercenaries) {
+    expect_people_apart_in_every_battle_mode(2);
 }
 
 // Walks every page it can open and lists what lies under what on each.
