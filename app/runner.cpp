@@ -104,7 +104,8 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
             << "' is empty (it shows no character); the save cannot be read or written without it\n";
         return 2;
     }
-    prefs = plat::PrefStore::open(*profile / "prefs.sqlite", error);
+    const std::filesystem::path store_file = *profile / "prefs.sqlite";
+    prefs = plat::PrefStore::open(store_file, error);
     if (!prefs) {
         err << "idle_shooter: cannot open the preference store: " << error << '\n';
         return 1;
@@ -119,6 +120,10 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     eng::LaunchOptions& launch = world.launch();
     launch.content_dir = content_dir;
     launch.profile_dir = *profile;
+    // SQLite's journals beside the store are as much the save as the file itself.
+    launch.store_files = {store_file};
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        launch.store_files.push_back(store_file.string() + journal);
     launch.debug = options.debug;
     eng::set_debug_logging(options.debug);
     launch.seed = seed;
