@@ -120,10 +120,11 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     eng::LaunchOptions& launch = world.launch();
     launch.content_dir = content_dir;
     launch.profile_dir = *profile;
-    // SQLite's journals beside the store are as much the save as the file itself.
+    // SQLite's journals beside the store are as much the save as the file
+    // itself, and its lock keeps a second copy of the game off them.
     launch.store_files = {store_file};
-    for (const char* journal : {"-wal", "-shm", "-journal"})
-        launch.store_files.push_back(store_file.string() + journal);
+    for (const char* beside : {"-wal", "-shm", "-journal", ".lock"})
+        launch.store_files.push_back(store_file.string() + beside);
     launch.debug = options.debug;
     eng::set_debug_logging(options.debug);
     launch.seed = seed;

@@ -134,8 +134,9 @@ TEST(ScreenshotBinary, APictureThatCannotBeWrittenWholeIsAFailureAndLeavesNothin
     }
 }
 
-// The profile's store, open under the run: a screenshot onto it or its log
-// is refused (the line fails, status 1), and the next start plays the same save.
+// The profile's store, open under the run: a screenshot onto it, its log or
+// its lock is refused (the line fails, status 1), and the next start plays
+// the same save.
 TEST(ScreenshotBinary, TheProfilesStoreIsNeverWrittenOver) {
     e2e::TempDir profile;
     const std::vector<std::string> lobby = {"--dt", "0.1", "--scene", "GamePlay"};
@@ -150,7 +151,7 @@ TEST(ScreenshotBinary, TheProfilesStoreIsNeverWrittenOver) {
     ASSERT_EQ(first.exit_code, 0) << first.err;
     const std::string saved = summary(first.out);
     ASSERT_FALSE(saved.empty()) << first.out;
-    for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal"}) {
+    for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite.lock"}) {
         const auto r =
             e2e::run_script(profile, "screenshot " + (profile.path() / file).string() + "\nwallet save\n", lobby);
         EXPECT_EQ(r.exit_code, 1) << file << r.err;
