@@ -92,14 +92,20 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     if (!settings.load_file(*profile / "settings.json", &error)) eng::log_warn("settings.json: " + error);
     // An empty passphrase reads no save: the player's save would go to a
     // backup and a new game start in its place. One that shows nothing (white
-    // space, a no-break or zero-width space) is as empty: a blank in the
-    // settings, not a chosen secret.
-    if (eng::blank_text(settings.get_string(data_settings::kPassphrase))) {
+    // space, controls, fillers, marks on nothing, whatever mix) is as empty:
+    // a blank in the settings, not a chosen secret. Bytes that are no UTF-8
+    // are a mangled setting; neither message shows the secret.
+    if (const std::string passphrase = settings.get_string(data_settings::kPassphrase); !eng::valid_utf8(passphrase)) {
         err << "idle_shooter: the setting '" << data_settings::kPassphrase
-            << "' is empty; the save cannot be read or written without it\n";
+            << "' is not valid UTF-8; the save cannot be read or written with it\n";
+        return 2;
+    } else if (eng::blank_text(passphrase)) {
+        err << "idle_shooter: the setting '" << data_settings::kPassphrase
+            << "' is empty (it shows no character); the save cannot be read or written without it\n";
         return 2;
     }
-    prefs = plat::PrefStore::open(*profile / "prefs.sqlite", error);
+    const std::filesystem::path store_file = *profile / "prefs.sqlite";
+    prefs = plat::PrefStore::open(store_file, error);
     if (!prefs) {
         err << "idle_shooter: cannot open the preference store: " << error << '\n';
         return 1;
@@ -114,6 +120,11 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     eng::LaunchOptions& launch = world.launch();
     launch.content_dir = content_dir;
     launch.profile_dir = *profile;
+    // SQLite's journals beside the store are as much the save as the file
+    // itself, and its lock keeps a second copy of the game off them.
+    launch.store_files = {store_file};
+    for (const char* beside : {"-wal", "-shm", "-journal", ".lock"})
+        launch.store_files.push_back(store_file.string() + beside);
     launch.debug = options.debug;
     eng::set_debug_logging(options.debug);
     launch.seed = seed;

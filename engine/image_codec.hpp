@@ -10,10 +10,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 namespace eng::image_codec {
 
-// IMG_SavePNG: 0 on success, negative with SDL's error set otherwise.
-int save_png(SDL_Surface* surface, const char* file);
+// IMG_SavePNG_RW into `out` (the whole PNG; the caller writes the file):
+// 0 on success, negative with SDL's error set otherwise.
+int encode_png(SDL_Surface* surface, std::string& out);
 // IMG_Load: the picture, or null with SDL's error set.
 SDL_Surface* load(const char* file);
 

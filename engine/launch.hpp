@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -12,6 +13,9 @@ struct LaunchOptions {
     std::filesystem::path content_dir;
     // Empty: the platform's default profile folder.
     std::filesystem::path profile_dir;
+    // The open preference store's files (with its journals): a screenshot
+    // never writes over them, or the save would be gone.
+    std::vector<std::filesystem::path> store_files;
     bool headless = true;
     bool debug = false;
     std::uint64_t seed = 0;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/font_utf8.hpp"
-#include "engine/text_blank.hpp"
 
 namespace eng {
 namespace {
@@ -69,27 +68,6 @@ bool invisible_control(char32_t cp) {
            (cp >= 0xfff9 && cp <= 0xfffb) || cp == 0x110bd || cp == 0x110cd || (cp >= 0x13430 && cp <= 0x1343f) ||
            (cp >= 0x1bca0 && cp <= 0x1bca3) || (cp >= 0x1d173 && cp <= 0x1d17a) || cp == 0xe0001 ||
            (cp >= 0xe0020 && cp <= 0xe007f);
-}
-
-namespace {
-
-// Unicode's White_Space characters.
-bool white_space(char32_t cp) {
-    return (cp >= 0x9 && cp <= 0xd) || cp == 0x20 || cp == 0x85 || cp == 0xa0 || cp == 0x1680 ||
-           (cp >= 0x2000 && cp <= 0x200a) || cp == 0x2028 || cp == 0x2029 || cp == 0x202f || cp == 0x205f ||
-           cp == 0x3000;
-}
-
-}  // namespace
-
-bool blank_text(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t at = i;
-        const char32_t cp = utf8_next(text, i);
-        if (cp == 0xfffd && i - at == 1) return false;  // a byte that starts no valid sequence
-        if (!white_space(cp) && !invisible_control(cp)) return false;
-    }
-    return true;
 }
 
 std::string outside_text(std::string_view text) {

@@ -1,4 +1,5 @@
 #include "engine/render_image.hpp"
+#include "engine/file_atomic.hpp"
 #include "engine/image_codec.hpp"
 
 #include <SDL2/SDL.h>
@@ -41,12 +42,18 @@ bool save_png(const Image& image, const std::filesystem::path& path, std::string
         set_error(error, SDL_GetError());
         return false;
     }
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    int rc = image_codec::save_png(surface, path.string().c_str());
+    std::string bytes;
+    const int rc = image_codec::encode_png(surface, bytes);
     SDL_FreeSurface(surface);
     if (rc != 0) {
-        set_error(error, std::string("cannot write ") + path.string() + ": " + SDL_GetError());
+        set_error(error, std::string("cannot make the PNG for ") + path.string() + ": " + SDL_GetError());
+        return false;
+    }
+    // Whole or not at all: a full disk leaves no cut picture, and the file it
+    // would have replaced stays as it was.
+    std::string why;
+    if (!write_file_atomic(path, bytes, why)) {
+        set_error(error, why);
         return false;
     }
     return true;

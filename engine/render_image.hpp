@@ -31,7 +31,8 @@ struct Image {
     void set_pixel(int x, int y, Rgba c);
 };
 
-// Writes a PNG; false and `error` (when given) on failure.
+// Writes a PNG whole (eng::write_file_atomic); false and `error` (when given)
+// on failure, with the file at `path` as it was.
 bool save_png(const Image& image, const std::filesystem::path& path, std::string* error = nullptr);
 // Reads a PNG (any format SDL_image reads, converted to RGBA).
 bool load_png(const std::filesystem::path& path, Image& out, std::string* error = nullptr);

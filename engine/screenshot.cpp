@@ -1,5 +1,7 @@
 #include "engine/screenshot.hpp"
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <string>
 #include <system_error>
@@ -30,10 +32,43 @@ bool capture_world(World& world, Image& out, std::string* error) {
     return true;
 }
 
+namespace {
+
+std::filesystem::path real_path(const std::filesystem::path& p) {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(p, ec);
+    if (ec) real = std::filesystem::absolute(p, ec).lexically_normal();
+    return real;
+}
+
+// Whether `target` reaches one of `kept`, however it is spelled: through a
+// link, "..", a second name of the same file (device and inode where both
+// exist), or the same place once every folder link is followed (a journal
+// that is not there yet).
+bool reaches_kept_file(const std::filesystem::path& target, const std::vector<std::filesystem::path>& kept) {
+    if (kept.empty()) return false;
+    struct stat t {};
+    const bool target_exists = ::stat(target.c_str(), &t) == 0;
+    const std::filesystem::path target_real = real_path(target);
+    for (const auto& k : kept) {
+        struct stat s {};
+        if (target_exists && ::stat(k.c_str(), &s) == 0 && s.st_dev == t.st_dev && s.st_ino == t.st_ino) return true;
+        if (real_path(k) == target_real) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool save_screenshot(World& world, const std::filesystem::path& path, std::string* error) {
     std::string why;
     Image image;
-    bool ok = capture_world(world, image, &why) && save_png(image, path, &why);
+    bool ok = false;
+    if (reaches_kept_file(path, world.launch().store_files)) {
+        why = "refused: " + path.string() + " is the profile's preference store";
+    } else {
+        ok = capture_world(world, image, &why) && save_png(image, path, &why);
+    }
     if (!ok) {
         log_error("screenshot: " + outside_text(why));
         if (error) *error = why;

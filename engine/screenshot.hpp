@@ -23,7 +23,9 @@ public:
 // headless runs with no display at all.
 bool capture_world(World& world, Image& out, std::string* error = nullptr);
 
-// capture_world, written as a PNG. Logs and returns false on failure.
+// capture_world, written as a PNG (whole, or the file at `path` stays as it
+// was). Logs and returns false on failure, and refuses a path that reaches
+// one of the launch's store files.
 bool save_screenshot(World& world, const std::filesystem::path& path, std::string* error = nullptr);
 
 // "screenshot_YYYYMMDD_HHMMSS.png" in `dir` (F12 in the window); a name

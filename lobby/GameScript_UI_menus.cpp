@@ -7,6 +7,7 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "engine/input.hpp"
+#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "rules/RuleSettings.hpp"
@@ -127,6 +128,12 @@ void GameScript_UI::to_Shop_Iap() {
 }
 
 void GameScript_UI::to_Dungeon(int mode) {
+    // A mode's number is its tab's plus one (0 also opens the first): checked
+    // before the subtraction, which a mode near INT_MIN would overflow.
+    if (mode < 0 || mode > tab_def(Tab_Group::UI_6_IN).count) {
+        eng::log_error("GameScript_UI: to_Dungeon has no mode " + std::to_string(mode));
+        return;
+    }
     UI_6_IN_STATE = std::max(mode - 1, 0);
     selectbot(MENU_MODES);
 }

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/file_atomic.hpp"
+
 namespace plat {
 
 std::optional<std::string> read_file_capped(const std::filesystem::path& p, std::size_t max_bytes, std::string& error) {
@@ -32,29 +34,7 @@ std::optional<std::string> read_file_capped(const std::filesystem::path& p, std:
 }
 
 bool write_file_atomic(const std::filesystem::path& p, const std::string& bytes, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(p.parent_path(), ec);
-    std::filesystem::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "cannot write " + tmp.string();
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + tmp.string();
-            return false;
-        }
-    }
-    std::filesystem::rename(tmp, p, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    return true;
+    return eng::write_file_atomic(p, bytes, error);
 }
 
 }  // namespace plat

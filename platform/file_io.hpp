@@ -14,8 +14,8 @@ namespace plat {
 // "file too large" past max_bytes, "cannot open").
 std::optional<std::string> read_file_capped(const std::filesystem::path& p, std::size_t max_bytes, std::string& error);
 
-// Writes through a temporary file beside `p` and a rename; creates the
-// parent folder. False with `error` set when any step fails.
+// eng::write_file_atomic: through a temporary file beside `p` and a rename;
+// creates the parent folder. False with `error` set when any step fails.
 bool write_file_atomic(const std::filesystem::path& p, const std::string& bytes, std::string& error);
 
 }  // namespace plat

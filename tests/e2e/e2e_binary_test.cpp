@@ -144,9 +144,14 @@ TEST(E2eBinary, BadCommandLinesExitWithUsageErrors) {
 // settings file gives twice is named.
 TEST(E2eBinary, AnEmptyPassphraseIsRefusedBeforeTheStoreAndARepeatedSettingIsNamed) {
     TempDir profile;
-    // Only white space, or a text that shows nothing, is as empty.
-    for (const char* blank : {R"("")", R"("   ")", R"(" \t\r\n ")", R"("\u00a0")", R"("\u3000")", R"("\u200b")",
-                              R"(" \u00a0\u3000\u200b\u2060\ufeff ")"}) {
+    // Only white space, or a text that shows nothing, is as empty: also the
+    // Hangul fillers, the blank braille pattern, a mark on nothing, variation
+    // selectors, controls and NUL (which a settings file can hold).
+    for (const char* blank :
+         {R"("")", R"("   ")", R"(" \t\r\n ")", R"("\u00a0")", R"("\u3000")", R"("\u200b")",
+          R"(" \u00a0\u3000\u200b\u2060\ufeff ")", R"("\u3164")", R"("\u115f")", R"("\uffa0")", R"("\u2800")",
+          R"("\u034f")", R"("\ufe0f")", R"("\udb40\udd00")", R"("\u0001")", R"("\u007f")", R"("\u009f")", R"("\u0000")",
+          R"("\u3164\u0000\u2800\u034f\ufe0f\udb40\udd00\u0001\u009f ")"}) {
         profile.write("settings.json", std::string(R"({"save_passphrase":)") + blank + R"(,"sntp_port":123})");
         const auto r = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
         EXPECT_EQ(r.exit_code, 2) << blank;
@@ -159,12 +164,29 @@ TEST(E2eBinary, AnEmptyPassphraseIsRefusedBeforeTheStoreAndARepeatedSettingIsNam
         const auto from_env = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
         EXPECT_EQ(from_env.exit_code, 2) << from_env.err;
     }
+    {
+        // Bytes that are no UTF-8 are refused too, and the message shows none of them.
+        e2e::ScopedEnv env({{"IDLE_SHOOTER_SAVE_PASSPHRASE",
+                             "S\xe9"
+                             "CRET\xff"}});
+        const auto broken = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
+        EXPECT_EQ(broken.exit_code, 2) << broken.err;
+        EXPECT_NE(broken.err.find("'save_passphrase' is not valid UTF-8"), std::string::npos) << broken.err;
+        EXPECT_EQ(broken.err.find("CRET"), std::string::npos) << broken.err;
+    }
     EXPECT_FALSE(std::filesystem::exists(profile.path() / "prefs.sqlite"));
 
     profile.write("settings.json", R"({"sntp_port":123,"sntp_port":124})");
     const auto twice = run_game({"--headless", "--frames", "5", "--profile", profile.path().string()});
     EXPECT_EQ(twice.exit_code, 0) << twice.err;
     EXPECT_NE(twice.err.find("'sntp_port' is given more than once"), std::string::npos) << twice.err;
+
+    // A visible character among the fillers is a passphrase (a fresh profile: it reads no save of the default).
+    TempDir other;
+    other.write("settings.json", R"({"save_passphrase":"\u3164K\u2800\u034f\u0000"})");
+    const auto visible = run_game({"--headless", "--frames", "5", "--profile", other.path().string()});
+    EXPECT_EQ(visible.exit_code, 0) << visible.err;
+    EXPECT_TRUE(std::filesystem::exists(other.path() / "prefs.sqlite"));
 }
 
 TEST(E2eBinary, HelpListsTheOptionsAndScriptCommands) {

@@ -6,10 +6,7 @@
 // is covered in-process by tests/data/save_safety_test.cpp.
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,33 +15,13 @@
 #include "data/PlayerPrefsPro2.hpp"
 #include "platform/prefs.hpp"
 #include "run_binary.hpp"
+#include "small_disk.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A 4 MB tmpfs over a fresh folder, unmounted on destruction.
-struct SmallDisk {
-    e2e::TempDir dir;
-    bool mounted = false;
-    std::string why;
-    SmallDisk() {
-        mounted = ::mount("tmpfs", dir.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m") == 0;
-        if (!mounted) why = std::strerror(errno);
-    }
-    ~SmallDisk() {
-        if (mounted) ::umount2(dir.path().c_str(), MNT_DETACH);
-    }
-    // Writes a filler file until the file system is full.
-    void fill() const {
-        std::ofstream out(dir.path() / "filler", std::ios::binary);
-        const std::string block(64 * 1024, 'x');
-        while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-        }
-        for (int i = 0; i < 64 && out.write("x", 1); ++i) {  // the last partial block
-        }
-    }
-};
+using e2e::SmallDisk;
 
 std::optional<plat::PrefValue> stored_entry(const fs::path& profile) {
     std::string error;

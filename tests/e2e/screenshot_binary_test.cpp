@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run_binary.hpp"
+#include "small_disk.hpp"
 
 namespace {
 
@@ -71,12 +72,95 @@ TEST(ScreenshotBinary, HeadlessScriptWritesAPngOfTheScreen) {
     EXPECT_GT(start, empty + empty / 2);
 }
 
+// A place that cannot hold the picture fails the line and the run (status 1):
+// a missing folder, and a device whose every write fails.
 TEST(ScreenshotBinary, UnwritablePathFailsTheScriptLine) {
     e2e::TempDir profile;
-    const auto r = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
-                                 "screenshot /proc/no/such/place.png\n");
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
+    for (const char* target : {"/proc/no/such/place.png", "/dev/full"}) {
+        const auto r = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
+                                     std::string("screenshot ") + target + "\n");
+        EXPECT_EQ(r.exit_code, 1) << target << r.err;
+        EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("screenshot: wrote"), std::string::npos) << r.err;
+    }
+}
+
+std::vector<std::string> names(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The disk is full when the picture is written: the script line fails, the
+// picture there before stays whole and nothing is left beside it. F12 on a
+// profile whose disk fills during the run logs the failure, no "wrote", and
+// leaves no picture in the profile. Needs tmpfs mounts (see small_disk.hpp).
+TEST(ScreenshotBinary, APictureThatCannotBeWrittenWholeIsAFailureAndLeavesNothing) {
+    e2e::SmallDisk shots;
+    if (!shots.mounted) GTEST_SKIP() << "no tmpfs mount here (" << shots.why << ")";
+    e2e::TempDir profile;
+    const auto target = shots.dir.path() / "start.png";
+    { std::ofstream(target, std::ios::binary) << "the last picture"; }
+    shots.fill();
+    const auto line = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
+                                    "frames 30\nscreenshot \"" + target.string() + "\"\n");
+    EXPECT_EQ(line.exit_code, 1) << line.err;
+    EXPECT_NE(line.err.find("line 2"), std::string::npos) << line.err;
+    EXPECT_NE(line.err.find("No space left on device"), std::string::npos) << line.err;
+    EXPECT_EQ(line.err.find("screenshot: wrote"), std::string::npos) << line.err;
+    EXPECT_EQ(e2e::read_bytes(target), "the last picture");
+    EXPECT_EQ(names(shots.dir.path()), (std::vector<std::string>{"filler", "start.png"}));
+
+    e2e::SmallDisk disk;
+    ASSERT_TRUE(disk.mounted) << disk.why;
+    const auto first = e2e::run_script(disk.dir, "frames 2\n");  // the store is made while there is room
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    e2e::TempDir outside;
+    const auto ready = outside.path() / "ready.png";
+    e2e::RunningGame game(
+        {"--headless", "--dt", "0.1", "--profile", disk.dir.path().string(), "--script",
+         outside.write("f12.txt", "screenshot " + ready.string() + "\nwait 30\nkey F12\nframes 2\n").string()});
+    ASSERT_TRUE(game.wait_for_file(ready));
+    disk.fill();
+    const auto key = game.finish();
+    std::filesystem::remove(disk.dir.path() / "filler");
+    EXPECT_NE(key.err.find("[error] screenshot: cannot write " + disk.dir.path().string()), std::string::npos)
+        << key.err;
+    EXPECT_EQ(key.err.find("screenshot: wrote " + disk.dir.path().string()), std::string::npos) << key.err;
+    for (const auto& name : names(disk.dir.path())) {
+        EXPECT_EQ(name.find("screenshot"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
+// The profile's store, open under the run: a screenshot onto it, its log or
+// its lock is refused (the line fails, status 1), and the next start plays
+// the same save.
+TEST(ScreenshotBinary, TheProfilesStoreIsNeverWrittenOver) {
+    e2e::TempDir profile;
+    const std::vector<std::string> lobby = {"--dt", "0.1", "--scene", "GamePlay"};
+    const auto summary = [](const std::string& out) {
+        const auto at = out.find("save level ");
+        return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    };
+    const auto first = e2e::run_script(
+        profile,
+        "pref set GDPR_COUNTY_AGREE 1\npref set Tutorial 1\npref set autooff 1\nwait 20\nwallet save\nsave-summary\n",
+        lobby);
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    const std::string saved = summary(first.out);
+    ASSERT_FALSE(saved.empty()) << first.out;
+    for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite.lock"}) {
+        const auto r =
+            e2e::run_script(profile, "screenshot " + (profile.path() / file).string() + "\nwallet save\n", lobby);
+        EXPECT_EQ(r.exit_code, 1) << file << r.err;
+        EXPECT_NE(r.err.find("is the profile's preference store"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("screenshot: wrote"), std::string::npos) << r.err;
+    }
+    const auto again = e2e::run_script(profile, "save-summary\n", lobby);
+    ASSERT_EQ(again.exit_code, 0) << again.err;
+    EXPECT_EQ(summary(again.out), saved);
 }
 
 }  // namespace

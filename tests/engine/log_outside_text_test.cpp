@@ -54,8 +54,56 @@ TEST(OutsideText, BlankIsOnlyTextThatShowsNothing) {
         {"\u3000한", false},
         {" \xff ", false},  // a byte that is no UTF-8
         {"\u00ad", true},   // a soft hyphen shows only at a break
+        // Each alone, and all together: fillers, the blank braille pattern,
+        // marks with nothing to mark, variation selectors, controls, NUL.
+        {"\u3164", true},
+        {"\u115f", true},
+        {"\u1160", true},
+        {"\uffa0", true},
+        {"\u2800", true},
+        {"\u034f", true},
+        {"\u0301", true},
+        {"\u20dd", true},  // an enclosing circle
+        {"\ufe0f", true},
+        {"\U000e0100", true},
+        {"\U000e01ef", true},
+        {"\u0001", true},
+        {"\u007f", true},
+        {"\u009f", true},
+        {std::string(1, '\0'), true},
+        {"\u3164" + std::string(1, '\0') + "\u2800\u034f\ufe0f\U000e0100\u115f\uffa0\u0001\u007f\u009f ", true},
+        {"\u0890\u180f\ufff0\U000e0fff", true},  // newer format characters, ignorable code points kept for more
+        // Beside any visible character they still count as nothing.
+        {"a\u3164\u2800\u0301", false},
+        {"\u3164\u115f\uffa0\u00e9", false},
+        {"\u0e01\u0e31", false},  // a Thai letter with its vowel mark
+        {"\u2801", false},        // a braille dot
+        {"\u1100", false},        // a Hangul letter beside the fillers
+        {"\u0903", false},        // a spacing mark takes room of its own
+        {"\ue000", false},        // a private-use character draws a box
     };
     for (const auto& c : cases) EXPECT_EQ(eng::blank_text(c.text), c.blank) << eng::outside_text(c.text);
+}
+
+TEST(OutsideText, ValidUtf8RefusesEveryBrokenForm) {
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"KODRAVELMU", true},
+        {"\u00e9\u3164\U0010ffff\ufffd", true},  // U+FFFD itself is a character
+        {std::string("a\0b", 3), true},
+        {"\xff", false},
+        {"abc\x80", false},           // a lone continuation byte
+        {"\xc3", false},              // cut short
+        {"\xc0\xaf", false},          // overlong "/"
+        {"\xe0\x80\xaf", false},      // overlong, three bytes
+        {"\xed\xa0\x80", false},      // a surrogate
+        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xe9t\xe9", false},         // Latin-1
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::valid_utf8(c.text), c.valid) << eng::outside_text(c.text);
 }
 
 TEST(OutsideText, LongTextIsCutAtTheLimitWithItsLength) {

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/log.hpp"
 #include "engine/render_context.hpp"
 #include "engine/render_image.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/window_frontend.hpp"
 #include "engine/window_letterbox.hpp"
 #include "engine/world.hpp"
+#include "file_size_limit.hpp"
 
 namespace {
 
@@ -149,6 +155,42 @@ TEST_F(RenderWindowLive, DrawsTheFrameAndF12SavesIt) {
     EXPECT_NE(frontend->last_screenshot(), first);
     EXPECT_TRUE(std::filesystem::exists(first));
     EXPECT_TRUE(std::filesystem::exists(frontend->last_screenshot()));
+}
+
+// F12 on a disk that fills while the picture is written: an error, no
+// "wrote", and no file, whole or cut, in the screenshot folder.
+TEST_F(RenderWindowLive, AnF12ThatCannotBeWrittenIsLoggedAsAFailureAndLeavesNoFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("idle_render_window_full_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    frontend.reset();
+    options.screenshot_dir = dir;
+    std::string error;
+    frontend = eng::WindowFrontend::create(world, options, error);
+    ASSERT_NE(frontend, nullptr) << error;
+    world.create("square")->add<Square>();
+    world.step(1.0f / 60.0f);
+    std::vector<std::pair<eng::LogLevel, std::string>> lines;
+    const eng::LogSink previous = eng::set_log_sink(
+        [&](eng::LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
+    WindowEvent f12{K::Key};
+    f12.key = eng::Key::F12;
+    {
+        enginetest::FileSizeLimit limit(1024);  // the frame's PNG is larger
+        ASSERT_TRUE(limit.ok());
+        frontend->handle(f12);
+    }
+    eng::set_log_sink(previous);
+    EXPECT_TRUE(frontend->last_screenshot().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    bool failed = false;
+    for (const auto& [level, text] : lines) {
+        EXPECT_EQ(text.find("wrote"), std::string::npos) << text;
+        failed =
+            failed || (level == eng::LogLevel::Error && text.find("screenshot: cannot write") != std::string::npos);
+    }
+    EXPECT_TRUE(failed);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RenderWindowLive, TheWindowShowsTheFrameLetterboxedAndFollowsItsChanges) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,36 @@ TEST(LobbyFrameTabs, AnIndexWithNothingThereLogsAndShowsNothing) {
     f.world->send(&ui.node(), "SelectInven_4_in", -1);
     EXPECT_EQ(ui.UI_4_IN_STATE, 2);
     EXPECT_EQ(errors.errors.size(), 2u);
+}
+
+// The battle-mode shortcut takes a mode's number from a message: one past
+// the tabs or below 0 (the lowest int, which overflowed the tab's
+// arithmetic) opens nothing and is logged; the edges of the range still open.
+TEST(LobbyFrameTabs, AModeOutsideTheBattleModeTabsIsRefused) {
+    Lobby f;
+    GameScript_UI& ui = f.open();
+    const int tabs = tab_def(Tab_Group::UI_6_IN).count;
+    enginetest::ErrorCapture errors;
+    for (int mode : {std::numeric_limits<int>::min(), -1, tabs + 1, std::numeric_limits<int>::max()}) {
+        ui.toclose();
+        ui.UI_1_STATE = 0;
+        ui.UI_6_IN_STATE = 2;
+        errors.errors.clear();
+        f.world->send(&ui.node(), "to_Dungeon", mode);
+        EXPECT_FALSE(ui.UI_1_STATE_BOOL) << mode;
+        EXPECT_EQ(ui.UI_6_IN_STATE, 2) << mode;
+        ASSERT_EQ(errors.errors.size(), 1u) << mode;
+        EXPECT_NE(errors.errors[0].find("to_Dungeon has no mode " + std::to_string(mode)), std::string::npos)
+            << errors.errors[0];
+    }
+    errors.errors.clear();
+    for (const auto& [mode, tab] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{tabs, tabs - 1}}) {
+        ui.toclose();
+        f.world->send(&ui.node(), "to_Dungeon", mode);
+        EXPECT_TRUE(ui.UI_1_STATE_BOOL) << mode;
+        EXPECT_EQ(ui.UI_6_IN_STATE, tab) << mode;
+    }
+    EXPECT_TRUE(errors.errors.empty()) << errors.errors.front();
 }
 
 TEST(LobbyFrameTabs, LocksFollowThePlayersLevel) {
