@@ -1,12 +1,16 @@
 #include "data/GameDataJson.hpp"
 #include "data/GameDataJson_internal.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <unordered_set>
+
+#include "data/GameData_Repair.hpp"
+#include "engine/log.hpp"
 
 namespace gamedata {
 namespace {
@@ -94,45 +98,93 @@ struct TextWriter {
     }
 };
 
+// How a member's value went into its field: as it is; as the nearest value
+// of the field's type (a number beyond it); or not at all, the field keeping
+// its default (a fraction in an integer, a text or a bool where a number
+// belongs, a number where a bool belongs: no value of the type is near).
+enum class Got { AsIs, Nearest, Default };
+
 template <class T>
-bool read_scalar(const plat::Json& j, T& out) {
+Got read_scalar(const plat::Json& j, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) return false;
+        if (!j.is_boolean()) return Got::Default;
         out = j.get<bool>();
+        return Got::AsIs;
     } else if constexpr (std::is_integral_v<T>) {
+        using L = std::numeric_limits<T>;
         if (j.is_number_unsigned()) {
-            auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
-            out = static_cast<T>(u);
-        } else if (j.is_number_integer()) {
-            auto s = j.get<std::int64_t>();
-            if (s < std::numeric_limits<T>::min() || s > std::numeric_limits<T>::max()) return false;
-            out = static_cast<T>(s);
-        } else {
-            return false;
+            const auto u = j.get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(L::max())) {
+                out = static_cast<T>(u);
+                return Got::AsIs;
+            }
+            out = L::max();
+            return Got::Nearest;
         }
+        if (j.is_number_integer()) {
+            const auto s = j.get<std::int64_t>();
+            out = static_cast<T>(std::clamp<std::int64_t>(s, L::min(), L::max()));
+            return s >= L::min() && s <= L::max() ? Got::AsIs : Got::Nearest;
+        }
+        if (j.is_number_float()) {
+            // A whole number written with a point or an exponent is that
+            // number; a fraction has no one nearest integer.
+            const double d = j.get<double>();
+            if (!std::isfinite(d) || std::trunc(d) != d) return Got::Default;
+            const double lo = static_cast<double>(L::min());  // -2^31 or -2^63, exact
+            if (d >= -lo) {
+                out = L::max();
+                return Got::Nearest;
+            }
+            if (d < lo) {
+                out = L::min();
+                return Got::Nearest;
+            }
+            out = static_cast<T>(d);
+            return Got::AsIs;
+        }
+        return Got::Default;
     } else {
         static_assert(std::is_floating_point_v<T>);
-        if (!j.is_number()) return false;
-        double d = j.get<double>();
+        if (!j.is_number()) return Got::Default;
+        const double d = j.get<double>();
         if constexpr (std::is_same_v<T, float>) {
-            // Beyond the point where rounding to float gives infinity.
-            if (!(std::fabs(d) < 3.4028235677973366e38)) return false;
+            // Beyond the point where rounding to float gives infinity: the
+            // largest float of that sign.
+            if (!(std::fabs(d) < 3.4028235677973366e38)) {
+                out = d < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+                return Got::Nearest;
+            }
         }
         out = static_cast<T>(d);
+        return Got::AsIs;
     }
-    return true;
 }
+
+// The values of one field a read set right, for its one report line:
+// "gem 2147483648 -> 2147483647".
+struct SetRight {
+    std::vector<std::string> values;
+
+    // A value read as `now` (its nearest, or the field's default kept).
+    template <class T>
+    void note(const std::string& name, const plat::Json& was, const T& now) {
+        note_text(name, was, plat::json_dump(scalar_json(now)));
+    }
+    // A whole array or text kept at its defaults.
+    void note_text(const std::string& name, const plat::Json& was, const std::string& now) {
+        // The stored value is the player's to edit: outside text.
+        values.push_back(name + " " + eng::outside_text(plat::json_dump(was)) + " -> " + now);
+    }
+};
 
 struct Reader {
     const plat::Json& in;
-    std::string error;
     ReadReport* report = nullptr;
     std::unordered_set<std::string_view> fields;  // with a report: every field's name
 
     template <class T>
     void operator()(const char* name, T& v) {
-        if (!error.empty()) return;
         if (report != nullptr) fields.insert(name);
         auto it = in.find(name);
         if (it == in.end()) {
@@ -140,26 +192,26 @@ struct Reader {
             return;
         }
         const plat::Json& j = *it;
+        SetRight s;
         if constexpr (is_std_array<T>::value) {
             if (!j.is_array()) {
-                error = std::string("member ") + name + " is not an array";
-                return;
-            }
-            if (report != nullptr && j.size() > v.size()) report->longer.emplace_back(name);
-            std::size_t n = std::min(j.size(), v.size());
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!read_scalar(j[i], v[i])) {
-                    error = std::string("member ") + name + "[" + std::to_string(i) + "] has the wrong type";
-                    return;
+                s.note_text(name, j, "its defaults");
+            } else {
+                if (report != nullptr && j.size() > v.size()) report->longer.emplace_back(name);
+                const std::size_t n = std::min(j.size(), v.size());
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (read_scalar(j[i], v[i]) != Got::AsIs)
+                        s.note(std::string(name) + "[" + std::to_string(i) + "]", j[i], v[i]);
                 }
             }
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
             if (j.is_null()) v.reset();
             else if (j.is_string()) v = j.get<std::string>();
-            else error = std::string("member ") + name + " is not a string";
+            else s.note_text(name, j, v ? plat::json_dump(plat::Json(*v)) : std::string("null"));
         } else {
-            if (!read_scalar(j, v)) error = std::string("member ") + name + " has the wrong type";
+            if (read_scalar(j, v) != Got::AsIs) s.note(name, j, v);
         }
+        if (report != nullptr && !s.values.empty()) report->set_right.push_back(gamedata_repair::summary(s.values));
     }
 };
 
@@ -186,12 +238,8 @@ std::optional<GameData> from_json(const plat::Json& json, std::string* error, Re
         return std::nullopt;
     }
     GameData record;
-    Reader reader{json, {}, report, {}};
+    Reader reader{json, report, {}};
     GameData::visit_fields(record, reader);
-    if (!reader.error.empty()) {
-        if (error) *error = reader.error;
-        return std::nullopt;
-    }
     if (report != nullptr)
         for (auto it = json.begin(); it != json.end(); ++it)
             if (!reader.fields.contains(it.key())) report->unknown.push_back(it.key());
