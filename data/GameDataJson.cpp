@@ -2,6 +2,7 @@
 #include "data/GameDataJson_internal.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -215,6 +216,46 @@ struct Reader {
     }
 };
 
+// `text` with every number outside a string that no double holds (its
+// magnitude past the largest double) written as the largest double of its
+// sign, those numbers in `capped` as they were; false when it holds none.
+bool cap_overflowing_numbers(std::string_view text, std::string& out, std::vector<std::string>& capped) {
+    std::size_t copied = 0;  // text before this is in `out`
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {  // a string: to its closing quote, past escapes
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            ++i;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '-' ||
+                                   text[i] == '+' || text[i] == '.' || text[i] == 'e' || text[i] == 'E'))
+            ++i;
+        const std::string_view number = text.substr(start, i - start);
+        double d = 0;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), d);
+        if (ec != std::errc::result_out_of_range || end != number.data() + number.size()) continue;
+        // Out of range either way: too small (1e-400) is only a fraction
+        // the parser reads, too large is what fails it.
+        const std::size_t e = number.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos ? number.substr(e + 1).starts_with('-')
+                                                      : number.substr(number.starts_with('-') ? 1 : 0).starts_with('0');
+        if (tiny) continue;
+        out.append(text.substr(copied, start - copied));
+        out += number.starts_with('-') ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+        copied = i;
+        capped.emplace_back(number);
+    }
+    if (!capped.empty()) out.append(text.substr(copied));
+    return !capped.empty();
+}
+
 }  // namespace
 
 plat::Json to_json(const GameData& record) {
@@ -248,7 +289,18 @@ std::optional<GameData> from_json(const plat::Json& json, std::string* error, Re
 
 std::optional<GameData> from_json_text(std::string_view text, std::string* error, ReadReport* report) {
     auto json = plat::json_parse(text, error);
+    // A number past a double's range (1e400) fails the whole parse: read
+    // again with each such number as the largest double of its sign, which
+    // its field then sets right as any number past its type.
+    std::vector<std::string> capped;
+    if (std::string read_as; !json && cap_overflowing_numbers(text, read_as, capped))
+        json = plat::json_parse(read_as, error);
     if (!json) return std::nullopt;
+    if (report != nullptr)
+        for (const std::string& n : capped)
+            report->set_right.push_back(eng::outside_text(n.size() > 40 ? n.substr(0, 40) + "..." : n) +
+                                        " (past any double) -> " + (n.starts_with('-') ? "-" : "") +
+                                        "1.7976931348623157e+308");
     return from_json(*json, error, report);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cstdint>
@@ -97,8 +98,8 @@ struct SaveNumbers : PrefsFixture {
 
 struct Case {
     const char* member;
-    int index;          // the array entry, -1 for the member itself
-    const char* value;  // its JSON text in the save
+    int index;                              // the array entry, -1 for the member itself
+    const char* value;                      // its JSON text in the save
     std::function<void(GameData&)> expect;  // the record as it must load, from progressed()
 };
 
@@ -119,6 +120,7 @@ TEST_F(SaveNumbers, AValueItsTypeCannotHoldIsSetRightAndTheRestOfTheSaveLoads) {
         {"gem", -1, "-2147483649", [](GameData& g) { g.gem = 0; }},
         {"gem", -1, "1.5", [](GameData& g) { g.gem = 0; }},
         {"gem", -1, "1e39", [](GameData& g) { g.gem = INT_MAX; }},
+        {"gem", -1, "1e400", [](GameData& g) { g.gem = INT_MAX; }},  // past any double
         {"gem", -1, "\"many\"", [](GameData& g) { g.gem = 0; }},
         {"gem", -1, "2147483647", [](GameData& g) { g.gem = INT_MAX; }},  // its top: no damage
         {"gem", -1, "7.0", [](GameData& g) { g.gem = 7; }},               // a whole number: no damage
@@ -138,6 +140,7 @@ TEST_F(SaveNumbers, AValueItsTypeCannotHoldIsSetRightAndTheRestOfTheSaveLoads) {
         // A float array's entry: the largest float of its sign.
         {"Pro_Exp_Wp", 2, "1e39", [](GameData& g) { g.Pro_Exp_Wp[2] = FLT_MAX; }},
         {"Pro_Exp_Wp", 2, "-1e39", [](GameData& g) { g.Pro_Exp_Wp[2] = -FLT_MAX; }},
+        {"Pro_Exp_Wp", 2, "-1e400", [](GameData& g) { g.Pro_Exp_Wp[2] = -FLT_MAX; }},
         {"Pro_Exp_Wp", 2, "\"x\"", [](GameData& g) { g.Pro_Exp_Wp[2] = 0.0f; }},
         {"Pro_Exp_Wp", 2, "2147483648", [](GameData& g) { g.Pro_Exp_Wp[2] = 2147483648.0f; }},
         {"Pro_Exp_Wp", 2, "1.5", [](GameData& g) { g.Pro_Exp_Wp[2] = 1.5f; }},
@@ -153,16 +156,20 @@ TEST_F(SaveNumbers, AValueItsTypeCannotHoldIsSetRightAndTheRestOfTheSaveLoads) {
         {"Item_Material", -1, "7", [](GameData& g) { g.Item_Material = GameData{}.Item_Material; }},
     };
     for (const Case& c : cases) {
-        const std::string what = std::string(c.member) + (c.index >= 0 ? "[" + std::to_string(c.index) + "]" : "") +
-                                 " = " + c.value;
+        const std::string what =
+            std::string(c.member) + (c.index >= 0 ? "[" + std::to_string(c.index) + "]" : "") + " = " + c.value;
         SCOPED_TRACE(what);
         plat::Json json = gamedata::to_json(base);
         plat::Json& slot = c.index >= 0 ? json[c.member][static_cast<std::size_t>(c.index)] : json[c.member];
-        slot = plat::Json::parse(c.value);
-        const std::string text = encrypted(json.dump());
+        // A number past any double has no JSON tree: written into the text.
+        const std::optional<plat::Json> value = plat::json_parse(c.value);
+        slot = value ? *value : plat::Json("PAST_ANY_DOUBLE");
+        std::string plain = json.dump();
+        if (!value) plain.replace(plain.find("\"PAST_ANY_DOUBLE\""), 17, c.value);
+        const std::string text = encrypted(plain);
         GameData expected = base;
         c.expect(expected);
-        const bool damaged = !(gamedata::to_json(expected)[c.member] == json[c.member]);
+        const bool damaged = !value || !(gamedata::to_json(expected)[c.member] == json[c.member]);
 
         // The stored save, read at the keeper's start.
         ASSERT_TRUE(prefs->remove_all());
@@ -180,8 +187,12 @@ TEST_F(SaveNumbers, AValueItsTypeCannotHoldIsSetRightAndTheRestOfTheSaveLoads) {
         EXPECT_TRUE(k->gameData == expected) << gamedata::to_json(k->gameData)[c.member].dump();
         const std::vector<std::string> lines = lines_naming(c.member);
         EXPECT_EQ(lines.size(), damaged ? 1u : 0u) << (lines.empty() ? "" : lines.front());
-        if (damaged && !lines.empty()) {
-            EXPECT_NE(lines[0].find(plat::json_dump(plat::Json::parse(c.value))), std::string::npos) << lines[0];
+        if (value && damaged && !lines.empty()) {
+            EXPECT_NE(lines[0].find(plat::json_dump(*value)), std::string::npos) << lines[0];
+        }
+        if (!value) {  // the number itself is named too
+            EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                                    [&](const std::string& w) { return w.find(c.value) != std::string::npos; }));
         }
         // Stored as set right, so the next start loads it without a word.
         const std::optional<GameData> stored = k->store().GetClass(pref_keys::kGameData);

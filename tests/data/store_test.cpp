@@ -373,6 +373,19 @@ TEST(SaveRecord, AValueOfTheWrongTypeIsSetRightAndOnlyANonObjectIsUnreadable) {
         ASSERT_EQ(report.set_right.size(), 1u) << text;
         EXPECT_EQ(report.set_right[0], line) << text;
     }
+    // A number past any double (which no JSON tree holds) reads as the
+    // largest double of its sign, named, then as any number past its type;
+    // in a text it is text, and a tiny one is a fraction the parser reads.
+    gamedata::ReadReport far;
+    const auto past = gamedata::from_json_text(
+        R"({"Item_Material":[1e400,-1e-400],"playerName":"1e400","Gold_New":-1e999,"gem":3})", nullptr, &far);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->Item_Material[0], INT_MAX);
+    EXPECT_EQ(past->Item_Material[1], 0);
+    EXPECT_EQ(past->playerName, "1e400");
+    EXPECT_EQ(past->Gold_New, -std::numeric_limits<double>::max());
+    EXPECT_EQ(past->gem, 3);
+    EXPECT_EQ(far.set_right.size(), 3u);
     // Whole numbers written as floats are those numbers.
     gamedata::ReadReport report;
     const auto whole =
