@@ -39,8 +39,8 @@ TEST_F(OptionTimers, TheOptionsOpenOnASaveWhoseTimersLieFarOutOfRange) {
     open();
     send("selectbot", 8);  // the options menu: its cloud cool-down counts each frame
     struct Case {
-        float delay;       // the cloud delay as saved
-        const char* shown; // the cool-down left, as the menu shows it
+        float delay;        // the cloud delay as saved
+        const char* shown;  // the cool-down left, as the menu shows it
     };
     // 150 s of cool-down from 0; a delay past any cool-down is no wait.
     for (const Case c : {Case{-1e30f, "00:02:29"}, Case{1e30f, "0:00"}, Case{-3e38f, "00:02:29"}}) {
