@@ -118,7 +118,7 @@ void DataManager::start() {
             if (read.report.newer() && !keep_newer_save(read.report)) return;
             gameData = std::move(*read.record);
             has_record_ = true;
-            repair_loaded(true);
+            repair_loaded(true, read.report.set_right);
             break;
         case PlayerPrefsPro2::Read::Unreadable: {
             eng::log_info("Data Load : 기존데이터");
@@ -417,7 +417,7 @@ CloudLoadResult DataManager::LoadData_Cloud(const std::string& intostringd_) {
     }
     gameData = std::move(*loaded);
     has_record_ = true;
-    repair_loaded(false);  // the save below stores the repairs
+    repair_loaded(false, report.set_right);  // the save below stores the repairs
     gameData.Delay_Stream_Cloud = 0;
     gameData.Cloud_Load_Today += 1;
     gameData.Infor_Cloud_Load_Total_Numb += 1;
@@ -432,14 +432,13 @@ void DataManager::LoadData() {
         eng::log_info("NotFound : gameData Key");
         return;
     }
-    std::string error;
-    auto loaded = store_.GetClass(pref_keys::kGameData, &error);
-    if (loaded) {
-        gameData = std::move(*loaded);
+    PlayerPrefsPro2::ReadResult read = store_.GetClass_Checked(pref_keys::kGameData);
+    if (read.record) {
+        gameData = std::move(*read.record);
         has_record_ = true;
-        repair_loaded(true);
+        repair_loaded(true, read.report.set_right);
     } else {
-        eng::log_error("the saved game cannot be read: " + error);
+        eng::log_error("the saved game cannot be read: " + read.error);
     }
 }
 
@@ -561,18 +560,26 @@ bool DataManager::Restore_Backup(std::string& message) {
     std::string newest;
     std::optional<GameData> record;
     gamedata::ReadReport report;
+    std::vector<std::string> causes;  // why each one tried could not be read, newest first
     for (auto it = backups.rbegin(); it != backups.rend() && !record; ++it) {
         plat::PrefValue value;
-        if (prefs_.read(*it, value) != plat::PrefStore::Read::Found) continue;
-        if (const std::string* text = std::get_if<std::string>(&value)) {
+        std::string why;
+        if (const plat::PrefStore::Read r = prefs_.read(*it, value); r != plat::PrefStore::Read::Found) {
+            why = r == plat::PrefStore::Read::Missing ? "it is gone from the store"
+                                                      : "the store could not read it (" + prefs_.last_error() + ")";
+        } else if (const std::string* text = std::get_if<std::string>(&value)) {
             report = {};
-            record = store_.GetClass_String(pref_keys::kGameData, *text, nullptr, &report);
+            record = store_.GetClass_String(pref_keys::kGameData, *text, &why, &report);
             if (record) newest = *it;
+        } else {
+            why = "it is a number, not a saved game's text";
         }
+        // The JSON reader's words quote what it read: outside text too.
+        if (!record) causes.push_back("\"" + eng::outside_text(*it) + "\": " + eng::outside_text(why));
     }
     if (!record) {
-        message = "none of the " + std::to_string(backups.size()) +
-                  " backups can be read; is the passphrase the one they were saved with?";
+        // Each one's own cause: a wrong passphrase is only one of them.
+        message = "none of the " + std::to_string(backups.size()) + " backups can be read: " + name_list(causes, false);
         return false;
     }
     const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
@@ -595,7 +602,7 @@ bool DataManager::Restore_Backup(std::string& message) {
     if (!newer) prefs_.stage_with_next_job(newest, std::nullopt);
     gameData = std::move(*record);
     has_record_ = true;
-    repair_loaded(false);  // the save below stores the repairs
+    repair_loaded(false, report.set_right);  // the save below stores the repairs
     if (stream_) {
         // The timers run on from the restored save, not from the one it replaced.
         stream_->GetFirstData();
@@ -624,10 +631,24 @@ const char* DataManager::cloud_load_message(CloudLoadResult r) {
     return "Load_Error";
 }
 
-bool DataManager::repair_loaded(bool store) {
-    if (tables_ == nullptr) return false;
-    const std::vector<std::string> repairs = gamedata_repair::repair(gameData, *tables_, save_caps_);
-    if (repairs.empty()) return false;
+bool DataManager::repair_loaded(bool store, const std::vector<std::string>& set_right) {
+    std::vector<std::string> repairs =
+        tables_ != nullptr ? gamedata_repair::repair(gameData, *tables_, save_caps_) : std::vector<std::string>{};
+    if (repairs.empty() && set_right.empty()) return false;
+    // One line per field, also for a value set right as it was read and
+    // then into its rule's range ("gem -2147483649 -> -2147483648, then gem
+    // -2147483648 -> 0").
+    const auto field_of = [](std::string_view line) { return line.substr(0, line.find_first_of(" [")); };
+    for (const std::string& line : set_right) {
+        std::string text = "the saved game held a value its type cannot hold; repaired " + line;
+        const auto then = std::find_if(repairs.begin(), repairs.end(),
+                                       [&](const std::string& r) { return field_of(r) == field_of(line); });
+        if (then != repairs.end()) {
+            text += ", then " + *then;
+            repairs.erase(then);
+        }
+        eng::log_warn(text);
+    }
     for (const std::string& field : repairs)
         eng::log_warn("the saved game held a value no table or rule accepts; repaired " + field);
     // Straight to the store: the timers may not have read the record yet, and

@@ -151,9 +151,10 @@ public:
 
 private:
     void build_new_game();
-    // Repairs a record just loaded (logged once); with `store`, writes it
-    // back as repaired. True when anything was repaired.
-    bool repair_loaded(bool store);
+    // Repairs a record just loaded (logged once, with the values its read
+    // set right, `set_right`); with `store`, writes it back as repaired.
+    // True when anything was repaired.
+    bool repair_loaded(bool store, const std::vector<std::string>& set_right);
     void fail(const std::string& why);
     // Keeps the stored entry of a save from a newer version under a backup
     // entry and marks the notice; false (the run failed) when it cannot.

@@ -14,16 +14,24 @@ namespace {
 constexpr std::size_t kLogLineMax = 200;
 
 // The log line of an unreadable stamp, at most kLogLineMax bytes: the stamp
-// is cut on a character boundary and its control bytes shown as '?'.
+// as outside text (its control, bidirectional and format characters
+// escaped), cut on a character boundary.
 std::string bad_stamp_line(const std::string& stamp) {
     const std::string head = "TIME_SAVE cannot be read, no time away applied: \"";
-    const bool fits = head.size() + stamp.size() + 1 <= kLogLineMax;
-    const std::string tail = fits ? "\"" : "\"...";
-    std::size_t keep = fits ? stamp.size() : kLogLineMax - head.size() - tail.size();
-    while (!fits && keep > 0 && (static_cast<unsigned char>(stamp[keep]) & 0xC0) == 0x80) --keep;
-    std::string shown = stamp.substr(0, keep);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    std::string shown = eng::outside_text(stamp);
+    // (Text outside_text cut is longer than the line's room.)
+    if (head.size() + shown.size() + 1 <= kLogLineMax) return head + shown + "\"";
+    // Escapes are never shorter than what they stand for: start from the
+    // bytes that would fit, and drop whole characters until the escaped
+    // text does.
+    const std::string tail = "\"...";
+    std::size_t keep = std::min(stamp.size(), kLogLineMax - head.size() - tail.size());
+    for (;;) {
+        while (keep > 0 && (static_cast<unsigned char>(stamp[keep]) & 0xC0) == 0x80) --keep;
+        shown = eng::outside_text(std::string_view(stamp).substr(0, keep));
+        if (keep == 0 || head.size() + shown.size() + tail.size() <= kLogLineMax) break;
+        --keep;
+    }
     return head + shown + tail;
 }
 

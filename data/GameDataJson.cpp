@@ -1,12 +1,17 @@
 #include "data/GameDataJson.hpp"
 #include "data/GameDataJson_internal.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <unordered_set>
+
+#include "data/GameData_Repair.hpp"
+#include "engine/log.hpp"
 
 namespace gamedata {
 namespace {
@@ -94,45 +99,93 @@ struct TextWriter {
     }
 };
 
+// How a member's value went into its field: as it is; as the nearest value
+// of the field's type (a number beyond it); or not at all, the field keeping
+// its default (a fraction in an integer, a text or a bool where a number
+// belongs, a number where a bool belongs: no value of the type is near).
+enum class Got { AsIs, Nearest, Default };
+
 template <class T>
-bool read_scalar(const plat::Json& j, T& out) {
+Got read_scalar(const plat::Json& j, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) return false;
+        if (!j.is_boolean()) return Got::Default;
         out = j.get<bool>();
+        return Got::AsIs;
     } else if constexpr (std::is_integral_v<T>) {
+        using L = std::numeric_limits<T>;
         if (j.is_number_unsigned()) {
-            auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
-            out = static_cast<T>(u);
-        } else if (j.is_number_integer()) {
-            auto s = j.get<std::int64_t>();
-            if (s < std::numeric_limits<T>::min() || s > std::numeric_limits<T>::max()) return false;
-            out = static_cast<T>(s);
-        } else {
-            return false;
+            const auto u = j.get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(L::max())) {
+                out = static_cast<T>(u);
+                return Got::AsIs;
+            }
+            out = L::max();
+            return Got::Nearest;
         }
+        if (j.is_number_integer()) {
+            const auto s = j.get<std::int64_t>();
+            out = static_cast<T>(std::clamp<std::int64_t>(s, L::min(), L::max()));
+            return s >= L::min() && s <= L::max() ? Got::AsIs : Got::Nearest;
+        }
+        if (j.is_number_float()) {
+            // A whole number written with a point or an exponent is that
+            // number; a fraction has no one nearest integer.
+            const double d = j.get<double>();
+            if (!std::isfinite(d) || std::trunc(d) != d) return Got::Default;
+            const double lo = static_cast<double>(L::min());  // -2^31 or -2^63, exact
+            if (d >= -lo) {
+                out = L::max();
+                return Got::Nearest;
+            }
+            if (d < lo) {
+                out = L::min();
+                return Got::Nearest;
+            }
+            out = static_cast<T>(d);
+            return Got::AsIs;
+        }
+        return Got::Default;
     } else {
         static_assert(std::is_floating_point_v<T>);
-        if (!j.is_number()) return false;
-        double d = j.get<double>();
+        if (!j.is_number()) return Got::Default;
+        const double d = j.get<double>();
         if constexpr (std::is_same_v<T, float>) {
-            // Beyond the point where rounding to float gives infinity.
-            if (!(std::fabs(d) < 3.4028235677973366e38)) return false;
+            // Beyond the point where rounding to float gives infinity: the
+            // largest float of that sign.
+            if (!(std::fabs(d) < 3.4028235677973366e38)) {
+                out = d < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+                return Got::Nearest;
+            }
         }
         out = static_cast<T>(d);
+        return Got::AsIs;
     }
-    return true;
 }
+
+// The values of one field a read set right, for its one report line:
+// "gem 2147483648 -> 2147483647".
+struct SetRight {
+    std::vector<std::string> values;
+
+    // A value read as `now` (its nearest, or the field's default kept).
+    template <class T>
+    void note(const std::string& name, const plat::Json& was, const T& now) {
+        note_text(name, was, plat::json_dump(scalar_json(now)));
+    }
+    // A whole array or text kept at its defaults.
+    void note_text(const std::string& name, const plat::Json& was, const std::string& now) {
+        // The stored value is the player's to edit: outside text.
+        values.push_back(name + " " + eng::outside_text(plat::json_dump(was)) + " -> " + now);
+    }
+};
 
 struct Reader {
     const plat::Json& in;
-    std::string error;
     ReadReport* report = nullptr;
     std::unordered_set<std::string_view> fields;  // with a report: every field's name
 
     template <class T>
     void operator()(const char* name, T& v) {
-        if (!error.empty()) return;
         if (report != nullptr) fields.insert(name);
         auto it = in.find(name);
         if (it == in.end()) {
@@ -140,28 +193,68 @@ struct Reader {
             return;
         }
         const plat::Json& j = *it;
+        SetRight s;
         if constexpr (is_std_array<T>::value) {
             if (!j.is_array()) {
-                error = std::string("member ") + name + " is not an array";
-                return;
-            }
-            if (report != nullptr && j.size() > v.size()) report->longer.emplace_back(name);
-            std::size_t n = std::min(j.size(), v.size());
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!read_scalar(j[i], v[i])) {
-                    error = std::string("member ") + name + "[" + std::to_string(i) + "] has the wrong type";
-                    return;
+                s.note_text(name, j, "its defaults");
+            } else {
+                if (report != nullptr && j.size() > v.size()) report->longer.emplace_back(name);
+                const std::size_t n = std::min(j.size(), v.size());
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (read_scalar(j[i], v[i]) != Got::AsIs)
+                        s.note(std::string(name) + "[" + std::to_string(i) + "]", j[i], v[i]);
                 }
             }
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
             if (j.is_null()) v.reset();
             else if (j.is_string()) v = j.get<std::string>();
-            else error = std::string("member ") + name + " is not a string";
+            else s.note_text(name, j, v ? plat::json_dump(plat::Json(*v)) : std::string("null"));
         } else {
-            if (!read_scalar(j, v)) error = std::string("member ") + name + " has the wrong type";
+            if (read_scalar(j, v) != Got::AsIs) s.note(name, j, v);
         }
+        if (report != nullptr && !s.values.empty()) report->set_right.push_back(gamedata_repair::summary(s.values));
     }
 };
+
+// `text` with every number outside a string that no double holds (its
+// magnitude past the largest double) written as the largest double of its
+// sign, those numbers in `capped` as they were; false when it holds none.
+bool cap_overflowing_numbers(std::string_view text, std::string& out, std::vector<std::string>& capped) {
+    std::size_t copied = 0;  // text before this is in `out`
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {  // a string: to its closing quote, past escapes
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            ++i;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '-' ||
+                                   text[i] == '+' || text[i] == '.' || text[i] == 'e' || text[i] == 'E'))
+            ++i;
+        const std::string_view number = text.substr(start, i - start);
+        double d = 0;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), d);
+        if (ec != std::errc::result_out_of_range || end != number.data() + number.size()) continue;
+        // Out of range either way: too small (1e-400) is only a fraction
+        // the parser reads, too large is what fails it.
+        const std::size_t e = number.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos ? number.substr(e + 1).starts_with('-')
+                                                      : number.substr(number.starts_with('-') ? 1 : 0).starts_with('0');
+        if (tiny) continue;
+        out.append(text.substr(copied, start - copied));
+        out += number.starts_with('-') ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+        copied = i;
+        capped.emplace_back(number);
+    }
+    if (!capped.empty()) out.append(text.substr(copied));
+    return !capped.empty();
+}
 
 }  // namespace
 
@@ -186,12 +279,8 @@ std::optional<GameData> from_json(const plat::Json& json, std::string* error, Re
         return std::nullopt;
     }
     GameData record;
-    Reader reader{json, {}, report, {}};
+    Reader reader{json, report, {}};
     GameData::visit_fields(record, reader);
-    if (!reader.error.empty()) {
-        if (error) *error = reader.error;
-        return std::nullopt;
-    }
     if (report != nullptr)
         for (auto it = json.begin(); it != json.end(); ++it)
             if (!reader.fields.contains(it.key())) report->unknown.push_back(it.key());
@@ -200,7 +289,18 @@ std::optional<GameData> from_json(const plat::Json& json, std::string* error, Re
 
 std::optional<GameData> from_json_text(std::string_view text, std::string* error, ReadReport* report) {
     auto json = plat::json_parse(text, error);
+    // A number past a double's range (1e400) fails the whole parse: read
+    // again with each such number as the largest double of its sign, which
+    // its field then sets right as any number past its type.
+    std::vector<std::string> capped;
+    if (std::string read_as; !json && cap_overflowing_numbers(text, read_as, capped))
+        json = plat::json_parse(read_as, error);
     if (!json) return std::nullopt;
+    if (report != nullptr)
+        for (const std::string& n : capped)
+            report->set_right.push_back(eng::outside_text(n.size() > 40 ? n.substr(0, 40) + "..." : n) +
+                                        " (past any double) -> " + (n.starts_with('-') ? "-" : "") +
+                                        "1.7976931348623157e+308");
     return from_json(*json, error, report);
 }
 

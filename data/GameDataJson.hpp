@@ -7,9 +7,13 @@
 // Reading: members the record lacks are ignored; missing members and missing
 // array tails keep the constructor's values; longer arrays are cut to the
 // record's lengths (a report says which, so that a save of a newer version
-// can be kept before this one writes over it). A member of the wrong type
-// (or an integer out of range) makes the whole text unreadable: no partial
-// record is ever returned.
+// can be kept before this one writes over it). A value its field's type
+// cannot hold is set right and the rest read: a number beyond the type as
+// the type's nearest value (2147483648 in an int as 2147483647, 1e39 in a
+// float as the largest float), a value with none near (a fraction in an
+// integer, a text where a number belongs, a number where a text, a bool or
+// an array belongs) as the field's new-game value; the report names each.
+// Only a text that is no JSON object is unreadable.
 
 #include <optional>
 #include <string>
@@ -27,6 +31,9 @@ struct ReadReport {
     std::vector<std::string> unknown;  // members the record has no field for, as stored
     std::vector<std::string> longer;   // arrays with more entries than the record keeps
     std::vector<std::string> missing;  // fields without a member (they keep their defaults)
+    // One line per field whose values the type could not hold, as set right
+    // ("gem 2147483648 -> 2147483647", the first few of an array's values).
+    std::vector<std::string> set_right;
     // The text holds what this version would drop at its next save.
     bool newer() const { return !unknown.empty() || !longer.empty(); }
 };

@@ -121,14 +121,23 @@ void amounts(Repairs& r, const char* name, std::array<double, N>& a) {
     for (std::size_t i = 0; i < N; ++i) amount(r, at(name, i), a[i]);
 }
 
-// A float timer, pool value or experience: only a value that is no number is
-// wrong (timers run a little below 0 as they end, and the game takes that as 0).
+// A float pool value or experience: only a value that is no number is wrong.
 void finite(Repairs& r, const std::string& name, float& v) {
     if (!std::isfinite(v)) r.set(name, v, 0.0f);
 }
 template <std::size_t N>
 void finites(Repairs& r, const char* name, std::array<float, N>& a) {
     for (std::size_t i = 0; i < N; ++i) finite(r, at(name, i), a[i]);
+}
+
+// A timer (seconds): a number, within [lo, hi]. A countdown's lo is below 0:
+// timers run a little below 0 as they end, and the game takes that as 0.
+void timer(Repairs& r, const std::string& name, float& v, float lo, float hi = kTimerTop) {
+    r.set(name, v, std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f);
+}
+template <std::size_t N>
+void timers(Repairs& r, const char* name, std::array<float, N>& a) {
+    for (std::size_t i = 0; i < N; ++i) timer(r, at(name, i), a[i], -kTimerTop);
 }
 
 }  // namespace
@@ -176,10 +185,11 @@ std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, co
     r.set("playerLevel", gd.playerLevel, std::clamp(gd.playerLevel, 0, kHighestPlayerLevel));
     count(r, "playerExp", gd.playerExp);
     count(r, "sp", gd.sp);
-    levels(r, "Map_Lv", gd.Map_Lv);
-    levels(r, "Friend_Lv", gd.Friend_Lv);
-    levels(r, "Eq_13_Tb_Lv", gd.Eq_13_Tb_Lv);
-    levels(r, "Eq_17_Swordsoul_Plus", gd.Eq_17_Swordsoul_Plus);
+    // Levels the game only carries: within their nearest rule's highest.
+    levels(r, "Map_Lv", gd.Map_Lv, kHighestPlayerLevel);
+    levels(r, "Friend_Lv", gd.Friend_Lv, kHighestPlayerLevel);
+    levels_by_entry(r, "Eq_13_Tb_Lv", gd.Eq_13_Tb_Lv, caps.tb_level);
+    levels(r, "Eq_17_Swordsoul_Plus", gd.Eq_17_Swordsoul_Plus, std::max(caps.weapon_level, 0));
     count(r, "TB_DRAW_EXP", gd.TB_DRAW_EXP);
     within(r, "TB_DRAW_LV", gd.TB_DRAW_LV, 0, std::max(caps.tb_draw_level, 0));
     levels_by_entry(r, "Ability_Lv", gd.Ability_Lv, caps.ability_level);
@@ -202,7 +212,7 @@ std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, co
     levels(r, "Pro_Level_Wp", gd.Pro_Level_Wp, pro_cap);
     levels(r, "Pro_Level_Skin", gd.Pro_Level_Skin, pro_cap);
     levels(r, "Pro_Level_Zombie", gd.Pro_Level_Zombie, pro_cap);
-    levels(r, "QuestLv", gd.QuestLv);
+    levels_by_entry(r, "QuestLv", gd.QuestLv, caps.quest_level);
 
     // Special options: a code, 0 for none.
     counts(r, "Weapon_Inven_Sp", gd.Weapon_Inven_Sp);
@@ -274,16 +284,19 @@ std::vector<std::string> repair(GameData& gd, const DataTableManager& tables, co
     amounts(r, "KILL_MONSTER_TYPE", gd.KILL_MONSTER_TYPE);
     amounts(r, "Wp_Break_Soul", gd.Wp_Break_Soul);
 
-    // Timers, the random pool and experience.
-    finite(r, "OccupationTime", gd.OccupationTime);
-    finite(r, "DefenseTime", gd.DefenseTime);
-    finite(r, "EventTime", gd.EventTime);
-    finite(r, "RaidTime", gd.RaidTime);
-    finite(r, "Delay_Stream_Cloud", gd.Delay_Stream_Cloud);
-    finite(r, "Delay_Stream_7Day", gd.Delay_Stream_7Day);
-    finites(r, "LastTime_Buff", gd.LastTime_Buff);
-    finites(r, "LastTime_Etc", gd.LastTime_Etc);
-    finites(r, "Ticket_Time", gd.Ticket_Time);
+    // Timers: the ticket countdowns up to their mode's longest wait, the
+    // two that count up from 0, the buffs' and the carried ones either way.
+    const auto wait = [&caps](std::size_t mode) { return static_cast<float>(std::max(caps.ticket_seconds[mode], 0)); };
+    timer(r, "OccupationTime", gd.OccupationTime, -kTimerTop, wait(0));
+    timer(r, "RaidTime", gd.RaidTime, -kTimerTop, wait(1));
+    timer(r, "DefenseTime", gd.DefenseTime, -kTimerTop, wait(2));
+    timer(r, "EventTime", gd.EventTime, -kTimerTop, wait(3));
+    timer(r, "Delay_Stream_Cloud", gd.Delay_Stream_Cloud, 0.0f);
+    timer(r, "Delay_Stream_7Day", gd.Delay_Stream_7Day, 0.0f);
+    timers(r, "LastTime_Buff", gd.LastTime_Buff);
+    timers(r, "LastTime_Etc", gd.LastTime_Etc);
+    timers(r, "Ticket_Time", gd.Ticket_Time);
+    // The random pool and experience.
     finites(r, "Random_Numb", gd.Random_Numb);
     finites(r, "Pro_Exp_Wp", gd.Pro_Exp_Wp);
     finites(r, "Pro_Exp_Skin", gd.Pro_Exp_Skin);

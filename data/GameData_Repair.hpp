@@ -16,15 +16,23 @@
 //   the player's level above kHighestPlayerLevel to it;
 // - a level above the highest its rule allows (each ability, skill, lure,
 //   robot, drone, accessory, skin, weapon and kind-18 upgrade, the kind-18
-//   draw, each collection, proficiency) goes to that highest; the levels no
-//   rule caps (quest steps, the unused base, mercenary and kind-17 levels)
-//   keep any value from 0 up;
+//   draw, each collection, proficiency, each achievement quest's step) goes
+//   to that highest; the levels the game only carries take the highest of
+//   their nearest rule: a kind-18 item's other level its upgrade's, a sword
+//   soul's plus level a weapon's, a base's and a mercenary's level the
+//   player's;
 // - a negative currency, ticket count, count held, counter, special option
 //   or time stamp goes to 0 (an int's own top is the upper bound: a ticket
 //   count may pass its regeneration cap);
 // - a double that counts up (gold, kills, souls, power, seconds played) that
-//   is negative or no number goes to 0, a float (timers, the random pool,
-//   experience) that is no number to 0.
+//   is negative or no number goes to 0, a float (the random pool,
+//   experience) that is no number to 0;
+// - a timer that is no number goes to 0, and every timer into its range, so
+//   that its whole seconds fit an int: one that counts up (since the last
+//   cloud load, since the last check-in) from 0, a ticket's countdown up to
+//   its mode's longest wait, the buffs' and the carried ones within
+//   kTimerTop either way (a countdown runs below 0 as it ends, and the game
+//   takes that as 0).
 // Names, flags and the book, unlock and claim bits hold any value.
 // A table that holds no rows (it did not load) checks nothing.
 
@@ -63,6 +71,10 @@ struct SaveCaps {
     std::vector<int32_t> skin_level;       // Get_Max_Lv_Skin of a skin the table holds
     std::vector<int32_t> drone_level;      // Get_MaxLV_Drone of a drone the table holds
     std::vector<int32_t> tb_level;         // Get_Max_Lv_TB of the item's rarity
+    std::vector<int32_t> quest_level;      // Quest_MaxLv: each achievement quest's step count
+    // The longest wait for a ticket (seconds, with no refill ability) of the
+    // ticketed modes: hunting, boss raid, base defence, event.
+    std::array<int, 4> ticket_seconds{300, 900, 300, 900};  // OCCUPATION_TIME, RAID_TIME, DEFENSE_TIME, EVENT_TIME
 };
 
 namespace gamedata_repair {
@@ -71,6 +83,10 @@ namespace gamedata_repair {
 // 10 x level^2 + 2, still fits an int (10 x 14,654^2 + 2 = 2,147,397,162),
 // so the wallet's level-up test never meets a saturated need.
 inline constexpr int32_t kHighestPlayerLevel = 14654;
+
+// The most seconds a timer holds either way: the largest float below 2^31,
+// so that a timer's whole seconds always fit an int.
+inline constexpr float kTimerTop = 2147483520.0f;
 
 // Repairs in place; one text per repaired field, naming each of its values
 // ("Skin_Have[3] -5 -> 0, Skin_Have[7] -1 -> 0", the first few and how many

@@ -218,7 +218,7 @@ void Game_Option::redraw_labels() {
     const DataStreamManager* stream = world().services().get<DataStreamManager>();
     if (stream == nullptr) return;
     const auto whole = [stream](int slot) {
-        return std::max(0, static_cast<int>(stream->TimeBuff[static_cast<std::size_t>(slot)]));
+        return std::max(0, eng::trunc_to_int(stream->TimeBuff[static_cast<std::size_t>(slot)]));
     };
     for (int i = 0; i < kSlots; ++i)
         set_seconds(Label_Ads_Time[static_cast<std::size_t>(i)], shown_ads_[static_cast<std::size_t>(i)], whole(i),
@@ -250,7 +250,7 @@ void Game_Option::redraw_buff_icons() {
             n->set_active(!on);
         if (ui::Sprite* s = ULT_BUFF_ICON_SPRITE_FLAME[k].get(world())) s->set_alpha(on ? 1.0f : 0.3f);
         set_seconds(ULT_BUFF_LABEL_LASTTIME[k], shown_buffs_[k],
-                    on ? std::max(0, static_cast<int>(stream->TimeBuff[k])) : -1, false);
+                    on ? std::max(0, eng::trunc_to_int(stream->TimeBuff[k])) : -1, false);
     }
 }
 
@@ -272,7 +272,7 @@ void Game_Option::SetUI_Cloud() {
     show(UI_CLOUD_ONEDAY[1], !none_today);
     show(UI_CLOUD_ONOFF[0], ready);
     show(UI_CLOUD_ONOFF[1], !ready);
-    set_seconds(Label_CLOUD_Delay_Time, shown_cloud_, static_cast<int>(Time_Cloud_Last), true);
+    set_seconds(Label_CLOUD_Delay_Time, shown_cloud_, eng::trunc_to_int(Time_Cloud_Last), true);
 }
 
 void Game_Option::SetUI_Base_Buff() {

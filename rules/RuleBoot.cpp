@@ -18,6 +18,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Behaviour.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
+#include "rules/RuleSafe.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 
 namespace {
@@ -109,6 +110,19 @@ void hand_save_caps(const DataBaseScript& book, SaveCaps& caps) {
     caps.accessory_level.assign(shape.Accessories_Lv.size(), 0);
     for (std::size_t n = 0; n < shape.Accessories_Lv.size(); ++n)
         caps.accessory_level[n] = book.Get_Max_Lv_Accessories(static_cast<int>(n));
+    caps.ticket_seconds = {book.OCCUPATION_TIME, book.RAID_TIME, book.DEFENSE_TIME, book.EVENT_TIME};
+    // A quest's step count reads the record (a book without one caps no
+    // step), and a count of 0 (a stage list the settings lack) caps nothing.
+    caps.quest_level.assign(shape.QuestLv.size(), kNoCap);
+    if (!rule_safe::run(
+            [&] {
+                for (std::size_t q = 0; q < shape.QuestLv.size(); ++q) {
+                    const int steps = book.Quest_MaxLv(static_cast<int>(q));
+                    if (steps > 0) caps.quest_level[q] = steps;
+                }
+            },
+            "quest step counts"))
+        caps.quest_level.clear();
     // Caps that come from a table row: an entry without a row is no item, so
     // only its sign is checked. Without tables nothing is capped by them.
     caps.skin_level.clear();

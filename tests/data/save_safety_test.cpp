@@ -149,7 +149,7 @@ TEST_F(Safety, EveryKindOfUnreadableSaveIsBackedUpExactlyAndToldUntilShown) {
     const std::vector<std::pair<const char*, plat::PrefValue>> cases = {
         {"random bytes", random_bytes},
         {"Base64 of garbage", plat::base64_encode("garbage that is no cipher text at all")},
-        {"wrong JSON type", PlayerPrefsPro2::encrypt_text(key16, R"({"gem":"many"})")},
+        {"no JSON", PlayerPrefsPro2::encrypt_text(key16, R"({"gem":)")},
         {"an int entry", 12345},
         {"a float entry", 0.1f},
     };

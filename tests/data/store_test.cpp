@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -347,22 +348,53 @@ TEST(SaveRecord, ReaderResizesArraysKeepsDefaultsAndIgnoresUnknownMembers) {
     EXPECT_EQ(r->Skin_Equiped, 1);  // missing: constructor value
 }
 
-TEST(SaveRecord, WrongTypeMakesTheWholeTextUnreadable) {
-    const char* bad[] = {
-        R"({"playerLevel":"12"})",
-        R"({"playerLevel":1.5})",
-        R"({"playerLevel":4294967296})",
-        R"({"Item_Material":[1,"x"]})",
-        R"({"Item_Material":7})",
-        R"({"Skin_Bool":[1]})",
-        R"({"UserName":5})",
-        R"({"Gold_New":true})",
-        R"({"OccupationTime":1e300})",
-        R"([1,2])",
-        R"(not json)",
-        R"({"Saved_7_Day_Time_long":1.0})",
+// A value its field's type cannot hold is set right and named, one line per
+// field; only a text that is no JSON object is unreadable.
+TEST(SaveRecord, AValueOfTheWrongTypeIsSetRightAndOnlyANonObjectIsUnreadable) {
+    const std::pair<const char*, const char*> set_right[] = {
+        {R"({"playerLevel":"12","gem":3})", "playerLevel \"12\" -> 0"},
+        {R"({"playerLevel":1.5,"gem":3})", "playerLevel 1.5 -> 0"},
+        {R"({"playerLevel":4294967296,"gem":3})", "playerLevel 4294967296 -> 2147483647"},
+        {R"({"Item_Material":[1,"x",-1e20],"gem":3})",
+         "Item_Material[1] \"x\" -> 0, Item_Material[2] -1e+20 -> -2147483648"},
+        {R"({"Item_Material":7,"gem":3})", "Item_Material 7 -> its defaults"},
+        {R"({"Skin_Bool":[1],"gem":3})", "Skin_Bool[0] 1 -> false"},
+        {R"({"UserName":5,"gem":3})", "UserName 5 -> null"},
+        {R"({"Gold_New":true,"gem":3})", "Gold_New true -> 0.0"},
+        {R"({"OccupationTime":1e300,"gem":3})", "OccupationTime 1e+300 -> 3.4028235e+38"},
+        {R"({"Saved_7_Day_Time_long":1e19,"gem":3})", "Saved_7_Day_Time_long 1e+19 -> 9223372036854775807"},
     };
-    for (const char* text : bad) {
+    for (const auto& [text, line] : set_right) {
+        std::string error;
+        gamedata::ReadReport report;
+        const auto r = gamedata::from_json_text(text, &error, &report);
+        ASSERT_TRUE(r.has_value()) << text << ": " << error;
+        EXPECT_EQ(r->gem, 3) << text;
+        ASSERT_EQ(report.set_right.size(), 1u) << text;
+        EXPECT_EQ(report.set_right[0], line) << text;
+    }
+    // A number past any double (which no JSON tree holds) reads as the
+    // largest double of its sign, named, then as any number past its type;
+    // in a text it is text, and a tiny one is a fraction the parser reads.
+    gamedata::ReadReport far;
+    const auto past = gamedata::from_json_text(
+        R"({"Item_Material":[1e400,-1e-400],"playerName":"1e400","Gold_New":-1e999,"gem":3})", nullptr, &far);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->Item_Material[0], INT_MAX);
+    EXPECT_EQ(past->Item_Material[1], 0);
+    EXPECT_EQ(past->playerName, "1e400");
+    EXPECT_EQ(past->Gold_New, -std::numeric_limits<double>::max());
+    EXPECT_EQ(past->gem, 3);
+    EXPECT_EQ(far.set_right.size(), 3u);
+    // Whole numbers written as floats are those numbers.
+    gamedata::ReadReport report;
+    const auto whole =
+        gamedata::from_json_text(R"({"Saved_7_Day_Time_long":1.0,"gem":-2147483648.0})", nullptr, &report);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Saved_7_Day_Time_long, 1);
+    EXPECT_EQ(whole->gem, INT_MIN);
+    EXPECT_TRUE(report.set_right.empty());
+    for (const char* text : {R"([1,2])", R"(not json)", R"("a save")", "5"}) {
         std::string error;
         EXPECT_FALSE(gamedata::from_json_text(text, &error).has_value()) << text;
         EXPECT_FALSE(error.empty()) << text;
@@ -419,10 +451,10 @@ TEST_F(StoreFixture, UnreadableValuesFail) {
     std::string key = md5_key("KODRAVELMU");
     const std::string values[] = {
         "not base64!",
-        plat::base64_encode("1234567"),                                  // not whole blocks
-        plat::base64_encode(std::string(16, 'A')),                       // bad padding after decryption
-        plat::base64_encode(ref_tdes(key, "[1,2,3]", false)),            // not an object
-        plat::base64_encode(ref_tdes(key, R"({"gem":"many"})", false)),  // wrong type
+        plat::base64_encode("1234567"),                           // not whole blocks
+        plat::base64_encode(std::string(16, 'A')),                // bad padding after decryption
+        plat::base64_encode(ref_tdes(key, "[1,2,3]", false)),     // not an object
+        plat::base64_encode(ref_tdes(key, R"({"gem":)", false)),  // no JSON
     };
     for (const std::string& v : values) {
         std::string error;

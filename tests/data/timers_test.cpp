@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/DataStreamManager.hpp"
 #include "data/TimeStamp.hpp"
@@ -348,6 +351,43 @@ TEST_F(Timers, AnUnreadableStampIsLoggedInOneShortLine) {
     ASSERT_NE(quote, std::string::npos);
     EXPECT_EQ((errors[1].size() - quote - 1 - 4) % 3, 0u) << errors[1];  // whole characters, then "..."
     EXPECT_EQ(dsm->Time_Diffence, 0);
+}
+
+// The stamp is the player's to edit: its bidirectional and format controls
+// reach the log escaped, as every other outside text does, so they cannot
+// reorder what a viewer shows after them.
+TEST_F(Timers, AnUnreadableStampsInvisibleControlsAreEscapedInItsLogLine) {
+    std::vector<std::string> errors;
+    eng::LogSink previous = eng::set_log_sink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    dsm->start();
+    const std::pair<const char*, const char*> controls[] = {
+        {"\u202E", "\\u202e"},  // right-to-left override
+        {"\u2066", "\\u2066"},  // left-to-right isolate
+        {"\u200F", "\\u200f"},  // right-to-left mark
+        {"\u061C", "\\u061c"},  // Arabic letter mark
+        {"\u2028", "\\u2028"},  // line separator
+    };
+    for (const auto& [raw, escaped] : controls) {
+        errors.clear();
+        prefs->set_string("TIME_SAVE", std::string("2024-03-05") + raw + "T07:08:09Z");
+        dsm->GetTimeDiff();
+        ASSERT_EQ(errors.size(), 1u) << escaped;
+        EXPECT_EQ(errors[0].find(raw), std::string::npos) << escaped;
+        EXPECT_NE(errors[0].find(std::string("2024-03-05") + escaped + "T07:08:09Z"), std::string::npos) << errors[0];
+    }
+    // Long: escaped, still within the line's length, ended with "...".
+    errors.clear();
+    std::string many;
+    for (int i = 0; i < 100; ++i) many += "\u202E";
+    prefs->set_string("TIME_SAVE", many);
+    dsm->GetTimeDiff();
+    eng::set_log_sink(previous);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_LE(errors[0].size(), 200u);
+    EXPECT_EQ(errors[0].find("\u202E"), std::string::npos);
+    EXPECT_NE(errors[0].find("\\u202e\"..."), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(E2eSaveSafety, EveryCorruptSaveKindIsBackedUpExactlyAndToldInTheLobby) {
     const std::vector<std::pair<const char*, plat::PrefValue>> cases = {
         {"random bytes", random_bytes},
         {"Base64 of garbage", plat::base64_encode("no cipher text here")},
-        {"wrong JSON type", PlayerPrefsPro2::encrypt_text(key16, R"({"playerLevel":"high"})")},
+        {"no JSON", PlayerPrefsPro2::encrypt_text(key16, R"({"playerLevel":)")},
         {"non-string entry", 777},
     };
     const std::string entry = PlayerPrefsPro2::entry_name("gameData");

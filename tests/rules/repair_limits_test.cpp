@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +173,18 @@ TEST(RepairLimits, EveryLevelIsWithinItsRulesHighest) {
          db.Get_Max_Lv_SkinPCL(2)},
         {"Pro_Level_Wp[5]", [](GameData& g) -> int& { return g.Pro_Level_Wp[5]; }, db.eq().Get_Max_Lv_WpSd_Pro(1, 5)},
         {"playerLevel", [](GameData& g) -> int& { return g.playerLevel; }, gamedata_repair::kHighestPlayerLevel},
+        // An achievement quest's step: at most its step count (a row shown
+        // "Zombie Slayer-(2147483647)" otherwise).
+        {"QuestLv[0]", [](GameData& g) -> int& { return g.QuestLv[0]; }, db.Quest_MaxLv(0)},
+        {"QuestLv[5]", [](GameData& g) -> int& { return g.QuestLv[5]; }, db.Quest_MaxLv(5)},
+        {"QuestLv[13]", [](GameData& g) -> int& { return g.QuestLv[13]; }, db.Quest_MaxLv(13)},
+        {"QuestLv[60]", [](GameData& g) -> int& { return g.QuestLv[60]; }, db.Quest_MaxLv(60)},  // no such quest
+        // Levels the game only carries, at their nearest rule's highest.
+        {"Eq_13_Tb_Lv[3]", [](GameData& g) -> int& { return g.Eq_13_Tb_Lv[3]; }, db.Get_Max_Lv_TB(tb->ITEM_RARE)},
+        {"Eq_17_Swordsoul_Plus[2]", [](GameData& g) -> int& { return g.Eq_17_Swordsoul_Plus[2]; },
+         db.Get_Max_Lv_Weapon(1)},
+        {"Map_Lv[1]", [](GameData& g) -> int& { return g.Map_Lv[1]; }, gamedata_repair::kHighestPlayerLevel},
+        {"Friend_Lv[0]", [](GameData& g) -> int& { return g.Friend_Lv[0]; }, gamedata_repair::kHighestPlayerLevel},
     };
     for (const Level& level : table) {
         for (const int damaged : {100000, INT_MAX, level.highest + 1}) {
@@ -187,6 +202,68 @@ TEST(RepairLimits, EveryLevelIsWithinItsRulesHighest) {
         top.apply_new_game_values();
         level.at(top) = level.highest;
         EXPECT_TRUE(gamedata_repair::repair(top, t, caps).empty()) << level.field;
+    }
+}
+
+// Every timer of the save within its range as it loads, so that its whole
+// seconds fit an int: the two that count up from 0, a ticket's countdown up
+// to its mode's longest wait, the rest either way; what the game itself
+// leaves (a countdown just past 0, a buff run down by the time away) is no
+// damage.
+TEST(RepairLimits, EveryTimerIsWithinItsRange) {
+    const SaveCaps caps = booted_caps();
+    const RuleLimits limits = shipped_rule_settings().limits;
+    EXPECT_EQ(caps.ticket_seconds,
+              (std::array<int, 4>{limits.OCCUPATION_TIME, limits.RAID_TIME, limits.DEFENSE_TIME, limits.EVENT_TIME}));
+    const DataTableManager& t = rule_book::shipped_tables();
+    constexpr float top = gamedata_repair::kTimerTop;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Timer {
+        const char* field;
+        std::function<float&(GameData&)> at;
+        float damaged, repaired;  // repaired == damaged: no damage
+    };
+    const auto cloud = [](GameData& g) -> float& { return g.Delay_Stream_Cloud; };
+    const auto day7 = [](GameData& g) -> float& { return g.Delay_Stream_7Day; };
+    const auto hunt = [](GameData& g) -> float& { return g.OccupationTime; };
+    const auto raid = [](GameData& g) -> float& { return g.RaidTime; };
+    const auto defense = [](GameData& g) -> float& { return g.DefenseTime; };
+    const auto event = [](GameData& g) -> float& { return g.EventTime; };
+    const auto buff = [](GameData& g) -> float& { return g.LastTime_Buff[3]; };
+    const auto etc = [](GameData& g) -> float& { return g.LastTime_Etc[1]; };
+    const auto ticket = [](GameData& g) -> float& { return g.Ticket_Time[4]; };
+    const Timer table[] = {
+        {"Delay_Stream_Cloud", cloud, -1e30f, 0.0f},
+        {"Delay_Stream_Cloud", cloud, 1e30f, top},
+        {"Delay_Stream_Cloud", cloud, nan, 0.0f},
+        {"Delay_Stream_Cloud", cloud, 86400.0f, 86400.0f},
+        {"Delay_Stream_7Day", day7, -5.0f, 0.0f},
+        {"Delay_Stream_7Day", day7, 3e38f, top},
+        {"OccupationTime", hunt, 1e30f, static_cast<float>(limits.OCCUPATION_TIME)},
+        {"OccupationTime", hunt, -0.01f, -0.01f},
+        {"RaidTime", raid, 901.0f, static_cast<float>(limits.RAID_TIME)},
+        {"DefenseTime", defense, -1e30f, -top},
+        {"EventTime", event, std::numeric_limits<float>::infinity(), 0.0f},
+        {"EventTime", event, 120.0f, 120.0f},
+        {"LastTime_Buff", buff, 1e30f, top},
+        {"LastTime_Buff", buff, -1e30f, -top},
+        {"LastTime_Buff", buff, -3000.0f, -3000.0f},
+        {"LastTime_Etc", etc, 1e30f, top},
+        {"Ticket_Time", ticket, -3e38f, -top},
+    };
+    for (const Timer& timer : table) {
+        GameData gd;
+        gd.apply_new_game_values();
+        timer.at(gd) = timer.damaged;
+        const std::vector<std::string> repairs = gamedata_repair::repair(gd, t, caps);
+        const bool damage = !(timer.damaged == timer.repaired);
+        ASSERT_EQ(repairs.size(), damage ? 1u : 0u) << timer.field << " " << timer.damaged;
+        if (damage) {
+            EXPECT_NE(repairs[0].find(timer.field), std::string::npos) << repairs[0];
+        }
+        EXPECT_EQ(timer.at(gd), timer.repaired) << timer.field << " " << timer.damaged;
+        // Its whole seconds fit an int.
+        EXPECT_LT(std::fabs(timer.at(gd)), 2147483648.0f) << timer.field;
     }
 }
 
