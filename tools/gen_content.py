@@ -1117,7 +1117,9 @@ HUNT_MAX_STEP, HUNT_LATE_STEP, HUNT_FIRST_NEED = 1.15, 1.3, 95
 # A stage whose last boss is a new, bigger one holds the line longer than its
 # HP says (the boss stalls the waves behind it): it steps HUNT_BOSS_STEP at most.
 HUNT_BOSS_STEP = 1.05
-HUNT_SECOND_BOSS, HUNT_THIRD_BOSS, HUNT_TWO_LAST_BOSSES = 12, 18, 24
+HUNT_SECOND_BOSS, HUNT_THIRD_BOSS = 12, 18
+# One last boss a stage: two of one row a term apart stand at the fence as
+# one of twice the HP (stage 24 needed x1.8 the stage before as it plays).
 
 STAGES = {}
 for s in range(1, MAX_STAGE[0] + 1):
@@ -1126,7 +1128,7 @@ for s in range(1, MAX_STAGE[0] + 1):
         STAGE_NAME="Hunting %d" % s, STAGE_LV=lv,
         STAGE_B1_INDEX=max(1, b3 - 2), STAGE_B2_INDEX=max(1, b3 - 1), STAGE_B3_INDEX=b3,
         STAGE_B1_NUM=0 if s < HUNT_THIRD_BOSS else 1, STAGE_B2_NUM=0 if s < HUNT_SECOND_BOSS else 1,
-        STAGE_B3_NUM=1 + (s >= HUNT_TWO_LAST_BOSSES) + (s >= 30),
+        STAGE_B3_NUM=1,
         STAGE_M1_INDEX=min(44, z), STAGE_M1_SP_INDEX=min(44, z + 5),
         STAGE_M2_INDEX=min(44, z + 1), STAGE_M2_SP_INDEX=min(44, z + 6),
         STAGE_M3_INDEX=min(44, z + 2), STAGE_M3_SP_INDEX=min(44, z + 7),
@@ -1147,10 +1149,6 @@ for s in range(1, MAX_STAGE[0] + 1):
 # before's. They come at the stage's own pace, so the damage a second it
 # needs stays as it was and the battle lasts a little longer.
 HUNT_PAY_RISE = 1.12
-for s in range(2, MAX_STAGE[0] + 1):
-    while round(hunting_walkers(STAGES[s])[2]) < HUNT_PAY_RISE * round(hunting_walkers(STAGES[s - 1])[2]):
-        for w in (1, 2, 3):
-            STAGES[s]["STAGE_M%d_NUM" % w] += 1
 
 
 def boss_grows(before, st):
@@ -1159,19 +1157,146 @@ def boss_grows(before, st):
         st["STAGE_B%d_NUM" % w] > before["STAGE_B%d_NUM" % w] for w in (1, 2, 3))
 
 
-_need_before = None
-for s in range(1, MAX_STAGE[0] + 1):
-    st = STAGES[s]
-    hp, n, gold = hunting_walkers(st)
-    step = HUNT_MAX_STEP if s <= 18 else HUNT_LATE_STEP
-    if s > 1 and boss_grows(STAGES[s - 1], st):
-        step = HUNT_BOSS_STEP
-    most = HUNT_FIRST_NEED if _need_before is None else step * _need_before
-    if hp / (n * st["STAGE_TERM"]) > most:
-        st["STAGE_TERM"] = math.ceil(100 * hp / (n * most)) / 100
-    _need_before = hp / (n * st["STAGE_TERM"])
-    # The stage's own figure of its gold: all its kills', so it rises with the stage.
-    st["STAGE_GET_GOLD"] = int(round(gold))
+# The battle the waves make: the average above spreads a boss's HP over the
+# spawning, but a boss in the middle of the waves holds the hero while the
+# walkers behind it reach the fence. So each stage is also measured as it
+# plays, by every enemy it sends in the spawner's order (each wave's
+# walkers, then its STAGE_Bn_NUM bosses; the first spawn one term after the
+# start; a walker of the mean of its kind and its special): each walks from
+# the spawn point (x HUNT_SPAWN_X) to its attack line (its template's
+# ATTACK_RANGE + 2.4) at its mean speed (ITEM_MOVESPEED and an eighth),
+# cannot be hit for its first half second, and at the line strikes its
+# template's DAMAGE after its wind-up (ITEM_ATSPEED) and every three wind-ups
+# after, the fence taking one strike a second at most. The hero kills them
+# one after another, in the order they come, at a steady damage a second;
+# the stage needs the least that keeps HUNT_FENCE_KEPT of the fence's
+# HUNT_FENCE (what the first battle is held to). tests/balance/ladders_test.cpp
+# and tools/first_hour.py measure it the same way.
+HUNT_SPAWN_X, HUNT_LINE, HUNT_UNTOUCHABLE, HUNT_SPEED_MEAN = 3.6, 2.4, 0.5, 1.125
+HUNT_FENCE, HUNT_FENCE_KEPT, HUNT_WALL_GUARD = 10, 3, 1.0
+
+
+def hunting_enemies(st):
+    """(HP, seconds to its line, wind-up, damage) of each spawn of a stage, in order."""
+    def walker(row, template, lv):
+        walk = (HUNT_SPAWN_X - (template["ATTACK_RANGE"] + HUNT_LINE)) / (HUNT_SPEED_MEAN * row["ITEM_MOVESPEED"])
+        return (row["ITEM_HP"] * (1 + lv), walk, row["ITEM_ATSPEED"], template["DAMAGE"])
+    out, lv = [], st["STAGE_LV"]
+    for w in (1, 2, 3):
+        p = (st["STAGE_M%d_SP_PERSENT" % w] + 1) / 101  # a special wins one draw in 101 more
+        a = walker(ZOMBIES[st["STAGE_M%d_INDEX" % w]], ENEMY_TEMPLATES[st["STAGE_M%d_INDEX" % w]], lv)
+        b = walker(ZOMBIES[st["STAGE_M%d_SP_INDEX" % w]], ENEMY_TEMPLATES[st["STAGE_M%d_SP_INDEX" % w]], lv)
+        out += [tuple((1 - p) * x + p * y for x, y in zip(a, b))] * st["STAGE_M%d_NUM" % w]
+        boss = st["STAGE_B%d_INDEX" % w]
+        out += [walker(BOSSES[boss], BOSS_TEMPLATES[boss], lv)] * st["STAGE_B%d_NUM" % w]
+    return out
+
+
+def hunting_fence_lost(st, dps):
+    """The fence a stage takes from a hero of this damage a second."""
+    strikes, done = [], 0.0
+    for k, (hp, walk, wind_up, damage) in enumerate(hunting_enemies(st)):
+        spawn = (k + 1) * st["STAGE_TERM"]
+        done = max(done, spawn + HUNT_UNTOUCHABLE) + hp / dps
+        t = spawn + walk + wind_up
+        while t < done:
+            strikes.append((t, damage))
+            t += 3 * wind_up
+    lost, guard = 0, -HUNT_WALL_GUARD
+    for t, damage in sorted(strikes):
+        if t >= guard + HUNT_WALL_GUARD:
+            lost, guard = lost + damage, t
+    return lost
+
+
+def hunting_need(st):
+    """The least damage a second that keeps HUNT_FENCE_KEPT of the fence."""
+    def holds(dps):
+        return hunting_fence_lost(st, dps) <= HUNT_FENCE - HUNT_FENCE_KEPT
+    hp, n, _ = hunting_walkers(st)
+    lo = hi = hp / (n * st["STAGE_TERM"])  # the bounds from the HP a second
+    while holds(lo):
+        lo /= 4
+    while not holds(hi):
+        hi *= 4
+    while hi / lo > 1.0001:
+        mid = math.sqrt(lo * hi)
+        lo, hi = (lo, mid) if holds(mid) else (mid, hi)
+    return hi
+
+
+def battle_term(st, most, longest):
+    """The least term, in hundredths, from the stage's own up to `longest`,
+    at which its battle needs at most `most`; None when none does."""
+    lo = hi = st["STAGE_TERM"]
+    if hunting_need(st) <= most:
+        return lo
+    while hunting_need(dict(st, STAGE_TERM=hi)) > most:
+        if hi >= longest:
+            return None
+        hi = min(longest, round(hi * 1.1 + 0.01, 2))
+    while hi - lo > 0.015:
+        mid = round((lo + hi) / 2, 2)
+        lo, hi = (lo, mid) if hunting_need(dict(st, STAGE_TERM=mid)) <= most else (mid, hi)
+    return hi
+
+
+def boss_choices(st, before):
+    """The stage's bosses as shaped, then fewer: the wave bosses a row back
+    at a time, then none in wave 2, then none in wave 1, then the last boss
+    a row back at a time (never under the stage before's)."""
+    c = dict(st)
+    yield dict(c)
+    while any(c["STAGE_B%d_NUM" % w] and c["STAGE_B%d_INDEX" % w] > 1 for w in (1, 2)):
+        for w in (1, 2):
+            c["STAGE_B%d_INDEX" % w] = max(1, c["STAGE_B%d_INDEX" % w] - 1)
+        yield dict(c)
+    for w in (2, 1):
+        if c["STAGE_B%d_NUM" % w]:
+            c["STAGE_B%d_NUM" % w] = 0
+            yield dict(c)
+    while c["STAGE_B3_INDEX"] > (before["STAGE_B3_INDEX"] if before else 1):
+        c["STAGE_B3_INDEX"] -= 1
+        yield dict(c)
+
+
+def finish_hunting_stages():
+    """Each stage in turn: its pay (walkers added), its pace by the average
+    need, then by the battle's: the term stretches, up to HUNT_MAX_STRETCH
+    times the average's, until the battle needs at most the curve's step over
+    the stage before (a hundredth under it, so the tests' own arithmetic
+    agrees). Where no such term does, the stage takes fewer bosses
+    (boss_choices), the first choice that fits."""
+    need_before, battle_before = None, None
+    for s in range(1, MAX_STAGE[0] + 1):
+        before = STAGES[s - 1] if s > 1 else None
+        step = HUNT_MAX_STEP if s <= 18 else HUNT_LATE_STEP
+        for st in boss_choices(STAGES[s], before):
+            if before:
+                while round(hunting_walkers(st)[2]) < HUNT_PAY_RISE * round(hunting_walkers(before)[2]):
+                    for w in (1, 2, 3):
+                        st["STAGE_M%d_NUM" % w] += 1
+            hp, n, gold = hunting_walkers(st)
+            most = HUNT_FIRST_NEED if need_before is None else (
+                HUNT_BOSS_STEP if boss_grows(before, st) else step) * need_before
+            if hp / (n * st["STAGE_TERM"]) > most:
+                st["STAGE_TERM"] = math.ceil(100 * hp / (n * most)) / 100
+            if battle_before is None:
+                break
+            term = battle_term(st, 0.99 * step * battle_before, round(HUNT_MAX_STRETCH * st["STAGE_TERM"], 2))
+            if term is not None:
+                st["STAGE_TERM"] = term
+                break
+        else:
+            raise SystemExit("hunting %d: no bosses and term keep it within the curve" % s)
+        STAGES[s] = st
+        need_before = hp / (n * st["STAGE_TERM"])
+        battle_before = hunting_need(st)
+        # The stage's own figure of its gold: all its kills', so it rises with the stage.
+        st["STAGE_GET_GOLD"] = int(round(gold))
+
+
+HUNT_MAX_STRETCH = 1.25
 
 # Raid and adventure bosses: a stage's boss must be worn down (HP times 1 +
 # the stage level, plus the shield) within the boss's fixed phase program, so
@@ -1255,6 +1380,9 @@ for b in range(1, 16):
         LOOK="z%d" % (11 * (1 + min(3, (b - 1) // 4))), BODY_W=w, BODY_H=h, ATTACK_RANGE=attack_range(w, 0),
         DAMAGE=BOSSES[b]["ITEM_DAMAGE"], RANGED=0, SHOT_SPEED=0.0, SUPER_ARMOR=0,
         TINT=BOSS_TINTS[(b - 1) % 5])
+
+# The hunting stages' pace is measured by their battles, which need the templates.
+finish_hunting_stages()
 
 # Raid bosses 1..5 and adventure bosses 1..6: a fixed phase program (a wait,
 # a flying phase of shots 1, a landed phase of shots 2, then the walk to its
