@@ -872,26 +872,21 @@ INT_MAX = 2 ** 31 - 1
 # ---------------------------------------------------------------------------
 
 MAX_WEAPON = 61
-# The power figure counts a shot's damage, so within a run of weapons a
-# later, stronger weapon with a shorter shot would show less power than the
-# one before it: each run goes from the quick families to the slow ones, so
-# at the same upgrade the weapon with more damage a second shows more power.
-# Stars 1 and 2 (the first hour's weapons) are one run, guns 21 to 50 the
-# next (the families of stars 3 to 7, each kept as often as before); the
-# pass and pack weapons 51 to 61 take the family of the regular weapon whose
-# damage a second they sit beside (their STAR_EQUIV), so they fall in line.
-# A stored weapon number keeps its star and its damage a second; only its
-# family (rate, magazine, name, look) moved when guns 21 to 61 were put in
-# this order.
+# The power figure counts a shot's damage (ten times it), so the weapon with
+# more damage a second must also have the bigger shot, over all 61 guns.
+# Stars 1 and 2 (the first hour's weapons) go from the quick families to the
+# slow ones, so their shots grow faster than their damage a second, up to the
+# railgun at gun 20. From gun 21 on the rates quicken again as the damage a
+# second rises, slowly enough that the shot still grows (see
+# later_seconds_a_shot): the strongest guns are the quickest, so the gun that
+# shows the most power also clears a crowded wave best (the few slow shots of
+# a huge gun are each spent on one zombie while the wave walks to the fence).
+# A stored weapon number keeps its star and its upgrade; only the shot, the
+# rate and the family (magazine, name, look) of guns 21 to 61 changed when
+# they were put in this order.
 FAMILY_OF = [None,
              0, 0, 0, 1, 1, 1, 1, 3, 3, 3,        # 1..10 star 1
-             3, 3, 9, 9, 5, 5, 5, 7, 7, 10,       # 11..20 star 2
-             11, 11, 11, 6, 6, 6, 2, 2, 8, 8,     # 21..30 star 3
-             8, 8, 4, 4, 4, 1, 3, 3, 9, 9,        # 31..40 star 4
-             9, 5, 5, 5, 7, 7,                    # 41..46 star 5
-             7, 10,                               # 47..48 star 6
-             10, 10,                              # 49..50 star 7
-             2, 3, 3, 7, 7, 9, 7, 10, 10, 10, 10]  # 51..61 granted by passes and packs
+             3, 3, 9, 9, 5, 5, 5, 7, 7, 10]       # 11..20 star 2; 21..61 below
 PASS_STAR = {51: 3, 52: 4, 53: 4, 54: 5, 55: 5, 56: 4, 57: 5, 58: 6, 59: 6, 60: 6, 61: 7}
 STAR_EQUIV = {2: 18, 3: 28, 4: 38, 5: 45, 6: 48, 7: 50}  # weapon power of a pass weapon
 
@@ -943,14 +938,55 @@ def weapon_craft(i, s):
     return (20 + i % 5, 29, 39, 10, 20, 200)
 
 
+def base_dps(i):
+    """Damage a second before the family's damage factor."""
+    return weapon_dps(i) * top_star_premium(weapon_star(i))
+
+
+# Guns 21..61: a rate on a smooth line, from the railgun's (LATER_SLOW s a
+# shot) at gun 21 to the flamethrower's (LATER_QUICK s) at the strongest gun,
+# falling as a power of the base damage a second, so the shot on that line
+# grows with about its square root (about 9 % a gun number). The damage
+# factor (what a slow shot carries for the overkill it wastes) follows that
+# rate, from the railgun's 1.2 to the flamethrower's 1.0. The gun takes the
+# family whose rate is nearest the line's, fires at the family's rate (one
+# family, one rate: the art draws the family by it) and keeps the line's
+# shot, so its damage a second is the shot over the family's rate: the shot
+# rises with the base damage a second, and as the families' rates only fall
+# along the line, so does the damage a second.
+LATER_SLOW, LATER_QUICK = 1.3, 0.08
+LATER_FIRST = base_dps(21)
+LATER_TOP = max(base_dps(i) for i in range(21, MAX_WEAPON + 1))
+LATER_EXP = math.log(LATER_SLOW / LATER_QUICK) / math.log(LATER_TOP / LATER_FIRST)
+
+
+def later_seconds_a_shot(i):
+    return LATER_SLOW * (base_dps(i) / LATER_FIRST) ** -LATER_EXP
+
+
+def later_factor(spd):
+    return 1.0 + 0.2 * math.log(spd / LATER_QUICK) / math.log(LATER_SLOW / LATER_QUICK)
+
+
+def nearest_family(spd):
+    return min(range(len(WEAPON_FAMILIES)), key=lambda f: abs(math.log(WEAPON_FAMILIES[f][3] / spd)))
+
+
+for i in range(21, MAX_WEAPON + 1):
+    FAMILY_OF.append(nearest_family(later_seconds_a_shot(i)))
+
 WEAPONS = {}
 for i in range(1, MAX_WEAPON + 1):
     f = WEAPON_FAMILIES[FAMILY_OF[i]]
     prefix, fam_name, mag, spd, reload, pierce, crit, critdmg, double, factor, status = f
+    shot_spd = spd
+    if i >= 21:
+        shot_spd = later_seconds_a_shot(i)
+        factor = later_factor(shot_spd)
     s = weapon_star(i)
     code = "%s-%d" % (prefix, i)
     nid = name_id("weapon", i, fmt(WEAPON_NAME_PAT, T(fam_name), code))
-    dmg = max(1, int(round(weapon_dps(i) * spd * factor * top_star_premium(s))))
+    dmg = max(1, int(round(base_dps(i) * shot_spd * factor)))
     m1, m2, m3, n1, n2, n3 = weapon_craft(i, s)
     look = LOOK_OF_FAMILY[FAMILY_OF[i]]
     WEAPONS[i] = dict(
