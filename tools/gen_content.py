@@ -1267,9 +1267,9 @@ def battle_term(st, most, longest):
     lo = hi = st["STAGE_TERM"]
     if hunting_need(st) <= most:
         return lo
+    if hunting_need(dict(st, STAGE_TERM=longest)) > most:
+        return None
     while hunting_need(dict(st, STAGE_TERM=hi)) > most:
-        if hi >= longest:
-            return None
         hi = min(longest, round(hi * 1.1 + 0.01, 2))
     while hi - lo > 0.015:
         mid = round((lo + hi) / 2, 2)
@@ -1298,41 +1298,50 @@ def boss_choices(st, before):
 
 def finish_hunting_stages():
     """Each stage in turn: its pay (walkers added), its pace by the average
-    need, then by the battle's: the term stretches, up to HUNT_MAX_STRETCH
-    times the average's, until the battle needs at most the curve's step over
-    the stage before (a hundredth under it, so the tests' own arithmetic
-    agrees). Where no such term does, the stage takes fewer bosses
-    (boss_choices), the first choice that fits."""
+    need, then by the battle's, which needs at most the curve's step over the
+    stage before (a hundredth under it, so the tests' own arithmetic agrees).
+    A stretched term thins the HP a second that pays the battle's gold and
+    experience, so a stage first takes fewer bosses (boss_choices) at its
+    own pace, the first choice that fits; only where none does the term
+    stretches, up to each of HUNT_STRETCHES times the average's in turn."""
     need_before, battle_before = None, None
     for s in range(1, MAX_STAGE[0] + 1):
         before = STAGES[s - 1] if s > 1 else None
         step = HUNT_MAX_STEP if s <= 18 else HUNT_LATE_STEP
-        for st in boss_choices(STAGES[s], before):
-            if before:
-                while round(hunting_walkers(st)[2]) < HUNT_PAY_RISE * round(hunting_walkers(before)[2]):
-                    for w in (1, 2, 3):
-                        st["STAGE_M%d_NUM" % w] += 1
-            hp, n, gold = hunting_walkers(st)
-            most = HUNT_FIRST_NEED if need_before is None else (
-                HUNT_BOSS_STEP if boss_grows(before, st) else step) * need_before
-            if hp / (n * st["STAGE_TERM"]) > most:
-                st["STAGE_TERM"] = math.ceil(100 * hp / (n * most)) / 100
-            if battle_before is None:
+        fits = None
+        for stretch in HUNT_STRETCHES:
+            for st in boss_choices(STAGES[s], before):
+                if before:
+                    while round(hunting_walkers(st)[2]) < HUNT_PAY_RISE * round(hunting_walkers(before)[2]):
+                        for w in (1, 2, 3):
+                            st["STAGE_M%d_NUM" % w] += 1
+                hp, n, gold = hunting_walkers(st)
+                most = HUNT_FIRST_NEED if need_before is None else (
+                    HUNT_BOSS_STEP if boss_grows(before, st) else step) * need_before
+                if hp / (n * st["STAGE_TERM"]) > most:
+                    st["STAGE_TERM"] = math.ceil(100 * hp / (n * most)) / 100
+                pace = st["STAGE_TERM"]
+                term = st["STAGE_TERM"] if battle_before is None else battle_term(
+                    st, 0.99 * step * battle_before, round(stretch * st["STAGE_TERM"], 2))
+                if term is not None:
+                    st["STAGE_TERM"] = term
+                    fits = st
+                    break
+            if fits:
                 break
-            term = battle_term(st, 0.99 * step * battle_before, round(HUNT_MAX_STRETCH * st["STAGE_TERM"], 2))
-            if term is not None:
-                st["STAGE_TERM"] = term
-                break
-        else:
+        if fits is None:
             raise SystemExit("hunting %d: no bosses and term keep it within the curve" % s)
-        STAGES[s] = st
-        need_before = hp / (n * st["STAGE_TERM"])
+        STAGES[s] = st = fits
+        hp, n, gold = hunting_walkers(st)
+        # The average's ladder steps from the average's own pace, so a stretch
+        # for one battle does not thin every stage after it.
+        need_before = hp / (n * pace)
         battle_before = hunting_need(st)
         # The stage's own figure of its gold: all its kills', so it rises with the stage.
         st["STAGE_GET_GOLD"] = int(round(gold))
 
 
-HUNT_MAX_STRETCH = 1.25
+HUNT_STRETCHES = (1.0, 1.25, 2.0)
 
 # Raid and adventure bosses: a stage's boss must be worn down (HP times 1 +
 # the stage level, plus the shield) within the boss's fixed phase program, so

@@ -229,8 +229,8 @@ struct Hunting_Battle {
         const DataTableManager& t = rule_book::shipped_tables();
         constexpr double kAttackLine = 2.4;  // past its template's ATTACK_RANGE
         auto spawn = [&](const RefZombie& row, const Enemy_Template_Row& tpl, int hp) {
-            const double walk = (battle_field::kEnemySpawn.x - (tpl.ATTACK_RANGE + kAttackLine)) /
-                                (1.125 * double(row.ITEM_MOVESPEED));
+            const double walk =
+                (battle_field::kEnemySpawn.x - (tpl.ATTACK_RANGE + kAttackLine)) / (1.125 * double(row.ITEM_MOVESPEED));
             return Spawn{double(hp), walk, double(row.ITEM_ATSPEED), double(tpl.DAMAGE)};
         };
         const int m_num[3] = {r.STAGE_M1_NUM, r.STAGE_M2_NUM, r.STAGE_M3_NUM};
