@@ -288,12 +288,12 @@ struct Hunting_Battle {
 };
 
 // Each hunting stage's battle needs at most the curve's step over the stage
-// before: 1.15 a stage to stage 18 (the first hours' players gain about that
-// between tries), 1.3 after. A stage that steps further is a wall the
-// players stop at for half an hour (stage 12, where a second boss closed
+// before: 1.15 a stage to stage 18, 1.3 after, the curve the stage tables are
+// drawn to (tools/gen_content.py). A stage that steps further is a wall the
+// players stop at for half an hour: stage 12, where a second boss closed
 // wave 2, and stage 24, where the wave bosses grew a row and a second last
-// boss came, each needed x1.05 by the HP over the spawning and x1.75 as it
-// plays).
+// boss came, each stepped x1.05 by the HP over the spawning, and x1.75 and
+// x1.83 as they played.
 TEST(Ladders, NoHuntingBattleStepsFurtherThanTheCurve) {
     rule_book::RuleBook rb;
     const DataTableManager& t = rule_book::shipped_tables();
