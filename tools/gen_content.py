@@ -939,7 +939,8 @@ def weapon_craft(i, s):
 
 
 def base_dps(i):
-    """Damage a second before the family's damage factor."""
+    """Damage a second on the curve, stars 6 and 7 with their premium,
+    before the damage factor."""
     return weapon_dps(i) * top_star_premium(weapon_star(i))
 
 
