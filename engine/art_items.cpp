@@ -31,9 +31,9 @@ float f(std::uint32_t v) { return static_cast<float>(v); }
 // the quick families to the slow ones, guns 21 to 61 back from the slow to
 // the quick as their damage rises: FAMILY_OF in tools/gen_content.py, which
 // tests/content checks this against).
-constexpr std::array<std::uint8_t, 62> kWeaponFamily = {
-    0, 0, 0, 0, 1, 1, 1, 1, 3, 3, 3, 3, 3, 9, 9, 5, 5, 5, 7, 7, 10, 10, 7, 7, 5, 5, 9, 9, 3, 3, 3,
-    3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 2, 2, 6, 6, 3, 0, 0, 4, 4, 0, 8, 6, 6, 6, 11};
+constexpr std::array<std::uint8_t, 62> kWeaponFamily = {0,  0, 0, 0, 1, 1, 1, 1, 3, 3, 3, 3, 3, 9, 9, 5, 5, 5, 7, 7, 10,
+                                                        10, 7, 7, 5, 5, 9, 9, 3, 3, 3, 3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0,
+                                                        0,  4, 4, 4, 8, 2, 2, 6, 6, 3, 0, 0, 4, 8, 0, 8, 6, 6, 6, 11};
 
 }  // namespace
 

@@ -636,13 +636,13 @@ for k, twin in enumerate(SOUL_TWINS):  # soulstones 70..82 carry their twin's ge
 WEAPON_FAMILIES = [  # (code prefix, name, magazine, seconds per shot, reload, pierce %, crit %, crit dmg %, double %, damage factor, status type)
     ("P", "Pistol|권총|ピストル|手枪|手槍|Pistolet|Pistola|Pistole|Pistola|Пистолет", 12, 0.30, 1.2, 0, 5, 20, 5, 1.00, 0),
     ("R", "Revolver|리볼버|リボルバー|左轮手枪|左輪手槍|Revolver|Revólver|Revolver|Revólver|Револьвер", 6, 0.45, 1.5, 10, 15, 50, 0, 1.05, 3),
-    ("S", "SMG|기관단총|サブマシンガン|冲锋枪|衝鋒槍|Mitraillette|Subfusil|MP|Submetralhadora|Пистолет-пулемёт", 30, 0.12, 1.8, 0, 3, 10, 10, 0.95, 0),
+    ("S", "SMG|기관단총|サブマシンガン|冲锋枪|衝鋒槍|Mitraillette|Subfusil|MP|Submetralhadora|Пистолет-пулемёт", 30, 0.11, 1.8, 0, 3, 10, 10, 0.95, 0),
     ("SG", "Shotgun|샷건|ショットガン|霰弹枪|霰彈槍|Fusil à pompe|Escopeta|Schrotflinte|Espingarda|Дробовик", 8, 0.70, 2.0, 30, 5, 30, 0, 1.05, 4),
     ("AR", "Assault Rifle|돌격소총|アサルトライフル|突击步枪|突擊步槍|Fusil d'assaut|Fusil de asalto|Sturmgewehr|Fuzil de assalto|Автомат", 30, 0.18, 2.0, 5, 5, 30, 5, 1.00, 0),
     ("SR", "Sniper Rifle|저격총|スナイパーライフル|狙击枪|狙擊槍|Fusil de précision|Rifle de francotirador|Scharfschützengewehr|Rifle de precisão|Снайперская винтовка", 5, 1.00, 2.5, 50, 25, 100, 0, 1.10, 1),
     ("MG", "Machine Gun|기관총|マシンガン|机枪|機槍|Mitrailleuse|Ametralladora|Maschinengewehr|Metralhadora|Пулемёт", 100, 0.10, 4.0, 5, 3, 20, 5, 1.00, 2),
     ("GL", "Grenade Launcher|유탄발사기|グレネードランチャー|榴弹发射器|榴彈發射器|Lance-grenades|Lanzagranadas|Granatwerfer|Lança-granadas|Гранатомёт", 6, 1.20, 3.0, 80, 5, 50, 0, 1.15, 4),
-    ("LR", "Laser Rifle|레이저 소총|レーザーライフル|激光步枪|雷射步槍|Fusil laser|Rifle láser|Lasergewehr|Rifle laser|Лазерная винтовка", 40, 0.15, 2.2, 30, 8, 40, 5, 1.05, 7),
+    ("LR", "Laser Rifle|레이저 소총|レーザーライフル|激光步枪|雷射步槍|Fusil laser|Rifle láser|Lasergewehr|Rifle laser|Лазерная винтовка", 40, 0.16, 2.2, 30, 8, 40, 5, 1.05, 7),
     ("PC", "Plasma Cannon|플라스마 캐논|プラズマキャノン|等离子炮|電漿砲|Canon à plasma|Cañón de plasma|Plasmakanone|Canhão de plasma|Плазменная пушка", 10, 0.80, 3.0, 60, 10, 80, 10, 1.15, 6),
     ("RG", "Railgun|레일건|レールガン|轨道炮|軌道砲|Canon électrique|Cañón de riel|Railgun|Canhão elétrico|Рельсотрон", 4, 1.30, 3.0, 100, 20, 120, 0, 1.20, 1),
     ("FT", "Flamethrower|화염방사기|火炎放射器|火焰喷射器|火焰噴射器|Lance-flammes|Lanzallamas|Flammenwerfer|Lança-chamas|Огнемёт", 80, 0.08, 3.5, 20, 2, 10, 5, 1.00, 5),
@@ -939,7 +939,8 @@ def weapon_craft(i, s):
 
 
 def base_dps(i):
-    """Damage a second before the family's damage factor."""
+    """Damage a second on the curve, stars 6 and 7 with their premium,
+    before the damage factor."""
     return weapon_dps(i) * top_star_premium(weapon_star(i))
 
 
