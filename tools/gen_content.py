@@ -1342,7 +1342,7 @@ def finish_hunting_stages():
         st["STAGE_GET_GOLD"] = int(round(gold))
 
 
-HUNT_STRETCHES = (1.0, 1.25, 2.0)
+HUNT_STRETCHES = (1.0, 1.25)
 
 # Raid and adventure bosses: a stage's boss must be worn down (HP times 1 +
 # the stage level, plus the shield) within the boss's fixed phase program, so
