@@ -27,13 +27,13 @@ constexpr Rgba kStrap{150, 140, 128, 255};
 float f(std::uint32_t v) { return static_cast<float>(v); }
 
 // The shipped weapons' gun families by weapon number (the weapon table's
-// names say the same: "Pistol P-1", "Revolver R-4", ...; each run, guns 1 to
-// 20 and 21 to 50, goes from the quick families to the slow ones, and the
-// pass weapons 51 to 61 follow their damage: FAMILY_OF in tools/gen_content.py,
-// which tests/content checks this against).
-constexpr std::array<std::uint8_t, 62> kWeaponFamily = {
-    0, 0, 0, 0, 1, 1, 1, 1, 3, 3, 3, 3, 3, 9, 9, 5, 5, 5,  7,  7,  10, 11, 11, 11, 6, 6, 6, 2,  2,  8,  8,
-    8, 8, 4, 4, 4, 1, 3, 3, 9, 9, 9, 5, 5, 5, 7, 7, 7, 10, 10, 10, 2,  3,  3,  7,  7, 9, 7, 10, 10, 10, 10};
+// names say the same: "Pistol P-1", "Revolver R-4", ...; guns 1 to 20 go from
+// the quick families to the slow ones, guns 21 to 61 back from the slow to
+// the quick as their damage rises: FAMILY_OF in tools/gen_content.py, which
+// tests/content checks this against).
+constexpr std::array<std::uint8_t, 62> kWeaponFamily = {0,  0, 0, 0, 1, 1, 1, 1, 3, 3, 3, 3, 3, 9, 9, 5, 5, 5, 7, 7, 10,
+                                                        10, 7, 7, 5, 5, 9, 9, 3, 3, 3, 3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0,
+                                                        0,  4, 4, 4, 8, 2, 2, 6, 6, 3, 0, 0, 4, 8, 0, 8, 6, 6, 6, 11};
 
 }  // namespace
 

@@ -636,13 +636,13 @@ for k, twin in enumerate(SOUL_TWINS):  # soulstones 70..82 carry their twin's ge
 WEAPON_FAMILIES = [  # (code prefix, name, magazine, seconds per shot, reload, pierce %, crit %, crit dmg %, double %, damage factor, status type)
     ("P", "Pistol|권총|ピストル|手枪|手槍|Pistolet|Pistola|Pistole|Pistola|Пистолет", 12, 0.30, 1.2, 0, 5, 20, 5, 1.00, 0),
     ("R", "Revolver|리볼버|リボルバー|左轮手枪|左輪手槍|Revolver|Revólver|Revolver|Revólver|Револьвер", 6, 0.45, 1.5, 10, 15, 50, 0, 1.05, 3),
-    ("S", "SMG|기관단총|サブマシンガン|冲锋枪|衝鋒槍|Mitraillette|Subfusil|MP|Submetralhadora|Пистолет-пулемёт", 30, 0.12, 1.8, 0, 3, 10, 10, 0.95, 0),
+    ("S", "SMG|기관단총|サブマシンガン|冲锋枪|衝鋒槍|Mitraillette|Subfusil|MP|Submetralhadora|Пистолет-пулемёт", 30, 0.11, 1.8, 0, 3, 10, 10, 0.95, 0),
     ("SG", "Shotgun|샷건|ショットガン|霰弹枪|霰彈槍|Fusil à pompe|Escopeta|Schrotflinte|Espingarda|Дробовик", 8, 0.70, 2.0, 30, 5, 30, 0, 1.05, 4),
     ("AR", "Assault Rifle|돌격소총|アサルトライフル|突击步枪|突擊步槍|Fusil d'assaut|Fusil de asalto|Sturmgewehr|Fuzil de assalto|Автомат", 30, 0.18, 2.0, 5, 5, 30, 5, 1.00, 0),
     ("SR", "Sniper Rifle|저격총|スナイパーライフル|狙击枪|狙擊槍|Fusil de précision|Rifle de francotirador|Scharfschützengewehr|Rifle de precisão|Снайперская винтовка", 5, 1.00, 2.5, 50, 25, 100, 0, 1.10, 1),
     ("MG", "Machine Gun|기관총|マシンガン|机枪|機槍|Mitrailleuse|Ametralladora|Maschinengewehr|Metralhadora|Пулемёт", 100, 0.10, 4.0, 5, 3, 20, 5, 1.00, 2),
     ("GL", "Grenade Launcher|유탄발사기|グレネードランチャー|榴弹发射器|榴彈發射器|Lance-grenades|Lanzagranadas|Granatwerfer|Lança-granadas|Гранатомёт", 6, 1.20, 3.0, 80, 5, 50, 0, 1.15, 4),
-    ("LR", "Laser Rifle|레이저 소총|レーザーライフル|激光步枪|雷射步槍|Fusil laser|Rifle láser|Lasergewehr|Rifle laser|Лазерная винтовка", 40, 0.15, 2.2, 30, 8, 40, 5, 1.05, 7),
+    ("LR", "Laser Rifle|레이저 소총|レーザーライフル|激光步枪|雷射步槍|Fusil laser|Rifle láser|Lasergewehr|Rifle laser|Лазерная винтовка", 40, 0.16, 2.2, 30, 8, 40, 5, 1.05, 7),
     ("PC", "Plasma Cannon|플라스마 캐논|プラズマキャノン|等离子炮|電漿砲|Canon à plasma|Cañón de plasma|Plasmakanone|Canhão de plasma|Плазменная пушка", 10, 0.80, 3.0, 60, 10, 80, 10, 1.15, 6),
     ("RG", "Railgun|레일건|レールガン|轨道炮|軌道砲|Canon électrique|Cañón de riel|Railgun|Canhão elétrico|Рельсотрон", 4, 1.30, 3.0, 100, 20, 120, 0, 1.20, 1),
     ("FT", "Flamethrower|화염방사기|火炎放射器|火焰喷射器|火焰噴射器|Lance-flammes|Lanzallamas|Flammenwerfer|Lança-chamas|Огнемёт", 80, 0.08, 3.5, 20, 2, 10, 5, 1.00, 5),
@@ -872,26 +872,21 @@ INT_MAX = 2 ** 31 - 1
 # ---------------------------------------------------------------------------
 
 MAX_WEAPON = 61
-# The power figure counts a shot's damage, so within a run of weapons a
-# later, stronger weapon with a shorter shot would show less power than the
-# one before it: each run goes from the quick families to the slow ones, so
-# at the same upgrade the weapon with more damage a second shows more power.
-# Stars 1 and 2 (the first hour's weapons) are one run, guns 21 to 50 the
-# next (the families of stars 3 to 7, each kept as often as before); the
-# pass and pack weapons 51 to 61 take the family of the regular weapon whose
-# damage a second they sit beside (their STAR_EQUIV), so they fall in line.
-# A stored weapon number keeps its star and its damage a second; only its
-# family (rate, magazine, name, look) moved when guns 21 to 61 were put in
-# this order.
+# The power figure counts a shot's damage (ten times it), so the weapon with
+# more damage a second must also have the bigger shot, over all 61 guns.
+# Stars 1 and 2 (the first hour's weapons) go from the quick families to the
+# slow ones, so their shots grow faster than their damage a second, up to the
+# railgun at gun 20. From gun 21 on the rates quicken again as the damage a
+# second rises, slowly enough that the shot still grows (see
+# later_seconds_a_shot): the strongest guns are the quickest, so the gun that
+# shows the most power also clears a crowded wave best (the few slow shots of
+# a huge gun are each spent on one zombie while the wave walks to the fence).
+# A stored weapon number keeps its star and its upgrade; only the shot, the
+# rate and the family (magazine, name, look) of guns 21 to 61 changed when
+# they were put in this order.
 FAMILY_OF = [None,
              0, 0, 0, 1, 1, 1, 1, 3, 3, 3,        # 1..10 star 1
-             3, 3, 9, 9, 5, 5, 5, 7, 7, 10,       # 11..20 star 2
-             11, 11, 11, 6, 6, 6, 2, 2, 8, 8,     # 21..30 star 3
-             8, 8, 4, 4, 4, 1, 3, 3, 9, 9,        # 31..40 star 4
-             9, 5, 5, 5, 7, 7,                    # 41..46 star 5
-             7, 10,                               # 47..48 star 6
-             10, 10,                              # 49..50 star 7
-             2, 3, 3, 7, 7, 9, 7, 10, 10, 10, 10]  # 51..61 granted by passes and packs
+             3, 3, 9, 9, 5, 5, 5, 7, 7, 10]       # 11..20 star 2; 21..61 below
 PASS_STAR = {51: 3, 52: 4, 53: 4, 54: 5, 55: 5, 56: 4, 57: 5, 58: 6, 59: 6, 60: 6, 61: 7}
 STAR_EQUIV = {2: 18, 3: 28, 4: 38, 5: 45, 6: 48, 7: 50}  # weapon power of a pass weapon
 
@@ -943,14 +938,56 @@ def weapon_craft(i, s):
     return (20 + i % 5, 29, 39, 10, 20, 200)
 
 
+def base_dps(i):
+    """Damage a second on the curve, stars 6 and 7 with their premium,
+    before the damage factor."""
+    return weapon_dps(i) * top_star_premium(weapon_star(i))
+
+
+# Guns 21..61: a rate on a smooth line, from the railgun's (LATER_SLOW s a
+# shot) at gun 21 to the flamethrower's (LATER_QUICK s) at the strongest gun,
+# falling as a power of the base damage a second, so the shot on that line
+# grows with about its square root (about 9 % a gun number). The damage
+# factor (what a slow shot carries for the overkill it wastes) follows that
+# rate, from the railgun's 1.2 to the flamethrower's 1.0. The gun takes the
+# family whose rate is nearest the line's, fires at the family's rate (one
+# family, one rate: the art draws the family by it) and keeps the line's
+# shot, so its damage a second is the shot over the family's rate: the shot
+# rises with the base damage a second, and as the families' rates only fall
+# along the line, so does the damage a second.
+LATER_SLOW, LATER_QUICK = 1.3, 0.08
+LATER_FIRST = base_dps(21)
+LATER_TOP = max(base_dps(i) for i in range(21, MAX_WEAPON + 1))
+LATER_EXP = math.log(LATER_SLOW / LATER_QUICK) / math.log(LATER_TOP / LATER_FIRST)
+
+
+def later_seconds_a_shot(i):
+    return LATER_SLOW * (base_dps(i) / LATER_FIRST) ** -LATER_EXP
+
+
+def later_factor(spd):
+    return 1.0 + 0.2 * math.log(spd / LATER_QUICK) / math.log(LATER_SLOW / LATER_QUICK)
+
+
+def nearest_family(spd):
+    return min(range(len(WEAPON_FAMILIES)), key=lambda f: abs(math.log(WEAPON_FAMILIES[f][3] / spd)))
+
+
+for i in range(21, MAX_WEAPON + 1):
+    FAMILY_OF.append(nearest_family(later_seconds_a_shot(i)))
+
 WEAPONS = {}
 for i in range(1, MAX_WEAPON + 1):
     f = WEAPON_FAMILIES[FAMILY_OF[i]]
     prefix, fam_name, mag, spd, reload, pierce, crit, critdmg, double, factor, status = f
+    shot_spd = spd
+    if i >= 21:
+        shot_spd = later_seconds_a_shot(i)
+        factor = later_factor(shot_spd)
     s = weapon_star(i)
     code = "%s-%d" % (prefix, i)
     nid = name_id("weapon", i, fmt(WEAPON_NAME_PAT, T(fam_name), code))
-    dmg = max(1, int(round(weapon_dps(i) * spd * factor * top_star_premium(s))))
+    dmg = max(1, int(round(base_dps(i) * shot_spd * factor)))
     m1, m2, m3, n1, n2, n3 = weapon_craft(i, s)
     look = LOOK_OF_FAMILY[FAMILY_OF[i]]
     WEAPONS[i] = dict(
@@ -1117,7 +1154,9 @@ HUNT_MAX_STEP, HUNT_LATE_STEP, HUNT_FIRST_NEED = 1.15, 1.3, 95
 # A stage whose last boss is a new, bigger one holds the line longer than its
 # HP says (the boss stalls the waves behind it): it steps HUNT_BOSS_STEP at most.
 HUNT_BOSS_STEP = 1.05
-HUNT_SECOND_BOSS, HUNT_THIRD_BOSS, HUNT_TWO_LAST_BOSSES = 12, 18, 24
+HUNT_SECOND_BOSS, HUNT_THIRD_BOSS = 12, 18
+# One last boss a stage: two of one row a term apart stand at the fence as
+# one of twice the HP (stage 24 needed x1.8 the stage before as it plays).
 
 STAGES = {}
 for s in range(1, MAX_STAGE[0] + 1):
@@ -1126,7 +1165,7 @@ for s in range(1, MAX_STAGE[0] + 1):
         STAGE_NAME="Hunting %d" % s, STAGE_LV=lv,
         STAGE_B1_INDEX=max(1, b3 - 2), STAGE_B2_INDEX=max(1, b3 - 1), STAGE_B3_INDEX=b3,
         STAGE_B1_NUM=0 if s < HUNT_THIRD_BOSS else 1, STAGE_B2_NUM=0 if s < HUNT_SECOND_BOSS else 1,
-        STAGE_B3_NUM=1 + (s >= HUNT_TWO_LAST_BOSSES) + (s >= 30),
+        STAGE_B3_NUM=1,
         STAGE_M1_INDEX=min(44, z), STAGE_M1_SP_INDEX=min(44, z + 5),
         STAGE_M2_INDEX=min(44, z + 1), STAGE_M2_SP_INDEX=min(44, z + 6),
         STAGE_M3_INDEX=min(44, z + 2), STAGE_M3_SP_INDEX=min(44, z + 7),
@@ -1147,10 +1186,6 @@ for s in range(1, MAX_STAGE[0] + 1):
 # before's. They come at the stage's own pace, so the damage a second it
 # needs stays as it was and the battle lasts a little longer.
 HUNT_PAY_RISE = 1.12
-for s in range(2, MAX_STAGE[0] + 1):
-    while round(hunting_walkers(STAGES[s])[2]) < HUNT_PAY_RISE * round(hunting_walkers(STAGES[s - 1])[2]):
-        for w in (1, 2, 3):
-            STAGES[s]["STAGE_M%d_NUM" % w] += 1
 
 
 def boss_grows(before, st):
@@ -1159,19 +1194,155 @@ def boss_grows(before, st):
         st["STAGE_B%d_NUM" % w] > before["STAGE_B%d_NUM" % w] for w in (1, 2, 3))
 
 
-_need_before = None
-for s in range(1, MAX_STAGE[0] + 1):
-    st = STAGES[s]
-    hp, n, gold = hunting_walkers(st)
-    step = HUNT_MAX_STEP if s <= 18 else HUNT_LATE_STEP
-    if s > 1 and boss_grows(STAGES[s - 1], st):
-        step = HUNT_BOSS_STEP
-    most = HUNT_FIRST_NEED if _need_before is None else step * _need_before
-    if hp / (n * st["STAGE_TERM"]) > most:
-        st["STAGE_TERM"] = math.ceil(100 * hp / (n * most)) / 100
-    _need_before = hp / (n * st["STAGE_TERM"])
-    # The stage's own figure of its gold: all its kills', so it rises with the stage.
-    st["STAGE_GET_GOLD"] = int(round(gold))
+# The battle the waves make: the average above spreads a boss's HP over the
+# spawning, but a boss in the middle of the waves holds the hero while the
+# walkers behind it reach the fence. So each stage is also measured as it
+# plays, by every enemy it sends in the spawner's order (each wave's
+# walkers, then its STAGE_Bn_NUM bosses; the first spawn one term after the
+# start; a walker of the mean of its kind and its special): each walks from
+# the spawn point (x HUNT_SPAWN_X) to its attack line (its template's
+# ATTACK_RANGE + 2.4) at its mean speed (ITEM_MOVESPEED and an eighth),
+# cannot be hit for its first half second, and at the line strikes its
+# template's DAMAGE after its wind-up (ITEM_ATSPEED) and every three wind-ups
+# after, the fence taking one strike a second at most. The hero kills them
+# one after another, in the order they come, at a steady damage a second;
+# the stage needs the least that keeps HUNT_FENCE_KEPT of the fence's
+# HUNT_FENCE (what the first battle is held to). tests/balance/ladders_test.cpp
+# and tools/first_hour.py measure it the same way.
+HUNT_SPAWN_X, HUNT_LINE, HUNT_UNTOUCHABLE, HUNT_SPEED_MEAN = 3.6, 2.4, 0.5, 1.125
+HUNT_FENCE, HUNT_FENCE_KEPT, HUNT_WALL_GUARD = 10, 3, 1.0
+
+
+def hunting_enemies(st):
+    """(HP, seconds to its line, wind-up, damage) of each spawn of a stage, in order."""
+    def walker(row, template, lv):
+        walk = (HUNT_SPAWN_X - (template["ATTACK_RANGE"] + HUNT_LINE)) / (HUNT_SPEED_MEAN * row["ITEM_MOVESPEED"])
+        return (row["ITEM_HP"] * (1 + lv), walk, row["ITEM_ATSPEED"], template["DAMAGE"])
+    out, lv = [], st["STAGE_LV"]
+    for w in (1, 2, 3):
+        p = (st["STAGE_M%d_SP_PERSENT" % w] + 1) / 101  # a special wins one draw in 101 more
+        a = walker(ZOMBIES[st["STAGE_M%d_INDEX" % w]], ENEMY_TEMPLATES[st["STAGE_M%d_INDEX" % w]], lv)
+        b = walker(ZOMBIES[st["STAGE_M%d_SP_INDEX" % w]], ENEMY_TEMPLATES[st["STAGE_M%d_SP_INDEX" % w]], lv)
+        out += [tuple((1 - p) * x + p * y for x, y in zip(a, b))] * st["STAGE_M%d_NUM" % w]
+        boss = st["STAGE_B%d_INDEX" % w]
+        out += [walker(BOSSES[boss], BOSS_TEMPLATES[boss], lv)] * st["STAGE_B%d_NUM" % w]
+    return out
+
+
+def hunting_fence_lost(st, dps):
+    """The fence a stage takes from a hero of this damage a second."""
+    strikes, done = [], 0.0
+    for k, (hp, walk, wind_up, damage) in enumerate(hunting_enemies(st)):
+        spawn = (k + 1) * st["STAGE_TERM"]
+        done = max(done, spawn + HUNT_UNTOUCHABLE) + hp / dps
+        t = spawn + walk + wind_up
+        while t < done:
+            strikes.append((t, damage))
+            t += 3 * wind_up
+    lost, guard = 0, -HUNT_WALL_GUARD
+    for t, damage in sorted(strikes):
+        if t >= guard + HUNT_WALL_GUARD:
+            lost, guard = lost + damage, t
+    return lost
+
+
+def hunting_need(st):
+    """The least damage a second that keeps HUNT_FENCE_KEPT of the fence."""
+    def holds(dps):
+        return hunting_fence_lost(st, dps) <= HUNT_FENCE - HUNT_FENCE_KEPT
+    hp, n, _ = hunting_walkers(st)
+    lo = hi = hp / (n * st["STAGE_TERM"])  # the bounds from the HP a second
+    while holds(lo):
+        lo /= 4
+    while not holds(hi):
+        hi *= 4
+    while hi / lo > 1.0001:
+        mid = math.sqrt(lo * hi)
+        lo, hi = (lo, mid) if holds(mid) else (mid, hi)
+    return hi
+
+
+def battle_term(st, most, longest):
+    """The least term, in hundredths, from the stage's own up to `longest`,
+    at which its battle needs at most `most`; None when none does."""
+    lo = hi = st["STAGE_TERM"]
+    if hunting_need(st) <= most:
+        return lo
+    if hunting_need(dict(st, STAGE_TERM=longest)) > most:
+        return None
+    while hunting_need(dict(st, STAGE_TERM=hi)) > most:
+        hi = min(longest, round(hi * 1.1 + 0.01, 2))
+    while hi - lo > 0.015:
+        mid = round((lo + hi) / 2, 2)
+        lo, hi = (lo, mid) if hunting_need(dict(st, STAGE_TERM=mid)) <= most else (mid, hi)
+    return hi
+
+
+def boss_choices(st, before):
+    """The stage's bosses as shaped, then fewer: the wave bosses a row back
+    at a time, then none in wave 2, then none in wave 1, then the last boss
+    a row back at a time (never under the stage before's)."""
+    c = dict(st)
+    yield dict(c)
+    while any(c["STAGE_B%d_NUM" % w] and c["STAGE_B%d_INDEX" % w] > 1 for w in (1, 2)):
+        for w in (1, 2):
+            c["STAGE_B%d_INDEX" % w] = max(1, c["STAGE_B%d_INDEX" % w] - 1)
+        yield dict(c)
+    for w in (2, 1):
+        if c["STAGE_B%d_NUM" % w]:
+            c["STAGE_B%d_NUM" % w] = 0
+            yield dict(c)
+    while c["STAGE_B3_INDEX"] > (before["STAGE_B3_INDEX"] if before else 1):
+        c["STAGE_B3_INDEX"] -= 1
+        yield dict(c)
+
+
+def finish_hunting_stages():
+    """Each stage in turn: its pay (walkers added), its pace by the average
+    need, then by the battle's, which needs at most the curve's step over the
+    stage before (a hundredth under it, so the tests' own arithmetic agrees).
+    A stretched term thins the HP a second that pays the battle's gold and
+    experience, so a stage first takes fewer bosses (boss_choices) at its
+    own pace, the first choice that fits; only where none does the term
+    stretches, up to each of HUNT_STRETCHES times the average's in turn."""
+    need_before, battle_before = None, None
+    for s in range(1, MAX_STAGE[0] + 1):
+        before = STAGES[s - 1] if s > 1 else None
+        step = HUNT_MAX_STEP if s <= 18 else HUNT_LATE_STEP
+        fits = None
+        for stretch in HUNT_STRETCHES:
+            for st in boss_choices(STAGES[s], before):
+                if before:
+                    while round(hunting_walkers(st)[2]) < HUNT_PAY_RISE * round(hunting_walkers(before)[2]):
+                        for w in (1, 2, 3):
+                            st["STAGE_M%d_NUM" % w] += 1
+                hp, n, gold = hunting_walkers(st)
+                most = HUNT_FIRST_NEED if need_before is None else (
+                    HUNT_BOSS_STEP if boss_grows(before, st) else step) * need_before
+                if hp / (n * st["STAGE_TERM"]) > most:
+                    st["STAGE_TERM"] = math.ceil(100 * hp / (n * most)) / 100
+                pace = st["STAGE_TERM"]
+                term = st["STAGE_TERM"] if battle_before is None else battle_term(
+                    st, 0.99 * step * battle_before, round(stretch * st["STAGE_TERM"], 2))
+                if term is not None:
+                    st["STAGE_TERM"] = term
+                    fits = st
+                    break
+            if fits:
+                break
+        if fits is None:
+            raise SystemExit("hunting %d: no bosses and term keep it within the curve" % s)
+        STAGES[s] = st = fits
+        hp, n, gold = hunting_walkers(st)
+        # The average's ladder steps from the average's own pace, so a stretch
+        # for one battle does not thin every stage after it.
+        need_before = hp / (n * pace)
+        battle_before = hunting_need(st)
+        # The stage's own figure of its gold: all its kills', so it rises with the stage.
+        st["STAGE_GET_GOLD"] = int(round(gold))
+
+
+HUNT_STRETCHES = (1.0, 1.25)
 
 # Raid and adventure bosses: a stage's boss must be worn down (HP times 1 +
 # the stage level, plus the shield) within the boss's fixed phase program, so
@@ -1255,6 +1426,9 @@ for b in range(1, 16):
         LOOK="z%d" % (11 * (1 + min(3, (b - 1) // 4))), BODY_W=w, BODY_H=h, ATTACK_RANGE=attack_range(w, 0),
         DAMAGE=BOSSES[b]["ITEM_DAMAGE"], RANGED=0, SHOT_SPEED=0.0, SUPER_ARMOR=0,
         TINT=BOSS_TINTS[(b - 1) % 5])
+
+# The hunting stages' pace is measured by their battles, which need the templates.
+finish_hunting_stages()
 
 # Raid bosses 1..5 and adventure bosses 1..6: a fixed phase program (a wait,
 # a flying phase of shots 1, a landed phase of shots 2, then the walk to its

@@ -1,16 +1,19 @@
 // The shipped ladders: every boss raid and adventure stage, and every event
-// target after the first, needs at most half again the one before (what the
-// hunting stages need is checked with the content tables), and what a stage
-// pays never falls from one stage to the next. A step beyond that is a wall
+// target after the first, needs at most half again the one before, each
+// hunting stage's battle (every enemy it sends, its wave bosses among them)
+// at most the curve's step over the stage before, and what a stage pays
+// never falls from one stage to the next. A step beyond that is a wall
 // the first hour's players stop at; a falling reward pays less for more.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "modes/Battle_Content.hpp"
+#include "modes/Battle_Field.hpp"
 #include "modes/DB_Dungeon_Manager.hpp"
 #include "modes/Event_Target.hpp"
 #include "modes/Mission_Manager.hpp"
@@ -200,6 +203,122 @@ TEST(Ladders, NoHuntingStagesLargestEnemyIsMoreThanHalfAgainTheOneBefore) {
     }
     ASSERT_EQ(ladder.size(), 30u);
     for (const std::string& w : walls(ladder)) ADD_FAILURE() << w;
+}
+
+// A hunting battle as its waves come: the spawner sends each wave's walkers,
+// then its STAGE_Bn_NUM bosses, one spawn a STAGE_TERM from one term after
+// the start, each enemy at the stage level's HP (a walker the mean of its
+// kind and its special, which wins one draw in 101 more than its percent).
+// Each walks from the spawn point to its attack line (its template's
+// ATTACK_RANGE + 2.4) at its mean speed (the row's and an eighth), cannot be
+// hit for its first half second, and at its line strikes its template's
+// DAMAGE after its wind-up and every three wind-ups after; the fence takes
+// one strike a second at most. The hero kills them one after another, in
+// the order they come, at a steady damage a second. What a stage needs is
+// the least damage a second that keeps 3 of the fence's 10 (what the first
+// battle is held to): a wave's boss holds the hero while the walkers behind
+// it reach the fence, which no sum of HP over the spawning shows.
+struct Hunting_Battle {
+    struct Spawn {
+        double hp, walk, wind_up, damage;
+    };
+    std::vector<Spawn> spawns;
+    double term = 1;
+
+    Hunting_Battle(const RefStage& r, rule_book::RuleBook& rb, const Battle_Content& c) : term(r.STAGE_TERM) {
+        const DataTableManager& t = rule_book::shipped_tables();
+        constexpr double kAttackLine = 2.4;  // past its template's ATTACK_RANGE
+        auto spawn = [&](const RefZombie& row, const Enemy_Template_Row& tpl, int hp) {
+            const double walk =
+                (battle_field::kEnemySpawn.x - (tpl.ATTACK_RANGE + kAttackLine)) / (1.125 * double(row.ITEM_MOVESPEED));
+            return Spawn{double(hp), walk, double(row.ITEM_ATSPEED), double(tpl.DAMAGE)};
+        };
+        const int m_num[3] = {r.STAGE_M1_NUM, r.STAGE_M2_NUM, r.STAGE_M3_NUM};
+        const int m_index[3] = {r.STAGE_M1_INDEX, r.STAGE_M2_INDEX, r.STAGE_M3_INDEX};
+        const int sp_index[3] = {r.STAGE_M1_SP_INDEX, r.STAGE_M2_SP_INDEX, r.STAGE_M3_SP_INDEX};
+        const int sp_pct[3] = {r.STAGE_M1_SP_PERSENT, r.STAGE_M2_SP_PERSENT, r.STAGE_M3_SP_PERSENT};
+        const int b_num[3] = {r.STAGE_B1_NUM, r.STAGE_B2_NUM, r.STAGE_B3_NUM};
+        const int b_index[3] = {r.STAGE_B1_INDEX, r.STAGE_B2_INDEX, r.STAGE_B3_INDEX};
+        for (int w = 0; w < 3; ++w) {
+            const double p = (sp_pct[w] + 1) / 101.0;
+            const Spawn a = spawn(t.refZombie.at(m_index[w]), c.zombies.at(m_index[w]),
+                                  rb.db.GetData_Zombie_Value(m_index[w], r.STAGE_LV)[0]);
+            const Spawn b = spawn(t.refZombie.at(sp_index[w]), c.zombies.at(sp_index[w]),
+                                  rb.db.GetData_Zombie_Value(sp_index[w], r.STAGE_LV)[0]);
+            const Spawn mean{(1 - p) * a.hp + p * b.hp, (1 - p) * a.walk + p * b.walk,
+                             (1 - p) * a.wind_up + p * b.wind_up, (1 - p) * a.damage + p * b.damage};
+            spawns.insert(spawns.end(), std::size_t(m_num[w]), mean);
+            if (b_num[w] > 0)
+                spawns.insert(spawns.end(), std::size_t(b_num[w]),
+                              spawn(t.refZombie_Boss.at(b_index[w]), c.bosses.at(b_index[w]),
+                                    rb.db.GetData_Zombie_B_Value(b_index[w], r.STAGE_LV)[0]));
+        }
+    }
+
+    // The fence a hero of this damage a second loses.
+    double fence_lost(double dps) const {
+        std::vector<std::pair<double, double>> strikes;  // time, damage
+        double done = 0;
+        for (std::size_t k = 0; k < spawns.size(); ++k) {
+            const Spawn& e = spawns[k];
+            const double at = double(k + 1) * term;
+            done = std::max(done, at + 0.5) + e.hp / dps;
+            for (double s = at + e.walk + e.wind_up; s < done; s += 3 * e.wind_up) strikes.emplace_back(s, e.damage);
+        }
+        std::sort(strikes.begin(), strikes.end());
+        double lost = 0, guard = -1;
+        for (const auto& [s, damage] : strikes)
+            if (s >= guard + 1) lost += damage, guard = s;
+        return lost;
+    }
+
+    double need(int fence) const {
+        auto holds = [&](double dps) { return fence_lost(dps) <= fence - 3; };
+        double hp = 0;
+        for (const Spawn& e : spawns) hp += e.hp;
+        double lo = hp / (double(spawns.size()) * term), hi = lo;  // the bounds from the HP a second
+        while (holds(lo)) lo /= 4;
+        while (!holds(hi)) hi *= 4;
+        while (hi / lo > 1.0001) {
+            const double mid = std::sqrt(lo * hi);
+            (holds(mid) ? hi : lo) = mid;
+        }
+        return hi;
+    }
+};
+
+// Each hunting stage's battle needs at most the curve's step over the stage
+// before: 1.15 a stage to stage 18, 1.3 after, the curve the stage tables are
+// drawn to (tools/gen_content.py). A stage that steps further is a wall the
+// players stop at for half an hour: stage 12, where a second boss closed
+// wave 2, and stage 24, where the wave bosses grew a row and a second last
+// boss came, each stepped x1.05 by the HP over the spawning, and x1.75 and
+// x1.83 as they played.
+TEST(Ladders, NoHuntingBattleStepsFurtherThanTheCurve) {
+    rule_book::RuleBook rb;
+    const DataTableManager& t = rule_book::shipped_tables();
+    const Battle_Content& c = shipped_battle_content();
+    const int fence = rb.db.Get_Default_Fense_Hp();
+    ASSERT_EQ(fence, 10);
+    ASSERT_EQ(t.refStage.ids().size(), 30u);
+    double before = 0;
+    for (int s : t.refStage.ids()) {
+        const double need = Hunting_Battle(t.refStage.at(s), rb, c).need(fence);
+        const double curve = s <= 18 ? 1.15 : 1.3;
+        if (before > 0) {
+            EXPECT_LE(need, curve * before) << "hunting " << s << " needs " << need << " damage a second, x"
+                                            << need / before << " of hunting " << s - 1 << "'s";
+        }
+        before = need;
+    }
+
+    // What the measure sees: the first stage with its boss also closing wave
+    // 2 has a quarter more HP a spawn, and its battle needs over half again.
+    const RefStage& first = t.refStage.at(1);
+    RefStage second_boss = first;
+    second_boss.STAGE_B2_NUM = 1;
+    second_boss.STAGE_B2_INDEX = first.STAGE_B3_INDEX;
+    EXPECT_GT(Hunting_Battle(second_boss, rb, c).need(fence), 1.5 * Hunting_Battle(first, rb, c).need(fence));
 }
 
 // Base defence's ladder is the rule book's own (`Defence_Ladder`: the kinds

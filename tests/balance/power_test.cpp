@@ -1,12 +1,11 @@
-// The power figure follows strength: of any two weapons of one run of the
-// table, the one with more damage a second shows more power, at the same
-// upgrade, on a new player's record. The figure counts a shot's damage, so a
-// stronger weapon that fires quicker, smaller shots would show less (the
-// level-13 reward once took it from 3,036 to 576; gun 44 at 70,888 a second
-// once showed 58,440 where gun 38 at 29,955 showed 401,130). The runs:
-// stars 1 and 2 (the first hour's weapons: the starter, the level rewards,
-// the raid's and the bosses' finds), and guns 21 to 61 (stars 3 to 7 and the
-// pass and pack weapons).
+// The power figure follows strength: of any two of the 61 weapons, the one
+// with more damage a second shows more power, at the same upgrade, on a new
+// player's record. The figure counts a shot's damage, so a stronger weapon
+// that fires quicker, smaller shots would show less (the level-13 reward
+// once took it from 3,036 to 576; gun 21, the level-25 reward, once cut it
+// by 84 to 89 % against gun 20 while dealing about as much a second; gun 44
+// at 70,888 a second once showed 58,440 where gun 38 at 29,955 showed
+// 401,130).
 
 #include <gtest/gtest.h>
 
@@ -47,21 +46,12 @@ void expect_power_follows_damage_a_second(const std::vector<int>& weapons) {
     EXPECT_EQ(wrong, 0) << "pairs where the stronger weapon shows no more power, first:" << first;
 }
 
-TEST(PowerFigure, OfTwoFirstHourWeaponsTheOneWithMoreDamageASecondShowsMore) {
+TEST(PowerFigure, OfAnyTwoWeaponsTheOneWithMoreDamageASecondShowsMore) {
     const DataTableManager& t = rule_book::shipped_tables();
     std::vector<int> weapons;
     for (int w : t.refWeapons.ids())
-        if (w > 0 && t.refWeapons.at(w).W_STAR <= 2) weapons.push_back(w);
-    ASSERT_GE(weapons.size(), 10u);
-    expect_power_follows_damage_a_second(weapons);
-}
-
-TEST(PowerFigure, OfTwoLaterWeaponsTheOneWithMoreDamageASecondShowsMore) {
-    const DataTableManager& t = rule_book::shipped_tables();
-    std::vector<int> weapons;
-    for (int w : t.refWeapons.ids())
-        if (w >= 21) weapons.push_back(w);
-    ASSERT_EQ(weapons.size(), 41u);
+        if (w > 0) weapons.push_back(w);
+    ASSERT_EQ(weapons.size(), 61u);
     expect_power_follows_damage_a_second(weapons);
 }
 
