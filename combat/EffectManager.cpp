@@ -8,6 +8,7 @@
 #include "combat/UI_EQ.hpp"
 #include "data/DataManager.hpp"
 #include "data/PrefKeys.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -59,16 +60,6 @@ eng::Node* EffectManager::make(const std::string& name) {
     return world().instantiate(name, {});
 }
 
-std::string EffectManager::lang(int id) const {
-    const DataBaseScript* book = DataBaseScript::instance;
-    return book == nullptr ? std::string{} : rule_safe::call([&] { return book->lang(id); }, std::string{}, "text");
-}
-
-std::string EffectManager::info(int id) const {
-    const DataBaseScript* book = DataBaseScript::instance;
-    return book == nullptr ? std::string{} : rule_safe::call([&] { return book->info(id); }, std::string{}, "text");
-}
-
 // ---------------------------------------------------------------- messages
 
 void EffectManager::SystemMessage(const std::string& S_M_String, int colornum) {
@@ -83,22 +74,22 @@ void EffectManager::SystemMessage(const std::string& S_M_String, int colornum) {
 }
 
 void EffectManager::Popup_Msg_Full_Inven() {
-    SystemMessage(lang(214), 10);
+    SystemMessage(lang_text(214), 10);
     AudioPlay_Error(0);
 }
 
 void EffectManager::Popup_Msg_Wait() {
-    SystemMessage(lang(912), 10);
+    SystemMessage(lang_text(912), 10);
     AudioPlay_Error(0);
 }
 
 void EffectManager::Popup_Msg_Need_Login() {
-    SystemMessage(lang(923), 10);
+    SystemMessage(lang_text(923), 10);
     AudioPlay_Error(0);
 }
 
 void EffectManager::Popup_Msg_Need_Ticket() {
-    SystemMessage(info(195), 10);
+    SystemMessage(info_text(195), 10);
     AudioPlay_Error(0);
 }
 
@@ -138,7 +129,7 @@ void EffectManager::Popup_GET_BREAK_WP(int wp_index, int wp_break_numb, int mat_
 }
 
 std::string EffectManager::power_text(double power, int up_power) const {
-    std::string t = lang(714) + " : " + gold_text(power);
+    std::string t = lang_text(714) + " : " + gold_text(power);
     t += up_power > 0 ? " [99FF66](+" : " [FF0000](";
     t += gold_text(up_power) + ")[-]";
     return t;

@@ -100,8 +100,6 @@ public:
 private:
     void fill_get_items(eng::Node* popup, int cells_to_show);
     eng::Routine Wait_Power_Popup(double power, int up_power);
-    std::string lang(int id) const;
-    std::string info(int id) const;
     void register_hooks();
 
     NodeRef OB_INS_GET_GEMGOLD;

@@ -9,6 +9,8 @@
 #include "combat/Img_Text.hpp"
 #include "combat/ItemManager.hpp"
 #include "data/PrefKeys.hpp"
+#include "data/Table_Text.hpp"
+#include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/physics_body.hpp"
@@ -274,7 +276,7 @@ bool Item_Weapon::collect() {
         book != nullptr && rule_safe::call([&] { return book->Check_Go_Possible_BossRaid(); }, false, "weapon room");
     if (!room) {
         // No room: the refusal, and the pickup stays for another tap.
-        if (fx != nullptr) fx->SystemMessage(book != nullptr ? book->info(196) : std::string{}, 10);
+        if (fx != nullptr) fx->SystemMessage(info_text(text_ids::info::WEAPON_PICKUP_FULL), 10);
         return false;
     }
     // Only a credited weapon lets its pickup go: one that was not stays for

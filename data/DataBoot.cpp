@@ -9,6 +9,7 @@
 #include "data/GPC_SaveLoad.hpp"
 #include "data/PrefKeys.hpp"
 #include "data/StageDownload.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/input.hpp"
 #include "engine/instance.hpp"
@@ -145,15 +146,8 @@ public:
         handles_ += h.fail_run.fill([this](const std::string&) { world().request_quit(1); });
         handles_ += h.in_frame.fill([this] { return world().in_step(); });
         handles_ += world().frame_end_listeners().add(0, [this] { keeper.write_requested_save(); });
-        handles_ += h.text.fill([this](int id) {
-            const DataTableManager* t = DataTableManager::Instance;
-            if (t == nullptr) return std::string();
-            try {
-                return t->GetLanguageData(id);
-            } catch (const std::exception&) {
-                return std::string();  // the English fallback
-            }
-        });
+        // An empty text is the keeper's cue for its English fallback.
+        handles_ += h.text.fill([](int id) { return lang_text(id); });
         keeper.creation();
     }
 

@@ -89,6 +89,7 @@ Game_Option::Game_Option() {
              {"tofacebook", &Game_Option::tofacebook},
              {"tocommunity", &Game_Option::tocommunity},
              {"tostory", &Game_Option::tostory},
+             {"totutorial", &Game_Option::totutorial},
              {"tologin", &Game_Option::tologin},
              {"toleader", &Game_Option::toleader},
              {"toachieve", &Game_Option::toachieve},

@@ -121,7 +121,7 @@ void Btn_Drone_Buy::SetUI() {
                 text(w, Label_Lv, "Lv." + std::to_string(L));
                 text(w, Label_BuyPrice, r.book->Get_String_Number_Gold(Value_Need_Buy));
                 text(w, Label_UpgradePrice, r.book->Get_String_Number_Gold(Value_upgrade_Need));
-                text(w, Label_Name, r.tables->Get_Name_Data(row.DR_NAME_INT));
+                text(w, Label_Name, info_text(*r.tables, row.DR_NAME_INT));
                 text(w, Label_InforText,
                      r.book->Get_String_Dron_Infor_text(Numb) + " [99ff00]+" +
                          std::to_string(r.book->Get_Data_Drone_Value_Now(Numb)) + "%[-]");
@@ -200,7 +200,7 @@ void Btn_4_Ability_Zombie::SetUI() {
                 Name_Int = row.Name_Int;
 
                 text(w, Label_Lv, "LV." + std::to_string(L));
-                text(w, Label_Name, r.tables->Get_Name_Data(Name_Int));
+                text(w, Label_Name, info_text(*r.tables, Name_Int));
                 sprite(w, Sprite_Icon, std::string("z").append(std::to_string(Numb)));
                 text(w, Label_BuyPrice, r.book->Get_String_Number_Gold(Value_Need_Buy));
                 text(w, Label_UpgradePrice, r.book->Get_String_Number_Gold(Value_upgrade_Need));
@@ -279,7 +279,7 @@ void Btn_Base::SetUI() {
                 set_num(w, Btn_Buy, Numb);
                 set_num(w, Btn_Sel_off, Numb);
 
-                text(w, Label_Name, r.tables->Get_Name_Data(row.INT_BASE_NAME));
+                text(w, Label_Name, info_text(*r.tables, row.INT_BASE_NAME));
                 sprite(w, Sprite_Icon, "base_" + std::to_string(Numb));
                 text(w, Label_BuyPrice, r.book->Get_String_Number_Gold(Value_Need));
                 text(w, Label_Value_Text, r.book->Get_String_Base_Ability(row.BASE_ABILITY_INDEX));

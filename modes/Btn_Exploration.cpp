@@ -5,6 +5,7 @@
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "modes/DB_Dungeon_Manager.hpp"
@@ -79,7 +80,7 @@ void Btn_Exploration::draw_hunting(int n) {
     const DataBaseScript& book = *DataBaseScript::instance;
     const RefStage& row = book.env().tb().refStage.at(n);
     const RefZombie& boss = book.boss_row(dungeon_rules::Hunting_Drop_Boss(row));
-    stage_string = book.lang(text_ids::lang::MODE_HUNTING) + " " + std::to_string(n);
+    stage_string = lang_text(text_ids::lang::MODE_HUNTING) + " " + std::to_string(n);
     rd::text(w, Label_Stage, stage_string);
     rd::text(w, Label_Lv, "LV." + std::to_string(row.STAGE_LV));
     const int mat1 = boss.ITEM_DROP_ITEM_1;
@@ -99,7 +100,7 @@ void Btn_Exploration::draw_raid(int n) {
     eng::World& w = world();
     const DataBaseScript& book = *DataBaseScript::instance;
     const RefStage_BR& row = book.env().tb().refStage_B.at(n);
-    stage_string = book.lang(text_ids::lang::BOSS_RAID) + " " + std::to_string(n);
+    stage_string = lang_text(text_ids::lang::BOSS_RAID) + " " + std::to_string(n);
     rd::text(w, Label_Stage, stage_string);
     rd::text(w, Label_Lv, "LV." + std::to_string(row.STAGE_LV));
     const int mat = row.STAGE_MAT_INDEX;

@@ -4,6 +4,7 @@
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "lobby/State_Manager.hpp"
 #include "modes/Event_Main.hpp"
@@ -55,10 +56,10 @@ void Lobby_Event::CheckUI() {
         }
         if (e1 == 1) {
             ev->ON_Event_Drop2x = true;
-            String_Get_Name = book->lang(t::EVENT) + " : " + book->lang(t::DOUBLE_DROP);
+            String_Get_Name = lang_text(t::EVENT) + " : " + lang_text(t::DOUBLE_DROP);
         } else if (e1 == 2) {
             ev->ON_Event_Gold2x = true;
-            String_Get_Name = book->lang(t::EVENT) + " : " + book->lang(t::DOUBLE_GOLD);
+            String_Get_Name = lang_text(t::EVENT) + " : " + lang_text(t::DOUBLE_GOLD);
         }
         rd::text(w, Label_Event, String_Get_Name + " " + String_Get_Date);
         rd::text(w, Label_Event_1_Name, String_Get_Name);

@@ -10,6 +10,8 @@
 #include "combat/Player_Hero_Lobby.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
+#include "data/Table_Text.hpp"
+#include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/saturate.hpp"
@@ -206,7 +208,8 @@ void GameScript_UI_Weapon::SetUI_Weapon() {
     set_text(w, Label_Weapon_Ability[0], damage);
     set_text(w, Label_Weapon_Ability[1], std::to_string(ammo_ins_));
     set_text(w, Label_Weapon_Ability[2], rules::format_shortest(at_speed_ins_));
-    set_text(w, Label_Weapon_Ability[3], rules::format_shortest(reload_time_ins_) + " " + book->lang(250));
+    set_text(w, Label_Weapon_Ability[3],
+             rules::format_shortest(reload_time_ins_) + " " + lang_text(text_ids::lang::SECONDS));
 
     // The difference against the owner's equipped weapon.
     damage_diffience = eng::sat_int(static_cast<long long>(damage_ins_) + damage_plus_ins_ - dif_damage_default -

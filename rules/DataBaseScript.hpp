@@ -11,7 +11,9 @@
 // Neutral results: an unknown kind, mode, star or case, or an item number of
 // 0 or below, gives the neutral value named with the rule (0, 1, white, an
 // empty text). An id a table lacks fails the table lookup with its typed
-// error; a save-array index out of bounds throws RuleIndexError.
+// error; a save-array index out of bounds throws RuleIndexError. Texts are
+// the exception: an id the language or information table lacks is the empty
+// text and a logged error (data/Table_Text.hpp), so no screen stops for one.
 
 #include <cstdint>
 #include <string>
@@ -48,6 +50,7 @@ public:
     const DataBaseScript_Eq& eq() const { return eq_; }
 
     // Frame (_frame.cpp): texts, names, rarity and grade texts, colours, number formats, rows.
+    // A text or name the tables lack is empty (logged), never a throw.
     std::string lang(int id) const;
     std::string info(int id) const;
 

@@ -5,6 +5,7 @@
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/saturate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Eq.hpp"
@@ -14,9 +15,9 @@ eng::Instance<DataBaseScript> DataBaseScript::instance;
 
 DataBaseScript::DataBaseScript(RuleEnv env, const RuleLimits& limits) : RuleLimits(limits), env_(std::move(env)) {}
 
-std::string DataBaseScript::lang(int id) const { return env_.tb().GetLanguageData(id); }
+std::string DataBaseScript::lang(int id) const { return lang_text(env_.tb(), id); }
 
-std::string DataBaseScript::info(int id) const { return env_.tb().GetInfortextData(id); }
+std::string DataBaseScript::info(int id) const { return info_text(env_.tb(), id); }
 
 const RefWeapons& DataBaseScript::weapon_row(int index) const { return env_.tb().refWeapons.at(index); }
 const RefSkin& DataBaseScript::skin_row(int index) const { return env_.tb().refSkin.at(index); }
@@ -26,19 +27,13 @@ const RefMaterial& DataBaseScript::material_row(int index) const { return env_.t
 
 // ---- names ----
 
-std::string DataBaseScript::GetName_Weapons(int index) const {
-    return env_.tb().Get_Name_Data(weapon_row(index).W_NAME);
-}
+std::string DataBaseScript::GetName_Weapons(int index) const { return info(weapon_row(index).W_NAME); }
 
-std::string DataBaseScript::GetName_Skin(int index) const { return env_.tb().Get_Name_Data(skin_row(index).S_NAME); }
+std::string DataBaseScript::GetName_Skin(int index) const { return info(skin_row(index).S_NAME); }
 
-std::string DataBaseScript::GetName_Zombie(int index) const {
-    return env_.tb().Get_Name_Data(zombie_row(index).Name_Int);
-}
+std::string DataBaseScript::GetName_Zombie(int index) const { return info(zombie_row(index).Name_Int); }
 
-std::string DataBaseScript::Get_Name_Material(int index) const {
-    return env_.tb().Get_Name_Data(material_row(index).S_NAME);
-}
+std::string DataBaseScript::Get_Name_Material(int index) const { return info(material_row(index).S_NAME); }
 
 std::string DataBaseScript::Get_String_Rare_Name(int star) const {
     static constexpr std::array<int, 7> kIds = {420, 421, 422, 423, 424, 710, 709};

@@ -4,6 +4,7 @@
 
 #include "combat/UI_EQ.hpp"
 #include "data/DataManager.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/State_Manager.hpp"
@@ -28,10 +29,7 @@ void show(eng::World& w, const NodeRef& r, bool on) {
     if (eng::Node* n = r.get(w)) n->set_active(on);
 }
 
-std::string step_title(const DataBaseScript& book, int need) {
-    return "[Lv." + std::to_string(need) + "] " +
-           rule_safe::call([&] { return book.lang(kStepTitle); }, std::string{}, "text");
-}
+std::string step_title(int need) { return "[Lv." + std::to_string(need) + "] " + lang_text(kStepTitle); }
 
 bool claimed(const GameData& gd, int pack, int step, bool free) {
     if (step < 0 || step >= 20) return false;
@@ -66,7 +64,7 @@ void Btn_Lvpacks::SetUI() {
     Need_Lv = Shop_Script::Need_Lv(Lvpack_Numb, Numb);
     Bool_Getted = claimed(*gd, Lvpack_Numb, Numb, false);
 
-    if (ui::Label* l = Label_Name.get(w)) l->set_text(step_title(*book, Need_Lv));
+    if (ui::Label* l = Label_Name.get(w)) l->set_text(step_title(Need_Lv));
     if (ui::Label* l = Label_Num.get(w)) l->set_text(std::to_string(Numb + 1) + " / 10");
     const auto plus = [book](int v) { return "+" + book->Get_String_Number_Gold(static_cast<double>(v)); };
     if (ui::Label* l = Label_Get_Gem.get(w)) l->set_text(plus(Get_Gem));
@@ -127,7 +125,7 @@ void Btn_Lvpacks_Pass::SetUI() {
     Need_Lv = Shop_Script::Need_Lv(Lvpack_Numb, Numb);
     Bool_Getted = claimed(*gd, Lvpack_Numb, Numb, false);
     Bool_Getted_Free = claimed(*gd, Lvpack_Numb, Numb, true);
-    if (ui::Label* l = Label_Name.get(w)) l->set_text(step_title(*book, Need_Lv));
+    if (ui::Label* l = Label_Name.get(w)) l->set_text(step_title(Need_Lv));
 
     show(w, Btn_Locked, false);
     show(w, Btn_Getted, Bool_Getted);

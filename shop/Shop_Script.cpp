@@ -8,6 +8,7 @@
 #include "combat/Player_Hero_Lobby.hpp"
 #include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
@@ -203,7 +204,7 @@ void Shop_Script::SetUI_Draw_UI() {
             ui::Label* l = Label_Inapp[i].get(w);
             if (l == nullptr) continue;
             const int n = gd->INAPP[i];
-            l->set_text(n > 0 ? book->lang(text_ids::lang::SHOP_GRANTED) + " x" + std::to_string(n) : std::string{});
+            l->set_text(n > 0 ? lang_text(text_ids::lang::SHOP_GRANTED) + " x" + std::to_string(n) : std::string{});
         }
     }
     // The skin draws' prices, dimmed while the player is short (the ticket

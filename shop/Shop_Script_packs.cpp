@@ -9,6 +9,7 @@
 #include "combat/Set_Drone_Ob_Start.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataStreamManager.hpp"
+#include "data/Table_Text.hpp"
 #include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/saturate.hpp"
@@ -35,11 +36,6 @@ struct Product {
 constexpr Product kContents[Shop_Script::kProducts] = {
     {2, 220},   {5, 600},   {20, 2600}, {50, 7500}, {10, 0},    {5, 1000}, {30, 6000}, {100, 20000}, {20, 2000},
     {20, 2000}, {20, 2000}, {20, 2000}, {3, 300},   {20, 2000}, {10, 0},   {10, 0},    {0, 0},       {0, 0}};
-
-std::string lang(int id) {
-    const DataBaseScript* book = DataBaseScript::instance;
-    return book != nullptr ? rule_safe::call([&] { return book->lang(id); }, std::string{}, "text") : std::string{};
-}
 
 }  // namespace
 
@@ -119,7 +115,7 @@ void Shop_Script::BuySuccess(int product) {
             break;
         case 4:
             gd->Ability_Lv[6] = eng::sat_add(gd->Ability_Lv[6], 1);
-            if (fx != nullptr) fx->SystemMessage(lang(470) + " " + lang(268), kMessageColour);
+            if (fx != nullptr) fx->SystemMessage(lang_text(470) + " " + lang_text(268), kMessageColour);
             break;
         case 8:
             gsm->Get_Skin_Ticket(220);
@@ -169,7 +165,8 @@ void Shop_Script::BuySuccess(int product) {
         default:
             // 14..17: the level packs and passes, claimed step by step on their rows.
             if (fx != nullptr) {
-                fx->SystemMessage(lang(479) + " - " + std::to_string(product - 13) + " " + lang(268), kMessageColour);
+                fx->SystemMessage(lang_text(479) + " - " + std::to_string(product - 13) + " " + lang_text(268),
+                                  kMessageColour);
             }
             break;
     }

@@ -47,6 +47,14 @@ TEST_F(Table_Text_Lookup, GivesTheTextOrEmptyWithOneLineForAMissingId) {
                                         "text: table refLanguage has no id -1"}));
 }
 
+// Over given tables (the rule book's), whatever tables are registered.
+TEST_F(Table_Text_Lookup, OverGivenTablesTheSame) {
+    EXPECT_EQ(lang_text(tables, 7), "seven");
+    EXPECT_EQ(info_text(tables, 9), "nine");
+    EXPECT_EQ(info_text(tables, 8), "");
+    EXPECT_EQ(errors, (std::vector<std::string>{"text: table refInforText has no id 8"}));
+}
+
 TEST_F(Table_Text_Lookup, WithoutTablesIsEmptyAndQuiet) {
     EXPECT_EQ(lang_text(7), "");
     EXPECT_EQ(info_text(9), "");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Table.hpp"
+#include "engine/log.hpp"
 #include "fixture.hpp"
 #include "rules/LV_Manager.hpp"
 #include "rules/RuleSettings.hpp"
@@ -71,6 +72,36 @@ TEST_F(Rules, FrameRarityAndMaxIndexByKind) {
     const int max_by_kind[][2] = {{0, 0},   {1, 50}, {2, 23},  {3, 44}, {13, 30},
                                   {18, 30}, {15, 0}, {19, 11}, {99, 0}, {7, 0}};
     for (const auto& m : max_by_kind) EXPECT_EQ(eq.Get_Max_Index_Eq(m[0]), m[1]) << m[0];
+}
+
+// A text or a name the tables lack is the empty text and one logged error,
+// whichever rule asks for it: no screen or message handler stops for one.
+TEST_F(Rules, FrameMissingTextsAndNamesAreEmptyWithOneErrorEach) {
+    add_weapon(3, 1);
+    add_zombie(4, 10);
+    // The fixture's texts without language row 250 and information rows 503 and 804.
+    tables.refLanguage.clear();
+    tables.refInforText.clear();
+    for (int id = 0; id <= 1300; ++id) {
+        RefLanguage l;
+        l.EN = "L" + std::to_string(id);
+        if (id != 250) tables.refLanguage.insert(id, l);
+        RefInforText t;
+        t.EN = "I" + std::to_string(id);
+        if (id != 503 && id != 804) tables.refInforText.insert(id, t);
+    }
+    std::vector<std::string> errors;
+    const eng::LogSink previous = eng::set_log_sink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    const std::vector<std::string> got = {db.lang(250),          etc.Get_String_Sec(), db.info(503),
+                                          db.GetName_Weapons(3), db.GetName_Zombie(4), db.lang(251)};
+    eng::set_log_sink(previous);
+    EXPECT_EQ(got, (std::vector<std::string>{"", "", "", "", "", "L251"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "text: table refLanguage has no id 250", "text: table refLanguage has no id 250",
+                          "text: table refInforText has no id 503", "text: table refInforText has no id 503",
+                          "text: table refInforText has no id 804"}));
 }
 
 TEST_F(Rules, FrameMissingRowsAndBadIndexesFailTyped) {
