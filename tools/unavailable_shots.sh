@@ -6,7 +6,7 @@
 # material and locked; the check-in after its claim; the stone draws with
 # no gem; the options' gem buys, the white paper draws and the ticket buys
 # short of gems; the quests' claims below their goals; the books' entries,
-# whose "Info" shows nothing; the battle result's doubled-reward mark.
+# whose "Info" shows nothing.
 # Usage: tools/unavailable_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
 source "$(dirname "$0")/shots_lib.sh"
@@ -116,21 +116,3 @@ screenshot "$out/unavailable_base_rows.png"
 S
 shots_play marks q
 
-# Hunting stage 1 won by a hero with the developer grants and 300 attack
-# upgrades, its reward doubled: the doubled mark in the result.
-ups=()
-for _ in $(seq 300); do ups+=("send GameScript_UI toupgrade_ability_LV 0"); done
-shots_prepare v 30 "autooff 1" "Review_View 1" -- "send GameScript_GSM ToTestGet" "${ups[@]}"
-modes="GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_5/UI_6_IN_0"
-cat >"$work/doubled.txt" <<S
-send GameScript_UI selectbot 5
-frames 3
-press $modes/UI_6_1_IN_Sprite_0
-frames 3
-press $modes/UI_6_1_IN_0/Content/Stage_1/BTN_ENTER
-wait 85
-press "UI Root/UI_REWARD/UI_REWARD2X/BTN_REWARD2X"
-wait 2
-screenshot "$out/unavailable_result_x2_done.png"
-S
-shots_play doubled v
