@@ -71,7 +71,6 @@ void build_coupon_part(eng::World& world, GameScript_UI& ui) {
         s->set_depth(kDepth);
     }
     screen_kit::lang_label(b.in(&send.node()), "Label", t::UI_COUPON_SEND, {}, 20, kDepth + 1);
-    panel->BTN_COUPON_SEND = &send.node();
 }
 
 }  // namespace shop

@@ -4,12 +4,10 @@
 #include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "engine/log.hpp"
-#include "engine/node.hpp"
 #include "lobby/Check_7.hpp"
 #include "shop/CouponManager.hpp"
 #include "shop/Shop_Script.hpp"
 #include "ui/text_input.hpp"
-#include "ui/unavailable.hpp"
 
 eng::Instance<Coupon_Mornbrook> Coupon_Mornbrook::instance;
 
@@ -20,16 +18,6 @@ constexpr int kFailureColour = 2;
 Coupon_Mornbrook::Coupon_Mornbrook() { on_message("toinput_coupon", &Coupon_Mornbrook::toinput_coupon); }
 
 void Coupon_Mornbrook::awake() { registration_.enter(world(), this); }
-
-void Coupon_Mornbrook::update() {
-    const ui::TextInput* field = Input_UIINPUT.get(world());
-    const int typed = field != nullptr && !field->value().empty() ? 1 : 0;
-    if (typed == send_shown_) return;
-    if (eng::Node* send = BTN_COUPON_SEND.get(world())) {
-        ui::set_pressable(*send, typed == 1);
-        send_shown_ = typed;
-    }
-}
 
 void Coupon_Mornbrook::toinput_coupon() {
     ui::TextInput* field = Input_UIINPUT.get(world());

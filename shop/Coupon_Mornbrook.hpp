@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/instance.hpp"
 #include "ui/widget_ref.hpp"
@@ -24,13 +23,9 @@ public:
     static constexpr int kTimerReset = 99;
 
     ui::WidgetRef<ui::TextInput> Input_UIINPUT;
-    // The send button: with the field empty a send does nothing, so it
-    // cannot be pressed then.
-    NodeRef BTN_COUPON_SEND;
 
     Coupon_Mornbrook();
     void awake() override;
-    void update() override;
 
     // The send button: the field's text exactly as typed, unless empty.
     void toinput_coupon();
@@ -42,5 +37,4 @@ public:
 
 private:
     eng::Registration<Coupon_Mornbrook> registration_;
-    int send_shown_ = -1;  // the send button's state last set (-1: none yet)
 };
