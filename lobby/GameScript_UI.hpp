@@ -63,6 +63,8 @@ struct GameScript_UI_Screens {
     eng::Hook<void(int top, int inven_number)> set_skin_state;
     // Blueprint panel of the shop (menu 4).
     eng::Hook<void()> Check_UI_Btn_Blueprint;
+    // The robot page's build panel shows the robot now selected (Craft_Enable_Robot::SetUI_Data).
+    eng::Hook<void()> SetUI_Robot_Panel;
     // Sign-in service: the player's leaderboard score is loaded, and its text.
     eng::Hook<bool()> Bool_Get_Score_Rank;
     eng::Hook<std::string()> Get_String_Rank_Score;

@@ -14,6 +14,7 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Global_GameData.hpp"
+#include "lobby/Link_Button.hpp"
 #include "platform/link_opener.hpp"
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -84,8 +85,9 @@ void GameScript_UI::Check_Review() {
     }
 }
 
+// As every link button: a browser that does not open is told, not left unanswered.
 void GameScript_UI::toreview() {
-    if (Global_GameData::instance != nullptr) plat::open_link(Global_GameData::instance->URL_REVIEW);
+    if (Global_GameData::instance != nullptr) lobby::open_link_button(world(), Global_GameData::instance->URL_REVIEW);
 }
 
 void GameScript_UI::tomoregames() {

@@ -143,6 +143,7 @@ void Game_Option::start() {
     if (social != nullptr) social->Get_Score_Player_by_Server();
     if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Lv();
     SetUI_Login();
+    SetUI_Gem_Buys();
     // The test panel's entry only shows in a developer run.
     if (eng::Node* n = BTN_ON_TESTMODE.get(world())) n->set_active(world().launch().debug);
     if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
@@ -166,6 +167,7 @@ void Game_Option::fill_hooks() {
             handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionSavedTime, *menu,
                                                            [this] { SetUI_Social_Saved_Time(); });
             handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionLogin, *menu, [this] { SetUI_Login(); });
+            handles_ += save_refresh::add_screen_refresher(*g, kSaveOptionLogin, *menu, [this] { SetUI_Gem_Buys(); });
         }
     }
     if (Cloud_Results* r = Cloud_Results::instance) {

@@ -170,6 +170,10 @@ public:
     void buy_reset_sp();
     void buy_skill_charge();
     void toreset();
+    // Their buttons' plates (reset, charge): short of gems a buy does nothing,
+    // so each shows then that it cannot be pressed (after every save).
+    std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Gem_Buys{};
+    void SetUI_Gem_Buys();
 
     // ---- rewarded videos ----
     static constexpr double kGoldBuffCap = 172800.0;  // 48 hours of gold buff stacked

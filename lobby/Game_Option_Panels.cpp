@@ -122,9 +122,11 @@ void build_services_rows(eng::World& w, GameScript_UI& ui, Game_Option& opt) {
                                  {300.0f, 58.0f}, target, message, kGem);
         ui::Builder in = b.in(&btn.node());
         in.sprite("Icon_Gem", "Icon_Gem", {-130.0f, 0.0f}, {28.0f, 28.0f}).set_depth(kDepth + 1);
+        return btn.node().get<ui::Sprite>();
     };
-    priced("BTN_RESET_SP", t::UI_RESET_SP, Game_Option::kResetSpGems, "buy_reset_sp", -160.0f);
-    priced("BTN_SKILL_CHARGE", t::UI_CHARGE_SKILLS, Game_Option::kSkillChargeGems, "buy_skill_charge", 160.0f);
+    opt.Sprite_Gem_Buys[0] = priced("BTN_RESET_SP", t::UI_RESET_SP, Game_Option::kResetSpGems, "buy_reset_sp", -160.0f);
+    opt.Sprite_Gem_Buys[1] =
+        priced("BTN_SKILL_CHARGE", t::UI_CHARGE_SKILLS, Game_Option::kSkillChargeGems, "buy_skill_charge", 160.0f);
 }
 
 // ---- the options page: the developer test panel under the languages ----

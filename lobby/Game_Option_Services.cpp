@@ -26,6 +26,8 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "ui/label.hpp"
+#include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -272,6 +274,15 @@ void Game_Option::buy_skill_charge() {
                                                                                      hero->Stream_ULT();
                                                                                  bought();
                                                                              }});
+}
+
+void Game_Option::SetUI_Gem_Buys() {
+    const GameScript_GSM* g = GameScript_GSM::instance;
+    const int prices[2] = {kResetSpGems, kSkillChargeGems};
+    for (std::size_t k = 0; k < Sprite_Gem_Buys.size(); ++k) {
+        if (ui::Sprite* s = Sprite_Gem_Buys[k].get(world()))
+            ui::set_pressable(s->node(), g != nullptr && g->Now_Gem() >= prices[k], kDimmedAlpha, s);
+    }
 }
 
 // Deletes every preference and the save, then quits: a developer's reset.

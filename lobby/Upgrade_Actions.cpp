@@ -482,8 +482,10 @@ void Upgrade_Actions::torobot_craft(int r) {
     GameScript_UI* ui = GameScript_UI::instance;
     if (ui == nullptr || !in(r, 0, kRobots)) return;
     ui->Craft_Selected_Robot_Number = r;
-    // The robot page (supporter tab 1) holds the build panel.
+    // The robot page (supporter tab 1) holds the build panel; on that page
+    // already, the panel turns to the robot chosen.
     world().send(&ui->node(), "SelectInven_4_1_in", 1);
+    ui->screens().SetUI_Robot_Panel();
 }
 
 // ---- bases ----

@@ -36,6 +36,7 @@
 #include "ui/label.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace modes {
 namespace {
@@ -302,8 +303,10 @@ void build_panels(eng::World& w, Battle_Scene& s, eng::Node* root) {
     x2.caption("x2", 32);
     ui::Builder x2_end = reward.group("UI_REWARD2X_END", {0.0f, -160.0f});
     ui.UI_REWARD2X_END = x2_end.parent();
-    x2_end.sprite("Done", "btn_reward_extra_done", {}, {260.0f, 80.0f}).set_color(ui::Color{0.4f, 0.4f, 0.4f, 1.0f});
-    x2_end.label("Label", "x2 \u2713", {}, 32);
+    // The doubled reward's mark is never pressed: the unavailable plate, as
+    // "x2" wears when there is nothing to double.
+    ui::unavailable_plate(x2_end, "Done", {}, {260.0f, 80.0f});
+    x2_end.label("Label", "x2 \u2713", {}, 32).set_color(ui::kUnavailableCaption);
 }
 
 }  // namespace

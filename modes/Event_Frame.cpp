@@ -54,6 +54,7 @@ void build_event_part(eng::World& world, GameScript_UI& ui) {
                         {92.0f, 38.0f}, root.parent(), "totap_open", i);
         b.set_depth(6);
         b.node().get<ui::Sprite>()->set_depth(6);
+        ev->BTN_TAP.push_back(&b.node());
         ui::Builder in = root.in(&b.node());
         label(in, "Label", lang_text(captions[i]), {}, 14, 7).set_max_width(88.0f);
     }

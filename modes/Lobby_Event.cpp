@@ -14,6 +14,7 @@
 #include "rules/DataBaseScript_Eq.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 #include "rules/RuleSafe.hpp"
+#include "ui/unavailable.hpp"
 
 namespace rd = row_draw;
 
@@ -91,6 +92,9 @@ void Lobby_Event::SetUI_Open() {
     for (const NodeRef& p : UI_OPEN) rd::show(world(), p, false);
     if (State_Open >= 0 && State_Open < static_cast<int>(UI_OPEN.size())) {
         rd::show(world(), UI_OPEN[static_cast<std::size_t>(State_Open)], true);
+    }
+    for (std::size_t i = 0; i < BTN_TAP.size(); ++i) {
+        if (eng::Node* b = BTN_TAP[i].get(world())) ui::set_pressable(*b, static_cast<int>(i) != State_Open);
     }
 }
 

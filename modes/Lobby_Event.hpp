@@ -34,6 +34,9 @@ public:
     ui::WidgetRef<ui::Sprite> Sprite_Icon_Event_2_Mat;
     std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Frame_Event_2_Mat;
     std::vector<NodeRef> UI_OPEN;
+    // The pages' tab buttons: the open page's is the chosen one, drawn so,
+    // and a tap on it would change nothing.
+    std::vector<NodeRef> BTN_TAP;
 
     int State_Open = 0;
     std::string String_Get_Name, String_Get_Date;

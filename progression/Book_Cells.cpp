@@ -13,6 +13,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/Set_Star_Grade.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace sk = screen_kit;
 
@@ -53,6 +54,7 @@ bool Book_Cell::fill_common(const Book& b) {
     sk::set_shown(w, OB_LOCKED, !Active);
     if (!Active) return false;
     sk::set_shown(w, OB_BOOK_INFOR, true);
+    if (eng::Node* info = OB_BOOK_INFOR.get(w)) ui::set_pressable(*info, shows_info());
     sk::set_shown(w, OB_BOOK_GETGEM, false);
     star_this_ = b.star;
     const DataBaseScript* book = DataBaseScript::instance;

@@ -56,6 +56,9 @@ protected:
     bool fill_common(const Book& b);
     virtual const char* reward_handler() const = 0;
     virtual const char* info_handler() const = 0;
+    // Whether the information handler shows anything (only the weapon book
+    // has an information page): an entry's "Info" without one cannot be pressed.
+    virtual bool shows_info() const { return false; }
 
     int Final_Index = 1;
 };
@@ -70,6 +73,7 @@ public:
 protected:
     const char* reward_handler() const override { return "weapon_book_getgem"; }
     const char* info_handler() const override { return "weapon_book_infor"; }
+    bool shows_info() const override { return true; }
 };
 
 // One entry of the zombie book: collected once the zombie's lure is bought.

@@ -18,6 +18,7 @@
 #include "rules/RuleSafe.hpp"
 #include "ui/progress_bar.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -44,6 +45,13 @@ void set_bar(eng::World& w, const ui::WidgetRef<ui::ProgressBar>& bar, float v) 
 std::string now_need(double have, double need) {
     const DataBaseScript_Etc* etc = DataBaseScript_Etc::instance;
     return etc != nullptr ? etc->Get_String_Txt_Now_Need_Full_Craft(have, need, true) : "";
+}
+
+// A claim button below its goal: the handler refuses it silently, so it
+// shows that it cannot be pressed (its grey, and `dim_alpha`, stay the record).
+void claimable(eng::World& w, const NodeRef& button, const ui::WidgetRef<ui::Sprite>& plate, bool ready,
+               float dim_alpha) {
+    if (eng::Node* n = button.get(w)) ui::set_pressable(*n, ready, dim_alpha, plate.get(w));
 }
 
 // The rows ask the screen; nothing happens while there is none.
@@ -93,10 +101,14 @@ void Btn_Quest::SetUI() {
             set_shown(w, Btn_Video, !capped);
             set_shown(w, Btn_AllClear, capped);
             set_text(w, Label_Name, book->Quest_Text(Numb) + suffix);
-            // Not yet claimable: grey, plainly apart from the green and orange of a claim.
+            // Not yet claimable: grey at half alpha, plainly apart from the green
+            // and orange of a claim; a claim below the goal does nothing, so
+            // the plates wear the unavailable look and take no taps.
             const bool ready = progress >= goal;
             screen_kit::set_colour(w, Sprite_Btn_Reward, ready ? kClaimGreen : kNotReadyGrey);
             screen_kit::set_colour(w, Sprite_Btn_Video, ready ? kVideoOrange : kNotReadyGrey);
+            claimable(w, Btn_Reward, Sprite_Btn_Reward, ready, kNotReadyAlpha);
+            claimable(w, Btn_Video, Sprite_Btn_Video, ready, kNotReadyAlpha);
         },
         "achievement quest row");
 }
@@ -173,6 +185,7 @@ void Btn_Quest_Daily::SetUI() {
     }
     screen_kit::set_colour(w, Sprite_Btn_Reward,
                            counter >= goal ? ui::Color::from_bytes(0, 219, 74) : ui::Color::from_bytes(109, 109, 109));
+    claimable(w, Btn_Reward, Sprite_Btn_Reward, counter >= goal, 1.0f);
 }
 
 void Btn_Quest_Daily::QuestEnd_Daily() {

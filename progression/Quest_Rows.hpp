@@ -31,6 +31,7 @@ class UI_Eq_Draw;
 inline constexpr ui::Color kClaimGreen = ui::Color::from_bytes(90, 200, 110);
 inline constexpr ui::Color kVideoOrange = ui::Color::from_bytes(240, 170, 50);
 inline constexpr ui::Color kNotReadyGrey = ui::Color::from_bytes(109, 109, 109);
+inline constexpr float kNotReadyAlpha = 0.5f;
 
 // The refill rule every row shares: once at start, then on every enable.
 class Quest_Row : public eng::Behaviour, public eng::FillsWhenShown {

@@ -53,6 +53,9 @@ std::array<Need, 3> needs(const RefWeaponCommon& row, const GameScript_GSM& gsm)
 // ---------------------------------------------------------------- robot panel
 
 void Craft_Enable_Robot::start() {
+    // A robot row's Build turns the panel to its robot while the page shows.
+    if (GameScript_UI* frame = GameScript_UI::instance)
+        handles_ += frame->screens().SetUI_Robot_Panel.fill([this] { SetUI_Data(); });
     SetUI_Data();
     StartBool = true;
 }

@@ -9,6 +9,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "ui/widget_ref.hpp"
 
 namespace ui {
@@ -43,4 +44,7 @@ public:
     void start() override;
     void on_enable() override;
     void SetUI_Data();
+
+private:
+    eng::HookHandles handles_;  // the frame's robot-panel refresh
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/log.hpp"
@@ -33,9 +34,14 @@ void GameScript_UI_Blueprint::start() {
     if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
         handles_ += ads->rewards().toget_whitepaper_free.fill([this](int type) { toget_whitepaper_free(type); });
     }
-    // Opening the shop (bottom menu 4) refreshes the panel.
+    // Opening the shop (bottom menu 4) refreshes the panel, and so does every
+    // save while it shows (gems spent on another page).
     if (GameScript_UI* frame = GameScript_UI::instance) {
         handles_ += frame->screens().Check_UI_Btn_Blueprint.fill([this] { Check_UI_Btn_Blueprint(); });
+        GameScript_GSM* gsm = GameScript_GSM::instance;
+        if (eng::Node* shop = frame->menu_panel(GameScript_UI::MENU_SHOP); gsm != nullptr && shop != nullptr)
+            handles_ +=
+                save_refresh::add_screen_refresher(*gsm, kSaveShopPrices, *shop, [this] { Check_UI_Btn_Blueprint(); });
     }
     Check_UI_Btn_Blueprint();
 }
@@ -189,9 +195,12 @@ void GameScript_UI_Blueprint::Check_UI_Btn_Blueprint() {
         if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint_10x[i].get(w))
             ui::set_pressable(sp->node(), mat_numb[i] >= buy_ten_price, 0.3f, sp);
     }
-    if (ui::Label* l = Label_Price_White_Paper[0].get(w))
-        l->set_text(book->Get_String_Number_Gold(buy_price_white_paper));
-    if (ui::Label* l = Label_Price_White_Paper[1].get(w)) {
-        l->set_text(book->Get_String_Number_Gold(buy_price_white_paper_10x));
+    // Short of gems a paper draw does nothing: the same.
+    const int paper_prices[2] = {buy_price_white_paper, buy_price_white_paper_10x};
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (ui::Label* l = Label_Price_White_Paper[k].get(w))
+            l->set_text(book->Get_String_Number_Gold(paper_prices[k]));
+        if (ui::Sprite* sp = Sprite_Btn_White_Paper[k].get(w))
+            ui::set_pressable(sp->node(), gsm->Now_Gem() >= paper_prices[k], 0.5f, sp);
     }
 }

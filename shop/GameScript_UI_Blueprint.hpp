@@ -35,6 +35,7 @@ public:
     std::array<ui::WidgetRef<ui::Label>, kStars> Label_Buy_Blueprint{}, Label_Buy_Blueprint_10x{};
     std::array<ui::WidgetRef<ui::Sprite>, kStars> Sprite_Btn_Buy_Blueprint{}, Sprite_Btn_Buy_Blueprint_10x{};
     std::array<ui::WidgetRef<ui::Label>, 2> Label_Price_White_Paper{};  // the single and the tenfold paper price
+    std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Btn_White_Paper{};  // their buttons' plates
     std::array<int, kStars> mat_index{}, mat_numb{};
     // The last tenfold blueprint draw: already-unlocked flag, weapon, star-up flag.
     std::array<int, 10> First_on{}, Bp_Index{}, Great_On{};

@@ -289,6 +289,7 @@ void build_blueprints(eng::World& w, GameScript_UI& ui, Draw_Pages& pages) {
                                                 {-120.0f + 240.0f * static_cast<float>(i), 0.0f}, {220.0f, 90.0f}, host,
                                                 messages[i], kGem, "Icon_Gem");
             bp->Label_Price_White_Paper[i] = b.price;
+            bp->Sprite_Btn_White_Paper[i] = b.sprite;
         }
     }
     lines.heading(t::SHOP2_BLUEPRINTS);

@@ -16,6 +16,7 @@
 #include "lobby/State_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shop/Shop_Script.hpp"
+#include "shop/Timed_Draws.hpp"
 #include "shop/UI_TB_VIEW.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
@@ -349,11 +350,11 @@ void Shop_Draws_Gear::SetUI_Draw_UI_Tb() {
             const int gem = Price_TB_Draw[t];
             const int mat = Price_TB_Draw_Mat[t];
             if (ui::Label* l = Label_Price_TB[t].get(w)) l->set_text(book->Get_String_Number_Gold(gem));
-            if (ui::Sprite* s = Sprite_Buy_TB[t].get(w)) s->set_alpha(gsm->Now_Gem() < gem ? 0.5f : 1.0f);
+            // Short of the price a draw returns silently: its button shows it.
+            if (ui::Sprite* s = Sprite_Buy_TB[t].get(w)) ui::set_pressable(s->node(), gsm->Now_Gem() >= gem, 0.5f, s);
             if (ui::Label* l = Label_Price_TB_MAT[t].get(w)) l->set_text(std::to_string(mat));
-            if (ui::Sprite* s = Sprite_Buy_TB_MAT[t].get(w)) {
-                s->set_alpha(gsm->Now_Material(kMaterial29) < mat ? 0.5f : 1.0f);
-            }
+            if (ui::Sprite* s = Sprite_Buy_TB_MAT[t].get(w))
+                ui::set_pressable(s->node(), gsm->Now_Material(kMaterial29) >= mat, 0.5f, s);
         }
         const int stone_prices[6] = {STONE_PRICE,      STONE_PRICE_11X,      STONE_PRICE_55X,
                                      STONE_PRICE_GOLD, STONE_PRICE_GOLD_11X, STONE_PRICE_GOLD_220X};
@@ -364,10 +365,9 @@ void Shop_Draws_Gear::SetUI_Draw_UI_Tb() {
             const bool enough =
                 gems ? gsm->Now_Gem() >= stone_prices[i] : gsm->Now_Gold() >= static_cast<double>(stone_prices[i]);
             l->set_text(book->Get_String_Number_Gold(stone_prices[i]));
-            // Short of gems a draw does nothing: its button takes no taps and
-            // shows so. The gold draws' buttons are the frame's lock
-            // colliders, which the level opens: they stay pressable and whole.
-            if (eng::Node* btn = l->node().parent(); btn != nullptr && gems) ui::set_pressable(*btn, enough, 0.5f);
+            // Short of the price a draw does nothing: its button takes no taps
+            // and shows so (a gold draw's once its level has opened it).
+            if (eng::Node* btn = l->node().parent()) timed_draws::set_draw_pressable(*btn, enough);
         }
     }
     if (UI_TB_VIEW* view = UI_TB_INVEN.get(w)) view->SetUI();

@@ -110,6 +110,7 @@ void build_tickets(eng::World& w, GameScript_UI& ui, Shop_Script& s, eng::Node* 
         ui::Label& price = price_button(r, "BTN_BUY_TICKET", lang(t::UI_BUY) + " +1", {220.0f, 0.0f}, host,
                                         "buy_ticket", kGemColour, "Icon_Gem", k);
         price.set_text(std::to_string(kinds[k].price));
+        s.Label_Price_Ticket[static_cast<std::size_t>(k)] = &price;
     }
 }
 

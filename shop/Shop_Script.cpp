@@ -27,6 +27,7 @@
 #include "progression/GameScript_UI_Skin.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/RuleSafe.hpp"
+#include "shop/Timed_Draws.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
 #include "ui/unavailable.hpp"
@@ -196,7 +197,8 @@ void Shop_Script::SetUI_Draw_UI() {
         if (eng::Node* n = BTN_RESET_Stat_Locked.get(w)) n->set_active(!spent);
         const double stored = gd->Added_Gold + static_cast<double>(gd->gold);
         if (ui::Label* l = Label_Warehouse_Gold.get(w)) l->set_text(book->Get_String_Number_Gold(stored));
-        if (ui::Sprite* s = Sprite_Btn_Warehouse.get(w)) s->set_alpha(stored > 0.0 ? 1.0f : 0.5f);
+        // Nothing stored: a withdrawal does nothing.
+        if (ui::Sprite* s = Sprite_Btn_Warehouse.get(w)) ui::set_pressable(s->node(), stored > 0.0, 0.5f, s);
         if (ui::Label* l = Label_Skin_Ticket.get(w)) l->set_text(std::to_string(gd->Skin_Ticket));
         // A draw spends tickets while the row shows: its texts follow every save.
         if (BTN_Skin_Ticket* c = Skin_Ticket_Counter.get(w)) c->SETUI();
@@ -229,12 +231,18 @@ void Shop_Script::SetUI_Draw_UI() {
                 case Pay::Free: enough = true; break;
             }
             l->set_text(book->Get_String_Number_Gold(static_cast<double>(p.price)));
-            // Short of gems: the draw does nothing, so its button takes no
-            // taps and shows so (the handler tests again). The gold draws'
-            // buttons are the frame's lock colliders, which the level
-            // opens: they stay pressable and whole.
-            if (eng::Node* btn = l->node().parent(); btn != nullptr && p.pay == Pay::Gems)
-                ui::set_pressable(*btn, enough, 0.5f);
+            // Short of the price the draw does nothing, so its button takes
+            // no taps and shows so (the handler tests again); a gold draw's
+            // once its level has opened it.
+            if (eng::Node* btn = l->node().parent(); btn != nullptr && p.pay != Pay::Tickets)
+                timed_draws::set_draw_pressable(*btn, enough);
+        }
+        // A ticket buy short of gems returns silently: the same.
+        const int ticket_prices[4] = {OCC_TICKET_PRICE, DEF_TICKET_PRICE, BOR_TICKET_PRICE, EVE_TICKET_PRICE};
+        for (std::size_t k = 0; k < Label_Price_Ticket.size(); ++k) {
+            ui::Label* l = Label_Price_Ticket[k].get(w);
+            if (eng::Node* btn = l != nullptr ? l->node().parent() : nullptr)
+                ui::set_pressable(*btn, gsm->Now_Gem() >= ticket_prices[k], 0.5f);
         }
     }
     draw_ui_refreshers_.notify();

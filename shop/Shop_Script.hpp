@@ -81,6 +81,8 @@ public:
     // The ticket counts by the shop's kind (hunting, base defence, boss raid,
     // event); the wallet writes them with the header's.
     std::array<ui::WidgetRef<ui::Label>, 4> Label_Ticket_Shop{};
+    // The ticket buys' price labels, in the same order (on their buttons).
+    std::array<ui::WidgetRef<ui::Label>, 4> Label_Price_Ticket{};
     std::vector<ui::WidgetRef<ui::Label>> Label_Inapp;  // times each pack was granted
     eng::HookHandles Page_Claims;
     std::vector<ui::WidgetRef<Btn_Lvpacks>> Invens_Goalpack_1, Invens_Goalpack_2;

@@ -4,7 +4,10 @@
 # "Bonus buff" and "Free gifts"; the hero menu's MAX, learned and locked
 # rows; the weapon upgrade panel with no stone; the mastery rows short of
 # material and locked; the check-in after its claim; the stone draws with
-# no gem. Usage: tools/unavailable_shots.sh OUT_DIR [BINARY]
+# no gem; the options' gem buys, the white paper draws and the ticket buys
+# short of gems; the quests' claims below their goals; the books' entries,
+# whose "Info" shows nothing.
+# Usage: tools/unavailable_shots.sh OUT_DIR [BINARY]
 set -euo pipefail
 source "$(dirname "$0")/shots_lib.sh"
 shots_init "$1" "${2:-}"
@@ -52,6 +55,43 @@ send GameScript_UI SelectInven_5_in 3
 send GameScript_UI SelectInven_5_4_in 2
 frames 2
 screenshot "$out/unavailable_stone_draws_no_gem.png"
+send GameScript_UI toclose
+send GameScript_UI selectbot 8
+send GameScript_UI SelectInven_9_in 1
+frames 2
+screenshot "$out/unavailable_options_gem_buys.png"
+send GameScript_UI toclose
+send GameScript_UI selectbot 4
+send GameScript_UI SelectInven_5_in 3
+send GameScript_UI SelectInven_5_4_in 5
+frames 2
+screenshot "$out/unavailable_white_paper_draws.png"
+send GameScript_UI/Shop_Script buy_ticket 2
+send GameScript_UI/Shop_Script buy_ticket 3
+frames 2
+send GameScript_UI SelectInven_5_in 0
+send GameScript_UI SelectInven_5_1_in 0
+frames 2
+screenshot "$out/unavailable_ticket_buy_no_gems.png"
+send GameScript_UI toclose
+frames 2
+press GameScript_UI/UI_0_NORMAL/Bottom_Bar/BTN_BOT_7
+frames 2
+press $m/UI_1_7/UI_8_IN_Sprite_0
+press $m/UI_1_7/UI_8_IN_0/Sprite_Tap_8_0_Setting_1
+frames 2
+screenshot "$out/unavailable_quest_achievement_claims.png"
+press $m/UI_1_7/UI_8_IN_Sprite_2
+frames 2
+screenshot "$out/unavailable_quest_daily_claims.png"
+send GameScript_UI toclose
+send GameScript_UI selectbot 6
+send GameScript_UI SelectInven_7_in 1
+frames 2
+screenshot "$out/unavailable_book_zombies_info.png"
+send GameScript_UI SelectInven_7_in 2
+frames 2
+screenshot "$out/unavailable_book_heroes_info.png"
 S
 shots_play shots p
 
@@ -75,3 +115,4 @@ frames 2
 screenshot "$out/unavailable_base_rows.png"
 S
 shots_play marks q
+

@@ -96,9 +96,16 @@ TEST(QuestScreen, AchievementRowsShowGoalProgressGemsAndCap) {
         Btn_Quest& r = lobby.row(c.quest);
         EXPECT_EQ(lobby.plain(r.Label_Value), c.value) << c.quest;
         EXPECT_FLOAT_EQ(lobby.bar(r.Bar_Value), c.bar) << c.quest;
-        // A claim that cannot be taken yet is grey, not a dimmed green.
-        EXPECT_EQ(r.Sprite_Btn_Reward.get(*lobby.world)->color(), c.met ? kClaimGreen : kNotReadyGrey) << c.quest;
-        EXPECT_EQ(r.Sprite_Btn_Video.get(*lobby.world)->color(), c.met ? kVideoOrange : kNotReadyGrey) << c.quest;
+        // A claim that cannot be taken yet is grey at half alpha, not a
+        // dimmed green, and cannot be pressed.
+        const auto look = [&](ui::Color ready) {
+            ui::Color grey = kNotReadyGrey;
+            grey.a = kNotReadyAlpha;
+            return c.met ? ready : grey;
+        };
+        EXPECT_EQ(r.Sprite_Btn_Reward.get(*lobby.world)->color(), look(kClaimGreen)) << c.quest;
+        EXPECT_EQ(r.Sprite_Btn_Video.get(*lobby.world)->color(), look(kVideoOrange)) << c.quest;
+        EXPECT_EQ(r.Sprite_Btn_Reward.get(*lobby.world)->shows_unavailable(), !c.met) << c.quest;
         EXPECT_EQ(lobby.plain(r.Label_GetGem), c.gems) << c.quest;
         EXPECT_TRUE(lobby.active_self(r.Btn_Reward));
         EXPECT_FALSE(lobby.active_self(r.Btn_AllClear));

@@ -443,6 +443,7 @@ struct Walker {
 
     void run() {
         for (int m = 0; m < GameScript_UI::kMenus; ++m) {
+            if (options.menus && !options.menus(m)) continue;
             menu = m;
             const std::string path = std::string("menu ") + LobbyWalk::menu_name(m);
             before(path);

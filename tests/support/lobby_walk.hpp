@@ -71,6 +71,8 @@ struct Walk_Options {
     // opening another, which before_open measures).
     std::function<void(const std::string& path)> before_close;
     std::function<void(const std::string& path)> after_close;
+    // The menus walked (empty: every one), for a test sharded by menu.
+    std::function<bool(int menu)> menus;
 };
 
 // The first node of that name at or below n (depth first, shown or not), or nullptr.
