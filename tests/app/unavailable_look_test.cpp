@@ -626,11 +626,6 @@ bool answered_elsewhere(eng::Node* n) {
     if (key_of(n).find("/Zombie_Lure_1/Btn_Sel_off") != std::string::npos) return true;
     // Open too: the coupon's send with its field empty.
     if (n->name() == "BTN_COUPON_SEND") return true;
-    // The options' tutorial: its handler is another change's (it logs the
-    // missing receiver today); the press-every-button test holds it.
-    for (const ui::Widget* w : n->get_all<ui::Widget>())
-        if (const auto* b = dynamic_cast<const ui::Button*>(w); b != nullptr && b->message() == "totutorial")
-            return true;
     return false;
 }
 
