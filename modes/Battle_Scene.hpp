@@ -33,9 +33,10 @@ inline constexpr const char* kBattleScene = "GameHunting";
 // Field layout in world units of the battle camera (7.2 x 12.8).
 // The hero's gun ends short of the wall (its left edge at -2.0), and the
 // mercenaries behind the hero's back still stand whole inside the left
-// edge (-3.6); it stands high enough for the two under it to stand clear
-// of each other with their guns in the zombies' lanes.
-inline constexpr eng::Vec2 kBattleHeroPos{-2.72f, -0.45f};
+// edge (-3.6), the first lower-left of the hero and the second under it
+// (combat_scene::kBattleMercenaries). The hero keeps the zombies' height:
+// raised, it lost hunting stage 1 at the level the menu opens.
+inline constexpr eng::Vec2 kBattleHeroPos{-2.72f, -1.05f};
 inline constexpr eng::Vec2 kWallPos = battle_field::kWallPos;
 inline constexpr eng::Vec2 kEnemySpawn{3.6f, -1.6f};
 inline constexpr eng::Vec2 kBossSpawn{2.4f, -1.05f};

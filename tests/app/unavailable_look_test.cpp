@@ -626,6 +626,12 @@ bool answered_elsewhere(eng::Node* n) {
     if (key_of(n).find("/Zombie_Lure_1/Btn_Sel_off") != std::string::npos) return true;
     // Open too: the coupon's send with its field empty.
     if (n->name() == "BTN_COUPON_SEND") return true;
+    // The options' tutorial covers the lobby until its last page is read,
+    // which this test's way back does not do; OptionsTutorial in
+    // every_press_test.cpp holds its answer.
+    for (const ui::Widget* w : n->get_all<ui::Widget>())
+        if (const auto* b = dynamic_cast<const ui::Button*>(w); b != nullptr && b->message() == "totutorial")
+            return true;
     return false;
 }
 
