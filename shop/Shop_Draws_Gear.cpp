@@ -365,9 +365,10 @@ void Shop_Draws_Gear::SetUI_Draw_UI_Tb() {
             const bool enough =
                 gems ? gsm->Now_Gem() >= stone_prices[i] : gsm->Now_Gold() >= static_cast<double>(stone_prices[i]);
             l->set_text(book->Get_String_Number_Gold(stone_prices[i]));
-            // Short of the price a draw does nothing: its button takes no taps
-            // and shows so (a gold draw's once its level has opened it).
-            if (eng::Node* btn = l->node().parent()) timed_draws::set_draw_pressable(*btn, enough);
+            // Short of gems a draw does nothing: its button takes no taps and
+            // shows so. The gold draws' buttons are the frame's lock colliders,
+            // which the level opens: they stay pressable and whole.
+            if (eng::Node* btn = l->node().parent(); btn != nullptr && gems) ui::set_pressable(*btn, enough, 0.5f);
         }
     }
     if (UI_TB_VIEW* view = UI_TB_INVEN.get(w)) view->SetUI();

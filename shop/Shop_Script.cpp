@@ -231,11 +231,12 @@ void Shop_Script::SetUI_Draw_UI() {
                 case Pay::Free: enough = true; break;
             }
             l->set_text(book->Get_String_Number_Gold(static_cast<double>(p.price)));
-            // Short of the price the draw does nothing, so its button takes
-            // no taps and shows so (the handler tests again); a gold draw's
-            // once its level has opened it.
-            if (eng::Node* btn = l->node().parent(); btn != nullptr && p.pay != Pay::Tickets)
-                timed_draws::set_draw_pressable(*btn, enough);
+            // Short of gems: the draw does nothing, so its button takes no
+            // taps and shows so (the handler tests again). The gold draws'
+            // buttons are the frame's lock colliders, which the level
+            // opens: they stay pressable and whole.
+            if (eng::Node* btn = l->node().parent(); btn != nullptr && p.pay == Pay::Gems)
+                ui::set_pressable(*btn, enough, 0.5f);
         }
         // A ticket buy short of gems returns silently: the same.
         const int ticket_prices[4] = {OCC_TICKET_PRICE, DEF_TICKET_PRICE, BOR_TICKET_PRICE, EVE_TICKET_PRICE};

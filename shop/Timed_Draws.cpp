@@ -3,10 +3,8 @@
 #include <cstddef>
 
 #include "data/DataStreamManager.hpp"
-#include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/Game_Option.hpp"
-#include "ui/unavailable.hpp"
 
 namespace timed_draws {
 
@@ -19,12 +17,6 @@ GSM_Price price(Pay pay, int amount) {
         case Pay::Free: break;
     }
     return {};
-}
-
-void set_draw_pressable(eng::Node& button, bool enough) {
-    const eng::Node* lock = button.find_child("Lock");
-    if (lock != nullptr && lock->active_self()) return;
-    ui::set_pressable(button, enough, 0.5f);
 }
 
 bool running(eng::World& w, int slot) {

@@ -6,7 +6,6 @@
 #include "combat/GameScript_GSM.hpp"
 
 namespace eng {
-class Node;
 class World;
 }  // namespace eng
 
@@ -16,11 +15,6 @@ namespace timed_draws {
 enum class Pay { Gems, Gold, Tickets, Free };
 // The price of a draw of `amount` in `pay` (tickets: the record's skin tickets).
 GSM_Price price(Pay pay, int amount);
-
-// A draw's button, pressable while its price is held. A gold draw's button
-// is also the frame's level lock: while its "Lock" shows, the lock alone
-// decides.
-void set_draw_pressable(eng::Node& button, bool enough);
 
 // True while the slot's cool-down runs, and for a slot outside the timers
 // (or with no timers), which never draws.

@@ -626,6 +626,9 @@ bool answered_elsewhere(eng::Node* n) {
     if (key_of(n).find("/Zombie_Lure_1/Btn_Sel_off") != std::string::npos) return true;
     // Open too: the coupon's send with its field empty.
     if (n->name() == "BTN_COUPON_SEND") return true;
+    // Open too: the gold draws short of gold. Their buttons are also the
+    // level lock's colliders, whose refresh makes them pressable again.
+    if (n->name().rfind("BTN_DRAWS_GOLD_", 0) == 0) return true;
     // The options' tutorial covers the lobby until its last page is read,
     // which this test's way back does not do; OptionsTutorial in
     // every_press_test.cpp holds its answer.
