@@ -631,9 +631,13 @@ bool answered_elsewhere(eng::Node* n) {
     if (n->name().rfind("BTN_DRAWS_GOLD_", 0) == 0) return true;
     // The options' tutorial covers the lobby until its last page is read,
     // which this test's way back does not do; OptionsTutorial in
-    // every_press_test.cpp holds its answer.
+    // every_press_test.cpp holds its answer. A link's answer is the desktop's
+    // browser, outside the frame where the machine has an opener (where it
+    // has none, the refusal the first link raised is still up at the next).
+    static const std::set<std::string> elsewhere = {"totutorial", "toyoutube", "tomoregame",
+                                                    "tofacebook", "toreview",  "tocommunity"};
     for (const ui::Widget* w : n->get_all<ui::Widget>())
-        if (const auto* b = dynamic_cast<const ui::Button*>(w); b != nullptr && b->message() == "totutorial")
+        if (const auto* b = dynamic_cast<const ui::Button*>(w); b != nullptr && elsewhere.count(b->message()) > 0)
             return true;
     return false;
 }
