@@ -565,7 +565,7 @@ def wall_prose(runs, needs):
                 "rule book's), where a stage up to its wall needs up to x%.2f the one before: its wall in the second "
                 "hour is the rules' (the longest, %s minutes at stage %s)." % (
                     span([growth(r) for r in tappers], "%.2f"), GROWTH_FROM, ", ".join(str(r["seed"]) for r in tappers),
-                    ", ".join("%.2f" % growth(r) for r in tappers), max(later),
+                    ", ".join("%.2f" % growth(r) for r in tappers), max(later, default=1.0),
                     span([w[0] for w in waits if w]), "/".join(str(w[1]) for w in waits if w)), ""]
     others = [r for r in runs if r["strategy"] != "tapper" and played(r) > GROWTH_FROM]
     if others:
