@@ -103,7 +103,7 @@ void Enemy_InGame::Death_This() {
         gsm->Die_Enemy_by_index(Zombie_Index);
         gsm->GetExp(EXP);
     }
-    node().destroy();
+    Leave_Field();
 }
 
 void Enemy_InGame::DropGold() {
@@ -158,5 +158,10 @@ void Enemy_InGame::Des_Change() {
     Alive = false;
     spawn_fx(FX_DIE);
     if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->Make_Monster();
+    Leave_Field();
+}
+
+void Enemy_InGame::Leave_Field() {
     node().destroy();
+    if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->Target_Changed().notify();
 }

@@ -57,6 +57,8 @@ protected:
     void Death_This() override;
 
 private:
+    // Off the field, and the wallet's controller told.
+    void Leave_Field();
     void DropGold();
     void DropItem();
 };

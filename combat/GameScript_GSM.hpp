@@ -6,8 +6,9 @@
 // level-ups; taps routed to pickups and drones; the four ticket labels; the
 // 15 s autosave.
 //
-// Wallet operations never check balances and never fail: callers test with
-// Now_Gold / Now_Gem / Now_Material first. Indices that come from callers or
+// Wallet operations never check balances and never fail: a paying handler
+// pays through `purchase`, which tests the price with `can_pay` first, and a
+// paying button's look reads the same `can_pay` on the same price. Indices that come from callers or
 // data (materials, modes, zombie and map numbers, weapon and skin indices) are
 // checked; a bad one changes nothing and is logged.
 
@@ -45,15 +46,16 @@ struct GSM_Level_Reward {
 };
 
 // One part of what a purchase costs: an amount of one of the wallet's
-// currencies, of the record's skin tickets, or of a count the record holds
+// currencies, of a mode's tickets, of the record's skin tickets, or of a count the record holds
 // for one entry (kills or souls, compared as a double; spare copies, as an
 // int). A price of several parts (gold, then materials, then copies) is paid
 // whole or not at all.
 struct GSM_Price {
-    enum class In { Free, Gold, Gem, Sp, Material, Skin_Ticket, Count };
+    enum class In { Free, Gold, Gem, Sp, Material, Ticket, Skin_Ticket, Count };
     In in = In::Free;
     double amount = 0;
     int material = -1;                                       // for In::Material
+    int mode = -1;                                           // for In::Ticket: the battle mode 0..3
     std::variant<std::monostate, double*, int32_t*> held{};  // for In::Count
 };
 
@@ -103,6 +105,9 @@ public:
     // pickups) hands itself to the wallet here when the lobby goes; the
     // wallet is saved after them.
     eng::ListenerList<>& Leaving_Lobby() { return leaving_lobby_; }
+    // Told when the target zombie leaves the field (killed or given way) and
+    // when the next one comes: what waits on a zombie being there redraws.
+    eng::ListenerList<>& Target_Changed() { return target_changed_; }
 
     // ---- scene settings (set by the scene builder, never by the game code) ----
     NodeRef BLACK_UI;
@@ -268,6 +273,7 @@ private:
     eng::HookHandles own_steps_;  // its own save steps, and the timers' slot it fills
     GSM_Frame_Hooks frame_hooks_;
     eng::ListenerList<> leaving_lobby_;
+    eng::ListenerList<> target_changed_;
 
     using GSM_Wallet::GEM;
     using GSM_Wallet::GOLD;

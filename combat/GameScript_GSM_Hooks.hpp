@@ -52,6 +52,7 @@ enum GSM_SaveStep : int {
     kSaveOptionLogin,         // Game_Option::SetUI_Login
     kSaveAccessories,         // GameScript_Accessories::SetUI_Accessories
     kSaveBattleModes,         // Lobby_Dungeon_Manager::SetUI_Dungeon
+    kSavePaidLooks,           // the looks of paying buttons whose screens refill no other way
 };
 
 // Each slot is filled with fill(), whose handle the filler keeps: the slot

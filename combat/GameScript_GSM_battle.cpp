@@ -91,6 +91,7 @@ eng::Routine GameScript_GSM::Wait_Make_Enemy() {
     monster_ = z;
     world().send(z, "SET_NUMB", MonsterNumb);
     world().send(z, "SET_LV", Monster_Lv);
+    target_changed_.notify();
 }
 
 bool GameScript_GSM::spawnable_lure(int numb) const {

@@ -128,7 +128,7 @@ void GameScript_GSM::Get_Skin_Ticket(int numb_) {
 namespace {
 
 bool same_source(const GSM_Price& a, const GSM_Price& b) {
-    return a.in == b.in && a.material == b.material && a.held == b.held;
+    return a.in == b.in && a.material == b.material && a.mode == b.mode && a.held == b.held;
 }
 
 // The largest amount a part may ask: what its currency can hold.
@@ -171,6 +171,15 @@ bool GameScript_GSM::can_pay(std::span<const GSM_Price> parts) const {
                 if (p.material < 0 || p.material >= kMaterials) return false;
                 held = Now_Material(p.material);
                 break;
+            case GSM_Price::In::Ticket:
+                switch (p.mode) {
+                    case 0: held = OCCUPATION_TICKET; break;
+                    case 1: held = RAIDTICKET; break;
+                    case 2: held = DEFENSE_TICKET; break;
+                    case 3: held = EVENT_TICKET; break;
+                    default: return false;
+                }
+                break;
             case GSM_Price::In::Skin_Ticket: {
                 const GameData* gd = record();
                 if (gd == nullptr) return false;
@@ -199,6 +208,7 @@ bool GameScript_GSM::purchase(std::span<const GSM_Price> parts, const GSM_Step& 
             case GSM_Price::In::Gem: Minus_Gem(static_cast<int>(p.amount)); break;
             case GSM_Price::In::Sp: Minus_Sp(static_cast<int>(p.amount)); break;
             case GSM_Price::In::Material: Minus_Material(p.material, static_cast<int>(p.amount)); break;
+            case GSM_Price::In::Ticket: Plus_Ticket(p.mode, -static_cast<int>(p.amount)); break;
             case GSM_Price::In::Skin_Ticket:
                 if (GameData* gd = record()) gd->Skin_Ticket -= static_cast<int>(p.amount);
                 break;

@@ -141,6 +141,7 @@ public:
     enum Event_Tab : int { EVENT_PACKS = 0, EVENT_CHECK_IN = 1 };
     static constexpr int kLockedTabs = 11;  // BTN_TAP_COLLIDER 0..10
     static constexpr int kDrawButtons = 7;
+    static constexpr float kDrawGoldDimmed = 0.5f;
     // Hunting stage pages of ten stages each: the arrows and the start page
     // both stop at the last of these.
     static constexpr int kStagePages = 10;
@@ -266,6 +267,10 @@ public:
     // ---- locks, labels, skills ----
     void Check_Btn_Unlock();
     void Check_UI_Friend();
+    // A gold draw's button answers when the level opens it and the shop's
+    // price for it can be paid: both states are kept here, the lock's by
+    // Check_Btn_Unlock and the price's by the shop after every save.
+    void Set_Draw_Gold_Payable(int i, bool payable);
     void SetUI_Level_Label();
     void SetUI_Skill_On_Off();
 
@@ -312,7 +317,10 @@ private:
     void register_handlers();
     void fill_gsm_hooks();
     int player_level() const;
+    void show_draw_gold(int i);
 
+    std::array<bool, kDrawButtons> draw_gold_locked_{};
+    std::array<bool, kDrawButtons> draw_gold_payable_{true, true, true, true, true, true, true};
     std::array<Tab_Pages, kTabGroups> tabs_;
     GameScript_UI_Screens screens_;
     std::vector<UI_Page*> pages_;

@@ -10,6 +10,7 @@
 #include "rules/RuleSettings.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -60,9 +61,24 @@ void GameScript_UI::Check_Btn_Unlock() {
     const int draws[kDrawButtons] = {u.LV_DRAW_SKIN_1,  u.LV_DRAW_SKIN_11,  u.LV_DRAW_SKIN_55,  u.LV_DRAW_SKIN_220,
                                      u.LV_DRAW_STONE_1, u.LV_DRAW_STONE_11, u.LV_DRAW_STONE_220};
     for (int i = 0; i < kDrawButtons; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        set_locked(w, BTN_LOCK_COLLIDER_DRAWS_GOLD[k], BTN_LOCK_LOCKIMG_DRAWS_GOLD[k], L < draws[i]);
+        draw_gold_locked_[static_cast<std::size_t>(i)] = L < draws[i];
+        show_draw_gold(i);
     }
+}
+
+void GameScript_UI::Set_Draw_Gold_Payable(int i, bool payable) {
+    if (i < 0 || i >= kDrawButtons) return;
+    draw_gold_payable_[static_cast<std::size_t>(i)] = payable;
+    show_draw_gold(i);
+}
+
+void GameScript_UI::show_draw_gold(int i) {
+    eng::World& w = world();
+    const auto k = static_cast<std::size_t>(i);
+    const bool locked = draw_gold_locked_[k];
+    if (eng::Node* img = BTN_LOCK_LOCKIMG_DRAWS_GOLD[k].get(w)) img->set_active(locked);
+    if (ui::Button* b = BTN_LOCK_COLLIDER_DRAWS_GOLD[k].get(w))
+        ui::set_pressable(b->node(), !locked && draw_gold_payable_[k], kDrawGoldDimmed);
 }
 
 void GameScript_UI::Check_UI_Friend() {

@@ -24,6 +24,7 @@ class Label;
 class Sprite;
 }  // namespace ui
 class UI_Page;
+struct GSM_Price;
 namespace plat {
 class PrefStore;
 }
@@ -169,6 +170,10 @@ public:
     static constexpr int kSkillChargeGems = 20;
     void buy_reset_sp();
     void buy_skill_charge();
+    // What each gem purchase costs, read by its handler and its button's look:
+    // 0 the points' reset, 1 the skill charge (which needs more than 19 gems).
+    static GSM_Price gem_buy_price(int k);
+    static GSM_Price buff_shop_price();
     void toreset();
     // Their buttons' plates (reset, charge): short of gems a buy does nothing,
     // so each shows then that it cannot be pressed (after every save).

@@ -254,7 +254,7 @@ void Game_Option::loadend_error_2() {
 void Game_Option::buy_reset_sp() {
     GameScript_GSM* g = GameScript_GSM::instance;
     if (g == nullptr) return;
-    g->purchase({.in = GSM_Price::In::Gem, .amount = kResetSpGems},
+    g->purchase(gem_buy_price(0),
                 {.apply = [g] { g->Reset_Sp(); }, .save = GSM_Save::Hero, .refresh = [] { bought(); }});
 }
 
@@ -262,26 +262,31 @@ void Game_Option::buy_skill_charge() {
     GameScript_GSM* g = GameScript_GSM::instance;
     if (g == nullptr) return;
     Player_Hero_Lobby* hero = Player_Hero_Lobby::instance;
-    g->purchase({.in = GSM_Price::In::Gem, .amount = kSkillChargeGems}, {.apply =
-                                                                             [hero] {
-                                                                                 if (hero != nullptr)
-                                                                                     hero->ULT_Stream = hero->ULT_MAX;
-                                                                             },
-                                                                         .save = GSM_Save::Plain,
-                                                                         .refresh =
-                                                                             [hero] {
-                                                                                 if (hero != nullptr)
-                                                                                     hero->Stream_ULT();
-                                                                                 bought();
-                                                                             }});
+    g->purchase(gem_buy_price(1), {.apply =
+                                       [hero] {
+                                           if (hero != nullptr) hero->ULT_Stream = hero->ULT_MAX;
+                                       },
+                                   .save = GSM_Save::Plain,
+                                   .refresh =
+                                       [hero] {
+                                           if (hero != nullptr) hero->Stream_ULT();
+                                           bought();
+                                       }});
+}
+
+GSM_Price Game_Option::gem_buy_price(int k) {
+    return {.in = GSM_Price::In::Gem,
+            .amount = static_cast<double>(k == 0   ? kResetSpGems
+                                          : k == 1 ? kSkillChargeGems
+                                                   : -1)};
 }
 
 void Game_Option::SetUI_Gem_Buys() {
     const GameScript_GSM* g = GameScript_GSM::instance;
-    const int prices[2] = {kResetSpGems, kSkillChargeGems};
     for (std::size_t k = 0; k < Sprite_Gem_Buys.size(); ++k) {
         if (ui::Sprite* s = Sprite_Gem_Buys[k].get(world()))
-            ui::set_pressable(s->node(), g != nullptr && g->Now_Gem() >= prices[k], kDimmedAlpha, s);
+            ui::set_pressable(s->node(), g != nullptr && g->can_pay(gem_buy_price(static_cast<int>(k))), kDimmedAlpha,
+                              s);
     }
 }
 

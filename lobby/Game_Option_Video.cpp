@@ -264,11 +264,12 @@ void Game_Option::buff_buy(int n) {
     } else if (n == kBuffShopSlot) {
         // The buff's own row saves.
         if (GameScript_GSM* g = GameScript_GSM::instance)
-            g->purchase({.in = GSM_Price::In::Gem, .amount = kBuffShopGems},
-                        {.apply = [this] { Buff_Go(kBuffShopSlot); }, .save = GSM_Save::By_Apply});
+            g->purchase(buff_shop_price(), {.apply = [this] { Buff_Go(kBuffShopSlot); }, .save = GSM_Save::By_Apply});
     }
     click();
 }
+
+GSM_Price Game_Option::buff_shop_price() { return {.in = GSM_Price::In::Gem, .amount = kBuffShopGems}; }
 
 // The same gifts with the durations of bought and free buffs.
 void Game_Option::Buff_Go(int n) {
@@ -348,6 +349,6 @@ void Game_Option::Check_Video_Btn() {
     show(BTN_LOBBY_BUFF_SHOP, shop_level);
     if (ui::Sprite* s = Sprite_Buff_Buy.get(w)) {
         const GameScript_GSM* g = GameScript_GSM::instance;
-        ui::set_pressable(s->node(), g != nullptr && g->Now_Gem() >= kBuffShopGems, kDimmedAlpha, s);
+        ui::set_pressable(s->node(), g != nullptr && g->can_pay(buff_shop_price()), kDimmedAlpha, s);
     }
 }

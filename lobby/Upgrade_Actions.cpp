@@ -1,6 +1,7 @@
 #include "lobby/Upgrade_Actions.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,14 +291,19 @@ void Upgrade_Actions::tobuy_zombie(int z) {
                                                 }});
 }
 
+bool Upgrade_Actions::select_ready(const eng::World& w, int z) {
+    DataManager* keeper = DataManager::Instance();
+    if (GameScript_GSM::instance == nullptr || DataBaseScript::instance == nullptr || keeper == nullptr) return false;
+    if (!in(z, 0, kLureArray) || (z != 0 && !keeper->gameData.Zombie_Attract_Bool[at(z)])) return false;
+    return w.find_with_tag("ENEMY") != nullptr;
+}
+
 bool Upgrade_Actions::select_zombie(int z) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(z, 0, kLureArray)) return false;
-    if (z != 0 && !gd->Zombie_Attract_Bool[at(z)]) return false;
+    if (!ready(g, gd, book) || !select_ready(world(), z)) return false;
     eng::Node* enemy = world().find_with_tag("ENEMY");
-    if (enemy == nullptr) return false;
     world().send(enemy, "Des_Change");
     g->MonsterNumb = z;
     gd->Selected_Zombie_Attract = z;
@@ -545,29 +551,43 @@ void Upgrade_Actions::base_shown() {
 
 void Upgrade_Actions::tocraft_material(int m) { tocraft_material_numb(m, 1); }
 
+std::optional<std::array<GSM_Price, 2>> Upgrade_Actions::craft_cost(int m, int n, int* product) {
+    const DataBaseScript* book = DataBaseScript::instance;
+    if (book == nullptr || n <= 0) return std::nullopt;
+    std::vector<int> recipe;
+    if (!rule_safe::run([&] { recipe = book->GetData_Craft_Material(m); }, "material recipe refused") ||
+        recipe.size() < 4)
+        return std::nullopt;
+    const int src = recipe[0];
+    if (!in(src, 0, GameScript_GSM::kMaterials) || !in(recipe[1], 0, GameScript_GSM::kMaterials)) return std::nullopt;
+    // A recipe the rules do not know reads {0, 0, 0, 0}: nothing from nothing.
+    if (recipe[3] <= 0) return std::nullopt;
+    if (product != nullptr) *product = recipe[1];
+    return std::array{gold(static_cast<double>(n) * recipe[2]), material(src, static_cast<double>(n) * recipe[3])};
+}
+
+bool Upgrade_Actions::craft_ready(int m, int n) {
+    const GameScript_GSM* g = GameScript_GSM::instance;
+    const std::optional<std::array<GSM_Price, 2>> cost = craft_cost(m, n);
+    return g != nullptr && cost && g->can_pay(*cost);
+}
+
 void Upgrade_Actions::tocraft_material_numb(int m, int n) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || n <= 0) return;
-    std::vector<int> recipe;
-    if (!rule_safe::run([&] { recipe = book->GetData_Craft_Material(m); }, "material recipe refused") ||
-        recipe.size() < 4)
-        return;
-    const int src = recipe[0];
-    const int product = recipe[1];
-    if (!in(src, 0, GameScript_GSM::kMaterials) || !in(product, 0, GameScript_GSM::kMaterials)) return;
-    // A recipe the rules do not know reads {0, 0, 0, 0}: nothing from nothing.
-    if (recipe[3] <= 0) return;
-    const std::array cost{gold(static_cast<double>(n) * recipe[2]), material(src, static_cast<double>(n) * recipe[3])};
-    g->purchase(cost, {.apply = [&] { g->Plus_Material(product, n); },
-                       .save = GSM_Save::Plain,
-                       .refresh =
-                           [m] {
-                               ui_onoff();
-                               success_clip();
-                               row_effect(&UIEF_W_Script::CRAFT_EF_MATERIAL, m);
-                           }});
+    int product = 0;
+    if (!ready(g, gd, book)) return;
+    const std::optional<std::array<GSM_Price, 2>> cost = craft_cost(m, n, &product);
+    if (!cost) return;
+    g->purchase(*cost, {.apply = [&] { g->Plus_Material(product, n); },
+                        .save = GSM_Save::Plain,
+                        .refresh =
+                            [m] {
+                                ui_onoff();
+                                success_clip();
+                                row_effect(&UIEF_W_Script::CRAFT_EF_MATERIAL, m);
+                            }});
 }
 
 void Upgrade_Actions::craft_btn(int c) {

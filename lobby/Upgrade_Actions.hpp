@@ -9,7 +9,9 @@
 // record, saves through the wallet, refreshes the open menu and plays its
 // feedback.
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
@@ -37,6 +39,9 @@ public:
     void tobuy_zombie(int z);
     void toselect_zombie(int z);
     void toupgrade_zombie(int z);
+    // Lure `z` is owned (or the plain lure 0) and a zombie is on the field to
+    // give way: what "Select" needs, read by its handler and by its look.
+    static bool select_ready(const eng::World& w, int z);
     // Mercenaries (0, 1).
     void tohire(int m);
     void tohire_on(int m);
@@ -54,6 +59,11 @@ public:
     // Materials.
     void tocraft_material(int m);
     void tocraft_material_numb(int m, int n);
+    // What `n` crafts of material recipe `m` cost (gold, then the source
+    // material; none for a recipe the rules do not know), and whether the
+    // wallet pays it: the rule of the craft buttons' handler and their look.
+    static std::optional<std::array<GSM_Price, 2>> craft_cost(int m, int n, int* product = nullptr);
+    static bool craft_ready(int m, int n);
     void craft_btn(int c);
 
 private:

@@ -12,6 +12,7 @@
 #include "data/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "lobby/Upgrade_Actions.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
@@ -252,9 +253,23 @@ void Btn_4_Ability_Zombie::SetUI() {
     CheckBtn();
 }
 
+void Btn_4_Ability_Zombie::start() {
+    if (GameScript_GSM* g = GameScript_GSM::instance) {
+        handles_ += g->Target_Changed().add(0, [this] {
+            if (node().active_in_hierarchy()) show_select();
+        });
+    }
+    Upgrade_Row::start();
+}
+
+void Btn_4_Ability_Zombie::show_select() {
+    dim(world(), Btn_Sel_off, Upgrade_Actions::select_ready(world(), Numb), kDimAbility);
+}
+
 void Btn_4_Ability_Zombie::CheckBtn() {
     dim(world(), Sprite_Upgrade, Value_upgrade_Now >= Value_upgrade_Need, kDimAbility);
     dim(world(), Sprite_Buy, Value_buy_Now >= Value_Need_Buy, kDimAbility);
+    show_select();
 }
 
 // ---- base row ----

@@ -7,6 +7,7 @@
 // the wallet cannot pay (dimmed, never disabled).
 
 #include "combat/NodeRef.hpp"
+#include "engine/hook.hpp"
 #include "lobby/Upgrade_Row.hpp"
 
 class Btn_Mercenary_Hire : public Upgrade_Row {
@@ -53,6 +54,7 @@ public:
     NodeRef Btn_Buy, Btn_Upgrade, Btn_Max, Btn_Locked, Btn_Sel_on, Btn_Sel_off, Btn_Sel_locked, UI_UP_MATERIAL;
     NodeRef Sprite_Buy, Sprite_Upgrade;
 
+    void start() override;
     void SetUI() override;
     void CheckBtn();
 
@@ -64,6 +66,9 @@ public:
 
 private:
     void masked(bool buy);
+    // "Select" by its handler's own rule, redrawn as the target zombie comes and goes.
+    void show_select();
+    eng::HookHandles handles_;
 };
 
 class Btn_Base : public Upgrade_Row {

@@ -1,12 +1,15 @@
 #include "modes/Btn_Alpha_Dungeon.hpp"
 
-#include "data/DataManager.hpp"
-#include "data/GameData.hpp"
+#include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
+#include "modes/Dungeon_Pass_Actions.hpp"
 #include "ui/sprite.hpp"
 #include "ui/unavailable.hpp"
 
 void Btn_Alpha_Dungeon::start() {
     started_ = true;
+    if (GameScript_GSM* g = GameScript_GSM::instance)
+        handles_ += save_refresh::add_screen_refresher(*g, kSavePaidLooks, node(), [this] { Check_SetUI(); });
     Check_SetUI();
 }
 
@@ -15,16 +18,7 @@ void Btn_Alpha_Dungeon::on_enable() {
 }
 
 void Btn_Alpha_Dungeon::Check_SetUI() {
-    const DataManager* keeper = DataManager::Instance();
-    if (keeper == nullptr) return;
-    const GameData& gd = keeper->gameData;
-    int tickets = 0;
-    switch (Type_This) {
-        case Type_State::M0: tickets = gd.OccupationTicket; break;
-        case Type_State::M1_BOSSRAID: tickets = gd.RaidTicket; break;
-        case Type_State::M2_DEFENSE: tickets = gd.DefenseTicket; break;
-        case Type_State::M3_EVENT: tickets = gd.EventTicket; break;
-    }
-    Ticket_On = tickets >= 1;
+    const GameScript_GSM* g = GameScript_GSM::instance;
+    Ticket_On = g != nullptr && g->can_pay(Dungeon_Pass_Actions::sweep_price(static_cast<int>(Type_This)));
     if (ui::Sprite* s = Sprite_Alpha.get(world())) ui::set_pressable(s->node(), Ticket_On, kDimmed, s);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A mode-entry button of the battle-modes menu: its picture dimmed while the
-// save holds no ticket of its mode (a look only; the launchers test the
-// tickets themselves). Redrawn whenever enabled.
+// wallet holds no ticket of its mode, by the sweep's own price (a look only;
+// the launchers test the tickets themselves). Redrawn whenever enabled and after
+// every save while shown.
 
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
@@ -28,4 +30,5 @@ public:
 
 private:
     bool started_ = false;
+    eng::HookHandles handles_;
 };

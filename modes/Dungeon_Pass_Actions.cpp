@@ -23,16 +23,6 @@ constexpr int kModeDefense = 2;
 constexpr int kModeEvent = 3;
 constexpr int kDefenseSweepScore = 10;  // a best score above this opens the defence sweep
 
-int ticket_of(const GameScript_GSM& g, int mode) {
-    switch (mode) {
-        case 0: return g.OCCUPATION_TICKET;
-        case 1: return g.RAIDTICKET;
-        case 2: return g.DEFENSE_TICKET;
-        case 3: return g.EVENT_TICKET;
-        default: return 0;
-    }
-}
-
 // Entries of the reward that name materials: {number, count} pairs.
 constexpr int kMaterialAt[4] = {1, 3, 6, 8};
 
@@ -56,6 +46,10 @@ bool reward_valid(const Items_Dungeon_Pass& r, int mode, const DataBaseScript& b
 }
 
 }  // namespace
+
+GSM_Price Dungeon_Pass_Actions::sweep_price(int mode) {
+    return {.in = GSM_Price::In::Ticket, .amount = 1, .mode = mode};
+}
 
 Dungeon_Pass_Actions::Dungeon_Pass_Actions() {
     on_message("play_hunting_pass", &Dungeon_Pass_Actions::play_hunting_pass);
@@ -83,7 +77,8 @@ void Dungeon_Pass_Actions::sweep(int mode, int stage) {
     if (g == nullptr || keeper == nullptr || book == nullptr || rules == nullptr) return;
     EffectManager* hub = EffectManager::instance;
     if (mode == kModeDefense && keeper->gameData.Score_BaseDefense <= kDefenseSweepScore) return;
-    if (ticket_of(*g, mode) <= 0) {
+    const GSM_Price ticket = sweep_price(mode);
+    if (!g->can_pay(ticket)) {
         if (mode == kModeDefense && hub != nullptr) hub->Popup_Msg_Need_Ticket();
         return;
     }
@@ -101,25 +96,31 @@ void Dungeon_Pass_Actions::sweep(int mode, int stage) {
         return;
     }
 
-    g->Plus_Ticket(mode, -1);
-    if (TrackingManager* t = TrackingManager::instance) t->TRK_CLEAR_MODE(mode);
-    g->Plus_Material(r[1], r[2]);
-    g->Plus_Material(r[3], r[4]);
-    if (mode == kModeEvent) {
-        g->Plus_Material(r[6], r[7]);
-        g->Plus_Material(r[8], r[9]);
-    } else if (r[6] > 0) {
-        g->Plus_Material(r[6], r[7]);
-    }
-    g->GetGold(r[0]);
-    if (mode == kModeRaid && r[5] > 0) g->Get_Wp(r[5]);
-    Get_Skin_Pro_Dungeon_Pass();
-    g->PlayerData_Save(false);
-    if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Onoff_Battle();
-    if (hub == nullptr) return;
-    if (mode == kModeEvent) {
-        hub->Make_Popup_Get_Item_5(r[0], {r[1], r[3], r[6], r[8]}, {r[2], r[4], r[7], r[9]});
-    } else {
-        hub->Make_Popup_Get_Item_4_Gold_Mat_Wp_Mat(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
-    }
+    g->purchase(ticket,
+                {.apply =
+                     [&] {
+                         if (TrackingManager* t = TrackingManager::instance) t->TRK_CLEAR_MODE(mode);
+                         g->Plus_Material(r[1], r[2]);
+                         g->Plus_Material(r[3], r[4]);
+                         if (mode == kModeEvent) {
+                             g->Plus_Material(r[6], r[7]);
+                             g->Plus_Material(r[8], r[9]);
+                         } else if (r[6] > 0) {
+                             g->Plus_Material(r[6], r[7]);
+                         }
+                         g->GetGold(r[0]);
+                         if (mode == kModeRaid && r[5] > 0) g->Get_Wp(r[5]);
+                         Get_Skin_Pro_Dungeon_Pass();
+                     },
+                 .save = GSM_Save::Plain,
+                 .refresh =
+                     [&] {
+                         if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Onoff_Battle();
+                         if (hub == nullptr) return;
+                         if (mode == kModeEvent) {
+                             hub->Make_Popup_Get_Item_5(r[0], {r[1], r[3], r[6], r[8]}, {r[2], r[4], r[7], r[9]});
+                         } else {
+                             hub->Make_Popup_Get_Item_4_Gold_Mat_Wp_Mat(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
+                         }
+                     }});
 }

@@ -7,6 +7,7 @@
 // material the tables do not hold (or a save index out of range) is logged
 // and the sweep spends nothing.
 
+#include "combat/GameScript_GSM.hpp"
 #include "engine/behaviour.hpp"
 #include "modes/DB_Dungeon_Manager.hpp"
 
@@ -23,6 +24,9 @@ public:
     // Skin proficiency + 1 for the hero's and both mercenaries' skins, as
     // after a battle.
     static void Get_Skin_Pro_Dungeon_Pass();
+    // One ticket of `mode`: what a sweep pays, and the rule the mode's ticket
+    // mark reads.
+    static GSM_Price sweep_price(int mode);
 
 private:
     void sweep(int mode, int stage);

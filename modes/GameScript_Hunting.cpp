@@ -31,6 +31,7 @@
 #include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 eng::Instance<GameScript_Hunting> GameScript_Hunting::instance;
 
@@ -446,7 +447,9 @@ void GameScript_Hunting::SetUI_Result_Tickets() {
     const int cap = book != nullptr ? book->Get_Max_Ticket(MODE) : 0;
     if (ui::Label* l = Label_Ticket.get(world())) l->set_text(std::to_string(held) + " / " + std::to_string(cap));
     if (ui::Sprite* s = Sprite_Ticket.get(world())) s->set_sprite_name(ticket_icon(MODE));
+    // Without a ticket both stay silent: half alpha, in the unavailable look.
+    const bool ready = GameScript_UI_Hunting::relaunch_ready(MODE);
     for (const auto& ref : Sprite_Btn_Alpha_Next_Restart) {
-        if (ui::Sprite* s = ref.get(world())) s->set_alpha(held >= 1 ? 1.0f : 0.5f);
+        if (ui::Sprite* s = ref.get(world())) ui::set_pressable(s->node(), ready, 0.5f, s);
     }
 }

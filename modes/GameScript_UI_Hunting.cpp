@@ -308,9 +308,13 @@ void GameScript_UI_Hunting::toexit() {
     world().load_scene(scenes::kToLobby);
 }
 
-void GameScript_UI_Hunting::relaunch(int stage) {
+bool GameScript_UI_Hunting::relaunch_ready(int mode) {
     const DataBaseScript* book = DataBaseScript::instance;
-    if (book == nullptr || book->Get_Now_Ticket(GAME_MODE) <= 0) return;
+    return book != nullptr && book->Get_Now_Ticket(mode) >= 1;
+}
+
+void GameScript_UI_Hunting::relaunch(int stage) {
+    if (!relaunch_ready(GAME_MODE)) return;
     set_pref(world(), pref_keys::kMode, GAME_MODE);
     set_pref(world(), pref_keys::kStage, stage);
     world().load_scene(scenes::kToBattle);

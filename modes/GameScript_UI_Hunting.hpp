@@ -117,6 +117,9 @@ public:
     void toexit();
     void tonext();
     void torestart();
+    // A ticket of `mode` left: what "Retry" and "Next" need, read by their
+    // handler and by their look.
+    static bool relaunch_ready(int mode);
     void toreward2x();
     void tofast();
     void Btn_toauto();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/GameScript_GSM.hpp"
 #include "data/DataManager.hpp"
 #include "progression/GameScript_UI_Skin.hpp"
 #include "progression/Screen_Kit.hpp"
@@ -84,10 +85,15 @@ void BTN_Skin_Ticket::SETUI() {
     const auto held_of = [t](int need) {
         return DataBaseScript::Get_String_Number_Gold(t) + " / " + DataBaseScript::Get_String_Number_Gold(need);
     };
-    set_dimmed(w, Sprite_Alpha, t <= 0, 0.5f);
+    // Each draw's look is the wallet's test of the tickets the draw pays.
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    const auto short_of = [gsm](int need) {
+        return gsm == nullptr || !gsm->can_pay({.in = GSM_Price::In::Skin_Ticket, .amount = static_cast<double>(need)});
+    };
+    set_dimmed(w, Sprite_Alpha, short_of(1), 0.5f);
     set_text(w, Label_Number, held_of(1));
-    set_dimmed(w, Sprite_Alpha_11x, t <= 10, 0.5f);
+    set_dimmed(w, Sprite_Alpha_11x, short_of(11), 0.5f);
     set_text(w, Label_Number_11x, held_of(11));
-    set_dimmed(w, Sprite_Alpha_55x, t < 55, 0.5f);
+    set_dimmed(w, Sprite_Alpha_55x, short_of(55), 0.5f);
     set_text(w, Label_Number_55x, held_of(55));
 }

@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
+#include "progression/Recipe_Price.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
@@ -71,8 +72,6 @@ void Craft_Enable::SetUI_Data() {
                  rule_safe::call([&] { return book->GetName_Weapons(weapon_index); }, std::string{}, "craft panel"));
     sk::show_weapon_figures(w, *this);
 
-    bool_CanBuy = true;
-    bool_CanBuy_10x = true;
     const std::array<int, 3> mats = {m1_index, m2_index, m3_index};
     const std::array<int, 3> held = {now_m1, now_m2, now_m3};
     const std::array<int, 3> needs = {need_now_m1, need_now_m2, need_now_m3};
@@ -86,14 +85,13 @@ void Craft_Enable::SetUI_Data() {
         sk::set_colour(w, Sprite_M_Flame_bg[k], c);
         const bool enough = held[k] >= needs[k];
         sk::set_alpha(w, Sprite_M_Flame[k], enough ? 1.0f : 0.75f);
-        bool_CanBuy = bool_CanBuy && enough;
-        bool_CanBuy_10x = bool_CanBuy_10x && static_cast<long long>(held[k]) >= 10LL * needs[k];
     }
     const bool gold_enough = now_gold >= static_cast<double>(need_gold);
     sk::set_text(w, Label_Price_Craft, book->Get_String_Number_Gold(need_gold));
     sk::set_colour(w, Label_Price_Craft, gold_enough ? kYellow : kRed);
-    bool_CanBuy = bool_CanBuy && gold_enough;
-    bool_CanBuy_10x = bool_CanBuy_10x && now_gold >= 10.0 * static_cast<double>(need_gold);
+    // The buttons read the handler's own price and test.
+    bool_CanBuy = gsm->can_pay(recipe_price(*row, 1));
+    bool_CanBuy_10x = gsm->can_pay(recipe_price(*row, GameScript_UI_Weapon::kTenFold));
     // Short of a price a build does nothing: the button takes no taps then.
     sk::set_dimmed(w, Sprite_CRAFT_BTN_Flame, !bool_CanBuy, 0.5f);
     sk::set_dimmed(w, Sprite_CRAFT_10x_BTN_Flame, !bool_CanBuy_10x, 0.5f);

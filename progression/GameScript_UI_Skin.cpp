@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/PrefKeys.hpp"
@@ -63,6 +64,14 @@ void GameScript_UI_Skin::start() {
         handles_ += s.SetUI_Mix_Reset_20.fill([this] { SetUI_Mix_Reset_20(); });
         handles_ += s.SetUI_Mix_Reset_55.fill([this] { SetUI_Mix_Reset_55(); });
         handles_ += s.SetUI_Mix_Reset_220.fill([this] { SetUI_Mix_Reset_220(); });
+        GameScript_GSM* gsm = GameScript_GSM::instance;
+        if (eng::Node* menu = frame->menu_panel(GameScript_UI::MENU_SKIN); gsm != nullptr && menu != nullptr) {
+            // The upgrade and the fills follow the copies; a fill chosen stays.
+            handles_ += save_refresh::add_screen_refresher(*gsm, kSavePaidLooks, *menu, [this] {
+                SetUI_Skin();
+                for (int size = 0; size < kMixSizes; ++size) show_fill_look(size);
+            });
+        }
     }
     SetUI_Skin();
     SetUI_Mix_Reset();
@@ -136,8 +145,10 @@ void GameScript_UI_Skin::SetUI_Skin() {
     set_shown(w, BTN_SKIN_MAXLV, skin_bool && skin_now_lv >= skin_max_lv);
     set_text(w, Label_selected_skin_upgrade, std::to_string(skin_have) + " / " + std::to_string(skin_upgrade_price));
     set_sprite(w, Sprite_selected_skin_upgrade_Icon, "c_" + std::to_string(S));
-    if (ui::Sprite* s = Sprite_selected_skin_upgrade_btn.get(w))
-        ui::set_pressable(s->node(), skin_have >= skin_upgrade_price, 0.6f, s);
+    if (ui::Sprite* s = Sprite_selected_skin_upgrade_btn.get(w)) {
+        const GameScript_GSM* gsm = GameScript_GSM::instance;
+        ui::set_pressable(s->node(), gsm != nullptr && gsm->can_pay(upgrade_price(S)), 0.6f, s);
+    }
     // 6. bonuses
     Data_Skin = {row->S_ATTACK_SPEED, row->S_BULLET, row->S_RELOAD,  row->S_DROPITEM,
                  row->S_DROPGOLD,     row->S_GETEXP, row->S_SP_VALUE};
@@ -250,6 +261,17 @@ void GameScript_UI_Skin::toequip_skin() {
     equip_sound();
 }
 
+// The next level of skin `S`, paid in its spare copies.
+GSM_Price GameScript_UI_Skin::upgrade_price(int S) const {
+    GameData* gd = record();
+    const DataBaseScript* book = DataBaseScript::instance;
+    if (gd == nullptr || book == nullptr || !valid_skin(S)) return {.in = GSM_Price::In::Count, .amount = -1};
+    const auto s = static_cast<std::size_t>(S);
+    return {.in = GSM_Price::In::Count,
+            .amount = static_cast<double>(book->Get_Price_Skin_Upgrade(gd->Skin_Lv[s])),
+            .held = &gd->Skin_Have[s]};
+}
+
 void GameScript_UI_Skin::toupgrade_skin() {
     GameData* gd = record();
     const DataBaseScript* book = DataBaseScript::instance;
@@ -262,19 +284,15 @@ void GameScript_UI_Skin::toupgrade_skin() {
     if (gd->Skin_Lv[s] >= cap) return;
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
-    // The level is paid in the skin's spare copies.
-    gsm->purchase({.in = GSM_Price::In::Count,
-                   .amount = static_cast<double>(book->Get_Price_Skin_Upgrade(gd->Skin_Lv[s])),
-                   .held = &gd->Skin_Have[s]},
-                  {.apply = [gd, s] { gd->Skin_Lv[s] += 1; },
-                   .save = GSM_Save::Hero,
-                   .refresh =
-                       [this] {
-                           SetUI_Skin();
-                           if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
-                               ef->TOSCALE_UI_SKIN();
-                               ef->LV_EF_SKIN();
-                           }
-                           upgrade_sound();
-                       }});
+    gsm->purchase(upgrade_price(S), {.apply = [gd, s] { gd->Skin_Lv[s] += 1; },
+                                     .save = GSM_Save::Hero,
+                                     .refresh =
+                                         [this] {
+                                             SetUI_Skin();
+                                             if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
+                                                 ef->TOSCALE_UI_SKIN();
+                                                 ef->LV_EF_SKIN();
+                                             }
+                                             upgrade_sound();
+                                         }});
 }

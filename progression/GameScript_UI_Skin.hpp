@@ -24,6 +24,7 @@ class Sprite;
 }  // namespace ui
 class BTN_Skin_;
 class Set_Star_Grade;
+struct GSM_Price;
 
 // The shop's grants of the merges (filled by the shop, which sits above
 // this screen). Each says whether it granted: a refused merge gives the
@@ -79,6 +80,10 @@ public:
     ui::WidgetRef<Set_Star_Grade> Ob_Mix_Star_55, Ob_Mix_Star_220;
     ui::WidgetRef<ui::Label> Label_mix_55, Label_mix_220;
     ui::WidgetRef<ui::Sprite> Sprite_Btn_Mix, Sprite_Btn_Mix_20, Sprite_Btn_Mix_55, Sprite_Btn_Mix_220;
+    std::array<ui::WidgetRef<ui::Sprite>, kMixSizes> Sprite_Btn_Mix_Fill{};  // by size
+    // A spare copy of the open rarity tab is held: what "Fill" needs, read by
+    // its handler and by its look.
+    bool fill_ready() const;
     // The chance of a higher rarity for the open tab, one label per size.
     std::array<ui::WidgetRef<ui::Label>, kMixSizes> Label_Mix_Chance{};
     Skin_Mix_Grants& mix_grants() { return mix_grants_; }
@@ -99,6 +104,8 @@ public:
     void select_skin(int skin);
     void toequip_skin();
     void toupgrade_skin();
+    // What the next level of skin `S` costs, read by the upgrade's handler and its look.
+    GSM_Price upgrade_price(int S) const;
 
     // ---- merging ----
     void SetData_Mix_Data() { choose_inputs(0); }
@@ -133,6 +140,7 @@ private:
     void choose_inputs(int size);
     void show_mix(int size);
     void reset_mix(int size);
+    void show_fill_look(int size);
     void fill_mix(int size);
     void merge(int size);
     void register_mix_handlers();

@@ -101,9 +101,27 @@ void GameScript_UI_Skin::choose_inputs(int size) {
     }
 }
 
+bool GameScript_UI_Skin::fill_ready() const {
+    const GameScript_UI* ui = GameScript_UI::instance;
+    const GameData* gd = record();
+    const DataTableManager* tables = DataTableManager::Instance;
+    if (ui == nullptr || gd == nullptr || tables == nullptr) return false;
+    const int star = ui->UI_3_1_2_IN_STATE + 1;
+    for (int k = 1; k < 200; ++k) {
+        const RefSkin* row = tables->refSkin.try_get(k);
+        if (row != nullptr && row->S_STAR == star && gd->Skin_Have[static_cast<std::size_t>(k)] > 0) return true;
+    }
+    return false;
+}
+
+void GameScript_UI_Skin::show_fill_look(int size) {
+    screen_kit::set_dimmed(world(), Sprite_Btn_Mix_Fill[static_cast<std::size_t>(size)], !fill_ready(), 0.3f);
+}
+
 void GameScript_UI_Skin::show_mix(int size) {
     if (size < 0 || size >= kMixSizes) return;
     choose_inputs(size);
+    show_fill_look(size);
     eng::World& w = world();
     std::vector<int>& in = mix_inputs(size);
     bool& ready = mix_ready(size);
@@ -147,6 +165,7 @@ void GameScript_UI_Skin::show_mix(int size) {
 
 void GameScript_UI_Skin::reset_mix(int size) {
     if (size < 0 || size >= kMixSizes) return;
+    show_fill_look(size);
     eng::World& w = world();
     std::vector<int>& in = mix_inputs(size);
     std::fill(in.begin(), in.end(), 0);
@@ -184,7 +203,7 @@ void GameScript_UI_Skin::Reset_All() {
 }
 
 void GameScript_UI_Skin::fill_mix(int size) {
-    if (!State_Manager::gate_open()) return;
+    if (!State_Manager::gate_open() || !fill_ready()) return;
     show_mix(size);
     screen_kit::click_sound();
 }

@@ -21,6 +21,7 @@
 #include "lobby/SocialManager.hpp"
 #include "lobby/UIEF_W_Script.hpp"
 #include "progression/GameScript_UI_Weapon.hpp"
+#include "progression/Recipe_Price.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace wi = weapon_inventory;
@@ -29,17 +30,6 @@ namespace {
 
 constexpr int kSignInStar = 3;  // weapons of this star and up need the game services
 constexpr int kRobots = 4;      // robot towers 0..3
-
-// A recipe's price and its three materials, times `times` (a negative part
-// or one too large to pay is refused by the purchase).
-template <class Row>
-std::array<GSM_Price, 4> recipe_price(const Row& row, int times) {
-    const auto mat = [times](int m, int n) {
-        return GSM_Price{.in = GSM_Price::In::Material, .amount = static_cast<double>(n) * times, .material = m};
-    };
-    return {GSM_Price{.in = GSM_Price::In::Gold, .amount = static_cast<double>(row.W_CRAFT_PRICE) * times},
-            mat(row.W_M1_INDEX, row.W_M1_NUMB), mat(row.W_M2_INDEX, row.W_M2_NUMB), mat(row.W_M3_INDEX, row.W_M3_NUMB)};
-}
 
 // The first `n` empty inventory slots in order, fewer when there is no room.
 std::vector<int> empty_slots(const GameData& gd, int n) {

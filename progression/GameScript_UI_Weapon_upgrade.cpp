@@ -36,6 +36,12 @@ using screen_kit::set_text;
 
 std::string percent_text(float p) { return rules::format_shortest(std::min(p, 100.0f)) + "%"; }
 
+// What an attempt takes: `need` of the weapon's break stone. Its handler
+// pays it and its button's look tests it.
+GSM_Price stones(int material, int need) {
+    return {.in = GSM_Price::In::Material, .amount = static_cast<double>(need), .material = material};
+}
+
 }  // namespace
 
 std::optional<GameScript_UI_Weapon::Picked> GameScript_UI_Weapon::picked() const {
@@ -96,7 +102,7 @@ void GameScript_UI_Weapon::SetUI_Weapon_Upgrade() {
     const auto offer = [&](const NodeRef& button, const ui::WidgetRef<ui::Sprite>& look, bool on) {
         if (eng::Node* n = button.get(w)) ui::set_pressable(*n, on, 0.5f, look.get(w));
     };
-    offer(BTN_UU_UPGRADE, SP_UU_UPGRADE_BTN, h > 0);
+    offer(BTN_UU_UPGRADE, SP_UU_UPGRADE_BTN, gsm->can_pay(stones(m, 1)));
 
     set_shown(w, BTN_UU_UPGRADE_4, level == 0);
     if (level == 0) {
@@ -118,7 +124,7 @@ void GameScript_UI_Weapon::SetUI_Weapon_Upgrade() {
     if (ten_fold) {
         set_sprite(w, SP_UU_MAT_x10, stone);
         set_text(w, Label_UU_MAT_NUMB_x10, etc->Get_String_Txt_Now_Need_Full_Green(h, kTenFold));
-        offer(BTN_UU_UPGRADE_x10, SP_UU_UPGRADE_BTN_x10, h > kTenFold - 1);
+        offer(BTN_UU_UPGRADE_x10, SP_UU_UPGRADE_BTN_x10, gsm->can_pay(stones(m, kTenFold)));
     }
     set_shown(w, UIOB_SP_VIEW_UPGRADE, level == 9);
 }
@@ -139,7 +145,7 @@ void GameScript_UI_Weapon::upgrade_attempt(bool ten_fold) {
     const int level = p->plus;
     int r = 0;
     gsm->purchase(
-        {.in = GSM_Price::In::Material, .amount = static_cast<double>(need), .material = p->material},
+        stones(p->material, need),
         {.roll =
              [&] {
                  const std::optional<int> rolled = rule_safe::call(

@@ -5,6 +5,7 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/log.hpp"
@@ -101,7 +102,12 @@ INVEN_UI_EQ_18::INVEN_UI_EQ_18() {
 }
 
 void INVEN_UI_EQ_18::awake() { registration_.enter(world(), this); }
-void INVEN_UI_EQ_18::start() { SetUI_This(); }
+void INVEN_UI_EQ_18::start() {
+    // The prices' looks follow the wallet after every save.
+    if (GameScript_GSM* gsm = GameScript_GSM::instance)
+        handles_ += save_refresh::add_screen_refresher(*gsm, kSavePaidLooks, node(), [this] { SetUI_This(); });
+    SetUI_This();
+}
 void INVEN_UI_EQ_18::on_destroy() { registration_.leave(); }
 
 int INVEN_UI_EQ_18::last_piece() {
@@ -149,11 +155,12 @@ void INVEN_UI_EQ_18::SetUI_This() {
     set_text(w, Label_Price_Merge,
              std::string(h < kMergeNeed ? "[FF0000]" : "[99FF66]") + std::to_string(h) + " / " +
                  std::to_string(kMergeNeed) + "[-]");
-    // 4. alphas: the upgrade follows the saved gold
-    if (ui::Sprite* s = Sprite_Alpha_Upgrade.get(w)) ui::set_pressable(s->node(), gd->Gold_New >= price, 0.5f, s);
-    // Too few copies to merge, or none to break: those presses do nothing.
-    set_dimmed(w, Sprite_Alpha_Merge, h < kMergeNeed, 0.5f);
-    set_dimmed(w, Sprite_Alpha_Break, h <= 0, 0.5f);
+    // 4. alphas: each press's own price, as its handler pays it
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    const auto payable = [gsm](const GSM_Price& p) { return gsm != nullptr && gsm->can_pay(p); };
+    set_dimmed(w, Sprite_Alpha_Upgrade, !payable(upgrade_price(L)), 0.5f);
+    set_dimmed(w, Sprite_Alpha_Merge, !payable(merge_price(k)), 0.5f);
+    set_dimmed(w, Sprite_Alpha_Break, !payable(break_price(k)), 0.5f);
     // 5. and 6. buttons
     const bool owned = gd->Eq_13_Tb_Bool[s];
     const bool worn = owned && gd->Equiped_13_Tb == k;
@@ -220,38 +227,66 @@ void INVEN_UI_EQ_18::toupgrade_18() {
     if (row == nullptr || !gd->Eq_13_Tb_Bool[s]) return;
     const int L = gd->Eq_13_Tb_Plus[s];
     if (L >= book->Get_Max_Lv_TB(row->ITEM_RARE)) return;
-    gsm->purchase({.in = GSM_Price::In::Gold, .amount = static_cast<double>(book->Get_Price_Upgrade_TB(L))},
-                  {.apply = [gd, s, L] { gd->Eq_13_Tb_Plus[s] = L + 1; },
-                   .save = GSM_Save::Hero,
-                   .refresh =
-                       [this] {
-                           after_action(2);
-                           upgrade_sound();
-                       }});
+    gsm->purchase(upgrade_price(L), {.apply = [gd, s, L] { gd->Eq_13_Tb_Plus[s] = L + 1; },
+                                     .save = GSM_Save::Hero,
+                                     .refresh =
+                                         [this] {
+                                             after_action(2);
+                                             upgrade_sound();
+                                         }});
+}
+
+// Every whole five of the copies, and at least five: fewer merge nothing.
+GSM_Price INVEN_UI_EQ_18::merge_price(int k) const {
+    GameData* gd = record();
+    if (gd == nullptr || !valid_piece(k)) return {.in = GSM_Price::In::Count, .amount = kMergeNeed};
+    int32_t& have = gd->Eq_13_Tb_Have[static_cast<std::size_t>(k)];
+    return {.in = GSM_Price::In::Count,
+            .amount = static_cast<double>(kMergeNeed) * std::max(1, have / kMergeNeed),
+            .held = &have};
+}
+
+// One spare copy: the owned piece itself stays.
+GSM_Price INVEN_UI_EQ_18::break_price(int k) const {
+    GameData* gd = record();
+    if (gd == nullptr || !valid_piece(k)) return {.in = GSM_Price::In::Count, .amount = 1};
+    return {.in = GSM_Price::In::Count, .amount = 1, .held = &gd->Eq_13_Tb_Have[static_cast<std::size_t>(k)]};
+}
+
+GSM_Price INVEN_UI_EQ_18::upgrade_price(int level) {
+    const DataBaseScript* book = DataBaseScript::instance;
+    return {.in = GSM_Price::In::Gold,
+            .amount = book != nullptr ? static_cast<double>(book->Get_Price_Upgrade_TB(level)) : 0.0};
 }
 
 void INVEN_UI_EQ_18::tomerge_18() {
     if (!State_Manager::gate_open()) return;
     GameData* gd = record();
+    GameScript_GSM* gsm = GameScript_GSM::instance;
     const int k = Selected_18_TB;
     // The last piece has no next piece to merge into.
-    if (gd == nullptr || !valid_piece(k) || k >= last_piece()) return;
+    if (gd == nullptr || gsm == nullptr || !valid_piece(k) || k >= last_piece()) return;
     const auto s = static_cast<std::size_t>(k);
     if (!gd->Eq_13_Tb_Bool[s]) return;
-    const int h = gd->Eq_13_Tb_Have[s];
-    if (h < kMergeNeed) return;
-    const auto next = s + 1;
-    for (int i = 0; i < h / kMergeNeed; ++i) {
-        gd->Eq_13_Tb_Have[s] -= kMergeNeed;
-        if (gd->Eq_13_Tb_Bool[next]) {
-            gd->Eq_13_Tb_Have[next] += 1;
-        } else {
-            gd->Eq_13_Tb_Bool[next] = true;
-        }
-    }
-    if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->PlayerData_Save_and_Player_Data_Chanage(true);
-    after_action(3);
-    upgrade_sound();
+    const GSM_Price price = merge_price(k);
+    const int made = static_cast<int>(price.amount) / kMergeNeed;
+    gsm->purchase(price, {.apply =
+                              [gd, s, made] {
+                                  const auto next = s + 1;
+                                  for (int i = 0; i < made; ++i) {
+                                      if (gd->Eq_13_Tb_Bool[next]) {
+                                          gd->Eq_13_Tb_Have[next] += 1;
+                                      } else {
+                                          gd->Eq_13_Tb_Bool[next] = true;
+                                      }
+                                  }
+                              },
+                          .save = GSM_Save::Hero,
+                          .refresh =
+                              [this] {
+                                  after_action(3);
+                                  upgrade_sound();
+                              }});
 }
 
 void INVEN_UI_EQ_18::tobreak_18() {
@@ -260,16 +295,21 @@ void INVEN_UI_EQ_18::tobreak_18() {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     const int k = Selected_18_TB;
     if (gd == nullptr || gsm == nullptr || !valid_piece(k)) return;
-    const auto s = static_cast<std::size_t>(k);
     const RefTB* row = piece_row(k);
-    // Only a spare copy breaks: the owned piece itself stays.
-    if (row == nullptr || gd->Eq_13_Tb_Have[s] <= 0) return;
+    if (row == nullptr) return;
     const int count = row->ITEM_RARE;
-    const int material = world().random().range(1, 6);  // 1 to 5
-    gd->Eq_13_Tb_Have[s] -= 1;
-    gsm->Plus_Material(material, count);
-    gsm->PlayerData_Save(false);
-    after_action(1);
-    sell_sound(1);
-    if (EffectManager_GetItem* toast = EffectManager_GetItem::instance) toast->POPUP_GET_MATERIAL(material, count, 0);
+    int material = 0;
+    gsm->purchase(break_price(k), {.apply =
+                                       [&] {
+                                           material = world().random().range(1, 6);  // 1 to 5
+                                           gsm->Plus_Material(material, count);
+                                       },
+                                   .save = GSM_Save::Plain,
+                                   .refresh =
+                                       [&] {
+                                           after_action(1);
+                                           sell_sound(1);
+                                           if (EffectManager_GetItem* toast = EffectManager_GetItem::instance)
+                                               toast->POPUP_GET_MATERIAL(material, count, 0);
+                                       }});
 }

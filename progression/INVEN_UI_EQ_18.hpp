@@ -17,10 +17,13 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/instance.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
 #include "ui/color.hpp"
 #include "ui/widget_ref.hpp"
+
+struct GSM_Price;
 
 namespace ui {
 class Label;
@@ -84,8 +87,13 @@ public:
     // The last piece (the rule book's MAX_TB_INDEX, within the save's arrays).
     static int last_piece();
     static bool valid_piece(int k) { return k >= 1 && k <= last_piece(); }
+    // What each press pays, read by its handler and by its button's look.
+    static GSM_Price upgrade_price(int level);
+    GSM_Price merge_price(int k) const;
+    GSM_Price break_price(int k) const;
 
 private:
     void after_action(int effect);
     eng::Registration<INVEN_UI_EQ_18> registration_;
+    eng::HookHandles handles_;
 };

@@ -114,8 +114,9 @@ void build_mix_panels(eng::World& w, GameScript_UI& ui, GameScript_UI_Skin& s, e
             bottom_of_inputs = y - 80.0f;
         }
         const float buttons_y = bottom_of_inputs - 60.0f;
-        action(b, "BTN_MIX_FILL", t::SHOP_FILL, {-140.0f, buttons_y}, target, kFill[size],
-               ui::Color::from_bytes(80, 150, 220));
+        s.Sprite_Btn_Mix_Fill[static_cast<std::size_t>(size)] =
+            action(b, "BTN_MIX_FILL", t::SHOP_FILL, {-140.0f, buttons_y}, target, kFill[size],
+                   ui::Color::from_bytes(80, 150, 220));
         ui::Sprite* merge = action(b, "BTN_MIX", t::UI_MERGE, {140.0f, buttons_y}, target, kMerge[size],
                                    ui::Color::from_bytes(230, 170, 60));
         auto& btn = size == 0   ? s.Sprite_Btn_Mix

@@ -71,6 +71,12 @@ void build_coupon_part(eng::World& world, GameScript_UI& ui) {
         s->set_depth(kDepth);
     }
     screen_kit::lang_label(b.in(&send.node()), "Label", t::UI_COUPON_SEND, {}, 20, kDepth + 1);
+    panel->Btn_Send = &send;
+    // The send button follows the field: every edit, typed, pasted or cleared.
+    field.add_change_listener([](const std::string&) {
+        if (Coupon_Mornbrook* c = Coupon_Mornbrook::instance) c->show_send();
+    });
+    panel->show_send();
 }
 
 }  // namespace shop

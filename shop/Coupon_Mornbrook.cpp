@@ -7,7 +7,9 @@
 #include "lobby/Check_7.hpp"
 #include "shop/CouponManager.hpp"
 #include "shop/Shop_Script.hpp"
+#include "ui/button.hpp"
 #include "ui/text_input.hpp"
+#include "ui/unavailable.hpp"
 
 eng::Instance<Coupon_Mornbrook> Coupon_Mornbrook::instance;
 
@@ -19,11 +21,18 @@ Coupon_Mornbrook::Coupon_Mornbrook() { on_message("toinput_coupon", &Coupon_Morn
 
 void Coupon_Mornbrook::awake() { registration_.enter(world(), this); }
 
+bool Coupon_Mornbrook::send_ready() const {
+    const ui::TextInput* field = Input_UIINPUT.get(world());
+    return field != nullptr && !field->value().empty();
+}
+
+void Coupon_Mornbrook::show_send() {
+    if (ui::Button* b = Btn_Send.get(world())) ui::set_pressable(b->node(), send_ready());
+}
+
 void Coupon_Mornbrook::toinput_coupon() {
-    ui::TextInput* field = Input_UIINPUT.get(world());
-    if (field == nullptr) return;
-    const std::string code = field->value();
-    if (code.empty()) return;
+    if (!send_ready()) return;
+    const std::string code = Input_UIINPUT.get(world())->value();
     const DataManager* keeper = DataManager::Instance();
     const std::string player = keeper != nullptr ? keeper->gameData.playerName.value_or(std::string()) : std::string();
     if (CouponManager* manager = CouponManager::instance) {

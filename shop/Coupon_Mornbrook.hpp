@@ -10,8 +10,9 @@
 #include "ui/widget_ref.hpp"
 
 namespace ui {
+class Button;
 class TextInput;
-}
+}  // namespace ui
 
 class Coupon_Mornbrook : public eng::Behaviour {
 public:
@@ -23,12 +24,17 @@ public:
     static constexpr int kTimerReset = 99;
 
     ui::WidgetRef<ui::TextInput> Input_UIINPUT;
+    ui::WidgetRef<ui::Button> Btn_Send;
 
     Coupon_Mornbrook();
     void awake() override;
 
     // The send button: the field's text exactly as typed, unless empty.
     void toinput_coupon();
+    // A code is typed: what the send button needs, read by its handler and,
+    // on every edit of the field, by its look.
+    bool send_ready() const;
+    void show_send();
     void toLoading_Start();
     void toLoading_End();
     void CouponSucceed(int numb_);

@@ -6,6 +6,7 @@
 #include "data/DataTableManager.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
+#include "progression/Recipe_Price.hpp"
 #include "progression/Screen_Kit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/NumberFormat.hpp"
@@ -93,7 +94,6 @@ void Craft_Enable_Robot::SetUI_Data() {
     set_label(w, Label_AT_Speed, rules::format_shortest(attack_speed));
     set_label(w, Label_Pass, pct(pass));
     set_label(w, Label_Doubleshot_Per, pct(doubleshot_persent));
-    bool_CanBuy = true;
     const std::array<Need, 3> m = needs(*row, *gsm);
     m1_index = m[0].index, m2_index = m[1].index, m3_index = m[2].index;
     now_m1 = m[0].held, now_m2 = m[1].held, now_m3 = m[2].held;
@@ -101,7 +101,6 @@ void Craft_Enable_Robot::SetUI_Data() {
     for (std::size_t i = 0; i < 3; ++i) {
         const Need& n = m[i];
         const bool short_of = n.held < n.need;
-        if (short_of) bool_CanBuy = false;
         if (ui::Label* l = Label_Need_M[i].get(w)) {
             l->set_text(DataBaseScript::Get_String_Number_Gold(n.held) + " / " +
                         DataBaseScript::Get_String_Number_Gold(n.need));
@@ -116,7 +115,8 @@ void Craft_Enable_Robot::SetUI_Data() {
         l->set_text(DataBaseScript::Get_String_Number_Gold(need_gold));
         l->set_color(now_gold >= need_gold ? kYellow : kRed);
     }
-    if (now_gold < need_gold) bool_CanBuy = false;
-    // Short of a price a build does nothing: the button takes no taps then.
+    // Short of a price a build does nothing: the button takes no taps then
+    // (the handler's own price and test).
+    bool_CanBuy = gsm->can_pay(recipe_price(*row, 1));
     if (ui::Sprite* s = Sprite_CRAFT_BTN_Flame.get(w)) ui::set_pressable(s->node(), bool_CanBuy, 0.5f, s);
 }

@@ -136,11 +136,9 @@ void Btn_Material_Craft::SetUI() {
 
 void Btn_Material_Craft::CheckBtn() {
     eng::World& w = world();
-    // In 64 bits: ten crafts of a dear recipe pass an int.
-    const long long need10 = 10LL * Value_Need;
-    const double gold10 = 10.0 * static_cast<double>(Value_Need_Gold);
-    const bool one = Value_Now >= Value_Need && Value_Now_Gold >= Value_Need_Gold;
-    const bool ten = Value_Now >= need10 && Value_Now_Gold >= gold10;
+    // The handler's own cost and test (ten crafts of a dear recipe pass an int).
+    const bool one = Upgrade_Actions::craft_ready(Numb, 1);
+    const bool ten = Upgrade_Actions::craft_ready(Numb, 10);
     if (ui::Sprite* s = Sprite_Btn_Craft.get(w)) ui::set_pressable(s->node(), one, kDim, s);
     if (ui::Sprite* s = Sprite_Btn_Craft_10x.get(w)) ui::set_pressable(s->node(), ten, kDim, s);
 }
@@ -169,7 +167,7 @@ void Btn_Material_Craft_All::SetUI() {
         l->set_color(Value_Now < Value_Need ? kRed : kGreen);
     }
     if (ui::Label* l = Label_Craft_End_Mat.get(w)) l->set_text("1 (" + std::to_string(Value_End_Now) + ")");
-    const bool one = Value_Now >= Value_Need && Value_Now_Gold >= Value_Need_Gold;
+    const bool one = Upgrade_Actions::craft_ready(Numb, 1);
     if (ui::Sprite* s = Sprite_Btn_Craft.get(w)) ui::set_pressable(s->node(), one, kDim, s);
 }
 

@@ -105,22 +105,30 @@ void GameScript_Accessories::buy_access_manual_11x() { draw(kJewel, 11); }
 void GameScript_Accessories::buy_access_soulstone() { draw(kSoulstone, 1); }
 void GameScript_Accessories::buy_access_soulstone_11x() { draw(kSoulstone, 11); }
 
+GSM_Price GameScript_Accessories::draw_price(int family, int count) const {
+    const std::size_t k = count == 1 ? 0 : 1;
+    return family == kAccessory
+               ? GSM_Price{.in = GSM_Price::In::Gem, .amount = static_cast<double>(Price_Draw_Accessorie[k])}
+               : GSM_Price{
+                     .in = GSM_Price::In::Gold,
+                     .amount = family == kJewel ? static_cast<double>(Price_Draw_Manual[k]) : Price_Draw_Soulstone[k]};
+}
+
+// Paid, and every pick finds a member below its maximum.
+bool GameScript_Accessories::draw_ready(int family, int count) const {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    const GameData* gd = record();
+    return gsm != nullptr && gd != nullptr && gsm->can_pay(draw_price(family, count)) &&
+           Levels_Left(*gd, family) >= count;
+}
+
 void GameScript_Accessories::draw(int family, int count) {
     if (!State_Manager::gate_open()) return;
     GameScript_GSM* gsm = GameScript_GSM::instance;
     DataBaseScript* book = DataBaseScript::instance;
     GameData* gd = record();
-    if (gsm == nullptr || book == nullptr || gd == nullptr) return;
-    const std::size_t k = count == 1 ? 0 : 1;
-    const GSM_Price price =
-        family == kAccessory
-            ? GSM_Price{.in = GSM_Price::In::Gem, .amount = static_cast<double>(Price_Draw_Accessorie[k])}
-            : GSM_Price{
-                  .in = GSM_Price::In::Gold,
-                  .amount = family == kJewel ? static_cast<double>(Price_Draw_Manual[k]) : Price_Draw_Soulstone[k]};
-    if (!gsm->can_pay(price)) return;
-    // Every pick must find a member below its maximum: refused before paying otherwise.
-    if (Levels_Left(*gd, family) < count) return;
+    if (gsm == nullptr || book == nullptr || gd == nullptr || !draw_ready(family, count)) return;
+    const GSM_Price price = draw_price(family, count);
     std::vector<int> picks;
     gsm->purchase(price, {.apply =
                               [&] {
@@ -202,16 +210,14 @@ void GameScript_Accessories::SetUI_Accessories() {
          BTN_DRAW_Soulstone_LOCKED},
     };
     for (Row& r : rows) {
-        const int left = Levels_Left(*gd, r.family);
         for (std::size_t i = 0; i < 2; ++i) {
             if (ui::Label* l = r.labels[i].get(w)) {
                 l->set_text(r.gems ? book->Get_String_Number_Gold(r.price[i])
                                    : book->Get_String_Number_Gold_M(r.price[i]));
             }
-            const bool enough = r.gems ? static_cast<double>(Now_Gem) >= r.price[i] : Now_Gold >= r.price[i];
             // Dimmed too when fewer level-ups are left than the draw gives: draw() refuses it.
-            const bool room = left >= (i == 0 ? 1 : 11);
-            if (ui::Sprite* s = r.sprites[i].get(w)) ui::set_pressable(s->node(), enough && room, 0.5f, s);
+            if (ui::Sprite* s = r.sprites[i].get(w))
+                ui::set_pressable(s->node(), draw_ready(r.family, i == 0 ? 1 : 11), 0.5f, s);
         }
         r.complete = rule_safe::call([&] { return book->Check_Accessories_Max(r.family); }, false, "accessory family");
         if (eng::Node* n = r.open.get(w)) n->set_active(!r.complete);

@@ -22,6 +22,7 @@ class Label;
 class Sprite;
 }  // namespace ui
 struct GameData;
+struct GSM_Price;
 
 class GameScript_Accessories : public eng::Behaviour {
 public:
@@ -64,6 +65,10 @@ public:
 
 private:
     void draw(int family, int count);
+    // What a draw of `count` (1 or 11) of `family` costs, and whether it would
+    // draw: its handler's rule, which its button's look reads too.
+    GSM_Price draw_price(int family, int count) const;
+    bool draw_ready(int family, int count) const;
     void set_prices();
     GameData* record() const;
 

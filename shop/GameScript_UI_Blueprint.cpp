@@ -90,14 +90,13 @@ void GameScript_UI_Blueprint::buy_papers(int count, int price) {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
     std::vector<int> stars;
-    gsm->purchase({.in = GSM_Price::In::Gem, .amount = static_cast<double>(price)},
-                  {.apply = [&] { stars = roll_papers(count); },
-                   .save = GSM_Save::Plain,
-                   .refresh =
-                       [&] {
-                           Check_UI_Btn_Blueprint();
-                           show_papers(stars);
-                       }});
+    gsm->purchase(paper_price(price), {.apply = [&] { stars = roll_papers(count); },
+                                       .save = GSM_Save::Plain,
+                                       .refresh =
+                                           [&] {
+                                               Check_UI_Btn_Blueprint();
+                                               show_papers(stars);
+                                           }});
 }
 
 // The video gifts: granted whatever the gate; the dispatch runs the cool-downs.
@@ -115,6 +114,23 @@ void GameScript_UI_Blueprint::toget_whitepaper_free(int type) {
     show_papers(stars);
 }
 
+GSM_Price GameScript_UI_Blueprint::paper_price(int price) {
+    return {.in = GSM_Price::In::Gem, .amount = static_cast<double>(price)};
+}
+
+GSM_Price GameScript_UI_Blueprint::blueprint_price(int star, int price) {
+    const DataBaseScript* book = DataBaseScript::instance;
+    return {.in = GSM_Price::In::Material,
+            .amount = static_cast<double>(price),
+            .material = book != nullptr ? book->Get_Material_Index_Blueprint_Star(star) : -1};
+}
+
+// A price of 0 is a draw the shop does not price: never free.
+bool GameScript_UI_Blueprint::draw_ready(int star, int price) {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    return price > 0 && gsm != nullptr && gsm->can_pay(blueprint_price(star, price));
+}
+
 void GameScript_UI_Blueprint::buy_blueprint(int star) { draw_blueprints(star, 1, buy_one_price); }
 
 void GameScript_UI_Blueprint::buy_blueprint_10x(int star) { draw_blueprints(star, 10, buy_ten_price); }
@@ -130,11 +146,9 @@ void GameScript_UI_Blueprint::draw_blueprints(int star, int count, int price) {
         return;
     }
     GameData& gd = keeper->gameData;
-    const int paper = book->Get_Material_Index_Blueprint_Star(star);
-    // A price of 0 is a draw the shop does not price: never free.
-    if (price <= 0) return;
+    if (!draw_ready(star, price)) return;
     std::vector<int> first(static_cast<std::size_t>(count)), weapon(first.size()), great(first.size());
-    gsm->purchase({.in = GSM_Price::In::Material, .amount = static_cast<double>(price), .material = paper},
+    gsm->purchase(blueprint_price(star, price),
                   {.apply =
                        [&] {
                            for (std::size_t i = 0; i < first.size(); ++i) {
@@ -191,9 +205,9 @@ void GameScript_UI_Blueprint::Check_UI_Btn_Blueprint() {
         if (ui::Label* l = Label_Buy_Blueprint_10x[i].get(w)) l->set_text(std::to_string(buy_ten_price) + held);
         // Short of papers a draw does nothing: its button takes no taps then.
         if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint[i].get(w))
-            ui::set_pressable(sp->node(), mat_numb[i] >= buy_one_price, 0.3f, sp);
+            ui::set_pressable(sp->node(), draw_ready(s, buy_one_price), 0.3f, sp);
         if (ui::Sprite* sp = Sprite_Btn_Buy_Blueprint_10x[i].get(w))
-            ui::set_pressable(sp->node(), mat_numb[i] >= buy_ten_price, 0.3f, sp);
+            ui::set_pressable(sp->node(), draw_ready(s, buy_ten_price), 0.3f, sp);
     }
     // Short of gems a paper draw does nothing: the same.
     const int paper_prices[2] = {buy_price_white_paper, buy_price_white_paper_10x};
@@ -201,6 +215,6 @@ void GameScript_UI_Blueprint::Check_UI_Btn_Blueprint() {
         if (ui::Label* l = Label_Price_White_Paper[k].get(w))
             l->set_text(book->Get_String_Number_Gold(paper_prices[k]));
         if (ui::Sprite* sp = Sprite_Btn_White_Paper[k].get(w))
-            ui::set_pressable(sp->node(), gsm->Now_Gem() >= paper_prices[k], 0.5f, sp);
+            ui::set_pressable(sp->node(), gsm->can_pay(paper_price(paper_prices[k])), 0.5f, sp);
     }
 }

@@ -18,6 +18,7 @@ class Label;
 class Sprite;
 }  // namespace ui
 struct GameData;
+struct GSM_Price;
 
 class GameScript_UI_Blueprint : public eng::Behaviour {
 public:
@@ -57,6 +58,10 @@ private:
     std::vector<int> roll_papers(int count);
     void show_papers(const std::vector<int>& stars);
     void draw_blueprints(int star, int count, int price);
+    // What the draws cost, read by their handlers and their buttons' looks.
+    static GSM_Price paper_price(int price);
+    static GSM_Price blueprint_price(int star, int price);
+    static bool draw_ready(int star, int price);
     void buy_papers(int count, int price);
     eng::Node* spawn(const std::string& name);
 

@@ -223,8 +223,7 @@ void Shop_Draws_Gear::tobuy_tb_gem(int type) {
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Click(0);
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr || !tb_draw_possible(type)) return;
-    tb_draw({.in = GSM_Price::In::Gem, .amount = static_cast<double>(Price_TB_Draw[static_cast<std::size_t>(type)])},
-            type);
+    tb_draw(tb_gem_price(type), type);
 }
 
 void Shop_Draws_Gear::tobuy_tb_mat(int type) {
@@ -232,10 +231,19 @@ void Shop_Draws_Gear::tobuy_tb_mat(int type) {
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay_Click(0);
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr || !tb_draw_possible(type)) return;
-    tb_draw({.in = GSM_Price::In::Material,
-             .amount = static_cast<double>(Price_TB_Draw_Mat[static_cast<std::size_t>(type)]),
-             .material = kMaterial29},
-            type);
+    tb_draw(tb_mat_price(type), type);
+}
+
+GSM_Price Shop_Draws_Gear::tb_gem_price(int type) const {
+    if (type < 1 || type > 3) return {.in = GSM_Price::In::Gem, .amount = -1};
+    return {.in = GSM_Price::In::Gem, .amount = static_cast<double>(Price_TB_Draw[static_cast<std::size_t>(type)])};
+}
+
+GSM_Price Shop_Draws_Gear::tb_mat_price(int type) const {
+    if (type < 1 || type > 3) return {.in = GSM_Price::In::Material, .amount = -1, .material = kMaterial29};
+    return {.in = GSM_Price::In::Material,
+            .amount = static_cast<double>(Price_TB_Draw_Mat[static_cast<std::size_t>(type)]),
+            .material = kMaterial29};
 }
 
 void Shop_Draws_Gear::tb_draw(const GSM_Price& price, int type) {
@@ -351,24 +359,30 @@ void Shop_Draws_Gear::SetUI_Draw_UI_Tb() {
             const int mat = Price_TB_Draw_Mat[t];
             if (ui::Label* l = Label_Price_TB[t].get(w)) l->set_text(book->Get_String_Number_Gold(gem));
             // Short of the price a draw returns silently: its button shows it.
-            if (ui::Sprite* s = Sprite_Buy_TB[t].get(w)) ui::set_pressable(s->node(), gsm->Now_Gem() >= gem, 0.5f, s);
+            const int type = static_cast<int>(t);
+            if (ui::Sprite* s = Sprite_Buy_TB[t].get(w))
+                ui::set_pressable(s->node(), gsm->can_pay(tb_gem_price(type)), 0.5f, s);
             if (ui::Label* l = Label_Price_TB_MAT[t].get(w)) l->set_text(std::to_string(mat));
             if (ui::Sprite* s = Sprite_Buy_TB_MAT[t].get(w))
-                ui::set_pressable(s->node(), gsm->Now_Material(kMaterial29) >= mat, 0.5f, s);
+                ui::set_pressable(s->node(), gsm->can_pay(tb_mat_price(type)), 0.5f, s);
         }
         const int stone_prices[6] = {STONE_PRICE,      STONE_PRICE_11X,      STONE_PRICE_55X,
                                      STONE_PRICE_GOLD, STONE_PRICE_GOLD_11X, STONE_PRICE_GOLD_220X};
+        GameScript_UI* frame = GameScript_UI::instance;
         for (std::size_t i = 0; i < Label_Price_Stone.size(); ++i) {
             ui::Label* l = Label_Price_Stone[i].get(w);
             if (l == nullptr) continue;
             const bool gems = i < 3;
-            const bool enough =
-                gems ? gsm->Now_Gem() >= stone_prices[i] : gsm->Now_Gold() >= static_cast<double>(stone_prices[i]);
+            const bool enough = gsm->can_pay(timed_draws::price(gems ? Pay::Gems : Pay::Gold, stone_prices[i]));
             l->set_text(book->Get_String_Number_Gold(stone_prices[i]));
-            // Short of gems a draw does nothing: its button takes no taps and
-            // shows so. The gold draws' buttons are the frame's lock colliders,
-            // which the level opens: they stay pressable and whole.
-            if (eng::Node* btn = l->node().parent(); btn != nullptr && gems) ui::set_pressable(*btn, enough, 0.5f);
+            // Short of the price a draw does nothing: its button takes no taps
+            // and shows so. The gold draws' buttons are the frame's, whose
+            // level lock it keeps with this.
+            if (!gems) {
+                if (frame != nullptr) frame->Set_Draw_Gold_Payable(static_cast<int>(i) + 1, enough);
+            } else if (eng::Node* btn = l->node().parent()) {
+                ui::set_pressable(*btn, enough, 0.5f);
+            }
         }
     }
     if (UI_TB_VIEW* view = UI_TB_INVEN.get(w)) view->SetUI();

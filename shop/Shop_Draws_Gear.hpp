@@ -69,6 +69,9 @@ public:
     // ---- kind-18 pieces ----
     void tobuy_tb_gem(int type);
     void tobuy_tb_mat(int type);
+    // What the kind-18 draw `type` (1..3) costs, read by its handler and its look.
+    GSM_Price tb_gem_price(int type) const;
+    GSM_Price tb_mat_price(int type) const;
     void toget_tb_free(int type);
     void Get_Eq_Drawed_TB(int type);
     void Get_Eq_TB_1x();

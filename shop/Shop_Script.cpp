@@ -116,24 +116,28 @@ GameData* Shop_Script::record() const {
 
 // ---------------------------------------------------------------- small purchases
 
+GSM_Price Shop_Script::ticket_price(int kind) const {
+    const int prices[4] = {OCC_TICKET_PRICE, DEF_TICKET_PRICE, BOR_TICKET_PRICE, EVE_TICKET_PRICE};
+    if (kind < 0 || kind >= 4) return {.in = GSM_Price::In::Gem, .amount = -1};
+    return {.in = GSM_Price::In::Gem, .amount = static_cast<double>(prices[static_cast<std::size_t>(kind)])};
+}
+
 void Shop_Script::buy_ticket(int kind) {
     if (!State_Manager::gate_open()) return;
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
     // The shop's own order of kinds: hunting, base defence, boss raid, event.
-    int price = 0;
     int* ticket = nullptr;
     switch (kind) {
-        case 0: price = OCC_TICKET_PRICE, ticket = &gsm->OCCUPATION_TICKET; break;
-        case 1: price = DEF_TICKET_PRICE, ticket = &gsm->DEFENSE_TICKET; break;
-        case 2: price = BOR_TICKET_PRICE, ticket = &gsm->RAIDTICKET; break;
-        case 3: price = EVE_TICKET_PRICE, ticket = &gsm->EVENT_TICKET; break;
+        case 0: ticket = &gsm->OCCUPATION_TICKET; break;
+        case 1: ticket = &gsm->DEFENSE_TICKET; break;
+        case 2: ticket = &gsm->RAIDTICKET; break;
+        case 3: ticket = &gsm->EVENT_TICKET; break;
         default: eng::log_error("shop: no ticket kind " + std::to_string(kind)); return;
     }
     // The mode's cap is not tested: a bought ticket may go above it.
     gsm->purchase(
-        {.in = GSM_Price::In::Gem, .amount = static_cast<double>(price)},
-        [ticket] { *ticket = eng::sat_add(*ticket, 1); }, GSM_Save::Plain,
+        ticket_price(kind), [ticket] { *ticket = eng::sat_add(*ticket, 1); }, GSM_Save::Plain,
         [this, kind] {
             SETUI_ONOFF();
             if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
@@ -219,31 +223,27 @@ void Shop_Script::SetUI_Draw_UI() {
                        {SKIN_PRICE_55X, Pay::Gems},      {SKIN_PRICE_GOLD, Pay::Gold},
                        {SKIN_PRICE_GOLD_11X, Pay::Gold}, {SKIN_PRICE_GOLD_55X, Pay::Gold},
                        {SKIN_PRICE_GOLD_220X, Pay::Gold}};
+        GameScript_UI* frame = GameScript_UI::instance;
         for (std::size_t i = 0; i < std::size(prices); ++i) {
             ui::Label* l = Label_Price_Skin[i].get(w);
             if (l == nullptr) continue;
             const auto& p = prices[i];
-            bool enough = false;
-            switch (p.pay) {
-                case Pay::Gems: enough = gsm->Now_Gem() >= p.price; break;
-                case Pay::Gold: enough = gsm->Now_Gold() >= static_cast<double>(p.price); break;
-                case Pay::Tickets: enough = gd->Skin_Ticket >= p.price; break;
-                case Pay::Free: enough = true; break;
-            }
+            const bool enough = gsm->can_pay(timed_draws::price(p.pay, p.price));
             l->set_text(book->Get_String_Number_Gold(static_cast<double>(p.price)));
-            // Short of gems: the draw does nothing, so its button takes no
+            // Short of the price the draw does nothing, so its button takes no
             // taps and shows so (the handler tests again). The gold draws'
-            // buttons are the frame's lock colliders, which the level
-            // opens: they stay pressable and whole.
-            if (eng::Node* btn = l->node().parent(); btn != nullptr && p.pay == Pay::Gems)
+            // buttons are the frame's, whose level lock it keeps with this.
+            if (p.pay == Pay::Gold) {
+                if (frame != nullptr) frame->Set_Draw_Gold_Payable(static_cast<int>(i) - 3, enough);
+            } else if (eng::Node* btn = l->node().parent()) {
                 ui::set_pressable(*btn, enough, 0.5f);
+            }
         }
         // A ticket buy short of gems returns silently: the same.
-        const int ticket_prices[4] = {OCC_TICKET_PRICE, DEF_TICKET_PRICE, BOR_TICKET_PRICE, EVE_TICKET_PRICE};
         for (std::size_t k = 0; k < Label_Price_Ticket.size(); ++k) {
             ui::Label* l = Label_Price_Ticket[k].get(w);
             if (eng::Node* btn = l != nullptr ? l->node().parent() : nullptr)
-                ui::set_pressable(*btn, gsm->Now_Gem() >= ticket_prices[k], 0.5f);
+                ui::set_pressable(*btn, gsm->can_pay(ticket_price(static_cast<int>(k))), 0.5f);
         }
     }
     draw_ui_refreshers_.notify();

@@ -122,6 +122,8 @@ public:
 
     // ---- small purchases ----
     void buy_ticket(int kind);
+    // What ticket `kind` costs in the shop's order of kinds, read by its handler and its look.
+    GSM_Price ticket_price(int kind) const;
     void toreset_sp();
     void towithdraw_gold();
     void Get_Day_7(int day);

@@ -257,4 +257,26 @@ TEST_F(WalletPurchase, SeveralPartsArePaidWholeOrNotAtAll) {
     EXPECT_EQ(at_save.Gold_New, 50);
 }
 
+// A mode's tickets as a part: short, or a mode outside 0..3, refuses; the
+// exact count pays that mode's working copy and no other.
+TEST_F(WalletPurchase, AModesTicketsArePaidLikeAnyPart) {
+    gd.OccupationTicket = 0;
+    gd.RaidTicket = 2;
+    GameScript_GSM& g = make_gsm();
+    const auto ticket = [](int mode, double n) {
+        return GSM_Price{.in = GSM_Price::In::Ticket, .amount = n, .mode = mode};
+    };
+    const GSM_Wallet before = g.wallet();
+    EXPECT_FALSE(g.purchase(ticket(0, 1), {})) << "no hunting ticket";
+    EXPECT_FALSE(g.purchase(ticket(1, 3), {})) << "3 raid tickets of 2";
+    EXPECT_FALSE(g.purchase(ticket(4, 0), {})) << "no mode 4";
+    EXPECT_FALSE(g.purchase(ticket(-1, 0), {})) << "no mode -1";
+    EXPECT_EQ(g.wallet(), before);
+    EXPECT_EQ(saves, 0);
+    ASSERT_TRUE(g.purchase(ticket(1, 2), {}));
+    EXPECT_EQ(g.RAIDTICKET, 0);
+    EXPECT_EQ(g.OCCUPATION_TICKET, 0);
+    EXPECT_EQ(saves, 1);
+}
+
 }  // namespace

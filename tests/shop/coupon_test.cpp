@@ -85,14 +85,18 @@ struct CouponLobby : screen_test::Screens {
     }
     Coupon_Mornbrook& panel() { return *Coupon_Mornbrook::instance; }
     ui::TextInput& field() { return *panel().Input_UIINPUT.get(*world); }
-    // Types the code and clicks the panel's send button, without a frame between.
+    // Types the code and, a frame later as a player does, clicks the panel's
+    // send button when it is drawn pressable (an empty field's is not).
     void press_send(const std::string& code) {
         field().set_value(code);
+        frames(1);
         UI_Page* page = ui().page("UI_9_IN_1");
         ASSERT_NE(page, nullptr);
         eng::Node* send = page->content()->find_child("BTN_COUPON_SEND");
         ASSERT_NE(send, nullptr);
-        send->get<ui::Button>()->click();
+        ui::Button* b = send->get<ui::Button>();
+        EXPECT_EQ(b->interactable(), !code.empty());
+        if (b->interactable()) b->click();
     }
     // Headless, an answer comes on the first poll after its request.
     void redeem(const std::string& code) {

@@ -54,6 +54,7 @@ struct Paid : screen_test::Screens {
     DataTableManager& tables() { return *DataTableManager::Instance; }
     GameScript_GSM& gsm() { return *GameScript_GSM::instance; }
     void send(const char* handler, int n) { world->send(&ui().node(), handler, n); }
+    int count = 1;  // how many a handler that takes a count is asked for
 };
 
 // Row `id` of a live table, edited in place of the loaded one.
@@ -113,8 +114,8 @@ TEST(PaidHandlers, ANegativeOrOverflowingPriceIsRefusedByEveryPayingHandler) {
         {"base bought",
          [](Paid& f) { edit_row(f.tables().refBase, 2, [](RefBase& r) { r.BASE_BUY_VALUE = kNegative; }); },
          [](Paid& f) { f.send("tobuy_base", 2); }},
-        {"material crafted, a count past 32 bits", [](Paid&) {},
-         [](Paid& f) { f.ui().node().get<Upgrade_Actions>()->tocraft_material_numb(0, INT_MAX); }},
+        {"material crafted, a count past 32 bits", [](Paid& f) { f.count = INT_MAX; },
+         [](Paid& f) { f.ui().node().get<Upgrade_Actions>()->tocraft_material_numb(0, f.count); }},
         {"weapon developed",
          [](Paid& f) { edit_row(f.tables().refWeapons, 1, [](RefWeapons& r) { r.W_CRAFT_PRICE = kNegative; }); },
          [&](Paid& f) { weapon(f, 1, &GameScript_UI_Weapon::tocraft); }},
@@ -186,8 +187,8 @@ TEST(PaidHandlers, ANegativeOrOverflowingPriceIsRefusedByEveryPayingHandler) {
             if (bad) {
                 EXPECT_EQ(f.gsm().wallet(), wallet) << "refused: nothing paid or paid out";
                 EXPECT_EQ(f.record(), record) << "refused: nothing changed or saved";
-            } else if (std::string(c.what).find("32 bits") == std::string::npos) {
-                EXPECT_NE(f.record(), record) << "the sound row is bought";
+            } else {
+                EXPECT_NE(f.record(), record) << "the sound price is bought";
             }
         }
     }
