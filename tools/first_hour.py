@@ -26,6 +26,8 @@ import subprocess
 import sys
 import zlib
 
+import hunting_battle
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MODES = ["hunting", "raid", "defence", "event", "adventure"]
 STRATEGIES = ["attentive", "cheap", "tapper", "rusher"]
@@ -69,6 +71,14 @@ def run(binary, strategies, seeds):
     return parse("".join(outs), binary)
 
 
+def finite(text):
+    """A figure of the program's: a finite number (float() also takes inf and nan)."""
+    v = float(text)
+    if not math.isfinite(v):
+        raise ValueError("%r is not a finite number" % text)
+    return v
+
+
 def parse(out, source):
     """The runs of the program's output; BadInput names the first line that is not one it prints."""
     runs, cur = [], None
@@ -80,34 +90,41 @@ def parse(out, source):
                 if len(v) not in (1, 2) or (len(v) == 2 and v[1] not in STRATEGIES):
                     raise ValueError("not a seed and a strategy")
                 cur = {"seed": int(v[0]), "strategy": v[1] if len(v) > 1 else "attentive", "rows": [], "battles": [],
-                       "deeds": [], "unlock": [0] * len(MODES)}
+                       "deeds": [], "unlock": [0] * len(MODES), "defence": None}
                 runs.append(cur)
-            elif head in ("unlock", "row", "battle", "deed") and cur is None:
+            elif head in ("unlock", "defence", "row", "battle", "deed") and cur is None:
                 raise ValueError("before the first seed line")
             elif head == "unlock":
                 v = [int(x) for x in rest.split()]
                 if len(v) != len(MODES):
                     raise ValueError("%d levels, not %d" % (len(v), len(MODES)))
                 cur["unlock"] = v
+            elif head == "defence":
+                v = [int(x) for x in rest.split()]
+                if not v or len(v) % 2:
+                    raise ValueError("%d numbers, not pairs of zombies" % len(v))
+                cur["defence"] = list(zip(v[::2], v[1::2]))
             elif head == "row":
                 nums, _, deeds = rest.partition(" | ")
                 v = nums.split()
                 if len(v) != 12:
                     raise ValueError("%d numbers, not 12" % len(v))
-                cur["rows"].append(dict(minute=int(v[0]), level=int(v[1]), power=float(v[2]), gold=float(v[3]),
+                cur["rows"].append(dict(minute=int(v[0]), level=int(v[1]), power=finite(v[2]), gold=finite(v[3]),
                                         gems=int(v[4]), best=[int(x) for x in v[5:10]], won=int(v[10]),
                                         lost=int(v[11]), deeds=deeds.strip()))
             elif head == "battle":
                 v = rest.split()
                 if len(v) not in (10, 11):
                     raise ValueError("%d numbers, not 10 or 11" % len(v))
-                cur["battles"].append(dict(minute=float(v[0]), mode=int(v[1]), stage=int(v[2]), won=v[3] == "1",
-                                           level=int(v[4]), power=float(v[5]), fence=int(v[6]), score=int(v[7]),
-                                           gold=float(v[8]), lobby_rate=float(v[9]),
-                                           length=float(v[10]) if len(v) > 10 else 0.0))
+                if not 0 <= int(v[1]) < len(MODES):
+                    raise ValueError("mode %s is not one of 0 to %d" % (v[1], len(MODES) - 1))
+                cur["battles"].append(dict(minute=finite(v[0]), mode=int(v[1]), stage=int(v[2]), won=v[3] == "1",
+                                           level=int(v[4]), power=finite(v[5]), fence=int(v[6]), score=int(v[7]),
+                                           gold=finite(v[8]), lobby_rate=finite(v[9]),
+                                           length=finite(v[10]) if len(v) > 10 else 0.0))
             elif head == "deed":
                 m, _, what = rest.partition(" ")
-                cur["deeds"].append((float(m), what))
+                cur["deeds"].append((finite(m), what))
         except ValueError as e:
             raise BadInput("%s line %d: %s: %r" % (source, number, e, line[:80]))
     if not runs:
@@ -115,6 +132,9 @@ def parse(out, source):
     for r in runs:
         if not r["rows"]:
             raise BadInput("%s: the run of seed %d (%s) has no minutes" % (source, r["seed"], r["strategy"]))
+        if r["defence"] is None:
+            raise BadInput("%s: the run of seed %d (%s) has no defence ladder (a line \"defence LO HI ...\")" % (
+                source, r["seed"], r["strategy"]))
     return runs
 
 
@@ -123,69 +143,12 @@ def table(name):
         return {int(r["ID"]): r for r in csv.DictReader(f)}
 
 
-# A hunting battle as its waves come (tools/gen_content.py paces the stages
-# by it and tests/balance/ladders_test.cpp checks it): the spawner sends
-# each wave's walkers, then its bosses, one spawn a term from one term after
-# the start; each enemy walks from the spawn point (x 3.6) to its attack line
-# (its template's ATTACK_RANGE + 2.4) at its mean speed, cannot be hit for
-# half a second, and at the line strikes its template's DAMAGE after its
-# wind-up and every three wind-ups after, the fence taking one strike a
-# second at most. The hero kills them in the order they come at a steady
-# damage a second; a stage needs the least that keeps 3 of the fence's 10.
-SPAWN_X, ATTACK_LINE, UNTOUCHABLE, SPEED_MEAN = 3.6, 2.4, 0.5, 1.125
-FENCE, FENCE_KEPT, WALL_GUARD = 10, 3, 1.0
-CURVE = [(18, 1.15), (30, 1.3)]  # the largest step a stage's battle may take, to each stage
-
-
-def curve_step(stage):
-    return next(step for last, step in CURVE if stage <= last)
-
-
 def battle_spawns(st, zombies, bosses, ztpl, btpl):
     """(HP, seconds to its line, wind-up, damage) of each spawn of a stage row, in order."""
-    lv = int(st["STAGE_LV"])
-
-    def walker(row, tpl):
-        walk = (SPAWN_X - (float(tpl["ATTACK_RANGE"]) + ATTACK_LINE)) / (SPEED_MEAN * float(row["ITEM_MOVESPEED"]))
-        return (int(row["ITEM_HP"]) * (1 + lv), walk, float(row["ITEM_ATSPEED"]), int(tpl["DAMAGE"]))
-    out = []
-    for w in (1, 2, 3):
-        p = (int(st["STAGE_M%d_SP_PERSENT" % w]) + 1) / 101  # a special wins one draw in 101 more
-        a, b = (walker(zombies[int(st[k % w])], ztpl[int(st[k % w])]) for k in ("STAGE_M%d_INDEX", "STAGE_M%d_SP_INDEX"))
-        out += [tuple((1 - p) * x + p * y for x, y in zip(a, b))] * int(st["STAGE_M%d_NUM" % w])
-        boss = int(st["STAGE_B%d_INDEX" % w])
-        out += [walker(bosses[boss], btpl[boss])] * int(st["STAGE_B%d_NUM" % w])
-    return out
-
-
-def fence_lost(spawns, term, dps):
-    strikes, done = [], 0.0
-    for k, (hp, walk, wind_up, damage) in enumerate(spawns):
-        at = (k + 1) * term
-        done = max(done, at + UNTOUCHABLE) + hp / dps
-        t = at + walk + wind_up
-        while t < done:
-            strikes.append((t, damage))
-            t += 3 * wind_up
-    lost, guard = 0, -WALL_GUARD
-    for t, damage in sorted(strikes):
-        if t >= guard + WALL_GUARD:
-            lost, guard = lost + damage, t
-    return lost
-
-
-def battle_need(spawns, term):
-    def holds(dps):
-        return fence_lost(spawns, term, dps) <= FENCE - FENCE_KEPT
-    lo = hi = sum(e[0] for e in spawns) / (len(spawns) * term)  # the bounds from the HP a second
-    while holds(lo):
-        lo /= 4
-    while not holds(hi):
-        hi *= 4
-    while hi / lo > 1.0001:
-        mid = (lo * hi) ** 0.5
-        lo, hi = (lo, mid) if holds(mid) else (mid, hi)
-    return hi
+    def enemy(row, tpl):
+        return (int(row["ITEM_HP"]), float(row["ITEM_MOVESPEED"]), float(row["ITEM_ATSPEED"]),
+                float(tpl["ATTACK_RANGE"]), int(tpl["DAMAGE"]))
+    return hunting_battle.spawns(st, lambda z: enemy(zombies[z], ztpl[z]), lambda b: enemy(bosses[b], btpl[b]))
 
 
 def hunting_needs():
@@ -199,7 +162,7 @@ def hunting_needs():
         spawns = battle_spawns(st, zombies, bosses, ztpl, btpl)
         hp = sum(e[0] for e in spawns)
         seconds = len(spawns) * float(st["STAGE_TERM"])
-        needs.append((s, hp, seconds, hp / seconds, battle_need(spawns, float(st["STAGE_TERM"]))))
+        needs.append((s, hp, seconds, hp / seconds, hunting_battle.need(spawns, float(st["STAGE_TERM"]))))
     return needs
 
 
@@ -216,18 +179,17 @@ def boss_needs(stages_file, templates_file):
     return out
 
 
-# The rule book's base-defence ladder (modes/Mission_Manager.cpp,
-# `Defence_Ladder`): the zombie kinds each block of 20 spawns draws from;
-# every block's boss raises the level by one. Blocks 5 and 6 share a row.
-DEFENCE_ROWS = [(1, 4), (2, 5), (3, 7), (4, 9), (5, 11), (5, 11), (6, 13), (7, 19), (8, 34)]
-
-
-def defence_needs():
-    """Per block of 20 spawns: its zombies, its level, and their mean HP times
-    1 + the level (one spawn a second: the HP a second to hold)."""
+def defence_needs(ladder):
+    """Per block of 20 spawns of the rule book's base-defence ladder (as the
+    program prints it: the zombie kinds each block draws from; every block's
+    boss raises the level by one): its zombies, its level, and their mean HP
+    times 1 + the level (one spawn a second: the HP a second to hold)."""
     zombies = table("Zombie.csv")
     out = []
-    for block, (lo, hi) in enumerate(DEFENCE_ROWS):
+    for block, (lo, hi) in enumerate(ladder):
+        if not all(k in zombies for k in range(lo, hi + 1)) or lo > hi:
+            raise BadInput("the defence ladder's block %d draws zombies %d to %d, not rows of Zombie.csv" % (
+                block + 1, lo, hi))
         hp = sum(int(zombies[k]["ITEM_HP"]) for k in range(lo, hi + 1)) / (hi - lo + 1)
         out.append((block + 1, lo, hi, block, hp * (1 + block)))
     return out
@@ -359,10 +321,10 @@ def targets(runs, needs):
         add("%s: gold, gems and materials spent within half an hour" % who,
             all(v is not None and v <= 30 for v in spent.values()),
             ", ".join("%s %s" % (k, "min %.0f" % v if v is not None else "never") for k, v in spent.items()))
-    steps = [(n[4] / p[4] / curve_step(n[0]), n[4] / p[4], n[0]) for p, n in zip(needs, needs[1:])]
+    steps = [(n[4] / p[4] / hunting_battle.curve_step(n[0]), n[4] / p[4], n[0]) for p, n in zip(needs, needs[1:])]
     over, worst, stage = max(steps)
     add("no hunting battle needs more than the curve's step over the stage before (%s)" % ", ".join(
-        "x%.2f to stage %d" % (step, last) for last, step in CURVE), over <= 1.0,
+        "x%.2f to stage %d" % (step, last) for last, step in hunting_battle.CURVE), over <= 1.0,
         "closest x%.2f at stage %d" % (worst, stage))
     return results
 
@@ -537,20 +499,25 @@ def wall_prose(runs, needs):
         if over:
             def waited(r, w):
                 g = growth(r, first_try(r, 0, w[1])["minute"])
-                return ("the %s on seed %d (stage %d, %.1f minutes, %d lost: its battle needs x%.2f the stage before, "
-                        "and the player's power grew %.2f %% a minute while it waited, x%.3f in %.0f minutes)" % (
-                            r["strategy"], r["seed"], w[1], w[0], w[2], step.get(w[1], 1.0), g,
+                first = first_try(r, 0, w[1])
+                return ("the %s on seed %d (stage %d, %.1f minutes, %d lost, first tried at level %d: its battle "
+                        "needs x%.2f the stage before, and the player's power grew %.2f %% a minute while it waited, "
+                        "x%.3f in %.0f minutes)" % (
+                            r["strategy"], r["seed"], w[1], w[0], w[2], first["level"], step.get(w[1], 1.0), g,
                             (1 + g / 100) ** WAIT_LIMIT, WAIT_LIMIT))
 
             def first_wins(r, wall):
                 stages = range(2, wall)
                 return sum(1 for st in stages if first_try(r, 0, st) and first_try(r, 0, st)["won"]), len(stages)
             wins = [first_wins(r, w[1]) for r, w in over]
-            text = ("Missed: the %.0f-minute wait for %s. The cause is the players' growth in their second hour: "
-                    "they won %s of the stages from 2 to their walls at the first try, then met a stage "
-                    "that needs more than they have, which their power does not reach within the limit; a "
-                    "curve flat enough for them would step about as little a stage as their power grows in "
-                    "%.0f minutes." % (
+            text = ("Missed: the %.0f-minute wait for %s. The cause is the players' power at their walls, "
+                    "which grew as little as shown until a level-reward gun came: they won %s of the stages from 2 to their walls at the first try, then met a "
+                    "stage that needs more than they have. Their damage moves with the level-reward guns (gun 16 "
+                    "comes with level 20, gun 21 with level 25) and their upgrades, and their levels come from the "
+                    "lobby alone (the rusher's, below). No table within the rules holds a player whose power does "
+                    "not grow: each stage pays 12 %% more than the one before and a kill's gold follows its HP, so "
+                    "each needs more damage than the one before, and a ladder that rose as little as their power "
+                    "grows in %.0f minutes would be flat." % (
                         WAIT_LIMIT, "; ".join(waited(r, w) for r, w in over),
                         ", ".join("%d of %d" % x for x in wins[:-1]) + (" and " if len(wins) > 1 else "") +
                         "%d of %d" % wins[-1], WAIT_LIMIT))
@@ -567,6 +534,18 @@ def wall_prose(runs, needs):
                     span([growth(r) for r in tappers], "%.2f"), GROWTH_FROM, ", ".join(str(r["seed"]) for r in tappers),
                     ", ".join("%.2f" % growth(r) for r in tappers), max(later, default=1.0),
                     span([w[0] for w in waits if w]), "/".join(str(w[1]) for w in waits if w)), ""]
+    rushers = [r for r in runs if r["strategy"] == "rusher" and played(r) > GROWTH_FROM]
+    if rushers:
+        def in_battle(r):
+            return 100 * sum(min(b["minute"], GROWTH_FROM) - (b["minute"] - b["length"]) for b in r["battles"]
+                             if b["minute"] - b["length"] < GROWTH_FROM) / GROWTH_FROM
+        at = [next(x for x in r["rows"] if x["minute"] >= GROWTH_FROM) for r in rushers]
+        out += ["The rusher is at level %s at minute %d (seeds %s), hunting stage %s cleared: it spent %s %% "
+                "of those minutes in battles (from each entry to the lobby again), and a battle pays no experience "
+                "(a level comes from the lobby's kills, the rule book's), so its level is what its minutes in the "
+                "lobby give." % ("/".join(str(x["level"]) for x in at), GROWTH_FROM,
+                                 ", ".join(str(r["seed"]) for r in rushers), "/".join(str(x["best"][0]) for x in at),
+                                 span([in_battle(r) for r in rushers], "%.0f")), ""]
     others = [r for r in runs if r["strategy"] != "tapper" and played(r) > GROWTH_FROM]
     if others:
         out += ["The other players' power grows, from minute %d: %s." % (GROWTH_FROM, "; ".join(
@@ -575,7 +554,20 @@ def wall_prose(runs, needs):
     return out
 
 
-def markdown(runs, needs, raid, adventure, results, seeds):
+def hp_steps_prose(needs):
+    """The table's largest steps of HP a second, by stretch of the curve: the
+    figures the tables' description above states in words."""
+    parts, first = [], 1
+    for last, step in hunting_battle.CURVE:
+        steps = [(n[3] / p[3], n[0]) for p, n in zip(needs, needs[1:]) if first < n[0] <= last]
+        if steps:
+            most, stage = max(steps)
+            parts.append("x%.2f to stage %d (stage %d; the curve's step x%.2f)" % (most, last, stage, step))
+        first = last
+    return ["As shipped, the HP a second steps at most %s." % " and ".join(parts)]
+
+
+def markdown(runs, needs, raid, adventure, blocks, results, seeds):
     out = [BEGIN, "",
            "Written by `tools/first_hour.py` from the scripted players (`tools/player/`, the",
            "`first_hour` program) on seeds %s, %d minutes each; do not edit by hand (`./test`" % (
@@ -593,6 +585,7 @@ def markdown(runs, needs, raid, adventure, results, seeds):
                                                            format(round(battle), ","),
                                                            "%.2f" % (battle / prev) if prev else ""))
         prev = battle
+    out += [""] + hp_steps_prose(needs)
     out += ["", "Boss raid and adventure stages: boss, stage level, and the boss's HP",
             "(times 1 + the level) plus its shield, with the step from the stage before.", ""]
     for name, ladder in (("raid", raid), ("adventure", adventure)):
@@ -601,7 +594,6 @@ def markdown(runs, needs, raid, adventure, results, seeds):
             cells.append("%d: b%d L%d %s%s" % (s, boss, lv, format(need, ","), " x%.2f" % (need / prev) if prev else ""))
             prev = need
         out.append("- %s: %s" % (name, "; ".join(cells)))
-    blocks = defence_needs()
     cells, prev = [], None
     for block, lo, hi, level, need in blocks:
         cells.append("%d: z%d-%d L%d %s%s" % (block, lo, hi, level, format(round(need), ","),
@@ -694,6 +686,7 @@ def main():
             args.seeds = sorted({r["seed"] for r in runs})
         else:
             runs = run(args.binary, STRATEGIES, args.seeds)
+        blocks = defence_needs(runs[0]["defence"])
     except BadInput as e:
         print("first_hour.py: %s" % e, file=sys.stderr)
         return 2
@@ -701,7 +694,7 @@ def main():
     raid = boss_needs("Stage_M1_BOSSRAID.csv", "Enemy_Template_Raid.csv")
     adventure = boss_needs("Stage_M4.csv", "Enemy_Template_Adv.csv")
     results = targets(runs, needs)
-    block = markdown(runs, needs, raid, adventure, results, args.seeds)
+    block = markdown(runs, needs, raid, adventure, blocks, results, args.seeds)
     doc = os.path.join(ROOT, "docs", "CONTENT.md")
     with open(doc, encoding="utf-8") as f:
         text = f.read()

@@ -17,6 +17,8 @@ import math
 import os
 import sys
 
+import hunting_battle
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANGS = 10
 
@@ -1110,22 +1112,21 @@ MAPS, OBSTACLES = 21, 4                   # map and obstacle objects the stage r
 # the damage a second a stage needs grows by at most half from one stage to
 # the next. The first nine stages step the zombie up every second stage, the
 # next nine every third (what a player gains in the first hour keeps up with
-# that), later stages every stage. The stage level (HP x 1 + level) starts
-# at stage 19, each step of it taken back from the zombie number so no step
-# jumps.
-HUNT_LEVEL_BACK = [0, 3, 5, 6, 7, 8, 9]  # zombie steps the stage level's HP factor stands for
+# that), later stages every second again: a player of the second hour grows
+# by its level-reward guns and their upgrades, and from level 21 a kill gives
+# a fifth of the experience, so a zombie step every stage (x1.25 the HP)
+# walled a rusher that keeps its guns for 20 minutes a stage.
 
 
 def hunting_shape(s):
     """Stage level, first zombie and last boss of hunting stage s."""
-    level = 0 if s < 19 else min(len(HUNT_LEVEL_BACK) - 1, (s - 16) // 3)
     if s <= 9:
         z = 1 + (s - 1) // 2
     elif s <= 18:
         z = 5 + (s - 9) // 3
     else:
-        z = 8 + (s - 18) - HUNT_LEVEL_BACK[level]
-    return level, z, max(1, min(15, (z + 1) // 2))
+        z = 8 + (s - 17) // 2
+    return 0, z, max(1, min(15, (z + 1) // 2))
 
 
 def hunting_walkers(st):
@@ -1148,14 +1149,14 @@ def hunting_walkers(st):
 # the stage level) would need up to half again the damage a second of the
 # stage before, and the first-hour players stalled on those steps (stage 5
 # above all). The seconds between spawns stretch so no stage needs more than
-# HUNT_MAX_STEP times the one before (the first hour's stages 1..18; later
-# ones HUNT_LATE_STEP, so their waves do not drag on); the plain steps keep
+# the curve's step times the one before (hunting_battle.CURVE: the first
+# hour's stages 1..18, then the later ones); the plain steps keep
 # their pace. The first stage waits for a player who fires the starter
 # pistol alone (the tapper of the first hour): HUNT_FIRST_NEED damage a second.
 # A second boss in the waves holds the line longer than its share of the HP
 # says, so it comes at stage HUNT_SECOND_BOSS, after the first hour's weakest
 # player has grown into the stages around 5.
-HUNT_MAX_STEP, HUNT_LATE_STEP, HUNT_FIRST_NEED = 1.15, 1.3, 95
+HUNT_FIRST_NEED = 95
 # A stage whose last boss is a new, bigger one holds the line longer than its
 # HP says (the boss stalls the waves behind it): it steps HUNT_BOSS_STEP at most.
 HUNT_BOSS_STEP = 1.05
@@ -1202,69 +1203,22 @@ def boss_grows(before, st):
 # The battle the waves make: the average above spreads a boss's HP over the
 # spawning, but a boss in the middle of the waves holds the hero while the
 # walkers behind it reach the fence. So each stage is also measured as it
-# plays, by every enemy it sends in the spawner's order (each wave's
-# walkers, then its STAGE_Bn_NUM bosses; the first spawn one term after the
-# start; a walker of the mean of its kind and its special): each walks from
-# the spawn point (x HUNT_SPAWN_X) to its attack line (its template's
-# ATTACK_RANGE + 2.4) at its mean speed (ITEM_MOVESPEED and an eighth),
-# cannot be hit for its first half second, and at the line strikes its
-# template's DAMAGE after its wind-up (ITEM_ATSPEED) and every three wind-ups
-# after, the fence taking one strike a second at most. The hero kills them
-# one after another, in the order they come, at a steady damage a second;
-# the stage needs the least that keeps HUNT_FENCE_KEPT of the fence's
-# HUNT_FENCE (what the first battle is held to). tests/balance/ladders_test.cpp
-# and tools/first_hour.py measure it the same way.
-HUNT_SPAWN_X, HUNT_LINE, HUNT_UNTOUCHABLE, HUNT_SPEED_MEAN = 3.6, 2.4, 0.5, 1.125
-HUNT_FENCE, HUNT_FENCE_KEPT, HUNT_WALL_GUARD = 10, 3, 1.0
-
-
+# plays (tools/hunting_battle.py, the model tools/first_hour.py reports by;
+# tests/balance/ladders_test.cpp checks the tables by its own): the stage
+# needs the least damage a second that keeps 3 of the fence's 10 (what the
+# first battle is held to).
 def hunting_enemies(st):
     """(HP, seconds to its line, wind-up, damage) of each spawn of a stage, in order."""
-    def walker(row, template, lv):
-        walk = (HUNT_SPAWN_X - (template["ATTACK_RANGE"] + HUNT_LINE)) / (HUNT_SPEED_MEAN * row["ITEM_MOVESPEED"])
-        return (row["ITEM_HP"] * (1 + lv), walk, row["ITEM_ATSPEED"], template["DAMAGE"])
-    out, lv = [], st["STAGE_LV"]
-    for w in (1, 2, 3):
-        p = (st["STAGE_M%d_SP_PERSENT" % w] + 1) / 101  # a special wins one draw in 101 more
-        a = walker(ZOMBIES[st["STAGE_M%d_INDEX" % w]], ENEMY_TEMPLATES[st["STAGE_M%d_INDEX" % w]], lv)
-        b = walker(ZOMBIES[st["STAGE_M%d_SP_INDEX" % w]], ENEMY_TEMPLATES[st["STAGE_M%d_SP_INDEX" % w]], lv)
-        out += [tuple((1 - p) * x + p * y for x, y in zip(a, b))] * st["STAGE_M%d_NUM" % w]
-        boss = st["STAGE_B%d_INDEX" % w]
-        out += [walker(BOSSES[boss], BOSS_TEMPLATES[boss], lv)] * st["STAGE_B%d_NUM" % w]
-    return out
-
-
-def hunting_fence_lost(st, dps):
-    """The fence a stage takes from a hero of this damage a second."""
-    strikes, done = [], 0.0
-    for k, (hp, walk, wind_up, damage) in enumerate(hunting_enemies(st)):
-        spawn = (k + 1) * st["STAGE_TERM"]
-        done = max(done, spawn + HUNT_UNTOUCHABLE) + hp / dps
-        t = spawn + walk + wind_up
-        while t < done:
-            strikes.append((t, damage))
-            t += 3 * wind_up
-    lost, guard = 0, -HUNT_WALL_GUARD
-    for t, damage in sorted(strikes):
-        if t >= guard + HUNT_WALL_GUARD:
-            lost, guard = lost + damage, t
-    return lost
+    def enemy(row, template):
+        return (row["ITEM_HP"], row["ITEM_MOVESPEED"], row["ITEM_ATSPEED"], template["ATTACK_RANGE"],
+                template["DAMAGE"])
+    return hunting_battle.spawns(st, lambda z: enemy(ZOMBIES[z], ENEMY_TEMPLATES[z]),
+                                 lambda b: enemy(BOSSES[b], BOSS_TEMPLATES[b]))
 
 
 def hunting_need(st):
-    """The least damage a second that keeps HUNT_FENCE_KEPT of the fence."""
-    def holds(dps):
-        return hunting_fence_lost(st, dps) <= HUNT_FENCE - HUNT_FENCE_KEPT
-    hp, n, _ = hunting_walkers(st)
-    lo = hi = hp / (n * st["STAGE_TERM"])  # the bounds from the HP a second
-    while holds(lo):
-        lo /= 4
-    while not holds(hi):
-        hi *= 4
-    while hi / lo > 1.0001:
-        mid = math.sqrt(lo * hi)
-        lo, hi = (lo, mid) if holds(mid) else (mid, hi)
-    return hi
+    """The least damage a second that keeps 3 of the fence's 10."""
+    return hunting_battle.need(hunting_enemies(st), st["STAGE_TERM"])
 
 
 def battle_term(st, most, longest):
@@ -1313,7 +1267,7 @@ def finish_hunting_stages():
     need_before, battle_before = None, None
     for s in range(1, MAX_STAGE[0] + 1):
         before = STAGES[s - 1] if s > 1 else None
-        step = HUNT_MAX_STEP if s <= 18 else HUNT_LATE_STEP
+        step = hunting_battle.curve_step(s)
         fits = None
         for stretch in HUNT_STRETCHES:
             for st in boss_choices(STAGES[s], before):

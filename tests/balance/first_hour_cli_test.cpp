@@ -234,6 +234,7 @@ TEST(FirstHourScript, BadInputExitsTwoWithAMessageNotATraceback) {
         std::ofstream(s.dir / name) << text;
         return (s.dir / name).string();
     };
+    const std::string kRow = "seed 1 attentive\nrow 0 1 30 40 0 0 0 0 0 0 0 0 | \n";
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -249,6 +250,17 @@ TEST(FirstHourScript, BadInputExitsTwoWithAMessageNotATraceback) {
         {{"--from", saved("cut_battle.txt", "seed 1 attentive\nbattle 2.5 0 1"), "--no-write"},
          "line 2: 3 numbers, not 10"},
         {{"--from", saved("bad_number.txt", "seed x attentive\n"), "--no-write"}, "line 1:"},
+        // Figures float() reads but no report can: a gold of inf, a mode the game has not.
+        {{"--from", saved("inf_gold.txt", kRow + "battle 1.5 0 1 1 2 30 9 0 inf 10 0.5\n"), "--no-write"},
+         "line 3: 'inf' is not a finite number"},
+        {{"--from", saved("nan_power.txt", "seed 1 attentive\nrow 0 1 nan 40 0 0 0 0 0 0 0 0 | \n"), "--no-write"},
+         "line 2: 'nan' is not a finite number"},
+        {{"--from", saved("no_defence.txt", kRow), "--no-write"}, "has no defence ladder"},
+        {{"--from", saved("odd_defence.txt", kRow + "defence 1 4 2\n"), "--no-write"}, "line 3: 3 numbers, not pairs"},
+        {{"--from", saved("mode_5.txt", kRow + "battle 1.5 5 1 1 2 30 9 0 10 10 0.5\n"), "--no-write"},
+         "line 3: mode 5 is not one of 0 to 4"},
+        {{"--from", saved("mode_minus.txt", kRow + "battle 1.5 -1 1 1 2 30 9 0 10 10 0.5\n"), "--no-write"},
+         "line 3: mode -1 is not one of 0 to 4"},
         {{"--from", saved("binary.txt", std::string("seed 1 attentive\n\xff\xfe\n")), "--no-write"}, "cannot read"},
         {{"--seeds", "-1", "--no-write"}, "a seed is a whole number"},
     };

@@ -288,12 +288,13 @@ struct Hunting_Battle {
 };
 
 // Each hunting stage's battle needs at most the curve's step over the stage
-// before: 1.15 a stage to stage 18, 1.3 after, the curve the stage tables are
-// drawn to (tools/gen_content.py). A stage that steps further is a wall the
-// players stop at for half an hour: stage 12, where a second boss closed
-// wave 2, and stage 24, where the wave bosses grew a row and a second last
-// boss came, each stepped x1.05 by the HP over the spawning, and x1.75 and
-// x1.83 as they played.
+// before: 1.15 a stage to stage 18, 1.14 after, the curve the stage tables
+// are drawn to (tools/hunting_battle.py). A stage that steps further is a
+// wall the players stop at for half an hour: stage 12, where a second boss
+// closed wave 2, and stage 24, where the wave bosses grew a row and a second
+// last boss came, each stepped x1.05 by the HP over the spawning, and x1.75
+// and x1.83 as they played; stages 19 to 30 at up to x1.29 held a rusher
+// that keeps its guns 20 minutes a stage.
 TEST(Ladders, NoHuntingBattleStepsFurtherThanTheCurve) {
     rule_book::RuleBook rb;
     const DataTableManager& t = rule_book::shipped_tables();
@@ -304,7 +305,7 @@ TEST(Ladders, NoHuntingBattleStepsFurtherThanTheCurve) {
     double before = 0;
     for (int s : t.refStage.ids()) {
         const double need = Hunting_Battle(t.refStage.at(s), rb, c).need(fence);
-        const double curve = s <= 18 ? 1.15 : 1.3;
+        const double curve = s <= 18 ? 1.15 : 1.14;
         if (before > 0) {
             EXPECT_LE(need, curve * before) << "hunting " << s << " needs " << need << " damage a second, x"
                                             << need / before << " of hunting " << s - 1 << "'s";

@@ -4,6 +4,7 @@
 //
 //   seed S STRATEGY
 //   unlock HUNT RAID DEFENCE EVENT ADV      (the levels the modes open at)
+//   defence LO HI LO HI ...                 (base defence's zombies by block of 20 spawns)
 //   row MINUTE LEVEL POWER GOLD GEMS HUNT RAID DEFENCE EVENT ADV WON LOST | DEEDS
 //   battle MINUTE MODE STAGE WON LEVEL POWER FENCE SCORE GOLD LOBBY_GOLD_A_MINUTE LENGTH
 //   deed MINUTE TEXT
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "modes/Mission_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/RuleEnv.hpp"
 #include "rules/RuleSettings.hpp"
@@ -45,6 +47,13 @@ void print_run(std::uint64_t seed, player::Strategy strategy, const player::Scri
         std::printf("unlock %d %d %d %d %d\n", u.LV_HUNTING_BTN, u.LV_HUNTING_2_TAP_BOSS,
                     u.LV_HUNTING_3_TAP_BASEDEFENSE, u.LV_HUNTING_4_TAP_EVENT, u.LV_HUNTING_5_TAP_RANKUP);
     }
+    // The rule book's defence ladder, block by block to its last row (from spawn 161).
+    std::printf("defence");
+    for (int block = 0; block < 9; ++block) {
+        const Mission_Manager::Ladder_Row row = Mission_Manager::Defence_Ladder(block * 20 + 1);
+        std::printf(" %d %d", row.lo, row.hi);
+    }
+    std::printf("\n");
     for (const player::Row& r : p.rows()) {
         std::printf("row %d %d %.0f %.0f %d %d %d %d %d %d %d %d | %s\n", r.minute, r.level, r.power, r.gold, r.gems,
                     r.best[0], r.best[1], r.best[2], r.best[3], r.best[4], r.won, r.lost, r.bought.c_str());

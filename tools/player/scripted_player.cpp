@@ -487,28 +487,39 @@ void ScriptedPlayer::weapons() {
     }
     const std::string body = menu(kWeapon) + "/UI_1_1_Body/Content/";
     tab(menu(kWeapon) + "/UI_2_IN_Sprite_0");  // the hero's weapons
-    // A weapon's worth: its damage at its level over its seconds a shot, the
-    // figures the weapon's page shows.
+    // A weapon's worth: its damage over its seconds a shot, the figures the
+    // weapon's page shows, at the upgrade the player can reach with it: from
+    // its level, a step for each stone of its kind held at the chance the
+    // upgrade panel shows (one attempt a stone), up to the level where the
+    // chance is gone or the cap. A gun just won at +0 is judged by what it
+    // becomes, not by what it is before its first stone.
     const DataBaseScript* book = DataBaseScript::instance;
     const DataTableManager* tables = DataTableManager::Instance;
-    auto worth = [&](int w, int plus) {
+    auto worth = [&](int w, int plus, bool any_stones = false) {
         const RefWeapons* row = tables != nullptr ? tables->refWeapons.try_get(w) : nullptr;
         if (row == nullptr || book == nullptr || row->W_AT_SPEED <= 0) return 0.0;
+        double stones = any_stones ? 1e12 : gsm->Now_Material(book->GetMat_Break_Weapon_Index(row->W_STAR));
+        for (; plus < book->Get_Max_Lv_Weapon(w); ++plus) {
+            const int chance = book->Upgrade_Chance_With_Bonus(book->GetWeapon_Upgrade_Persent(row->W_STAR, plus));
+            if (chance <= 0) break;
+            const double attempts = std::max(1.0, 10000.0 / double(chance));
+            if (attempts > stones) break;
+            stones -= attempts;
+        }
         return double(book->GetDamage_Weapons(w, plus)) / double(row->W_AT_SPEED);
     };
-    const double in_hand = worth(gd->Weapon_Equiped[0], gd->Weapon_Equiped_Plus[0]);
     auto slot_worth = [&](int slot) {
         return worth(gd->Weapon_Inven[std::size_t(slot)], gd->Weapon_Inven_Plus[std::size_t(slot)]);
     };
-    auto better = [&](int slot) { return slot_worth(slot) > in_hand; };
     auto pick = [&](int slot) {
         s_.world().send(&screen->node(), "select_weapon", slot);
         frames(1);
     };
     // The best weapon the player owns, equipped.
+    const double in_hand = worth(gd->Weapon_Equiped[0], gd->Weapon_Equiped_Plus[0]);
     int best_slot = 0;
     for (int slot = 1; slot < 100; ++slot) {
-        if (gd->Weapon_Inven[std::size_t(slot)] == 0 || !better(slot)) continue;
+        if (gd->Weapon_Inven[std::size_t(slot)] == 0 || slot_worth(slot) <= in_hand) continue;
         if (best_slot == 0 || slot_worth(slot) > slot_worth(best_slot)) best_slot = slot;
     }
     if (best_slot != 0) {
@@ -518,12 +529,15 @@ void ScriptedPlayer::weapons() {
             note("equip gun " + std::to_string(gd->Weapon_Equiped[0]));
         }
     }
-    // Spare weapons (worth less than the one in hand, not locked) broken for stones.
+    // Spare weapons broken for stones: those that even at their cap (the
+    // last level with a chance) give less than the one in hand can reach
+    // (not locked). A spare that could grow past it waits for its stones.
     const double now_in_hand = worth(gd->Weapon_Equiped[0], gd->Weapon_Equiped_Plus[0]);
     int broken = 0;
     for (int slot = 1; slot < 100; ++slot) {
-        if (gd->Weapon_Inven[std::size_t(slot)] == 0 || slot_worth(slot) >= now_in_hand ||
-            gd->Weapon_Inven_Locked[std::size_t(slot)])
+        const int w = gd->Weapon_Inven[std::size_t(slot)];
+        if (w == 0 || gd->Weapon_Inven_Locked[std::size_t(slot)] ||
+            worth(w, gd->Weapon_Inven_Plus[std::size_t(slot)], true) >= now_in_hand)
             continue;
         pick(slot);
         if (press(body + "BTN_SELL")) {
@@ -594,6 +608,18 @@ int ScriptedPlayer::next_stage(int mode) const {
     }
 }
 
+int ScriptedPlayer::tickets(int mode) const {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    if (gsm == nullptr) return 0;
+    switch (mode) {
+        case 0: return gsm->OCCUPATION_TICKET;
+        case 1: return gsm->RAIDTICKET;
+        case 2: return gsm->DEFENSE_TICKET;
+        case 3: return gsm->EVENT_TICKET;
+        default: return 1;  // the adventure takes none
+    }
+}
+
 void ScriptedPlayer::maybe_battle() {
     if (!State_Manager::gate_open()) return;
     // A mode never played comes first (it has just unlocked), then hunting
@@ -617,6 +643,7 @@ void ScriptedPlayer::maybe_battle() {
         const bool first_try = last_try_minute_[std::size_t(mode)] < 0;
         if (strategy_ == Strategy::rusher && mode != 0 && !first_try) continue;  // hunting back to back
         if (!first_try && now - last < kLobbyBetweenBattles && !(strategy_ == Strategy::rusher && mode == 0)) continue;
+        if (tickets(mode) == 0) continue;  // the header shows none: its entry would do nothing
         const int stage = next_stage(mode);
         const bool repeating = mode == 2 || mode == 3;
         if (repeating) {
@@ -673,6 +700,14 @@ bool ScriptedPlayer::run_battle(int mode, int stage) {
         default: break;
     }
     if (!entered) {
+        close_menu(kBattle);
+        return false;
+    }
+    // An entry the launcher refuses shows nothing: a second on, the player
+    // sees the lobby still there and closes the menu (kills made with a menu
+    // open level up only at the next kill without one, and then once).
+    for (int i = 0; i < kFramesPerSecond && s_.world().scene_name() == combat_scene::kSceneName; ++i) frames(1);
+    if (s_.world().scene_name() == combat_scene::kSceneName) {
         close_menu(kBattle);
         return false;
     }

@@ -10,10 +10,12 @@
 //   - closes the popups it did not open (level-up, rewards, notices);
 //   - every few seconds does one round of shopping: stat points on base
 //     damage, the next lure level or the next lure, mercenaries, drones,
-//     skills, the gold ability; equips the best weapon it owns, upgrades it
-//     with the stones it holds and breaks the spare weapons; claims the
-//     guide quest, the quests, the gifts and the check-in;
-//   - enters each battle mode when it unlocks, hunting again whenever its
+//     skills, the gold ability; equips the best weapon it owns (judged at
+//     the upgrade its stones reach), upgrades it with the stones it holds
+//     and breaks the spares that even at their cap fall short of it; claims
+//     the guide quest, the quests, the gifts and the check-in;
+//   - enters each battle mode when it unlocks and the header shows a ticket
+//     for it (a refused entry closes the menu), hunting again whenever its
 //     last hunting battle is six minutes old and the other modes in turn,
 //     and after a battle spends two minutes in the lobby before the next
 //     (levels come there); a lost battle is retried once
@@ -168,6 +170,7 @@ private:
     void claims();
     void maybe_battle();
     int next_stage(int mode) const;
+    int tickets(int mode) const;  // the mode's tickets as the lobby's header shows them
     bool run_battle(int mode, int stage);
 
     // The interface.
