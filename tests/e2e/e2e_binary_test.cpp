@@ -219,11 +219,11 @@ TEST(E2eBinary, ASettingsFileThatCannotBeReadStopsTheStartAndKeepsTheSave) {
         std::string text;
         std::string why;
     } cases[] = {
-        {"unreadable bytes", "{\"save_passphrase\":\"MY OWN \xff PASS\"}", ": parse error"},
+        {"unreadable bytes", "{\"save_passphrase\":\"MY OWN \xff PASS\"}", ": malformed JSON"},
         {"over the size cap", "{\"save_passphrase\":\"MY OWN PASS\"}" + std::string(1024 * 1024, ' '), "too large"},
-        {"no JSON", "save_passphrase = MY OWN PASS", ": parse error"},
+        {"no JSON", "save_passphrase = MY OWN PASS", ": malformed JSON"},
         {"no object", R"(["MY OWN PASS"])", " is not a JSON object"},
-        {"a trailing comma", R"({"save_passphrase":"MY OWN PASS",})", ": parse error"},
+        {"a trailing comma", R"({"save_passphrase":"MY OWN PASS",})", ": malformed JSON"},
         {"one bad value among good ones", R"({"save_passphrase":"MY OWN PASS","language":null,"sntp_port":123})",
          ": 'language' is not a string, number or boolean"},
         {"a folder", "", ": cannot read"},
