@@ -13,13 +13,16 @@
 #include "data/DataBoot.hpp"
 #include "data/DataSettings.hpp"
 #include "engine/audio.hpp"
+#include "engine/file_atomic.hpp"
 #include "engine/font_library.hpp"
 #include "engine/log.hpp"
 #include "engine/physics_world.hpp"
+#include "engine/screenshot.hpp"
 #include "engine/script.hpp"
 #include "engine/text_blank.hpp"
 #include "engine/world.hpp"
 #include "platform/prefs.hpp"
+#include "platform/profile_files.hpp"
 #include "platform/settings.hpp"
 #include "ui/ui_system.hpp"
 
@@ -89,7 +92,12 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
         err << "idle_shooter: no profile folder: " << error << '\n';
         return 2;
     }
-    if (!settings.load_file(*profile / "settings.json", &error)) eng::log_warn("settings.json: " + error);
+    // A settings file taken in part, or not at all, could drop a chosen
+    // passphrase and so shelve the save: a file that exists must read whole.
+    if (!settings.load_file(*profile / plat::kSettingsFileName, &error)) {
+        err << "idle_shooter: " << error << "; mend or remove it\n";
+        return 2;
+    }
     // An empty passphrase reads no save: the player's save would go to a
     // backup and a new game start in its place. One that shows nothing (white
     // space, controls, fillers, marks on nothing, whatever mix) is as empty:
@@ -104,7 +112,7 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
             << "' is empty (it shows no character); the save cannot be read or written without it\n";
         return 2;
     }
-    const std::filesystem::path store_file = *profile / "prefs.sqlite";
+    const std::filesystem::path store_file = *profile / plat::kStoreFileName;
     prefs = plat::PrefStore::open(store_file, error);
     if (!prefs) {
         err << "idle_shooter: cannot open the preference store: " << error << '\n';
@@ -120,11 +128,9 @@ int run_game(const Options& options, std::ostream& out, std::ostream& err) {
     eng::LaunchOptions& launch = world.launch();
     launch.content_dir = content_dir;
     launch.profile_dir = *profile;
-    // SQLite's journals beside the store are as much the save as the file
-    // itself, and its lock keeps a second copy of the game off them.
-    launch.store_files = {store_file};
-    for (const char* beside : {"-wal", "-shm", "-journal", ".lock"})
-        launch.store_files.push_back(store_file.string() + beside);
+    launch.kept_files = plat::profile_files(*profile);
+    // F12's pictures that a kill cut short (the game services clear their own files' at start).
+    eng::remove_orphaned_temporaries(*profile, eng::is_default_screenshot_name);
     launch.debug = options.debug;
     eng::set_debug_logging(options.debug);
     launch.seed = seed;

@@ -22,6 +22,7 @@
 #include "platform/game_services.hpp"
 #include "platform/http.hpp"
 #include "platform/prefs.hpp"
+#include "platform/profile_files.hpp"
 #include "platform/settings.hpp"
 #include "ui/builder.hpp"
 #include "ui/button.hpp"
@@ -280,8 +281,12 @@ void create_data_managers(eng::World& world) {
         settings = &node->add<SettingsHolder>()->settings;
         std::string error;
         if (!world.launch().profile_dir.empty() &&
-            !settings->load_file(world.launch().profile_dir / "settings.json", &error))
-            eng::log_warn("settings.json: " + error);
+            !settings->load_file(world.launch().profile_dir / plat::kSettingsFileName, &error)) {
+            // As the app refuses it: read in part, it could drop a chosen passphrase.
+            eng::log_error(error);
+            world.request_quit(2);
+            return;
+        }
         world.services().set<plat::Settings>(settings);
     }
     data_settings::register_keys(*settings);

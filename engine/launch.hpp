@@ -13,9 +13,10 @@ struct LaunchOptions {
     std::filesystem::path content_dir;
     // Empty: the platform's default profile folder.
     std::filesystem::path profile_dir;
-    // The open preference store's files (with its journals): a screenshot
-    // never writes over them, or the save would be gone.
-    std::vector<std::filesystem::path> store_files;
+    // The profile's files (the store with its journals and lock, the
+    // settings): a screenshot never writes over them, there yet or not, or
+    // the save would be gone.
+    std::vector<std::filesystem::path> kept_files;
     bool headless = true;
     bool debug = false;
     std::uint64_t seed = 0;

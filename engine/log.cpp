@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/font_utf8.hpp"
+#include "engine/text_invisible.hpp"
 
 namespace eng {
 namespace {
@@ -56,20 +57,6 @@ void log(LogLevel level, std::string_view text) {
     }
 }
 
-// Characters that change how a viewer shows the text around them rather than
-// show themselves: Unicode's format characters (the bidirectional embeddings,
-// overrides and isolates among them, which reorder what follows on the line),
-// and the line and paragraph separators.
-bool invisible_control(char32_t cp) {
-    if (cp < 0xad) return false;
-    return cp == 0xad || (cp >= 0x600 && cp <= 0x605) || cp == 0x61c || cp == 0x6dd || cp == 0x70f || cp == 0x8e2 ||
-           cp == 0x180e || (cp >= 0x200b && cp <= 0x200f) || (cp >= 0x2028 && cp <= 0x202e) ||
-           (cp >= 0x2060 && cp <= 0x2064) || (cp >= 0x2066 && cp <= 0x206f) || cp == 0xfeff ||
-           (cp >= 0xfff9 && cp <= 0xfffb) || cp == 0x110bd || cp == 0x110cd || (cp >= 0x13430 && cp <= 0x1343f) ||
-           (cp >= 0x1bca0 && cp <= 0x1bca3) || (cp >= 0x1d173 && cp <= 0x1d17a) || cp == 0xe0001 ||
-           (cp >= 0xe0020 && cp <= 0xe007f);
-}
-
 std::string outside_text(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
@@ -88,8 +75,9 @@ std::string outside_text(std::string_view text) {
             // A control byte, or a byte that starts no valid sequence.
             const auto b = static_cast<unsigned char>(text[at]);
             piece = {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
-        } else if ((cp >= 0x80 && cp < 0xa0) || invisible_control(cp)) {
-            // \uXXXX, or \UXXXXXXXX past the first plane.
+        } else if ((cp >= 0x80 && cp < 0xa0) || invisible_kind(cp) == Invisible::Format) {
+            // C1 controls, and the format characters and separators that would
+            // reorder or break what a viewer shows: \uXXXX, or \UXXXXXXXX past the first plane.
             const int digits = cp > 0xffff ? 8 : 4;
             piece = {'\\', cp > 0xffff ? 'U' : 'u'};
             for (int d = digits - 1; d >= 0; --d) piece += kHex[(cp >> (4 * d)) & 15];

@@ -1,5 +1,4 @@
 #include "engine/render_image.hpp"
-#include "engine/file_atomic.hpp"
 #include "engine/image_codec.hpp"
 
 #include <SDL2/SDL.h>
@@ -29,7 +28,7 @@ void set_error(std::string* error, std::string text) {
 }
 }  // namespace
 
-bool save_png(const Image& image, const std::filesystem::path& path, std::string* error) {
+bool save_png(const Image& image, const std::filesystem::path& path, std::string* error, const TargetJudge& judge) {
     if (!image.valid()) {
         set_error(error, "empty image");
         return false;
@@ -52,7 +51,7 @@ bool save_png(const Image& image, const std::filesystem::path& path, std::string
     // Whole or not at all: a full disk leaves no cut picture, and the file it
     // would have replaced stays as it was.
     std::string why;
-    if (!write_file_atomic(path, bytes, why)) {
+    if (!write_file_atomic(path, bytes, why, judge)) {
         set_error(error, why);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_atomic.hpp"
 #include "engine/render_types.hpp"
 
 namespace eng {
@@ -31,9 +32,10 @@ struct Image {
     void set_pixel(int x, int y, Rgba c);
 };
 
-// Writes a PNG whole (eng::write_file_atomic); false and `error` (when given)
-// on failure, with the file at `path` as it was.
-bool save_png(const Image& image, const std::filesystem::path& path, std::string* error = nullptr);
+// Writes a PNG whole (eng::write_file_atomic, with `judge` when given); false
+// and `error` (when given) on failure, with the file at `path` as it was.
+bool save_png(const Image& image, const std::filesystem::path& path, std::string* error = nullptr,
+              const TargetJudge& judge = {});
 // Reads a PNG (any format SDL_image reads, converted to RGBA).
 bool load_png(const std::filesystem::path& path, Image& out, std::string* error = nullptr);
 

@@ -17,6 +17,21 @@ constexpr std::size_t kMaxLineLength = 4096;
 constexpr std::size_t kMaxLines = 100000;
 constexpr long long kMaxFrames = 100000000;
 constexpr double kMaxSeconds = 1.0e7;
+enum class LineRead { Line, End, TooLong };
+
+// One line, without its end, read no further than one byte past `cap`: a
+// source with no line end (/dev/zero) is refused there, not held whole.
+LineRead read_line(std::istream& in, std::string& line, std::size_t cap) {
+    line.clear();
+    char c = 0;
+    while (in.get(c)) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == cap) return LineRead::TooLong;
+        line.push_back(c);
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 // Frame times are summed floats; a little slack keeps "wait 1" at 60 frames.
 constexpr double kWaitTolerance = 1e-6;
 
@@ -121,9 +136,9 @@ bool ScriptRunner::load(std::istream& in, std::string source_name) {
     std::vector<std::string> words;
     std::string err;
     int number = 0;
-    while (std::getline(in, text)) {
+    for (LineRead got; (got = read_line(in, text, kMaxLineLength)) != LineRead::End;) {
         ++number;
-        if (text.size() > kMaxLineLength) return fail(number, "line too long");
+        if (got == LineRead::TooLong) return fail(number, "line too long");
         if (static_cast<std::size_t>(number) > kMaxLines) return fail(number, "script too long");
         if (!split_line(text, words, err)) return fail(number, err);
         if (words.empty()) continue;

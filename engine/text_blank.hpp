@@ -11,7 +11,8 @@ namespace eng {
 // U+FEFF, the bidirectional controls), combining marks with nothing to mark,
 // the Hangul fillers, variation selectors and the other default-ignorable
 // code points, and the blank braille pattern. Bytes that are no UTF-8 are
-// not blank (valid_utf8 tells those apart).
+// not blank (valid_utf8 tells those apart). The table is text_invisible.hpp's,
+// which outside_text reads too.
 bool blank_text(std::string_view text);
 
 // True when every byte belongs to a whole, shortest-form UTF-8 sequence of a

@@ -4,12 +4,20 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
+#include "engine/file_atomic.hpp"
 #include "engine/log.hpp"
 #include "platform/file_io.hpp"
 #include "platform/json.hpp"
+#include "platform/profile_files.hpp"
 
 namespace plat {
+namespace {
+// A slot's file in the shared folder, and its modification time beside it.
+constexpr std::string_view kSlotEnd = ".slot";
+constexpr std::string_view kSlotMetaEnd = ".json";
+}  // namespace
 
 struct LocalGameServices::State {
     std::map<std::string, int64_t> scores;
@@ -18,6 +26,17 @@ struct LocalGameServices::State {
 
 LocalGameServices::LocalGameServices(Options options)
     : options_(std::move(options)), state_(std::make_shared<State>()) {
+    // What a copy of the game killed while writing left beside these files.
+    if (!options_.profile_dir.empty())
+        eng::remove_orphaned_temporaries(options_.profile_dir,
+                                         [](std::string_view name) { return name == kGameServicesFileName; });
+    if (!options_.shared_dir.empty())
+        eng::remove_orphaned_temporaries(options_.shared_dir, [](std::string_view name) {
+            if (name.ends_with(kSlotMetaEnd)) name.remove_suffix(kSlotMetaEnd.size());
+            if (!name.ends_with(kSlotEnd)) return false;
+            name.remove_suffix(kSlotEnd.size());
+            return valid_slot_name(std::string(name));
+        });
     load_local_state();
 }
 
@@ -37,7 +56,7 @@ bool LocalGameServices::valid_slot_name(const std::string& name) {
 }
 
 std::filesystem::path LocalGameServices::slot_file(const std::string& name) const {
-    return options_.shared_dir / (name + ".slot");
+    return options_.shared_dir / (name + std::string(kSlotEnd));
 }
 
 void LocalGameServices::sign_in(std::function<void(bool ok)> done) {
@@ -57,7 +76,8 @@ void LocalGameServices::show_achievements() { eng::log_info("game services: achi
 void LocalGameServices::report_score(const std::string& board, int64_t score) {
     if (!signed_in_) return;
     auto [it, added] = state_->scores.try_emplace(board, score);
-    if (!added && score > it->second) it->second = score;
+    if (!added && score <= it->second) return;  // nothing new to write (each write is flushed to disk)
+    it->second = score;
     save_local_state();
 }
 
@@ -92,7 +112,7 @@ void LocalGameServices::open_saved_game(const std::string& name, SlotDone done) 
         std::filesystem::create_directories(options_.shared_dir, ec);
         if (ec) return done(slot, "cannot use the shared folder: " + ec.message());
         std::string error;
-        if (auto meta = read_file_capped(slot_file(name).string() + ".json", 4096, error)) {
+        if (auto meta = read_file_capped(slot_file(name).string() + std::string(kSlotMetaEnd), 4096, error)) {
             if (auto j = json_parse(*meta);
                 j && j->is_object() && j->contains("modified") && (*j)["modified"].is_number_integer())
                 slot.modified_unix = (*j)["modified"].get<int64_t>();
@@ -112,7 +132,7 @@ bool write_slot(const std::filesystem::path& file, const std::string& bytes, int
     }
     if (!write_file_atomic(file, bytes, error)) return false;
     Json meta = {{"modified", now}};
-    if (!write_file_atomic(file.string() + ".json", json_dump(meta), error)) return false;
+    if (!write_file_atomic(file.string() + std::string(kSlotMetaEnd), json_dump(meta), error)) return false;
     modified = now;
     return true;
 }
@@ -185,13 +205,13 @@ void LocalGameServices::save_local_state() const {
     for (const auto& [k, v] : state_->scores) j["scores"][k] = v;
     for (const auto& a : state_->achievements) j["achievements"].push_back(a);
     std::string error;
-    if (!write_file_atomic(options_.profile_dir / "game_services.json", json_dump(j), error))
+    if (!write_file_atomic(options_.profile_dir / kGameServicesFileName, json_dump(j), error))
         eng::log_error("game services: cannot store leaderboards: " + eng::outside_text(error));
 }
 
 void LocalGameServices::load_local_state() {
     if (options_.profile_dir.empty()) return;
-    std::filesystem::path p = options_.profile_dir / "game_services.json";
+    std::filesystem::path p = options_.profile_dir / kGameServicesFileName;
     std::error_code ec;
     if (!std::filesystem::exists(p, ec)) return;
     std::string error;

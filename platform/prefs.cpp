@@ -21,6 +21,7 @@
 
 #include "engine/log.hpp"
 #include "engine/saturate.hpp"
+#include "platform/profile_files.hpp"
 
 namespace plat {
 namespace {
@@ -578,7 +579,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, st
 
     // The lock beside the database keeps a second copy of the game off this
     // profile for as long as this store is open.
-    const std::string lock_path = path + ".lock";
+    const std::string lock_path = path + kStoreLockSuffix;
     impl->lock_fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (impl->lock_fd < 0) {
         error = "cannot create lock file " + eng::outside_text(lock_path) + ": " + std::strerror(errno);

@@ -70,6 +70,13 @@ void set_error(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
+// A parse error quotes the text it last read, which may be a secret's: the
+// position is enough to find the fault.
+std::string without_read_text(std::string why) {
+    if (const auto at = why.find("; last read: "); at != std::string::npos) why.erase(at);
+    return why;
+}
+
 }  // namespace
 
 Settings::Settings(EnvLookup env) : env_(env ? std::move(env) : EnvLookup(process_env)) {
@@ -130,15 +137,12 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
     std::vector<std::string> repeated;
     const auto json = json_parse(*text, &why, kMaxSettingsFileBytes, &repeated);
     if (!json) {
-        set_error(error, where + ": " + eng::outside_text(why));
+        set_error(error, where + ": " + eng::outside_text(without_read_text(why)));
         return false;
     }
     if (!json->is_object()) {
         set_error(error, where + " is not a JSON object");
         return false;
-    }
-    for (const std::string& key : repeated) {
-        eng::log_warn(where + ": '" + eng::outside_text(key) + "' is given more than once; the last value is used");
     }
     std::map<std::string, std::string, std::less<>> values;
     for (auto it = json->begin(); it != json->end(); ++it) {
@@ -153,11 +157,13 @@ bool Settings::load_file(const std::filesystem::path& file, std::string* error) 
         } else if (v.is_number_float()) {
             text_value = float_text(v.get<double>());
         } else {
-            eng::log_warn(where + ": '" + eng::outside_text(it.key()) +
-                          "' is not a string, number or boolean; ignored");
-            continue;
+            set_error(error, where + ": '" + eng::outside_text(it.key()) + "' is not a string, number or boolean");
+            return false;
         }
         values[it.key()] = std::move(text_value);
+    }
+    for (const std::string& key : repeated) {
+        eng::log_warn(where + ": '" + eng::outside_text(key) + "' is given more than once; the last value is used");
     }
     file_values_ = std::move(values);
     return true;

@@ -32,10 +32,12 @@ public:
     bool is_registered(std::string_view key) const;
     bool is_secret(std::string_view key) const;
 
-    // Reads `file` (missing file: nothing to apply, true). A malformed file, or
-    // one that is not a flat object, changes nothing and returns false with
-    // `error`; a single value of a wrong kind (array, object, null) is skipped
-    // with a warning. Keys not registered yet are kept for when they are.
+    // Reads `file` (missing file: nothing to apply, true). A file that cannot
+    // be read, is too large, is no JSON, is not a flat object, or holds one
+    // value of a wrong kind (array, object, null) changes nothing and returns
+    // false with `error` naming the file and what is wrong: taken in part, it
+    // could drop a chosen passphrase. Keys not registered yet are kept for
+    // when they are.
     bool load_file(const std::filesystem::path& file, std::string* error = nullptr);
 
     // Run-time override, above every other source.

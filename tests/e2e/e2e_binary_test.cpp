@@ -4,7 +4,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "run_binary.hpp"
 
@@ -187,6 +190,69 @@ TEST(E2eBinary, AnEmptyPassphraseIsRefusedBeforeTheStoreAndARepeatedSettingIsNam
     const auto visible = run_game({"--headless", "--frames", "5", "--profile", other.path().string()});
     EXPECT_EQ(visible.exit_code, 0) << visible.err;
     EXPECT_TRUE(std::filesystem::exists(other.path() / "prefs.sqlite"));
+}
+
+// A settings file that exists and does not read whole would drop the chosen
+// passphrase, shelve the save and start a new game: the run refuses to
+// start (status 2, one line naming the file and what is wrong), and neither
+// the store nor the save is touched. Mended, the file reads the same save.
+TEST(E2eBinary, ASettingsFileThatCannotBeReadStopsTheStartAndKeepsTheSave) {
+    TempDir profile;
+    const std::string good = R"({"save_passphrase":"MY OWN PASS","sntp_port":123})";
+    profile.write("settings.json", good);
+    const auto first = e2e::run_script(profile, "frames 60\ndump-save\n");
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    const auto store = profile.path() / "prefs.sqlite";
+    const std::string stored = read_bytes(store);
+    ASSERT_FALSE(stored.empty());
+    const auto listing = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(profile.path()))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto files = listing();
+    const std::string settings = (profile.path() / "settings.json").string();
+    const struct {
+        const char* kind;
+        std::string text;
+        std::string why;
+    } cases[] = {
+        {"unreadable bytes", "{\"save_passphrase\":\"MY OWN \xff PASS\"}", ": malformed JSON"},
+        {"over the size cap", "{\"save_passphrase\":\"MY OWN PASS\"}" + std::string(1024 * 1024, ' '), "too large"},
+        {"no JSON", "save_passphrase = MY OWN PASS", ": malformed JSON"},
+        {"no object", R"(["MY OWN PASS"])", " is not a JSON object"},
+        {"a trailing comma", R"({"save_passphrase":"MY OWN PASS",})", ": malformed JSON"},
+        {"one bad value among good ones", R"({"save_passphrase":"MY OWN PASS","language":null,"sntp_port":123})",
+         ": 'language' is not a string, number or boolean"},
+        {"a folder", "", ": cannot read"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(settings);
+        if (c.text.empty()) {
+            std::filesystem::create_directory(settings);
+        } else {
+            profile.write("settings.json", c.text);
+        }
+        const auto r = run_game({"--headless", "--frames", "30", "--profile", profile.path().string()});
+        EXPECT_EQ(r.exit_code, 2) << c.kind << r.err;
+        EXPECT_NE(r.err.find("idle_shooter: settings file " + settings), std::string::npos) << c.kind << r.err;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << c.kind << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.kind << r.err;
+        EXPECT_EQ(r.err.find("MY OWN"), std::string::npos) << c.kind << r.err;  // the secret is not shown
+        EXPECT_EQ(read_bytes(store), stored) << c.kind;
+        EXPECT_EQ(listing(), files) << c.kind;
+    }
+    std::filesystem::remove_all(settings);
+    profile.write("settings.json", good);
+    const auto mended = e2e::run_script(profile, "frames 5\ndump-save\n");
+    ASSERT_EQ(mended.exit_code, 0) << mended.err;
+    EXPECT_EQ(mended.err.find("cannot be read"), std::string::npos) << mended.err;
+    // The same save played on, not a new game's.
+    const double played = e2e::dumped_json(first.out)["Infor_Total_Playtime"].get<double>();
+    EXPECT_GT(played, 0.5);
+    EXPECT_GT(e2e::dumped_json(mended.out)["Infor_Total_Playtime"].get<double>(), played);
 }
 
 TEST(E2eBinary, HelpListsTheOptionsAndScriptCommands) {

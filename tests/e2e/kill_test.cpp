@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -25,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "run_binary.hpp"
 
@@ -334,6 +336,42 @@ TEST(E2eKill, SigkillInsideTheStoresWritesLeavesTheLastCommittedSave) {
     }
     EXPECT_GE(runs.unfinished(), 4) << "too few kills landed inside a write";
     runs.opens_and_plays_on();
+}
+
+// A writer killed between its temporary file and the rename leaves
+// "NAME.PID-N.tmp" beside the file (in the profile or the shared cloud
+// folder): the next start clears those of the game's own files whose
+// process is gone, and leaves a live writer's (another copy of the game
+// writing into the shared folder) and every other file.
+TEST(E2eKill, AKilledWritersTemporaryFilesAreClearedAtTheNextStart) {
+    e2e::TempDir root;
+    const fs::path profile = root.path() / "profile";
+    const fs::path cloud = root.path() / "cloud";
+    fs::create_directories(profile);
+    fs::create_directories(cloud);
+    { std::ofstream(profile / "settings.json") << R"({"game_services_shared_dir":")" + cloud.string() + R"("})"; }
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<fs::path> cleared = {
+        profile / ("game_services.json." + dead + "-0.tmp"),
+        profile / ("screenshot_20261220_101500.png." + dead + "-4.tmp"),
+        cloud / ("cloud_slot.slot." + dead + "-1.tmp"),
+        cloud / ("cloud_slot.slot.json." + dead + "-2.tmp"),
+    };
+    const std::vector<fs::path> kept = {
+        cloud / ("cloud_slot.slot." + alive + "-0.tmp"),
+        profile / ("notes.txt." + dead + "-0.tmp"),
+        cloud / ("photo.jpg." + dead + "-0.tmp"),
+    };
+    for (const auto& p : cleared) std::ofstream(p) << "cut short";
+    for (const auto& p : kept) std::ofstream(p) << "not the game's to clear";
+    const auto r = e2e::run_game({"--headless", "--frames", "5", "--profile", profile.string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    for (const auto& p : cleared) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const auto& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ const std::vector<LogRow>& rows() {
              fs::create_directories(shot);  // a folder where the picture should go
              return headless(dir / "p", {"--script", script(dir, "screenshot \"" + shot.string() + "\"\n").string()});
          },
-         "[error] screenshot: "},
+         "idle_shooter: "},  // the failed line tells it, once
         {"a content table's error, its folder",
          [](const fs::path& dir) {
              const fs::path content = dir / kHostile;

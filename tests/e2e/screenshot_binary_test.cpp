@@ -101,7 +101,8 @@ TEST(ScreenshotBinary, APictureThatCannotBeWrittenWholeIsAFailureAndLeavesNothin
     if (!shots.mounted) GTEST_SKIP() << "no tmpfs mount here (" << shots.why << ")";
     e2e::TempDir profile;
     const auto target = shots.dir.path() / "start.png";
-    { std::ofstream(target, std::ios::binary) << "the last picture"; }
+    const std::string last = std::string("\x89PNG\r\n\x1a\n") + "the last picture";
+    { std::ofstream(target, std::ios::binary) << last; }
     shots.fill();
     const auto line = e2e::run_game({"--headless", "--profile", profile.path().string(), "--script", "-"},
                                     "frames 30\nscreenshot \"" + target.string() + "\"\n");
@@ -109,7 +110,7 @@ TEST(ScreenshotBinary, APictureThatCannotBeWrittenWholeIsAFailureAndLeavesNothin
     EXPECT_NE(line.err.find("line 2"), std::string::npos) << line.err;
     EXPECT_NE(line.err.find("No space left on device"), std::string::npos) << line.err;
     EXPECT_EQ(line.err.find("screenshot: wrote"), std::string::npos) << line.err;
-    EXPECT_EQ(e2e::read_bytes(target), "the last picture");
+    EXPECT_EQ(e2e::read_bytes(target), last);
     EXPECT_EQ(names(shots.dir.path()), (std::vector<std::string>{"filler", "start.png"}));
 
     e2e::SmallDisk disk;
@@ -155,12 +156,79 @@ TEST(ScreenshotBinary, TheProfilesStoreIsNeverWrittenOver) {
         const auto r =
             e2e::run_script(profile, "screenshot " + (profile.path() / file).string() + "\nwallet save\n", lobby);
         EXPECT_EQ(r.exit_code, 1) << file << r.err;
-        EXPECT_NE(r.err.find("is the profile's preference store"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("is one of the profile's own files"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("screenshot: wrote"), std::string::npos) << r.err;
     }
     const auto again = e2e::run_script(profile, "save-summary\n", lobby);
     ASSERT_EQ(again.exit_code, 0) << again.err;
     EXPECT_EQ(summary(again.out), saved);
+}
+
+// The files the game keeps beside the save, another profile's store and
+// the shared cloud folder's files: a screenshot onto any of them, however
+// reached, fails the line (status 1) with one line naming it and leaves it
+// byte for byte; the next start reads the save with the passphrase chosen.
+// A profile's file that is not there yet is refused too.
+TEST(ScreenshotBinary, TheGamesOtherFilesAreNeverWrittenOver) {
+    e2e::TempDir root;
+    const auto profile = root.path() / "profile";
+    const auto cloud = root.path() / "cloud";
+    std::filesystem::create_directories(profile / "shots");
+    std::filesystem::create_directories(cloud);
+    std::filesystem::create_directories(root.path() / "other");
+    const std::string settings_text =
+        R"({"save_passphrase":"MY OWN PASS","game_services_shared_dir":")" + cloud.string() + R"("})";
+    { std::ofstream(profile / "settings.json", std::ios::binary) << settings_text; }
+    const std::vector<std::string> base = {"--headless", "--profile", profile.string(), "--script", "-"};
+    const auto shoot = [&](const std::filesystem::path& target) {
+        return e2e::run_game(base, "frames 2\nscreenshot \"" + target.string() + "\"\n");
+    };
+    const auto first = e2e::run_game(base, "frames 60\ndump-save\n");
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    const double played = e2e::dumped_json(first.out)["Infor_Total_Playtime"].get<double>();
+
+    const auto absent = shoot(profile / "game_services.json");
+    EXPECT_EQ(absent.exit_code, 1) << absent.err;
+    EXPECT_FALSE(std::filesystem::exists(profile / "game_services.json"));
+    const std::vector<std::pair<std::filesystem::path, std::string>> files = {
+        {profile / "settings.json", settings_text},
+        {profile / "game_services.json", R"({"scores":{"best":12},"achievements":[]})"},
+        {cloud / "cloud_slot.slot", "the cloud copy"},
+        {root.path() / "other" / "prefs.sqlite", "another profile's store"},
+    };
+    for (const auto& [file, bytes] : files) {
+        if (file.filename() != "settings.json") std::ofstream(file, std::ios::binary) << bytes;
+    }
+    std::filesystem::create_symlink(profile / "settings.json", root.path() / "link.png");
+    std::filesystem::create_hard_link(profile / "settings.json", root.path() / "hard.png");
+    std::vector<std::filesystem::path> targets = {root.path() / "link.png", root.path() / "hard.png",
+                                                  profile / "shots" / ".." / "settings.json"};
+    for (const auto& [file, bytes] : files) targets.push_back(file);
+    for (const auto& target : targets) {
+        const auto r = shoot(target);
+        EXPECT_EQ(r.exit_code, 1) << target << r.err;
+        EXPECT_EQ(r.err.find("screenshot: wrote"), std::string::npos) << r.err;
+        // One line names it.
+        std::size_t lines = 0;
+        for (std::size_t at = r.err.find("refused: " + target.string()); at != std::string::npos;
+             at = r.err.find("refused: " + target.string(), at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << target << r.err;
+    }
+    for (const auto& [file, bytes] : files) EXPECT_EQ(e2e::read_bytes(file), bytes) << file;
+
+    const auto again = e2e::run_game(base, "frames 5\ndump-save\n");
+    ASSERT_EQ(again.exit_code, 0) << again.err;
+    EXPECT_EQ(again.err.find("cannot be read"), std::string::npos) << again.err;
+    EXPECT_GT(e2e::dumped_json(again.out)["Infor_Total_Playtime"].get<double>(), played);
+
+    // F12 still puts its picture in the profile.
+    const auto key = e2e::run_game(base, "frames 2\nkey F12\nframes 2\n");
+    EXPECT_EQ(key.exit_code, 0) << key.err;
+    bool shot = false;
+    for (const auto& e : std::filesystem::directory_iterator(profile))
+        shot = shot || e.path().filename().string().rfind("screenshot_", 0) == 0;
+    EXPECT_TRUE(shot) << key.err;
 }
 
 }  // namespace

@@ -11,6 +11,26 @@
 
 namespace {
 
+std::string utf8(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xc0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3f));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xe0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+        s += static_cast<char>(0x80 | (cp & 0x3f));
+    } else {
+        s += static_cast<char>(0xf0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+        s += static_cast<char>(0x80 | (cp & 0x3f));
+    }
+    return s;
+}
+
 TEST(OutsideText, ControlCharactersAndBrokenBytesAreEscaped) {
     const struct {
         std::string in;
@@ -73,6 +93,10 @@ TEST(OutsideText, BlankIsOnlyTextThatShowsNothing) {
         {std::string(1, '\0'), true},
         {"\u3164" + std::string(1, '\0') + "\u2800\u034f\ufe0f\U000e0100\u115f\uffa0\u0001\u007f\u009f ", true},
         {"\u0890\u180f\ufff0\U000e0fff", true},  // newer format characters, ignorable code points kept for more
+        // Unicode 15's: the last hieroglyph format controls, and marks of its new scripts.
+        {"\U00013439", true},
+        {"\U0001343f", true},
+        {"\U00013440\U00011f00\U0001e4ec", true},
         // Beside any visible character they still count as nothing.
         {"a\u3164\u2800\u0301", false},
         {"\u3164\u115f\uffa0\u00e9", false},
@@ -83,6 +107,23 @@ TEST(OutsideText, BlankIsOnlyTextThatShowsNothing) {
         {"\ue000", false},        // a private-use character draws a box
     };
     for (const auto& c : cases) EXPECT_EQ(eng::blank_text(c.text), c.blank) << eng::outside_text(c.text);
+}
+
+// Both read one table: every character a log line escapes (the controls
+// and the format characters) shows nothing, and a passphrase of it alone is
+// blank. Unicode 15's format characters are escaped like the older ones.
+TEST(OutsideText, WhatALogLineEscapesIsBlank) {
+    int escaped = 0;
+    for (char32_t cp = 1; cp <= 0x10ffff; ++cp) {
+        if (cp >= 0xd800 && cp <= 0xdfff) continue;
+        const std::string text = utf8(cp);
+        if (eng::outside_text(text) == text) continue;
+        ++escaped;
+        EXPECT_TRUE(eng::blank_text(text)) << eng::outside_text(text);
+    }
+    EXPECT_GT(escaped, 200);
+    EXPECT_EQ(eng::outside_text("\u0890 \U00013439 \U0001343f"), "\\u0890 \\U00013439 \\U0001343f");
+    EXPECT_EQ(eng::outside_text("\U00013440"), "\U00013440");  // a mark is drawn on what it follows
 }
 
 TEST(OutsideText, ValidUtf8RefusesEveryBrokenForm) {

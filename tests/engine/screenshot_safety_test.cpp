@@ -1,7 +1,7 @@
 // A screenshot is written whole or not at all: a write that fails part way
 // (a full disk) keeps the file it would have replaced and leaves nothing
-// beside it, a device or a folder is not written into, and no spelling of
-// the profile's store files is ever written over.
+// beside it, a device or a folder is not written into, no spelling of the
+// profile's files is ever written over, and nothing but a picture is.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,39 +18,24 @@
 #include "engine/screenshot.hpp"
 #include "engine/world.hpp"
 #include "file_size_limit.hpp"
+#include "scratch_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        static int count = 0;
-        path = fs::temp_directory_path() /
-               ("idle_screenshot_safety_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+struct Folder : enginetest::ScratchFolder {
+    Folder() : ScratchFolder("idle_screenshot_safety") {}
 };
 
-void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+// The first eight bytes of every PNG.
+constexpr char kPngStart[] = "\x89PNG\r\n\x1a\n";
 
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+void write(const fs::path& p, const std::string& bytes) { enginetest::write_bytes(p, bytes); }
 
-std::vector<std::string> names(const fs::path& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
+std::string read(const fs::path& p) { return enginetest::read_bytes(p); }
+
+std::vector<std::string> names(const fs::path& dir) { return enginetest::names_in(dir); }
 
 // Cells of many colours, so that the picture does not compress to nothing.
 class Patchwork : public eng::Behaviour, public eng::Drawable {
@@ -71,7 +56,8 @@ TEST(ScreenshotSafety, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNothingBesi
     eng::World world;
     world.create("patchwork")->add<Patchwork>();
     const fs::path target = dir.path / "shot.png";
-    write(target, "the last picture");
+    const std::string last = std::string(kPngStart) + "the last picture";
+    write(target, last);
     std::string error;
     {
         // A frame compresses to far more than this (see below).
@@ -80,7 +66,7 @@ TEST(ScreenshotSafety, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNothingBesi
         EXPECT_FALSE(eng::save_screenshot(world, target, &error));
     }
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
-    EXPECT_EQ(read(target), "the last picture");
+    EXPECT_EQ(read(target), last);
     EXPECT_EQ(names(dir.path), std::vector<std::string>{"shot.png"});
 
     // With room, the same picture replaces it whole.
@@ -111,15 +97,66 @@ TEST(ScreenshotSafety, ADeviceOrAFolderIsNotWrittenInto) {
     }
 }
 
+// The game's other files, in the profile, in another profile and in the
+// shared cloud folder, reached directly, through a symbolic link, a hard link
+// and "..": each is refused with one line naming the path, and stays byte
+// for byte as it was. Where no file is yet, or over a picture, it writes.
+TEST(ScreenshotSafety, OnlyANewFileOrAPictureIsWritten) {
+    Folder dir;
+    eng::World world;
+    world.create("patchwork")->add<Patchwork>();
+    const fs::path profile = dir.path / "profile";
+    const fs::path files[] = {
+        profile / "settings.json",
+        profile / "game_services.json",
+        dir.path / "idle_shooter_cloud" / "cloud_slot.slot",
+        dir.path / "other" / "prefs.sqlite",
+    };
+    fs::create_directories(dir.path / "links");
+    int n = 0;
+    std::vector<std::pair<fs::path, std::string>> kept;
+    for (const auto& file : files) {
+        fs::create_directories(file.parent_path() / "sub");
+        const std::string bytes = "{\"save_passphrase\":\"MINE\"} " + file.filename().string();
+        write(file, bytes);
+        kept.emplace_back(file, bytes);
+        const std::string tag = std::to_string(n++);
+        fs::create_symlink(file, dir.path / "links" / ("link" + tag + ".png"));
+        fs::create_hard_link(file, dir.path / "links" / ("hard" + tag + ".png"));
+        for (const fs::path& target :
+             {file, dir.path / "links" / ("link" + tag + ".png"), dir.path / "links" / ("hard" + tag + ".png"),
+              file.parent_path() / "sub" / ".." / file.filename()}) {
+            std::string error;
+            EXPECT_FALSE(eng::save_screenshot(world, target, &error)) << target;
+            EXPECT_EQ(error.rfind("refused: " + target.string() + " is ", 0), 0u) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        }
+    }
+    for (const auto& [file, bytes] : kept) EXPECT_EQ(read(file), bytes) << file;
+    EXPECT_EQ(names(profile), (std::vector<std::string>{"game_services.json", "settings.json", "sub"}));
+
+    // A file that only starts like a picture is one; a new name is written.
+    std::string error;
+    const fs::path picture = dir.path / "picture.png";
+    write(picture, std::string(kPngStart) + "an old picture");
+    EXPECT_TRUE(eng::save_screenshot(world, picture, &error)) << error;
+    EXPECT_GT(fs::file_size(picture), 4096u);
+    EXPECT_TRUE(eng::save_screenshot(world, dir.path / "new.png", &error)) << error;
+    EXPECT_TRUE(eng::save_screenshot(world, profile / "sub" / ".." / "fresh.png", &error)) << error;
+    write(dir.path / "short.png", std::string(kPngStart).substr(0, 7));  // seven bytes of the eight
+    EXPECT_FALSE(eng::save_screenshot(world, dir.path / "short.png", &error));
+    EXPECT_EQ(read(dir.path / "short.png"), std::string(kPngStart).substr(0, 7));
+}
+
 TEST(ScreenshotSafety, TheStoreFilesAreRefusedHoweverTheyAreSpelled) {
     Folder dir;
     const fs::path profile = dir.path / "profile";
     fs::create_directories(profile);
     const fs::path store = profile / "prefs.sqlite";
     eng::World world;
-    world.launch().store_files = {store};
+    world.launch().kept_files = {store};
     for (const char* journal : {"-wal", "-shm", "-journal"})
-        world.launch().store_files.push_back(store.string() + journal);
+        world.launch().kept_files.push_back(store.string() + journal);
     write(store, "the store");
     write(store.string() + "-wal", "its log");
     write(store.string() + "-shm", "its index");  // no -journal: it comes and goes
@@ -140,7 +177,7 @@ TEST(ScreenshotSafety, TheStoreFilesAreRefusedHoweverTheyAreSpelled) {
     for (const auto& target : targets) {
         std::string error;
         EXPECT_FALSE(eng::save_screenshot(world, target, &error)) << target;
-        EXPECT_NE(error.find("the profile's preference store"), std::string::npos) << target << ": " << error;
+        EXPECT_NE(error.find("refused: " + target.string() + " is "), std::string::npos) << target << ": " << error;
     }
     EXPECT_EQ(read(store), "the store");
     EXPECT_EQ(read(store.string() + "-wal"), "its log");

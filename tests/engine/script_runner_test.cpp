@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 #include "engine/script.hpp"
 #include "engine/world.hpp"
@@ -119,6 +123,42 @@ TEST(ScriptRunner, BadLinesAreRefusedBeforeRunningAndNameTheLine) {
         EXPECT_EQ(h.runner.error(), c.error);
         EXPECT_EQ(h.out.str(), "");  // nothing ran
     }
+}
+
+// A source with no line end (/dev/zero, a pipe that never stops) is read
+// only up to the line cap: the whole line is never held. A line at the cap
+// is read, one byte more is refused.
+TEST(ScriptRunner, AnEndlessLineIsRefusedAtTheCapWithoutReadingOn) {
+    // `head`, then 'a' for ever (64 MiB, so that a reader that does not stop still ends).
+    struct Endless : std::streambuf {
+        std::string head;
+        std::size_t given = 0;
+        char chunk[512];
+        explicit Endless(std::string h) : head(std::move(h)) { std::fill(std::begin(chunk), std::end(chunk), 'a'); }
+        int_type underflow() override {
+            if (given == 0 && !head.empty()) {
+                given = head.size();
+                setg(head.data(), head.data(), head.data() + head.size());
+            } else {
+                if (given >= (64u << 20)) return traits_type::eof();
+                given += sizeof chunk;
+                setg(chunk, chunk, chunk + sizeof chunk);
+            }
+            return traits_type::to_int_type(*gptr());
+        }
+    };
+    for (const std::string head : {"", "log a\n"}) {
+        Harness h;
+        Endless source(head);
+        std::istream in(&source);
+        EXPECT_FALSE(h.runner.load(in, "zero"));
+        EXPECT_EQ(h.runner.error(), "zero line " + std::string(head.empty() ? "1" : "2") + ": line too long");
+        EXPECT_LE(source.given, head.size() + 8192u) << "bytes read";
+    }
+    EXPECT_EQ(Harness().run("log " + std::string(4096 - 4, 'b') + "\n"), eng::ScriptRunner::Status::Finished);
+    Harness past;
+    EXPECT_EQ(past.run("log " + std::string(4096 - 3, 'b') + "\nlog c\n"), eng::ScriptRunner::Status::Failed);
+    EXPECT_EQ(past.runner.error(), "test.txt line 1: line too long");
 }
 
 TEST(ScriptRunner, BadValuesFailWhenTheLineRuns) {

@@ -123,10 +123,15 @@ TEST_F(SettingsFixture, BadFilesChangeNothing) {
     EXPECT_TRUE(settings.load_file(dir.path() / "absent.json"));  // no file: nothing to apply
     EXPECT_EQ(settings.get_string("unit_id"), "good");
 
-    // A value of a wrong kind is skipped; the rest of the file applies.
-    ASSERT_TRUE(settings.load_file(write_file(R"({"unit_id":[1],"sntp_host":"time.local"})")));
-    EXPECT_EQ(settings.get_string("unit_id"), "default-unit");
-    EXPECT_EQ(settings.get_string("sntp_host"), "time.local");
+    // One value of a wrong kind among good ones: the file is refused whole, naming the key.
+    for (const char* text : {R"({"unit_id":[1],"sntp_host":"time.local"})",
+                             R"({"sntp_host":"time.local","unit_id":null})", R"({"unit_id":{"a":1}})"}) {
+        std::string error;
+        EXPECT_FALSE(settings.load_file(write_file(text), &error)) << text;
+        EXPECT_NE(error.find("'unit_id' is not a string, number or boolean"), std::string::npos) << error;
+        EXPECT_EQ(settings.get_string("unit_id"), "good") << text;
+        EXPECT_EQ(settings.get_string("sntp_host"), "pool.ntp.org") << text;
+    }
 }
 
 // A key given twice takes its last value, and the warning names it; a key's
@@ -134,17 +139,26 @@ TEST_F(SettingsFixture, BadFilesChangeNothing) {
 TEST_F(SettingsFixture, AKeyGivenTwiceIsNamedAndTakesItsLastValue) {
     LogCapture log;
     settings.register_key("unit_id", "default-unit");
-    ASSERT_TRUE(settings.load_file(
-        write_file(R"({"unit_id":"first","sntp_port":99,"unit_id":"second","nested":{"a":1,"a":2}})")));
+    ASSERT_TRUE(
+        settings.load_file(write_file(R"({"unit_id":"first","sntp_port":99,"unit_id":"second","sntp_host":"a"})")));
     EXPECT_EQ(settings.get_string("unit_id"), "second");
     EXPECT_NE(log.text.find("'unit_id' is given more than once"), std::string::npos) << log.text;
-    EXPECT_EQ(log.text.find("'a' is given"), std::string::npos) << log.text;  // only the file's own keys
     EXPECT_EQ(log.text.find("sntp_port"), std::string::npos) << log.text;
 
+    // Only the file's own keys: a key repeated inside a nested value is not
+    // named (the nested value refuses the file).
+    LogCapture nested;
+    EXPECT_FALSE(settings.load_file(write_file(R"({"nested":{"a":1,"a":2}})")));
+    EXPECT_EQ(nested.text.find("'a' is given"), std::string::npos) << nested.text;
+
     LogCapture escaped;
-    ASSERT_TRUE(settings.load_file(write_file("{\"x\\n[error] y\":[1],\"x\\n[error] y\":[2]}")));
+    ASSERT_TRUE(settings.load_file(write_file("{\"x\\n[error] y\":\"1\",\"x\\n[error] y\":\"2\"}")));
     EXPECT_EQ(escaped.text.find("\n[error]"), std::string::npos) << escaped.text;
     EXPECT_NE(escaped.text.find("x\\n[error] y"), std::string::npos) << escaped.text;
+    std::string error;
+    EXPECT_FALSE(settings.load_file(write_file("{\"x\\n[error] y\":[1]}"), &error));
+    EXPECT_EQ(error.find("\n[error]"), std::string::npos) << error;
+    EXPECT_NE(error.find("x\\n[error] y"), std::string::npos) << error;
 }
 
 TEST_F(SettingsFixture, SecretsAreNeverDescribedOrLogged) {
