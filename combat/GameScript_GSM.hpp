@@ -103,6 +103,9 @@ public:
     // pickups) hands itself to the wallet here when the lobby goes; the
     // wallet is saved after them.
     eng::ListenerList<>& Leaving_Lobby() { return leaving_lobby_; }
+    // The lobby goes (a scene change) or the run ends: what still flies is
+    // credited, then one save keeps the wallet.
+    void Leave_Lobby_And_Save();
 
     // ---- scene settings (set by the scene builder, never by the game code) ----
     NodeRef BLACK_UI;
