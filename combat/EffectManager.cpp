@@ -1,5 +1,6 @@
 #include "combat/EffectManager.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/GameScript_GSM.hpp"
@@ -17,6 +18,8 @@
 #include "platform/prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/RuleSafe.hpp"
+#include "ui/label.hpp"
+#include "ui/sprite.hpp"
 
 eng::Instance<EffectManager> EffectManager::instance;
 eng::Instance<EffectManager_GetItem> EffectManager_GetItem::instance;
@@ -29,7 +32,18 @@ void EffectManager::start() {
     // is shown as a failure message once the lobby shows.
     if (DataManager* keeper = DataManager::Instance()) {
         handles_ += keeper->hooks().show_system_message.fill([this](const std::string& text) {
-            if (eng::Node* n = make("SysMsg_Notice")) world().send(n, "SetLabelMessage", text, true);
+            eng::Node* n = make("SysMsg_Notice");
+            if (n == nullptr) return;
+            world().send(n, "SetLabelMessage", text, true);
+            // A notice naming a backup and its cause may wrap to more lines
+            // than the box holds: the box grows to the text.
+            eng::Node* back = n->find_child("Back");
+            eng::Node* label = n->find_child("Label_This");
+            if (back != nullptr && label != nullptr && back->get<ui::Sprite>() != nullptr &&
+                label->get<ui::Label>() != nullptr) {
+                ui::Sprite& box = *back->get<ui::Sprite>();
+                box.set_size({box.size().x, std::max(box.size().y, label->get<ui::Label>()->text_size().y + 30.0f)});
+            }
         });
     }
 }

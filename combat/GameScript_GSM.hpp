@@ -108,6 +108,9 @@ public:
     // Told when the target zombie leaves the field (killed or given way) and
     // when the next one comes: what waits on a zombie being there redraws.
     eng::ListenerList<>& Target_Changed() { return target_changed_; }
+    // The lobby goes (a scene change) or the run ends: what still flies is
+    // credited, then one save keeps the wallet.
+    void Leave_Lobby_And_Save();
 
     // ---- scene settings (set by the scene builder, never by the game code) ----
     NodeRef BLACK_UI;

@@ -47,7 +47,11 @@ void GameScript_GSM::on_disable() {
         save_if_requested();  // a grant of this frame, before its end
         return;
     }
-    leaving_lobby_.notify();
+    Leave_Lobby_And_Save();
+}
+
+void GameScript_GSM::Leave_Lobby_And_Save() {
+    leaving_lobby_.notify();  // each credits once, however often it is told
     PlayerData_Save(false);
 }
 

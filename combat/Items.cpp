@@ -113,6 +113,10 @@ bool Item_Gold::collect() {
     return true;
 }
 
+void Item_Gold::credit_on_leave() {
+    if (GameScript_GSM* g = GameScript_GSM::instance) g->GetGold(GETGOLD);
+}
+
 // ---------------------------------------------------------------- gem
 
 Item_Gem::Item_Gem() { on_message("Set_Gem", &Item_Gem::Set_Gem); }
@@ -172,6 +176,10 @@ bool Item_Material::collect() {
     return true;
 }
 
+void Item_Material::credit_on_leave() {
+    if (GameScript_GSM* g = GameScript_GSM::instance) g->Get_Materials(MATERIAL_INDEX, MATERIAL_NUMB);
+}
+
 // ---------------------------------------------------------------- chest
 
 Item_Mat_Chest::Item_Mat_Chest() { on_message("Set_Material", &Item_Mat_Chest::Set_Material); }
@@ -181,29 +189,40 @@ bool Item_Mat_Chest::push(Push& p) const {
     return true;
 }
 
+Item_Mat_Chest::Contents Item_Mat_Chest::open_contents() {
+    eng::Random& r = world().random();
+    const int lo = MIN;
+    const int hi = MAX < MIN ? MIN : MAX;  // a template with MAX below MIN opens with MIN
+    Contents c;
+    c.materials = r.range(lo, hi + 1);
+    const DataBaseScript* book = DataBaseScript::instance;
+    const int gem_odds = book != nullptr ? book->Persent_Chest_Gem_Drop() : 500;
+    if (r.range(0, 10001) <= gem_odds) c.gems = r.range(1, (GemDrop_Max < 1 ? 1 : GemDrop_Max) + 1);
+    return c;
+}
+
 bool Item_Mat_Chest::collect() {
     ItemManager* m = items();
     const eng::Vec2 pos = node().position();
     const float rot = node().rotation();
     if (m != nullptr && !m->FX_ITEM.empty()) m->spawn_rot(m->FX_ITEM[0], pos, rot);
-    eng::Random& r = world().random();
-    const int lo = MIN;
-    const int hi = MAX < MIN ? MIN : MAX;  // a template with MAX below MIN opens with MIN
-    const int k = r.range(lo, hi + 1);
+    const Contents c = open_contents();
     if (m != nullptr) {
-        for (int i = 0; i < k; ++i) m->Make_Drop_Item_Material(MATERIAL_INDEX, 1, pos, true);
-    }
-    const DataBaseScript* book = DataBaseScript::instance;
-    const int gem_odds = book != nullptr ? book->Persent_Chest_Gem_Drop() : 500;
-    const int roll = r.range(0, 10001);
-    if (roll <= gem_odds && m != nullptr) {
-        const int gems = r.range(1, (GemDrop_Max < 1 ? 1 : GemDrop_Max) + 1);
+        for (int i = 0; i < c.materials; ++i) m->Make_Drop_Item_Material(MATERIAL_INDEX, 1, pos, true);
         const std::string& gem = ItemManager::entry(m->Item, 1, "gem");
-        for (int i = 0; i < gems && !gem.empty(); ++i) {
+        for (int i = 0; i < c.gems && !gem.empty(); ++i) {
             if (eng::Node* g = m->spawn_rot(gem, pos, rot)) world().send(g, "Set_Gem", 1);
         }
     }
     return true;
+}
+
+void Item_Mat_Chest::credit_on_leave() {
+    GameScript_GSM* g = GameScript_GSM::instance;
+    if (g == nullptr) return;
+    const Contents c = open_contents();
+    if (c.materials > 0) g->Get_Materials(MATERIAL_INDEX, c.materials);
+    if (c.gems > 0) g->GetGem_no_Save(c.gems);
 }
 
 // ---------------------------------------------------------------- blueprint
@@ -231,6 +250,10 @@ bool Item_Scroll::collect() {
     if (m != nullptr) m->Make_Txt_Get_Scroll(WEAPON_INDEX, node().position());
     credit_sound_get_item();
     return true;
+}
+
+void Item_Scroll::credit_on_leave() {
+    if (GameScript_GSM* g = GameScript_GSM::instance) g->GetWeapon_Scroll(WEAPON_INDEX);
 }
 
 // ---------------------------------------------------------------- weapon

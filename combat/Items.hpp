@@ -3,7 +3,9 @@
 // debris. A pickup is pushed out by 2D physics in its start step, waits for
 // a tap ("GetItem") or its own timer, credits its value once (the lobby's
 // wallet, or the battle scene's result keeper when MODE_HUNTING is set) and
-// removes itself; it also removes itself at the end of its life.
+// removes itself; it also removes itself at the end of its life. A lobby
+// pickup still lying when the lobby goes is credited then if it would have
+// collected itself (and a gem or a weapon always): see credits_on_leave.
 
 #include <functional>
 #include <string>
@@ -40,9 +42,12 @@ protected:
     // not credited).
     virtual bool collect() = 0;
     // A pickup whose value is not in the record yet and must not be lost
-    // with the lobby: credited without feedback when the lobby goes.
-    virtual bool credits_on_leave() const { return false; }
+    // with the lobby (the scene changing, the run ending): credited without
+    // feedback when the lobby goes. By default one that would collect itself
+    // if the run went on; a pickup that waits for a tap goes with the lobby.
+    virtual bool credits_on_leave() const { return !MODE_HUNTING && !Picture_Only && collects_itself(); }
     virtual void credit_on_leave() {}
+    bool collects_itself() const { return auto_delay() >= 0.0f && (life() < 0.0f || auto_delay() <= life()); }
 
     ItemManager* items() const;
     void credit_sound_get_item() const;
@@ -67,6 +72,7 @@ protected:
     float auto_delay() const override { return AUTO_GET ? 1.0f : -1.0f; }
     float life() const override { return 60.0f; }
     bool collect() override;
+    void credit_on_leave() override;
 };
 
 class Item_Gem : public Item_Pickup {
@@ -98,6 +104,7 @@ protected:
     float auto_delay() const override { return MODE_HUNTING ? 2.0f : 10.0f; }
     float life() const override { return 300.0f; }
     bool collect() override;
+    void credit_on_leave() override;
 };
 
 class Item_Mat_Chest : public Item_Pickup {
@@ -114,6 +121,16 @@ protected:
     float auto_delay() const override { return MODE_HUNTING ? 1.0f : 180.0f; }
     float life() const override { return 3000.0f; }
     bool collect() override;
+    // Opened where it lies: its materials and gems straight into the wallet.
+    void credit_on_leave() override;
+
+private:
+    // What opening it gives: materials of MATERIAL_INDEX and gems.
+    struct Contents {
+        int materials = 0;
+        int gems = 0;
+    };
+    Contents open_contents();
 };
 
 class Item_Scroll : public Item_Pickup {
@@ -129,6 +146,7 @@ protected:
     float auto_delay() const override { return AUTO_GET ? Auto_Time : -1.0f; }
     float life() const override { return 300.0f; }
     bool collect() override;
+    void credit_on_leave() override;
 };
 
 class Item_Weapon : public Item_Pickup {

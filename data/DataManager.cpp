@@ -30,7 +30,8 @@ std::string fallback_text(int id) {
 }
 
 // The kept saves that restore-backup can bring back.
-constexpr std::string_view kBackupPrefixes[] = {pref_keys::kUnreadableSavePrefix, pref_keys::kNewerSavePrefix};
+constexpr std::string_view kBackupPrefixes[] = {pref_keys::kUnreadableSavePrefix, pref_keys::kNewerSavePrefix,
+                                                pref_keys::kSetRightSavePrefix};
 
 std::string_view backup_prefix(std::string_view key) {
     for (std::string_view prefix : kBackupPrefixes)
@@ -119,6 +120,7 @@ void DataManager::start() {
             gameData = std::move(*read.record);
             has_record_ = true;
             repair_loaded(true, read.report.set_right);
+            if (!has_record_) return;  // its backup could not be kept
             break;
         case PlayerPrefsPro2::Read::Unreadable: {
             eng::log_info("Data Load : 기존데이터");
@@ -133,6 +135,9 @@ void DataManager::start() {
             backup_key_ = key;
             eng::log_error("the saved game cannot be read (" + read.error + "); kept as \"" + backup_key_ +
                            "\", starting a new game");
+            // The cause and its place in the text, so the backup can be mended by hand.
+            prefs_.set_string(pref_keys::kSaveBackupCause,
+                              "\"" + eng::outside_text(key) + "\": " + eng::outside_text(read.error));
             prefs_.set_int(pref_keys::kSaveBackupNotice, 1);
             build_new_game();
             break;
@@ -168,9 +173,9 @@ std::string newer_parts(const gamedata::ReadReport& report) {
 
 }  // namespace
 
-std::string DataManager::kept_newer_backup(std::string_view text) const {
+std::string DataManager::kept_backup(std::string_view prefix, std::string_view text) const {
     for (const std::string& k : backup_keys()) {
-        if (!k.starts_with(pref_keys::kNewerSavePrefix)) continue;
+        if (!k.starts_with(prefix)) continue;
         if (const auto v = prefs_.get(k);
             v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == text)
             return k;
@@ -183,7 +188,7 @@ bool DataManager::keep_newer_save(const gamedata::ReadReport& report) {
     const std::string what = newer_parts(report);
     // A run cut short before this version's first save left the same text
     // kept already: kept once, not again.
-    if (const std::string kept = kept_newer_backup(prefs_.get_string(entry)); !kept.empty()) {
+    if (const std::string kept = kept_backup(pref_keys::kNewerSavePrefix, prefs_.get_string(entry)); !kept.empty()) {
         eng::log_warn("the saved game comes from a newer version of the game (" + what + "); it is kept already as \"" +
                       eng::outside_text(kept) + "\"");
         return true;
@@ -404,7 +409,7 @@ CloudLoadResult DataManager::LoadData_Cloud(const std::string& intostringd_) {
         // The slot's next save would cut what this version does not read:
         // its text is kept as a stored save from a newer version is.
         const std::string what = "the cloud save comes from a newer version of the game (" + newer_parts(report) + ")";
-        if (const std::string kept = kept_newer_backup(intostringd_); !kept.empty()) {
+        if (const std::string kept = kept_backup(pref_keys::kNewerSavePrefix, intostringd_); !kept.empty()) {
             eng::log_warn(what + "; it is kept already as \"" + eng::outside_text(kept) + "\"");
         } else {
             const std::string key = unique_key(pref_keys::kNewerSavePrefix);
@@ -525,10 +530,16 @@ std::string DataManager::take_pending_notice() {
     if (pending_notices_.empty()) return {};
     const int id = pending_notices_.front();
     pending_notices_.erase(pending_notices_.begin());
-    if (id == text_ids::lang::SAVE_KEPT_AS_BACKUP) prefs_.set_int(pref_keys::kSaveBackupNotice, 0);
     if (id == text_ids::lang::SAVE_FILE_WAS_EMPTY) prefs_.set_int(pref_keys::kSaveEmptyNotice, 0);
     std::string text = hooks_.text ? hooks_.text(id) : std::string();
     if (text.empty()) text = fallback_text(id);
+    if (id == text_ids::lang::SAVE_KEPT_AS_BACKUP) {
+        // Which backup and why, escaped when it was kept.
+        if (const std::string cause = prefs_.get_string(pref_keys::kSaveBackupCause); !cause.empty())
+            text += " " + cause;
+        prefs_.set_int(pref_keys::kSaveBackupNotice, 0);
+        prefs_.remove(pref_keys::kSaveBackupCause);
+    }
     if (id == text_ids::lang::SAVE_FROM_NEWER_VERSION) {
         // Where it is kept: the name restore-backup brings back (the entry
         // is the player's to edit, so it is outside text).
@@ -579,7 +590,10 @@ bool DataManager::Restore_Backup(std::string& message) {
     }
     if (!record) {
         // Each one's own cause: a wrong passphrase is only one of them.
-        message = "none of the " + std::to_string(backups.size()) + " backups can be read: " + name_list(causes, false);
+        // Every one, each name and cause escaped on its own (a JSON error's
+        // place in the text comes after the name: it is not cut off).
+        message = "none of the " + std::to_string(backups.size()) + " backups can be read: ";
+        for (std::size_t i = 0; i < causes.size(); ++i) message += (i > 0 ? "; " : "") + causes[i];
         return false;
     }
     const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
@@ -592,17 +606,20 @@ bool DataManager::Restore_Backup(std::string& message) {
         // The save it replaces is kept too: nothing the player earned since goes.
         kept = unique_key(pref_keys::kReplacedSavePrefix);
         if (!prefs_.copy_with_next_job(entry, kept)) {
-            message = "the current save could not be kept aside (" + prefs_.last_error() + "); nothing was changed";
+            message = "the current save could not be kept aside (" + eng::outside_text(prefs_.last_error()) +
+                      "); nothing was changed";
             return false;
         }
     }
     // A newer version's save is more than this one reads: its backup stays
     // for that version, whatever this one saves over it.
     const bool newer = report.newer();
-    if (!newer) prefs_.stage_with_next_job(newest, std::nullopt);
     gameData = std::move(*record);
     has_record_ = true;
-    repair_loaded(false, report.set_right);  // the save below stores the repairs
+    // The save below stores the repairs; a backup that needed them stays, as
+    // it was stored.
+    const bool repaired = repair_loaded(false, report.set_right);
+    if (!newer && !repaired) prefs_.stage_with_next_job(newest, std::nullopt);
     if (stream_) {
         // The timers run on from the restored save, not from the one it replaced.
         stream_->GetFirstData();
@@ -611,13 +628,15 @@ bool DataManager::Restore_Backup(std::string& message) {
     save_requested_ = true;
     const std::string shown = "\"" + eng::outside_text(newest) + "\"";
     if (!finish_saves()) {
-        message = "restored " + shown + " in the game, but it could not be stored yet (" + save_error_ +
-                  "); the next save tries again";
+        message = "restored " + shown + " in the game, but it could not be stored yet (" +
+                  eng::outside_text(save_error_) + "); the next save tries again";
         return false;
     }
     message = "restored " + shown + " as the save" +
               (kept.empty() ? "" : "; the replaced save is kept as \"" + kept + "\"") +
-              (newer ? "; it comes from a newer version, so its backup stays" : "");
+              (newer      ? "; it comes from a newer version, so its backup stays"
+               : repaired ? "; it held values set right as it loaded, so its backup stays"
+                          : "");
     eng::log_info(message);
     return true;
 }
@@ -651,9 +670,27 @@ bool DataManager::repair_loaded(bool store, const std::vector<std::string>& set_
     }
     for (const std::string& field : repairs)
         eng::log_warn("the saved game held a value no table or rule accepts; repaired " + field);
+    if (!store) return true;
+    // The stored text is kept before the set-right save replaces it, so that
+    // restore-backup can bring it back (mended by hand, say); a run cut short
+    // before that save left it kept already.
+    const std::string entry = PlayerPrefsPro2::entry_name(pref_keys::kGameData);
+    std::string kept = kept_backup(pref_keys::kSetRightSavePrefix, prefs_.get_string(entry));
+    if (kept.empty()) {
+        kept = unique_key(pref_keys::kSetRightSavePrefix);
+        if (!prefs_.copy(entry, kept)) {
+            gameData = GameData{};
+            has_record_ = false;
+            fail("the saved game holds values set right as it loads and could not be kept as a backup (" +
+                 prefs_.last_error() + "); it was left in place and not loaded");
+            return true;
+        }
+    }
+    eng::log_warn("the saved game as it was stored is kept as \"" + eng::outside_text(kept) +
+                  "\" before its set-right values are saved");
     // Straight to the store: the timers may not have read the record yet, and
     // the last stamp must stay for the time-away catch-up.
-    if (store && !store_.SetClass(pref_keys::kGameData, gameData))
+    if (!store_.SetClass(pref_keys::kGameData, gameData))
         eng::log_error("the repaired game could not be saved: " + prefs_.last_error());
     return true;
 }

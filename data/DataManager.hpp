@@ -115,11 +115,12 @@ public:
     bool has_record() const { return has_record_; }
     // The start found the store unusable; nothing may be written.
     bool run_failed() const { return run_failed_; }
-    // Puts the newest backup of an unreadable save that the passphrase reads
-    // back as the save (after
-    // keeping the current one under a backup entry of its own) and into the
-    // live record. False with `message` when there is none or it still
-    // cannot be read (nothing changes then).
+    // Puts the newest backup (of an unreadable save, a newer version's save,
+    // a save before its set-right) that the passphrase reads back as the save
+    // (after keeping the current one under a backup entry of its own) and
+    // into the live record. False with `message` when there is none or none
+    // can be read (nothing changes then), naming every backup's cause. The
+    // message's outside parts (names, causes) are escaped each on its own.
     bool Restore_Backup(std::string& message);
     void SaveData_Cloud(int index_);
     void SaveData_Cloud_Draw();
@@ -160,7 +161,7 @@ private:
     // entry and marks the notice; false (the run failed) when it cannot.
     bool keep_newer_save(const gamedata::ReadReport& report);
     // The newer-version backup holding exactly `text`, if one is kept.
-    std::string kept_newer_backup(std::string_view text) const;
+    std::string kept_backup(std::string_view prefix, std::string_view text) const;
     // Marks the backup `key` of a newer-version save (what: the log's
     // opening) for the notice, told once the copy is stored.
     void keeping_newer(const std::string& what, const std::string& key);

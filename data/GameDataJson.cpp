@@ -100,10 +100,14 @@ struct TextWriter {
 };
 
 // How a member's value went into its field: as it is; as the nearest value
-// of the field's type (a number beyond it); or not at all, the field keeping
-// its default (a fraction in an integer, a text or a bool where a number
-// belongs, a number where a bool belongs: no value of the type is near).
-enum class Got { AsIs, Nearest, Default };
+// of the field's type (a number beyond it); a fraction in an integer as the
+// nearest whole number; or not at all, the field keeping the constructor's
+// value (a text or a bool where a number belongs, a number where a bool
+// belongs: no value of the type is near).
+enum class Got { AsIs, Nearest, Rounded, Default };
+
+// Said with each fraction set right, so the log states the rule.
+constexpr const char kRoundingRule[] = " (the nearest whole number, a half away from zero)";
 
 template <class T>
 Got read_scalar(const plat::Json& j, T& out) {
@@ -129,9 +133,12 @@ Got read_scalar(const plat::Json& j, T& out) {
         }
         if (j.is_number_float()) {
             // A whole number written with a point or an exponent is that
-            // number; a fraction has no one nearest integer.
-            const double d = j.get<double>();
-            if (!std::isfinite(d) || std::trunc(d) != d) return Got::Default;
+            // number; a fraction is the nearest whole number, a half away
+            // from zero (20.5 is 21, -20.5 is -21).
+            const double read = j.get<double>();
+            if (!std::isfinite(read)) return Got::Default;
+            const double d = std::round(read);
+            const Got got = d == read ? Got::AsIs : Got::Rounded;
             const double lo = static_cast<double>(L::min());  // -2^31 or -2^63, exact
             if (d >= -lo) {
                 out = L::max();
@@ -142,7 +149,7 @@ Got read_scalar(const plat::Json& j, T& out) {
                 return Got::Nearest;
             }
             out = static_cast<T>(d);
-            return Got::AsIs;
+            return got;
         }
         return Got::Default;
     } else {
@@ -169,15 +176,29 @@ struct SetRight {
 
     // A value read as `now` (its nearest, or the field's default kept).
     template <class T>
-    void note(const std::string& name, const plat::Json& was, const T& now) {
-        note_text(name, was, plat::json_dump(scalar_json(now)));
+    void note(const std::string& name, const plat::Json& was, const T& now, Got got) {
+        note_text(name, was, plat::json_dump(scalar_json(now)) + (got == Got::Rounded ? kRoundingRule : ""));
     }
     // A whole array or text kept at its defaults.
     void note_text(const std::string& name, const plat::Json& was, const std::string& now) {
-        // The stored value is the player's to edit: outside text.
-        values.push_back(name + " " + eng::outside_text(plat::json_dump(was)) + " -> " + now);
+        // The stored value is the player's to edit: outside text, as stored.
+        const std::string stored =
+            was.is_binary() ? std::string(was.get_binary().begin(), was.get_binary().end()) : plat::json_dump(was);
+        values.push_back(name + " " + eng::outside_text(stored) + " -> " + now);
     }
 };
+
+// A number past any double is read as the largest double of its sign, set
+// right even where a double holds that (a text never parses to a binary
+// value: the read puts the number's stored text there).
+template <class T>
+Got read_stored(const plat::Json& j, T& out) {
+    if (!j.is_binary()) return read_scalar(j, out);
+    static const plat::Json largest = std::numeric_limits<double>::max();
+    static const plat::Json lowest = -std::numeric_limits<double>::max();
+    const Got got = read_scalar(!j.get_binary().empty() && j.get_binary().front() == '-' ? lowest : largest, out);
+    return got == Got::AsIs ? Got::Nearest : got;
+}
 
 struct Reader {
     const plat::Json& in;
@@ -201,8 +222,8 @@ struct Reader {
                 if (report != nullptr && j.size() > v.size()) report->longer.emplace_back(name);
                 const std::size_t n = std::min(j.size(), v.size());
                 for (std::size_t i = 0; i < n; ++i) {
-                    if (read_scalar(j[i], v[i]) != Got::AsIs)
-                        s.note(std::string(name) + "[" + std::to_string(i) + "]", j[i], v[i]);
+                    if (const Got got = read_stored(j[i], v[i]); got != Got::AsIs)
+                        s.note(std::string(name) + "[" + std::to_string(i) + "]", j[i], v[i], got);
                 }
             }
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
@@ -210,17 +231,25 @@ struct Reader {
             else if (j.is_string()) v = j.get<std::string>();
             else s.note_text(name, j, v ? plat::json_dump(plat::Json(*v)) : std::string("null"));
         } else {
-            if (read_scalar(j, v) != Got::AsIs) s.note(name, j, v);
+            if (const Got got = read_stored(j, v); got != Got::AsIs) s.note(name, j, v, got);
         }
         if (report != nullptr && !s.values.empty()) report->set_right.push_back(gamedata_repair::summary(s.values));
     }
 };
 
-// `text` with every number outside a string that no double holds (its
-// magnitude past the largest double) written as the largest double of its
-// sign, those numbers in `capped` as they were; false when it holds none.
-bool cap_overflowing_numbers(std::string_view text, std::string& out, std::vector<std::string>& capped) {
+// A number of the text that no double holds (its magnitude past the largest
+// double): its place among the text's numbers, and its stored text.
+struct Capped {
+    std::size_t ordinal = 0;
+    std::string_view text;
+};
+
+// `text` with every number outside a string that no double holds written as
+// 0 and spaces to its length (so a later error's line and column are the
+// text's own), those numbers in `capped`; false when it holds none.
+bool cap_overflowing_numbers(std::string_view text, std::string& out, std::vector<Capped>& capped) {
     std::size_t copied = 0;  // text before this is in `out`
+    std::size_t ordinal = 0;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '"') {  // a string: to its closing quote, past escapes
@@ -238,6 +267,7 @@ bool cap_overflowing_numbers(std::string_view text, std::string& out, std::vecto
                                    text[i] == '+' || text[i] == '.' || text[i] == 'e' || text[i] == 'E'))
             ++i;
         const std::string_view number = text.substr(start, i - start);
+        ++ordinal;
         double d = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), d);
         if (ec != std::errc::result_out_of_range || end != number.data() + number.size()) continue;
@@ -248,9 +278,10 @@ bool cap_overflowing_numbers(std::string_view text, std::string& out, std::vecto
                                                       : number.substr(number.starts_with('-') ? 1 : 0).starts_with('0');
         if (tiny) continue;
         out.append(text.substr(copied, start - copied));
-        out += number.starts_with('-') ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+        out += '0';  // its value comes from `capped`; the spaces keep every place in the text
+        out.append(number.size() - 1, ' ');
         copied = i;
-        capped.emplace_back(number);
+        capped.push_back({ordinal - 1, number});
     }
     if (!capped.empty()) out.append(text.substr(copied));
     return !capped.empty();
@@ -290,17 +321,23 @@ std::optional<GameData> from_json(const plat::Json& json, std::string* error, Re
 std::optional<GameData> from_json_text(std::string_view text, std::string* error, ReadReport* report) {
     auto json = plat::json_parse(text, error);
     // A number past a double's range (1e400) fails the whole parse: read
-    // again with each such number as the largest double of its sign, which
-    // its field then sets right as any number past its type.
-    std::vector<std::string> capped;
-    if (std::string read_as; !json && cap_overflowing_numbers(text, read_as, capped))
-        json = plat::json_parse(read_as, error);
+    // again with each such number held aside, read as the largest double of
+    // its sign, which its field then sets right as any number past its type,
+    // naming the number as stored. In valid JSON every run of number
+    // characters outside strings is one number value, so the two counts meet.
+    std::vector<Capped> capped;
+    if (std::string read_as; !json && cap_overflowing_numbers(text, read_as, capped)) {
+        std::size_t ordinal = 0, next = 0;
+        json = plat::json_parse(read_as, error, plat::kJsonMaxBytes, nullptr, [&](plat::Json& value) {
+            if (!value.is_number()) return;
+            if (next < capped.size() && capped[next].ordinal == ordinal) {
+                const std::string_view t = capped[next++].text;
+                value = plat::Json::binary(std::vector<std::uint8_t>(t.begin(), t.end()));
+            }
+            ++ordinal;
+        });
+    }
     if (!json) return std::nullopt;
-    if (report != nullptr)
-        for (const std::string& n : capped)
-            report->set_right.push_back(eng::outside_text(n.size() > 40 ? n.substr(0, 40) + "..." : n) +
-                                        " (past any double) -> " + (n.starts_with('-') ? "-" : "") +
-                                        "1.7976931348623157e+308");
     return from_json(*json, error, report);
 }
 

@@ -19,6 +19,8 @@ inline constexpr std::string_view kGameData = "gameData";  // the encrypted save
 inline constexpr std::string_view kUnreadableSavePrefix = "gameData_unreadable_";  // a save that could not be read
 inline constexpr std::string_view kReplacedSavePrefix = "gameData_replaced_";      // the save a restore replaced
 inline constexpr std::string_view kNewerSavePrefix = "gameData_newer_";  // a save of a newer version, as stored
+// A save as stored before the values it held out of range were set right.
+inline constexpr std::string_view kSetRightSavePrefix = "gameData_setright_";
 
 inline constexpr std::string_view kLanguage = "Language";         // language index 0..9
 inline constexpr std::string_view kServerDown = "serverdown";     // non-zero: stage tables from the sheet export
@@ -28,6 +30,8 @@ inline constexpr std::string_view kUserId = "USERID";             // string: the
 inline constexpr std::string_view kSaveIndex = "SAVE_INDEX";      // 1: the options screen asked for the cloud copy
 // 1 while a save kept as a backup has not yet been told in the lobby.
 inline constexpr std::string_view kSaveBackupNotice = "SAVE_BACKUP_NOTICE";
+// String, with it: that backup's name and why it could not be read, escaped.
+inline constexpr std::string_view kSaveBackupCause = "SAVE_BACKUP_CAUSE";
 // 1 while a save file found empty (so a new game started) has not yet been told.
 inline constexpr std::string_view kSaveEmptyNotice = "SAVE_EMPTY_NOTICE";
 // String: the backup a save of a newer version was kept as, while not yet told.

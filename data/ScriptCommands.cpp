@@ -46,8 +46,9 @@ void register_data_commands(eng::ScriptRunner& runner) {
                            DataManager* keeper = ctx.world.services().get<DataManager>();
                            if (!keeper) return eng::ScriptResult::error("restore-backup: no save keeper is running");
                            std::string message;
+                           // Each backup's name and cause is escaped on its own there.
                            if (!keeper->Restore_Backup(message))
-                               return eng::ScriptResult::error("restore-backup: " + message);
+                               return eng::ScriptResult::error_escaped("restore-backup: " + message);
                            ctx.out << "restore-backup: " << message << '\n';
                            // The scene's controllers read the restored record afresh.
                            ctx.world.load_scene_now(data_boot::kNewGameScene);

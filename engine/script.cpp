@@ -113,8 +113,9 @@ MsgArg ScriptRunner::parse_arg(const std::string& text) {
     return text;
 }
 
-bool ScriptRunner::fail(int line, const std::string& message) {
-    error_ = outside_text(source_) + " line " + std::to_string(line) + ": " + outside_text(message);
+bool ScriptRunner::fail(int line, const std::string& message, bool escaped) {
+    error_ =
+        outside_text(source_) + " line " + std::to_string(line) + ": " + (escaped ? message : outside_text(message));
     status_ = Status::Failed;
     return false;
 }
@@ -173,7 +174,7 @@ ScriptRunner::Status ScriptRunner::advance() {
         ScriptResult r = cmd.fn(ctx, args);
         switch (r.kind) {
             case ScriptResult::Kind::Continue: break;
-            case ScriptResult::Kind::Error: fail(line.number, r.message); return status_;
+            case ScriptResult::Kind::Error: fail(line.number, r.message, r.escaped); return status_;
             case ScriptResult::Kind::Quit: status_ = Status::Quit; return status_;
             case ScriptResult::Kind::Frames:
                 if (r.frames > 0) {

@@ -21,12 +21,16 @@ struct ScriptResult {
     long long frames = 0;
     double seconds = 0.0;
     std::string message;
+    // The command escaped the message's outside parts each on its own
+    // (eng::outside_text): shown whole, however long, not escaped again.
+    bool escaped = false;
 
     static ScriptResult ok() { return {}; }
-    static ScriptResult wait_frames(long long n) { return {Kind::Frames, n, 0.0, {}}; }
-    static ScriptResult wait_seconds(double s) { return {Kind::Seconds, 0, s, {}}; }
-    static ScriptResult quit() { return {Kind::Quit, 0, 0.0, {}}; }
-    static ScriptResult error(std::string text) { return {Kind::Error, 0, 0.0, std::move(text)}; }
+    static ScriptResult wait_frames(long long n) { return {Kind::Frames, n, 0.0, {}, false}; }
+    static ScriptResult wait_seconds(double s) { return {Kind::Seconds, 0, s, {}, false}; }
+    static ScriptResult quit() { return {Kind::Quit, 0, 0.0, {}, false}; }
+    static ScriptResult error(std::string text) { return {Kind::Error, 0, 0.0, std::move(text), false}; }
+    static ScriptResult error_escaped(std::string text) { return {Kind::Error, 0, 0.0, std::move(text), true}; }
 };
 
 struct ScriptContext {
@@ -86,7 +90,7 @@ private:
         std::vector<std::string> words;
     };
     void add_builtins();
-    bool fail(int line, const std::string& message);
+    bool fail(int line, const std::string& message, bool escaped = false);
 
     World& world_;
     std::ostream& out_;

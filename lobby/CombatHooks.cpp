@@ -24,10 +24,11 @@ public:
         handles_ += hooks.set_input_gate.fill([](bool open) { State_Manager::set_gate(open); });
         handles_ += hooks.lv_up_closed.fill([](int next_level) { lobby::level_up_closed(next_level); });
         handles_ += hooks.set_scene_lobby.fill([] { State_Manager::set_scene_state(STATE_SCENE::LOBBY); });
-        // Leaving the game saves the lobby's working wallet, not only the record.
+        // Leaving the game saves the lobby's working wallet, not only the
+        // record, with the pickups that would collect themselves credited.
         if (DataManager* keeper = DataManager::Instance()) {
             handles_ += keeper->hooks().save_working_copy.fill([keeper] {
-                if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->PlayerData_Save(false);
+                if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->Leave_Lobby_And_Save();
                 else keeper->SaveData();
             });
         }

@@ -4,6 +4,7 @@
 // pass JSON on as text and only the code that builds or walks a tree sees it.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,11 +36,15 @@ using JsonStringMembers = std::vector<std::pair<std::string_view, std::string_vi
 std::string json_string_object(const JsonStringMembers& members);
 
 // nullopt and `error` on malformed text, text over `max_bytes`, or nesting
-// deeper than kJsonMaxDepth. Never throws.
+// deeper than kJsonMaxDepth; the error names where in the text ("at line 3,
+// column 9"), so the text can be mended by hand. Never throws.
 // `repeated_keys`, when given, receives each key the top-level object gives
 // more than once, in the order met (the last of its values is the one kept).
+// `on_value`, when given, sees each value as it is parsed, in the text's
+// order, and may change it.
+using JsonValueHook = std::function<void(Json& value)>;
 std::optional<Json> json_parse(std::string_view text, std::string* error = nullptr,
-                               std::size_t max_bytes = kJsonMaxBytes,
-                               std::vector<std::string>* repeated_keys = nullptr);
+                               std::size_t max_bytes = kJsonMaxBytes, std::vector<std::string>* repeated_keys = nullptr,
+                               const JsonValueHook& on_value = nullptr);
 
 }  // namespace plat

@@ -172,7 +172,10 @@ TEST_F(Safety, EveryKindOfUnreadableSaveIsBackedUpExactlyAndToldUntilShown) {
     filled += next->hooks().text.fill([](int id) { return "text " + std::to_string(id); });
     next->start();
     ASSERT_TRUE(next->has_pending_notice());
-    EXPECT_EQ(next->take_pending_notice(), "text 3100");
+    // The backup's name and its cause follow the player's text.
+    const std::string told = next->take_pending_notice();
+    EXPECT_TRUE(told.starts_with("text 3100 \"gameData_unreadable_")) << told;
+    EXPECT_TRUE(told.ends_with("\": the save entry is a number, not a text")) << told;
     auto after = keeper();
     after->start();
     EXPECT_FALSE(after->has_pending_notice());

@@ -353,7 +353,10 @@ TEST(SaveRecord, ReaderResizesArraysKeepsDefaultsAndIgnoresUnknownMembers) {
 TEST(SaveRecord, AValueOfTheWrongTypeIsSetRightAndOnlyANonObjectIsUnreadable) {
     const std::pair<const char*, const char*> set_right[] = {
         {R"({"playerLevel":"12","gem":3})", "playerLevel \"12\" -> 0"},
-        {R"({"playerLevel":1.5,"gem":3})", "playerLevel 1.5 -> 0"},
+        {R"({"playerLevel":1.5,"gem":3})", "playerLevel 1.5 -> 2 (the nearest whole number, a half away from zero)"},
+        {R"({"playerLevel":-2.5,"gem":3})", "playerLevel -2.5 -> -3 (the nearest whole number, a half away from zero)"},
+        {R"({"playerLevel":20.49,"gem":3})",
+         "playerLevel 20.49 -> 20 (the nearest whole number, a half away from zero)"},
         {R"({"playerLevel":4294967296,"gem":3})", "playerLevel 4294967296 -> 2147483647"},
         {R"({"Item_Material":[1,"x",-1e20],"gem":3})",
          "Item_Material[1] \"x\" -> 0, Item_Material[2] -1e+20 -> -2147483648"},
@@ -374,8 +377,9 @@ TEST(SaveRecord, AValueOfTheWrongTypeIsSetRightAndOnlyANonObjectIsUnreadable) {
         EXPECT_EQ(report.set_right[0], line) << text;
     }
     // A number past any double (which no JSON tree holds) reads as the
-    // largest double of its sign, named, then as any number past its type;
-    // in a text it is text, and a tiny one is a fraction the parser reads.
+    // largest double of its sign, then as any number past its type, named
+    // as stored on its field's one line; in a text it is text, and a tiny
+    // one is a fraction the parser reads.
     gamedata::ReadReport far;
     const auto past = gamedata::from_json_text(
         R"({"Item_Material":[1e400,-1e-400],"playerName":"1e400","Gold_New":-1e999,"gem":3})", nullptr, &far);
@@ -385,7 +389,9 @@ TEST(SaveRecord, AValueOfTheWrongTypeIsSetRightAndOnlyANonObjectIsUnreadable) {
     EXPECT_EQ(past->playerName, "1e400");
     EXPECT_EQ(past->Gold_New, -std::numeric_limits<double>::max());
     EXPECT_EQ(past->gem, 3);
-    EXPECT_EQ(far.set_right.size(), 3u);
+    ASSERT_EQ(far.set_right.size(), 2u);
+    EXPECT_EQ(far.set_right[0], "Item_Material[0] 1e400 -> 2147483647");
+    EXPECT_EQ(far.set_right[1], "Gold_New -1e999 -> -1.7976931348623157e+308");
     // Whole numbers written as floats are those numbers.
     gamedata::ReadReport report;
     const auto whole =

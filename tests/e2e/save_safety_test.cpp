@@ -11,10 +11,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "data/PlayerPrefsPro2.hpp"
+#include "engine/log.hpp"
 #include "platform/crypto.hpp"
 #include "platform/prefs.hpp"
 #include "prepared_save.hpp"
@@ -155,6 +158,10 @@ TEST(E2eSaveSafety, EveryCorruptSaveKindIsBackedUpExactlyAndToldInTheLobby) {
         ASSERT_EQ(r.exit_code, 0) << what << r.err;
         EXPECT_NE(r.err.find("notice shown: Your save could not be read. It was kept as a backup"), std::string::npos)
             << what << r.err;
+        if (std::string_view(what) == "no JSON") {  // the cause and its place, to mend it by hand
+            EXPECT_NE(r.err.find("a new game has started. \"gameData_unreadable_"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("malformed JSON at line 1, column 16"), std::string::npos) << r.err;
+        }
         auto store = open_store(profile);
         ASSERT_TRUE(store);
         const auto keys = store->keys();
@@ -168,6 +175,43 @@ TEST(E2eSaveSafety, EveryCorruptSaveKindIsBackedUpExactlyAndToldInTheLobby) {
         EXPECT_EQ(backups, 1) << what;
         EXPECT_EQ(store->get_int("SAVE_BACKUP_NOTICE"), 0) << what;  // shown
     }
+}
+
+// A restore that reads no backup gives every backup's cause after its name,
+// each escaped and bounded on its own: a long or hostile name does not cut
+// off the place of a JSON error.
+TEST(E2eSaveSafety, ARestoreThatReadsNoBackupGivesEveryCauseWithItsPlace) {
+    const auto key16 = [] {
+        auto d = plat::md5("KODRAVELMU");
+        return std::string(reinterpret_cast<const char*>(d.data()), d.size());
+    }();
+    struct Backup {
+        std::string key;
+        std::string text;
+        const char* place;
+    };
+    const std::vector<Backup> backups = {
+        {"gameData_unreadable_100", "{\n \"gem\": NaN\n}", "at line 2, column 9"},
+        {"gameData_unreadable_200_\x1b[31m" + std::string(300, 'x'), "{\"gem\":+5}", "at line 1, column 8"},
+        {"gameData_newer_300", std::string(300, '[') + std::string(300, ']'), "256 levels at line 1, column 257"},
+    };
+    e2e::TempDir profile;
+    {
+        auto store = open_store(profile);
+        ASSERT_TRUE(store);
+        for (const Backup& b : backups)
+            ASSERT_TRUE(store->set_string(b.key, PlayerPrefsPro2::encrypt_text(key16, b.text)));
+    }
+    const auto r = e2e::run_script(profile, "restore-backup\n");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("none of the 3 backups can be read"), std::string::npos) << r.err;
+    for (const Backup& b : backups) {
+        SCOPED_TRACE(b.place);
+        const std::size_t name = r.err.find("\"" + eng::outside_text(b.key) + "\": ");
+        ASSERT_NE(name, std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(b.place, name), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "escaped";
 }
 
 TEST(E2eSaveSafety, ARestoredBackupPlaysOn) {
