@@ -186,32 +186,32 @@ bool under(const eng::Node* n, const char* prefix) {
 // The chosen one of a row of choices shows that it is chosen; a tap on it
 // again is answered by its being chosen.
 const std::vector<Named_Button> kAnsweredByBeingChosen = {
-        {"the open tab of each tab row",
-         [](eng::World& w, eng::Node* n) {
-             GameScript_UI* ui = GameScript_UI::instance;
-             if (ui == nullptr) return false;
-             for (const Tab_Def& d : tab_defs()) {
-                 auto& buttons = ui->tab_buttons(d.group);
-                 for (std::size_t i = 0; i < buttons.size(); ++i) {
-                     ui::Sprite* s = buttons[i].get(w);
-                     if (s != nullptr && &s->node() == n) return ui->tab_state(d.group) == static_cast<int>(i);
-                 }
+    {"the open tab of each tab row",
+     [](eng::World& w, eng::Node* n) {
+         GameScript_UI* ui = GameScript_UI::instance;
+         if (ui == nullptr) return false;
+         for (const Tab_Def& d : tab_defs()) {
+             auto& buttons = ui->tab_buttons(d.group);
+             for (std::size_t i = 0; i < buttons.size(); ++i) {
+                 ui::Sprite* s = buttons[i].get(w);
+                 if (s != nullptr && &s->node() == n) return ui->tab_state(d.group) == static_cast<int>(i);
              }
-             return false;
-         }},
-        {"the Status menu's open page",
-         [](eng::World& w, eng::Node* n) {
-             const Status_Window* win = n->parent() != nullptr ? n->parent()->get<Status_Window>() : nullptr;
-             if (win == nullptr || win->State < 0 || win->State >= static_cast<int>(win->Buttons.size())) return false;
-             const ui::Sprite* s = win->Buttons[static_cast<std::size_t>(win->State)].get(w);
-             return s != nullptr && &s->node() == n;
-         }},
-        {"the frame rate in use",
-         [](eng::World& w, eng::Node* n) {
-             plat::PrefStore* prefs = w.services().get<plat::PrefStore>();
-             return n->name().rfind("BTN_FPS_", 0) == 0 && prefs != nullptr &&
-                    n->name() == "BTN_FPS_" + std::to_string(prefs->get_int(pref_keys::kFrameSet, 0));
-         }},
+         }
+         return false;
+     }},
+    {"the Status menu's open page",
+     [](eng::World& w, eng::Node* n) {
+         const Status_Window* win = n->parent() != nullptr ? n->parent()->get<Status_Window>() : nullptr;
+         if (win == nullptr || win->State < 0 || win->State >= static_cast<int>(win->Buttons.size())) return false;
+         const ui::Sprite* s = win->Buttons[static_cast<std::size_t>(win->State)].get(w);
+         return s != nullptr && &s->node() == n;
+     }},
+    {"the frame rate in use",
+     [](eng::World& w, eng::Node* n) {
+         plat::PrefStore* prefs = w.services().get<plat::PrefStore>();
+         return n->name().rfind("BTN_FPS_", 0) == 0 && prefs != nullptr &&
+                n->name() == "BTN_FPS_" + std::to_string(prefs->get_int(pref_keys::kFrameSet, 0));
+     }},
 };
 
 // Answered outside the frame: the options' tutorial covers the lobby until
@@ -220,47 +220,46 @@ const std::vector<Named_Button> kAnsweredByBeingChosen = {
 // answer is the desktop's browser (where the machine has no opener, the
 // refusal the first link raised is still up at the next).
 const std::vector<Named_Button> kAnsweredOutsideTheFrame = {
-        {"the options' tutorial and links", [](eng::World&, eng::Node* n) {
-             static const std::set<std::string> messages = {"totutorial", "toyoutube", "tomoregame",
-                                                            "tofacebook", "toreview",  "tocommunity"};
-             for (const ui::Widget* w : n->get_all<ui::Widget>())
-                 if (const auto* b = dynamic_cast<const ui::Button*>(w); b != nullptr && messages.count(b->message()))
-                     return true;
-             return false;
-         }}};
+    {"the options' tutorial and links", [](eng::World&, eng::Node* n) {
+         static const std::set<std::string> messages = {"totutorial", "toyoutube", "tomoregame",
+                                                        "tofacebook", "toreview",  "tocommunity"};
+         for (const ui::Widget* w : n->get_all<ui::Widget>())
+             if (const auto* b = dynamic_cast<const ui::Button*>(w); b != nullptr && messages.count(b->message()))
+                 return true;
+         return false;
+     }}};
 
 // TEMPORARY: presses that still answer nothing while drawn pressable, whose
 // look is being mended on other branches. This test finds each of them when
 // it is left out of this list; the list is emptied when those mends come in.
 const std::vector<Named_Button> kMendedElsewhere = {
-        {"the result's Retry and Next with no ticket left",
-         [](eng::World&, eng::Node* n) {
-             const GameScript_UI_Hunting* ui = GameScript_UI_Hunting::instance;
-             const DataBaseScript* book = DataBaseScript::instance;
-             return (named(n, "BTN_RESTART") || named(n, "BTN_NEXT")) && ui != nullptr && book != nullptr &&
-                    book->Get_Now_Ticket(ui->GAME_MODE) <= 0;
-         }},
-        {"Heroes / Merge's Fill with no spare copy", [](eng::World&, eng::Node* n) { return named(n, "BTN_MIX_FILL"); }},
-        {"the lure row's Select with no zombie",
-         [](eng::World&, eng::Node* n) { return named(n, "Btn_Sel_off") && under(n, "Zombie_Lure_"); }},
-        {"the coupon's Redeem with an empty field",
-         [](eng::World&, eng::Node* n) { return named(n, "BTN_COUPON_SEND"); }},
-        {"the gold skin and stone draws short of gold",
-         [](eng::World&, eng::Node* n) { return n->name().rfind("BTN_DRAWS_GOLD_", 0) == 0; }},
-        {"\"<\" on the first hunting stage page", [](eng::World&, eng::Node* n) { return named(n, "BTN_LEFT_6_1"); }},
-        {"\"<\" on weapon 1 in Books / Info",
-         [](eng::World&, eng::Node* n) {
-             if (!named(n, "BTN_LEFT") || !under(n, "Weapon_Infor")) return false;
-             for (eng::Node* a = n->parent(); a != nullptr; a = a->parent())
-                 if (const auto* info = a->get<Book_Wp_Enable>()) return info->weapon_index <= 1;
-             return false;
-         }},
-        {"the robot row whose robot the build panel shows",
-         [](eng::World&, eng::Node* n) {
-             const GameScript_UI* ui = GameScript_UI::instance;
-             return ui != nullptr && named(n, "Btn_Craft") && under(n, "Robot_") &&
-                    n->parent()->name() == "Robot_" + std::to_string(ui->Craft_Selected_Robot_Number);
-         }},
+    {"the result's Retry and Next with no ticket left",
+     [](eng::World&, eng::Node* n) {
+         const GameScript_UI_Hunting* ui = GameScript_UI_Hunting::instance;
+         const DataBaseScript* book = DataBaseScript::instance;
+         return (named(n, "BTN_RESTART") || named(n, "BTN_NEXT")) && ui != nullptr && book != nullptr &&
+                book->Get_Now_Ticket(ui->GAME_MODE) <= 0;
+     }},
+    {"Heroes / Merge's Fill with no spare copy", [](eng::World&, eng::Node* n) { return named(n, "BTN_MIX_FILL"); }},
+    {"the lure row's Select with no zombie",
+     [](eng::World&, eng::Node* n) { return named(n, "Btn_Sel_off") && under(n, "Zombie_Lure_"); }},
+    {"the coupon's Redeem with an empty field", [](eng::World&, eng::Node* n) { return named(n, "BTN_COUPON_SEND"); }},
+    {"the gold skin and stone draws short of gold",
+     [](eng::World&, eng::Node* n) { return n->name().rfind("BTN_DRAWS_GOLD_", 0) == 0; }},
+    {"\"<\" on the first hunting stage page", [](eng::World&, eng::Node* n) { return named(n, "BTN_LEFT_6_1"); }},
+    {"\"<\" on weapon 1 in Books / Info",
+     [](eng::World&, eng::Node* n) {
+         if (!named(n, "BTN_LEFT") || !under(n, "Weapon_Infor")) return false;
+         for (eng::Node* a = n->parent(); a != nullptr; a = a->parent())
+             if (const auto* info = a->get<Book_Wp_Enable>()) return info->weapon_index <= 1;
+         return false;
+     }},
+    {"the robot row whose robot the build panel shows",
+     [](eng::World&, eng::Node* n) {
+         const GameScript_UI* ui = GameScript_UI::instance;
+         return ui != nullptr && named(n, "Btn_Craft") && under(n, "Robot_") &&
+                n->parent()->name() == "Robot_" + std::to_string(ui->Craft_Selected_Robot_Number);
+     }},
 };
 
 const Named_Button* listed_in(const std::vector<Named_Button>& list, eng::World& w, eng::Node* n) {
@@ -287,6 +286,8 @@ struct Tapper {
     std::set<std::string> tapped;
     std::vector<std::string> silent, lost;
     std::map<std::string, int> skipped;  // by the list entry that left a button out
+    // The buttons this case taps, of those drawn (a share of a page whose taps cost much).
+    std::function<bool(const std::string& path)> mine = [](const std::string&) { return true; };
     int taps = 0;
 
     eng::Image capture() {
@@ -364,6 +365,7 @@ struct Tapper {
             if (next == nullptr) return;
             const Candidate c = *next;
             tapped.insert(path_of(*c.node));
+            if (!mine(path_of(*c.node))) continue;
             // Each language button loads the lobby anew in its language: one
             // such load stands for the row.
             if (c.node->name().rfind("BTN_LANGUAGE_", 0) == 0 && !tapped.insert("BTN_LANGUAGE_").second) continue;
@@ -407,6 +409,7 @@ struct Lobby_Case {
     bool empty_wallet;
     int menu;
     int part = 0, parts = 1;
+    int slice = 0, slices = 1;  // and of each page's buttons the slice-th of `slices` shares
 };
 
 void PrintTo(const Lobby_Case& c, std::ostream* os) { *os << c.name; }
@@ -415,7 +418,8 @@ std::string lobby_case_name(const Lobby_Case& c) {
     const std::string where = c.menu < 0            ? "Lobby"
                               : c.menu == kAllMenus ? "Menus"
                                                     : lobby_walk::LobbyWalk::menu_name(c.menu);
-    return c.name + "_" + where + (c.parts > 1 ? "_" + std::to_string(c.part + 1) : std::string());
+    const int share = c.part * c.slices + c.slice, shares = c.parts * c.slices;
+    return c.name + "_" + where + (shares > 1 ? "_" + std::to_string(share + 1) : std::string());
 }
 
 class PressAnswers : public ::testing::TestWithParam<Lobby_Case> {};
@@ -426,6 +430,9 @@ TEST_P(PressAnswers, EveryTapOnWhatIsDrawnPressableAnswers) {
     ASSERT_TRUE(lobby.ready()) << lobby.report();
     ASSERT_TRUE(lobby.wait_until_uncovered()) << lobby.report();
     Tapper t(lobby);
+    t.mine = [&c](const std::string& path) {
+        return std::hash<std::string>{}(path) % static_cast<std::size_t>(c.slices) == static_cast<std::size_t>(c.slice);
+    };
     if (c.menu < 0) {
         page_restore::Place at = page_restore::place_of(lobby);
         t.page(
@@ -479,23 +486,32 @@ std::vector<Lobby_Case> lobby_cases() {
     // lobby again).
     const auto parts_of = [](int m) {
         switch (m) {
-            case 0: case 3: case 7: case 8: return 2;
-            case 4: case 6: case 9: return 3;
-            case 5: return 6;
+            case 0:
+            case 3:
+            case 7:
+            case 8: return 2;
+            case 4:
+            case 6:
+            case 9: return 3;
+            case 5: return 2;
             default: return 1;
         }
     };
+    // The battle menu's pages hold many stage buttons: each page's in four shares.
+    const auto slices_of = [](int m) { return m == 5 ? 4 : 1; };
     for (const auto& [name, penniless] : {std::pair{"Level99", false}, std::pair{"Level99Penniless", true}}) {
         for (int m = 0; m < GameScript_UI::kMenus; ++m) {
-            const int parts = parts_of(m);
-            for (int part = 0; part < parts; ++part) out.push_back({name, kLevel99, penniless, m, part, parts});
+            const int parts = parts_of(m), slices = slices_of(m);
+            for (int part = 0; part < parts; ++part)
+                for (int slice = 0; slice < slices; ++slice)
+                    out.push_back({name, kLevel99, penniless, m, part, parts, slice, slices});
         }
     }
-    // A new player's lobby and menus, level by level.
+    // A new player's lobby and menus, level by level (the menus in three parts).
     for (int level : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30}) {
         const std::string name = "NewLevel" + std::to_string(level);
         out.push_back({name, level, false, -1});
-        out.push_back({name, level, false, kAllMenus});
+        for (int part = 0; part < 3; ++part) out.push_back({name, level, false, kAllMenus, part, 3});
     }
     return out;
 }

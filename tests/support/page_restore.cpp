@@ -113,8 +113,7 @@ bool restore(lobby_walk::LobbyWalk& lobby, Place& p) {
             lobby.frames(3);
         }
         for (eng::Node* n : std::vector<eng::Node*>(w.roots()))
-            if (!n->is_destroyed() && p.roots.count(n->id()) == 0 && n->tag() != "ENEMY" && has_widget(n))
-                w.destroy(n);
+            if (!n->is_destroyed() && p.roots.count(n->id()) == 0 && n->tag() != "ENEMY" && has_widget(n)) w.destroy(n);
     }
     State_Manager::set_gate(true);
     for (const Tab_Def& d : tab_defs()) ui->tab_state(d.group) = p.tabs[static_cast<std::size_t>(d.group)];

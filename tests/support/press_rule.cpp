@@ -195,7 +195,7 @@ std::vector<Candidate> drawn_pressable(eng::World& world, eng::Node* root) {
     plates(world, root, all);
     std::vector<Candidate> out;
     for (const Plate& p : all)
-        if (p.pressable) out.push_back({p.name, p.node, p.sprite->rect()});
+        if (p.pressable && !p.sprite->shows_unavailable()) out.push_back({p.name, p.node, p.sprite->rect()});
     buttons_in_groups(world, root, all, out);
     lookalikes(world, root, out);
     std::vector<Candidate> bare;

@@ -54,7 +54,8 @@ ui::Label* caption_of(eng::Node* n);
 // Every captioned button and button-like mark at or below n drawn on button art.
 void plates(eng::World& world, eng::Node* n, std::vector<Plate>& out);
 
-// Something drawn pressable: a pressable plate, a pressable button whose
+// Something drawn pressable: a pressable plate not in the unavailable look
+// (the look test holds such a plate to taking no taps), a pressable button whose
 // caption is its group's (the result's "x2"), a picture of a button with a
 // caption on it where nothing takes taps, or a pressable button on button
 // art with no caption (a page arrow).
