@@ -113,11 +113,11 @@ inline constexpr int CHECKIN_DAY = 3253;
 
 // Options page
 inline constexpr int UI_DAMAGE_NUMBERS = 3170;
-inline constexpr int UI_REDUCED_EFFECTS = 3171;
+inline constexpr int UI_EFFECTS = 3171;
 inline constexpr int UI_CAMERA_SHAKE = 3172;
 inline constexpr int UI_WIDE_CAMERA = 3173;
 inline constexpr int UI_SHORT_MERGE = 3174;
-inline constexpr int UI_STAGE_DOWNLOAD = 3175;
+inline constexpr int UI_BUILT_IN_STAGES = 3175;
 inline constexpr int UI_GRAPHICS = 3176;
 inline constexpr int UI_QUALITY_HIGH = 3177;
 inline constexpr int UI_QUALITY_MEDIUM = 3178;
@@ -639,11 +639,11 @@ inline constexpr std::array<TextRef, 463> ALL = {{
     {TextTable::Language, lang::CHECKIN_TITLE, "lang::CHECKIN_TITLE"},
     {TextTable::Language, lang::CHECKIN_DAY, "lang::CHECKIN_DAY"},
     {TextTable::Language, lang::UI_DAMAGE_NUMBERS, "lang::UI_DAMAGE_NUMBERS"},
-    {TextTable::Language, lang::UI_REDUCED_EFFECTS, "lang::UI_REDUCED_EFFECTS"},
+    {TextTable::Language, lang::UI_EFFECTS, "lang::UI_EFFECTS"},
     {TextTable::Language, lang::UI_CAMERA_SHAKE, "lang::UI_CAMERA_SHAKE"},
     {TextTable::Language, lang::UI_WIDE_CAMERA, "lang::UI_WIDE_CAMERA"},
     {TextTable::Language, lang::UI_SHORT_MERGE, "lang::UI_SHORT_MERGE"},
-    {TextTable::Language, lang::UI_STAGE_DOWNLOAD, "lang::UI_STAGE_DOWNLOAD"},
+    {TextTable::Language, lang::UI_BUILT_IN_STAGES, "lang::UI_BUILT_IN_STAGES"},
     {TextTable::Language, lang::UI_GRAPHICS, "lang::UI_GRAPHICS"},
     {TextTable::Language, lang::UI_QUALITY_HIGH, "lang::UI_QUALITY_HIGH"},
     {TextTable::Language, lang::UI_QUALITY_MEDIUM, "lang::UI_QUALITY_MEDIUM"},

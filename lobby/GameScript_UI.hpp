@@ -188,9 +188,10 @@ public:
     ui::WidgetRef<ui::Label> Label_Buff_Infor_Name, Label_Buff_Infor;
 
     // ---- objects later screens use ----
-    NodeRef ONOFF_BATTLE_UI;  // the battle-modes panel: hiding and showing it refills its rows
-    NodeRef MAP_ANI;          // the base backdrop's animator (trigger "DARK")
-    NodeRef Book_Wp_Infor;    // the weapon information panel
+    NodeRef ONOFF_BATTLE_UI;                  // the battle-modes panel: hiding and showing it refills its rows
+    NodeRef MAP_ANI;                          // the base backdrop's animator (trigger "DARK")
+    NodeRef Book_Wp_Infor;                    // the weapon information panel
+    std::array<NodeRef, 2> BTN_STAGE_ARROWS;  // the hunting stage pages' "<" and ">"
 
     // ---- selections of the screens ----
     int STATE_MAT_SELECT = 0;
@@ -257,6 +258,12 @@ public:
     void select_tab(Tab_Group g, int index);
     void toright_6_1_in();
     void toleft_6_1_in();
+    // Whether the stage arrow of direction `step` (-1 left, +1 right) turns
+    // the page: the handler's own test, which the arrow's look reads too.
+    bool stage_page_turns(int step) const;
+    // Whether robot r's row selector would change anything: false while the
+    // robot page's build panel shows robot r already.
+    bool robot_in_panel(int r) const;
     void SelectInven_2_break_on() { select_tab(Tab_Group::UI_2_IN_STATE_BREAK, 1); }
     void SelectInven_2_Upgrade_on() { select_tab(Tab_Group::UI_2_IN_STATE_BREAK, 2); }
     void SelectInven_2_ChangeSp_on() { select_tab(Tab_Group::UI_2_IN_STATE_BREAK, 3); }

@@ -13,6 +13,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace {
 
@@ -77,6 +78,11 @@ void GameScript_UI::SetUI_1() {
 
     // Every tab group in table order.
     draw_tabs();
+    // The stage arrows: unavailable at the page they cannot leave that way.
+    for (int i = 0; i < 2; ++i) {
+        if (eng::Node* n = BTN_STAGE_ARROWS[static_cast<std::size_t>(i)].get(world()))
+            ui::set_pressable(*n, stage_page_turns(i == 0 ? -1 : +1));
+    }
 
     // The zombie-lure list.
     UI_SET_ZOMBIE_UI_ACTIVE();

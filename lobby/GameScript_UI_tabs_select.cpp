@@ -74,22 +74,24 @@ void GameScript_UI::tab_side_effects_after(Tab_Group g, int index) {
     }
 }
 
+bool GameScript_UI::stage_page_turns(int step) const {
+    return step < 0 ? UI_6_1_IN_STATE > 0 : UI_6_1_IN_STATE < kStagePages - 1;
+}
+
+bool GameScript_UI::robot_in_panel(int r) const { return UI_4_1_IN_STATE == 1 && Craft_Selected_Robot_Number == r; }
+
 void GameScript_UI::toright_6_1_in() {
-    if (!gate_open()) return;
-    if (UI_6_1_IN_STATE < kStagePages - 1) {
-        ++UI_6_1_IN_STATE;
-        SetUI_1();
-        click_sound();
-    }
+    if (!gate_open() || !stage_page_turns(+1)) return;
+    ++UI_6_1_IN_STATE;
+    SetUI_1();
+    click_sound();
 }
 
 void GameScript_UI::toleft_6_1_in() {
-    if (!gate_open()) return;
-    if (UI_6_1_IN_STATE > 0) {
-        --UI_6_1_IN_STATE;
-        SetUI_1();
-        click_sound();
-    }
+    if (!gate_open() || !stage_page_turns(-1)) return;
+    --UI_6_1_IN_STATE;
+    SetUI_1();
+    click_sound();
 }
 
 // The close button of the weapon sub-panel acts even while a popup holds the gate.

@@ -97,7 +97,7 @@ void build_options_page(eng::World& w, Game_Option& opt, eng::Node* target, eng:
         p.y -= kRow;
     }
     p.toggle_row("DT", t::UI_DAMAGE_NUMBERS, "Btn_DT", opt.Sprite_ONOFF[0]);
-    p.toggle_row("Effect_2d", t::UI_REDUCED_EFFECTS, "Btn_Effect_2d", opt.Sprite_ONOFF[1]);
+    p.toggle_row("Effect_2d", t::UI_EFFECTS, "Btn_Effect_2d", opt.Sprite_ONOFF[1]);
     p.toggle_row("BGM", t::UI_MUSIC, "Btn_BGM", opt.Sprite_ONOFF[2]);
     p.toggle_row("EFFECTSOUND", t::UI_SOUND, "Btn_EFFECTSOUND", opt.Sprite_ONOFF[3]);
     p.toggle_row("shakecam", t::UI_CAMERA_SHAKE, "Btn_shakecam", opt.Sprite_ONOFF_Cam);
@@ -118,7 +118,7 @@ void build_options_page(eng::World& w, Game_Option& opt, eng::Node* target, eng:
         opt.Label_Wide = &l;
         p.y -= kRow;
     }
-    p.toggle_row("serverdown", t::UI_STAGE_DOWNLOAD, "Btn_serverdown", opt.Sprite_ONOFF[4]);
+    p.toggle_row("serverdown", t::UI_BUILT_IN_STAGES, "Btn_serverdown", opt.Sprite_ONOFF[4]);
 
     // Graphics preset: three buttons, the chosen one green.
     p.title("Label_Fps_Title", t::UI_GRAPHICS);

@@ -313,10 +313,12 @@ private:
             b.button("BTN_LEFT_6_1", "btn_arrow_left", {area.left + 40.0f, row_y}, {52.0f, 48.0f}, root_,
                      "toleft_6_1_in")
                 .set_depth(3);
+            ui_.BTN_STAGE_ARROWS[0] = b.last();
             b.in(b.last()).label("Label", "<", {}, 26).set_depth(4);
             b.button("BTN_RIGHT_6_1", "btn_arrow_right", {area.right - 40.0f, row_y}, {52.0f, 48.0f}, root_,
                      "toright_6_1_in")
                 .set_depth(3);
+            ui_.BTN_STAGE_ARROWS[1] = b.last();
             b.in(b.last()).label("Label", ">", {}, 26).set_depth(4);
         }
         return area.below(kRowHeight + 4.0f);

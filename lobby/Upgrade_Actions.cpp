@@ -486,7 +486,7 @@ void Upgrade_Actions::torobot_upgrade(int r) {
 
 void Upgrade_Actions::torobot_craft(int r) {
     GameScript_UI* ui = GameScript_UI::instance;
-    if (ui == nullptr || !in(r, 0, kRobots)) return;
+    if (ui == nullptr || !in(r, 0, kRobots) || ui->robot_in_panel(r)) return;
     ui->Craft_Selected_Robot_Number = r;
     // The robot page (supporter tab 1) holds the build panel; on that page
     // already, the panel turns to the robot chosen.

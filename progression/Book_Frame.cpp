@@ -133,6 +133,7 @@ void build_info_page(eng::World& w, UI_Page* page, float top) {
     for (const auto& [name, sprite, x, message] : {std::tuple{"BTN_LEFT", "btn_arrow_left", -250.0f, "toleft"},
                                                    std::tuple{"BTN_RIGHT", "btn_arrow_right", 250.0f, "toright"}}) {
         d.button(name, sprite, {x, -90.0f}, {70.0f, 110.0f}, self, message).set_depth(kDepth + 2);
+        info->BTN_ARROWS[x < 0.0f ? 0 : 1] = d.last();
         if (auto* s = d.last()->get<ui::Sprite>()) s->set_depth(kDepth + 2);
         d.in(d.last()).label("Label", x < 0.0f ? "<" : ">", {}, 36).set_depth(kDepth + 3);
     }

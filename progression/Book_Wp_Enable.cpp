@@ -14,6 +14,7 @@
 #include "rules/RuleSafe.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace sk = screen_kit;
 
@@ -47,15 +48,17 @@ void Book_Wp_Enable::SetIndex(int index_) {
     page_to(std::clamp(index_, 1, last));
 }
 
+bool Book_Wp_Enable::turns(int step) const { return step < 0 ? weapon_index > 1 : weapon_index < last_index(); }
+
 void Book_Wp_Enable::toleft() {
     if (!State_Manager::gate_open()) return;
-    page_to(std::max(weapon_index - 1, 1));
+    page_to(turns(-1) ? weapon_index - 1 : 1);
     sk::click_sound();
 }
 
 void Book_Wp_Enable::toright() {
     if (!State_Manager::gate_open()) return;
-    page_to(std::min(weapon_index + 1, last_index()));
+    page_to(turns(+1) ? weapon_index + 1 : last_index());
     sk::click_sound();
 }
 
@@ -67,6 +70,11 @@ void Book_Wp_Enable::page_to(int index) {
 
 void Book_Wp_Enable::SetUI_Data() {
     eng::World& w = world();
+    // An arrow at the end it points past wears the unavailable look.
+    for (int i = 0; i < 2; ++i) {
+        if (eng::Node* n = BTN_ARROWS[static_cast<std::size_t>(i)].get(w))
+            ui::set_pressable(*n, turns(i == 0 ? -1 : +1));
+    }
     const DataBaseScript* book = DataBaseScript::instance;
     const DataTableManager* tables = DataTableManager::Instance;
     const DataManager* keeper = DataManager::Instance();

@@ -40,7 +40,8 @@ public:
     // ---- links ----
     ui::WidgetRef<ui::Sprite> Sprite_Weapon;
     std::array<ui::WidgetRef<ui::Sprite>, 2> Sprite_Weapon_Flame;
-    NodeRef Star_Ob;  // a Set_Star_Grade
+    NodeRef Star_Ob;                    // a Set_Star_Grade
+    std::array<NodeRef, 2> BTN_ARROWS;  // "<" and ">"
     ui::WidgetRef<ui::Label> Label_No_Wp, Label_Name, Label_Damage, Label_Bullet, Label_ReloadTime, Label_AT_Speed,
         Label_Pass, Label_Headshot_Per, Label_Headshot_Dam, Label_Doubleshot_Per, Label_Sp, Label_Price_Craft;
     std::array<ui::WidgetRef<ui::Label>, 3> Label_Need_M, Label_No_Need_Material;
@@ -48,6 +49,9 @@ public:
 
     Book_Wp_Enable();
     void start() override;
+    // Whether the arrow of direction `step` (-1 "<", +1 ">") turns to another
+    // weapon: what the arrow does with a tap (besides its click) and how it looks.
+    bool turns(int step) const;
 
     void SetIndex(int index_);
     void toleft();

@@ -1,5 +1,6 @@
 #include "progression/Draw_Templates.hpp"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,9 +61,14 @@ ui::Builder popup(eng::World& w, eng::Node* root, eng::Vec2 box) {
 // The skin rows' cell sizes (a cell at scale size / 150).
 constexpr float kCell11 = 150.0f, kCell55 = 82.0f, kCellMix5 = 128.0f;
 
-// A skin's name under its picture at scale s.
+// A skin's name under its picture at scale s, in its star's colour with the
+// cell tags' dark edge and at kNameMinPx at least: the red of four stars
+// reads on the cell's dark ground only so (at the 55 cells' scale 26 px
+// would come to 14, where no pixel of a stroke is wholly red).
+constexpr int kNameMinPx = 17;
 ui::Label& skin_name(ui::Builder& b, float s) {
-    ui::Label& name = b.label("Label_ItemName", "", {0.0f, -90.0f * s}, static_cast<int>(26.0f * s));
+    const int px = std::max(kNameMinPx, static_cast<int>(26.0f * s));
+    ui::Label& name = ui::edged_tag(b.label("Label_ItemName", "", {0.0f, -90.0f * s}, px));
     name.set_max_width(150.0f * s).set_depth(6);
     return name;
 }

@@ -54,9 +54,15 @@ std::array<Need, 3> needs(const RefWeaponCommon& row, const GameScript_GSM& gsm)
 // ---------------------------------------------------------------- robot panel
 
 void Craft_Enable_Robot::start() {
-    // A robot row's Build turns the panel to its robot while the page shows.
+    // A robot row's selector turns the panel to its robot while the page
+    // shows; the rows' selectors follow at once (the chosen one unavailable).
     if (GameScript_UI* frame = GameScript_UI::instance)
-        handles_ += frame->screens().SetUI_Robot_Panel.fill([this] { SetUI_Data(); });
+        handles_ += frame->screens().SetUI_Robot_Panel.fill([this] {
+            SetUI_Data();
+            for (const NodeRef& r : Robot_Rows)
+                if (eng::Node* n = r.get(world()))
+                    if (auto* row = n->get<Btn_Robot_Craft>()) row->SetUI();
+        });
     SetUI_Data();
     StartBool = true;
 }

@@ -6,6 +6,7 @@
 // menu's, progression/Craft_Enable.)
 
 #include <array>
+#include <vector>
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
@@ -40,6 +41,7 @@ public:
     std::array<ui::WidgetRef<ui::Sprite>, 5> Stars{};
     std::array<ui::WidgetRef<ui::Label>, 3> Label_Need_M{};
     std::array<ui::WidgetRef<ui::Sprite>, 3> Sprite_M{}, Sprite_M_Flame{};
+    std::vector<NodeRef> Robot_Rows;  // the rows whose selectors turn this panel
 
     void start() override;
     void on_enable() override;

@@ -7,6 +7,8 @@
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/Table_Text.hpp"
+#include "data/text_ids.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
@@ -25,6 +27,7 @@ namespace {
 const ui::Color kGreen = ui::Color::from_bytes(153, 255, 0);
 const ui::Color kRed = ui::Color::from_bytes(255, 0, 0);
 constexpr float kDim = 0.35f;
+namespace t = text_ids::lang;
 
 std::string grouped(double x) { return DataBaseScript::Get_String_Number_Gold(x); }
 
@@ -216,7 +219,13 @@ void Btn_Robot_Craft::SetUI() {
         }
     } else {
         show(w, Btn_Craft, canbuy);
-        if (canbuy) set_num(w, Btn_Craft, Numb);
+        if (canbuy) {
+            set_num(w, Btn_Craft, Numb);
+            const GameScript_UI* frame = GameScript_UI::instance;
+            const bool shown = frame != nullptr && frame->robot_in_panel(Numb);
+            if (eng::Node* n = Btn_Craft.get(w)) ui::set_pressable(*n, !shown);
+            if (ui::Label* l = Label_Craft.get(w)) l->set_text(lang_text(shown ? t::UI_SELECTED : t::UI_SELECT));
+        }
         show(w, Btn_Locked, !canbuy);
         if (!canbuy) {
             if (ui::Label* l = Label_Unlock_Text.get(w)) {

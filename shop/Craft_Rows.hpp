@@ -71,8 +71,9 @@ public:
     void SetUI() override;
 };
 
-// A robot row: craft until built, then upgrade up to level 100, with the
-// robot's damage, rate and on/off state.
+// A robot row: until built, a selector that turns the build panel to its
+// robot ("Select"; "Selected" and unavailable while the panel shows it), then
+// upgrade up to level 100, with the robot's damage, rate and on/off state.
 class Btn_Robot_Craft : public Craft_Redraw {
 public:
     static constexpr int kMaxLevel = 100;
@@ -85,6 +86,7 @@ public:
     ui::WidgetRef<ui::Label> Label_Unlock_Text, Label_Lv, Label_Name, Label_UpgradePrice, Label_Damage,
         Label_Damage_Final, Label_Attackspeed;
     ui::WidgetRef<ui::Sprite> Sprite_Robot, Sprite_Frame_Bg, Sprite_Upgrade, Sprite_Active_On_Off;
+    ui::WidgetRef<ui::Label> Label_Craft;  // the selector's caption
     NodeRef Btn_Craft, Btn_Upgrade, Btn_MaxLv, Btn_Locked;
 
     void SetUI() override;

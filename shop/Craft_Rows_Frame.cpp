@@ -231,7 +231,9 @@ void robot_row(ui::Builder b, eng::Node* frame, UIEF_W_Script* ef, int n, float 
     row->Sprite_Active_On_Off = &spr(r, "Sprite_Active_On_Off", "Btn_Off", {60.0f, 30.0f}, {70.0f, 30.0f}, kDepth + 1);
     ui::Sprite* s = nullptr;
     row->Btn_Craft =
-        int_button(r, "Btn_Craft", t::SHOP2_BUILD, {250.0f, 0.0f}, {150.0f, 70.0f}, frame, "torobot_craft", nullptr);
+        int_button(r, "Btn_Craft", t::UI_SELECT, {250.0f, 0.0f}, {150.0f, 70.0f}, frame, "torobot_craft", nullptr);
+    if (eng::Node* craft = row->Btn_Craft.get(b.world()))
+        if (eng::Node* caption = craft->find_child("Label")) row->Label_Craft = caption->get<ui::Label>();
     row->Btn_Upgrade =
         int_button(r, "Btn_Upgrade", t::UI_UPGRADE, {250.0f, 10.0f}, {150.0f, 60.0f}, frame, "torobot_upgrade", &s);
     row->Sprite_Upgrade = s;
@@ -261,6 +263,8 @@ void build_robot_page(eng::World& w, GameScript_UI& ui, Craft_Pages& pages, eng:
     const float y = strip - 48.0f - 8.0f - 130.0f;
     ui::Builder pb = b.group("Craft_Enable_Robot", {0.0f, y});
     auto* p = pb.parent()->add<Craft_Enable_Robot>();
+    for (int n = 0; n < kRobots; ++n)
+        p->Robot_Rows.emplace_back(page->content()->find_child("Robot_" + std::to_string(n)));
     pb.sprite("Back", "bg_subpanel", {}, {kWidth, 260.0f})
         .set_color(ui::Color::from_bytes(60, 54, 80))
         .set_depth(kDepth - 1);

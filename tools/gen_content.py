@@ -172,11 +172,11 @@ lang(3253, "CHECKIN_DAY", "Day|일차|日目|天|天|Jour|Día|Tag|Dia|День"
 
 group("Options page")
 lang(3170, "UI_DAMAGE_NUMBERS", "Damage Numbers|데미지 숫자|ダメージ表示|伤害数字|傷害數字|Chiffres de dégâts|Números de daño|Schadenszahlen|Números de dano|Цифры урона")
-lang(3171, "UI_REDUCED_EFFECTS", "Reduced Effects|효과 줄이기|エフェクト軽減|减少特效|減少特效|Effets réduits|Efectos reducidos|Weniger Effekte|Efeitos reduzidos|Меньше эффектов")
+lang(3171, "UI_EFFECTS", "Effects|효과|エフェクト|特效|特效|Effets|Efectos|Effekte|Efeitos|Эффекты")
 lang(3172, "UI_CAMERA_SHAKE", "Camera Shake|카메라 흔들림|カメラの揺れ|镜头震动|鏡頭震動|Tremblement caméra|Vibración de cámara|Kamerawackeln|Tremor da câmera|Тряска камеры")
 lang(3173, "UI_WIDE_CAMERA", "Wide Camera|넓은 화면|ワイドカメラ|广角镜头|廣角鏡頭|Caméra large|Cámara amplia|Weite Kamera|Câmera ampla|Широкая камера")
 lang(3174, "UI_SHORT_MERGE", "Short Merge Result|간단한 합성 결과|合成結果を簡略表示|简略合成结果|簡略合成結果|Résultat de fusion court|Resultado de fusión breve|Kurzes Fusionsergebnis|Resultado de fusão curto|Краткий итог слияния")
-lang(3175, "UI_STAGE_DOWNLOAD", "Stage Tables Download (restarts)|스테이지 표 내려받기 (재시작)|ステージ表ダウンロード（再起動）|下载关卡表（重启）|下載關卡表（重啟）|Télécharger les niveaux (redémarre)|Descargar fases (reinicia)|Stufentabellen laden (Neustart)|Baixar fases (reinicia)|Загрузка этапов (перезапуск)")
+lang(3175, "UI_BUILT_IN_STAGES", "Built-in Stage Tables (restarts)|기본 스테이지 표 (재시작)|内蔵ステージ表（再起動）|内置关卡表（重启）|內建關卡表（重啟）|Niveaux intégrés (redémarre)|Fases integradas (reinicia)|Eingebaute Stufentabellen (Neustart)|Fases integradas (reinicia)|Встроенные этапы (перезапуск)")
 lang(3176, "UI_GRAPHICS", "Graphics|그래픽|グラフィック|画质|畫質|Graphismes|Gráficos|Grafik|Gráficos|Графика")
 lang(3177, "UI_QUALITY_HIGH", "High|높음|高|高|高|Élevé|Alto|Hoch|Alto|Высокая")
 lang(3178, "UI_QUALITY_MEDIUM", "Medium|중간|中|中|中|Moyen|Medio|Mittel|Médio|Средняя")

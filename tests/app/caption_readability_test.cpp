@@ -22,6 +22,7 @@
 
 #include "combat/EffectManager.hpp"
 #include "combat/Hub_Popups.hpp"
+#include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/node.hpp"
@@ -36,6 +37,9 @@
 #include "modes/GameScript_UI_Hunting.hpp"
 #include "modes/Mission_Manager.hpp"
 #include "platform/prefs.hpp"
+#include "progression/Draw_Eq_10X.hpp"
+#include "progression/Draw_Templates.hpp"
+#include "progression/Draw_Weapon.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shop/GameScript_Accessories.hpp"
 #include "shop/GameScript_UI_Blueprint.hpp"
@@ -341,6 +345,70 @@ TEST(CaptionReadability, EveryDrawnTextOfEachDrawResultReads) {
     p.open("soulstone draw 11", [&] { access.buy_access_soulstone_11x(); });
     EXPECT_TRUE(p.unopened.empty()) << "nothing opened for:\n" << first(p.unopened);
     expect_readable(p.reader, 300);
+}
+
+// Every result of 55 cells with every item it can show in its cells, read as
+// drawn: the 55 skins of a draw (for gems and for gold) and of a merge, filled
+// with every skin of the table in turn, and the 55 items of the stone and
+// kind-18 draws, filled with every material and every piece.
+TEST(CaptionReadability, EveryDrawnTextOfEach55CellResultWithEveryItemReads) {
+    constexpr std::size_t kCells = 55;
+    Popups p;
+    ASSERT_TRUE(p.ready()) << p.lobby.report();
+    ASSERT_TRUE(Shop_Script::instance != nullptr && Shop_Draws_Gear::instance != nullptr &&
+                DataTableManager::Instance != nullptr);
+    const DataTableManager& tables = *DataTableManager::Instance;
+    // Each 55 of `all` in turn (the last one topped up from the start).
+    const auto in_55s = [&](const std::vector<int>& all, const std::function<void(const std::vector<int>&)>& fill,
+                            const std::string& what) {
+        ASSERT_FALSE(all.empty()) << what;
+        for (std::size_t at = 0; at < all.size(); at += kCells) {
+            std::vector<int> cells;
+            for (std::size_t i = 0; i < kCells; ++i) cells.push_back(all[(at + i) % all.size()]);
+            fill(cells);
+            p.lobby.frames(1);
+            p.reader.look("popup " + what + " from item " + std::to_string(at));
+        }
+    };
+    int skin_rows = 0, item_rows = 0;
+    const auto every_skin = [&](const std::string& what) {
+        return [&, what](eng::Node* n) {
+            if (auto* row = n->get<Draw_Skin_Row>()) {
+                ++skin_rows;
+                in_55s(
+                    tables.refSkin.ids(), [&](const std::vector<int>& cells) { row->Fill(cells); }, what);
+            }
+        };
+    };
+    const auto every_item = [&](int kind, const std::vector<int>& all, const std::string& what) {
+        return [&, kind, all, what](eng::Node* n) {
+            if (auto* row = n->get<Draw_Eq_10X>()) {
+                ++item_rows;
+                in_55s(
+                    all,
+                    [&](const std::vector<int>& cells) {
+                        row->Set_Array(std::vector<int>(kCells, kind), cells, std::vector<int>(kCells, 99));
+                    },
+                    what);
+            }
+        };
+    };
+    p.open(
+        "skin draw 55", [&] { Shop_Script::instance->BUY_SKIN_55X(); }, every_skin("skin draw 55"));
+    p.open(
+        "gold skin draw 55", [&] { Shop_Script::instance->BUY_SKIN_GOLD_50X(); }, every_skin("gold skin draw 55"));
+    p.open(
+        "merge 55", [&] { EffectManager::instance->make(draw_templates::kMix55); }, every_skin("merge 55"));
+    p.open(
+        "stone draw 55", [&] { Shop_Draws_Gear::instance->BUY_STONE_55X(); },
+        every_item(0, tables.refMaterial.ids(), "stone draw 55"));
+    p.open(
+        "tb draw 55", [&] { Shop_Draws_Gear::instance->tobuy_tb_gem(3); },
+        every_item(Shop_Draws_Gear::kTbKind, tables.refTB.ids(), "tb draw 55"));
+    EXPECT_TRUE(p.unopened.empty()) << "nothing opened for:\n" << first(p.unopened);
+    EXPECT_EQ(skin_rows, 3);
+    EXPECT_EQ(item_rows, 2);
+    expect_readable(p.reader, 500);
 }
 
 // Each battle mode's field, then its results: a clear and a failure, with

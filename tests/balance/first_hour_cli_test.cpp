@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -51,12 +52,18 @@ std::string read_file(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// Starts `argv` with TMPDIR set to `tmp`, its standard error into `err`.
-pid_t start(const std::vector<std::string>& argv, const fs::path& tmp, const fs::path& err) {
+// Starts `argv` with TMPDIR set to `tmp` (unset when null), its standard
+// error into `err` and its standard output into `out`.
+pid_t start(const std::vector<std::string>& argv, const char* tmp, const fs::path& err,
+            const fs::path& out_file = "/dev/null") {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::setenv("TMPDIR", tmp.c_str(), 1);
-        const int out = ::open("/dev/null", O_WRONLY);
+        if (tmp != nullptr) {
+            ::setenv("TMPDIR", tmp, 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, 1);
         ::dup2(fd, 2);
@@ -78,13 +85,16 @@ int wait_status(pid_t pid) {
 struct Outcome {
     int status;
     std::string err;
+    std::string out;
 };
 
-Outcome run(const std::vector<std::string>& argv, const Scratch& s) {
+Outcome run(const std::vector<std::string>& argv, const Scratch& s, const char* tmp) {
     const fs::path err = s.dir / "stderr.txt";
-    const int status = wait_status(start(argv, s.dir, err));
-    return {status, read_file(err)};
+    const fs::path out = s.dir / "stdout.txt";
+    const int status = wait_status(start(argv, tmp, err, out));
+    return {status, read_file(err), read_file(out)};
 }
+Outcome run(const std::vector<std::string>& argv, const Scratch& s) { return run(argv, s, s.dir.c_str()); }
 
 TEST(FirstHourArgs, ReadsGoodArgumentsAndNamesTheFirstBadOne) {
     Scratch s;
@@ -115,6 +125,8 @@ TEST(FirstHourArgs, ReadsGoodArgumentsAndNamesTheFirstBadOne) {
         {{"--strategy", "lazy"}, "no strategy \"lazy\""},
         {{"-5"}, "unknown argument '-5'"},
         {{"1", "--bogus\x1b[2J"}, "unknown argument '--bogus\\x1b[2J'"},
+        {{"--help"}, ""},
+        {{"-h", "7"}, ""},
     };
     for (const auto& c : cases) {
         player::First_Hour_Args a;
@@ -135,6 +147,68 @@ TEST(FirstHourArgs, ReadsGoodArgumentsAndNamesTheFirstBadOne) {
     EXPECT_EQ(d.minutes, 60);
     EXPECT_EQ(d.seeds, (std::vector<std::uint64_t>{1, 2, 3}));
     EXPECT_EQ(d.strategies, (std::vector<player::Strategy>{player::Strategy::attentive}));
+    EXPECT_FALSE(d.help);
+    player::First_Hour_Args h;
+    ASSERT_TRUE(player::parse_first_hour_args({"--minutes", "5", "--help"}, h, error));
+    EXPECT_TRUE(h.help);
+}
+
+// The temporary folder as mkdtemp's callers read TMPDIR: unset or empty is
+// /tmp; a name that is no folder (missing, a file, a dangling link) is an
+// error naming it, and the program exits 2 with that one line before it
+// makes anything. --help prints the usage on standard output and exits 0,
+// whatever TMPDIR holds.
+TEST(FirstHourProfiles, TheTemporaryFolderIsTmpDirOrSlashTmpAndAnythingElseIsAnError) {
+    Scratch s;
+    const std::string file = (s.dir / "a_file").string();
+    std::ofstream(file) << "x";
+    const std::string missing = (s.dir / "missing").string();
+    const std::string dangling = (s.dir / "dangling").string();
+    fs::create_symlink(s.dir / "nowhere", dangling);
+    const std::string dir = s.dir.string();
+    const struct {
+        const char* tmpdir;
+        const char* folder;  // null: refused
+        const char* message;
+    } cases[] = {
+        {nullptr, "/tmp", ""},
+        {"", "/tmp", ""},
+        {dir.c_str(), dir.c_str(), ""},
+        {missing.c_str(), nullptr, "first_hour: TMPDIR names no folder: '"},
+        {dangling.c_str(), nullptr, "first_hour: TMPDIR names no folder: '"},
+        {file.c_str(), nullptr, "first_hour: TMPDIR names a file, not a folder: '"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.tmpdir == nullptr ? "unset" : "'" + std::string(c.tmpdir) + "'";
+        SCOPED_TRACE(name);
+        fs::path folder;
+        std::string error;
+        EXPECT_EQ(player::temp_folder(c.tmpdir, folder, error), c.folder != nullptr);
+        if (c.folder != nullptr) {
+            EXPECT_EQ(folder, fs::path(c.folder));
+            EXPECT_EQ(error, "");
+            continue;
+        }
+        EXPECT_NE(error.find(c.tmpdir), std::string::npos) << error;
+        const Outcome o = run({kFirstHour, "--minutes", "1", "1"}, s, c.tmpdir);
+        ASSERT_TRUE(WIFEXITED(o.status)) << "status " << o.status << " " << o.err;
+        EXPECT_EQ(WEXITSTATUS(o.status), 2) << o.err;
+        EXPECT_EQ(o.err.rfind(c.message, 0), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        EXPECT_EQ(o.out, "");
+        EXPECT_TRUE(fs::is_regular_file(file));
+    }
+    EXPECT_TRUE(s.run_folders().empty());
+    for (const char* tmp : {static_cast<const char*>(nullptr), "", missing.c_str(), file.c_str(), dir.c_str()}) {
+        for (const char* help : {"--help", "-h"}) {
+            const Outcome o = run({kFirstHour, help}, s, tmp);
+            ASSERT_TRUE(WIFEXITED(o.status)) << help << " status " << o.status;
+            EXPECT_EQ(WEXITSTATUS(o.status), 0) << help << o.err;
+            EXPECT_EQ(o.out, std::string(player::kFirstHourUsage) + "\n");
+            EXPECT_EQ(o.err, "");
+        }
+    }
+    EXPECT_TRUE(s.run_folders().empty());
 }
 
 TEST(FirstHourArgs, TheProgramExitsTwoWithTheMessageAndLeavesNoFolder) {
@@ -174,7 +248,7 @@ bool wait_for_profile(const Scratch& s) {
 TEST(FirstHourProfiles, ASignalEndsTheRunAndRemovesItsProfiles) {
     for (const int sig : {SIGINT, SIGTERM}) {
         Scratch s;
-        const pid_t pid = start({kFirstHour, "--minutes", "1440", "1"}, s.dir, s.dir / "stderr.txt");
+        const pid_t pid = start({kFirstHour, "--minutes", "1440", "1"}, s.dir.c_str(), s.dir / "stderr.txt");
         ASSERT_TRUE(wait_for_profile(s)) << read_file(s.dir / "stderr.txt");
         ::kill(pid, sig);
         const int status = wait_status(pid);
@@ -186,7 +260,7 @@ TEST(FirstHourProfiles, ASignalEndsTheRunAndRemovesItsProfiles) {
 TEST(FirstHourProfiles, AStartRemovesTheFoldersOfKilledRunsOnly) {
     Scratch s;
     // A run killed outright: its folder stays, its lock is free.
-    const pid_t pid = start({kFirstHour, "--minutes", "1440", "1"}, s.dir, s.dir / "stderr.txt");
+    const pid_t pid = start({kFirstHour, "--minutes", "1440", "1"}, s.dir.c_str(), s.dir / "stderr.txt");
     ASSERT_TRUE(wait_for_profile(s)) << read_file(s.dir / "stderr.txt");
     ::kill(pid, SIGKILL);
     wait_status(pid);

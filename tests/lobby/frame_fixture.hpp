@@ -22,6 +22,7 @@
 #include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/sprite.hpp"
+#include "ui/ui_space.hpp"
 #include "ui/ui_system.hpp"
 
 namespace frame_test {
@@ -94,6 +95,18 @@ struct Lobby : startup_test::Fixture {
     }
 
     eng::Node* node(const std::string& path) const { return world->find_path(path); }
+    // A pointer tap in the middle of the button's plate, as a player taps it,
+    // then a frame.
+    void tap(const eng::Node& button) {
+        const ui::Rect r = button.get<ui::Sprite>()->rect();
+        const eng::Vec2 at = ui::ui_to_screen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        world->input().feed_pointer_move(at);
+        world->input().feed_pointer_down(at);
+        world->input().feed_pointer_up(at);
+        frames(1);
+    }
+    // Drawn in the one unavailable look (its plate, the node's own sprite).
+    bool drawn_unavailable(const eng::Node& button) const { return button.get<ui::Sprite>()->shows_unavailable(); }
     // Shown: the node exists and is active in the hierarchy.
     bool shown(const NodeRef& ref) const {
         eng::Node* n = ref.get(*world);

@@ -91,6 +91,30 @@ TEST(LobbyFrame, TheStageArrowsStopAtTheFirstAndLastPage) {
     State_Manager::set_gate(true);
 }
 
+// A tap on a stage arrow turns the page exactly where the arrow is drawn
+// pressable: "<" on the first page and ">" on the last wear the unavailable look.
+TEST(LobbyFrame, AStageArrowLooksUnavailableExactlyWhereItsTapTurnsNoPage) {
+    Lobby f;
+    f.record().playerLevel = 30;  // the battle menu open
+    GameScript_UI& ui = f.open();
+    ui.selectbot(GameScript_UI::MENU_MODES);
+    f.frames(1);
+    for (int page = 0; page < GameScript_UI::kStagePages; ++page) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE("page " + std::to_string(page) + (i == 0 ? " <" : " >"));
+            ui.UI_6_1_IN_STATE = page;
+            ui.SetUI_1();
+            f.frames(1);
+            eng::Node* arrow = ui.BTN_STAGE_ARROWS[i].get(*f.world);
+            ASSERT_NE(arrow, nullptr);
+            const bool at_end = i == 0 ? page == 0 : page == GameScript_UI::kStagePages - 1;
+            EXPECT_EQ(f.drawn_unavailable(*arrow), at_end);
+            f.tap(*arrow);
+            EXPECT_EQ(ui.UI_6_1_IN_STATE != page, !at_end);
+        }
+    }
+}
+
 // What each menu resets when it opens, from a state that shows the reset.
 TEST(LobbyFrame, EachMenuOpensWithItsResets) {
     Lobby f;

@@ -9,6 +9,8 @@
 
 #include "combat/Drone_Ob_GEM.hpp"
 #include "combat/ItemManager.hpp"
+#include "data/Table_Text.hpp"
+#include "data/text_ids.hpp"
 #include "engine/camera.hpp"
 #include "frame_fixture.hpp"
 #include "lobby/Game_Option.hpp"
@@ -72,6 +74,62 @@ TEST_F(Options, EachToggleFlipsItsPreferenceAndItsSwitchShowsIt) {
     prefs->set_int("texton1", 7);
     send("Btn_DT");
     EXPECT_EQ(prefs->get_int("texton1"), 0);
+}
+
+// Every switch of the settings page, drawn: with its preference at the value
+// at which its feature works (the last column of the toggle table), the
+// switch reads "Btn_On" and its caption names that feature, in each of the ten
+// languages; at the other value it reads "Btn_Off". A caption that names the
+// feature's absence ("Reduced Effects") reads the wrong way round.
+TEST_F(Options, EverySwitchReadsOnWhileItsFeatureWorksAndItsCaptionNamesTheFeature) {
+    namespace t = text_ids::lang;
+    const struct {
+        const char* row;      // Label_ROW and the switch button under it
+        const char* sprite;   // the switch's sprite in the drawn button
+        const char* key;      // its preference
+        int active;           // the value at which the feature works
+        int caption;          // the caption's text
+        const char* english;  // what that caption says in English
+    } rows[] = {
+        {"Auto_Title", "BTN_AUTO_ON/Sprite", "autooff", 1, t::UI_AUTO_FIRE, "Auto Fire"},
+        {"DT", "BTN_DT/Sprite_ONOFF", "texton1", 0, t::UI_DAMAGE_NUMBERS, "Damage Numbers"},
+        {"Effect_2d", "BTN_Effect_2d/Sprite_ONOFF", "effect2d_on", 0, t::UI_EFFECTS, "Effects"},
+        {"BGM", "BTN_BGM/Sprite_ONOFF", "bgmoff", 0, t::UI_MUSIC, "Music"},
+        {"EFFECTSOUND", "BTN_EFFECTSOUND/Sprite_ONOFF", "effectoff", 0, t::UI_SOUND, "Sound"},
+        {"shakecam", "BTN_shakecam/Sprite_ONOFF", "ShakeCam", 0, t::UI_CAMERA_SHAKE, "Camera Shake"},
+        {"skip_skinmix", "BTN_skip_skinmix/Sprite_ONOFF", "DRAW_OPTION", 1, t::UI_SHORT_MERGE, "Short Merge Result"},
+        {"serverdown", "BTN_serverdown/Sprite_ONOFF", "serverdown", 0, t::UI_BUILT_IN_STAGES,
+         "Built-in Stage Tables (restarts)"},
+    };
+    open();
+    for (int language = 0; language < Game_Option::kLanguages; ++language) {
+        world->send(&ui().node(), "BTN_LANGUAGE", language);
+        frames(3);
+        eng::Node* page = ui().page("UI_9_IN_0")->content();
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.row) + " in language " + std::to_string(language));
+            eng::Node* caption = page->find_child(std::string("Label_") + r.row);
+            ASSERT_NE(caption, nullptr);
+            const std::string text = caption->get<ui::Label>()->text();
+            EXPECT_EQ(text, lang_text(r.caption));
+            EXPECT_FALSE(text.empty());
+            if (language == 0) {
+                EXPECT_EQ(text, r.english);
+            }
+            for (const int value : {r.active, 1 - r.active}) {
+                prefs->set_int(r.key, value);
+                opt().SetUI_Option();
+                eng::Node* sprite = page->find_child(r.sprite);
+                ASSERT_NE(sprite, nullptr);
+                const bool on = value == r.active;
+                // Auto fire shows one button of a pair: its "on" button hides when off.
+                const std::string shown =
+                    sprite->parent()->active_self() ? sprite->get<ui::Sprite>()->sprite_name() : "hidden";
+                EXPECT_EQ(shown, on ? "Btn_On" : (std::string(r.key) == "autooff" ? "hidden" : "Btn_Off"))
+                    << r.key << " " << value;
+            }
+        }
+    }
 }
 
 TEST_F(Options, AutoFireShowsOneButtonOfItsPair) {

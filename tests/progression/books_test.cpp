@@ -275,4 +275,27 @@ TEST_F(Books, TheInformationPageShowsTheWeaponAndPagesWithinTheBook) {
     EXPECT_EQ(p.weapon_index, 2);
 }
 
+// A tap on a page arrow turns to another weapon exactly where the arrow is
+// drawn pressable: "<" on weapon 1 and ">" on the last wear the unavailable look.
+TEST_F(Books, APageArrowLooksUnavailableExactlyWhereItsTapTurnsToNoOtherWeapon) {
+    open_book(0);
+    ui().select_tab(Tab_Group::UI_7_IN, 3);
+    frames(1);
+    Book_Wp_Enable& p = info();
+    const int last = DataBaseScript::instance->MAX_WEAPON_INDEX;
+    for (const int weapon : {1, 2, last - 1, last}) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE("weapon " + std::to_string(weapon) + (i == 0 ? " <" : " >"));
+            p.SetIndex(weapon);
+            frames(1);
+            eng::Node* arrow = p.BTN_ARROWS[i].get(*world);
+            ASSERT_NE(arrow, nullptr);
+            const bool at_end = weapon == (i == 0 ? 1 : last);
+            EXPECT_EQ(drawn_unavailable(*arrow), at_end);
+            tap(*arrow);
+            EXPECT_EQ(p.weapon_index != weapon, !at_end);
+        }
+    }
+}
+
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "combat/GameScript_GSM.hpp"
+#include "data/Table_Text.hpp"
 #include "data/text_ids.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
@@ -101,6 +105,44 @@ TEST(CraftRows, TheRowsCraftThroughTheFramesHandler) {
     msg->Send();
     EXPECT_EQ(s.gsm().Now_Material(54), 1);
     EXPECT_EQ(s.gsm().Now_Material(53), 0);
+}
+
+// Each unbuilt robot's row selector turns the build panel beside it to its
+// robot: while the panel shows that robot, its selector reads "Selected" in
+// the unavailable look and a tap on it changes nothing; every other one reads
+// "Select", and its tap turns the panel (and the looks follow at once).
+TEST(CraftRows, ARobotRowSelectorIsUnavailableExactlyWhileThePanelShowsItsRobot) {
+    Shop s;
+    s.record().playerLevel = 99;
+    s.open_with(0, 0.0);
+    s.ui().selectbot(GameScript_UI::MENU_BASE);
+    s.ui().select_tab(Tab_Group::UI_4_IN, GameScript_UI::BASE_SUPPORTERS);
+    s.ui().select_tab(Tab_Group::UI_4_1_IN, 1);
+    s.frames(2);
+    const eng::World& w = *s.world;
+    std::array<Btn_Robot_Craft*, 4> rows{};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r] = s.named<Btn_Robot_Craft>("Robot_" + std::to_string(r));
+        ASSERT_NE(rows[r], nullptr);
+        rows[r]->SetUI();
+        ASSERT_TRUE(s.active_self(rows[r]->Btn_Craft)) << r;
+    }
+    const auto expect_chosen = [&](int chosen) {
+        EXPECT_EQ(s.ui().Craft_Selected_Robot_Number, chosen);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const bool shown = static_cast<int>(r) == chosen;
+            EXPECT_EQ(s.drawn_unavailable(*rows[r]->Btn_Craft.get(w)), shown) << "row " << r;
+            EXPECT_EQ(Shop::text(rows[r]->Label_Craft.get(w)),
+                      lang_text(shown ? text_ids::lang::UI_SELECTED : text_ids::lang::UI_SELECT))
+                << "row " << r;
+        }
+    };
+    for (const int r : {0, 2, 2, 3, 0}) {
+        SCOPED_TRACE("tap on row " + std::to_string(r));
+        s.tap(*rows[static_cast<std::size_t>(r)]->Btn_Craft.get(w));
+        EXPECT_EQ(s.ui().UI_4_1_IN_STATE, 1);
+        expect_chosen(r);
+    }
 }
 
 TEST(CraftRows, TheRobotRowByLevelLockAndBuild) {

@@ -19,7 +19,9 @@ bool parse_first_hour_args(const std::vector<std::string>& args, First_Hour_Args
             v = args[++i];
             return true;
         };
-        if (a == "--minutes") {
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--minutes") {
             if (!value()) return false;
             double m = 0;
             if (!eng::parse_number(v, m) || m <= 0 || m > kMaxMinutes) {

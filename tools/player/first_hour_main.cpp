@@ -9,16 +9,20 @@
 //   battle MINUTE MODE STAGE WON LEVEL POWER FENCE SCORE GOLD LOBBY_GOLD_A_MINUTE LENGTH
 //   deed MINUTE TEXT
 //
-// Usage: first_hour [--minutes M] [--content DIR] [--strategy NAME|all] SEED...
+// Usage: first_hour [--help] [--minutes M] [--content DIR] [--strategy NAME|all] SEED...
 // (the strategies: attentive, the default, cheap, tapper, rusher; all plays
-// each of them on every seed). A bad argument exits 2 with its message. The
+// each of them on every seed). --help prints the usage and exits 0. A bad
+// argument, or a TMPDIR that names no folder (unset or empty means /tmp),
+// exits 2 with its message. The
 // profiles live in one temporary folder (tools/player/temp_profiles.hpp),
 // removed at the end, on SIGINT, SIGTERM and SIGHUP (the run then stops at
 // its next frame and dies of the signal), and at the next start after a kill.
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -91,11 +95,20 @@ int main(int argc, char** argv) {
         std::cerr << "first_hour: " << error << "\n" << player::kFirstHourUsage << "\n";
         return 2;
     }
+    if (args.help) {
+        std::cout << player::kFirstHourUsage << "\n";
+        return 0;
+    }
+    std::filesystem::path temp;
+    if (!player::temp_folder(std::getenv("TMPDIR"), temp, error)) {
+        std::cerr << "first_hour: " << error << "\n";
+        return 2;
+    }
     for (const int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, on_signal);
     eng::set_log_sink([](eng::LogLevel, std::string_view) {});  // the game's log is not the timeline
     int status = 0;
     {
-        const player::Temp_Profiles profiles;
+        const player::Temp_Profiles profiles(temp);
         if (!profiles.ok()) {
             std::cerr << "first_hour: " << profiles.error() << "\n";
             return 1;

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/log.hpp"
+
 namespace player {
 namespace {
 
@@ -22,6 +24,25 @@ bool is_run_folder_name(const std::string& name) {
 }
 
 }  // namespace
+
+bool temp_folder(const char* tmpdir, std::filesystem::path& out, std::string& error) {
+    if (tmpdir == nullptr || *tmpdir == '\0') {
+        out = "/tmp";
+        return true;
+    }
+    struct stat st {};
+    if (::stat(tmpdir, &st) != 0) {
+        const int why = errno;
+        error = "TMPDIR names no folder: '" + eng::outside_text(tmpdir) + "' (" + std::strerror(why) + ")";
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        error = "TMPDIR names a file, not a folder: '" + eng::outside_text(tmpdir) + "'";
+        return false;
+    }
+    out = tmpdir;
+    return true;
+}
 
 int remove_stale_profiles(const std::filesystem::path& temp) {
     std::error_code ec;

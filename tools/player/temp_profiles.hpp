@@ -14,7 +14,7 @@ class Temp_Profiles {
 public:
     // Removes the stale folders below `temp`, then makes this process's own;
     // check ok() (error() says why not).
-    explicit Temp_Profiles(const std::filesystem::path& temp = std::filesystem::temp_directory_path());
+    explicit Temp_Profiles(const std::filesystem::path& temp);
     ~Temp_Profiles();  // removes the folder
     Temp_Profiles(const Temp_Profiles&) = delete;
     Temp_Profiles& operator=(const Temp_Profiles&) = delete;
@@ -30,6 +30,12 @@ private:
     int lock_fd_ = -1;
     std::string error_;
 };
+
+// The temporary folder named by `tmpdir` (the value of TMPDIR, null when
+// unset), as mkdtemp's callers read it: unset or empty means /tmp; a name
+// that is not a folder is an error (false, `error` says why), never a
+// silent fall-back to another folder.
+bool temp_folder(const char* tmpdir, std::filesystem::path& out, std::string& error);
 
 // The folders of first_hour runs below `temp` whose lock no process holds,
 // removed; their number. A folder without a lock file (being made) or of
