@@ -110,6 +110,7 @@ Draw_Weapon* skin_view(eng::World& w, eng::Node* n, float s, float lift = 0.0f) 
         d->Sprite_Star[static_cast<std::size_t>(i)] = &star;
     }
     d->Label_ItemName = &skin_name(b, s);
+    d->Name_Px = d->Label_ItemName.get(w)->font_size();
     d->Name_Top = at(0.0f, kStarY - kStar * 0.5f - 3.0f).y;
     return d;
 }

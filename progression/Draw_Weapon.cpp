@@ -51,6 +51,12 @@ void Draw_Weapon::SetWeapon(int skin) {
     for (std::size_t i = 0; i < Sprite_Star.size(); ++i) set_sprite(w, Sprite_Star[i], stars[i]);
     set_text(w, Label_ItemName, row != nullptr ? info_text(row->S_NAME) : std::string());
     if (ui::Label* name = Label_ItemName.get(w)) {
+        // A word with no space to wrap at that is wider than the cell is set
+        // smaller until it fits, so two neighbours' names never run together.
+        constexpr int kFitMinPx = 12;
+        if (Name_Px > 0) name->set_font_size(Name_Px);
+        while (name->max_width() > 0.0f && name->text_size().x > name->max_width() && name->font_size() > kFitMinPx)
+            name->set_font_size(name->font_size() - 1);
         const eng::Vec2 at = name->node().local_position();
         name->node().set_local_position({at.x, Name_Top - name->text_size().y * 0.5f});
     }

@@ -26,6 +26,8 @@ public:
     // Where the name's first line starts (local y): a long name wraps
     // downwards, clear of the stars above it.
     float Name_Top = 0.0f;
+    // The name's size as built; a word wider than the cell is set smaller.
+    int Name_Px = 0;
     bool bool_10x = false;
     bool Fast_Bool = false;
 

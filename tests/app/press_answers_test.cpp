@@ -41,9 +41,7 @@
 #include "modes/GameScript_UI_Hunting.hpp"
 #include "platform/json.hpp"
 #include "platform/prefs.hpp"
-#include "progression/Book_Wp_Enable.hpp"
 #include "progression/Status_Pages.hpp"
-#include "rules/DataBaseScript.hpp"
 #include "tests/app/frame_pixels.hpp"
 #include "tests/support/battle_screens.hpp"
 #include "tests/support/lobby_walk.hpp"
@@ -178,11 +176,6 @@ struct Named_Button {
     std::function<bool(eng::World&, eng::Node*)> is;
 };
 
-bool named(const eng::Node* n, const char* name) { return n->name() == name; }
-bool under(const eng::Node* n, const char* prefix) {
-    return n->parent() != nullptr && n->parent()->name().rfind(prefix, 0) == 0;
-}
-
 // The chosen one of a row of choices shows that it is chosen; a tap on it
 // again is answered by its being chosen.
 const std::vector<Named_Button> kAnsweredByBeingChosen = {
@@ -228,39 +221,6 @@ const std::vector<Named_Button> kAnsweredOutsideTheFrame = {
                  return true;
          return false;
      }}};
-
-// TEMPORARY: presses that still answer nothing while drawn pressable, whose
-// look is being mended on other branches. This test finds each of them when
-// it is left out of this list; the list is emptied when those mends come in.
-const std::vector<Named_Button> kMendedElsewhere = {
-    {"the result's Retry and Next with no ticket left",
-     [](eng::World&, eng::Node* n) {
-         const GameScript_UI_Hunting* ui = GameScript_UI_Hunting::instance;
-         const DataBaseScript* book = DataBaseScript::instance;
-         return (named(n, "BTN_RESTART") || named(n, "BTN_NEXT")) && ui != nullptr && book != nullptr &&
-                book->Get_Now_Ticket(ui->GAME_MODE) <= 0;
-     }},
-    {"Heroes / Merge's Fill with no spare copy", [](eng::World&, eng::Node* n) { return named(n, "BTN_MIX_FILL"); }},
-    {"the lure row's Select with no zombie",
-     [](eng::World&, eng::Node* n) { return named(n, "Btn_Sel_off") && under(n, "Zombie_Lure_"); }},
-    {"the coupon's Redeem with an empty field", [](eng::World&, eng::Node* n) { return named(n, "BTN_COUPON_SEND"); }},
-    {"the gold skin and stone draws short of gold",
-     [](eng::World&, eng::Node* n) { return n->name().rfind("BTN_DRAWS_GOLD_", 0) == 0; }},
-    {"\"<\" on the first hunting stage page", [](eng::World&, eng::Node* n) { return named(n, "BTN_LEFT_6_1"); }},
-    {"\"<\" on weapon 1 in Books / Info",
-     [](eng::World&, eng::Node* n) {
-         if (!named(n, "BTN_LEFT") || !under(n, "Weapon_Infor")) return false;
-         for (eng::Node* a = n->parent(); a != nullptr; a = a->parent())
-             if (const auto* info = a->get<Book_Wp_Enable>()) return info->weapon_index <= 1;
-         return false;
-     }},
-    {"the robot row whose robot the build panel shows",
-     [](eng::World&, eng::Node* n) {
-         const GameScript_UI* ui = GameScript_UI::instance;
-         return ui != nullptr && named(n, "Btn_Craft") && under(n, "Robot_") &&
-                n->parent()->name() == "Robot_" + std::to_string(ui->Craft_Selected_Robot_Number);
-     }},
-};
 
 const Named_Button* listed_in(const std::vector<Named_Button>& list, eng::World& w, eng::Node* n) {
     for (const Named_Button& b : list)
@@ -371,7 +331,6 @@ struct Tapper {
             if (c.node->name().rfind("BTN_LANGUAGE_", 0) == 0 && !tapped.insert("BTN_LANGUAGE_").second) continue;
             const Named_Button* left_out = listed_in(kAnsweredOutsideTheFrame, world, c.node);
             if (left_out == nullptr) left_out = listed_in(kAnsweredByBeingChosen, world, c.node);
-            if (left_out == nullptr) left_out = listed_in(kMendedElsewhere, world, c.node);
             if (left_out != nullptr) {
                 ++skipped[left_out->what];
                 continue;
