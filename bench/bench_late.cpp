@@ -63,7 +63,9 @@ struct Lobby : bench_game::Process {
         world->build(app::create_long_lived_managers);
         world->load_scene_now("0_Logo");  // a new profile's game is made here
         world->step(kDt);
-        if (late) late_record::fill(DataManager::Instance()->gameData, *DataTableManager::Instance);
+        if (late)
+            late_record::fill(DataManager::Instance()->gameData, *DataTableManager::Instance,
+                              DataManager::Instance()->save_caps());
         world->load_scene_now(combat_scene::kSceneName);
         for (int i = 0; i < 300; ++i) world->step(kDt);  // the entry and the first waves
     }

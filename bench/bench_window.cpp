@@ -1,15 +1,20 @@
-// The window at 720 x 1280 drawn in software (no graphics card), the game's
-// own scenes with default options (the camera shakes on every kill): a
-// minute of lobby fight with the field in full view, a minute with the hero
-// menu open, a minute of base defence, a minute of the late-game lobby
+// The window drawn in software (no graphics card), the game's own scenes with
+// default options (the camera shakes on every kill): at 720 x 1280 a minute
+// of lobby fight with the field in full view, a minute with the hero menu
+// open, a minute of base defence; at the sizes players give the window (the
+// game's own 450 x 800, 720 x 1280 and both full-HD shapes, 1920 x 1080
+// letter-boxed and 1080 x 1920) a minute of the late-game lobby
 // (bench/late_record.hpp: level 250, everything owned, its field filling with
-// pickups; a returning player's, the review prompt seen); the first three's
+// pickups; a returning player's, the review prompt seen) and a minute of a
+// hunting battle started from it (phase 4, stage 1); the first three's
 // frames run back to back (the pacing aside, so a frame's time is its work),
-// the late lobby's at the game's own 60 Hz pace, with checks that the
-// window's surface holds the frame and that the frame drawn in parts equals
-// it drawn whole; and the memory of the game's window against a bare SDL
-// window. Needs a display (Xvfb: `xvfb-run -s "-screen 0 1280x1400x24"
-// build/release/bench/bench_window`); without one it says so.
+// the late ones' at the game's own 60 Hz pace, with checks that the window's
+// surface holds the frame scaled as tests/support/reference_scale.hpp scales
+// it and that the frame drawn in parts equals it drawn whole; and the memory
+// of the game's window against a bare SDL window. Needs a display as large
+// as the largest window (Xvfb: `xvfb-run -s "-screen 0 1920x1920x24"
+// build/release/bench/bench_window`); without one it says so. Benches with
+// w and h in their names run at that window size.
 //   within_16_7ms   frames whose work took at most 16.7 ms of wall time / all frames; goal >= 0.99
 //   within_8ms_cpu  frames that took at most 8 ms of main-thread CPU / all frames; goal >= 0.99
 //                   (p99_cpu_ms beside it; CPU, which other processes do not inflate);
@@ -25,9 +30,9 @@
 //   battle after    BM_BattleAfterLobbyAgainstAlone: a battle's resident size after the
 //   the lobby       lobby / the same battle's started alone, headless and in the window
 //                   with sound; *_rss_ratio <= 1.1
-//   pickup burst    BM_WindowLatePickupBurst: the late lobby's frame that collects 300
+//   pickup burst    BM_WindowLatePickupBurst/w/h: the late lobby's frame that collects 300
 //                   pickups at once, main-thread CPU; burst_ratio_to_8ms <= 1
-//   55x draws       BM_WindowLateDraws55x: each 55x draw of the shop bought in the late
+//   55x draws       BM_WindowLateDraws55x/w/h: each 55x draw of the shop bought in the late
 //                   lobby, the costlier of the tap's frame and the next; <draw>_ms <= 6
 // tools/perf_targets.sh runs these targets five times each (nine for the draws).
 
@@ -52,6 +57,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -90,6 +96,7 @@
 #include "shop/Shop_Draws_Gear.hpp"
 #include "shop/Shop_Script.hpp"
 #include "tests/support/lobby_walk.hpp"
+#include "tests/support/reference_scale.hpp"
 #include "ui/button.hpp"
 #include "ui/ui_space.hpp"
 #include "ui/ui_system.hpp"
@@ -102,7 +109,15 @@ constexpr float kDt = 1.0f / 60.0f;
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
 
-enum class Phase { Fight = 0, Menu = 1, Defence = 2, Late = 3 };
+enum class Phase { Fight = 0, Menu = 1, Defence = 2, Late = 3, LateHunt = 4 };
+
+// Window sizes in pixels: the game's own (engine/window_frontend.hpp), the
+// virtual screen's, full HD across (letter-boxed) and upright.
+struct WindowSize {
+    int w, h;
+};
+constexpr WindowSize kPlayerSizes[] = {{450, 800}, {720, 1280}, {1920, 1080}, {1080, 1920}};
+constexpr WindowSize kScreenSize{720, 1280};
 
 struct WindowGame : bench_game::Process {
     eng::FontLibrary fonts;
@@ -112,16 +127,26 @@ struct WindowGame : bench_game::Process {
     // Auto fire is on (Process), so zombies die and the camera shakes.
     // `lobby_frames`: the lobby's frames before the phase is ready (its menu
     // opened at the 120th).
-    explicit WindowGame(Phase phase, int lobby_frames = 180) : Process("window") {
+    explicit WindowGame(Phase phase, int lobby_frames = 180, WindowSize size = kScreenSize) : Process("window") {
+        const bool late = phase == Phase::Late || phase == Phase::LateHunt;
         std::string error;
         world->services().set<eng::FontLibrary>(&fonts);
         world->launch().headless = false;
         prefs->set_int(pref_keys::kTutorial, 1);
         // The late lobby is a returning player's: the review prompt was seen.
-        if (phase == Phase::Late) prefs->set_int(pref_keys::kReviewView, 1);
+        if (late) prefs->set_int(pref_keys::kReviewView, 1);
+        // IDLE_BENCH_PRESET=N plays at the options' frame preset N, with the
+        // effect switches its button sets (0 and 1 at 60 Hz, 2 at 30).
+        if (const char* preset = std::getenv("IDLE_BENCH_PRESET")) {
+            const int n = std::clamp(std::atoi(preset), 0, 2);
+            prefs->set_int(pref_keys::kFrameSet, n);
+            prefs->set_int(pref_keys::kEffect2dOn, n == 2 ? 1 : 0);
+            prefs->set_int(pref_keys::kEffectUiOn, n >= 1 ? 1 : 0);
+            prefs->set_int(pref_keys::kGoldMany, n == 2 ? 1 : 0);
+        }
         eng::WindowOptions o;
-        o.width = 720;
-        o.height = 1280;
+        o.width = size.w;
+        o.height = size.h;
         o.vsync = false;
         o.software_renderer = true;
         window = eng::WindowFrontend::create(*world, o, error);
@@ -130,10 +155,12 @@ struct WindowGame : bench_game::Process {
         world->launch().debug = true;  // for the level the menus open at
         world->load_scene_now("0_Logo");
         world->step(kDt);
-        if (phase == Phase::Late) late_record::fill(DataManager::Instance()->gameData, *DataTableManager::Instance);
+        if (late)
+            late_record::fill(DataManager::Instance()->gameData, *DataTableManager::Instance,
+                              DataManager::Instance()->save_caps());
         world->load_scene_now(combat_scene::kSceneName);
         for (int i = 0; i < 3; ++i) step();
-        if (phase != Phase::Late) {
+        if (!late) {
             // Level 20, then the lobby again so its bottom buttons unlock.
             if (eng::Node* gsm = world->find_path("GameScript_GSM")) world->send(gsm, "ToTestLevel", 20);
             step();
@@ -153,13 +180,19 @@ struct WindowGame : bench_game::Process {
             world->load_scene_now(modes::kBattleScene);
             for (int i = 0; i < 240; ++i) step();  // past the start screen
         }
+        if (phase == Phase::LateHunt) {  // hunting stage 1, as the lobby's stage button hands it over
+            prefs->set_int(pref_keys::kMode, 0);
+            prefs->set_int(pref_keys::kStage, 1);
+            world->load_scene_now(modes::kBattleScene);
+            for (int i = 0; i < 240; ++i) step();  // past the start screen
+        }
         for (int i = before_menu; i < lobby_frames; ++i) step();
         eng::Node* menu = world->find_path("GameScript_UI/UI_0_NORMAL/UI_ON_OFF_1/UI_1_0");
         const bool menu_open = menu && menu->active_in_hierarchy();
         if (phase == Phase::Fight || phase == Phase::Late)
             ready = !menu_open && world->find_path("GameScript_GSM") != nullptr;
         if (phase == Phase::Menu) ready = menu_open;
-        if (phase == Phase::Defence) ready = world->find_path("GameScript_GSM") == nullptr;
+        if (phase == Phase::Defence || phase == Phase::LateHunt) ready = world->find_path("GameScript_GSM") == nullptr;
         // IDLE_BENCH_SHOT=FILE keeps a picture of the window's frame, to see what was measured.
         if (const char* shot = std::getenv("IDLE_BENCH_SHOT")) eng::save_screenshot(*world, shot);
     }
@@ -168,11 +201,11 @@ struct WindowGame : bench_game::Process {
         return cam && cam->shake_pixels() != eng::Camera::Pixels{};
     }
     // Whether the window's surface (what was sent to the display) holds the
-    // frame's pixels: the window is the screen's own size, so they must be equal.
+    // frame's pixels as the reference scaler puts them into a window of its size.
     bool surface_matches_frame() const {
         eng::Image frame, shown;
         if (!window || !eng::capture_world(*world, frame) || !window->capture_window(shown)) return false;
-        return frame.width == shown.width && frame.height == shown.height && frame.rgba == shown.rgba;
+        return shown.rgba == reference_scale::window(frame, shown.width, shown.height).rgba;
     }
     // Whether the window's frame, drawn again only where it changed frame
     // after frame, equals the same frame drawn whole by a fresh renderer.
@@ -197,8 +230,23 @@ struct WindowGame : bench_game::Process {
     }
 };
 
+// The window size of a bench registered with w and h as its last two arguments.
+WindowSize size_of(const benchmark::State& state, int first) {
+    return {static_cast<int>(state.range(first)), static_cast<int>(state.range(first + 1))};
+}
+
+// Registers a bench at every player size, `before` the arguments ahead of the size.
+void at_player_sizes(benchmark::internal::Benchmark* b, std::vector<int64_t> before) {
+    for (const WindowSize& s : kPlayerSizes) {
+        std::vector<int64_t> args = before;
+        args.insert(args.end(), {s.w, s.h});
+        b->Args(args);
+    }
+}
+
 // state.range(0): the phase (0 lobby fight with the field in full view, 1
-// the hero menu open, 2 base defence, 3 the late-game lobby's fight).
+// the hero menu open, 2 base defence, 3 the late-game lobby's fight, 4 a
+// hunting battle from the late lobby); ranges 1 and 2 the window's size.
 void BM_WindowPlay(benchmark::State& state) {
     const auto phase = static_cast<Phase>(state.range(0));
     if (!have_display()) {
@@ -207,7 +255,7 @@ void BM_WindowPlay(benchmark::State& state) {
         }
         return;
     }
-    WindowGame game(phase);
+    WindowGame game(phase, 180, size_of(state, 1));
     if (!game.window || !game.ready) {
         state.SkipWithError(!game.window ? "no window" : "the phase's screen did not come up");
         for (auto _ : state) {
@@ -217,9 +265,10 @@ void BM_WindowPlay(benchmark::State& state) {
     std::vector<double> wall, frame_cpu;
     double cpu = 0;
     int shaken = 0;
-    // The late lobby as a returning player meets it: a minute of frames at
-    // the game's own pace after the lobby settled (the others back to back).
-    const bool paced = phase == Phase::Late;
+    // The late lobby and its battle as a returning player meets them: a
+    // minute of frames at the game's own pace after the scene settled (the
+    // others back to back).
+    const bool paced = phase == Phase::Late || phase == Phase::LateHunt;
     // IDLE_BENCH_FRAMES=N plays N frames instead (a shorter run under a profiler).
     const char* frames_env = std::getenv("IDLE_BENCH_FRAMES");
     const int frames = frames_env != nullptr && std::atoi(frames_env) > 0 ? std::atoi(frames_env) : 3600;
@@ -284,6 +333,9 @@ void BM_WindowPlay(benchmark::State& state) {
     state.counters["surface_matches_frame"] = game.surface_matches_frame() ? 1 : 0;
     state.counters["frame_matches_whole"] = game.frame_matches_whole() ? 1 : 0;
     state.counters["within_16_7ms"] = share_within(wall, 1.0 / 60.0);
+    // Frames shown a second of wall time (paced scenes: the game's own rate or less).
+    state.counters["fps"] =
+        static_cast<double>(wall.size()) / std::max(1e-9, std::accumulate(wall.begin(), wall.end(), 0.0));
     state.counters["within_8ms_cpu"] = share_within(frame_cpu, 0.008);
     state.counters["shake_frames"] = shaken;
     if (warm != nullptr) {
@@ -303,11 +355,14 @@ void BM_WindowPlay(benchmark::State& state) {
     state.counters["max_ms"] = wall.back() * 1e3;
 }
 BENCHMARK(BM_WindowPlay)
-    ->ArgName("phase")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
+    ->ArgNames({"phase", "w", "h"})
+    ->Args({0, kScreenSize.w, kScreenSize.h})
+    ->Args({1, kScreenSize.w, kScreenSize.h})
+    ->Args({2, kScreenSize.w, kScreenSize.h})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        at_player_sizes(b, {3});
+        at_player_sizes(b, {4});
+    })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
@@ -332,7 +387,7 @@ void BM_WindowLatePickupBurst(benchmark::State& state) {
     const int showers = showers_env != nullptr && std::atoi(showers_env) > 0 ? std::atoi(showers_env) : 5;
     std::vector<double> costs;
     for (auto _ : state) {
-        WindowGame game(Phase::Late);
+        WindowGame game(Phase::Late, 180, size_of(state, 0));
         if (!game.window || !game.ready || ItemManager::instance == nullptr) break;
         const std::string name = ItemManager::entry(ItemManager::instance->Item_Material, kRare, "material");
         const auto lying = [&] {
@@ -364,7 +419,11 @@ void BM_WindowLatePickupBurst(benchmark::State& state) {
     state.counters["worst_burst_ms"] = costs.back() * 1e3;
     state.counters["burst_ratio_to_8ms"] = costs[costs.size() / 2] / 0.008;
 }
-BENCHMARK(BM_WindowLatePickupBurst)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowLatePickupBurst)
+    ->ArgNames({"w", "h"})
+    ->Apply([](benchmark::internal::Benchmark* b) { at_player_sizes(b, {}); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Every 55x draw of the shop bought in the late lobby's window with the shop
 // menu open, as a player's tap buys it (the purchase, its save and cloud
@@ -408,7 +467,7 @@ void BM_WindowLateDraws55x(benchmark::State& state) {
     std::map<std::string, std::pair<double, double>> parts;  // the tap's frame, the next
     int shown = 0, warm_frames = 0;
     for (auto _ : state) {
-        WindowGame game(Phase::Late);
+        WindowGame game(Phase::Late, 180, size_of(state, 0));
         if (!game.window || !game.ready || Shop_Script::instance == nullptr || Shop_Draws_Gear::instance == nullptr)
             break;
         if (GameData* r = &DataManager::Instance()->gameData) r->Skin_Ticket = 1'000;  // the ticket draw's 55
@@ -473,7 +532,11 @@ void BM_WindowLateDraws55x(benchmark::State& state) {
     state.counters["warm_frames"] = warm_frames;
     state.counters["worst_draw_ratio_to_6ms"] = worst / 6.0;
 }
-BENCHMARK(BM_WindowLateDraws55x)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowLateDraws55x)
+    ->ArgNames({"w", "h"})
+    ->Apply([](benchmark::internal::Benchmark* b) { at_player_sizes(b, {}); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Opening and closing each bottom menu through its button in the lobby's
 // window: the main thread's CPU of the frame that opens it and of the frame

@@ -5,22 +5,34 @@
 // every currency and material. The benches measure the late lobby with it
 // and the tests keep its cost bounded with it, so both play the same record.
 //
-// Every value stays well inside what the load accepts: indices name rows of
-// the tables, levels stay under their caps, currencies far below their
-// type's maximum, so the keeper repairs nothing when it loads the record.
+// Every value stays inside what the load accepts: indices name rows of the
+// tables, levels at most their caps (the abilities, skins and drones at the
+// caps the booted rule book handed the keeper, each entry its own),
+// currencies far below their type's maximum, so the keeper repairs nothing
+// when it loads the record.
 //
-//   late_record::fill(keeper->gameData, *DataTableManager::Instance);
+//   late_record::fill(keeper->gameData, *DataTableManager::Instance, keeper->save_caps());
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
+#include "data/GameData_Repair.hpp"
 
 namespace late_record {
 
 inline constexpr int kLevel = 250;
+
+// The hero's and the mercenaries' guns: quick ones (0.08 and 0.1 s between
+// shots), so the lobby keeps dozens of shots in flight as a late quick gun
+// does; the late lobby test fails when one is gone or fires slower than kQuickGun.
+inline constexpr int kGuns[3] = {61, 60, 59};
+inline constexpr float kQuickGun = 0.15f;
 
 namespace detail {
 
@@ -31,9 +43,15 @@ void each_id(const Table<T>& table, std::size_t n, F&& f) {
         if (id >= 0 && static_cast<std::size_t>(id) < n) f(static_cast<std::size_t>(id));
 }
 
+// `want`, or entry i's cap where the caps hold one and it is lower.
+inline int32_t at_most_cap(int32_t want, const std::vector<int32_t>& caps, std::size_t i) {
+    return i < caps.size() && caps[i] < want ? std::max(caps[i], 0) : want;
+}
+
 }  // namespace detail
 
-inline void fill(GameData& r, const DataTableManager& t) {
+inline void fill(GameData& r, const DataTableManager& t, const SaveCaps& caps) {
+    using detail::at_most_cap;
     using detail::each_id;
     r.playerLevel = kLevel;
     r.playerExp = 0;
@@ -53,8 +71,8 @@ inline void fill(GameData& r, const DataTableManager& t) {
     for (auto& k : r.KILL_MONSTER) k = 1.0e5;
     for (auto& k : r.KILL_MONSTER_TYPE) k = 1.0e6;
 
-    // Abilities and skills well under the skill cap.
-    for (auto& a : r.Ability_Lv) a = 80;
+    // Abilities each at its highest; skills well under the skill cap.
+    for (std::size_t i = 0; i < r.Ability_Lv.size(); ++i) r.Ability_Lv[i] = at_most_cap(80, caps.ability_level, i);
     for (auto& s : r.Skill_Unlock) s = true;
     for (auto& s : r.Skill_Lv) s = 80;
     for (auto& f : r.Friend_Unlock) f = true;
@@ -76,7 +94,7 @@ inline void fill(GameData& r, const DataTableManager& t) {
     });
     each_id(t.refDrone, r.Artipact_Unlock.size(), [&](std::size_t i) {
         r.Artipact_Unlock[i] = true;
-        r.Artipact_Lv[i] = 50;
+        r.Artipact_Lv[i] = at_most_cap(50, caps.drone_level, i);
     });
     // The accessories (1..14), jewels (50..63) and soulstones (70..82).
     for (auto [lo, hi] : {std::pair{1, 14}, std::pair{50, 63}, std::pair{70, 82}})
@@ -110,26 +128,18 @@ inline void fill(GameData& r, const DataTableManager& t) {
             r.Weapon_Inven_Locked[slot] = slot % 5 == 4;
             ++slot;
         });
-    // The three hero and mercenary slots hold the last weapons the table lists
-    // of those that fire every 0.15 s or quicker (the top families are slow),
-    // so the lobby keeps dozens of shots in flight, as a late quick gun does.
-    {
-        const auto& ids = t.refWeapons.ids();
-        std::size_t k = 0;
-        for (auto it = ids.rbegin(); it != ids.rend() && k < r.Weapon_Equiped.size(); ++it) {
-            if (*it <= 0 || static_cast<std::size_t>(*it) >= r.Unlock_Weapon.size()) continue;
-            if (t.refWeapons.at(*it).W_AT_SPEED > 0.15f) continue;
-            r.Weapon_Equiped[k] = r.Weapon_Friend_Equiped[k] = *it;
-            r.Weapon_Equiped_Plus[k] = r.Weapon_Friend_Equiped_Plus[k] = 10;
-            ++k;
-        }
+    // The three hero and mercenary slots hold the quick guns.
+    for (std::size_t k = 0; k < std::size(kGuns) && k < r.Weapon_Equiped.size(); ++k) {
+        if (!t.refWeapons.contains(kGuns[k])) continue;
+        r.Weapon_Equiped[k] = r.Weapon_Friend_Equiped[k] = kGuns[k];
+        r.Weapon_Equiped_Plus[k] = r.Weapon_Friend_Equiped_Plus[k] = 10;
     }
 
     each_id(t.refSkin, r.Skin_Bool.size(), [&](std::size_t i) {
         if (i == 0) return;
         r.Skin_Bool[i] = r.Skin_Book[i] = r.Skin_Book_Reward[i] = true;
         r.Skin_Have[i] = 300;
-        r.Skin_Lv[i] = 20;
+        r.Skin_Lv[i] = at_most_cap(20, caps.skin_level, i);
         r.Pro_Level_Skin[i] = 5;
         r.Skin_Break_COLLECTION[i] = true;
         r.Skin_Break_COLLECTION_LV[i] = 3;

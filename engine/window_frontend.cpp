@@ -12,6 +12,7 @@
 #include "engine/font_library.hpp"
 #include "engine/log.hpp"
 #include "engine/render_rows.hpp"
+#include "engine/render_scale.hpp"
 #include "engine/render_sdl_canvas.hpp"
 #include "engine/render_soft_canvas.hpp"
 #include "engine/screenshot.hpp"
@@ -37,8 +38,8 @@ struct WindowFrontend::State {
     int shown_w = 0, shown_h = 0;
     bool repaint = true;  // send the whole picture next frame
     std::vector<SDL_Rect> sent;
-    std::vector<std::uint8_t> scaled;  // a band of one scaled rectangle's rows, RGBA
-    std::vector<int> taps;             // bilinear taps of its columns and rows
+    std::vector<std::uint8_t> scaled;  // a band of one scaled rectangle's rows, RGBA, for SDL to convert
+    detail::ScaleBuffers scale;        // the scaled copy's taps and rows
     std::unique_ptr<FontLibrary> own_fonts;
     bool vsync = false;
     bool video_owned = false;
@@ -85,20 +86,28 @@ private:
 namespace eng {
 namespace {
 
-// Rows of a scaled rectangle made before they go into the surface.
+// Rows of a scaled rectangle made before SDL converts them into a surface
+// of neither of our own orders.
 constexpr int kScaledBandRows = 16;
 
+// The 32-bit formats whose bytes our own loops write: the frame's, or it
+// with red and blue swapped.
+std::optional<detail::RowOrder> row_order(const SDL_Surface* surf) {
+    const Uint32 format = surf->format->format;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888) return detail::RowOrder::Same;
+        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)
+            return detail::RowOrder::SwapRedBlue;
+    }
+    return std::nullopt;
+}
+
 // The frame's RGBA rows into the surface's format: our own loop for the
-// 32-bit formats that keep the bytes or swap red and blue, SDL's general
-// conversion for any other (said once in the log).
+// formats of row_order, SDL's general conversion for any other (said once
+// in the log).
 void convert_rows(const std::uint8_t* src, int src_pitch, SDL_Surface* surf, std::uint8_t* dst, int w, int h) {
     const Uint32 format = surf->format->format;
-    std::optional<detail::RowOrder> order;
-    if constexpr (std::endian::native == std::endian::little) {
-        if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888) order = detail::RowOrder::Same;
-        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)
-            order = detail::RowOrder::SwapRedBlue;
-    }
+    const std::optional<detail::RowOrder> order = row_order(surf);
     if (order) {
         detail::copy_rows(src, static_cast<std::size_t>(src_pitch), dst, static_cast<std::size_t>(surf->pitch), w, h,
                           *order);
@@ -119,7 +128,7 @@ void convert_rows(const std::uint8_t* src, int src_pitch, SDL_Surface* surf, std
 void copy_to_surface(WindowFrontend::State& s, SDL_Surface* surf, const Letterbox& box,
                      const detail::SoftCanvas::IRect& area) {
     const Image& frame = s.soft->frame();
-    const int fw = frame.width, fh = frame.height;
+    const int fw = frame.width;
     const int bx0 = static_cast<int>(std::floor(box.x)), by0 = static_cast<int>(std::floor(box.y));
     const bool exact = box.scale == 1.0f && static_cast<float>(bx0) == box.x && static_cast<float>(by0) == box.y;
     SDL_Rect out{};
@@ -150,45 +159,22 @@ void copy_to_surface(WindowFrontend::State& s, SDL_Surface* surf, const Letterbo
     const int y1 = std::min(ly1, static_cast<int>(std::ceil(box.y + static_cast<float>(area.y1 + 1) * sc)));
     if (x1 <= x0 || y1 <= y0) return;
     const int w = x1 - x0, h = y1 - y0;
-    // Per column and row: the first source tap and the second one's weight (0..256).
-    s.taps.resize(static_cast<std::size_t>(w + h) * 2u);
-    auto tap = [&](int d, float origin, int size, int* index, int* weight) {
-        float u = (static_cast<float>(d) + 0.5f - origin) / sc - 0.5f;
-        u = std::clamp(u, 0.0f, static_cast<float>(size - 1));
-        int i = std::min(static_cast<int>(u), size - 2);
-        *index = i;
-        *weight = static_cast<int>((u - static_cast<float>(i)) * 256.0f + 0.5f);
-    };
-    int* cols = s.taps.data();
-    int* rows = cols + static_cast<std::size_t>(w) * 2u;
-    for (int x = 0; x < w; ++x) tap(x0 + x, box.x, fw, &cols[2 * x], &cols[2 * x + 1]);
-    for (int y = 0; y < h; ++y) tap(y0 + y, box.y, fh, &rows[2 * y], &rows[2 * y + 1]);
-    // A band of rows at a time, each converted into the surface once made:
-    // the buffer stays a few rows high instead of the window's size.
-    const int band_rows = std::min(h, kScaledBandRows);
-    s.scaled.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(band_rows) * 4u);
-    const std::uint8_t* px = frame.rgba.data();
-    for (int band = 0; band < h; band += band_rows) {
-        const int rows_in_band = std::min(band_rows, h - band);
-        for (int y = band; y < band + rows_in_band; ++y) {
-            const std::uint8_t* r0 = px + static_cast<std::size_t>(rows[2 * y]) * static_cast<std::size_t>(fw) * 4u;
-            const std::uint8_t* r1 = r0 + static_cast<std::size_t>(fw) * 4u;
-            const int wy = rows[2 * y + 1];
-            std::uint8_t* d = s.scaled.data() + static_cast<std::size_t>(y - band) * static_cast<std::size_t>(w) * 4u;
-            for (int x = 0; x < w; ++x, d += 4) {
-                const std::size_t i = static_cast<std::size_t>(cols[2 * x]) * 4u;
-                const int wx = cols[2 * x + 1];
-                for (int c = 0; c < 3; ++c) {
-                    const int top = r0[i + c] * 256 + (r0[i + 4 + c] - r0[i + c]) * wx;
-                    const int bottom = r1[i + c] * 256 + (r1[i + 4 + c] - r1[i + c]) * wx;
-                    d[c] = static_cast<std::uint8_t>((top * 256 + (bottom - top) * wy + 32768) >> 16);
-                }
-                d[3] = 255;
-            }
+    auto* dst = static_cast<std::uint8_t*>(surf->pixels) + static_cast<std::size_t>(y0) * surf->pitch +
+                static_cast<std::size_t>(x0) * surf->format->BytesPerPixel;
+    if (const std::optional<detail::RowOrder> order = row_order(surf)) {
+        detail::scale_rect(frame, box.x, box.y, sc, x0, y0, w, h, dst, static_cast<std::size_t>(surf->pitch), *order,
+                           s.scale);
+    } else {
+        // A format of neither order: a band of rows at a time through SDL's
+        // conversion, so the buffer stays a few rows high.
+        const int band_rows = std::min(h, kScaledBandRows);
+        s.scaled.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(band_rows) * 4u);
+        for (int band = 0; band < h; band += band_rows) {
+            const int rows = std::min(band_rows, h - band);
+            detail::scale_rect(frame, box.x, box.y, sc, x0, y0 + band, w, rows, s.scaled.data(),
+                               static_cast<std::size_t>(w) * 4u, detail::RowOrder::Same, s.scale);
+            convert_rows(s.scaled.data(), w * 4, surf, dst + static_cast<std::size_t>(band) * surf->pitch, w, rows);
         }
-        auto* dst = static_cast<std::uint8_t*>(surf->pixels) + static_cast<std::size_t>(y0 + band) * surf->pitch +
-                    static_cast<std::size_t>(x0) * surf->format->BytesPerPixel;
-        convert_rows(s.scaled.data(), w * 4, surf, dst, w, rows_in_band);
     }
     out = {x0, y0, w, h};
     s.sent.push_back(out);

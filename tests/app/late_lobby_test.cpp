@@ -1,12 +1,15 @@
 // The late-game record of bench/late_record.hpp: the game loads it with no
-// value repaired, its lobby opens every menu, and what its lobby does each
-// frame stays within a bound of what a level-99 lobby does.
+// value repaired under the caps its booted rule book hands, its guns are
+// the quick ones it names, its lobby opens every menu, and what its lobby
+// does each frame stays within a bound of what a level-99 lobby does.
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "bench/late_record.hpp"
+#include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/GameData_Repair.hpp"
@@ -19,20 +22,37 @@ namespace {
 
 using lobby_walk::LobbyWalk;
 
-void late(GameData& r) { late_record::fill(r, *DataTableManager::Instance); }
+void late(GameData& r) { late_record::fill(r, *DataTableManager::Instance, DataManager::Instance()->save_caps()); }
 
 TEST(LateLobby, TheRecordLoadsWithNothingRepairedAndItsLobbyOpensEveryMenu) {
     LobbyWalk lobby(late);
     ASSERT_TRUE(lobby.ready()) << lobby.report();
     ASSERT_EQ(lobby.record().playerLevel, late_record::kLevel);
 
-    // The load reads the JSON, then repairs what no table or rule accepts.
+    // The load reads the JSON, then repairs what no table or rule accepts,
+    // with the caps the lobby's rule book handed its keeper: a level cap of
+    // every ability, skin and drone among them.
+    const SaveCaps& caps = DataManager::Instance()->save_caps();
+    ASSERT_EQ(caps.ability_level.size(), lobby.record().Ability_Lv.size());
+    ASSERT_EQ(caps.skin_level.size(), lobby.record().Skin_Lv.size());
+    ASSERT_EQ(caps.drone_level.size(), lobby.record().Artipact_Lv.size());
     const auto loaded = gamedata::from_json_text(gamedata::to_json_text(lobby.record()));
     ASSERT_TRUE(loaded);
     GameData copy = *loaded;
     EXPECT_EQ(copy, lobby.record());
-    const auto repairs = gamedata_repair::repair(copy, *DataTableManager::Instance);
+    const auto repairs = gamedata_repair::repair(copy, *DataTableManager::Instance, caps);
     EXPECT_TRUE(repairs.empty()) << gamedata_repair::summary(repairs);
+
+    // The hero and both mercenaries hold the named guns, each a row of the
+    // weapon table that fires at least every kQuickGun seconds.
+    const DataTableManager& t = *DataTableManager::Instance;
+    for (std::size_t k = 0; k < std::size(late_record::kGuns); ++k) {
+        const int gun = late_record::kGuns[k];
+        ASSERT_TRUE(t.refWeapons.contains(gun)) << "gun " << gun << " has no row";
+        EXPECT_LE(t.refWeapons.at(gun).W_AT_SPEED, late_record::kQuickGun) << "gun " << gun;
+        EXPECT_EQ(lobby.record().Weapon_Equiped[k], gun);
+        EXPECT_EQ(lobby.record().Weapon_Friend_Equiped[k], gun);
+    }
 
     int pages = 0;
     lobby.walk([&](const lobby_walk::Page&) { ++pages; });
