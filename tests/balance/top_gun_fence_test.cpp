@@ -36,7 +36,12 @@ namespace {
 
 constexpr int kPlus = 10;
 constexpr int kStages = 30;
-constexpr int kStagesPerCase = 2;  // a case plays one block of stages, to stay short under the sanitizers
+// A gun plays a block of stages in one fresh session. The battles draw on
+// the session's one random source, so a stage played after more stages in
+// the same session plays out otherwise (gun 58's stage 20 lasted 3.43
+// minutes after stages 1 to 19, 3.39 after stage 19 alone): each block keeps
+// its own set-up, so a block's fence is the same whichever case plays it.
+constexpr int kStagesPerCase = 2;
 constexpr unsigned kSeed = 7;
 constexpr int kFirstTopGun = 29;  // guns 29 to 61: the stars 3 and up that a strong save ranks by power
 
