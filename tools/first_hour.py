@@ -37,7 +37,8 @@ STRATEGY_TEXT = {
     "cheap": "one press of the cheapest kind of upgrade a round, every mode in turn as it unlocks",
     "tapper": "auto fire, every stat point on attack, gold only on the lure; never opens the weapons, "
               "the skills or the quests",
-    "rusher": "spends as the cheap player does and plays hunting back to back (the other modes once)",
+    "rusher": "spends as the cheap player does and plays hunting after a minute in the lobby (the other modes "
+              "once); a stage it lost it enters again at a new level or five minutes on",
 }
 # Game minutes each strategy plays: two hours, so each meets what comes after
 # the first.
@@ -466,7 +467,7 @@ def pay_prose(runs):
     event = ratios(3, lambda st: True)
     if not hunting or not event:
         return []
-    rush = " (the rusher, whose lobby earns little between its back-to-back battles, up to %.1f)" % max(
+    rush = " (the rusher, whose lobby earns little in its minute between battles, up to %.1f)" % max(
         rusher) if rusher and max(rusher) > max(hunting) else ""
     return ["What a battle pays beside the lobby (each battle below: its gold / the",
             "lobby's income for the battle's own minutes at the rate of the ten minutes",
@@ -541,7 +542,8 @@ def wall_prose(runs, needs):
                              if b["minute"] - b["length"] < GROWTH_FROM) / GROWTH_FROM
         at = [next(x for x in r["rows"] if x["minute"] >= GROWTH_FROM) for r in rushers]
         out += ["The rusher is at level %s at minute %d (seeds %s), hunting stage %s cleared: it spent %s %% "
-                "of those minutes in battles (from each entry to the lobby again), and a battle pays no experience "
+                "of those minutes in battles (from each entry to the lobby again; a minute in the lobby after each, "
+                "a lost stage entered again at a new level or five minutes on), and a battle pays no experience "
                 "(a level comes from the lobby's kills, the rule book's), so its level is what its minutes in the "
                 "lobby give." % ("/".join(str(x["level"]) for x in at), GROWTH_FROM,
                                  ", ".join(str(r["seed"]) for r in rushers), "/".join(str(x["best"][0]) for x in at),

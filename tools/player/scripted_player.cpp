@@ -641,13 +641,19 @@ void ScriptedPlayer::maybe_battle() {
     for (const int mode : order) {
         const double now = s_.minutes();
         const bool first_try = last_try_minute_[std::size_t(mode)] < 0;
-        if (strategy_ == Strategy::rusher && mode != 0 && !first_try) continue;  // hunting back to back
-        if (!first_try && now - last < kLobbyBetweenBattles && !(strategy_ == Strategy::rusher && mode == 0)) continue;
+        if (strategy_ == Strategy::rusher && mode != 0 && !first_try)
+            continue;  // hunting alone, once each mode was tried
+        const double pause = strategy_ == Strategy::rusher ? kRusherLobbyMinutes : kLobbyBetweenBattles;
+        if (!first_try && now - last < pause) continue;
         if (tickets(mode) == 0) continue;  // the header shows none: its entry would do nothing
         const int stage = next_stage(mode);
         const bool repeating = mode == 2 || mode == 3;
         if (repeating) {
             if (now - last_try_minute_[std::size_t(mode)] < kRepeatModeMinutes) continue;
+        } else if (strategy_ == Strategy::rusher && lost_stage_[std::size_t(mode)] == stage &&
+                   losses_[std::size_t(mode)] >= 1 && level() <= lost_level_[std::size_t(mode)] &&
+                   now - last < kRusherComeBackMinutes) {
+            continue;  // lost with nothing changed since: back at a new level, or later
         } else if (lost_stage_[std::size_t(mode)] == stage && losses_[std::size_t(mode)] >= 2 &&
                    power() < lost_power_[std::size_t(mode)] * kComeBackPower &&
                    now - last_try_minute_[std::size_t(mode)] < kComeBackMinutes) {
@@ -655,7 +661,7 @@ void ScriptedPlayer::maybe_battle() {
         }
         if (!run_battle(mode, stage)) continue;
         const Battle& last = battle_log_.back();
-        if (!last.won && !repeating && losses_[std::size_t(mode)] == 1) {
+        if (!last.won && !repeating && losses_[std::size_t(mode)] == 1 && strategy_ != Strategy::rusher) {
             shopping_round();  // a loss is retried once, after spending what it has
             run_battle(mode, stage);
         }
@@ -779,6 +785,7 @@ bool ScriptedPlayer::run_battle(int mode, int stage) {
         lost_stage_[std::size_t(mode)] = stage;
         ++losses_[std::size_t(mode)];
         lost_power_[std::size_t(mode)] = power();
+        lost_level_[std::size_t(mode)] = level();
     }
     return true;
 }

@@ -31,8 +31,9 @@
 //     no sooner than the others;
 //   - tapper: auto fire, every stat point on attack, gold only on the lure;
 //     never opens the weapons, the skills or the quests;
-//   - rusher: spends as the cheap player does and plays hunting back to
-//     back (the other modes once, when they unlock).
+//   - rusher: spends as the cheap player does and plays hunting next after
+//     a minute in the lobby (the other modes once, when they unlock); a
+//     stage it lost it enters again at a new level or five minutes on.
 //
 // Everything runs on the world's fixed headless step, so a seed gives the
 // same hour every time.
@@ -61,6 +62,11 @@ struct GameData;
 namespace player {
 
 inline constexpr int kModes = 5;  // hunting, boss raid, base defence, event, adventure
+
+// The rusher after a battle: this long in the lobby before the next, and a
+// stage it lost is entered again at a new level or this long after the loss.
+inline constexpr double kRusherLobbyMinutes = 1.0;
+inline constexpr double kRusherComeBackMinutes = 5.0;
 
 enum class Strategy { attentive, cheap, tapper, rusher };
 inline constexpr Strategy kStrategies[] = {Strategy::attentive, Strategy::cheap, Strategy::tapper, Strategy::rusher};
@@ -211,6 +217,7 @@ private:
     std::array<int, kModes> lost_stage_{};
     std::array<int, kModes> losses_{};
     std::array<double, kModes> lost_power_{};
+    std::array<int, kModes> lost_level_{};
     std::array<double, kModes> last_try_minute_{-1, -1, -1, -1, -1};  // -1: never tried
 };
 
