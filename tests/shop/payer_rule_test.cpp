@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -262,10 +261,7 @@ TEST(PayerRule, EveryKindOfPayerLooksAsItsHandlerAnswersAtTheLargestHoldingRefus
     for (const Payer& p : payers()) {
         SCOPED_TRACE(p.what);
         double at[2] = {p.refused, p.accepted};
-        if (std::getenv("PAYER_ONLY") != nullptr &&
-            std::string(p.what).find(std::getenv("PAYER_ONLY")) == std::string::npos)
-            continue;
-        if (p.accepted < 0) {  // the skin's upgrade: the rule book's price of level 0
+        if (!p.book_price && p.accepted < 0) {  // the skin's upgrade: the rule book's price of level 0
             const int price =
                 DataBaseScript::instance != nullptr ? DataBaseScript::instance->Get_Price_Skin_Upgrade(0) : 1;
             at[0] = price - 1;
