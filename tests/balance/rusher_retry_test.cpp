@@ -20,8 +20,8 @@
 namespace {
 
 TEST(RusherRetry, ComesBackToALostStageOnlyWhenSomethingChanged) {
-    player::Session session(1, std::filesystem::temp_directory_path() /
-                                   ("rusher_retry_test_" + std::to_string(::getpid())));
+    player::Session session(
+        1, std::filesystem::temp_directory_path() / ("rusher_retry_test_" + std::to_string(::getpid())));
     player::ScriptedPlayer p(session, player::Strategy::rusher);
     p.set_battles(false);
     ASSERT_NE(DataBaseScript::instance, nullptr);
@@ -57,12 +57,13 @@ TEST(RusherRetry, ComesBackToALostStageOnlyWhenSomethingChanged) {
         entered_at = p.battles()[1].minute - p.battles()[1].minutes;
         return true;
     };
-    if (!entered()) p.play(lost.minute + player::kRusherComeBackMinutes + 1.0, [&] {
-        fill();
-        if (entered()) return true;
-        level_at_entry = p.level();
-        return false;
-    });
+    if (!entered())
+        p.play(lost.minute + player::kRusherComeBackMinutes + 1.0, [&] {
+            fill();
+            if (entered()) return true;
+            level_at_entry = p.level();
+            return false;
+        });
     ASSERT_GE(entered_at, 0) << "it never came back to the stage";
     EXPECT_TRUE(level_at_entry > lost.level || entered_at - lost.minute >= player::kRusherComeBackMinutes)
         << "entered again " << (entered_at - lost.minute) << " minutes after the loss at level " << level_at_entry

@@ -87,11 +87,13 @@ TEST(LobbyWallet, SixtySecondsOfAutoFireAreSavedAndTheNextRunContinues) {
                                       profile.write("again.txt", "frames 1\nwallet\ndump-save\n").string()});
     ASSERT_EQ(again.exit_code, 0) << again.err;
     const Progress next = progress(again.out);
-    EXPECT_EQ(next.gold, first.gold);
+    // The run's end credits the coins still on the field before its last
+    // save, so the next run holds at least what the minute's save held.
+    EXPECT_GE(next.gold, first.gold);
     EXPECT_EQ(next.kills, first.kills);
     EXPECT_EQ(next.level, first.level);
     EXPECT_EQ(next.exp, first.exp);
-    EXPECT_EQ(header(again.out).gold, first.gold) << again.out;
+    EXPECT_EQ(header(again.out).gold, next.gold) << again.out;
     EXPECT_EQ(header(again.out).level, first.level) << again.out;
 }
 
