@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/EffectManager.hpp"
@@ -80,6 +81,15 @@ void drone_refresh(GameScript_GSM& g) {
     }
 }
 
+// The lobby's wallet, record and rule book, all three or none.
+bool records(GameScript_GSM*& g, GameData*& gd, const DataBaseScript*& book) {
+    g = GameScript_GSM::instance;
+    book = DataBaseScript::instance;
+    DataManager* keeper = DataManager::Instance();
+    gd = keeper != nullptr ? &keeper->gameData : nullptr;
+    return g != nullptr && book != nullptr && gd != nullptr;
+}
+
 }  // namespace
 
 Upgrade_Actions::Upgrade_Actions() {
@@ -110,21 +120,21 @@ Upgrade_Actions::Upgrade_Actions() {
 }
 
 bool Upgrade_Actions::ready(GameScript_GSM*& g, GameData*& gd, const DataBaseScript*& book) const {
-    g = GameScript_GSM::instance;
-    book = DataBaseScript::instance;
-    DataManager* keeper = DataManager::Instance();
-    gd = keeper != nullptr ? &keeper->gameData : nullptr;
-    return g != nullptr && book != nullptr && gd != nullptr;
+    return records(g, gd, book);
+}
+
+bool Upgrade_Actions::payable(const std::optional<GSM_Price>& price) {
+    const GameScript_GSM* g = GameScript_GSM::instance;
+    return g != nullptr && price && g->can_pay(*price);
 }
 
 // ---- abilities ----
 
-bool Upgrade_Actions::upgrade_ability(int ab, GSM_Price::In how, int mat, bool stat_point,
-                                      const std::function<void()>& refresh) {
+std::optional<GSM_Price> Upgrade_Actions::ability_price(int ab, GSM_Price::In how, int mat) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(ab, 0, kAbilities)) return false;
+    if (!records(g, gd, book) || !in(ab, 0, kAbilities)) return std::nullopt;
     int price = 0;
     int cap = 0;
     if (!rule_safe::run(
@@ -133,10 +143,46 @@ bool Upgrade_Actions::upgrade_ability(int ab, GSM_Price::In how, int mat, bool s
                 cap = book->MAXLV_SURVIVOR_ABILITY(ab);
             },
             "ability refused"))
-        return false;
-    if (gd->Ability_Lv[at(ab)] >= cap || price < 0) return false;
+        return std::nullopt;
+    if (gd->Ability_Lv[at(ab)] >= cap || price < 0) return std::nullopt;
+    return GSM_Price{.in = how, .amount = static_cast<double>(price), .material = mat};
+}
+
+int Upgrade_Actions::ability_material(int ab) {
+    const DataBaseScript* book = DataBaseScript::instance;
+    int mat = -1;
+    if (book == nullptr ||
+        !rule_safe::run([&] { mat = book->Get_Index_Ability_Numb_to_Material_Index(ab); }, "ability refused"))
+        return -1;
+    return mat;
+}
+
+std::optional<GSM_Price> Upgrade_Actions::ability_price(int ab) {
+    namespace ua = upgrade_abilities;
+    const std::string_view h = ua::ability_kind(ab).handler != nullptr ? ua::ability_kind(ab).handler : "";
+    if (h == ua::kBySp) return ability_price(ab, GSM_Price::In::Sp, 0);
+    if (h == ua::kByGem) return ability_price(ab, GSM_Price::In::Gem, 0);
+    if (h == ua::kByGold) return ability_price(ab, GSM_Price::In::Gold, 0);
+    if (h == ua::kBySilver) return ability_price(ab, GSM_Price::In::Material, kMaterialSliver);
+    if (h == ua::kByPurple) return ability_price(ab, GSM_Price::In::Material, kMaterialPupple);
+    if (h == ua::kByMaterial) {
+        const int mat = ability_material(ab);
+        if (mat < 0) return std::nullopt;
+        return ability_price(ab, GSM_Price::In::Material, mat);
+    }
+    return std::nullopt;
+}
+
+bool Upgrade_Actions::upgrade_ability(int ab, GSM_Price::In how, int mat, bool stat_point,
+                                      const std::function<void()>& refresh) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book)) return false;
+    const std::optional<GSM_Price> price = ability_price(ab, how, mat);
+    if (!price) return false;
     return g->purchase(
-        {.in = how, .amount = static_cast<double>(price), .material = mat},
+        *price,
         [&] {
             gd->Ability_Lv[at(ab)] += 1;
             if (stat_point) g->Plus_Sp();
@@ -174,10 +220,9 @@ void Upgrade_Actions::toupgrade_ability_Gold(int ab) {
 }
 
 void Upgrade_Actions::toupgrade_ability_Material(int ab) {
-    const DataBaseScript* book = DataBaseScript::instance;
-    if (book == nullptr) return;
-    int mat = -1;
-    if (!rule_safe::run([&] { mat = book->Get_Index_Ability_Numb_to_Material_Index(ab); }, "ability refused")) return;
+    if (DataBaseScript::instance == nullptr) return;
+    const int mat = ability_material(ab);
+    if (mat < 0) return;
     upgrade_ability(ab, GSM_Price::In::Material, mat, false, ability_refresh(ab, true));
 }
 
@@ -203,11 +248,11 @@ void Upgrade_Actions::toupgrade_ability_Pupple(int ab) {
 
 // ---- skills ----
 
-void Upgrade_Actions::tolearn_skill(int sk) {
+std::optional<GSM_Price> Upgrade_Actions::skill_learn_price(int sk) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(sk, 0, kSkills) || gd->Skill_Unlock[at(sk)]) return;
+    if (!records(g, gd, book) || !in(sk, 0, kSkills) || gd->Skill_Unlock[at(sk)]) return std::nullopt;
     int price = 0;
     bool open = false;
     if (!rule_safe::run(
@@ -216,10 +261,20 @@ void Upgrade_Actions::tolearn_skill(int sk) {
                 open = book->Get_Unlock_Skill(sk);
             },
             "skill refused"))
-        return;
-    if (!open) return;
+        return std::nullopt;
+    if (!open) return std::nullopt;
+    return gold(price);
+}
+
+void Upgrade_Actions::tolearn_skill(int sk) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = skill_learn_price(sk);
+    if (!price) return;
     g->purchase(
-        gold(price), [&] { gd->Skill_Unlock[at(sk)] = true; }, GSM_Save::Plain,
+        *price, [&] { gd->Skill_Unlock[at(sk)] = true; }, GSM_Save::Plain,
         [sk] {
             ui_onoff();
             if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Skill_On_Off();
@@ -232,19 +287,30 @@ void Upgrade_Actions::tolearn_skill(int sk) {
         });
 }
 
+std::optional<GSM_Price> Upgrade_Actions::skill_upgrade_price(int slot) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!records(g, gd, book) || !in(slot, 0, kSkillSlots)) return std::nullopt;
+    const int skill = slot < 6 ? slot / 2 : 3;
+    if (!gd->Skill_Unlock[at(skill)] || gd->Skill_Lv[at(slot)] >= book->MAX_SKILL_LV) return std::nullopt;
+    int price = 0;
+    if (!rule_safe::run([&] { price = book->GetPrice_Skill_Upgrade(slot); }, "skill upgrade refused"))
+        return std::nullopt;
+    // A price of 0 is a level the rules do not price: never free.
+    if (price <= 0) return std::nullopt;
+    return gold(price);
+}
+
 void Upgrade_Actions::toupgrade_skill(int slot) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(slot, 0, kSkillSlots)) return;
-    const int skill = slot < 6 ? slot / 2 : 3;
-    if (!gd->Skill_Unlock[at(skill)] || gd->Skill_Lv[at(slot)] >= book->MAX_SKILL_LV) return;
-    int price = 0;
-    if (!rule_safe::run([&] { price = book->GetPrice_Skill_Upgrade(slot); }, "skill upgrade refused")) return;
-    // A price of 0 is a level the rules do not price: never free.
-    if (price <= 0) return;
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = skill_upgrade_price(slot);
+    if (!price) return;
     g->purchase(
-        gold(price), [&] { gd->Skill_Lv[at(slot)] += 1; }, GSM_Save::Power_Toast,
+        *price, [&] { gd->Skill_Lv[at(slot)] += 1; }, GSM_Save::Power_Toast,
         [slot] {
             ui_onoff();
             if (GameScript_UI* ui = GameScript_UI::instance) ui->SetUI_Skill_On_Off();
@@ -256,39 +322,47 @@ void Upgrade_Actions::toupgrade_skill(int slot) {
 
 // ---- zombie lures ----
 
-void Upgrade_Actions::tobuy_zombie(int z) {
+std::optional<GSM_Price> Upgrade_Actions::lure_buy_price(int z) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(z, 1, kLureArray) || gd->Zombie_Attract_Bool[at(z)]) return;
+    if (!records(g, gd, book) || !in(z, 1, kLureArray) || gd->Zombie_Attract_Bool[at(z)]) return std::nullopt;
     const DataTableManager* tables = DataTableManager::Instance;
     const RefZombie* row = tables != nullptr ? tables->refZombie.try_get(z) : nullptr;
     bool locked = true;
     if (row == nullptr || !rule_safe::run([&] { locked = book->Check_Zombie_Locked(z); }, "zombie lure refused") ||
         locked)
-        return;
-    g->purchase(gold(row->ITEM_BUY_PRICE), {.apply =
-                                                [&] {
-                                                    gd->Zombie_Attract_Bool[at(z)] = true;
-                                                    if (!gd->Zombie_Book[at(z)]) gd->Zombie_Book[at(z)] = true;
-                                                    // The selection's save is the purchase's; with no zombie on the
-                                                    // field there is no selection, and the purchase saves by itself.
-                                                    select_zombie(z);
-                                                },
-                                            .save = GSM_Save::By_Apply,
-                                            .refresh =
-                                                [z] {
-                                                    ui_onoff();
-                                                    if (GameScript_UI* ui = GameScript_UI::instance) {
-                                                        ui->UI_SET_ZOMBIE_UI_ACTIVE();
-                                                        if (Base_Manager* list = Base_Manager::instance)
-                                                            list->SetUI_Invens();
-                                                        ui->toclose();
-                                                    }
-                                                    if (EffectManager* hub = EffectManager::instance)
-                                                        hub->Popup_Develope_Zombie(z);
-                                                    row_effect(nullptr, z);
-                                                }});
+        return std::nullopt;
+    return gold(row->ITEM_BUY_PRICE);
+}
+
+void Upgrade_Actions::tobuy_zombie(int z) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = lure_buy_price(z);
+    if (!price) return;
+    g->purchase(*price, {.apply =
+                             [&] {
+                                 gd->Zombie_Attract_Bool[at(z)] = true;
+                                 if (!gd->Zombie_Book[at(z)]) gd->Zombie_Book[at(z)] = true;
+                                 // The selection's save is the purchase's; with no zombie on the
+                                 // field there is no selection, and the purchase saves by itself.
+                                 select_zombie(z);
+                             },
+                         .save = GSM_Save::By_Apply,
+                         .refresh =
+                             [z] {
+                                 ui_onoff();
+                                 if (GameScript_UI* ui = GameScript_UI::instance) {
+                                     ui->UI_SET_ZOMBIE_UI_ACTIVE();
+                                     if (Base_Manager* list = Base_Manager::instance) list->SetUI_Invens();
+                                     ui->toclose();
+                                 }
+                                 if (EffectManager* hub = EffectManager::instance) hub->Popup_Develope_Zombie(z);
+                                 row_effect(nullptr, z);
+                             }});
 }
 
 bool Upgrade_Actions::select_ready(const eng::World& w, int z) {
@@ -316,16 +390,27 @@ bool Upgrade_Actions::select_zombie(int z) {
 
 void Upgrade_Actions::toselect_zombie(int z) { select_zombie(z); }
 
+std::optional<GSM_Price> Upgrade_Actions::lure_upgrade_price(int z) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!records(g, gd, book) || !in(z, 1, kLureArray) || !gd->Zombie_Attract_Bool[at(z)]) return std::nullopt;
+    int price = 0;
+    if (!rule_safe::run([&] { price = book->GetData_Zombie_Upgrade_Price(z); }, "zombie lure refused"))
+        return std::nullopt;
+    if (gd->Zombie_Attract_Lv[at(z)] >= book->Get_Zombie_Max_Lv(z)) return std::nullopt;
+    return gold(price);
+}
+
 void Upgrade_Actions::toupgrade_zombie(int z) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(z, 1, kLureArray) || !gd->Zombie_Attract_Bool[at(z)]) return;
-    int price = 0;
-    if (!rule_safe::run([&] { price = book->GetData_Zombie_Upgrade_Price(z); }, "zombie lure refused")) return;
-    if (gd->Zombie_Attract_Lv[at(z)] >= book->Get_Zombie_Max_Lv(z)) return;
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = lure_upgrade_price(z);
+    if (!price) return;
     g->purchase(
-        gold(price),
+        *price,
         [&] {
             gd->Zombie_Attract_Lv[at(z)] += 1;
             if (gd->Zombie_Attract_Lv[at(z)] >= 10) gd->Infor_ZombieAttract_LV10 += 1;
@@ -341,11 +426,11 @@ void Upgrade_Actions::toupgrade_zombie(int z) {
 
 // ---- mercenaries ----
 
-void Upgrade_Actions::tohire(int m) {
+std::optional<GSM_Price> Upgrade_Actions::hire_price(int m) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(m, 0, kMercenaries) || gd->Friend_Unlock[at(m)]) return;
+    if (!records(g, gd, book) || !in(m, 0, kMercenaries) || gd->Friend_Unlock[at(m)]) return std::nullopt;
     int price = 0;
     bool open = false;
     if (!rule_safe::run(
@@ -354,10 +439,20 @@ void Upgrade_Actions::tohire(int m) {
                 open = book->Check_Unlock_Supporter(0, m);
             },
             "mercenary refused"))
-        return;
-    if (!open) return;
+        return std::nullopt;
+    if (!open) return std::nullopt;
+    return gold(price);
+}
+
+void Upgrade_Actions::tohire(int m) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = hire_price(m);
+    if (!price) return;
     g->purchase(
-        gold(price),
+        *price,
         [&] {
             gd->Friend_Unlock[at(m)] = true;
             gd->Friend_Active[at(m)] = true;
@@ -385,21 +480,31 @@ void Upgrade_Actions::tohire_on(int m) {
 
 // ---- drones ----
 
+std::optional<GSM_Price> Upgrade_Actions::drone_buy_price(int d) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!records(g, gd, book) || !in(d, 1, kDroneArray) || gd->Artipact_Unlock[at(d)]) return std::nullopt;
+    const DataTableManager* tables = DataTableManager::Instance;
+    const RefDrone* row = tables != nullptr ? tables->refDrone.try_get(d) : nullptr;
+    if (row == nullptr) return std::nullopt;
+    const int price = row->DR_BUY_PRICE;
+    GSM_Price cost = gold(price);
+    if (row->DR_BUY_TYPE == 1) cost.in = GSM_Price::In::Gem;
+    else if (row->DR_BUY_TYPE != 0 && price > 0) return std::nullopt;  // no currency to pay with
+    else if (row->DR_BUY_TYPE != 0) cost = {};
+    return cost;
+}
+
 void Upgrade_Actions::tobuy_drone(int d) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(d, 1, kDroneArray) || gd->Artipact_Unlock[at(d)]) return;
-    const DataTableManager* tables = DataTableManager::Instance;
-    const RefDrone* row = tables != nullptr ? tables->refDrone.try_get(d) : nullptr;
-    if (row == nullptr) return;
-    const int price = row->DR_BUY_PRICE;
-    GSM_Price cost = gold(price);
-    if (row->DR_BUY_TYPE == 1) cost.in = GSM_Price::In::Gem;
-    else if (row->DR_BUY_TYPE != 0 && price > 0) return;  // no currency to pay with
-    else if (row->DR_BUY_TYPE != 0) cost = {};
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = drone_buy_price(d);
+    if (!price) return;
     g->purchase(
-        cost,
+        *price,
         [&] {
             gd->Artipact_Unlock[at(d)] = true;
             gd->Artipact_Lv[0] = d;
@@ -425,14 +530,14 @@ void Upgrade_Actions::todrone_on(int d) {
     click_clip();
 }
 
-void Upgrade_Actions::todrone_upgrade(int d) {
+std::optional<GSM_Price> Upgrade_Actions::drone_upgrade_price(int d) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(d, 1, kDroneArray) || !gd->Artipact_Unlock[at(d)]) return;
+    if (!records(g, gd, book) || !in(d, 1, kDroneArray) || !gd->Artipact_Unlock[at(d)]) return std::nullopt;
     const DataTableManager* tables = DataTableManager::Instance;
     const RefDrone* row = tables != nullptr ? tables->refDrone.try_get(d) : nullptr;
-    if (row == nullptr || !in(row->DR_UPGRADE_TYPE, 0, GameScript_GSM::kMaterials)) return;
+    if (row == nullptr || !in(row->DR_UPGRADE_TYPE, 0, GameScript_GSM::kMaterials)) return std::nullopt;
     int price = 0;
     int cap = 0;
     if (!rule_safe::run(
@@ -441,10 +546,20 @@ void Upgrade_Actions::todrone_upgrade(int d) {
                 cap = book->Get_MaxLV_Drone(d);
             },
             "drone refused"))
-        return;
-    if (gd->Artipact_Lv[at(d)] >= cap) return;
+        return std::nullopt;
+    if (gd->Artipact_Lv[at(d)] >= cap) return std::nullopt;
+    return material(row->DR_UPGRADE_TYPE, price);
+}
+
+void Upgrade_Actions::todrone_upgrade(int d) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = drone_upgrade_price(d);
+    if (!price) return;
     g->purchase(
-        material(row->DR_UPGRADE_TYPE, price), [&] { gd->Artipact_Lv[at(d)] += 1; }, GSM_Save::Hero,
+        *price, [&] { gd->Artipact_Lv[at(d)] += 1; }, GSM_Save::Hero,
         [g, d] {
             drone_refresh(*g);
             ui_onoff();
@@ -467,15 +582,23 @@ void Upgrade_Actions::torobot_on(int r) {
     click_clip();
 }
 
+std::optional<GSM_Price> Upgrade_Actions::robot_upgrade_price(int r) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!records(g, gd, book) || !in(r, 0, kRobots) || gd->Robot_Lv[at(r)] >= kRobotMaxLv) return std::nullopt;
+    return material(RefRobot::upgrade_material(r), book->GetPrice_Robot_Upgrade(r));
+}
+
 void Upgrade_Actions::torobot_upgrade(int r) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(r, 0, kRobots) || gd->Robot_Lv[at(r)] >= kRobotMaxLv) return;
-    const int mat = RefRobot::upgrade_material(r);
-    const int price = book->GetPrice_Robot_Upgrade(r);
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = robot_upgrade_price(r);
+    if (!price) return;
     g->purchase(
-        material(mat, price), [&] { gd->Robot_Lv[at(r)] += 1; }, GSM_Save::Hero,
+        *price, [&] { gd->Robot_Lv[at(r)] += 1; }, GSM_Save::Hero,
         [r] {
             robots_refresh();
             ui_onoff();
@@ -496,19 +619,30 @@ void Upgrade_Actions::torobot_craft(int r) {
 
 // ---- bases ----
 
+std::optional<GSM_Price> Upgrade_Actions::base_buy_price(int b) {
+    GameScript_GSM* g = nullptr;
+    GameData* gd = nullptr;
+    const DataBaseScript* book = nullptr;
+    if (!records(g, gd, book) || !in(b, 0, kBaseArray) || gd->Map_Unlock[at(b)]) return std::nullopt;
+    const DataTableManager* tables = DataTableManager::Instance;
+    const RefBase* row = tables != nullptr ? tables->refBase.try_get(b) : nullptr;
+    bool open = false;
+    if (row == nullptr || !rule_safe::run([&] { open = book->Check_Base_Locked(b); }, "base refused") || !open)
+        return std::nullopt;
+    GSM_Price cost = gold(row->BASE_BUY_VALUE);
+    if (row->BASE_BUY_INDEX != 0) cost.in = GSM_Price::In::Gem;
+    return cost;
+}
+
 void Upgrade_Actions::tobuy_base(int b) {
     GameScript_GSM* g = nullptr;
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
-    if (!ready(g, gd, book) || !in(b, 0, kBaseArray) || gd->Map_Unlock[at(b)]) return;
-    const DataTableManager* tables = DataTableManager::Instance;
-    const RefBase* row = tables != nullptr ? tables->refBase.try_get(b) : nullptr;
-    bool open = false;
-    if (row == nullptr || !rule_safe::run([&] { open = book->Check_Base_Locked(b); }, "base refused") || !open) return;
-    GSM_Price cost = gold(row->BASE_BUY_VALUE);
-    if (row->BASE_BUY_INDEX != 0) cost.in = GSM_Price::In::Gem;
+    if (!ready(g, gd, book)) return;
+    const std::optional<GSM_Price> price = base_buy_price(b);
+    if (!price) return;
     g->purchase(
-        cost,
+        *price,
         [&] {
             gd->Map_Unlock[at(b)] = true;
             g->Map_Numb = b;

@@ -66,7 +66,27 @@ public:
     static bool craft_ready(int m, int n);
     void craft_btn(int c);
 
+    // What each paying row's handler charges now, tested by the wallet's
+    // can_pay for its look; none where the handler refuses before the wallet
+    // (bought already, at its cap, locked, unpriced). The ability's price is
+    // in the currency of the handler its row sends (upgrade_abilities).
+    static std::optional<GSM_Price> ability_price(int ab);
+    static std::optional<GSM_Price> skill_learn_price(int sk);
+    static std::optional<GSM_Price> skill_upgrade_price(int slot);
+    static std::optional<GSM_Price> lure_buy_price(int z);
+    static std::optional<GSM_Price> lure_upgrade_price(int z);
+    static std::optional<GSM_Price> hire_price(int m);
+    static std::optional<GSM_Price> drone_buy_price(int d);
+    static std::optional<GSM_Price> drone_upgrade_price(int d);
+    static std::optional<GSM_Price> robot_upgrade_price(int r);
+    static std::optional<GSM_Price> base_buy_price(int b);
+    // The wallet pays `price` (none: the handler refuses).
+    static bool payable(const std::optional<GSM_Price>& price);
+
 private:
+    static std::optional<GSM_Price> ability_price(int ab, GSM_Price::In how, int mat);
+    // The material an ability of the material kind is paid in; -1 refused.
+    static int ability_material(int ab);
     // The common ability road: checks, then the purchase in `how` (material
     // `mat`): a level (and a stat point with `stat_point`), the save with the
     // hero, then `refresh`.

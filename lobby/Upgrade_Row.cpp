@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "engine/world.hpp"
 #include "lobby/UI_Message_Buttons.hpp"
 #include "ui/label.hpp"
@@ -15,6 +17,9 @@ void Upgrade_Row::refill() {
 
 void Upgrade_Row::start() {
     StartBool = true;
+    // A row with a price reads its handler's rule again after every save.
+    if (GameScript_GSM* g = GameScript_GSM::instance; g != nullptr && timed)
+        save_refresh_ = save_refresh::add_screen_refresher(*g, kSavePaidLooks, node(), [this] { SetUI(); });
     refill();
 }
 

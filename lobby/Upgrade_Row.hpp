@@ -2,7 +2,8 @@
 // What every upgrade row shares: it refills once when it starts, again each
 // time it is enabled after that, and, for rows that show a price, whenever
 // more than Time_Repeat seconds have gathered (so the dimming follows the
-// wallet). A hidden row has no per-frame work.
+// wallet), and after every save while shown. Each paying button's look reads
+// its handler's own price (Upgrade_Actions). A hidden row has no per-frame work.
 //
 // row_kit holds the small steps every row's refill is made of.
 
@@ -10,6 +11,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/render_warm_up.hpp"
 
 class Upgrade_Row : public eng::Behaviour, public eng::FillsWhenShown {
@@ -32,6 +34,7 @@ protected:
     float Stream_Time = 0.0f;
 
 private:
+    eng::HookHandle save_refresh_;
     void refill();
 };
 

@@ -80,7 +80,9 @@ void Btn_Mercenary_Hire::SetUI() {
     CheckBtn();
 }
 
-void Btn_Mercenary_Hire::CheckBtn() { dim(world(), Sprite_Hire, Value_Now >= Value_Need, kDimOther); }
+void Btn_Mercenary_Hire::CheckBtn() {
+    dim(world(), Sprite_Hire, Upgrade_Actions::payable(Upgrade_Actions::hire_price(Numb)), kDimOther);
+}
 
 // ---- drone row ----
 
@@ -155,8 +157,8 @@ void Btn_Drone_Buy::SetUI() {
 }
 
 void Btn_Drone_Buy::CheckBtn() {
-    dim(world(), Sprite_Upgrade, Value_upgrade_Now >= Value_upgrade_Need, kDimOther);
-    dim(world(), Sprite_BuyBtn, Value_Now_Buy >= Value_Need_Buy, kDimOther);
+    dim(world(), Sprite_Upgrade, Upgrade_Actions::payable(Upgrade_Actions::drone_upgrade_price(Numb)), kDimOther);
+    dim(world(), Sprite_BuyBtn, Upgrade_Actions::payable(Upgrade_Actions::drone_buy_price(Numb)), kDimOther);
 }
 
 // ---- zombie-lure row ----
@@ -267,8 +269,8 @@ void Btn_4_Ability_Zombie::show_select() {
 }
 
 void Btn_4_Ability_Zombie::CheckBtn() {
-    dim(world(), Sprite_Upgrade, Value_upgrade_Now >= Value_upgrade_Need, kDimAbility);
-    dim(world(), Sprite_Buy, Value_buy_Now >= Value_Need_Buy, kDimAbility);
+    dim(world(), Sprite_Upgrade, Upgrade_Actions::payable(Upgrade_Actions::lure_upgrade_price(Numb)), kDimAbility);
+    dim(world(), Sprite_Buy, Upgrade_Actions::payable(Upgrade_Actions::lure_buy_price(Numb)), kDimAbility);
     show_select();
 }
 
@@ -333,4 +335,6 @@ void Btn_Base::SetUI() {
     CheckBtn();
 }
 
-void Btn_Base::CheckBtn() { dim(world(), Sprite_Buy, Value_Now >= Value_Need, kDimAbility); }
+void Btn_Base::CheckBtn() {
+    dim(world(), Sprite_Buy, Upgrade_Actions::payable(Upgrade_Actions::base_buy_price(Numb)), kDimAbility);
+}

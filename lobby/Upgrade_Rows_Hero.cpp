@@ -10,6 +10,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/Upgrade_Ability_Kinds.hpp"
+#include "lobby/Upgrade_Actions.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_Etc.hpp"
 #include "rules/NumberFormat.hpp"
@@ -81,7 +82,7 @@ void Btn_1_Ability::SetUI() {
 }
 
 void Btn_1_Ability::CheckBtn() {
-    const bool enough = Value_Now >= Value_Need;
+    const bool enough = Upgrade_Actions::payable(Upgrade_Actions::ability_price(Numb));
     if (bool_plus) {
         show(world(), Sprite_Upgrade, enough);
         show(world(), Sprite_Upgrade_off, !enough);
@@ -130,7 +131,9 @@ void Btn_2_Ability_skillup::SetUI() {
     CheckBtn();
 }
 
-void Btn_2_Ability_skillup::CheckBtn() { dim(world(), Sprite_Upgrade, Value_Now >= Value_Need, kDimOther); }
+void Btn_2_Ability_skillup::CheckBtn() {
+    dim(world(), Sprite_Upgrade, Upgrade_Actions::payable(Upgrade_Actions::skill_upgrade_price(Numb)), kDimOther);
+}
 
 // ---- skill row ----
 
@@ -175,4 +178,6 @@ void Btn_Skill_Learn::SetUI() {
     CheckBtn();
 }
 
-void Btn_Skill_Learn::CheckBtn() { dim(world(), Sprite_Upgrade, Value_Now >= Value_Need, kDimOther); }
+void Btn_Skill_Learn::CheckBtn() {
+    dim(world(), Sprite_Upgrade, Upgrade_Actions::payable(Upgrade_Actions::skill_learn_price(Numb)), kDimOther);
+}

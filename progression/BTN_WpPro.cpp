@@ -123,9 +123,9 @@ void BTN_WpPro::SETUI() {
 
     set_text(w, Label_Price_Mat,
              book->Get_String_Number_Gold(Now_Have_Mat) + " / " + book->Get_String_Number_Gold(Now_Need_Upgrade_Mat));
-    const bool can = Now_Have_Mat >= Now_Need_Upgrade_Mat && static_cast<double>(Now_wp_pro_exp) >= Now_Need_Exp;
-    screen_kit::set_dimmed(w, Sprite_btn_upgrade, !can, 0.6f);
-    Bool_Can_Upgrade = can;
+    // The handler's own price, through the wallet, as at this refill (every save refills).
+    Bool_Can_Upgrade = Lobby_Collection::pro_ready(Eq_Type, SCL_Numb);
+    screen_kit::set_dimmed(w, Sprite_btn_upgrade, !Bool_Can_Upgrade, 0.6f);
     bar_float = std::clamp(bar_float, 0.01f, 1.0f);
     set_bar(w, BAR_MONCL, bar_float, ui::Color::white());
 }

@@ -1,10 +1,15 @@
 #include "progression/Collection_Row.hpp"
 
+#include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "engine/node.hpp"
 #include "lobby/UIEF_W_Script.hpp"
 
 void Collection_Row::start() {
     FirstRun = true;
+    // The paying buttons read their handlers' rule again after every save.
+    if (GameScript_GSM* g = GameScript_GSM::instance)
+        save_refresh_ = save_refresh::add_screen_refresher(*g, kSavePaidLooks, node(), [this] { SETUI(); });
     SETUI();
 }
 

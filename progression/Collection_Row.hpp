@@ -1,13 +1,15 @@
 #pragma once
 // What every collection, proficiency and skin-set row shares: it refills
 // when it first starts and every time it is enabled after that (so opening a
-// tab refreshes its rows), never per frame; and its row effect, a copy of a
+// tab refreshes its rows) and after every save while shown, never per frame;
+// and its row effect, a copy of a
 // UI effect template under the row's first frame sprite.
 
 #include <array>
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
@@ -50,4 +52,7 @@ protected:
     void effect_under(int effect, eng::Node* at) const;
 
     bool FirstRun = false;
+
+private:
+    eng::HookHandle save_refresh_;
 };

@@ -182,9 +182,9 @@ void Paid_Collection_Row::SETUI() {
     set_sprite(w, Sprite_Mat, "m_" + std::to_string(Mat_Index));
     set_text(w, Label_Price_Mat,
              book->Get_String_Number_Gold(Now_Have_Mat) + " / " + book->Get_String_Number_Gold(Now_Need_Upgrade_Mat));
-    screen_kit::set_dimmed(w, Sprite_btn_buy, Now_Held < Mon_Num, 0.5f);
-    const bool can_upgrade = Now_Have_Mat >= Now_Need_Upgrade_Mat && Now_Held >= Now_Need_Upgrade_Mon;
-    screen_kit::set_dimmed(w, Sprite_btn_upgrade, !can_upgrade, 0.5f);
+    // The handlers' own prices, through the wallet.
+    screen_kit::set_dimmed(w, Sprite_btn_buy, !Lobby_Collection::collection_ready(k, SCL_Numb, false), 0.5f);
+    screen_kit::set_dimmed(w, Sprite_btn_upgrade, !Lobby_Collection::collection_ready(k, SCL_Numb, true), 0.5f);
     bar_float = std::clamp(bar_float, 0.01f, 1.0f);
     set_bar(w, BAR_MONCL, bar_float, bar_colour);
 }
@@ -232,8 +232,9 @@ void BTN_MatCollect::SETUI() {
     Now_Lv = gd.MATERIAL_COLLECTION_LV[n];
     Max_Lv = book->Get_Max_Lv_MatCL(SCL_Numb);
     Bool_Active_Collection = gd.MATERIAL_COLLECTION[n];
-    Bool_Can_Buy_Collection = true;
-    Bool_Can_Upgrade_Collection = true;
+    // The handlers' own prices, through the wallet (the counts below are the saved ones, as shown).
+    Bool_Can_Buy_Collection = Lobby_Collection::collection_ready(2, SCL_Numb, false);
+    Bool_Can_Upgrade_Collection = Lobby_Collection::collection_ready(2, SCL_Numb, true);
     std::string name = "no." + std::to_string(SCL_Numb) + " " + screen_kit::lang_text(text_ids::lang::COLLECTION);
     if (Bool_Active_Collection) name += " (Lv." + std::to_string(Now_Lv) + ")";
     set_text(w, Label_Name, name);
@@ -248,10 +249,6 @@ void BTN_MatCollect::SETUI() {
         now_eq_have[i] =
             m >= 0 && m < static_cast<int>(gd.Item_Material.size()) ? gd.Item_Material[static_cast<std::size_t>(m)] : 0;
         need_eq_num_end[i] = Bool_Active_Collection ? need_eq_num_upgrade[i] : need_eq_num[i];
-        if (now_eq_have[i] < need_eq_num_end[i]) {
-            if (Bool_Active_Collection) Bool_Can_Upgrade_Collection = false;
-            else Bool_Can_Buy_Collection = false;
-        }
         const ui::Color rare = book->Get_Color_Star(need_eq_rare[i]);
         screen_kit::set_colour(w, Sprite__Frame_Round[i], rare);
         screen_kit::set_colour(w, Sprite__Frame_Bg[i], rare);

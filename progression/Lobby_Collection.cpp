@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -182,62 +183,91 @@ void Lobby_Collection::toupgrade_wp_collection(int n) { upgrade_paid(4, n); }
 void Lobby_Collection::toenable_skinp_collection(int n) { enable_paid(5, n); }
 void Lobby_Collection::toupgrade_skinp_collection(int n) { upgrade_paid(5, n); }
 
+std::optional<std::vector<GSM_Price>> Lobby_Collection::collection_price(int kind, int n, bool upgrade) {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    const DataBaseScript* book = DataBaseScript::instance;
+    if (gsm == nullptr) return std::nullopt;
+    if (kind == 2) return material_price(n, upgrade);
+    if (upgrade && book == nullptr) return std::nullopt;
+    const Paid_Entry e = paid_entry(kind, n);
+    if (e.row == nullptr) return std::nullopt;
+    if (!upgrade) {
+        if (*e.enabled) return std::nullopt;  // already enabled: nothing to pay for
+        return std::vector{e.part(e.row->S_SCO_MON_NUM)};
+    }
+    // Only an enabled entry below its cap has a next level to pay for.
+    if (!*e.enabled || *e.level >= e.cap) return std::nullopt;
+    const std::array<int, 2> need = upgrade_needs(*book, kind, *e.row, *e.level);
+    return std::vector{e.part(need[0]), material(e.row->S_SCO_MAT_INDEX, need[1])};
+}
+
+std::optional<std::vector<GSM_Price>> Lobby_Collection::material_price(int n, bool upgrade) {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    DataManager* keeper = DataManager::Instance();
+    const DataTableManager* tables = DataTableManager::Instance;
+    const DataBaseScript* book = DataBaseScript::instance;
+    if (gsm == nullptr || keeper == nullptr || tables == nullptr || (upgrade && book == nullptr)) return std::nullopt;
+    const GameData& gd = keeper->gameData;
+    const RefMatCollect* row = material_entry(*tables, gd, n);
+    if (row == nullptr) return std::nullopt;
+    const auto at = static_cast<std::size_t>(n);
+    const Mat_Slots slots = mat_slots(*row);
+    std::array<int, 5> need = slots.count;
+    if (!upgrade) {
+        if (gd.MATERIAL_COLLECTION[at]) return std::nullopt;
+    } else {
+        const int32_t level = gd.MATERIAL_COLLECTION_LV[at];
+        if (!gd.MATERIAL_COLLECTION[at] || level >= book->Get_Max_Lv_MatCL(n)) return std::nullopt;
+        for (std::size_t i = 0; i < 5; ++i) need[i] = book->Get_Data_Need_Material_MatCL_upgrade(slots.count[i], level);
+    }
+    std::vector<GSM_Price> price;
+    if (!slots_price(*gsm, slots, need, price)) return std::nullopt;
+    return price;
+}
+
+bool Lobby_Collection::collection_ready(int kind, int n, bool upgrade) {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    const std::optional<std::vector<GSM_Price>> price = collection_price(kind, n, upgrade);
+    return gsm != nullptr && price && gsm->can_pay(*price);
+}
+
 void Lobby_Collection::enable_paid(int kind, int n) {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     if (gsm == nullptr) return;
+    const std::optional<std::vector<GSM_Price>> price = collection_price(kind, n, false);
+    if (!price) return;
     const Paid_Entry e = paid_entry(kind, n);
-    if (e.row == nullptr) return;
-    if (*e.enabled) return;  // already enabled: nothing to pay for
-    gsm->purchase(e.part(e.row->S_SCO_MON_NUM), changed(kind, n, false, [e] { *e.enabled = true; }));
+    gsm->purchase(*price, changed(kind, n, false, [e] { *e.enabled = true; }));
 }
 
 void Lobby_Collection::upgrade_paid(int kind, int n) {
     GameScript_GSM* gsm = GameScript_GSM::instance;
-    const DataBaseScript* book = DataBaseScript::instance;
-    if (gsm == nullptr || book == nullptr) return;
+    if (gsm == nullptr) return;
+    const std::optional<std::vector<GSM_Price>> price = collection_price(kind, n, true);
+    if (!price) return;
     const Paid_Entry e = paid_entry(kind, n);
-    if (e.row == nullptr) return;
-    // Only an enabled entry below its cap has a next level to pay for.
-    if (!*e.enabled || *e.level >= e.cap) return;
-    const std::array<int, 2> need = upgrade_needs(*book, kind, *e.row, *e.level);
-    const std::array price{e.part(need[0]), material(e.row->S_SCO_MAT_INDEX, need[1])};
-    gsm->purchase(price,
+    gsm->purchase(*price,
                   changed(kind, n, true, [e] { *e.level = eng::sat_int(static_cast<long long>(*e.level) + 1); }));
 }
 
 void Lobby_Collection::toenable_mat_collection(int n) {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     DataManager* keeper = DataManager::Instance();
-    const DataTableManager* tables = DataTableManager::Instance;
-    if (gsm == nullptr || keeper == nullptr || tables == nullptr) return;
-    GameData& gd = keeper->gameData;
-    const RefMatCollect* row = material_entry(*tables, gd, n);
-    if (row == nullptr) return;
-    bool& enabled = gd.MATERIAL_COLLECTION[static_cast<std::size_t>(n)];
-    if (enabled) return;
-    const Mat_Slots slots = mat_slots(*row);
-    std::vector<GSM_Price> price;
-    if (!slots_price(*gsm, slots, slots.count, price)) return;
-    gsm->purchase(price, changed(2, n, false, [&] { enabled = true; }));
+    if (gsm == nullptr || keeper == nullptr) return;
+    const std::optional<std::vector<GSM_Price>> price = material_price(n, false);
+    if (!price) return;
+    bool& enabled = keeper->gameData.MATERIAL_COLLECTION[static_cast<std::size_t>(n)];
+    gsm->purchase(*price, changed(2, n, false, [&] { enabled = true; }));
 }
 
 void Lobby_Collection::toupgrade_mat_collection(int n) {
     GameScript_GSM* gsm = GameScript_GSM::instance;
     DataManager* keeper = DataManager::Instance();
-    const DataTableManager* tables = DataTableManager::Instance;
-    const DataBaseScript* book = DataBaseScript::instance;
-    if (gsm == nullptr || keeper == nullptr || tables == nullptr || book == nullptr) return;
-    GameData& gd = keeper->gameData;
-    const RefMatCollect* row = material_entry(*tables, gd, n);
-    if (row == nullptr) return;
-    int32_t& level = gd.MATERIAL_COLLECTION_LV[static_cast<std::size_t>(n)];
-    if (!gd.MATERIAL_COLLECTION[static_cast<std::size_t>(n)] || level >= book->Get_Max_Lv_MatCL(n)) return;
-    const Mat_Slots slots = mat_slots(*row);
-    std::array<int, 5> need{};
-    for (std::size_t i = 0; i < 5; ++i) need[i] = book->Get_Data_Need_Material_MatCL_upgrade(slots.count[i], level);
-    std::vector<GSM_Price> price;
-    if (!slots_price(*gsm, slots, need, price)) return;
-    gsm->purchase(price, changed(2, n, true, [&] { level = eng::sat_int(static_cast<long long>(level) + 1); }));
+    if (gsm == nullptr || keeper == nullptr) return;
+    const std::optional<std::vector<GSM_Price>> price = material_price(n, true);
+    if (!price) return;
+    int32_t& level = keeper->gameData.MATERIAL_COLLECTION_LV[static_cast<std::size_t>(n)];
+    gsm->purchase(*price, changed(2, n, true, [&] { level = eng::sat_int(static_cast<long long>(level) + 1); }));
 }
 
 // The purchase's steps after paying: the change, the save with the hero
@@ -286,14 +316,14 @@ void Lobby_Collection::Upgrade_Pro_UI_In_UIOB(int kind, int entry, int effect) {
     refill_one(pro_rows(kind), world(), entry, effect);
 }
 
-void Lobby_Collection::toupgrade_eq_pro(int kind, int entry) {
-    GameScript_GSM* gsm = GameScript_GSM::instance;
+std::optional<GSM_Price> Lobby_Collection::pro_price(int kind, int entry) {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
     DataBaseScript* book = DataBaseScript::instance;
-    if (gsm == nullptr || book == nullptr || kind < 1 || kind > 3) return;
+    if (gsm == nullptr || book == nullptr || kind < 1 || kind > 3) return std::nullopt;
     DataBaseScript_Eq& eq = book->eq();
     if (entry <= 0 || entry >= static_cast<int>(std::tuple_size_v<decltype(GameData::Pro_Level_Wp)>)) {
         eng::log_error("proficiency: no entry " + std::to_string(entry));
-        return;
+        return std::nullopt;
     }
     std::vector<int> row;
     std::vector<float> now;
@@ -305,22 +335,38 @@ void Lobby_Collection::toupgrade_eq_pro(int kind, int entry) {
                 unlocked = eq.Get_Eq_Unlocked(kind, row[1]);
             },
             "proficiency"))
-        return;
+        return std::nullopt;
     const int L = eng::trunc_to_int(now[0]);
     // A level above the cap would not survive the next load, and an item
     // never obtained has nothing to level: both would charge for nothing.
-    if (L >= eq.Get_Max_Lv_WpSd_Pro(kind, entry) || !unlocked) return;
+    if (L >= eq.Get_Max_Lv_WpSd_Pro(kind, entry) || !unlocked) return std::nullopt;
     const int mat = row[3];
     const int M = eq.Get_Data_Need_Material_WpSd_Pro_upgrade(row[4], L);
     const int X = eq.Get_Data_Need_Exp_WpSd_Pro_upgrade(row[2], L);
     // The experience is tested, not paid: the level-up spends it.
-    if (static_cast<double>(now[1]) < static_cast<double>(X)) return;
-    gsm->purchase(material(mat, M), {.apply = [&] { eq.toLvup_Pro(kind, entry); },
-                                     .save = GSM_Save::Hero,
-                                     .refresh =
-                                         [&] {
-                                             SetUI_Pro(kind);
-                                             screen_kit::upgrade_sound();
-                                             Upgrade_Pro_UI_In_UIOB(kind, entry, kEffect);
-                                         }});
+    if (static_cast<double>(now[1]) < static_cast<double>(X)) return std::nullopt;
+    return material(mat, M);
+}
+
+bool Lobby_Collection::pro_ready(int kind, int entry) {
+    const GameScript_GSM* gsm = GameScript_GSM::instance;
+    const std::optional<GSM_Price> price = pro_price(kind, entry);
+    return gsm != nullptr && price && gsm->can_pay(*price);
+}
+
+void Lobby_Collection::toupgrade_eq_pro(int kind, int entry) {
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    DataBaseScript* book = DataBaseScript::instance;
+    if (gsm == nullptr || book == nullptr) return;
+    const std::optional<GSM_Price> price = pro_price(kind, entry);
+    if (!price) return;
+    DataBaseScript_Eq& eq = book->eq();
+    gsm->purchase(*price, {.apply = [&] { eq.toLvup_Pro(kind, entry); },
+                           .save = GSM_Save::Hero,
+                           .refresh =
+                               [&] {
+                                   SetUI_Pro(kind);
+                                   screen_kit::upgrade_sound();
+                                   Upgrade_Pro_UI_In_UIOB(kind, entry, kEffect);
+                               }});
 }

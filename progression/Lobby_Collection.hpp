@@ -15,6 +15,7 @@
 // logged and does nothing.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "combat/GameScript_GSM.hpp"
@@ -59,7 +60,17 @@ public:
     void SetUI_Pro(int kind);
     void Upgrade_Pro_UI_In_UIOB(int kind, int entry, int effect);
 
+    // What enabling (or levelling, with `upgrade`) entry `n` of collection
+    // kind 1, 2, 4 or 5 costs now, and a proficiency's next level; none where
+    // the handler refuses before the wallet. The handlers pay it; the rows'
+    // looks read the *_ready forms, the wallet's can_pay on the same price.
+    static std::optional<std::vector<GSM_Price>> collection_price(int kind, int n, bool upgrade);
+    static bool collection_ready(int kind, int n, bool upgrade);
+    static std::optional<GSM_Price> pro_price(int kind, int entry);
+    static bool pro_ready(int kind, int entry);
+
 private:
+    static std::optional<std::vector<GSM_Price>> material_price(int n, bool upgrade);
     void enable_paid(int kind, int n);
     void upgrade_paid(int kind, int n);
     GSM_Step changed(int kind, int n, bool upgrade, std::function<void()> apply);

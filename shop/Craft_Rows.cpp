@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/GameScript_GSM.hpp"
+#include "combat/Save_Refresh.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
@@ -73,6 +74,9 @@ int final_damage(int percent, int hero_total) {
 // ---------------------------------------------------------------- redraw timing
 
 void Craft_Redraw::start() {
+    // A row with a price reads its handler's rule again after every save.
+    if (GameScript_GSM* g = GameScript_GSM::instance; g != nullptr && timed())
+        save_refresh_ = save_refresh::add_screen_refresher(*g, kSavePaidLooks, node(), [this] { SetUI(); });
     SetUI();
     StartBool = true;
 }
@@ -240,7 +244,8 @@ void Btn_Robot_Craft::SetUI() {
 }
 
 void Btn_Robot_Craft::CheckBtn() {
-    if (ui::Sprite* s = Sprite_Upgrade.get(world())) ui::set_pressable(s->node(), Value_Now >= Value_Need, kDim, s);
+    const bool payable = Upgrade_Actions::payable(Upgrade_Actions::robot_upgrade_price(Numb));
+    if (ui::Sprite* s = Sprite_Upgrade.get(world())) ui::set_pressable(s->node(), payable, kDim, s);
 }
 
 // ---------------------------------------------------------------- robot switches

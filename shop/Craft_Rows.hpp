@@ -11,6 +11,7 @@
 
 #include "combat/NodeRef.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/hook.hpp"
 #include "engine/render_warm_up.hpp"
 #include "ui/widget_ref.hpp"
 
@@ -21,7 +22,8 @@ class Sprite;
 class GameScript_GSM;
 
 // What a row or panel draws again: once at its start, on each enable after
-// that, and (for the rows with a clock) every Time_Repeat seconds while shown.
+// that, and (for the rows with a clock) every Time_Repeat seconds and after
+// every save while shown.
 class Craft_Redraw : public eng::Behaviour, public eng::FillsWhenShown {
 public:
     // Its redraw, ahead of its first showing (the warm-up's call).
@@ -37,6 +39,9 @@ public:
 
 protected:
     virtual bool timed() const { return true; }
+
+private:
+    eng::HookHandle save_refresh_;
 };
 
 // A recipe row of the craft menu: one craft and ten.

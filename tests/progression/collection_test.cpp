@@ -351,9 +351,10 @@ TEST(Collections, MaterialRowShowsTheSavedCountsWhileItsHandlerPaysFromTheWallet
         EXPECT_EQ(r->now_eq_have[static_cast<std::size_t>(i)], 0) << "slot " << i;
         EXPECT_EQ(lobby.text(r->Label_Num[static_cast<std::size_t>(i)]), "[FF0000]0[-]/" + std::to_string(cnt[i]));
     }
-    EXPECT_FALSE(r->Bool_Can_Buy_Collection);
-    EXPECT_FLOAT_EQ(lobby.alpha(r->Sprite_Btn_Buy), 0.5f);
-    EXPECT_TRUE(lobby.active_self(r->BTN_BUY)) << "dimmed, never disabled";
+    // Its button reads the handler's rule, the wallet: pressable, as the press pays.
+    EXPECT_TRUE(r->Bool_Can_Buy_Collection);
+    EXPECT_FLOAT_EQ(lobby.alpha(r->Sprite_Btn_Buy), 1.0f);
+    EXPECT_TRUE(lobby.active_self(r->BTN_BUY));
     lobby.lc().toenable_mat_collection(n);
     EXPECT_TRUE(gd.MATERIAL_COLLECTION[n]) << "the handler judges the wallet";
     // Its save wrote the wallet into the record; the refill now shows what is left.

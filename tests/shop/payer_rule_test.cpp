@@ -12,17 +12,26 @@
 
 #include "app/scenes.hpp"
 #include "combat/GameScript_GSM.hpp"
+#include "data/DataTableManager.hpp"
 #include "data/PrefKeys.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/GameScript_UI_Tabs.hpp"
 #include "lobby/Game_Option.hpp"
+#include "lobby/UI_Message_Buttons.hpp"
+#include "lobby/UI_Page.hpp"
+#include "lobby/Upgrade_Rows_Allies.hpp"
+#include "lobby/Upgrade_Rows_Hero.hpp"
 #include "modes/Btn_Alpha_Dungeon.hpp"
 #include "modes/Event_Main.hpp"
 #include "progression/BTN_Skin_.hpp"
+#include "progression/BTN_WpPro.hpp"
+#include "progression/Collection_Rows.hpp"
 #include "progression/Draw_Templates.hpp"
 #include "progression/GameScript_UI_Skin.hpp"
 #include "progression/INVEN_UI_EQ_18.hpp"
+#include "progression/Lobby_Collection.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "shop/Craft_Rows.hpp"
 #include "shop/Shop_Draws_Gear.hpp"
 #include "shop/Shop_Script.hpp"
 #include "tests/progression/screen_fixture.hpp"
@@ -84,10 +93,46 @@ struct Payer {
     std::function<void(Payers&)> open;  // the screen shown
     std::function<void(Payers&, double)> hold;
     std::function<Look(Payers&)> look;
-    std::function<void(Payers&)> press;  // the handler
+    std::function<void(Payers&)> press;                            // the handler
+    std::function<double(const DataBaseScript&)> book_price = {};  // when the price is the rule book's
 };
 
 Look plate(ui::Sprite* s) { return {s, true}; }
+Look plate(Payers& f, const NodeRef& r) {
+    eng::Node* n = r.get(*f.world);
+    return plate(n != nullptr ? n->get<ui::Sprite>() : nullptr);
+}
+
+// A row behaviour by its node's name under a page of the frame.
+eng::Node* named_node(eng::Node* at, const std::string& name) {
+    if (at->name() == name) return at;
+    for (eng::Node* c : at->children()) {
+        if (eng::Node* n = named_node(c, name)) return n;
+    }
+    return nullptr;
+}
+template <class T>
+T* row(Payers& f, const std::string& page, const std::string& name) {
+    UI_Page* p = f.ui().page(page);
+    eng::Node* n = p != nullptr && p->content() != nullptr ? named_node(p->content(), name) : nullptr;
+    return n != nullptr ? n->get<T>() : nullptr;
+}
+// The row's own button, pressed as a tap sends it.
+void send(Payers& f, const NodeRef& r) {
+    if (eng::Node* n = r.get(*f.world)) {
+        if (auto* b = n->get<BTN_MSG_INT>()) b->Send();
+    }
+}
+void hold_material(Payers& f, int m, double h) {
+    f.gsm().Minus_Material(m, f.gsm().Now_Material(m));
+    f.gsm().Plus_Material(m, static_cast<int>(h));
+}
+// Base -> Allies -> the tab, as a new level opens it.
+void open_allies(Payers& f, int tab) {
+    f.ui().UI_4_IN_STATE = GameScript_UI::BASE_SUPPORTERS;
+    f.ui().UI_4_1_IN_STATE = tab;
+    f.ui().selectbot(GameScript_UI::MENU_BASE);
+}
 Look label_parent(ui::Label* l) { return {l != nullptr ? l->node().parent()->get<ui::Sprite>() : nullptr, true}; }
 
 std::vector<Payer> payers() {
@@ -166,6 +211,49 @@ std::vector<Payer> payers() {
          [](Payers& f, double h) { f.record().Skin_Have[kSkin] = static_cast<int>(h); },
          [](Payers& f) { return plate(GameScript_UI_Skin::instance->Sprite_selected_skin_upgrade_btn.get(*f.world)); },
          [](Payers&) { GameScript_UI_Skin::instance->toupgrade_skin(); }},
+        {"stat points: an ability's level", -1, -1, [](Payers& f) { f.show_menu(GameScript_UI::MENU_HERO); },
+         [](Payers& f, double h) {
+             f.gsm().Minus_Sp(f.gsm().Now_Sp());
+             for (int i = 0; i < static_cast<int>(h); ++i) f.gsm().Plus_Sp();
+         },
+         [](Payers& f) { return plate(f, row<Btn_1_Ability>(f, "UI_1_1_IN_0", "Ability_0")->Sprite_Upgrade); },
+         [](Payers& f) { send(f, row<Btn_1_Ability>(f, "UI_1_1_IN_0", "Ability_0")->Btn_Upgrade); },
+         [](const DataBaseScript& b) { return static_cast<double>(b.GetData_Ability_UpgradePrice(0)); }},
+        {"gold: a mercenary's hire", -1, -1, [](Payers& f) { open_allies(f, 0); },
+         [](Payers& f, double h) { f.gold(h); },
+         [](Payers& f) { return plate(f, row<Btn_Mercenary_Hire>(f, "UI_4_1_IN_0", "Mercenary_0")->Sprite_Hire); },
+         [](Payers& f) { send(f, row<Btn_Mercenary_Hire>(f, "UI_4_1_IN_0", "Mercenary_0")->Btn_Hire); },
+         [](const DataBaseScript& b) { return static_cast<double>(b.GetPrice_Mercenary_Hire(0)); }},
+        {"materials: a robot's upgrade", -1, -1,
+         [](Payers& f) {
+             f.record().Robot_Unlock[0] = true;
+             f.record().Robot_Lv[0] = 1;
+             open_allies(f, 1);
+         },
+         [](Payers& f, double h) { hold_material(f, RefRobot::upgrade_material(0), h); },
+         [](Payers& f) {
+             return plate(row<Btn_Robot_Craft>(f, "UI_4_1_IN_1", "Robot_0")->Sprite_Upgrade.get(*f.world));
+         },
+         [](Payers& f) { send(f, row<Btn_Robot_Craft>(f, "UI_4_1_IN_1", "Robot_0")->Btn_Upgrade); },
+         [](const DataBaseScript& b) { return static_cast<double>(b.GetPrice_Robot_Upgrade(0)); }},
+        {"kills, as a double: a monster collection enabled", -1, -1,
+         [](Payers& f) {
+             f.ui().selectbot(GameScript_UI::MENU_COLLECTION);
+             f.ui().select_tab(Tab_Group::UI_11_IN, 1);
+             f.ui().select_tab(Tab_Group::UI_11_IN_1_MONCL, 0);
+         },
+         [](Payers& f, double h) {
+             const int item = DataTableManager::Instance->refMonCollect.at(1).S_SCO_MON_INDEX;
+             f.record().KILL_MONSTER[static_cast<std::size_t>(item)] = h;
+         },
+         [](Payers& f) {
+             auto* r = Lobby_Collection::instance->UIOB_1_MON_CL[1].get(*f.world)->get<BTN_MonCollect>();
+             return plate(r->Sprite_btn_buy.get(*f.world));
+         },
+         [](Payers&) { Lobby_Collection::instance->toenable_mon_collection(1); },
+         [](const DataBaseScript&) {
+             return static_cast<double>(DataTableManager::Instance->refMonCollect.at(1).S_SCO_MON_NUM);
+         }},
     };
 }
 
@@ -173,7 +261,7 @@ TEST(PayerRule, EveryKindOfPayerLooksAsItsHandlerAnswersAtTheLargestHoldingRefus
     for (const Payer& p : payers()) {
         SCOPED_TRACE(p.what);
         double at[2] = {p.refused, p.accepted};
-        if (p.accepted < 0) {  // the skin's upgrade: the rule book's price of level 0
+        if (!p.book_price && p.accepted < 0) {  // the skin's upgrade: the rule book's price of level 0
             const int price =
                 DataBaseScript::instance != nullptr ? DataBaseScript::instance->Get_Price_Skin_Upgrade(0) : 1;
             at[0] = price - 1;
@@ -187,6 +275,11 @@ TEST(PayerRule, EveryKindOfPayerLooksAsItsHandlerAnswersAtTheLargestHoldingRefus
             f.frames(2);
             p.open(f);
             f.frames(1);
+            if (p.book_price) {  // the rule book's price, for the record the screen shows
+                const double price = p.book_price(*DataBaseScript::instance);
+                at[0] = price - 1;
+                at[1] = price;
+            }
             p.hold(f, at[k]);
             f.gsm().PlayerData_Save(false);
             f.frames(1);
