@@ -13,6 +13,7 @@
 
 #include "app/scenes.hpp"
 #include "combat/GamePlay_Scene.hpp"
+#include "combat/GameScript_GSM.hpp"
 #include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/world.hpp"
@@ -51,6 +52,11 @@ TEST(ScriptedWeapons, EquipsTheRewardGunItCanRaiseAndNeverBreaksIt) {
     const int stone = DataBaseScript::instance->GetMat_Break_Weapon_Index(2);  // gun 16 is a star 2 gun
     gd->Item_Material[std::size_t(stone)] = 10;
     session.world().load_scene_now(combat_scene::kSceneName);  // the lobby of the changed record
+    // Leaving the old lobby stored its wallet over the record's materials:
+    // the stones go into the new lobby's wallet, as a pickup would bring them.
+    GameScript_GSM* gsm = GameScript_GSM::instance;
+    ASSERT_NE(gsm, nullptr);
+    gsm->Plus_Material(stone, 10 - gsm->Now_Material(stone));
 
     bool lost = false;
     p.play(session.minutes() + 1.0, [&] {
