@@ -88,6 +88,10 @@ std::vector<int> fence_by_stage(int gun, int first, int last) {
     gd->Weapon_Equiped[0] = gun;
     gd->Weapon_Equiped_Plus[0] = kPlus;
     session.world().load_scene_now(combat_scene::kSceneName);  // the lobby of the raised record
+    // Leaving the old lobby stored its wallet, the level among it, over the
+    // record: the new lobby's wallet is raised too.
+    if (GameScript_GSM* gsm = GameScript_GSM::instance) gsm->LV = 99;
+    session.record()->playerLevel = 99;
     p.play(session.minutes() + 0.2);
     std::vector<int> fence;
     for (int stage = first; stage <= last; ++stage) {
