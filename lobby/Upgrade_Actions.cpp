@@ -45,6 +45,22 @@ std::size_t at(int v) { return static_cast<std::size_t>(v); }
 GSM_Price gold(double price) { return {.in = GSM_Price::In::Gold, .amount = price}; }
 GSM_Price material(int m, double count) { return {.in = GSM_Price::In::Material, .amount = count, .material = m}; }
 
+// What the rule book says of a row: its price, and whether the row is open to
+// buy at all (unlocked, under its cap, priced).
+struct Booked {
+    double price = 0;
+    bool open = false;
+};
+
+// A read the rule book refuses, or a row it keeps closed, is no price: the
+// handler stays silent and the button wears the unavailable look.
+template <class Read>
+std::optional<double> booked(Read read, const char* refused) {
+    Booked b;
+    if (!rule_safe::run([&] { b = read(); }, refused) || !b.open) return std::nullopt;
+    return b.price;
+}
+
 bool grants_stat_point(int ab) { return upgrade_abilities::ability_kind(ab).grants_stat_point; }
 
 void row_effect(void (UIEF_W_Script::*lv)(int), int row) {
@@ -135,17 +151,14 @@ std::optional<GSM_Price> Upgrade_Actions::ability_price(int ab, GSM_Price::In ho
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
     if (!records(g, gd, book) || !in(ab, 0, kAbilities)) return std::nullopt;
-    int price = 0;
-    int cap = 0;
-    if (!rule_safe::run(
-            [&] {
-                price = book->GetData_Ability_UpgradePrice(ab);
-                cap = book->MAXLV_SURVIVOR_ABILITY(ab);
-            },
-            "ability refused"))
-        return std::nullopt;
-    if (gd->Ability_Lv[at(ab)] >= cap || price < 0) return std::nullopt;
-    return GSM_Price{.in = how, .amount = static_cast<double>(price), .material = mat};
+    const std::optional<double> price = booked(
+        [&] {
+            const int p = book->GetData_Ability_UpgradePrice(ab);
+            return Booked{static_cast<double>(p), gd->Ability_Lv[at(ab)] < book->MAXLV_SURVIVOR_ABILITY(ab) && p >= 0};
+        },
+        "ability refused");
+    if (!price) return std::nullopt;
+    return GSM_Price{.in = how, .amount = *price, .material = mat};
 }
 
 int Upgrade_Actions::ability_material(int ab) {
@@ -253,17 +266,13 @@ std::optional<GSM_Price> Upgrade_Actions::skill_learn_price(int sk) {
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
     if (!records(g, gd, book) || !in(sk, 0, kSkills) || gd->Skill_Unlock[at(sk)]) return std::nullopt;
-    int price = 0;
-    bool open = false;
-    if (!rule_safe::run(
-            [&] {
-                price = book->GetPrice_Skill_Learn(sk);
-                open = book->Get_Unlock_Skill(sk);
-            },
-            "skill refused"))
-        return std::nullopt;
-    if (!open) return std::nullopt;
-    return gold(price);
+    const std::optional<double> price = booked(
+        [&] {
+            return Booked{static_cast<double>(book->GetPrice_Skill_Learn(sk)), book->Get_Unlock_Skill(sk)};
+        },
+        "skill refused");
+    if (!price) return std::nullopt;
+    return gold(*price);
 }
 
 void Upgrade_Actions::tolearn_skill(int sk) {
@@ -294,12 +303,15 @@ std::optional<GSM_Price> Upgrade_Actions::skill_upgrade_price(int slot) {
     if (!records(g, gd, book) || !in(slot, 0, kSkillSlots)) return std::nullopt;
     const int skill = slot < 6 ? slot / 2 : 3;
     if (!gd->Skill_Unlock[at(skill)] || gd->Skill_Lv[at(slot)] >= book->MAX_SKILL_LV) return std::nullopt;
-    int price = 0;
-    if (!rule_safe::run([&] { price = book->GetPrice_Skill_Upgrade(slot); }, "skill upgrade refused"))
-        return std::nullopt;
     // A price of 0 is a level the rules do not price: never free.
-    if (price <= 0) return std::nullopt;
-    return gold(price);
+    const std::optional<double> price = booked(
+        [&] {
+            const int p = book->GetPrice_Skill_Upgrade(slot);
+            return Booked{static_cast<double>(p), p > 0};
+        },
+        "skill upgrade refused");
+    if (!price) return std::nullopt;
+    return gold(*price);
 }
 
 void Upgrade_Actions::toupgrade_skill(int slot) {
@@ -329,11 +341,14 @@ std::optional<GSM_Price> Upgrade_Actions::lure_buy_price(int z) {
     if (!records(g, gd, book) || !in(z, 1, kLureArray) || gd->Zombie_Attract_Bool[at(z)]) return std::nullopt;
     const DataTableManager* tables = DataTableManager::Instance;
     const RefZombie* row = tables != nullptr ? tables->refZombie.try_get(z) : nullptr;
-    bool locked = true;
-    if (row == nullptr || !rule_safe::run([&] { locked = book->Check_Zombie_Locked(z); }, "zombie lure refused") ||
-        locked)
-        return std::nullopt;
-    return gold(row->ITEM_BUY_PRICE);
+    if (row == nullptr) return std::nullopt;
+    const std::optional<double> price = booked(
+        [&] {
+            return Booked{static_cast<double>(row->ITEM_BUY_PRICE), !book->Check_Zombie_Locked(z)};
+        },
+        "zombie lure refused");
+    if (!price) return std::nullopt;
+    return gold(*price);
 }
 
 void Upgrade_Actions::tobuy_zombie(int z) {
@@ -395,11 +410,14 @@ std::optional<GSM_Price> Upgrade_Actions::lure_upgrade_price(int z) {
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
     if (!records(g, gd, book) || !in(z, 1, kLureArray) || !gd->Zombie_Attract_Bool[at(z)]) return std::nullopt;
-    int price = 0;
-    if (!rule_safe::run([&] { price = book->GetData_Zombie_Upgrade_Price(z); }, "zombie lure refused"))
-        return std::nullopt;
-    if (gd->Zombie_Attract_Lv[at(z)] >= book->Get_Zombie_Max_Lv(z)) return std::nullopt;
-    return gold(price);
+    const std::optional<double> price = booked(
+        [&] {
+            return Booked{static_cast<double>(book->GetData_Zombie_Upgrade_Price(z)),
+                          gd->Zombie_Attract_Lv[at(z)] < book->Get_Zombie_Max_Lv(z)};
+        },
+        "zombie lure refused");
+    if (!price) return std::nullopt;
+    return gold(*price);
 }
 
 void Upgrade_Actions::toupgrade_zombie(int z) {
@@ -431,17 +449,13 @@ std::optional<GSM_Price> Upgrade_Actions::hire_price(int m) {
     GameData* gd = nullptr;
     const DataBaseScript* book = nullptr;
     if (!records(g, gd, book) || !in(m, 0, kMercenaries) || gd->Friend_Unlock[at(m)]) return std::nullopt;
-    int price = 0;
-    bool open = false;
-    if (!rule_safe::run(
-            [&] {
-                price = book->GetPrice_Mercenary_Hire(m);
-                open = book->Check_Unlock_Supporter(0, m);
-            },
-            "mercenary refused"))
-        return std::nullopt;
-    if (!open) return std::nullopt;
-    return gold(price);
+    const std::optional<double> price = booked(
+        [&] {
+            return Booked{static_cast<double>(book->GetPrice_Mercenary_Hire(m)), book->Check_Unlock_Supporter(0, m)};
+        },
+        "mercenary refused");
+    if (!price) return std::nullopt;
+    return gold(*price);
 }
 
 void Upgrade_Actions::tohire(int m) {
@@ -538,17 +552,14 @@ std::optional<GSM_Price> Upgrade_Actions::drone_upgrade_price(int d) {
     const DataTableManager* tables = DataTableManager::Instance;
     const RefDrone* row = tables != nullptr ? tables->refDrone.try_get(d) : nullptr;
     if (row == nullptr || !in(row->DR_UPGRADE_TYPE, 0, GameScript_GSM::kMaterials)) return std::nullopt;
-    int price = 0;
-    int cap = 0;
-    if (!rule_safe::run(
-            [&] {
-                price = book->Get_Price_Drone_Upgrade(d);
-                cap = book->Get_MaxLV_Drone(d);
-            },
-            "drone refused"))
-        return std::nullopt;
-    if (gd->Artipact_Lv[at(d)] >= cap) return std::nullopt;
-    return material(row->DR_UPGRADE_TYPE, price);
+    const std::optional<double> price = booked(
+        [&] {
+            return Booked{static_cast<double>(book->Get_Price_Drone_Upgrade(d)),
+                          gd->Artipact_Lv[at(d)] < book->Get_MaxLV_Drone(d)};
+        },
+        "drone refused");
+    if (!price) return std::nullopt;
+    return material(row->DR_UPGRADE_TYPE, *price);
 }
 
 void Upgrade_Actions::todrone_upgrade(int d) {
@@ -626,10 +637,14 @@ std::optional<GSM_Price> Upgrade_Actions::base_buy_price(int b) {
     if (!records(g, gd, book) || !in(b, 0, kBaseArray) || gd->Map_Unlock[at(b)]) return std::nullopt;
     const DataTableManager* tables = DataTableManager::Instance;
     const RefBase* row = tables != nullptr ? tables->refBase.try_get(b) : nullptr;
-    bool open = false;
-    if (row == nullptr || !rule_safe::run([&] { open = book->Check_Base_Locked(b); }, "base refused") || !open)
-        return std::nullopt;
-    GSM_Price cost = gold(row->BASE_BUY_VALUE);
+    if (row == nullptr) return std::nullopt;
+    const std::optional<double> price = booked(
+        [&] {
+            return Booked{static_cast<double>(row->BASE_BUY_VALUE), book->Check_Base_Locked(b)};
+        },
+        "base refused");
+    if (!price) return std::nullopt;
+    GSM_Price cost = gold(*price);
     if (row->BASE_BUY_INDEX != 0) cost.in = GSM_Price::In::Gem;
     return cost;
 }
