@@ -65,11 +65,17 @@ constexpr float kCell11 = 150.0f, kCell55 = 82.0f, kCellMix5 = 128.0f;
 // cell tags' dark edge and at kNameMinPx at least: the red of four stars
 // reads on the cell's dark ground only so (at the 55 cells' scale 26 px
 // would come to 14, where no pixel of a stroke is wholly red).
+// The names of fewer stars, in lighter colours, keep the cell's own scale,
+// so the longest ("Firefighter") fits its 55-cell width.
 constexpr int kNameMinPx = 17;
+int plain_name_px(float s) { return std::max(12, static_cast<int>(26.0f * s)); }
+// A row's cells stand 150 * s apart: a name keeps this much of that free, so
+// two neighbours' names as wide as they may be never touch.
+constexpr float kNameGapPx = 4.0f;
 ui::Label& skin_name(ui::Builder& b, float s) {
-    const int px = std::max(kNameMinPx, static_cast<int>(26.0f * s));
+    const int px = std::max(kNameMinPx, plain_name_px(s));
     ui::Label& name = ui::edged_tag(b.label("Label_ItemName", "", {0.0f, -90.0f * s}, px));
-    name.set_max_width(150.0f * s).set_depth(6);
+    name.set_max_width(150.0f * s - kNameGapPx).set_depth(6);
     return name;
 }
 
@@ -111,6 +117,7 @@ Draw_Weapon* skin_view(eng::World& w, eng::Node* n, float s, float lift = 0.0f) 
     }
     d->Label_ItemName = &skin_name(b, s);
     d->Name_Px = d->Label_ItemName.get(w)->font_size();
+    d->Name_Plain_Px = plain_name_px(s);
     d->Name_Top = at(0.0f, kStarY - kStar * 0.5f - 3.0f).y;
     return d;
 }
@@ -256,7 +263,12 @@ eng::Node* add_skin_names_ahead(eng::World& w, eng::Node* parent) {
     n->set_active(false);
     auto* ahead = n->add<Skin_Names_Ahead>();
     ui::Builder b(w, n);
-    for (float cell : {kCell11, kCell55, kCellMix5}) ahead->Labels.emplace_back(&skin_name(b, cell / 150.0f));
+    for (float cell : {kCell11, kCell55, kCellMix5}) {
+        ui::Label& name = skin_name(b, cell / 150.0f);
+        ahead->Labels.emplace_back(&name);
+        const int plain = plain_name_px(cell / 150.0f);
+        if (plain != name.font_size()) ahead->Labels.emplace_back(&skin_name(b, cell / 150.0f).set_font_size(plain));
+    }
     // And the art of every skin's cell (its picture and stars) and what
     // every result popup shows around its cells.
     tap_hint(b, 0.0f);

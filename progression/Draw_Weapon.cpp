@@ -54,7 +54,8 @@ void Draw_Weapon::SetWeapon(int skin) {
         // A word with no space to wrap at that is wider than the cell is set
         // smaller until it fits, so two neighbours' names never run together.
         constexpr int kFitMinPx = 12;
-        if (Name_Px > 0) name->set_font_size(Name_Px);
+        const int px = t >= 4 || Name_Plain_Px <= 0 ? Name_Px : Name_Plain_Px;
+        if (px > 0) name->set_font_size(px);
         while (name->max_width() > 0.0f && name->text_size().x > name->max_width() && name->font_size() > kFitMinPx)
             name->set_font_size(name->font_size() - 1);
         const eng::Vec2 at = name->node().local_position();

@@ -26,8 +26,11 @@ public:
     // Where the name's first line starts (local y): a long name wraps
     // downwards, clear of the stars above it.
     float Name_Top = 0.0f;
-    // The name's size as built; a word wider than the cell is set smaller.
+    // The name's size as built, for four stars and more (red, which reads
+    // on the dark cell only so), and for fewer; a word wider than the cell
+    // is set smaller.
     int Name_Px = 0;
+    int Name_Plain_Px = 0;
     bool bool_10x = false;
     bool Fast_Bool = false;
 

@@ -236,6 +236,10 @@ struct Popups {
     lobby_walk::LobbyWalk lobby;
     drawn_text::Reader reader{lobby.world()};
     std::vector<std::string> unopened;
+    // Each look's runs kept at least this many columns apart, where set
+    // (a draw result's names in a line).
+    int apart = 0;
+    std::vector<std::string> touching;
 
     bool ready() {
         return lobby.ready() && lobby.wait_until_uncovered() && EffectManager::instance != nullptr &&
@@ -257,6 +261,8 @@ struct Popups {
         }
         lobby.frames(40);
         reader.look("popup " + what);
+        if (apart > 0)
+            for (std::string& t : drawn_text::touching(reader.last(), apart)) touching.push_back(std::move(t));
         if (each)
             for (eng::Node* n : made) each(n);
         for (eng::Node* n : made) n->destroy();
@@ -324,9 +330,23 @@ TEST(CaptionReadability, EveryDrawnTextOfEachDrawResultReads) {
     Shop_Draws_Gear& gear = *Shop_Draws_Gear::instance;
     GameScript_UI_Blueprint& papers = *GameScript_UI_Blueprint::instance;
     GameScript_Accessories& access = *GameScript_Accessories::instance;
+    p.apart = 4;  // no two texts touch: neighbours' names would run together
     p.open("skin draw", [&] { shop.BUY_SKIN(); });
     p.open("skin draw 11", [&] { shop.BUY_SKIN_11X(); });
-    p.open("skin draw 55", [&] { shop.BUY_SKIN_55X(); });
+    // The 55 cells with each skin in all of them: the widest names side by side.
+    p.open(
+        "skin draw 55", [&] { shop.BUY_SKIN_55X(); },
+        [&](eng::Node* n) {
+            Draw_Skin_Row* row = n->get<Draw_Skin_Row>();
+            if (row == nullptr) return;
+            for (const int skin : DataTableManager::Instance->refSkin.ids()) {
+                row->Fill(std::vector<int>(row->WEAPONOB.size(), skin));
+                p.lobby.frames(1);
+                const std::string what = "popup skin draw 55, skin " + std::to_string(skin) + " in every cell";
+                p.reader.look(what);
+                for (std::string& t : drawn_text::touching(p.reader.last(), p.apart)) p.touching.push_back(t);
+            }
+        });
     p.open("skin draw 220", [&] { shop.BUY_SKIN_GOLD_220X(); });
     p.open("stone draw", [&] { gear.BUY_STONE(); });
     p.open("stone draw 11", [&] { gear.BUY_STONE_11X(); });
@@ -345,6 +365,7 @@ TEST(CaptionReadability, EveryDrawnTextOfEachDrawResultReads) {
     p.open("soulstone draw 11", [&] { access.buy_access_soulstone_11x(); });
     EXPECT_TRUE(p.unopened.empty()) << "nothing opened for:\n" << first(p.unopened);
     expect_readable(p.reader, 300);
+    EXPECT_TRUE(p.touching.empty()) << p.touching.size() << " pairs of texts touch:\n" << first(p.touching);
 }
 
 // Every result of 55 cells with every item it can show in its cells, read as

@@ -170,12 +170,14 @@ void Reader::look(const std::string& where) {
         back_at.clear();
         through_at.clear();
         int clear = 0;
+        int gx0 = t.x1, gy0 = t.y1, gx1 = t.x0, gy1 = t.y0;
         for (int y = t.y0; y < t.y1; ++y) {
             for (int x = t.x0; x < t.x1; ++x) {
                 const int c = t.coverage_at(x, y);
                 if (c == 0) continue;
                 const Seen s = seen(x, y, c);
                 if (s == Seen::Hidden) continue;
+                gx0 = std::min(gx0, x), gy0 = std::min(gy0, y), gx1 = std::max(gx1, x + 1), gy1 = std::max(gy1, y + 1);
                 // Bit 1: near a shown glyph pixel; bit 2: near one seen through.
                 const std::uint8_t mark = s == Seen::Through ? 3 : 1;
                 for (int v = std::max(y - kRing, y0); v < std::min(y + kRing + 1, y1); ++v)
@@ -213,6 +215,7 @@ void Reader::look(const std::string& where) {
         r.back = median(frame, back_at);
         r.ratio = ui::contrast_ratio(r.ink, r.back);
         r.x = ink_at[0].first, r.y = ink_at[0].second;
+        r.x0 = gx0, r.y0 = gy0, r.x1 = gx1, r.y1 = gy1;
         r.drawn_over = !through_at.empty();
         // The part seen through a later drawing reads on its own too (a
         // selection frame over a count's last digit): the lower of the two.
@@ -236,6 +239,22 @@ std::vector<Run> Reader::failing() const {
     for (const auto& [key, r] : failing_) out.push_back(r);
     std::sort(out.begin(), out.end(), [](const Run& a, const Run& b) { return a.ratio < b.ratio; });
     return out;
+}
+
+std::vector<std::string> touching(const std::vector<Run>& runs, int gap) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        for (std::size_t j = i + 1; j < runs.size(); ++j) {
+            const Run& a = runs[i];
+            const Run& b = runs[j];
+            if (a.y0 >= b.y1 || b.y0 >= a.y1) continue;  // no row in common
+            if (a.x1 + gap <= b.x0 || b.x1 + gap <= a.x0) continue;
+            found.push_back(a.where + ": \"" + a.text + "\" (x " + std::to_string(a.x0) + " to " +
+                            std::to_string(a.x1) + ") and \"" + b.text + "\" (x " + std::to_string(b.x0) + " to " +
+                            std::to_string(b.x1) + ")");
+        }
+    }
+    return found;
 }
 
 std::string report(const std::vector<Run>& runs, std::size_t most) {

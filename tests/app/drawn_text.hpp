@@ -41,9 +41,10 @@ struct Run {
     int px = 0;
     float ratio = 0.0f;
     ui::Color ink, back;
-    int x = 0, y = 0;         // the glyphs' top-left, in frame pixels
-    int pages = 1;            // pages it was met on, under the line, with that ratio
-    bool drawn_over = false;  // some of its ink shows through a later drawing
+    int x = 0, y = 0;                    // the glyphs' top-left, in frame pixels
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box of its shown glyphs' pixels, x1 and y1 one past
+    int pages = 1;                       // pages it was met on, under the line, with that ratio
+    bool drawn_over = false;             // some of its ink shows through a later drawing
 };
 
 class Reader {
@@ -76,6 +77,10 @@ private:
     std::map<std::string, Run> failing_;
     std::vector<Run> last_;
 };
+
+// The pairs of runs of the last look whose shown glyphs, on a common row of
+// pixels, come closer than `gap` columns (or overlap), one a line.
+std::vector<std::string> touching(const std::vector<Run>& runs, int gap);
 
 // The runs, one a line: where, "text", ratio, line, px size, ink on back.
 std::string report(const std::vector<Run>& runs, std::size_t most = 80);
