@@ -36,7 +36,12 @@ namespace {
 
 constexpr int kPlus = 10;
 constexpr int kStages = 30;
-constexpr int kStagesPerCase = 2;  // a case plays one block of stages, to stay short under the sanitizers
+// A gun plays a block of stages in one fresh session. The battles draw on
+// the session's one random source, so a stage played after more stages in
+// the same session plays out otherwise (gun 58's stage 20 lasted 3.43
+// minutes after stages 1 to 19, 3.39 after stage 19 alone): each block keeps
+// its own set-up, so a block's fence is the same whichever case plays it.
+constexpr int kStagesPerCase = 2;
 constexpr unsigned kSeed = 7;
 constexpr int kFirstTopGun = 29;  // guns 29 to 61: the stars 3 and up that a strong save ranks by power
 
@@ -168,39 +173,54 @@ TEST_P(TopGunFence, TheGunShowingTheMostPowerKeepsNoLessFenceThanAnyWithATenthOf
 
 INSTANTIATE_TEST_SUITE_P(StageBlocks, TopGunFence, ::testing::Range(1, kStages + 1, kStagesPerCase));
 
-// Each case is one adjacent pair in power order over one block of stages:
-// the stronger keeping no less fence than the next below in every block
-// keeps no less over all 30, and a chain of adjacent pairs orders them all.
-// Where the stronger keeps the whole fence the weaker cannot keep more, so
-// it is played only where the stronger lost some. Two guns showing the same
-// power would leave their order to chance, so each pair must differ.
+// Each adjacent pair in power order over each block of stages: the
+// stronger keeping no less fence than the next below in every block keeps
+// no less over all 30, and a chain of adjacent pairs orders them all. Where
+// the stronger keeps the whole fence the weaker cannot keep more, so it is
+// compared only where the stronger lost some. Two guns showing the same
+// power would leave their order to chance, so each pair must differ. A case
+// is one block and a run of kPairsPerCase pairs down the chain, each gun in
+// it played once (the lower of one pair is the upper of the next), where a
+// case a pair played most guns twice; a gun's block is its own fresh
+// session, so its fence is the same whichever case plays it.
 constexpr int kTopGuns = 61 - kFirstTopGun + 1;
+constexpr int kPairsPerCase = 11;
+constexpr int kPairRuns = (kTopGuns - 1 + kPairsPerCase - 1) / kPairsPerCase;
 
 class AdjacentTopGunFence : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(AdjacentTopGunFence, AGunShowingMorePowerKeepsNoLessFenceThanTheNextBelowIt) {
-    const auto [rank, first] = GetParam();
+    const auto [run, first] = GetParam();
     const int last = std::min(kStages, first + kStagesPerCase - 1);
     const std::vector<Ranked> guns = top_guns_by_power();
     ASSERT_EQ(guns.size(), std::size_t(kTopGuns));
-    const Ranked& upper = guns[std::size_t(rank)];
-    const Ranked& lower = guns[std::size_t(rank - 1)];
-    ASSERT_GT(upper.power, lower.power) << "guns " << upper.gun << " and " << lower.gun << " show the same power";
-
-    const std::vector<int> upper_fence = fence_by_stage(upper.gun, first, last);
-    ASSERT_EQ(upper_fence.size(), std::size_t(last - first + 1))
-        << "gun " << upper.gun << " did not play every stage to its end";
-    if (sum(upper_fence) == 10 * int(upper_fence.size())) return;  // the whole fence, each stage
-    const std::vector<int> lower_fence = fence_by_stage(lower.gun, first, last);
-    ASSERT_EQ(lower_fence.size(), upper_fence.size()) << "gun " << lower.gun << " did not play every stage to its end";
-    EXPECT_GE(sum(upper_fence), sum(lower_fence))
-        << "stages " << first << " to " << last << ": gun " << upper.gun << " (power " << upper.power << ") keeps "
-        << listed(upper_fence) << ", gun " << lower.gun << " (power " << lower.power << ") keeps "
-        << listed(lower_fence);
+    std::map<int, std::vector<int>> played;  // by gun, each played once
+    auto fence_of = [&](int gun) -> const std::vector<int>& {
+        auto it = played.find(gun);
+        if (it == played.end()) it = played.emplace(gun, fence_by_stage(gun, first, last)).first;
+        return it->second;
+    };
+    const int top_rank = std::min(kTopGuns - 1, (run + 1) * kPairsPerCase);
+    for (int rank = top_rank; rank > run * kPairsPerCase; --rank) {
+        const Ranked& upper = guns[std::size_t(rank)];
+        const Ranked& lower = guns[std::size_t(rank - 1)];
+        EXPECT_GT(upper.power, lower.power) << "guns " << upper.gun << " and " << lower.gun << " show the same power";
+        const std::vector<int>& upper_fence = fence_of(upper.gun);
+        ASSERT_EQ(upper_fence.size(), std::size_t(last - first + 1))
+            << "gun " << upper.gun << " did not play every stage to its end";
+        if (sum(upper_fence) == 10 * int(upper_fence.size())) continue;  // the whole fence, each stage
+        const std::vector<int>& lower_fence = fence_of(lower.gun);
+        ASSERT_EQ(lower_fence.size(), upper_fence.size())
+            << "gun " << lower.gun << " did not play every stage to its end";
+        EXPECT_GE(sum(upper_fence), sum(lower_fence))
+            << "stages " << first << " to " << last << ": gun " << upper.gun << " (power " << upper.power << ") keeps "
+            << listed(upper_fence) << ", gun " << lower.gun << " (power " << lower.power << ") keeps "
+            << listed(lower_fence);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PairsByStageBlock, AdjacentTopGunFence,
-                         ::testing::Combine(::testing::Range(1, kTopGuns),
+                         ::testing::Combine(::testing::Range(0, kPairRuns),
                                             ::testing::Range(1, kStages + 1, kStagesPerCase)));
 
 }  // namespace
