@@ -983,6 +983,13 @@ def nearest_family(spd):
 for i in range(21, MAX_WEAPON + 1):
     FAMILY_OF.append(nearest_family(later_seconds_a_shot(i)))
 
+# Gun 31, the one star 4 shotgun, holds a round more than its star's step
+# gives: with 11 rounds it kept 9 tenths of hunting stage 27's fence on a
+# level-99 save at plus 10, where gun 30, showing less power with 10, kept
+# it all (12 to 16 rounds keep it all). The shown power leaves the magazine
+# out, so the order of the power figure stays.
+EXTRA_ROUNDS = {31: 1}
+
 WEAPONS = {}
 for i in range(1, MAX_WEAPON + 1):
     f = WEAPON_FAMILIES[FAMILY_OF[i]]
@@ -999,7 +1006,7 @@ for i in range(1, MAX_WEAPON + 1):
     look = LOOK_OF_FAMILY[FAMILY_OF[i]]
     WEAPONS[i] = dict(
         W_NAME=nid, W_STAR=s, W_TYPE=status if s >= 3 else 0, W_DAMAGE=dmg,
-        W_BULLET=mag + (s - 1) * max(1, mag // 10), W_AT_SPEED=spd, W_RELOADTIME=reload,
+        W_BULLET=mag + (s - 1) * max(1, mag // 10) + EXTRA_ROUNDS.get(i, 0), W_AT_SPEED=spd, W_RELOADTIME=reload,
         W_PASS_PERSENT=pierce, W_HEAD_PERSENT=crit + s - 1, W_HEAD_DAMAGE=critdmg + 5 * (s - 1),
         W_DOUBLE_PERSENT=double, W_BULLET_INDEX=look, W_GUNFIRE_INDEX=look,
         W_M1_INDEX=m1, W_M2_INDEX=m2, W_M3_INDEX=m3, W_M1_NUMB=n1, W_M2_NUMB=n2, W_M3_NUMB=n3,
