@@ -635,6 +635,9 @@ for k, twin in enumerate(SOUL_TWINS):  # soulstones 70..82 carry their twin's ge
 # Words that item names are built from
 # ---------------------------------------------------------------------------
 
+# The machine gun reloads in 2 s: in a 4 s reload a late wave walked to the
+# fence, so the star 6 machine guns (58..60), showing more power than the
+# SMGs and gun 49, kept less fence than they.
 WEAPON_FAMILIES = [  # (code prefix, name, magazine, seconds per shot, reload, pierce %, crit %, crit dmg %, double %, damage factor, status type)
     ("P", "Pistol|권총|ピストル|手枪|手槍|Pistolet|Pistola|Pistole|Pistola|Пистолет", 12, 0.30, 1.2, 0, 5, 20, 5, 1.00, 0),
     ("R", "Revolver|리볼버|リボルバー|左轮手枪|左輪手槍|Revolver|Revólver|Revolver|Revólver|Револьвер", 6, 0.45, 1.5, 10, 15, 50, 0, 1.05, 3),
@@ -642,7 +645,7 @@ WEAPON_FAMILIES = [  # (code prefix, name, magazine, seconds per shot, reload, p
     ("SG", "Shotgun|샷건|ショットガン|霰弹枪|霰彈槍|Fusil à pompe|Escopeta|Schrotflinte|Espingarda|Дробовик", 8, 0.70, 2.0, 30, 5, 30, 0, 1.05, 4),
     ("AR", "Assault Rifle|돌격소총|アサルトライフル|突击步枪|突擊步槍|Fusil d'assaut|Fusil de asalto|Sturmgewehr|Fuzil de assalto|Автомат", 30, 0.18, 2.0, 5, 5, 30, 5, 1.00, 0),
     ("SR", "Sniper Rifle|저격총|スナイパーライフル|狙击枪|狙擊槍|Fusil de précision|Rifle de francotirador|Scharfschützengewehr|Rifle de precisão|Снайперская винтовка", 5, 1.00, 2.5, 50, 25, 100, 0, 1.10, 1),
-    ("MG", "Machine Gun|기관총|マシンガン|机枪|機槍|Mitrailleuse|Ametralladora|Maschinengewehr|Metralhadora|Пулемёт", 100, 0.10, 4.0, 5, 3, 20, 5, 1.00, 2),
+    ("MG", "Machine Gun|기관총|マシンガン|机枪|機槍|Mitrailleuse|Ametralladora|Maschinengewehr|Metralhadora|Пулемёт", 100, 0.10, 2.0, 5, 3, 20, 5, 1.00, 2),
     ("GL", "Grenade Launcher|유탄발사기|グレネードランチャー|榴弹发射器|榴彈發射器|Lance-grenades|Lanzagranadas|Granatwerfer|Lança-granadas|Гранатомёт", 6, 1.20, 3.0, 80, 5, 50, 0, 1.15, 4),
     ("LR", "Laser Rifle|레이저 소총|レーザーライフル|激光步枪|雷射步槍|Fusil laser|Rifle láser|Lasergewehr|Rifle laser|Лазерная винтовка", 40, 0.16, 2.2, 30, 8, 40, 5, 1.05, 7),
     ("PC", "Plasma Cannon|플라스마 캐논|プラズマキャノン|等离子炮|電漿砲|Canon à plasma|Cañón de plasma|Plasmakanone|Canhão de plasma|Плазменная пушка", 10, 0.80, 3.0, 60, 10, 80, 10, 1.15, 6),
@@ -908,6 +911,8 @@ def weapon_dps(i):
     """Damage per second of a weapon at plus 0 without bonuses: 40 at the
     starter, 19 % more per weapon number."""
     e = i if i <= 50 else STAR_EQUIV[weapon_star(i)] + (i - 50) * 0.2
+    if i > 50 and abs(e - round(e)) < 1e-9:
+        e -= 0.05  # just below the regular gun whose place it would take, not its very power with another magazine
     return 40.0 * 1.19 ** (e - 1)
 
 
@@ -978,6 +983,13 @@ def nearest_family(spd):
 for i in range(21, MAX_WEAPON + 1):
     FAMILY_OF.append(nearest_family(later_seconds_a_shot(i)))
 
+# Gun 31, the one star 4 shotgun, holds a round more than its star's step
+# gives: with 11 rounds it kept 9 tenths of hunting stage 27's fence on a
+# level-99 save at plus 10, where gun 30, showing less power with 10, kept
+# it all (12 to 16 rounds keep it all). The shown power leaves the magazine
+# out, so the order of the power figure stays.
+EXTRA_ROUNDS = {31: 1}
+
 WEAPONS = {}
 for i in range(1, MAX_WEAPON + 1):
     f = WEAPON_FAMILIES[FAMILY_OF[i]]
@@ -994,7 +1006,7 @@ for i in range(1, MAX_WEAPON + 1):
     look = LOOK_OF_FAMILY[FAMILY_OF[i]]
     WEAPONS[i] = dict(
         W_NAME=nid, W_STAR=s, W_TYPE=status if s >= 3 else 0, W_DAMAGE=dmg,
-        W_BULLET=mag + (s - 1) * max(1, mag // 10), W_AT_SPEED=spd, W_RELOADTIME=reload,
+        W_BULLET=mag + (s - 1) * max(1, mag // 10) + EXTRA_ROUNDS.get(i, 0), W_AT_SPEED=spd, W_RELOADTIME=reload,
         W_PASS_PERSENT=pierce, W_HEAD_PERSENT=crit + s - 1, W_HEAD_DAMAGE=critdmg + 5 * (s - 1),
         W_DOUBLE_PERSENT=double, W_BULLET_INDEX=look, W_GUNFIRE_INDEX=look,
         W_M1_INDEX=m1, W_M2_INDEX=m2, W_M3_INDEX=m3, W_M1_NUMB=n1, W_M2_NUMB=n2, W_M3_NUMB=n3,

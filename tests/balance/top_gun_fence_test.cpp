@@ -1,10 +1,14 @@
-// The gun that shows the most power is not worse in battle than guns far
-// below it: on a strong save with the gun at plus 10, it keeps at least as
-// much fence over hunting stages 1 to 30 as any gun showing at most a tenth
-// of its power. The shown power counts a shot's damage, so a huge, slow gun
-// could top the list while its few shots a second let a crowded wave walk to
-// the fence (gun 61 at plus 10 once showed 23,022,840 and kept 278 tenths of
-// the fence over the 30 stages, gun 34 at 67,230 all 300).
+// The guns that show more power are not worse in battle than those below
+// them: on a strong save with the gun at plus 10, a gun keeps at least as
+// much fence over hunting stages 1 to 30 as any gun showing less power. The
+// shown power counts a shot's damage, so a huge, slow gun could top the list
+// while its few shots a second let a crowded wave walk to the fence (gun 61
+// at plus 10 once showed 23,022,840 and kept 278 tenths of the fence over the
+// 30 stages, gun 34 at 67,230 all 300), and a gun whose long reload leaves
+// the fence alone could rank above one that lasts the wave out (the machine
+// guns 58 to 60, reloading 4 s after 150 rounds, once showed 942,960 to
+// 976,170 and kept 298 tenths, where gun 49, a machine gun of 160 rounds
+// showing less, kept all 300; gun 60 showed gun 50's very power).
 // Outcomes only (the fence left after each stage), never time.
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combat/GamePlay_Scene.hpp"
@@ -31,8 +36,14 @@ namespace {
 
 constexpr int kPlus = 10;
 constexpr int kStages = 30;
-constexpr int kStagesPerCase = 2;  // a case plays one block of stages, to stay short under the sanitizers
+// A gun plays a block of stages in one fresh session. The battles draw on
+// the session's one random source, so a stage played after more stages in
+// the same session plays out otherwise (gun 58's stage 20 lasted 3.43
+// minutes after stages 1 to 19, 3.39 after stage 19 alone): each block keeps
+// its own set-up, so a block's fence is the same whichever case plays it.
+constexpr int kStagesPerCase = 2;
 constexpr unsigned kSeed = 7;
+constexpr int kFirstTopGun = 29;  // guns 29 to 61: the stars 3 and up that a strong save ranks by power
 
 struct Guns {
     int top = 0;
@@ -65,6 +76,22 @@ Guns guns_to_compare() {
     std::stable_sort(g.far_below.begin(), g.far_below.end(),
                      [&](int a, int b) { return t.refWeapons.at(a).W_AT_SPEED < t.refWeapons.at(b).W_AT_SPEED; });
     return g;
+}
+
+struct Ranked {
+    int gun = 0;
+    double power = 0;
+};
+
+// Guns 29 to 61 in the order of the power they show at plus 10, the least
+// first (as in guns_to_compare).
+std::vector<Ranked> top_guns_by_power() {
+    const Guns g = guns_to_compare();
+    std::vector<Ranked> r;
+    for (const auto& [w, power] : g.power)
+        if (w >= kFirstTopGun) r.push_back({w, power});
+    std::stable_sort(r.begin(), r.end(), [](const Ranked& a, const Ranked& b) { return a.power < b.power; });
+    return r;
 }
 
 // The fence (in tenths) the gun keeps after each hunting stage from `first`
@@ -145,5 +172,55 @@ TEST_P(TopGunFence, TheGunShowingTheMostPowerKeepsNoLessFenceThanAnyWithATenthOf
 }
 
 INSTANTIATE_TEST_SUITE_P(StageBlocks, TopGunFence, ::testing::Range(1, kStages + 1, kStagesPerCase));
+
+// Each adjacent pair in power order over each block of stages: the
+// stronger keeping no less fence than the next below in every block keeps
+// no less over all 30, and a chain of adjacent pairs orders them all. Where
+// the stronger keeps the whole fence the weaker cannot keep more, so it is
+// compared only where the stronger lost some. Two guns showing the same
+// power would leave their order to chance, so each pair must differ. A case
+// is one block and a run of kPairsPerCase pairs down the chain, each gun in
+// it played once (the lower of one pair is the upper of the next), where a
+// case a pair played most guns twice; a gun's block is its own fresh
+// session, so its fence is the same whichever case plays it.
+constexpr int kTopGuns = 61 - kFirstTopGun + 1;
+constexpr int kPairsPerCase = 11;
+constexpr int kPairRuns = (kTopGuns - 1 + kPairsPerCase - 1) / kPairsPerCase;
+
+class AdjacentTopGunFence : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(AdjacentTopGunFence, AGunShowingMorePowerKeepsNoLessFenceThanTheNextBelowIt) {
+    const auto [run, first] = GetParam();
+    const int last = std::min(kStages, first + kStagesPerCase - 1);
+    const std::vector<Ranked> guns = top_guns_by_power();
+    ASSERT_EQ(guns.size(), std::size_t(kTopGuns));
+    std::map<int, std::vector<int>> played;  // by gun, each played once
+    auto fence_of = [&](int gun) -> const std::vector<int>& {
+        auto it = played.find(gun);
+        if (it == played.end()) it = played.emplace(gun, fence_by_stage(gun, first, last)).first;
+        return it->second;
+    };
+    const int top_rank = std::min(kTopGuns - 1, (run + 1) * kPairsPerCase);
+    for (int rank = top_rank; rank > run * kPairsPerCase; --rank) {
+        const Ranked& upper = guns[std::size_t(rank)];
+        const Ranked& lower = guns[std::size_t(rank - 1)];
+        EXPECT_GT(upper.power, lower.power) << "guns " << upper.gun << " and " << lower.gun << " show the same power";
+        const std::vector<int>& upper_fence = fence_of(upper.gun);
+        ASSERT_EQ(upper_fence.size(), std::size_t(last - first + 1))
+            << "gun " << upper.gun << " did not play every stage to its end";
+        if (sum(upper_fence) == 10 * int(upper_fence.size())) continue;  // the whole fence, each stage
+        const std::vector<int>& lower_fence = fence_of(lower.gun);
+        ASSERT_EQ(lower_fence.size(), upper_fence.size())
+            << "gun " << lower.gun << " did not play every stage to its end";
+        EXPECT_GE(sum(upper_fence), sum(lower_fence))
+            << "stages " << first << " to " << last << ": gun " << upper.gun << " (power " << upper.power << ") keeps "
+            << listed(upper_fence) << ", gun " << lower.gun << " (power " << lower.power << ") keeps "
+            << listed(lower_fence);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PairsByStageBlock, AdjacentTopGunFence,
+                         ::testing::Combine(::testing::Range(0, kPairRuns),
+                                            ::testing::Range(1, kStages + 1, kStagesPerCase)));
 
 }  // namespace
