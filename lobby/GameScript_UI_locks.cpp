@@ -76,9 +76,14 @@ void GameScript_UI::show_draw_gold(int i) {
     eng::World& w = world();
     const auto k = static_cast<std::size_t>(i);
     const bool locked = draw_gold_locked_[k];
-    if (eng::Node* img = BTN_LOCK_LOCKIMG_DRAWS_GOLD[k].get(w)) img->set_active(locked);
-    if (ui::Button* b = BTN_LOCK_COLLIDER_DRAWS_GOLD[k].get(w))
+    eng::Node* lock = BTN_LOCK_LOCKIMG_DRAWS_GOLD[k].get(w);
+    if (lock != nullptr) lock->set_active(locked);
+    if (ui::Button* b = BTN_LOCK_COLLIDER_DRAWS_GOLD[k].get(w)) {
         ui::set_pressable(b->node(), !locked && draw_gold_payable_[k], kDrawGoldDimmed);
+        // The lock's icon and level stand in the caption's and price's place.
+        for (eng::Node* c : b->node().children())
+            if (c != lock) c->set_active(!locked);
+    }
 }
 
 void GameScript_UI::Check_UI_Friend() {
