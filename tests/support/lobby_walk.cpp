@@ -251,6 +251,14 @@ bool LobbyWalk::press(eng::Node* button, const std::string& what) {
                     (top != nullptr ? " (" + top->node().name() + ")" : std::string()));
         return false;
     }
+    tap_at(at);
+    // The release's frame, then one more: what the press showed takes its
+    // first steps (a grid lays out its cells) at the start of the next frame.
+    frames(2);
+    return true;
+}
+
+void LobbyWalk::tap_at(eng::Vec2 at) {
     const eng::Vec2 screen = ui::ui_to_screen(at);
     eng::Input& in = s_->world->input();
     // A player's tap: the pointer goes down there, is held while the lobby
@@ -259,10 +267,6 @@ bool LobbyWalk::press(eng::Node* button, const std::string& what) {
     in.feed_pointer_down(screen);
     frames(s_->tap_hold);
     in.feed_pointer_up(screen);
-    // The release's frame, then one more: what the press showed takes its
-    // first steps (a grid lays out its cells) at the start of the next frame.
-    frames(2);
-    return true;
 }
 
 bool LobbyWalk::open_menu(int m) {

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/vec2.hpp"
 #include "lobby/GameScript_UI_Tabs.hpp"
 
 namespace eng {
@@ -109,6 +110,9 @@ public:
     // (with a problem noted) when it is not shown, takes no taps, or another
     // widget lies over its centre.
     bool press(eng::Node* button, const std::string& what);
+    // A player's tap at that point of the interface (down, held for the
+    // tap's hold, up), with no frame after it.
+    void tap_at(eng::Vec2 at);
     // Frames each tap holds the pointer down before it comes up (0, the
     // default: down and up in one frame; 6 is a tenth of a second, as a
     // player's tap; the pointer then rests over what it pressed, which
