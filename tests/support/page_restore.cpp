@@ -26,15 +26,20 @@ void note_objects(eng::World& w, Place& p) {
     p.frame = GameScript_UI::instance != nullptr ? GameScript_UI::instance->node().id() : 0;
     p.roots.clear();
     p.tops.clear();
+    p.top_names.clear();
     p.shown.clear();
     for (eng::Node* n : w.roots()) {
         p.roots.insert(n->id());
         note_shown(n, p.shown);
         if (!shown(n)) continue;
         p.tops.insert(n->id());
+        p.top_names.insert(n->name());
         if (n->name() == "UI Root")
             for (eng::Node* c : n->children())
-                if (shown(c)) p.tops.insert(c->id());
+                if (shown(c)) {
+                    p.tops.insert(c->id());
+                    p.top_names.insert(c->name());
+                }
     }
 }
 
@@ -104,14 +109,21 @@ bool restore(lobby_walk::LobbyWalk& lobby, Place& p) {
     GameScript_UI* ui = GameScript_UI::instance;
     if (ui == nullptr) return false;
     const bool same = ui->node().id() == p.frame;
-    if (!same) {
-        lobby.wait_until_uncovered();
-    } else {
-        // Popups close by the back key as a player closes them; what stays is taken away.
-        for (int i = 0; i < 3 && popup_over(w, p); ++i) {
+    // Popups close by the back key as a player closes them: those the press
+    // opened, or those the lobby made anew opened as it started (the
+    // level-up that experience earned under an open menu waited for).
+    const auto close_popups = [&] {
+        for (int i = 0; i < 3 && popup_over(w, p, !same); ++i) {
             w.input().feed_back();
             lobby.frames(3);
         }
+    };
+    if (!same) {
+        lobby.wait_until_uncovered();
+        close_popups();
+    } else {
+        // What stays is taken away.
+        close_popups();
         for (eng::Node* n : std::vector<eng::Node*>(w.roots()))
             if (!n->is_destroyed() && p.roots.count(n->id()) == 0 && n->tag() != "ENEMY" && has_widget(n)) w.destroy(n);
     }
@@ -137,12 +149,12 @@ bool restore(lobby_walk::LobbyWalk& lobby, Place& p) {
     return same;
 }
 
-bool popup_over(eng::World& w, const Place& p) {
+bool popup_over(eng::World& w, const Place& p, bool by_name) {
     for (eng::Node* n : w.roots()) {
         std::vector<eng::Node*> tops{n};
         if (n->name() == "UI Root") tops.assign(n->children().begin(), n->children().end());
         for (eng::Node* t : tops) {
-            if (!shown(t) || p.tops.count(t->id()) != 0) continue;
+            if (!shown(t) || (by_name ? p.top_names.count(t->name()) : p.tops.count(t->id())) != 0) continue;
             std::vector<std::string> taps;
             press_rule::reachables(w, t, taps);
             if (!taps.empty()) return true;

@@ -34,6 +34,7 @@ struct Place {
     std::array<int, kTabGroups> tabs{};
     std::set<std::uint64_t> roots;                      // every top-level object
     std::set<std::uint64_t> tops;                       // the shown ones and the shown ones under "UI Root"
+    std::set<std::string> top_names;                    // their names, which a lobby made anew keeps
     std::vector<std::pair<std::uint64_t, bool>> shown;  // every node's own active flag
 };
 
@@ -45,7 +46,8 @@ Place place_of(lobby_walk::LobbyWalk& lobby, const lobby_walk::Page* page = null
 bool restore(lobby_walk::LobbyWalk& lobby, Place& p);
 
 // A new object at the top that something reachable lies under: a popup
-// (not a flying number or an effect).
-bool popup_over(eng::World& world, const Place& p);
+// (not a flying number or an effect). On a lobby made anew, before p is
+// moved onto it, p's objects are known by their names only.
+bool popup_over(eng::World& world, const Place& p, bool by_name = false);
 
 }  // namespace page_restore
