@@ -9,37 +9,38 @@
 // open scene, nor the save record is a press without an answer. After an
 // answer the page is brought back as it was (page_restore) for the next tap.
 //
-// Walked: the lobby and every menu at level 99, full and with an empty
-// wallet; every menu of a new player at levels 0 to 13, 20 and 30; the
-// battle's field, and each mode's clear and failure with a ticket left and
-// with none.
+// Walked: the lobby and every menu at level 99, and with an empty wallet
+// the lobby and the menus that ask prices; every menu of a new player at
+// levels 0 to 13 and 30, the books and quests at 20; the battle's field, and
+// each mode's clear and failure with a ticket left and with none.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "data/DataManager.hpp"
 #include "data/GameData.hpp"
-#include "data/GameDataJson.hpp"
+#include "data/GameData_Fields.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/input.hpp"
 #include "engine/node.hpp"
 #include "engine/render_image.hpp"
-#include "engine/screenshot.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/GameScript_UI_Tabs.hpp"
 #include "modes/Battle_Types.hpp"
 #include "modes/GameScript_UI_Hunting.hpp"
-#include "platform/json.hpp"
 #include "platform/prefs.hpp"
 #include "progression/Status_Pages.hpp"
 #include "tests/app/frame_pixels.hpp"
@@ -56,7 +57,6 @@
 namespace {
 
 using frame_pixels::Box;
-using frame_pixels::px;
 using frame_pixels::screen_box;
 using press_rule::Candidate;
 using press_rule::path_of;
@@ -69,99 +69,128 @@ constexpr int kAnswerPixels = 60;
 
 const eng::Vec2 kAway{-40.0f, -40.0f};  // the pointer off the screen, over nothing
 
+// The pixels that differ between two frames, as a mask (all of them when
+// the frames differ in size).
 std::vector<std::uint8_t> moved(const eng::Image& a, const eng::Image& b) {
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height), 0);
-    if (a.width != b.width || a.height != b.height) return std::vector<std::uint8_t>(out.size(), 1);
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const std::uint8_t *p = px(a, x, y), *q = px(b, x, y);
-            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) >= kInk)
-                out[static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + x] = 1;
-        }
+    const std::size_t n = static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height);
+    if (a.width != b.width || a.height != b.height) return std::vector<std::uint8_t>(n, 1);
+    std::vector<std::uint8_t> out(n, 0);
+    const std::uint8_t* p = a.rgba.data();
+    const std::uint8_t* q = b.rgba.data();
+    for (std::size_t i = 0; i < n; ++i, p += 4, q += 4)
+        out[i] = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) >= kInk ? 1 : 0;
     return out;
 }
 
-// The mask grown by `reach` px each way (rows, then columns).
-std::vector<std::uint8_t> grown(const std::vector<std::uint8_t>& m, int w, int h, int reach) {
-    std::vector<std::uint8_t> rows(m.size(), 0), out(m.size(), 0);
-    for (int y = 0; y < h; ++y) {
-        int last = -100000;
-        for (int x = 0; x < w; ++x)
-            if (m[static_cast<std::size_t>(y * w + x)]) last = x;
-            else if (x - last <= reach) rows[static_cast<std::size_t>(y * w + x)] = 1;
-        last = 100000;
-        for (int x = w - 1; x >= 0; --x) {
-            if (m[static_cast<std::size_t>(y * w + x)]) last = x;
-            if (m[static_cast<std::size_t>(y * w + x)] || last - x <= reach)
-                rows[static_cast<std::size_t>(y * w + x)] = 1;
+// A mask's pixels counted over any rectangle at once (its sums from the
+// top left corner, one row and one column more).
+class Mask_Sums {
+public:
+    Mask_Sums(const std::vector<std::uint8_t>& m, int w, int h)
+        : w_(w), h_(h), sums_(static_cast<std::size_t>(w + 1) * static_cast<std::size_t>(h + 1), 0) {
+        for (int y = 0; y < h; ++y) {
+            int row = 0;
+            const std::uint8_t* in = m.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+            int* above = &sums_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w + 1)];
+            int* here = above + (w + 1);
+            for (int x = 0; x < w; ++x) {
+                row += in[x];
+                here[x + 1] = above[x + 1] + row;
+            }
         }
     }
-    for (int x = 0; x < w; ++x) {
-        int last = -100000;
-        for (int y = 0; y < h; ++y)
-            if (rows[static_cast<std::size_t>(y * w + x)]) last = y;
-            else if (y - last <= reach) out[static_cast<std::size_t>(y * w + x)] = 1;
-        last = 100000;
-        for (int y = h - 1; y >= 0; --y) {
-            if (rows[static_cast<std::size_t>(y * w + x)]) last = y;
-            if (rows[static_cast<std::size_t>(y * w + x)] || last - y <= reach)
-                out[static_cast<std::size_t>(y * w + x)] = 1;
-        }
+    // Whether any marked pixel lies within `reach` px of (x, y), each way.
+    bool near(int x, int y, int reach) const {
+        const int x0 = std::max(0, x - reach), y0 = std::max(0, y - reach);
+        const int x1 = std::min(w_, x + reach + 1), y1 = std::min(h_, y + reach + 1);
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
     }
-    return out;
-}
 
-// The save record's members, each as its text.
-std::map<std::string, std::string> save_members() {
-    std::map<std::string, std::string> out;
+private:
+    int at(int x, int y) const { return sums_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_ + 1) + x]; }
+    int w_, h_;
+    std::vector<int> sums_;
+};
+
+// The save record as it stands.
+GameData record_now() {
     const DataManager* keeper = DataManager::Instance();
-    if (keeper == nullptr || !keeper->has_record()) return out;
-    const std::optional<plat::Json> j = plat::json_parse(gamedata::to_json_text(keeper->gameData));
-    if (!j || !j->is_object()) return out;
-    for (const auto& [k, v] : j->items()) out[k] = plat::json_dump(v);
-    return out;
+    return keeper != nullptr && keeper->has_record() ? keeper->gameData : GameData{};
 }
 
-// Members that differ between two readings.
-std::set<std::string> differing(const std::map<std::string, std::string>& a,
-                                const std::map<std::string, std::string>& b) {
+// The names of the members that differ between two readings of the record.
+std::set<std::string> differing(const GameData& a, const GameData& b) {
     std::set<std::string> out;
-    for (const auto& [k, v] : a) {
-        auto it = b.find(k);
-        if (it == b.end() || it->second != v) out.insert(k);
-    }
-    for (const auto& [k, v] : b)
-        if (a.find(k) == a.end()) out.insert(k);
+    if (gamedata::same_fields(a, b)) return out;
+    const char* const pa = reinterpret_cast<const char*>(&a);
+    const char* const pb = reinterpret_cast<const char*>(&b);
+    GameData::visit_fields(a, [&](const char* name, const auto& field) {
+        using T = std::remove_cvref_t<decltype(field)>;
+        const T& other = *reinterpret_cast<const T*>(pb + (reinterpret_cast<const char*>(&field) - pa));
+        if (!(field == other)) out.insert(name);
+    });
     return out;
 }
 
-// What the interface shows, node by node: whether each picture or text is
-// shown, and which picture or text (an answer drawn where the field moves
-// under a see-through panel is still read here).
-using Shown_State = std::map<std::uint64_t, std::string>;
+// What the interface shows, node by node (an answer drawn where the field
+// moves under a see-through panel is still read here): each picture's and
+// text's node with a hash of whether it is shown and which picture or text,
+// in tree order.
+using Shown_State = std::vector<std::pair<std::uint64_t, std::size_t>>;
 
-void note_state(const eng::Node* n, Shown_State& out) {
-    const bool on = n->active_in_hierarchy();
-    if (const auto* l = n->get<ui::Label>()) out[n->id()] = on && l->shown() ? "L" + l->plain_text() : "-";
-    else if (const auto* s = n->get<ui::Sprite>())
-        out[n->id()] = on && s->shown() ? "S" + s->shown_sprite_name() + (s->shows_unavailable() ? "~" : "") : "-";
-    for (const eng::Node* c : n->children()) note_state(c, out);
+void note_state(const eng::Node* n, bool on, Shown_State& out) {
+    on = on && n->active_self();
+    if (const auto* l = n->get<ui::Label>()) {
+        out.emplace_back(n->id(), on && l->shown() ? std::hash<std::string_view>{}(l->plain_text()) * 4u + 1u : 0u);
+    } else if (const auto* s = n->get<ui::Sprite>()) {
+        out.emplace_back(n->id(), on && s->shown() ? std::hash<std::string_view>{}(s->shown_sprite_name()) * 4u +
+                                                         (s->shows_unavailable() ? 3u : 2u)
+                                                   : 0u);
+    }
+    for (const eng::Node* c : n->children()) note_state(c, on, out);
 }
 
 Shown_State shown_state(eng::World& world) {
     Shown_State out;
     for (const eng::Node* n : world.roots())
-        if (!n->is_destroyed()) note_state(n, out);
+        if (!n->is_destroyed()) note_state(n, true, out);
     return out;
 }
 
-// Nodes of `before` drawn otherwise in `after`, leaving out those in `noise`.
+// A node's state in `s`, found at the index it has in a reading of the same
+// nodes in the same order (the usual case), else searched.
+class State_Lookup {
+public:
+    State_Lookup(const Shown_State& s, const Shown_State& like) : s_(s) {
+        aligned_ = s.size() == like.size();
+        for (std::size_t i = 0; aligned_ && i < s.size(); ++i) aligned_ = s[i].first == like[i].first;
+        if (!aligned_) {
+            sorted_ = s;
+            std::sort(sorted_.begin(), sorted_.end());
+        }
+    }
+    const std::size_t* at(std::size_t i, std::uint64_t id) const {
+        if (aligned_) return &s_[i].second;
+        auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::pair<std::uint64_t, std::size_t>{id, 0});
+        return it != sorted_.end() && it->first == id ? &it->second : nullptr;
+    }
+
+private:
+    const Shown_State& s_;
+    bool aligned_ = false;
+    Shown_State sorted_;
+};
+
+// A node of `before` drawn otherwise in `after`, leaving out those that
+// changed from `noise_from` to `before` without a tap too.
 bool state_changed(const Shown_State& before, const Shown_State& after, const Shown_State& noise_from) {
-    for (const auto& [id, was] : before) {
-        auto it = after.find(id);
-        if (it == after.end() || it->second == was) continue;
-        auto n = noise_from.find(id);
-        if (n != noise_from.end() && n->second != was) continue;  // it changed without a tap too
+    const State_Lookup now(after, before), earlier(noise_from, before);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto& [id, was] = before[i];
+        const std::size_t* n = now.at(i, id);
+        if (n == nullptr || *n == was) continue;
+        const std::size_t* e = earlier.at(i, id);
+        if (e != nullptr && *e != was) continue;
         return true;
     }
     return false;
@@ -252,7 +281,7 @@ struct Tapper {
 
     eng::Image capture() {
         eng::Image im;
-        EXPECT_TRUE(eng::capture_world(lobby.world(), im));
+        EXPECT_TRUE(lobby.capture(im));
         return im;
     }
     void away() { lobby.world().input().feed_pointer_move(kAway); }
@@ -263,11 +292,11 @@ struct Tapper {
         away();
         lobby.frames(2);
         const eng::Image f0 = capture();
-        const auto s0 = save_members();
+        const GameData s0 = record_now();
         const Shown_State u0 = shown_state(world);
         lobby.frames(kSettle);
         const eng::Image f1 = capture();
-        const auto s1 = save_members();
+        const GameData s1 = record_now();
         const Shown_State u1 = shown_state(world);
         const std::uint64_t made = scene_mark();
         lobby.tap_at({c.plate.x + c.plate.w * 0.5f, c.plate.y + c.plate.h * 0.5f});
@@ -276,32 +305,37 @@ struct Tapper {
         lobby.frames(kSettle - 1);
         if (scene_mark() != made) return true;  // another scene, or this one anew
         const std::set<std::string> noise = differing(s0, s1);
-        for (const std::string& k : differing(s1, save_members()))
+        for (const std::string& k : differing(s1, record_now()))
             if (noise.count(k) == 0) return true;
         if (state_changed(u1, shown_state(world), u0)) return true;
         const eng::Image f2 = capture();
         const int w = f1.width, h = f1.height;
-        const std::vector<std::uint8_t> still = grown(moved(f0, f1), w, h, kNoiseReach);
+        const Mask_Sums still(moved(f0, f1), w, h);
         const std::vector<std::uint8_t> change = moved(f1, f2);
         const Box own = screen_box({c.plate.x - 4.0f, c.plate.y - 4.0f, c.plate.w + 8.0f, c.plate.h + 8.0f});
+        const auto inside_own = [&](int x, int y) { return x >= own.x0 && x < own.x1 && y >= own.y0 && y < own.y1; };
         int outside = 0, inside = 0;
-        for (int y = 0; y < h; ++y)
+        std::vector<std::pair<int, int>> own_changes;
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* row = change.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
             for (int x = 0; x < w; ++x) {
-                const auto i = static_cast<std::size_t>(y * w + x);
-                if (!change[i] || still[i]) continue;
-                (x >= own.x0 && x < own.x1 && y >= own.y0 && y < own.y1 ? inside : outside) += 1;
+                if (!row[x] || still.near(x, y, kNoiseReach)) continue;
+                if (inside_own(x, y)) {
+                    ++inside;
+                    own_changes.emplace_back(x, y);
+                } else {
+                    ++outside;
+                }
             }
+        }
         if (outside >= kAnswerPixels) return true;
         if (inside == 0) return false;
         // Its own plate changed: an answer if it lasts past the press look.
         lobby.frames(kLasting);
         const std::vector<std::uint8_t> lasting = moved(f1, capture());
         int kept = 0;
-        for (int y = own.y0; y < own.y1; ++y)
-            for (int x = own.x0; x < own.x1; ++x) {
-                const auto i = static_cast<std::size_t>(y * w + x);
-                kept += lasting[i] && change[i] && !still[i] ? 1 : 0;
-            }
+        for (auto [x, y] : own_changes)
+            kept += lasting[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x] ? 1 : 0;
         return kept >= kAnswerPixels / 2;
     }
 
@@ -458,8 +492,12 @@ std::vector<Lobby_Case> lobby_cases() {
     };
     // The battle menu's pages hold many stage buttons: each page's in four shares.
     const auto slices_of = [](int m) { return m == 5 ? 4 : 1; };
+    // Short of everything, the menus whose buttons ask a price (the battle's
+    // stages ask tickets, which the empty wallet keeps).
+    const auto priced = [](int m) { return m == 0 || m == 3 || m == 4 || m == 8 || m == 11 || m == 13; };
     for (const auto& [name, penniless] : {std::pair{"Level99", false}, std::pair{"Level99Penniless", true}}) {
         for (int m = 0; m < GameScript_UI::kMenus; ++m) {
+            if (penniless && !priced(m)) continue;
             const int parts = parts_of(m), slices = slices_of(m);
             for (int part = 0; part < parts; ++part)
                 for (int slice = 0; slice < slices; ++slice)
@@ -467,11 +505,13 @@ std::vector<Lobby_Case> lobby_cases() {
         }
     }
     // A new player's lobby and menus, level by level (the menus in three parts).
-    for (int level : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30}) {
+    for (int level : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30}) {
         const std::string name = "NewLevel" + std::to_string(level);
         out.push_back({name, level, false, -1});
         for (int part = 0; part < 3; ++part) out.push_back({name, level, false, kAllMenus, part, 3});
     }
+    // At level 20 the books and the quests, whose goals lie between.
+    for (int m : {6, 7}) out.push_back({"NewLevel20", 20, false, m});
     return out;
 }
 

@@ -45,6 +45,7 @@
 namespace eng {
 class Node;
 class World;
+struct Image;
 }  // namespace eng
 struct GameData;
 class GameScript_UI;
@@ -99,6 +100,9 @@ public:
     GameData& record();
     GameScript_UI& ui();
     void frames(int n);
+    // The frame as drawn now (720 x 1280), by an off-screen renderer the
+    // walk keeps: a test that reads many frames pays only for what changed.
+    bool capture(eng::Image& out);
     // Runs frames until the lobby's opening cover (black over everything
     // for its first seconds) is gone, as a test of the drawn frame needs;
     // false (with a problem noted) when it is still there after 10 s.
