@@ -41,6 +41,7 @@
 #include "ui/label.hpp"
 #include "ui/panel.hpp"
 #include "ui/sprite.hpp"
+#include "ui/unavailable.hpp"
 
 namespace lobby_frame {
 namespace {
@@ -201,7 +202,7 @@ private:
             in.group("Red_Dot", {26.0f, 34.0f});  // the red dot attaches here
             ui::Builder lock = in.group("Lock");
             // Locked, the button is the plate of what cannot be pressed now.
-            lock.sprite("Shade", ui::kUnavailablePlate, {}, {70.0f, 86.0f}).set_depth(4);
+            ui::unavailable_plate(lock, "Shade", {}, {70.0f, 86.0f}).set_depth(4);
             lock.sprite("Icon", "icon_lock", {22.0f, 32.0f}, {24.0f, 24.0f}).set_depth(5);
             lock.label("Label_LV", "Lv." + std::to_string(lobby::bottom_button_level(u, n)), {0.0f, 10.0f}, 18)
                 .set_depth(6);
@@ -497,7 +498,7 @@ private:
             text_label(in, "Label_Draw", t::DRAW, {0.0f, 14.0f}, 20).set_depth(4);
             in.label("Label_Count", counts[i], {0.0f, -20.0f}, 20).set_depth(4);
             ui::Builder lock = in.group("Lock");
-            lock.sprite("Shade", ui::kUnavailablePlate, {}, {150.0f, 110.0f}).set_depth(5);
+            ui::unavailable_plate(lock, "Shade", {}, {150.0f, 110.0f}).set_depth(5);
             lock.sprite("Icon", "icon_lock", {0.0f, 14.0f}, {34.0f, 34.0f}).set_depth(6);
             ui::Label& level = lock.label("Label_Lock_Draw_Gold", "", {0.0f, -24.0f}, 18);
             level.set_depth(7);

@@ -161,7 +161,7 @@ void build_list(Layout& L, eng::Node* content) {
         &L.button(b, "BTN_EQUIP", "toequip", {60.0f, by}, {110.0f, 60.0f}, lang_text(t::UI_EQUIP), 2, act).node();
     {
         ui::Builder e = b.group("BTN_EQUIPED", {60.0f, by});
-        e.sprite("Sprite", ui::kUnavailablePlate, {}, {110.0f, 60.0f}).set_depth(2);
+        ui::unavailable_plate(e, "Sprite", {}, {110.0f, 60.0f}).set_depth(2);
         L.label(e, "Label", lang_text(t::UI_EQUIPPED), {}, 20, 3).set_max_width(104.0f).set_color(ui::Color::white());
         s.BTN_EQUIPED = e.parent();
     }
@@ -170,7 +170,7 @@ void build_list(Layout& L, eng::Node* content) {
                          .node();
     {
         ui::Builder m = b.group("BTN_MAXLV", {178.0f, by});
-        m.sprite("Sprite", ui::kUnavailablePlate, {}, {110.0f, 60.0f}).set_depth(2);
+        ui::unavailable_plate(m, "Sprite", {}, {110.0f, 60.0f}).set_depth(2);
         L.label(m, "Label", lang_text(t::UI_MAX), {}, 22, 3).set_color(ui::Color::white());
         s.BTN_MAXLV = m.parent();
     }

@@ -10,340 +10,32 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cctype>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "combat/GamePlay_Scene.hpp"
 #include "data/GameData.hpp"
-#include "engine/input.hpp"
-#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/GameScript_UI_Tabs.hpp"
 #include "lobby/Lobby_Tutorial.hpp"
-#include "lobby/Social_View.hpp"
-#include "lobby/State_Manager.hpp"
 #include "modes/Battle_Types.hpp"
-#include "platform/link_opener.hpp"
-#include "tests/app/battle_screens.hpp"
+#include "tests/support/battle_screens.hpp"
 #include "tests/support/lobby_walk.hpp"
+#include "tests/support/page_restore.hpp"
+#include "tests/support/press_rule.hpp"
+#include "tests/support/presser.hpp"
+#include "tests/support/walk_records.hpp"
 #include "ui/label.hpp"
-#include "ui/sprite.hpp"
-#include "ui/ui_space.hpp"
-#include "ui/ui_system.hpp"
-#include "ui/widget.hpp"
 
 namespace {
 
 using lobby_walk::LobbyWalk;
-
-bool shown(const eng::Node* n) { return n != nullptr && !n->is_destroyed() && n->active_in_hierarchy(); }
-
-std::string path_of(const eng::Node& n) {
-    std::string path = n.name();
-    for (const eng::Node* p = n.parent(); p != nullptr; p = p->parent()) path = p->name() + "/" + path;
-    return path;
-}
-
-// The widget of a node that takes its taps, as the walk's press finds it.
-ui::Widget* tap_target(eng::Node* n) {
-    for (ui::Widget* w : n->get_all<ui::Widget>())
-        if (w->hit_target()) return w;
-    return nullptr;
-}
-
-// A player could tap it now: shown, taking taps, with its centre in view and
-// nothing over it there.
-bool pressable(eng::World& world, eng::Node* n) {
-    ui::Widget* b = shown(n) ? tap_target(n) : nullptr;
-    if (b == nullptr || !b->shown() || !b->interactive()) return false;
-    const ui::Rect r = b->clipped_rect();
-    if (r.empty()) return false;
-    return ui::hit_test(world, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}) == b;
-}
-
-void pressables(eng::World& world, eng::Node* n, std::vector<std::string>& out) {
-    if (!shown(n)) return;
-    if (pressable(world, n)) out.push_back(path_of(*n));
-    for (eng::Node* c : n->children()) pressables(world, c, out);
-}
-
-// Error lines logged while it lives, each with the press it followed; links
-// are taken without starting the desktop's opener.
-class Errors {
-public:
-    Errors() {
-        previous_ = eng::set_log_sink([this](eng::LogLevel level, std::string_view text) {
-            if (level == eng::LogLevel::Error) lines.push_back(context + ": " + std::string(text));
-        });
-        previous_spawner_ = plat::set_link_spawner([](const std::vector<std::string>&) { return true; });
-    }
-    ~Errors() {
-        eng::set_log_sink(previous_);
-        plat::set_link_spawner(previous_spawner_);
-    }
-    Errors(const Errors&) = delete;
-    Errors& operator=(const Errors&) = delete;
-
-    std::string context = "the lobby's start";
-    std::vector<std::string> lines;
-
-private:
-    eng::LogSink previous_;
-    plat::LinkSpawner previous_spawner_;
-};
-
-std::string first(const std::vector<std::string>& v, std::size_t n = 30) {
-    std::string s;
-    for (std::size_t i = 0; i < v.size() && i < n; ++i) s += v[i] + "\n";
-    return s;
-}
-
-// Where a page of the walk is: its menu, every tab row's state, and the
-// popup it is (the weapon screen's sub-panel, a social popup), if any.
-struct Spot {
-    std::string path;
-    int menu = -1;
-    std::array<int, kTabGroups> tabs{};
-    int sub_panel = 0;
-    std::string popup;              // "", "UI_2_BREAK_k", "Leaderboards", "Achievements"
-    std::set<std::uint64_t> roots;  // the shown top-level objects
-    std::uint64_t frame = 0;        // the lobby frame's object
-};
-
-// The shown objects at the top of the world and under "UI Root", where popups appear.
-std::set<std::uint64_t> top_objects(eng::World& w) {
-    std::set<std::uint64_t> out;
-    for (eng::Node* n : w.roots()) {
-        if (!shown(n)) continue;
-        out.insert(n->id());
-        if (n->name() == "UI Root")
-            for (eng::Node* c : n->children())
-                if (shown(c)) out.insert(c->id());
-    }
-    return out;
-}
-
-class Presser {
-public:
-    Presser(LobbyWalk& lobby, Errors& errors) : lobby_(lobby), errors_(errors) {}
-
-    int pressed = 0;
-    std::set<std::string> pressed_paths;
-    std::vector<std::string> unreached;
-
-    Spot spot_of(const lobby_walk::Page* p) {
-        GameScript_UI& f = lobby_.ui();
-        Spot s;
-        s.path = p != nullptr ? p->path : "lobby";
-        s.menu = p != nullptr ? p->menu : -1;
-        for (const Tab_Def& d : tab_defs()) s.tabs[static_cast<std::size_t>(d.group)] = f.tab_state(d.group);
-        s.sub_panel = f.UI_2_IN_STATE_BREAK;
-        const std::size_t at = s.path.find("/ popup ");
-        if (at != std::string::npos) s.popup = s.path.substr(at + 8);
-        s.roots = top_objects(lobby_.world());
-        s.frame = f.node().id();
-        return s;
-    }
-
-    // Presses every button of the page under root not pressed before.
-    void press_page(Spot spot, eng::Node* root) {
-        std::vector<std::string> buttons;
-        pressables(lobby_.world(), root, buttons);
-        for (const std::string& b : buttons) {
-            if (pressed_paths.count(b) != 0) continue;
-            eng::Node* n = lobby_.world().find_path(b);
-            if (!pressable(lobby_.world(), n)) {
-                back_to(spot);
-                n = lobby_.world().find_path(b);
-                if (!pressable(lobby_.world(), n)) {
-                    unreached.push_back(spot.path + ": " + b);
-                    continue;
-                }
-            }
-            pressed_paths.insert(b);
-            press(spot, b, n);
-            back_to(spot);
-        }
-    }
-
-    void press(const Spot& spot, const std::string& button, eng::Node* n) {
-        errors_.context = spot.path + " | " + button;
-        ++pressed;
-        lobby_.press(n, button);
-        lobby_.frames(2);
-        errors_.context = "after " + spot.path + " | " + button;
-        // What the press set going with the gate closed (a battle's start,
-        // a loading screen) runs its course, unless a popup waits for a tap.
-        eng::World& w = lobby_.world();
-        for (int i = 0; i < 600 && w.scene_name() == combat_scene::kSceneName && GameScript_UI::instance != nullptr &&
-                        (!State_Manager::gate_open() || !w.pending_scene().empty() ||
-                         GameScript_UI::instance->UI_0_STATE == GameScript_UI::LAYER_LOADING) &&
-                        !popup_over(spot);
-             ++i)
-            lobby_.frames(1);
-    }
-
-    // Undoes what a press changed, back to the page at `s`.
-    void back_to(Spot& s) {
-        eng::World& w = lobby_.world();
-        if (GameScript_UI::instance == nullptr || w.scene_name() != combat_scene::kSceneName) {
-            w.load_scene_now(combat_scene::kSceneName);
-            lobby_.frames(30);
-        }
-        if (GameScript_UI::instance != nullptr && GameScript_UI::instance->node().id() != s.frame) {
-            // A new lobby (another scene and back, a language switched): its own objects.
-            lobby_.wait_until_uncovered();
-            s.roots = top_objects(w);
-            s.frame = GameScript_UI::instance->node().id();
-        }
-        tidy(s);
-        GameScript_UI& f = lobby_.ui();
-        if (f.UI_0_STATE != 0) {  // the tutorial's and the other top layers
-            f.UI_0_STATE = 0;
-            f.SetUI_1();
-            lobby_.frames(1);
-        }
-        if (s.menu < 0) {
-            if (f.UI_1_STATE_BOOL) lobby_.close_menu();
-        } else if (!f.UI_1_STATE_BOOL || f.UI_1_STATE != s.menu) {
-            lobby_.open_menu(s.menu);
-        }
-        // The rows, outer ones first: a row inside a tab shows once its tab is selected.
-        for (int pass = 0; pass < 3; ++pass) {
-            for (const Tab_Def& d : tab_defs()) {
-                const int want = s.tabs[static_cast<std::size_t>(d.group)];
-                if (d.buttons == nullptr || d.group == Tab_Group::UI_2_IN_STATE_BREAK || f.tab_state(d.group) == want)
-                    continue;
-                auto& row = f.tab_buttons(d.group);
-                if (want < 0 || want >= static_cast<int>(row.size())) continue;
-                ui::Sprite* b = row[static_cast<std::size_t>(want)].get(w);
-                if (b != nullptr && pressable(w, &b->node())) lobby_.press_tab(d.group, want);
-            }
-        }
-        reopen_popup(s);
-        tidy(s);
-    }
-
-    // A new object at the top that takes taps: a popup (not a flying
-    // number or an effect).
-    bool popup_over(const Spot& s) {
-        eng::World& w = lobby_.world();
-        for (eng::Node* n : w.roots()) {
-            std::vector<eng::Node*> tops{n};
-            if (n->name() == "UI Root") tops.assign(n->children().begin(), n->children().end());
-            for (eng::Node* t : tops) {
-                if (!shown(t) || s.roots.count(t->id()) != 0) continue;
-                std::vector<std::string> taps;
-                pressables(w, t, taps);
-                if (!taps.empty()) return true;
-            }
-        }
-        return false;
-    }
-
-    // Closes what lies over the page: popups by their close button or the
-    // back key, the quit question by the back key.
-    void tidy(const Spot& s) {
-        eng::World& w = lobby_.world();
-        const auto extra = [&] { return popup_over(s); };
-        for (int i = 0; i < 6; ++i) {
-            eng::Node* probe = probe_of(s);
-            const bool covered = shown(probe) && !pressable(w, probe);
-            if (!covered && !extra() && State_Manager::gate_open() && !shown(lobby_.frame_node("UI_2_EXIT"))) return;
-            if (covered && close_cover(probe)) continue;
-            w.input().feed_back();
-            lobby_.frames(3);
-        }
-    }
-
-    // A button that shows whether the page at s is uncovered: the open
-    // popup's close, the menu's close, or the options' bottom button.
-    eng::Node* probe_of(const Spot& s) {
-        GameScript_UI& f = lobby_.ui();
-        eng::World& w = lobby_.world();
-        if (s.popup.rfind("UI_2_BREAK_", 0) == 0) {
-            const auto& panels = f.tab_pages(Tab_Group::UI_2_IN_STATE_BREAK);
-            const auto k = static_cast<std::size_t>(s.sub_panel);
-            eng::Node* panel = k < panels.size() ? panels[k].get(w) : nullptr;
-            if (shown(panel)) return lobby_walk::find_below(panel, "BTN_CLOSE_BREAK");
-        } else if (!s.popup.empty() && Social_View::instance != nullptr) {
-            Social_View& view = *Social_View::instance;
-            eng::Node* panel = (s.popup == "Leaderboards" ? view.Panel_Boards : view.Panel_Achievements).get(w);
-            if (shown(panel)) return lobby_walk::find_below(panel, "BTN_CLOSE");
-        }
-        if (s.menu >= 0) {
-            eng::Node* panel = f.UI_1[static_cast<std::size_t>(s.menu)].get(w);
-            return panel != nullptr ? panel->find_child("BTN_CLOSE") : nullptr;
-        }
-        return lobby_.frame_node("UI_0_NORMAL/Bottom_Bar/BTN_BOT_8");
-    }
-
-    // Presses the close button of whatever lies over `probe`: the nearest
-    // one below the covering widget's ancestors, or the covering widget when
-    // it is a closing backdrop itself.
-    bool close_cover(eng::Node* probe) {
-        eng::World& w = lobby_.world();
-        ui::Widget* b = tap_target(probe);
-        if (b == nullptr) return false;
-        const ui::Rect r = b->clipped_rect();
-        ui::Widget* top = ui::hit_test(w, {r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        if (top == nullptr) return false;
-        for (eng::Node* a = &top->node(); a != nullptr; a = a->parent()) {
-            if (eng::Node* close = closing_below(a)) return lobby_.press(close, "close " + path_of(*close));
-        }
-        return false;
-    }
-
-    eng::Node* closing_below(eng::Node* n) {
-        if (!shown(n)) return nullptr;
-        std::string low = n->name();
-        for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (low.find("close") != std::string::npos && pressable(lobby_.world(), n)) return n;
-        for (eng::Node* c : n->children())
-            if (eng::Node* f = closing_below(c)) return f;
-        return nullptr;
-    }
-
-    void reopen_popup(const Spot& s) {
-        GameScript_UI& f = lobby_.ui();
-        eng::World& w = lobby_.world();
-        // A weapon sub-panel a press opened closes by its own X.
-        if (f.UI_2_IN_STATE_BREAK != 0 && f.UI_2_IN_STATE_BREAK != s.sub_panel) {
-            const auto& panels = f.tab_pages(Tab_Group::UI_2_IN_STATE_BREAK);
-            const auto k = static_cast<std::size_t>(f.UI_2_IN_STATE_BREAK);
-            eng::Node* panel = k < panels.size() ? panels[k].get(w) : nullptr;
-            lobby_.press(lobby_walk::find_below(panel, "BTN_CLOSE_BREAK"), s.path + ": sub-panel close");
-        }
-        if (s.popup.empty()) return;
-        if (s.popup.rfind("UI_2_BREAK_", 0) == 0) {
-            if (f.UI_2_IN_STATE_BREAK == s.sub_panel) return;
-            eng::Node* body = lobby_.frame_node("UI_0_NORMAL/UI_ON_OFF_1/UI_1_1/UI_1_1_Body/Content");
-            eng::Node* grid = lobby_walk::find_below(body, "Invens_Eq");
-            const char* cell = s.sub_panel == 3 ? "Cell_2" : "Cell_1";
-            const char* button = s.sub_panel == 1 ? "BTN_SELL" : s.sub_panel == 2 ? "BTN_UPGRADE" : "BTN_CHANGESP";
-            if (lobby_.press(lobby_walk::find_below(grid, cell), s.path + ": weapon " + cell))
-                lobby_.press(lobby_walk::find_below(body, button), s.path);
-            return;
-        }
-        Social_View* view = Social_View::instance;
-        if (view == nullptr) return;
-        const bool boards = s.popup == "Leaderboards";
-        eng::Node* panel = (boards ? view->Panel_Boards : view->Panel_Achievements).get(w);
-        if (shown(panel)) return;
-        const auto& pages = f.tab_pages(Tab_Group::UI_9_IN);
-        eng::Node* page = pages.size() > 1 ? pages[1].get(w) : nullptr;
-        lobby_.press(lobby_walk::find_below(page, boards ? "BTN_LEADER" : "BTN_ACHIEVE"), s.path);
-    }
-
-private:
-    LobbyWalk& lobby_;
-    Errors& errors_;
-};
+using press_rule::reachable;
+using press_rule::shown;
+using presser::Errors;
+using presser::first;
+using presser::Presser;
 
 // The walk's pages in parts of about equal cost: a battle's start builds
 // the battle and then the lobby again, a language's button the lobby.
@@ -401,21 +93,7 @@ std::vector<LobbyCase> lobby_cases() {
 }
 
 LobbyWalk make_lobby(const LobbyCase& c) {
-    if (c.level >= 0) {
-        return LobbyWalk::new_player(c.level, [level = c.level](GameData& r) {
-            if (level < 30) return;
-            r.Friend_Unlock = {true, true, false};
-            r.Friend_Active = {true, true, false};
-        });
-    }
-    if (!c.penniless) return LobbyWalk();
-    return LobbyWalk([](GameData& r) {
-        r.gem = 0;
-        r.gold = 0;
-        r.Added_Gold = 0.0;
-        r.Gold_New = 0.0;
-        for (auto& m : r.Item_Material) m = 0;
-    });
+    return walk_records::lobby_at(c.level < 0 ? walk_records::kLevel99 : c.level, c.penniless);
 }
 
 class EveryLobbyPress : public ::testing::TestWithParam<LobbyCase> {};
@@ -428,9 +106,9 @@ TEST_P(EveryLobbyPress, NoButtonOfAnyPageLogsAnErrorWhenPressed) {
     errors.lines.clear();  // the start's own lines are other tests' business
     const Part part = GetParam().part;
     Presser p(lobby, errors);
-    if (part == Part::Menus) p.press_page(p.spot_of(nullptr), &lobby.ui().node());
+    if (part == Part::Menus) p.press_page(page_restore::place_of(lobby), &lobby.ui().node());
     lobby.walk([&](const lobby_walk::Page& page) {
-        if (in_part(part, page.path)) p.press_page(p.spot_of(&page), page.root);
+        if (in_part(part, page.path)) p.press_page(page_restore::place_of(lobby, &page), page.root);
     });
     EXPECT_TRUE(errors.lines.empty()) << errors.lines.size() << " error lines:\n" << first(errors.lines);
     if (part == Part::Options) {
@@ -475,12 +153,12 @@ TEST(OptionsTutorial, TheInfoPagesTutorialButtonOpensTheTutorialAndItsEndBringsT
     EXPECT_TRUE(shown(t->UI_INVEN_TUTORIAL[0].get(w)));
     ASSERT_NE(t->Label_Number.get(w), nullptr);
     EXPECT_EQ(t->Label_Number.get(w)->plain_text(), "1 / " + std::to_string(n));
-    EXPECT_FALSE(pressable(w, button)) << "the options still lie open over the tutorial";
+    EXPECT_FALSE(reachable(w, button)) << "the options still lie open over the tutorial";
     for (int page = 1; page < n; ++page) ASSERT_TRUE(lobby.press(t->BTN_RIGHT.get(w), "BTN_RIGHT")) << lobby.report();
     EXPECT_TRUE(shown(t->UI_INVEN_TUTORIAL[static_cast<std::size_t>(n - 1)].get(w)));
     ASSERT_TRUE(lobby.press(t->BTN_END.get(w), "BTN_END")) << lobby.report();
     EXPECT_EQ(lobby.ui().UI_0_STATE, Lobby_Tutorial::kNormalLayer);
-    EXPECT_TRUE(pressable(w, button)) << "the options did not come back";
+    EXPECT_TRUE(reachable(w, button)) << "the options did not come back";
     EXPECT_TRUE(errors.lines.empty()) << first(errors.lines);
 }
 
@@ -512,18 +190,18 @@ TEST_P(EveryBattlePress, NoButtonOfTheScreenLogsAnErrorWhenPressed) {
     errors.context = where;
     ASSERT_TRUE(battle_screens::open(lobby, c.mode, c.screen)) << lobby.report();
     std::vector<std::string> buttons;
-    for (eng::Node* r : w.roots()) pressables(w, r, buttons);
+    for (eng::Node* r : w.roots()) press_rule::reachables(w, r, buttons);
     ASSERT_FALSE(buttons.empty()) << where << " shows no button";
     int pressed = 0;
     std::vector<std::string> unreached;
     for (const std::string& b : buttons) {
         eng::Node* n = w.find_path(b);
-        if (!pressable(w, n)) {
+        if (!reachable(w, n)) {
             // The last press moved on (a panel closed, the lobby loaded): the screen afresh.
             errors.context = "reopening " + where;
             ASSERT_TRUE(battle_screens::open(lobby, c.mode, c.screen)) << lobby.report();
             n = w.find_path(b);
-            if (!pressable(w, n)) {
+            if (!reachable(w, n)) {
                 unreached.push_back(b);
                 continue;
             }

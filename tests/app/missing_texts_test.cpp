@@ -15,7 +15,7 @@
 #include "data/Table_Text.hpp"
 #include "engine/log.hpp"
 #include "modes/Battle_Types.hpp"
-#include "tests/app/battle_screens.hpp"
+#include "tests/support/battle_screens.hpp"
 #include "tests/support/lobby_walk.hpp"
 
 namespace {

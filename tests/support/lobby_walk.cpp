@@ -15,6 +15,7 @@
 #include "engine/audio.hpp"
 #include "engine/font_library.hpp"
 #include "engine/physics_world.hpp"
+#include "engine/render_software.hpp"
 #include "engine/world.hpp"
 #include "lobby/GameScript_UI.hpp"
 #include "lobby/Social_View.hpp"
@@ -95,7 +96,8 @@ struct LobbyWalk::State {
     std::unique_ptr<plat::PrefStore> prefs;
     eng::FontLibrary fonts;
     std::unique_ptr<eng::World> world;
-    std::unique_ptr<eng::Audio> audio;  // after the world, so it goes first
+    std::unique_ptr<eng::Audio> audio;              // after the world, so it goes first
+    std::unique_ptr<eng::SoftwareRenderer> camera;  // made at the first capture
     std::vector<std::string> problems;
     bool ready = false;
     int tap_hold = 0;  // frames a tap holds the pointer down
@@ -190,6 +192,12 @@ void LobbyWalk::set_tap_hold(int frames) { s_->tap_hold = frames > 0 ? frames : 
 void LobbyWalk::frames(int n) {
     for (int i = 0; i < n; ++i) s_->world->step(kFrame);
 }
+bool LobbyWalk::capture(eng::Image& out) {
+    if (!s_->camera) s_->camera = std::make_unique<eng::SoftwareRenderer>();
+    if (!s_->camera->ok()) return false;
+    s_->camera->render(*s_->world);
+    return s_->camera->capture_frame(out);
+}
 bool LobbyWalk::wait_until_uncovered() {
     const auto covered = [&] { return shown(s_->world->find_path("UI Root/BLACK_UI")); };
     for (int i = 0; i < 600 && covered(); ++i) s_->world->step(kFrame);
@@ -251,6 +259,14 @@ bool LobbyWalk::press(eng::Node* button, const std::string& what) {
                     (top != nullptr ? " (" + top->node().name() + ")" : std::string()));
         return false;
     }
+    tap_at(at);
+    // The release's frame, then one more: what the press showed takes its
+    // first steps (a grid lays out its cells) at the start of the next frame.
+    frames(2);
+    return true;
+}
+
+void LobbyWalk::tap_at(eng::Vec2 at) {
     const eng::Vec2 screen = ui::ui_to_screen(at);
     eng::Input& in = s_->world->input();
     // A player's tap: the pointer goes down there, is held while the lobby
@@ -259,10 +275,6 @@ bool LobbyWalk::press(eng::Node* button, const std::string& what) {
     in.feed_pointer_down(screen);
     frames(s_->tap_hold);
     in.feed_pointer_up(screen);
-    // The release's frame, then one more: what the press showed takes its
-    // first steps (a grid lays out its cells) at the start of the next frame.
-    frames(2);
-    return true;
 }
 
 bool LobbyWalk::open_menu(int m) {

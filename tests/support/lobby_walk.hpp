@@ -39,11 +39,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/vec2.hpp"
 #include "lobby/GameScript_UI_Tabs.hpp"
 
 namespace eng {
 class Node;
 class World;
+struct Image;
 }  // namespace eng
 struct GameData;
 class GameScript_UI;
@@ -98,6 +100,9 @@ public:
     GameData& record();
     GameScript_UI& ui();
     void frames(int n);
+    // The frame as drawn now (720 x 1280), by an off-screen renderer the
+    // walk keeps: a test that reads many frames pays only for what changed.
+    bool capture(eng::Image& out);
     // Runs frames until the lobby's opening cover (black over everything
     // for its first seconds) is gone, as a test of the drawn frame needs;
     // false (with a problem noted) when it is still there after 10 s.
@@ -109,6 +114,9 @@ public:
     // (with a problem noted) when it is not shown, takes no taps, or another
     // widget lies over its centre.
     bool press(eng::Node* button, const std::string& what);
+    // A player's tap at that point of the interface (down, held for the
+    // tap's hold, up), with no frame after it.
+    void tap_at(eng::Vec2 at);
     // Frames each tap holds the pointer down before it comes up (0, the
     // default: down and up in one frame; 6 is a tenth of a second, as a
     // player's tap; the pointer then rests over what it pressed, which

@@ -1,7 +1,10 @@
-#include "tests/app/battle_screens.hpp"
+#include "tests/support/battle_screens.hpp"
 
+#include "combat/GameScript_GSM.hpp"
+#include "data/GameData.hpp"
 #include "data/PrefKeys.hpp"
 #include "engine/clock.hpp"
+#include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "lobby/StartupScenes.hpp"
 #include "modes/Battle_Types.hpp"
@@ -59,6 +62,42 @@ bool open(lobby_walk::LobbyWalk& lobby, int mode, Screen screen) {
             break;
     }
     return true;
+}
+
+void set_tickets(lobby_walk::LobbyWalk& lobby, int mode, int n) {
+    GameData& r = lobby.record();
+    int* held[4] = {&r.OccupationTicket, &r.RaidTicket, &r.DefenseTicket, &r.EventTicket};
+    GameScript_GSM* g = GameScript_GSM::instance;
+    int* wallet[4] = {nullptr, nullptr, nullptr, nullptr};
+    if (g != nullptr) {
+        wallet[0] = &g->OCCUPATION_TICKET;
+        wallet[1] = &g->RAIDTICKET;
+        wallet[2] = &g->DEFENSE_TICKET;
+        wallet[3] = &g->EVENT_TICKET;
+    }
+    if (mode < 0 || mode >= 4) return;
+    *held[mode] = n;
+    if (wallet[mode] != nullptr) *wallet[mode] = n;
+    if (GameScript_Hunting::instance != nullptr) GameScript_Hunting::instance->SetUI_Result_Tickets();
+    lobby.frames(2);
+}
+
+bool double_reward(lobby_walk::LobbyWalk& lobby) {
+    GameScript_UI_Hunting* ui = GameScript_UI_Hunting::instance;
+    if (ui == nullptr) return false;
+    eng::Node* x2 = ui->UI_REWARD2X.get(lobby.world());
+    lobby.press(x2 != nullptr ? x2->find_child("BTN_REWARD2X") : nullptr, "x2");
+    lobby.frames(120);
+    ui = GameScript_UI_Hunting::instance;
+    const eng::Node* done = ui != nullptr ? ui->UI_REWARD2X_END.get(lobby.world()) : nullptr;
+    return done != nullptr && done->active_in_hierarchy();
+}
+
+eng::Node* ui_root(lobby_walk::LobbyWalk& lobby) {
+    if (GameScript_UI_Hunting::instance == nullptr) return nullptr;
+    for (eng::Node* n : lobby.world().roots())
+        if (!n->is_destroyed() && n->name() == "UI Root") return n;
+    return nullptr;
 }
 
 }  // namespace battle_screens

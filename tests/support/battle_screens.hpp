@@ -6,6 +6,9 @@
 
 #include <string>
 
+namespace eng {
+class Node;
+}
 namespace lobby_walk {
 class LobbyWalk;
 }
@@ -22,5 +25,17 @@ std::string path(int mode, Screen s);
 // Loads the battle of `mode` afresh and brings it to `screen`; false (with
 // a problem noted in the walk) when the battle did not stand up.
 bool open(lobby_walk::LobbyWalk& lobby, int mode, Screen screen);
+
+// On a result: the mode's tickets held set to n (in the record and the
+// wallet), and the result's ticket count and button alpha refreshed, as
+// they show when the clear or failure left n.
+void set_tickets(lobby_walk::LobbyWalk& lobby, int mode, int n);
+
+// On a clear's result: its "x2" pressed and its answer waited out; false
+// when the reward was not doubled.
+bool double_reward(lobby_walk::LobbyWalk& lobby);
+
+// The battle's interface root ("UI Root") while a battle stands, else nullptr.
+eng::Node* ui_root(lobby_walk::LobbyWalk& lobby);
 
 }  // namespace battle_screens
