@@ -56,8 +56,8 @@ struct Booked {
 // handler stays silent and the button wears the unavailable look.
 template <class Read>
 std::optional<double> booked(Read read, const char* refused) {
-    Booked b;
-    if (!rule_safe::run([&] { b = read(); }, refused) || !b.open) return std::nullopt;
+    const Booked b = rule_safe::call(read, Booked{}, refused);
+    if (!b.open) return std::nullopt;
     return b.price;
 }
 
